@@ -14,6 +14,33 @@ bool IsDriveLetter(wchar_t c)
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
+// Taken while the host is loaded, before anything can move the current folder.
+fs::path& StartFolderSlot()
+{
+    static fs::path folder = [] {
+        std::error_code ec;
+        return fs::current_path(ec);
+    }();
+    return folder;
+}
+[[maybe_unused]] const fs::path& g_startFolderAtLoad = StartFolderSlot();
+
+// Whether folder holds an entry named step, caselessly.
+bool HoldsEntry(const fs::path& folder, const fs::path& step)
+{
+    std::error_code ec;
+    if (folder.empty())
+        return false;
+    if (fs::exists(folder / step, ec))
+        return true;
+    const std::wstring name = PathToText(step);
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (EqualCaseless(PathToText(entry.path().filename()), name))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::wstring> WindowsPathOf(const fs::path& real)
@@ -67,6 +94,27 @@ std::wstring CurrentFolder()
     if (const auto drivePath = WindowsPathOf(here))
         return *drivePath;
     return PathToText(here);
+}
+
+fs::path StartFolder()
+{
+    return StartFolderSlot();
+}
+
+void SetStartFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    StartFolderSlot() = fs::absolute(folder, ec).lexically_normal();
+}
+
+fs::path RelativePathBase(const fs::path& firstStep)
+{
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    if (firstStep.empty() || firstStep == "." || firstStep == ".." || HoldsEntry(current, firstStep))
+        return current;
+    const fs::path& start = StartFolderSlot();
+    return start != current && HoldsEntry(start, firstStep) ? start : current;
 }
 
 }  // namespace host

@@ -24,4 +24,18 @@ HOST_API bool SetCurrentFolder(const PathArg& path);
 // root, else as the real path's text.
 HOST_API std::wstring CurrentFolder();
 
+// The installation (start) folder: the process's current folder when the host was loaded, the
+// folder the installation's relative paths (the sample settings' "data\System") are written
+// from; choosing a folder in a shell tree moves the current folder, never this one.
+// SetStartFolder names another one (the installation of a test).
+HOST_API std::filesystem::path StartFolder();
+HOST_API void SetStartFolder(const std::filesystem::path& folder);
+
+// The folder a relative path whose first step is firstStep is read from: the current folder
+// when that step names an entry there (caselessly), as the platform reads it; else the start
+// folder when it names one there, so that an installation-relative path keeps naming the
+// installation's file after another folder was made current; else the current folder.
+// NormalizePath and the shell namespace's relative lists resolve through it.
+HOST_API std::filesystem::path RelativePathBase(const std::filesystem::path& firstStep);
+
 }  // namespace host

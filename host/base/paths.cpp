@@ -3,6 +3,7 @@
 #include "host/base/paths.h"
 
 #include "host/base/atomic_file.h"
+#include "host/base/current_folder.h"
 #include "host/base/file_cache.h"
 #include "host/base/process_state.h"
 #include "host/base/result.h"
@@ -182,6 +183,13 @@ fs::path NormalizePath(std::wstring_view windowsPath)
             path /= ToPath(std::wstring_view(text).substr(restAt));
     } else {
         path = ToPath(text);
+        // An installation-relative path the current folder does not hold is the start folder's.
+        if (path.is_relative() && !path.empty()) {
+            std::error_code ec;
+            const fs::path base = RelativePathBase(*path.begin());
+            if (base != fs::current_path(ec))
+                path = base / path;
+        }
     }
     if (path.empty())
         return path;
@@ -221,7 +229,8 @@ bool ResolvesBelowRoot(std::wstring_view path)
     } else {
         const fs::path given = ToPath(text);
         std::error_code ec;
-        full = given.is_absolute() ? given : fs::current_path(ec) / given;
+        full = given.is_absolute() || given.empty() ? given
+                                                    : RelativePathBase(*given.begin()) / given;
     }
     full = full.lexically_normal();
     const fs::path root = HostRoot();

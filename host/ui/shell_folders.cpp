@@ -2,6 +2,7 @@
 // folder binding, enumeration, attributes, names, ordering and the small system icons.
 #include "host/ui/shell_folders.h"
 
+#include "host/base/current_folder.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
@@ -34,16 +35,9 @@ std::wstring DriveIdOfFolder(const std::wstring& name)
     return IsDriveId(id) ? id : std::wstring();
 }
 
-// The process's current folder; empty when it cannot be told.
-fs::path CurrentRealFolder()
-{
-    std::error_code ec;
-    fs::path folder = fs::current_path(ec);
-    return ec ? fs::path() : folder;
-}
-
 // The real path an absolute list names: from a drive, or from the current folder for a list
-// that starts with another id (a relative path's folders); empty for the desktop.
+// that starts with another id (a relative path's folders; from the start folder when only that
+// holds its first id, RelativePathBase); empty for the desktop.
 fs::path RealPathOf(const ShellIdList& absolute)
 {
     const auto& ids = absolute.Ids();
@@ -52,7 +46,7 @@ fs::path RealPathOf(const ShellIdList& absolute)
     const bool drive = IsDriveId(ids.front());
     fs::path path = drive ? HostRoot() / ToPath(std::wstring(kDriveFolderPrefix) +
                                                 ToLowerAscii(ids.front().substr(0, 1)))
-                          : CurrentRealFolder();
+                          : RelativePathBase(ToPath(ids.front()));
     if (path.empty())
         return {};
     for (std::size_t i = drive ? 1 : 0; i < ids.size(); ++i)
@@ -115,10 +109,11 @@ std::optional<Entry> FindEntry(const ShellIdList& folder, std::wstring_view id)
     return std::nullopt;
 }
 
-// The folder of the current folder whose name matches id ignoring case; nullopt when none.
+// The folder of the current folder (or of the start folder, RelativePathBase) whose name
+// matches id ignoring case; nullopt when none.
 std::optional<Entry> RelativeStart(std::wstring_view id)
 {
-    const fs::path current = CurrentRealFolder();
+    const fs::path current = RelativePathBase(ToPath(id));
     std::error_code ec;
     if (current.empty())
         return std::nullopt;

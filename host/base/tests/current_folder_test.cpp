@@ -77,4 +77,56 @@ TEST_F(CurrentFolderTest, AMissingFolderOrAFileLeavesTheCurrentFolderAndSaysWhy)
     }
 }
 
+// Names the start folder for one test and puts the old one back.
+class ScopedStartFolder {
+public:
+    explicit ScopedStartFolder(const fs::path& folder) : m_previous(host::StartFolder())
+    {
+        host::SetStartFolder(folder);
+    }
+    ~ScopedStartFolder() { host::SetStartFolder(m_previous); }
+    ScopedStartFolder(const ScopedStartFolder&) = delete;
+    ScopedStartFolder& operator=(const ScopedStartFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+TEST_F(CurrentFolderTest, AnInstallationRelativePathIsReadFromTheStartFolderWhereverTheProcessIs)
+{
+    const auto scratch = host::test::FreshFolder();
+    const fs::path root = scratch / "data";
+    host::test::ScopedHostRoot scopedRoot(root);
+    ScopedStartFolder scopedStart(scratch);
+    host::test::WriteBytes(root / "System/pitch.csv", "600|900");
+    host::test::WriteBytes(root / "drive-d/Lib/Parts/GV/GVS-01.dxf", "x");
+    host::test::WriteBytes(root / "drive-d/Lib/Parts/GV/data/own.txt", "x");
+    ASSERT_TRUE(host::SetCurrentFolder(L"D:\\Lib\\Parts"));
+    // The current folder moved; the start folder stays.
+    EXPECT_EQ(host::StartFolder(), scratch);
+    EXPECT_EQ(host::CurrentFolder(), L"D:\\Lib\\Parts");
+    struct Case {
+        const wchar_t* path;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {L"data\\System\\pitch.csv", root / "System/pitch.csv"},
+        {L"DATA/system/PITCH.csv", root / "System/pitch.csv"},  // caseless, as everywhere
+        {L"GV\\GVS-01.dxf", "GV/GVS-01.dxf"},                 // the current folder's own
+        {L"Missing\\x.csv", "Missing/x.csv"},                 // neither: as the platform reads it
+        {L"..\\Parts\\GV", "../Parts/GV"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.path));
+        EXPECT_EQ(host::NormalizePath(c.path), c.expected);
+    }
+    EXPECT_TRUE(host::PathExists(L"data\\System\\pitch.csv"));
+    EXPECT_TRUE(host::ResolvesBelowRoot(L"data\\System\\pitch.csv"));
+    EXPECT_TRUE(host::PathExists(L"GV\\GVS-01.dxf"));
+    // Where the current folder holds the first step itself, that is what the path names.
+    ASSERT_TRUE(host::SetCurrentFolder(L"GV"));
+    EXPECT_TRUE(host::PathExists(L"data\\own.txt"));
+    EXPECT_FALSE(host::PathExists(L"data\\System\\pitch.csv"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The shell namespace stand-in over a small drive tree under the host root.
 #include "host/ui/shell_folders.h"
 
+#include "host/base/current_folder.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/image_list.h"
@@ -263,6 +264,30 @@ TEST_F(ShellFoldersTest, ARelativePathStartsInTheCurrentFolder)
     const auto drives = desktop->Enumerate(shell_enum::kFolders);
     ASSERT_TRUE(drives.has_value());
     EXPECT_EQ(drives->size(), 2u) << "C: and D:";
+    fs::current_path(saved);
+}
+
+TEST_F(ShellFoldersTest, ARelativeListOfTheStartFolderKeepsItsFolderWhenAnotherIsMadeCurrent)
+{
+    const fs::path saved = fs::current_path();
+    const fs::path savedStart = StartFolder();
+    SetStartFolder(root / "drive-d");
+    fs::current_path(root / "drive-d");
+    const auto desktop = ShellFolder::Desktop();
+    const auto ids = desktop->ParseDisplayName(L"Lib\\Parts");
+    ASSERT_TRUE(ids.has_value());
+    // A folder of the list made current, as a folder tree does when one is chosen.
+    fs::current_path(root / "drive-d/Lib/Parts/A");
+    const auto parts = desktop->BindToFolder(*ids);
+    ASSERT_NE(parts, nullptr);
+    const auto folders = parts->Enumerate(shell_enum::kFolders);
+    ASSERT_TRUE(folders.has_value());
+    EXPECT_EQ(folders->size(), 3u) << "A, B and OnlyHidden";
+    EXPECT_EQ(desktop->ParseDisplayName(L"lib\\Parts\\B"), Ids({L"Lib", L"Parts", L"B"}));
+    // A name the current folder holds is still the current folder's.
+    EXPECT_EQ(desktop->ParseDisplayName(L"Deep"), Ids({L"Deep"}));
+    EXPECT_EQ(desktop->Attributes(Ids({L"Deep"}), shell_attr::kFolder), shell_attr::kFolder);
+    SetStartFolder(savedStart);
     fs::current_path(saved);
 }
 

@@ -231,6 +231,9 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
                             arrayCount == m_update.arrayCount &&
                             m_doubleLine == m_update.doubleLine;
     if (sameCounts || m_mode == 6) {
+        // A preview built again (for the located piece) follows the cursor in the same update:
+        // built at the origin, it would otherwise be placed there when the point is accepted
+        // before the next update.
         if (m_locate.rebuildPreview) {
             drag->RemoveAll(1);
             std::unique_ptr<host::Entity> entity;
@@ -239,7 +242,6 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
                 (void)drag->Append(entity.release());
             }
             m_locate.rebuildPreview = false;
-            return 1;
         }
         const int colour = host::WtoI(m_colourIndex);
         if (m_update.styled &&

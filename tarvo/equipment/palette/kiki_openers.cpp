@@ -39,6 +39,7 @@ namespace ctl = duct::controls;
 
 constexpr wchar_t kRoutePartsSetTitle[] = L"部品配置";
 constexpr wchar_t kCopySetTitle[] = L"機器複写";
+constexpr wchar_t kBatchMoveSetTitle[] = L"機器一括移動";
 constexpr wchar_t kRoutePartsCaption[] = L"経路部品配置";
 constexpr wchar_t kRiserPrefix[] = L"RBS";
 constexpr int kDuctDivision = 401, kDuctUse = 402, kDuctType = 430, kDuctMaterial = 435,
@@ -378,6 +379,12 @@ int OpenKikiCopyPalette(int mode)
             bar->ShowSectionPage();
     }
     return result;
+}
+
+CKikiDlg* OpenKikiBatchMovePalette(host::ObjectId reference)
+{
+    return OpenKikiPalette(ChosenPartRecord(), 7, 0, kBatchMoveSetTitle,
+                           [reference](CKikiDlg& palette) { palette.m_moveReference = reference; });
 }
 
 void OpenDuctPartsPalette()

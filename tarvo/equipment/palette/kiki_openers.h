@@ -3,6 +3,8 @@
 // opener of KX_DUCT_VARIABLE. Main thread only.
 #pragma once
 
+#include "host/db/ids.h"
+
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,10 @@ void RunRackStandCommand();
 // 4 titled "機器複写", its placement method from the source's SPLT and SPOS: the placement drag's
 // result (0 when the part was placed), or -1 when the palette cannot be made.
 int OpenKikiCopyPalette(int mode);
+// The batch move's palette (kind 7, titled "機器一括移動") on the chosen part, its reference part
+// given before its window is made, since the window builds the moved part from it; null when it
+// cannot be made.
+CKikiDlg* OpenKikiBatchMovePalette(host::ObjectId reference);
 // The copy's placement method by the source's SPLT: 2-6 give 1-5, 0 and 1 give 1 ("接触") for
 // SPOS "WALL" (any case) else 0; any other value keeps the remembered index.
 int CopyOperationIndex(std::wstring_view splt, std::wstring_view spos, int remembered);

@@ -51,12 +51,15 @@ CKikiDlg* KikiPalette()
     return PaletteObject().get();
 }
 
-CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, const wchar_t* title)
+CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, const wchar_t* title,
+                          const std::function<void(CKikiDlg&)>& prepare)
 {
     ResetKikiPalette();
     PaletteObject() = std::make_unique<CKikiDlg>(part, &host::MainFrame(), mode, compact);
     CKikiDlg* palette = PaletteObject().get();
     KikiPlacement().currentPalette = palette;
+    if (prepare)
+        prepare(*palette);
     if (!palette->CreateModeless(&host::MainFrame())) {
         ResetKikiPalette();
         host::Print(kPaletteNotMade);

@@ -45,6 +45,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -59,6 +60,7 @@ constexpr wchar_t kDragPrompt[] = L"部品配置位置";
 constexpr wchar_t kHeightOptionKey[] = L"FL";
 constexpr wchar_t kHeightOptionText[] = L"高さ選択(FL)";
 constexpr int kSectionDocumentRole = 2;
+constexpr int kPlacementBatchMoveType = 7;
 constexpr wchar_t kLayerLockedMessage[] = L"\n画層 %s がﾛｯｸされています、確認してください。";
 
 // Deletes the "\temp" folder below the system folder, when that folder is set.
@@ -231,6 +233,17 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
         if (!KikiPlacement().rememberedMethod.empty() &&
             KikiPlacement().rememberedMethod == tarvo::equipment::kPlacementMethods[i])
             SetPlacementMethod(i);
+    // The batch move lays its parts out by the counts, pitches and angles it was given; the
+    // method chosen above starts from one part without a pitch.
+    if (type == kPlacementBatchMoveType) {
+        m_countFront = std::max(1, m_handlers.savedCountFront);
+        m_countDepth = std::max(1, m_handlers.savedCountDepth);
+        m_pitchFront = m_handlers.savedPitchFront;
+        m_pitchDepth = m_handlers.savedPitchDepth;
+        m_angle = m_handlers.savedAngle;
+        m_pickedAngle = m_handlers.savedPickedAngle;
+        (void)TransferData(false);
+    }
     drag.DistEnabled(1, 15.0, KikiPlacement().readoutMode, KikiPlacement().readoutStep,
                      KikiPlacement().readoutDistance, 0, nullptr, 1);
     if (!KikiPlacement().systemMode)

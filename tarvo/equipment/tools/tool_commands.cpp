@@ -1,6 +1,7 @@
 // The table of the equipment tools' commands.
 #include "tarvo/equipment/tools/tool_commands.h"
 
+#include "tarvo/equipment/tools/kiki_batch_move.h"
 #include "tarvo/equipment/tools/kiki_connect_command.h"
 #include "tarvo/equipment/tools/kiki_copy_commands.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
@@ -26,6 +27,8 @@ constexpr ToolCommand kToolCommands[] = {
     {L"KX_KIKI_COPY", &RunKikiCopyCommand},
     {L"KX_KIKI_IDOU", &RunKikiMoveOneCommand},
     {L"KX_GEN_KIKI_IDOU", &RunRepeatedKikiMoveOneCommand},
+    {L"KX_KIKI_MOVE", &RunKikiBatchMoveCommand},
+    {L"KX_GEN_KIKI_MOVE", &RunRepeatedKikiBatchMoveCommand},
     {L"KX_KIKI_EQUALITY", &RunKikiEqualityCommand},
     {L"KX_STEP_EQUALITY", &RunStepEqualityCommand},
     {L"KX_ROOT_EQUALITY", &RunRootEqualityCommand},

@@ -3,16 +3,19 @@
 independent reader) and the pictures' ink.
 
 Usage: equipment_place.py OUT_DIR
-The job moves the pump PUMP-A-01 from (3000,3000) onto pipe piece A (0,0)-(6000,0) at (3000,0)
-and joins piece B (8000,-3000)-(8000,-800) to it. equipment_place.dxf must audit clean and leave
-no unreferenced part ("KK", "RB") or anonymous block; model space holds one pump and three pipe
-pieces: A cut at the pump's outline into (0,0)-(2700,0) and (3300,0)-(6000,0), and B. The pump
+The job moves the pump PUMP-A-01 from (3000,3000) onto pipe piece A (0,0)-(6000,0) at (3000,0),
+joins piece B (8000,-3000)-(8000,-800) to it, places a gate valve on A at (1000,0) and takes a
+second one at (4500,0) back. equipment_place.dxf must audit clean and leave no unreferenced part
+("KK", "RB") or anonymous block; model space holds one pump, one valve and four pipe pieces: A
+cut by the valve and the pump into (0,0)-(950,0), (1050,0)-(2700,0) and (3300,0)-(6000,0)
+(one piece again where the second valve was), and B. The valve stands at (1000,0) with a KX_LINK
+of route kind 1 and view "01" in field 5, none at (4500,0); its two points meet the pieces. The pump
 stands at (3000,0) and none at (3000,3000); its block name record begins "KK", its KX_LINK "0|",
 its KX_ATTR holds S401 1200; its connection points lie at (2700,0) and (3300,0), plus one marked
 KX_APPEND_CPOINT at B's end (8000,-800). Every piece end but the route's three open ones meets a
 point of another part within 0.1, each piece's S304 is its rounded length (between its length
-points) and one route group holds the three pieces and the pump. palette-kiki.png (the copy
-palette) must show ink. One line per problem; exit 0 when there is none, 1 otherwise.
+points) and one route group holds the four pieces, the pump and the valve. palette-kiki.png (the
+copy palette), picker.png (the route part picker) and equipment_place.png must show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -31,11 +34,15 @@ except ImportError:
 
 NAME = "equipment_place"
 MEET = 0.1
-PIECES = [((0, 0), (2700, 0)), ((3300, 0), (6000, 0)), ((8000, -3000), (8000, -800))]
+PIECES = [((0, 0), (950, 0)), ((1050, 0), (2700, 0)), ((3300, 0), (6000, 0)),
+          ((8000, -3000), (8000, -800))]
 OPEN_ENDS = [(0, 0), (6000, 0), (8000, -3000)]
 PUMP_AT = (3000, 0)
 PUMP_POINTS = [(2700, 0), (3300, 0)]
 APPENDED_POINT = (8000, -800)
+VALVE_AT = (1000, 0)
+VALVE_POINTS = [(950, 0), (1050, 0)]
+TAKEN_BACK_AT = (4500, 0)
 
 
 def near(a, b, tolerance=MEET) -> bool:
@@ -108,6 +115,23 @@ def check_pump(doc, pump, problems: list) -> None:
         problems.append(f"the pump has {len(points)} connection points, expected 3")
 
 
+def check_valve(doc, valve, pieces, problems: list) -> None:
+    at = (valve.dxf.insert.x, valve.dxf.insert.y)
+    if not near(at, VALVE_AT, 1e-6):
+        problems.append(f"the valve stands at {at}, not at {VALVE_AT}")
+    link = strings(valve, "KX_LINK")
+    fields = link[0].split("|") if link else []
+    if len(fields) < 6 or fields[0] != "1" or fields[5] != "01":
+        problems.append(f"the valve's KX_LINK is {link}, not route kind 1 with view 01 in field 5")
+    points = [p for p, _ in layer_points(doc, valve, "_KX_CONNECT")]
+    if len(points) != 2 or not all(any(near(p, e) for p in points) for e in VALVE_POINTS):
+        problems.append(f"the valve's points are {points}, expected {VALVE_POINTS}")
+    piece_ends = [p for piece in pieces for p, _ in layer_points(doc, piece, "_KX_CONNECT")]
+    for p in points:
+        if not any(near(p, e) for e in piece_ends):
+            problems.append(f"the valve's point {p} meets no piece")
+
+
 def check_pieces(doc, pieces, parts, problems: list) -> None:
     ends_of = {}
     for piece in pieces:
@@ -143,7 +167,8 @@ def check_group(doc, parts, problems: list) -> None:
                if {e.dxf.handle for e in group} == wanted]
     if len(holding) != 1:
         listed = {name: sorted(e.dxf.handle for e in group) for name, group in doc.groups}
-        problems.append(f"no one group holds the pump and the pieces {sorted(wanted)}: {listed}")
+        problems.append(f"no one group holds the pump, the valve and the pieces {sorted(wanted)}: "
+                        f"{listed}")
 
 
 def check_drawing(path: Path, problems: list) -> None:
@@ -158,14 +183,20 @@ def check_drawing(path: Path, problems: list) -> None:
     parts = [e for e in doc.modelspace().query("INSERT") if e.has_xdata("KX_LINK")]
     pumps = [e for e in parts if element_name(doc, e).upper().startswith("KK")]
     pieces = [e for e in parts if element_name(doc, e).upper().startswith("RT")]
-    if len(pumps) != 1 or len(pieces) != 3 or len(parts) != 4:
-        problems.append(f"model space holds {len(pumps)} pumps, {len(pieces)} pieces and "
-                        f"{len(parts)} parts, expected 1, 3 and 4")
+    valves = [e for e in parts if element_name(doc, e).upper().startswith("RB")]
+    if len(pumps) != 1 or len(valves) != 1 or len(pieces) != 4 or len(parts) != 6:
+        problems.append(f"model space holds {len(pumps)} pumps, {len(valves)} valves, "
+                        f"{len(pieces)} pieces and {len(parts)} parts, expected 1, 1, 4 and 6")
+    for valve in valves:
+        if near((valve.dxf.insert.x, valve.dxf.insert.y), TAKEN_BACK_AT, 1e-6):
+            problems.append("the valve taken back with U is left at (4500,0)")
     for pump in pumps:
         if near((pump.dxf.insert.x, pump.dxf.insert.y), (3000, 3000), 1e-6):
             problems.append("a pump is left where the moved one stood (3000,3000)")
     if len(pumps) == 1:
         check_pump(doc, pumps[0], problems)
+    if len(valves) == 1:
+        check_valve(doc, valves[0], pieces, problems)
     check_pieces(doc, pieces, parts, problems)
     check_group(doc, parts, problems)
 
@@ -173,7 +204,7 @@ def check_drawing(path: Path, problems: list) -> None:
 def main(out: Path) -> list:
     problems = []
     check_drawing(out / f"{NAME}.dxf", problems)
-    problems += png_ink.picture_problems(out, ["palette-kiki.png", f"{NAME}.png"],
+    problems += png_ink.picture_problems(out, ["palette-kiki.png", "picker.png", f"{NAME}.png"],
                                          (255, 255, 255))
     return problems
 

@@ -3,7 +3,9 @@
 // standing apart from them with the records a library placement leaves.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
+#include "host/base/encoding.h"
 #include "host/base/profile.h"
+#include "host/base/text.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/group.h"
 #include "host/db/entity.h"
@@ -194,16 +196,17 @@ TEST_F(EquipmentPlaceDrawingTest, ValveFamilyOfThePipePartsPaneNamesItsTableAndD
     const fs::path table =
         installed(L"経路部品索引") / fs::u8path(host::ToUtf8(tableName + L".csv"));
     ASSERT_TRUE(fs::exists(table)) << table;
-    const std::wstring row = firstLine(table);
-    std::vector<std::wstring> fields;
-    for (std::size_t from = 0; from <= row.size();) {
-        const std::size_t bar = std::min(row.find(L'|', from), row.size());
-        fields.push_back(row.substr(from, bar - from));
-        from = bar + 1;
-    }
+    // An attribute table: part, class, ID, value, type, input flag, number, display flag.
     std::map<std::wstring, std::wstring> values;
-    for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
-        values[fields[i]] = fields[i + 1];
+    const auto tableText = host::ReadTextFile(table);
+    ASSERT_TRUE(tableText);
+    for (const std::wstring& line : host::Split(tableText.value().text, L"\n")) {
+        const host::StringList fields = host::Split(host::TrimRight(line, L"\r"), L"|", true);
+        if (line.empty())
+            continue;
+        ASSERT_GE(fields.size(), 8u) << host::ToUtf8(line);
+        values[fields[2]] = fields[3];
+    }
     EXPECT_EQ(values[L"FGTP"], L"1");
     std::vector<std::wstring> drawings;
     for (const wchar_t* key : {L"SSNM", L"SDNM"})

@@ -1,5 +1,6 @@
 // The equipment-placement sample drawing worked as a user works it in hostcad with Tarvo.arx: the
-// example job (the pump moved onto pipe A, pipe B joined to it) saved and read back.
+// example job (the pump moved onto pipe A, pipe B joined to it, a valve placed on A) saved and
+// read back.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
 #include "kxcomn/data/route/connected_parts.h"
@@ -55,7 +56,7 @@ protected:
 };
 
 // The example's drawing read back: from the pump, the parts of its route group that meet it are
-// the two pieces A was cut into on either side and B joined to it.
+// the pieces of A on either side of it (the valve cut the left one again) and B joined to it.
 TEST_F(EquipmentPlaceJobTest, TheMovedPumpMeetsThePiecesOfARunAfterReloading)
 {
     const std::string script = ExampleScript();
@@ -70,8 +71,9 @@ TEST_F(EquipmentPlaceJobTest, TheMovedPumpMeetsThePiecesOfARunAfterReloading)
     const std::vector<host::ObjectId> pumps = Named(parts, L"KK");
     const std::vector<host::ObjectId> pieces = Named(parts, L"RT");
     ASSERT_EQ(pumps.size(), 1u) << run.out;
-    ASSERT_EQ(pieces.size(), 3u) << run.out;
-    const host::ObjectId left = PieceBetween(pieces, {0, 0, 0}, {2700, 0, 0});
+    ASSERT_EQ(pieces.size(), 4u) << run.out;
+    EXPECT_FALSE(PieceBetween(pieces, {0, 0, 0}, {950, 0, 0}).IsNull()) << "left of the valve";
+    const host::ObjectId left = PieceBetween(pieces, {1050, 0, 0}, {2700, 0, 0});
     const host::ObjectId right = PieceBetween(pieces, {3300, 0, 0}, {6000, 0, 0});
     const host::ObjectId b = PieceBetween(pieces, {8000, -3000, 0}, {8000, -800, 0});
     ASSERT_FALSE(left.IsNull());

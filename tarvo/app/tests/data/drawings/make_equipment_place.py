@@ -20,7 +20,7 @@ data/Parts/経路部品/配管部材/GV: the gate-valve family of the pipe parts
 drawings GVS-01 to GVS-03 (a bow tie 100 long on "1", 02 with a stem, 03 with a stem and a
 handle), the double-line GVD-01 (on "2"), connection points (-50,0) and (50,0) on "11" in each;
 GV.siz "50|50A", GV.csv naming its part table "Valves\\GV" and フランジ.siz "なし|" (no flange).
-The part table data/Parts/経路部品/配管部品/Valves/GV.csv: SSNM GVS, SDNM GVD, FGTP 1.
+The part table data/Parts/経路部品/配管部品/Valves/GV.csv: rows SSNM GVS, SDNM GVD, FGTP 1.
 
 Run from this folder: /usr/bin/python3 make_equipment_place.py
 """
@@ -119,7 +119,12 @@ def valve_family():
     cp932_file(os.path.join(family, "フランジ.siz"), ["なし|"])
     index = os.path.join(DATA, "Parts", "経路部品", "配管部品", "Valves")
     os.makedirs(index, exist_ok=True)
-    cp932_file(os.path.join(index, "GV.csv"), ["SSNM|GVS|SDNM|GVD|FGTP|1"])
+    # An attribute table as the placement reads it: part, class, ID, value, type, input flag,
+    # number, display flag.
+    cp932_file(os.path.join(index, "GV.csv"), ["仕切弁|配管部品|%s|%s|1|0|1|1|" % (key, value)
+                                               for key, value in (("SSNM", "GVS"),
+                                                                  ("SDNM", "GVD"),
+                                                                  ("FGTP", "1"))])
 
 
 def new_doc():
