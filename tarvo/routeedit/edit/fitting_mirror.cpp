@@ -14,6 +14,7 @@
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 #include "host/editor/document_manager.h"
 
 #include <cmath>
