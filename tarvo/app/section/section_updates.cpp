@@ -13,6 +13,7 @@
 #include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/section/section_palettes.h"
 #include "tarvo/app/section/section_state.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
@@ -75,12 +76,6 @@ std::wstring DirectionOf(const Updater& updater)
     return code;
 }
 
-host::Point3d InsertionPointOf(host::ObjectId object)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(object);
-    return reference ? reference->Position() : host::Point3d();
-}
-
 // The drawing the route functions look for groups in, for one scope.
 class RouteDatabaseScope {
 public:
@@ -139,7 +134,7 @@ void RunUpdater(const Updater& updater, host::ObjectIdList& objects)
 
     SectionDrawing drawing;
     drawing.objects = listed;
-    drawing.base = InsertionPointOf(listed.front());
+    drawing.base = tarvo::InsertionPointOf(listed.front());
     PlaceSection(DirectionOf(updater), drawing);
 
     PartnerDocumentScope scope(*partner);

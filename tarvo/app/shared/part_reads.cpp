@@ -30,6 +30,12 @@ int RouteKindOf(host::ObjectId part)
     return kind;
 }
 
+host::Point3d InsertionPointOf(host::ObjectId part)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    return reference ? reference->Position() : host::Point3d();
+}
+
 std::wstring ElementNameOf(host::ObjectId part)
 {
     host::ObjectId block;

@@ -19,6 +19,9 @@ std::wstring PartNameOf(host::ObjectId part);
 // the record.
 int RouteKindOf(host::ObjectId part);
 
+// The insertion point of a block reference; the origin for anything else.
+host::Point3d InsertionPointOf(host::ObjectId part);
+
 // The name in the KX_ELEMENT record of the part's block; empty when there is none.
 std::wstring ElementNameOf(host::ObjectId part);
 // The part's marks on the layer in world points, in block order; empty when unreadable.

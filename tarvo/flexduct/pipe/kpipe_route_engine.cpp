@@ -6,6 +6,7 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
@@ -70,13 +71,6 @@ std::optional<host::Point3d> KPipeCrossing(const host::Point3d& a, const host::P
         return std::nullopt;
     const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denominator;
     return host::Point3d(a.x + t * rx, a.y + t * ry, 0.0);
-}
-
-// The part's insertion point; the origin when it is no block reference.
-host::Point3d KPipeInsertionPoint(host::ObjectId part)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    return reference ? reference->Position() : host::Point3d();
 }
 
 // The connection point of the part nearest to point; point itself without one.
@@ -292,7 +286,7 @@ int KPipeCore_StartCallback(dragdata* data, host::ObjectIdList& drawn, CKPipeVie
             }
             case kPartRiser:
                 RemoveAllPreviews(drag);
-                start = KPipeInsertionPoint(e);
+                start = tarvo::InsertionPointOf(e);
                 start.z = 0.0;
                 line = AddLinePreview(drag, start, start, palette);
                 drawn.push_back(e);
@@ -409,7 +403,7 @@ void KPipeCore_UndoLastStep(dragdata* data, CKPipeView& palette)
     host::Point3d corner = data->point;
     auto eraseLast = [&] {
         const host::ObjectId q = run.back();
-        corner = KPipeInsertionPoint(q);
+        corner = tarvo::InsertionPointOf(q);
         KxceComn_RehideRoutes(q, &drawn);
         (void)RuleComn_eraseAll(q);
         run.pop_back();

@@ -15,6 +15,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
@@ -61,12 +62,6 @@ bool BothJoints(const host::ObjectIdList& parts)
 {
     return parts.size() == 2 && PipeComn_GetPartKind(parts[0]) == kJointKind &&
            PipeComn_GetPartKind(parts[1]) == kJointKind;
-}
-
-host::Point3d JointPosition(host::ObjectId part)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    return reference ? reference->Position() : host::Point3d();
 }
 
 void RememberTouched(host::ObjectIdList& list, host::ObjectId id)
@@ -219,8 +214,8 @@ host::ObjectId PipeComn_FindFlangePartner(host::ObjectId& out, host::ObjectId pa
         out = middle;
         return out;
     }
-    const bool firstNearer =
-        JointPosition(outer[0]).DistanceTo(*point) <= JointPosition(outer[1]).DistanceTo(*point);
+    const bool firstNearer = tarvo::InsertionPointOf(outer[0]).DistanceTo(*point) <=
+                             tarvo::InsertionPointOf(outer[1]).DistanceTo(*point);
     const host::ObjectId nearer = firstNearer ? outer[0] : outer[1];
     const host::ObjectId farther = firstNearer ? outer[1] : outer[0];
     host::ObjectIdList joined;
@@ -252,7 +247,7 @@ bool PipeComn_FinishRouteEnd(host::ObjectIdList& placed, CPipeView* palette,
     const auto* reads = tarvo::pipe::PaletteReads();
     if (palette == nullptr || reads == nullptr)
         return false;
-    host::Point3d first = JointPosition(endPart);
+    host::Point3d first = tarvo::InsertionPointOf(endPart);
     host::Point3d second = first;
     const bool endIsPiece = EndPieceEnds(endPart, first, second);
     // At a part the joint parts go to its port the route reaches: the port nearest the route's

@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
@@ -34,42 +35,17 @@ namespace {
 constexpr int kCollectPieceClass = 1;
 constexpr int kCollectFittingClass = 2;
 
-bool StartsCaseless(const std::wstring& text, std::wstring_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           host::EqualCaseless(std::wstring_view(text).substr(0, prefix.size()), prefix);
-}
-
 // Reducers, hoppers, silencers, valves and the LJD140-family tees with an S3 value keep the run
 // going through them.
 bool SymbolKeepsRunInLine(host::ObjectId symbol)
 {
     const std::wstring name = tarvo::PartNameOf(symbol);
-    if (StartsCaseless(name, L"RBRD") || StartsCaseless(name, L"RBHP") ||
-        StartsCaseless(name, L"RBMS") || StartsCaseless(name, L"RBV"))
+    if (host::StartsWithCaseless(name, L"RBRD") || host::StartsWithCaseless(name, L"RBHP") ||
+        host::StartsWithCaseless(name, L"RBMS") || host::StartsWithCaseless(name, L"RBV"))
         return true;
-    if (StartsCaseless(name, L"RBT-") && DuctCore_GetLJD140Kind(symbol) != 0)
+    if (host::StartsWithCaseless(name, L"RBT-") && DuctCore_GetLJD140Kind(symbol) != 0)
         return DuctCore_VizA3(symbol) != 0;
     return false;
-}
-
-host::Point3d InsertionPoint(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    return reference ? reference->Position() : host::Point3d();
-}
-
-bool AppendPartPreview(CDrag& drag, int& previewCounter, host::ObjectId part)
-{
-    host::Entity* copy = nullptr;
-    if (MakeDragCopyOfPart(&copy, part) != 0 || copy == nullptr)
-        return false;
-    if (drag.Append(copy, nullptr, 1) == 0) {
-        delete copy;
-        return false;
-    }
-    ++previewCounter;
-    return true;
 }
 
 // Counts one branch direction d against the directions o and t met before; true when the
@@ -260,7 +236,7 @@ void PrepareMemberRecords(CDrag& drag, int& previewCounter, RouteEditModel& mode
             host::Point3d o1, o2, o3;
             unsigned index = 0;
             AppendMovedPartRecord(drag, previewCounter, model, piece, member, group,
-                                  InsertionPoint(member), o1, o2, o3, index);
+                                  tarvo::InsertionPointOf(member), o1, o2, o3, index);
             model.parts[index]->pointSource = 1;
         }
     }

@@ -22,20 +22,6 @@ namespace tarvo::routeedit {
 
 namespace {
 
-// Appends the part's preview copy to the drag; true when one was made.
-bool AppendRecordPreview(CDrag& drag, int& previewCounter, host::ObjectId part)
-{
-    host::Entity* copy = nullptr;
-    if (MakeDragCopyOfPart(&copy, part) != 0 || copy == nullptr)
-        return false;
-    if (drag.Append(copy, nullptr, 1) == 0) {
-        delete copy;
-        return false;
-    }
-    ++previewCounter;
-    return true;
-}
-
 RouteEditPiece& NewStretchedPiece(CDrag& drag, int& previewCounter, RouteEditModel& model,
                                   int group, host::ObjectId piece, unsigned partIndex,
                                   unsigned partPoint, const host::Point3d& referencePoint)
@@ -73,7 +59,7 @@ RouteEditPiece& NewStretchedPiece(CDrag& drag, int& previewCounter, RouteEditMod
     RouteEditPiece& made = *record;
     model.pieces.push_back(std::move(record));
     model.members.push_back(piece);
-    (void)AppendRecordPreview(drag, previewCounter, piece);
+    (void)AppendPartPreview(drag, previewCounter, piece);
     return made;
 }
 
@@ -117,7 +103,7 @@ RouteEditPart& NewMovedPart(CDrag& drag, int& previewCounter, RouteEditModel& mo
     RouteEditPart& made = *record;
     model.parts.push_back(std::move(record));
     model.members.push_back(part);
-    if (!AppendRecordPreview(drag, previewCounter, part))
+    if (!AppendPartPreview(drag, previewCounter, part))
         return made;
     if (auto reference = host::OpenForRead<host::BlockReference>(part)) {
         const host::Scale3d scale = reference->ScaleFactors();
@@ -128,6 +114,19 @@ RouteEditPart& NewMovedPart(CDrag& drag, int& previewCounter, RouteEditModel& mo
 }
 
 }  // namespace
+
+bool AppendPartPreview(CDrag& drag, int& previewCounter, host::ObjectId part)
+{
+    host::Entity* copy = nullptr;
+    if (MakeDragCopyOfPart(&copy, part) != 0 || copy == nullptr)
+        return false;
+    if (drag.Append(copy, nullptr, 1) == 0) {
+        delete copy;
+        return false;
+    }
+    ++previewCounter;
+    return true;
+}
 
 void FillMovedPartRouteData(RouteEditPart& made)
 {

@@ -14,6 +14,10 @@ namespace tarvo::routeedit {
 
 struct RouteEditModel;
 
+// Appends the part's preview copy to the drag and advances previewCounter; false when no copy
+// could be made or appended.
+bool AppendPartPreview(CDrag& drag, int& previewCounter, host::ObjectId part);
+
 // A route-piece record of type 2 for piece: attached at the end nearer referencePoint (the first
 // end on a tie and for a piece with one connection point) to the moved-part record partIndex and
 // that part's connection point partPoint; the other end's links are kNoRecordIndex (all six

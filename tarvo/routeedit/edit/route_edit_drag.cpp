@@ -7,6 +7,7 @@
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
@@ -109,12 +110,6 @@ host::BlockReference* PreviewAt(CDrag& drag, unsigned index)
     return host::Cast<host::BlockReference>(drag.At(static_cast<int>(index)));
 }
 
-host::Point3d PositionOfPart(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    return reference ? reference->Position() : host::Point3d();
-}
-
 // Hides every member of the model that is visible, remembering which it hid.
 void HideMembers(RouteEditModel& model)
 {
@@ -162,7 +157,7 @@ void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
         // Back to the copy as it was made (unturned, unmirrored) before this sample's mirror.
         (void)preview->SetRotationRad(0.0);
         (void)preview->SetScaleFactors(host::Scale3d(1.0));
-        (void)preview->SetPosition(PositionOfPart(part.part) + delta);
+        (void)preview->SetPosition(tarvo::InsertionPointOf(part.part) + delta);
     }
 }
 
@@ -176,7 +171,7 @@ void MoveExtras(CDrag& drag, const RouteEditModel& model, const host::Vector3d& 
         if (index >= drag.Length())
             break;
         if (auto* preview = host::Cast<host::BlockReference>(drag.At(index)))
-            (void)preview->SetPosition(PositionOfPart(extra) + delta);
+            (void)preview->SetPosition(tarvo::InsertionPointOf(extra) + delta);
         ++index;
     }
 }
@@ -335,7 +330,7 @@ void RouteEdit_OnDragMove(dragdata* data)
         if (!piece || piece->type != 1)
             continue;
         if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex))
-            (void)preview->SetPosition(PositionOfPart(piece->piece) + delta);
+            (void)preview->SetPosition(tarvo::InsertionPointOf(piece->piece) + delta);
         for (const auto& part : model->parts)
             if (part && static_cast<int>(part->group) == piece->group)
                 MovePartBy(drag, *part, delta);

@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/connected_parts.h"
@@ -42,12 +43,6 @@ bool EntryNameStarts(const std::wstring& name, std::wstring_view prefix)
 {
     return name.size() >= prefix.size() &&
            host::EqualCaseless(std::wstring_view(name).substr(0, prefix.size()), prefix);
-}
-
-host::Point3d EntryPositionOf(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    return reference ? reference->Position() : host::Point3d();
 }
 
 // A part with neither KX_LINK nor KX_ATTR data and exactly one connection point.
@@ -93,7 +88,7 @@ bool TakeEndFlange(host::ObjectId& part, host::Point3d& point)
             return false;
         }
         part = flange;
-        point = EntryPositionOf(flange);
+        point = tarvo::InsertionPointOf(flange);
     }
     if (tarvo::pipe::PartAttribute(part, L"SBNM") != L"端部") {
         host::Print(kNoFlange);
@@ -155,7 +150,7 @@ int ClassifyRouteSymbol(host::ObjectId group, host::ObjectId symbol, host::Point
     }
     if (n != 2)
         return n;
-    point = EntryPositionOf(symbol);
+    point = tarvo::InsertionPointOf(symbol);
     double d = 0.0, c = 0.0;
     if (GetPartAngleFromConnectPoints(pieces[0], d) != 0 ||
         GetPartAngleFromConnectPoints(pieces[1], c) != 0)

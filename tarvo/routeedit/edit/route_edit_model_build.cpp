@@ -12,6 +12,7 @@
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -44,31 +45,6 @@ namespace {
 constexpr int kBuildPieceClass = 1;
 constexpr int kBuildFittingClass = 2;
 constexpr int kBuildEquipmentClass = 5;
-
-bool NameStarts(const std::wstring& name, std::wstring_view prefix)
-{
-    return name.size() >= prefix.size() &&
-           host::EqualCaseless(std::wstring_view(name).substr(0, prefix.size()), prefix);
-}
-
-host::Point3d PositionOf(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    return reference ? reference->Position() : host::Point3d();
-}
-
-bool AppendPreviewOf(CDrag& drag, int& previewCounter, host::ObjectId part)
-{
-    host::Entity* copy = nullptr;
-    if (MakeDragCopyOfPart(&copy, part) != 0 || copy == nullptr)
-        return false;
-    if (drag.Append(copy, nullptr, 1) == 0) {
-        delete copy;
-        return false;
-    }
-    ++previewCounter;
-    return true;
-}
 
 // The connection-point number of part at point; kNoRecordIndex when none lies there.
 unsigned PointNumberAt(host::ObjectId part, const host::Point3d& point)
@@ -148,7 +124,7 @@ void SetUpAxis(int mode, host::ObjectId movingPiece, host::ObjectId part)
     state.axisAngleNormal = KXComn_AngleAptitude(state.axisAngle + 90.0);
     if (mode == 1)
         return;
-    const host::Point3d origin = PositionOf(part);
+    const host::Point3d origin = tarvo::InsertionPointOf(part);
     host::Point3d along;
     RootComn_PointRotation2(origin, 100.0, state.axisAngle, along);
     for (host::Point3d* end : {&state.axisStart, &state.axisEnd}) {
@@ -178,14 +154,14 @@ int BuildStraightThrough(CDrag& drag, int& counter, RouteEditModel& model,
         record->connectCount = static_cast<int>(points.size());
         record->movedPoints = points;
         record->initialPoints = points;
-        const host::Point3d position = PositionOf(moved);
+        const host::Point3d position = tarvo::InsertionPointOf(moved);
         record->referencePoint = PipeComn_PgetPartsType(moved) == 0
                                      ? host::Point3d()
                                      : host::Point3d() + (position - state.symbolPoint);
         FillMovedPartRouteData(*record);
         model.parts.push_back(std::move(record));
         model.members.push_back(moved);
-        (void)AppendPreviewOf(drag, counter, moved);
+        (void)AppendPartPreview(drag, counter, moved);
     }
     int made = 0;
     for (const host::ObjectId piece : pieces) {
@@ -220,7 +196,7 @@ int BuildStraightThrough(CDrag& drag, int& counter, RouteEditModel& model,
         LinkPieceEnd(*record, meeting, partIndex, model.parts[partIndex]->part);
         model.pieces.push_back(std::move(record));
         model.members.push_back(piece);
-        (void)AppendPreviewOf(drag, counter, piece);
+        (void)AppendPartPreview(drag, counter, piece);
         ++made;
     }
     return 0;
@@ -299,12 +275,13 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
                 record->startPartPoint = record->endPartPoint = kNoRecordIndex;
                 record->startEnd = record->endEnd = kNoRecordIndex;
                 if (state.editMode != 2)
-                    (void)RouteEdit_AddPickOffset(PositionOf(current), record->referencePoint);
+                    (void)RouteEdit_AddPickOffset(tarvo::InsertionPointOf(current),
+                                                  record->referencePoint);
                 pieceIndex = static_cast<int>(model.pieces.size());
                 model.pieces.push_back(std::move(record));
                 model.members.push_back(current);
                 model.pieces.back()->previewIndex = static_cast<unsigned>(counter);
-                (void)AppendPreviewOf(drag, counter, current);
+                (void)AppendPartPreview(drag, counter, current);
             }
             // A part met at the far end already (the other end's walk) keeps its link.
             if (pieceIndex >= 0)
@@ -334,7 +311,7 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
                 record->ownPoint = static_cast<int>(PointNumberAt(first, here));
                 const host::Point3d reference =
                     listed ? host::Point3d() + GetOriginOffset(first, state.editedPart)
-                           : PositionOf(first);
+                           : tarvo::InsertionPointOf(first);
                 (void)RouteEdit_AddPickOffset(reference, record->referencePoint);
                 const std::vector<host::Point3d> points = ConnectPointsOfPart(first);
                 record->connectCount = static_cast<int>(points.size());
@@ -348,7 +325,7 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
                 partIndex = static_cast<unsigned>(model.parts.size());
                 model.parts.push_back(std::move(record));
                 model.members.push_back(first);
-                (void)AppendPreviewOf(drag, counter, first);
+                (void)AppendPartPreview(drag, counter, first);
             }
             if (pieceIndex >= 0)
                 LinkPieceEnd(*model.pieces[static_cast<std::size_t>(pieceIndex)], here, partIndex,
@@ -493,7 +470,7 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
                 (void)RootComn_GetConnectBlock3(group, part, touching, nullptr, 0, 0);
                 for (const host::ObjectId other : touching) {
                     const std::wstring name = tarvo::PartNameOf(other);
-                    if (NameStarts(name, L"RBS")) {
+                    if (host::StartsWithCaseless(name, L"RBS")) {
                         host::Print(host::Format(tarvo::LoadText(tarvo::res::kEquipmentPortsTaken),
                                                  name.c_str()));
                         return -1;
@@ -526,7 +503,7 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
     for (const host::ObjectId extra : state.extraSelection) {
         const bool isReference = static_cast<bool>(host::OpenForRead<host::BlockReference>(extra));
         if (isReference) {
-            if (!AppendPreviewOf(drag, counter, extra))
+            if (!AppendPartPreview(drag, counter, extra))
                 continue;
         } else if (auto entity = host::OpenForRead<host::Entity>(extra)) {
             auto copy = entity->Clone();
