@@ -4,6 +4,7 @@
 
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/wiring/equipment_arc_wire_preview.h"
 #include "tarvo/wiring/equipment_layout_keys.h"
 #include "tarvo/wiring/equipment_rows.h"
@@ -64,14 +65,6 @@ bool IsWiredEquipment(host::ObjectId id)
     return !fields.empty() && host::EqualCaseless(fields.front(), L"0");
 }
 
-std::optional<host::Point3d> InsertionPointOf(host::ObjectId id)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(id);
-    if (!reference)
-        return std::nullopt;
-    return reference->Position();
-}
-
 // The selected equipment in selection order, with their insertion points; nullopt on a cancel.
 std::optional<std::vector<EquipmentPoint>> SelectEquipment()
 {
@@ -84,7 +77,7 @@ std::optional<std::vector<EquipmentPoint>> SelectEquipment()
     for (const host::ObjectId id : set.Ids()) {
         if (!IsWiredEquipment(id))
             continue;
-        if (const auto point = InsertionPointOf(id))
+        if (const auto point = tarvo::ReferencePositionOf(id))
             parts.push_back({id, *point});
     }
     return parts;

@@ -30,10 +30,17 @@ int RouteKindOf(host::ObjectId part)
     return kind;
 }
 
-host::Point3d InsertionPointOf(host::ObjectId part)
+std::optional<host::Point3d> ReferencePositionOf(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
-    return reference ? reference->Position() : host::Point3d();
+    if (!reference)
+        return std::nullopt;
+    return reference->Position();
+}
+
+host::Point3d InsertionPointOf(host::ObjectId part)
+{
+    return ReferencePositionOf(part).value_or(host::Point3d());
 }
 
 std::wstring ElementNameOf(host::ObjectId part)

@@ -19,6 +19,8 @@ std::wstring PartNameOf(host::ObjectId part);
 // the record.
 int RouteKindOf(host::ObjectId part);
 
+// The insertion point of a block reference; none for anything else.
+std::optional<host::Point3d> ReferencePositionOf(host::ObjectId part);
 // The insertion point of a block reference; the origin for anything else.
 host::Point3d InsertionPointOf(host::ObjectId part);
 

@@ -4,6 +4,7 @@
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/number_texts.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
@@ -64,13 +65,6 @@ std::vector<host::Point3d> SectionConnectPoints(host::ObjectId part)
     std::vector<host::Point3d> points;
     (void)KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr);
     return points;
-}
-
-host::Point3d InsertionPointOf(host::ObjectId part)
-{
-    if (auto reference = host::OpenForRead<host::BlockReference>(part))
-        return reference->Position();
-    return {};
 }
 
 // Each piece of one drawing with the piece of the other drawing at the same place in its cut.
@@ -329,15 +323,15 @@ void PlacePlanSide(const SectionPlanStep& step, SectionPlacementResult& result)
     // A symbol the part replaced is met where it stands.
     if (step.request.locatedKind == kLocatedSectionSymbolReplaced) {
         if (counterpartPoints.empty())
-            counterpartPoints.push_back(InsertionPointOf(step.counterpart));
+            counterpartPoints.push_back(tarvo::InsertionPointOf(step.counterpart));
         else
-            counterpartPoints.front() = InsertionPointOf(step.counterpart);
+            counterpartPoints.front() = tarvo::InsertionPointOf(step.counterpart);
     }
     const bool planPiece = PipeComn_PgetPartsType(step.counterpart) == kSectionRoutePieceClass;
     // A plan riser or symbol is met where it stands; along a plan piece the plane decides.
     spec.position =
         !planPiece || planRiser
-            ? (counterpartPoints.empty() ? InsertionPointOf(step.counterpart)
+            ? (counterpartPoints.empty() ? tarvo::InsertionPointOf(step.counterpart)
                                          : counterpartPoints.front())
             : PlanPartPosition(step.letter, step.partPoint, sectionEnds, counterpartPoints,
                                step.sectionPipeSlope, step.planeAngleDeg);
@@ -585,7 +579,7 @@ static SectionPlacementResult PlaceSectionPartOnBothSides(const SectionPlacement
         sectionRouteKind == kSectionPlanPipeKind
             ? host::WtoF(SectionPlacementAttribute(request.sectionPiece, L"S402"))
             : 0.0;
-    const host::Point3d partPoint = InsertionPointOf(request.sectionPart);
+    const host::Point3d partPoint = tarvo::InsertionPointOf(request.sectionPart);
 
     const double planeAngle = SectionPlaneAngle(request.sectionPiece);
     // The section piece's heights are read before it is cut.

@@ -24,14 +24,6 @@ namespace {
 constexpr double kTeePointTolerance = 0.1;
 constexpr int kTeeRiserKind = 7;
 
-std::optional<host::Point3d> InsertionPointOf(host::ObjectId part)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    if (!reference)
-        return std::nullopt;
-    return reference->Position();
-}
-
 std::optional<host::Point3d> WithinOf(const std::vector<host::Point3d>& mine,
                                       const std::vector<host::Point3d>& theirs)
 {
@@ -72,13 +64,13 @@ host::Point3d GetSharedConnectPoint(host::ObjectId a, host::ObjectId b)
                 return *nearest;
         }
     }
-    return InsertionPointOf(a).value_or(host::Point3d{});
+    return tarvo::ReferencePositionOf(a).value_or(host::Point3d{});
 }
 
 int IsRunPoint(host::ObjectId part, const host::Point3d& point)
 {
     const std::vector<host::Point3d> p = MarksOn(part, KXCONECT_LAYER);
-    const auto base = InsertionPointOf(part);
+    const auto base = tarvo::ReferencePositionOf(part);
     if (p.size() != 3 || !base)
         return -1;
     std::array<int, 3> angle{};
@@ -117,7 +109,7 @@ int GetTeeSide(host::ObjectId tee, host::ObjectId other)
 {
     const int kind = PipeComn_PgetPartsType(tee);
     const std::vector<host::Point3d> p = MarksOn(tee, KXCONECT_LAYER);
-    const auto base = InsertionPointOf(tee);
+    const auto base = tarvo::ReferencePositionOf(tee);
     if ((kind != 3 && kind != 6) || p.size() != 3 || !base)
         return 0;
     if (PipeComn_PgetPartsType(other) == kTeeRiserKind)
@@ -129,7 +121,7 @@ int GetTeeSide(host::ObjectId tee, host::ObjectId other)
         !SameTeeDirection(*base, p[0], p[1]) && !SameTeeDirection(*base, p[0], p[2]) ? p[1] : p[0];
     host::Point3d start, end;
     if (RuleComn_rootPoint(other, start, end, false) != 0)
-        start = InsertionPointOf(other).value_or(host::Point3d{});
+        start = tarvo::ReferencePositionOf(other).value_or(host::Point3d{});
     return SameTeeDirection(*base, start, reference) ? 1 : 2;
 }
 
