@@ -6,7 +6,7 @@ Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
 (3000,-8000) holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
-"A", KX_REPORT "0" and KX_PORIGIN), P4's piece 700 above P1's and both 6000 long, the floor line on
+"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -71,6 +71,12 @@ def main(out):
         if kind == "INSERT":
             plane = xdata_strings(entity, "KX_PLANE")
             if plane and len(plane) >= 2:
+                owner = doc.entitydb.get(plane[0])
+                back = xdata_strings(owner, "KX_PLANE") if owner is not None else None
+                if owner is None or not owner.is_alive:
+                    problems.append(f"piece {entity.dxf.handle}: plan object {plane[0]} not found")
+                elif not back or entity.dxf.handle not in back:
+                    problems.append(f"piece {entity.dxf.handle}: plan object {plane[0]} links {back}")
                 if plane[1] != "A":
                     problems.append(f"piece {entity.dxf.handle}: KX_PLANE code {plane[1]}")
                 pieces.setdefault(plane[0], []).append(entity)
@@ -98,6 +104,10 @@ def main(out):
             problems.append(f"piece of {plan}: no KX_PORIGIN")
         heights[plan] = piece.dxf.insert.y
         pipe = doc.entitydb.get(plan)
+        in_view = {e.dxf.handle for e in block}
+        for link in (xdata_strings(pipe, "KX_PLANE") or [None]) if pipe is not None else []:
+            if link not in in_view:
+                problems.append(f"plan pipe {plan}: KX_PLANE names {link}, not a piece of the view")
         if pipe is None or pipe.dxf.get("invisible", 0) or (pipe.dxf.insert.x, pipe.dxf.insert.y) != PLAN_AT[plan]:
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
