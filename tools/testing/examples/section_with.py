@@ -6,7 +6,7 @@ Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
 (3000,-8000) holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
-"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, P4's piece 700 above P1's and both 6000 long, the floor line on
+"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -29,6 +29,7 @@ import png_ink  # noqa: E402
 NAME = "section_with"
 MARK_LAYER = "_KX_断面記号"
 P1, P4 = "3F", "50"
+PUMP = "6E"  # KK-001, S401 500: its "-03" section 2000 below P1's piece at 2500
 PLAN_AT = {P1: (0.0, 0.0), P4: (0.0, 600.0)}
 
 
@@ -112,6 +113,15 @@ def main(out):
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
         problems.append(f"P4's piece {heights[P4] - heights[P1]:g} above P1's, expected 700")
+    pump = pieces.get(PUMP, [])
+    if len(pump) != 1:
+        problems.append(f"{len(pump)} pieces of the pump {PUMP} in the view, expected 1")
+    else:
+        link = xdata_strings(pump[0], "KX_LINK") or [""]
+        if link[0].split("|")[3:4] != ["03"]:
+            problems.append(f"the pump's piece links {link[0]!r}: view 03 expected")
+        if P1 in heights and abs(heights[P1] - pump[0].dxf.insert.y - 2000) > 1e-6:
+            problems.append(f"the pump's piece {heights[P1] - pump[0].dxf.insert.y:g} below P1's, expected 2000")
     for picture in ("place.png", "section.png"):
         if png_ink.ink_box(out / picture) is None:
             problems.append(f"{picture} shows no ink")
