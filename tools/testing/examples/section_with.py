@@ -5,7 +5,7 @@ reader) and the pictures' ink.
 Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
-(3000,-8000) holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
+(3000,-8000), scale 50/50 = 1 at the drawing scale 1:50, holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
 "A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
@@ -63,6 +63,10 @@ def main(out):
         problems.append(f"{len(views)} view references at (3000,-8000), expected 1")
         return problems
     view = views[0]
+    # The marks' scale over the drawing scale (DIMSCALE follows the drawing scale): 50/50.
+    drawing_scale = doc.header.get("$DIMSCALE", 1.0)
+    if abs(drawing_scale - 50) > 1e-9 or abs(view.dxf.xscale - 50 / drawing_scale) > 1e-9:
+        problems.append(f"view scale {view.dxf.xscale:g} at drawing scale {drawing_scale:g}, expected 50/50 = 1")
     block = doc.blocks[view.dxf.name]
     pieces = {}
     texts = set()
