@@ -2,7 +2,9 @@
 #include "tarvo/routeedit/section/section_view_placement.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +107,36 @@ void AddTitle(host::BlockRecord& view, const host::Extents3d& pieces)
                            above ? pieces.Max().y + kTitleGap : pieces.Min().y - kTitleGap, 0);
     (void)title->TransformBy(host::Matrix3d::Translation(at - base));
     (void)view.AppendEntity(std::move(title));
+}
+
+// The placed copy takes the original piece's place in the links: the plan object its KX_PLANE
+// names lists the copy's handle instead of the original's, and the plan-to-section map pairs the
+// plan object with the copy. The copy's own record came with the clone.
+void RelinkPlacedSectionPiece(host::ObjectId original, host::ObjectId copy)
+{
+    host::Database* db = host::WorkingDatabase();
+    const std::wstring planHandle = tarvo::PlaneHandleOf(copy);
+    if (db == nullptr || planHandle.empty())
+        return;
+    const host::ObjectId plan = tarvo::IdOfHandleText(*db, planHandle);
+    const std::wstring was = KxceComn_GetHandleStringById(original);
+    const std::wstring now = KxceComn_GetHandleStringById(copy);
+    if (plan.IsNull() || was.empty() || now.empty())
+        return;
+    if (auto link = hostutil::XDataStrings(plan, tarvo::kPlaneLinkApp)) {
+        bool changed = false;
+        for (std::wstring& handle : *link)
+            if (host::CompareCaseless(handle, was) == 0) {
+                handle = now;
+                changed = true;
+            }
+        if (changed)
+            (void)hostutil::WriteXDataStrings(plan, tarvo::kPlaneLinkApp, *link);
+    }
+    tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
+    for (std::size_t i = 0; i < state.sectionPieces.size(); ++i)
+        if (state.sectionPieces[i] == original)
+            state.sectionPieces[i] = copy;
 }
 
 // Erases the view block with its members and the title's block, which only the view used.
@@ -189,6 +222,7 @@ host::ObjectId PlaceSectionView()
         block = *added;
     }
     host::ObjectIdList gathered;
+    std::vector<std::pair<host::ObjectId, host::ObjectId>> copies;  // original, copy
     bool empty = false;
     {
         auto view = host::OpenForWrite<host::BlockRecord>(block);
@@ -206,8 +240,10 @@ host::ObjectId PlaceSectionView()
             if (entity == nullptr)
                 continue;
             copy.release();
-            (void)view->AppendEntity(std::unique_ptr<host::Entity>(entity));
+            auto added = view->AppendEntity(std::unique_ptr<host::Entity>(entity));
             gathered.push_back(id);
+            if (added)
+                copies.emplace_back(id, *added);
         }
         empty = gathered.empty() || !pieces.IsValid();
         if (!empty)
@@ -269,6 +305,8 @@ host::ObjectId PlaceSectionView()
             return {};
         id = *added;
     }
+    for (const auto& [original, copy] : copies)
+        RelinkPlacedSectionPiece(original, copy);
     for (host::ObjectId piece : gathered)
         if (auto entity = host::OpenForWrite<host::Entity>(piece))
             (void)entity->Erase();

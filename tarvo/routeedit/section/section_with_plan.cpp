@@ -341,6 +341,10 @@ void SectionWithPlan()
     const double upper = run.fromMark ? 0.0 : choices.upperRange;
     const double lower = run.fromMark ? 0.0 : -choices.lowerRange;
     auto& state = tarvo::section::PipeSections();
+    // The parts the engine draws join the plan-to-section map; this run's are those after it.
+    const std::size_t partsBefore = state.sectionPieces.size();
+    if (run.fromMark)
+        state.sectionWithPieces.clear();
     if (!lists.general.empty()) {
         host::Extents3d planExtents, sectionExtents;
         DrawRouteSection(lists.general, transform, upper, lower, run.letter, planExtents,
@@ -362,9 +366,17 @@ void SectionWithPlan()
     drawUnit(lists.flexDuct, &DrawKDuctSection);
 
     if (run.fromMark) {
+        // Route pieces, the sections of fittings and equipment, and what the engine listed
+        // itself (end-on symbols): everything drawn for the run goes into the view.
+        host::ObjectIdList drawn = state.runPieces;
+        for (std::size_t i = std::min(partsBefore, state.sectionPieces.size());
+             i < state.sectionPieces.size(); ++i)
+            drawn.push_back(state.sectionPieces[i]);
+        drawn.insert(drawn.end(), state.sectionWithPieces.begin(), state.sectionWithPieces.end());
         host::ObjectIdList gathered;
-        for (host::ObjectId piece : state.runPieces)
-            if (std::find(gathered.begin(), gathered.end(), piece) == gathered.end())
+        for (host::ObjectId piece : drawn)
+            if (!piece.IsNull() &&
+                std::find(gathered.begin(), gathered.end(), piece) == gathered.end())
                 gathered.push_back(piece);
         for (host::ObjectId id : {floor.first, floor.second})
             if (!id.IsNull())

@@ -52,14 +52,14 @@ protected:
                 std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 60, 0))));
         }
         ASSERT_TRUE(host::dxf::Write(db, SystemDir() / "材質" / "RT50.dxf"));
-        for (const char* folder : {"索引", "機器"})
+        for (const char* folder : {"索引", "機器/ポンプ"})
             fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
         fs::copy_file(TestData() / "progparts" / "ELB-03.dxf",
                       Installation() / "Parts" / "索引" / "ELB-03.dxf");
         // The pump's section view as the sample installation ships it.
         fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("機器/ポンプ") /
                           "PUMP-A-03.dxf",
-                      Installation() / "Parts" / "機器" / "PUMP-A-03.dxf");
+                      Installation() / "Parts" / fs::u8path("機器/ポンプ") / "PUMP-A-03.dxf");
         std::string rows;
         for (const char* angle : {"0", "90", "180", "270"})
             rows += std::string("GV|") + angle + "|0|03|0|1\nPUMP-A|" + angle + "|0|03|0|0\n";
@@ -84,7 +84,7 @@ protected:
         pump.name = L"KK-001";
         pump.at = {3000, 1500, 0};
         pump.lines = {{pump.at, pump.at + host::Vector3d(100, 0, 0)}};
-        pump.link = L"0|x|0|PUMP-A|機器\\|01";
+        pump.link = L"0|x|0|PUMP-A|機器\\ポンプ\\|01";
         pump.attributes = {{L"S401", L"500"}, {L"SSNM", L"PUMP-A"}, {L"SDNM", L"PUMP-A"}};
         m_pump = Part(pump);
         HidePartSpec tank;

@@ -6,7 +6,9 @@
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "host/db/block_record.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
 #include <set>
 
 namespace tarvo::testing {
@@ -151,6 +155,59 @@ TEST_F(SectionViewPlacementTest, TheViewIsPlacedByItsTopCentreWithTheTitleAboveO
         for (host::ObjectId piece : {low, high})
             EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)) << "erased once placed";
     }
+}
+
+TEST_F(SectionViewPlacementTest, ThePlacedPiecesAndTheirPlanObjectsNameEachOther)
+{
+    // One plan pipe drawn as the low piece, a riser drawn as the high piece and one more.
+    const host::ObjectId pipe = AddLine({0, 0, 0}, {6000, 0, 0});
+    const host::ObjectId riser = AddLine({5000, 1000, 0}, {5000, 1000, 1200});
+    const host::ObjectId more = AddLine({5000, 2500, 0}, {5000, 3700, 0});
+    section::PipeSections().sectionWithPieces.push_back(more);
+    const auto handle = [](host::ObjectId id) { return KxceComn_GetHandleStringById(id); };
+    ASSERT_EQ(hostutil::WriteXDataStrings(pipe, kPlaneLinkApp, {handle(m_low)}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(riser, kPlaneLinkApp, {handle(m_high), handle(more)}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(m_low, kPlaneLinkApp, {handle(pipe), L"A"}),
+              hostutil::XDataWrite::Written);
+    for (host::ObjectId piece : {m_high, more})
+        ASSERT_EQ(hostutil::WriteXDataStrings(piece, kPlaneLinkApp, {handle(riser), L"A"}),
+                  hostutil::XDataWrite::Written);
+    section::RecordSectionOfPlanObject(pipe, m_low);
+    section::RecordSectionOfPlanObject(riser, m_high);
+    Answer(L"3000,-8000");
+    const host::ObjectId view = PlaceSectionView();
+    auto reference = host::OpenForRead<host::BlockReference>(view);
+    ASSERT_TRUE(reference);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    // In the view's order, which keeps the order of the list.
+    std::vector<std::pair<host::ObjectId, std::wstring>> planOf;
+    for (host::ObjectId member : block->EntityIds())
+        if (host::OpenForRead<host::Line>(member))
+            planOf.emplace_back(member, PlaneHandleOf(member));
+    ASSERT_EQ(planOf.size(), 3u);
+    host::ObjectIdList placedOfPipe, placedOfRiser;
+    for (const auto& [piece, plan] : planOf) {
+        const host::ObjectId planObject = IdOfHandleText(Db(), plan);
+        ASSERT_TRUE(planObject == pipe || planObject == riser) << "the piece names its plan object";
+        (planObject == pipe ? placedOfPipe : placedOfRiser).push_back(piece);
+    }
+    ASSERT_EQ(placedOfPipe.size(), 1u);
+    ASSERT_EQ(placedOfRiser.size(), 2u);
+    const auto linksOf = [](host::ObjectId id) {
+        return hostutil::XDataStrings(id, kPlaneLinkApp).value_or(host::StringList{});
+    };
+    EXPECT_EQ(linksOf(pipe), host::StringList{handle(placedOfPipe[0])});
+    EXPECT_EQ(linksOf(riser), (host::StringList{handle(placedOfRiser[0]), handle(placedOfRiser[1])}));
+    for (const host::StringList& links : {linksOf(pipe), linksOf(riser)})
+        for (const std::wstring& link : links) {
+            const host::ObjectId piece = IdOfHandleText(Db(), link);
+            EXPECT_TRUE(host::OpenForRead<host::Entity>(piece)) << "link " << link << " resolves";
+        }
+    EXPECT_EQ(GetSectionOfPlanObject(pipe), placedOfPipe[0]);
+    EXPECT_EQ(GetSectionOfPlanObject(riser), placedOfRiser[0]);
 }
 
 TEST_F(SectionViewPlacementTest, ThePlacementIsScaledByTheMarkScaleOverTheDrawingScale)

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -72,7 +74,12 @@ protected:
         for (const char* file : {"断面記号.csv", "断面記号左.dxf", "断面記号右.dxf", "断面表記.dxf"})
             fs::copy_file(shipped / fs::u8path(file),
                           SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
-        WriteBytes(SystemDir() / "断面連動.csv", "GV|0|0|03|0|1\n");
+        WriteBytes(SystemDir() / "断面連動.csv", "GV|0|0|03|0|1\nPUMP-A|0|0|03|0|0\n");
+        // The pump's section view where the sample installation ships it.
+        const fs::path pumps = fs::u8path("機器/ポンプ");
+        fs::create_directories(Installation() / "Parts" / pumps);
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / pumps / "PUMP-A-03.dxf",
+                      Installation() / "Parts" / pumps / "PUMP-A-03.dxf");
         fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "Kxce.lin",
                       SystemDir() / "Kxce.lin");
         section::ForgetLinkedSectionRows();
@@ -107,6 +114,16 @@ protected:
         spec.at = a;
         spec.lines = {{a, b}};
         spec.link = L"2|0|0|0|0|0";
+        return Part(spec);
+    }
+    host::ObjectId Pump(const host::Point3d& at)
+    {
+        HidePartSpec spec;
+        spec.name = L"KK-001";
+        spec.at = at;
+        spec.lines = {{at, at + host::Vector3d(100, 0, 0)}};
+        spec.link = L"0|x|0|PUMP-A|機器\\ポンプ\\|01";
+        spec.attributes = {{L"S401", L"500"}, {L"SSNM", L"PUMP-A"}, {L"SDNM", L"PUMP-A"}};
         return Part(spec);
     }
     std::wstring Mark(const char* file) const
@@ -156,6 +173,7 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     const host::ObjectId p4 = Pipe({0, 600, 0}, {6000, 600, 0}, L"3200");
     const host::ObjectId duct = Duct({2000, -500, 0}, {2000, 3000, 0});
     const host::ObjectId outside = Duct({-2000, -500, 0}, {-2000, 3000, 0});  // off the band
+    const host::ObjectId pump = Pump({3000, 1500, 0});
     const host::ObjectId first = MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 0, 0, 1);
     const host::ObjectId second = MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 0, 0, 1);
     ASSERT_EQ(LinkSectionMarks(first, second, 0, L"A", L"50"), 0);
@@ -187,6 +205,7 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     std::set<std::wstring> texts;
     std::set<std::wstring> linetypes;
     int pieces = 0;
+    std::map<std::wstring, double> heightOf;  // by plan handle
     auto block = host::OpenForRead<host::BlockRecord>(view->BlockRecordId());
     for (host::ObjectId member : block->EntityIds()) {
         if (auto text = host::OpenForRead<host::Text>(member))
@@ -198,6 +217,12 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
             if (link && link->size() >= 2) {
                 ++pieces;
                 EXPECT_EQ((*link)[1], L"A");
+                heightOf[(*link)[0]] = piece->Position().y;
+                // The plan object names the placed piece back.
+                const host::ObjectId plan = IdOfHandleText(Db(), (*link)[0]);
+                const auto back = hostutil::XDataStrings(plan, L"KX_PLANE");
+                ASSERT_TRUE(back) << "a piece of no plan object";
+                EXPECT_EQ(back->front(), KxceComn_GetHandleStringById(member));
             } else if (piece->Layer() == section::kSectionMarkLayer) {
                 auto title = host::OpenForRead<host::BlockRecord>(piece->BlockRecordId());
                 for (host::ObjectId id : title->EntityIds())
@@ -206,15 +231,22 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
             }
         }
     }
-    EXPECT_EQ(pieces, 2) << "P1 and P4";
+    EXPECT_EQ(pieces, 3) << "P1, P4 and the pump";
+    const auto at = [&](host::ObjectId plan) {
+        const auto found = heightOf.find(KxceComn_GetHandleStringById(plan));
+        return found == heightOf.end() ? std::optional<double>() : found->second;
+    };
+    ASSERT_TRUE(at(p1) && at(p4) && at(pump)) << "each plan object's piece in the view";
+    EXPECT_NEAR(*at(p4) - *at(p1), 700, 1e-6);
+    EXPECT_NEAR(*at(p1) - *at(pump), 2000, 1e-6) << "the pump's section at its S401 500";
     EXPECT_TRUE(texts.count(L"FL±0")) << "the floor line's label";
     EXPECT_TRUE(linetypes.count(L"DASH-DOTX2(01)")) << "the floor line";
     EXPECT_TRUE(texts.count(L"A-A 1:50")) << "the title";
     for (host::ObjectId pipe : {p1, p4})
         EXPECT_FALSE(PlaneHandleOf(pipe).empty());
-    // The duct in the band went to the duct unit with the direction A.
+    // The duct in the band went to the duct unit with the direction A, as the equipment did.
     ASSERT_EQ(ductLists.size(), 1u);
-    EXPECT_EQ(ductLists[0], (host::ObjectIdList{duct}));
+    EXPECT_EQ(ductLists[0], (host::ObjectIdList{duct, pump}));
     (void)outside;
     EXPECT_EQ(ductAngles[0], 0);
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty());

@@ -5,8 +5,8 @@ reader) and the pictures' ink.
 Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
-(3000,-8000) holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
-"A", KX_REPORT "0" and KX_PORIGIN), P4's piece 700 above P1's and both 6000 long, the floor line on
+(3000,-8000), scale 50/50 = 1 at the drawing scale 1:50, holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
+"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -29,6 +29,7 @@ import png_ink  # noqa: E402
 NAME = "section_with"
 MARK_LAYER = "_KX_断面記号"
 P1, P4 = "3F", "50"
+PUMP = "6E"  # KK-001, S401 500: its "-03" section 2000 below P1's piece at 2500
 PLAN_AT = {P1: (0.0, 0.0), P4: (0.0, 600.0)}
 
 
@@ -62,6 +63,10 @@ def main(out):
         problems.append(f"{len(views)} view references at (3000,-8000), expected 1")
         return problems
     view = views[0]
+    # The marks' scale over the drawing scale (DIMSCALE follows the drawing scale): 50/50.
+    drawing_scale = doc.header.get("$DIMSCALE", 1.0)
+    if abs(drawing_scale - 50) > 1e-9 or abs(view.dxf.xscale - 50 / drawing_scale) > 1e-9:
+        problems.append(f"view scale {view.dxf.xscale:g} at drawing scale {drawing_scale:g}, expected 50/50 = 1")
     block = doc.blocks[view.dxf.name]
     pieces = {}
     texts = set()
@@ -71,6 +76,12 @@ def main(out):
         if kind == "INSERT":
             plane = xdata_strings(entity, "KX_PLANE")
             if plane and len(plane) >= 2:
+                owner = doc.entitydb.get(plane[0])
+                back = xdata_strings(owner, "KX_PLANE") if owner is not None else None
+                if owner is None or not owner.is_alive:
+                    problems.append(f"piece {entity.dxf.handle}: plan object {plane[0]} not found")
+                elif not back or entity.dxf.handle not in back:
+                    problems.append(f"piece {entity.dxf.handle}: plan object {plane[0]} links {back}")
                 if plane[1] != "A":
                     problems.append(f"piece {entity.dxf.handle}: KX_PLANE code {plane[1]}")
                 pieces.setdefault(plane[0], []).append(entity)
@@ -98,10 +109,23 @@ def main(out):
             problems.append(f"piece of {plan}: no KX_PORIGIN")
         heights[plan] = piece.dxf.insert.y
         pipe = doc.entitydb.get(plan)
+        in_view = {e.dxf.handle for e in block}
+        for link in (xdata_strings(pipe, "KX_PLANE") or [None]) if pipe is not None else []:
+            if link not in in_view:
+                problems.append(f"plan pipe {plan}: KX_PLANE names {link}, not a piece of the view")
         if pipe is None or pipe.dxf.get("invisible", 0) or (pipe.dxf.insert.x, pipe.dxf.insert.y) != PLAN_AT[plan]:
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
         problems.append(f"P4's piece {heights[P4] - heights[P1]:g} above P1's, expected 700")
+    pump = pieces.get(PUMP, [])
+    if len(pump) != 1:
+        problems.append(f"{len(pump)} pieces of the pump {PUMP} in the view, expected 1")
+    else:
+        link = xdata_strings(pump[0], "KX_LINK") or [""]
+        if link[0].split("|")[3:4] != ["03"]:
+            problems.append(f"the pump's piece links {link[0]!r}: view 03 expected")
+        if P1 in heights and abs(heights[P1] - pump[0].dxf.insert.y - 2000) > 1e-6:
+            problems.append(f"the pump's piece {heights[P1] - pump[0].dxf.insert.y:g} below P1's, expected 2000")
     for picture in ("place.png", "section.png"):
         if png_ink.ink_box(out / picture) is None:
             problems.append(f"{picture} shows no ink")
