@@ -4,15 +4,18 @@
 // symbol, equipment is only refitted to, and the pieces meet the fittings again.
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
-#include "kduct_fixture.h"
+#include "block_entity_snapshot.h"
+#include "flex_resize_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/fitting_rebuild.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/format.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -20,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +36,7 @@ using host::ObjectId;
 using host::ObjectIdList;
 using host::Point3d;
 
-class FlexFittingResize : public KDuctTest {
+class FlexFittingResize : public FlexResizeTest {
 protected:
     using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
@@ -113,6 +118,7 @@ TEST_F(FlexFittingResize, BendsAndStandSymbolsTakeTheNewSizeByTheirCode)
         Queue3D().gbl3DParamList.clear();
 
         EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {before}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
 
         EXPECT_EQ(Attr(fitting, L"SSP1"), c.ssp1);
         EXPECT_EQ(Para(fitting, L"D1:"), c.d1);
@@ -123,6 +129,67 @@ TEST_F(FlexFittingResize, BendsAndStandSymbolsTakeTheNewSizeByTheirCode)
         EXPECT_TRUE(Meets(refitted, fitting)) << "the piece 0.08 off meets it again";
         EXPECT_EQ(Attr(refitted, L"S120"), L"150");
     }
+}
+
+// The block a reference shows, as its entities' kinds and geometry.
+std::vector<SheetEntity> BendShownEntities(ObjectId reference)
+{
+    auto open = host::OpenForRead<host::BlockReference>(reference);
+    return open ? SheetEntitiesIn(open->BlockRecordId()) : std::vector<SheetEntity>{};
+}
+
+bool SameBendGeometry(const std::vector<SheetEntity>& a, const std::vector<SheetEntity>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].kind != b[i].kind || a[i].geometry.size() != b[i].geometry.size())
+            return false;
+        for (std::size_t g = 0; g < a[i].geometry.size(); ++g)
+            if (std::abs(a[i].geometry[g] - b[i].geometry[g]) > 1e-6)
+                return false;
+    }
+    return true;
+}
+
+TEST_F(FlexFittingResize, ABendWhoseListLacksKeysIsStillRedrawnFromItsRewrittenList)
+{
+    // The corner's list has no D2:. A twin whose list already holds what the change writes is
+    // redrawn directly; the changed corner must show the same drawing, and not the one it had.
+    const auto list = [](const wchar_t* name, const wchar_t* d1) {
+        return host::StringList{name, L"丸ｴﾙﾎﾞｰ", L"単線PG:Elbow", L"ARM1:180", L"ARM2:90",
+                                L"R2:300", std::wstring(L"D1:") + d1};
+    };
+    const ObjectId before = Piece({-1000, 0, 0}, {-100, 0, 0});
+    const ObjectId bend = Fitting(L"RBL-0002", {0, 0, 0}, {{-100, 0, 0}, {0, 100, 0}}, L"250x250",
+                                  list(L"RBL-0002", L"250"));
+    const ObjectId after = Piece({0, 1000, 0}, {0, 100, 0});
+    const std::vector<SheetEntity> drawnBefore = BendShownEntities(bend);
+    ObjectIdList route{before, bend, after};
+    ObjectIdList other;
+
+    EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {before}, {}, route, other, 0), 0);
+    SaveReworkedDrawing();
+
+    EXPECT_EQ(Para(bend, L"D1:"), L"150");
+    EXPECT_EQ(Para(bend, L"D2:"), L"(missing)");
+    EXPECT_EQ(Attr(bend, L"SSP1"), L"150x150");
+    const std::vector<SheetEntity> drawnAfter = BendShownEntities(bend);
+    EXPECT_FALSE(SameBendGeometry(drawnAfter, drawnBefore)) << "the corner was redrawn";
+
+    const host::StringList rewritten = list(L"RBL-0003", L"150");
+    const ObjectId twin = Fitting(L"RBL-0003", {0, 5000, 0}, {{-100, 5000, 0}, {0, 5100, 0}},
+                                  L"150x150", rewritten);
+    ASSERT_EQ(KDuctParts_RebuildFittingByKind(twin, 1.0, rewritten), 0);
+    EXPECT_TRUE(SameBendGeometry(drawnAfter, BendShownEntities(twin)));
+    // Its connection points are the ends of its legs at the kept bend radius, where the pieces
+    // now end.
+    const std::vector<Point3d> ends = tarvo::ConnectPointsOf(bend);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_LT(ends[0].DistanceTo({-300, 0, 0}), 0.05);
+    EXPECT_LT(ends[1].DistanceTo({0, 300, 0}), 0.05);
+    EXPECT_TRUE(Meets(route.front(), bend));
+    EXPECT_TRUE(Meets(route.back(), bend));
 }
 
 TEST_F(FlexFittingResize, ATeeEnteredAtItsBranchLowersTheSizeForTheRestOfTheWalk)
@@ -142,6 +209,7 @@ TEST_F(FlexFittingResize, ATeeEnteredAtItsBranchLowersTheSizeForTheRestOfTheWalk
     ObjectIdList other{kept};
 
     EXPECT_EQ(KDuctCore_ChangeSize(0, 200.0, {p1}, {}, route, other, 0), 0);
+    SaveReworkedDrawing();
 
     EXPECT_EQ(Para(tee, L"D1:"), L"150");
     EXPECT_EQ(Para(tee, L"D2:"), L"150");
@@ -195,6 +263,7 @@ TEST_F(FlexFittingResize, ARiserTeeFirstIsRewrittenOnlyBeforeASlopeOrStandSymbol
             route.push_back(Piece({300, y, 0}, {1000, y, 0}));
         ObjectIdList other;
         EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {riser}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
         EXPECT_EQ(Attr(riser, L"SSP1"), c.ssp1);
     }
 }

@@ -4,7 +4,7 @@
 #include "tarvo/flexduct/rework/flex_reducer_insertion.h"
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
-#include "kduct_fixture.h"
+#include "flex_resize_fixture.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
@@ -37,11 +37,11 @@ using host::ObjectId;
 using host::ObjectIdList;
 using host::Point3d;
 
-class FlexRouteEnds : public KDuctTest {
+class FlexRouteEnds : public FlexResizeTest {
 protected:
     void SetUp() override
     {
-        KDuctTest::SetUp();
+        FlexResizeTest::SetUp();
         // The reducer's KX_ATTR comes from the round fittings' reducer table.
         std::filesystem::copy(std::filesystem::path(KX_SOURCE_ROOT) / "data" / "Parts" /
                                   std::filesystem::u8path("経路部品"),
@@ -221,6 +221,7 @@ TEST_F(FlexRouteEnds, TheReducerInsertionStopsOrDoesNothingAndTheDrawingStaysAsI
         ObjectIdList made;
         EXPECT_EQ(KDuctCore_InsertReducer({corner, piece}, {L"0", c.keep}, L"150", made),
                   c.result);
+        SaveReworkedDrawing();
         EXPECT_EQ(ModelSpaceCount(), entities);
         EXPECT_TRUE(made.empty());
         EXPECT_TRUE(HasEnd(piece, {100, 0, 0}));
@@ -272,6 +273,7 @@ TEST_F(FlexRouteEnds, ATeeAtTheStartFollowsItsRunOrBranchRule)
         ObjectIdList other{runKept, otherKept};
 
         EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {piece}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
 
         EXPECT_EQ(Attr(tee, L"SSP1"), c.teeAfter);
         EXPECT_EQ(Attr(piece, L"S120"), L"150");
@@ -332,6 +334,7 @@ TEST_F(FlexRouteEnds, ATeeThatDoesNotTouchItsPieceOrHasNoPieceBeforeItStaysAsItI
         const std::size_t reducers = ModelSpaceParts(L"RBHP").size();
 
         EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {piece}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
 
         EXPECT_EQ(Attr(tee, L"SSP1"), L"200x200x200");
         EXPECT_EQ(Para(tee, L"D1:"), L"200");

@@ -3,7 +3,7 @@
 // refreshes, on small routes of the flexible route builder.
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
-#include "kduct_fixture.h"
+#include "flex_resize_fixture.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -37,7 +38,7 @@ using host::ObjectId;
 using host::ObjectIdList;
 using host::Point3d;
 
-class FlexSizeChange : public KDuctTest {
+class FlexSizeChange : public FlexResizeTest {
 protected:
     using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
 
@@ -117,6 +118,7 @@ TEST_F(FlexSizeChange, TheSizeTextDropsATrailingZeroAndKeepsAFraction)
         ObjectIdList route{piece};
         ObjectIdList other;
         EXPECT_EQ(KDuctCore_ChangeSize(0, c.diameter, {piece}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
         EXPECT_EQ(Attr(piece, L"S120"), c.text);
         EXPECT_EQ(route, ObjectIdList{piece});
     }
@@ -301,6 +303,7 @@ TEST_F(FlexSizeChange, AMergedPieceTakesTheTextsOfTheFirstPieceOfItsRunThatHasAn
         ObjectIdList route{a, b};
         ObjectIdList other;
         EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {a}, {}, route, other, 0), 0);
+        SaveReworkedDrawing();
         EXPECT_EQ(route, ObjectIdList{a});
         EXPECT_FALSE(Exists(b));
         EXPECT_EQ(UseTextsOf(a), c.texts);
@@ -323,6 +326,29 @@ TEST_F(FlexSizeChange, ASinglePieceKeepsItsLeaderAnnotationWithTheNewSize)
     const std::wstring contents = ContentsOf(anno.text);
     EXPECT_NE(contents.find(L"150"), std::wstring::npos) << host::ToUtf8(contents);
     EXPECT_EQ(contents.find(L"200"), std::wstring::npos) << host::ToUtf8(contents);
+}
+
+TEST_F(FlexSizeChange, TheReworkedDrawingIsSavedWhereTheRunsDrawingAuditReadsIt)
+{
+    const ObjectId a = Piece({0, 0, 0}, {1000, 0, 0});
+    const ObjectId b = Piece({1000, 0, 0}, {2000, 0, 0});
+    ObjectIdList route{a, b};
+    ObjectIdList other;
+    EXPECT_EQ(KDuctCore_ChangeSize(0, 150.0, {a}, {}, route, other, 0), 0);
+    const std::filesystem::path file = SaveReworkedDrawing();
+
+    // Below the program's output folder, which the audit after the run reads whole.
+    const std::string outputs =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR).lexically_normal().string();
+    EXPECT_EQ(file.lexically_normal().string().rfind(outputs, 0), 0u) << file.string();
+    // The audit takes the file as a drawing and finds nothing wrong in it.
+    const std::filesystem::path report = Root() / "audit.txt";
+    const std::string audit = "/usr/bin/python3 '" + std::string(KX_SOURCE_ROOT) +
+                              "/tools/audit_dxf.py' '" + file.parent_path().string() + "' > '" +
+                              report.string() + "' 2>&1";
+    EXPECT_EQ(std::system(audit.c_str()), 0);
+    const std::string text = ReadBytes(report);
+    EXPECT_NE(text.find("ok   " + file.string()), std::string::npos) << text;
 }
 
 }  // namespace
