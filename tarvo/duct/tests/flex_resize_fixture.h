@@ -6,6 +6,10 @@
 
 #include "kduct_fixture.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "tarvo/duct/core/para_record.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -23,6 +27,25 @@ namespace tarvo::testing {
 
 class FlexResizeTest : public KDuctTest {
 protected:
+    // The part's attribute item; empty when it has none.
+    static std::wstring Attr(host::ObjectId id, const wchar_t* item)
+    {
+        CAttributeData data;
+        return data.GetValueAttID(id, item);
+    }
+    // The value of the part's KX_DUCTPARA item beginning with key, "(missing)" without the
+    // item and "(no list)" without the record.
+    static std::wstring Para(host::ObjectId id, const wchar_t* key)
+    {
+        const auto list = hostutil::XDataStrings(id, duct::kDuctParaRecordApp);
+        if (!list)
+            return L"(no list)";
+        for (const std::wstring& item : *list)
+            if (item.rfind(key, 0) == 0)
+                return item.substr(std::wstring(key).size());
+        return L"(missing)";
+    }
+
     void TearDown() override
     {
         SaveReworkedDrawing("at_end");

@@ -62,21 +62,6 @@ protected:
                   hostutil::XDataWrite::Written);
         return id;
     }
-    static std::wstring Attr(ObjectId id, const wchar_t* item)
-    {
-        CAttributeData data;
-        return data.GetValueAttID(id, item);
-    }
-    static std::wstring Para(ObjectId id, const wchar_t* key)
-    {
-        const auto list = hostutil::XDataStrings(id, duct::kDuctParaRecordApp);
-        if (!list)
-            return L"(no list)";
-        for (const std::wstring& item : *list)
-            if (item.rfind(key, 0) == 0)
-                return item.substr(std::wstring(key).size());
-        return L"(missing)";
-    }
     ObjectIdList ModelSpaceParts(const wchar_t* prefix)
     {
         ObjectIdList found;
