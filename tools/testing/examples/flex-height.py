@@ -19,7 +19,6 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-import png_ink  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
@@ -38,7 +37,6 @@ CORNER = (3000.0, 0.0)
 RAISED, KEPT, RUN = 2800.0, 2500.0, 300.0
 RISE_PREFIXES = ("RB90L", "RBSLU", "RBSLD")
 MEET = 0.5
-WHITE = (255, 255, 255)
 RECORDS = ("KX_LINK", "KX_ATTR", "KX_DUCTPARA")
 # The pictures' window (x0, y0, x1, y1) as the script takes it.
 WINDOW = (-400.0, -2400.0, 3400.0, 2400.0)
@@ -109,19 +107,9 @@ def check_undone(before, undone, problems):
 
 
 def check_picture(out, name, problems):
-    png = out / name
-    if not png.is_file():
-        problems.append(f"{name}: not saved")
-        return
-    width, height, rows = png_ink.read_png(png)
-    to_pixel = route.world_to_pixel(route.fit_window(*WINDOW), (width, height))
-    for label, (x, y) in (("first run", (750.0, 0.0)), ("raised piece", (3000.0, 1000.0)),
-                          ("branch", (1500.0, -1000.0))):
-        px, py = to_pixel(x, y)
-        box = [row[max(0, int(px) - 12):int(px) + 13]
-               for row in rows[max(0, int(py) - 12):int(py) + 13]]
-        if not any(pixel != WHITE for row in box for pixel in row):
-            problems.append(f"{name}: no ink at the {label} ({x:g},{y:g})")
+    flex.check_ink_at(out, name, WINDOW,
+                      (("first run", (750.0, 0.0)), ("raised piece", (3000.0, 1000.0)),
+                       ("branch", (1500.0, -1000.0))), problems)
 
 
 def main(out):

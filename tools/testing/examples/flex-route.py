@@ -112,21 +112,27 @@ def check_blocks(doc, problems):
             problems.append(f"block {block.name} is defined but not referenced")
 
 
-def check_route_picture(out, problems):
-    """Ink where each run lies: along y = 0, along x = 3000 above it and at the branch's end."""
-    png = out / "route.png"
+def check_ink_at(out, name, window, spots, problems):
+    """Ink within 12 pixels of each (label, (x, y)) spot of the picture framed on window."""
+    png = out / name
     if not png.is_file():
-        problems.append("route.png: not saved")
+        problems.append(f"{name}: not saved")
         return
     width, height, rows = png_ink.read_png(png)
-    to_pixel = route.world_to_pixel(route.fit_window(*WINDOW), (width, height))
-    for label, (x, y) in (("first run", (750.0, 0.0)), ("second run", (3000.0, 1000.0)),
-                          ("branch's end", (1480.0, -1960.0))):
+    to_pixel = route.world_to_pixel(route.fit_window(*window), (width, height))
+    for label, (x, y) in spots:
         px, py = to_pixel(x, y)
         box = [row[max(0, int(px) - 12):int(px) + 13]
                for row in rows[max(0, int(py) - 12):int(py) + 13]]
         if not any(pixel != WHITE for row in box for pixel in row):
-            problems.append(f"route.png: no ink at the {label} ({x:g},{y:g})")
+            problems.append(f"{name}: no ink at the {label} ({x:g},{y:g})")
+
+
+def check_route_picture(out, problems):
+    """Ink where each run lies: along y = 0, along x = 3000 above it and at the branch's end."""
+    check_ink_at(out, "route.png", WINDOW,
+                 (("first run", (750.0, 0.0)), ("second run", (3000.0, 1000.0)),
+                  ("branch's end", (1480.0, -1960.0))), problems)
 
 
 def main(out):

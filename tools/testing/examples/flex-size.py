@@ -21,7 +21,6 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-import png_ink  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
@@ -41,7 +40,6 @@ FAR_END = (3000.0, 2000.0)
 NEW, OLD = 150.0, 200.0
 CLEARANCE = 100.0
 MEET = 0.05
-WHITE = (255, 255, 255)
 RECORDS = ("KX_LINK", "KX_ATTR", "KX_DUCTPARA")
 # The pictures' windows (x0, y0, x1, y1) as the script takes them.
 WINDOW = (-400.0, -2400.0, 3400.0, 2400.0)
@@ -149,21 +147,6 @@ def check_undone(before, undone, problems):
             problems.append(f"undone: part {handle}'s records differ from before.dxf")
 
 
-def check_picture(out, name, window, spots, problems):
-    png = out / name
-    if not png.is_file():
-        problems.append(f"{name}: not saved")
-        return
-    width, height, rows = png_ink.read_png(png)
-    to_pixel = route.world_to_pixel(route.fit_window(*window), (width, height))
-    for label, (x, y) in spots:
-        px, py = to_pixel(x, y)
-        box = [row[max(0, int(px) - 12):int(px) + 13]
-               for row in rows[max(0, int(py) - 12):int(py) + 13]]
-        if not any(pixel != WHITE for row in box for pixel in row):
-            problems.append(f"{name}: no ink at the {label} ({x:g},{y:g})")
-
-
 def main(out):
     out = Path(out)
     problems = []
@@ -183,9 +166,9 @@ def main(out):
     route_spots = (("first run", (750.0, 0.0)), ("resized piece", (3000.0, 1500.0)),
                    ("branch", (1500.0, -1000.0)))
     for picture in ("before.png", "after.png"):
-        check_picture(out, picture, WINDOW, route_spots, problems)
-    check_picture(out, "after-corner.png", CORNER_WINDOW,
-                  (("corner", CORNER), ("resized piece", (3000.0, 1000.0))), problems)
+        flex.check_ink_at(out, picture, WINDOW, route_spots, problems)
+    flex.check_ink_at(out, "after-corner.png", CORNER_WINDOW,
+                      (("corner", CORNER), ("resized piece", (3000.0, 1000.0))), problems)
     for p in problems:
         print(f"{NAME}: {p}")
     print(f"{NAME}: {'ok' if not problems else f'{len(problems)} problem(s)'}")
