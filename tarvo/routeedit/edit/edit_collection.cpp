@@ -101,11 +101,9 @@ int CollectPartsAtPart(int mode, host::ObjectId group, host::ObjectId part, host
                        int* count)
 {
     out.clear();
-    host::ObjectIdList members;
-    (void)GetGroupMemberIds(group, members);
     int extended = 1;
     int found = 0;
-    (void)RootComn_GetConnectBlock4EX(mode, members, part, out, &found, &extended);
+    (void)RootComn_GetConnectBlock4EXGroup(mode, group, part, out, &found, &extended);
     if (count != nullptr)
         *count = static_cast<int>(out.size());
     return 0;
