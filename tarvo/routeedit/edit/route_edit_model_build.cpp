@@ -414,6 +414,8 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
     const kxcomn::route::SharedPartFactsScope sharedFacts;
     // The previews only add blocks while the model is built.
     const DragCopyNamingScope copyNames;
+    // Records are only appended while the model is built.
+    const ModelRecordLookupScope recordLookup(model);
     RouteEditState& state = RouteEditStateValue();
     motion = RouteEditMotion::Walk;
     state.editMode = mode;
