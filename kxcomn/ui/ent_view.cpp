@@ -5,6 +5,7 @@
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings_values.h"
+#include "kxcomn/data/tables.h"
 #include "kxcomn/ui/att_frame.h"
 #include "kxcomn/ui/att_view.h"
 

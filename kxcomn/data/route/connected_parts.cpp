@@ -1,13 +1,14 @@
 // Touching tests between parts by their connection points.
 #include "kxcomn/data/route/connected_parts.h"
 
-#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "host/base/result.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kxcomn::route {
 namespace {
@@ -68,6 +69,36 @@ int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
     return appended;
 }
 
+// AppendTouching over a group's members, testing at each point only the members near it.
+int AppendTouchingMembers(PartFacts& facts, host::ObjectId part, const Points& tested,
+                          const MemberPointIndex& group, const Filter& filter,
+                          host::ObjectIdList& out)
+{
+    const double tolerance = ConnectTolerance();
+    const host::ObjectIdList& members = group.Members();
+    std::vector<std::size_t> near;
+    int appended = 0;
+    for (const host::Point3d& p : tested) {
+        near.clear();
+        group.Near(p, tolerance, near);
+        for (const std::size_t position : near) {
+            const host::ObjectId candidate = members[position];
+            if (candidate == part)
+                continue;
+            const Points* points = facts.Points(candidate);
+            if (points == nullptr || points->empty())
+                continue;
+            if (NearestOf(*points, p).second > tolerance)
+                continue;
+            if (!Passes(facts, candidate, filter) || Holds(out, candidate))
+                continue;
+            out.push_back(candidate);
+            ++appended;
+        }
+    }
+    return appended;
+}
+
 void SetCount(int* count, int value)
 {
     if (count != nullptr)
@@ -85,18 +116,19 @@ int GroupTouching(host::ObjectId group, host::ObjectId part, host::ObjectIdList&
     const Points* tested = facts.Points(part);
     if (tested == nullptr)
         return -1;
-    const auto members = GroupMembers(group);
-    if (!members)
+    const MemberPointIndex* members = facts.Group(group);
+    if (members == nullptr)
         return -1;
-    facts.Reserve(members->size() + 1);
-    SetCount(count, AppendTouching(facts, part, *tested, *members, filter, out));
+    SetCount(count, AppendTouchingMembers(facts, part, *tested, *members, filter, out));
     return 0;
 }
 
 // Members whose name begins "RT" (ignoring case) and whose nearest connection point lies within
-// the first tolerance of a connection point of one of parts.
-void AppendPiecesAt(PartFacts& facts, const host::ObjectIdList& parts,
-                    const host::ObjectIdList& members, host::ObjectIdList& out, int* appended)
+// the first tolerance of a connection point of one of parts. visitNear(q, tolerance, visit)
+// calls visit in the members' order for every member that may lie that near q.
+template <class VisitNear>
+void AppendPiecesNear(PartFacts& facts, const host::ObjectIdList& parts, VisitNear&& visitNear,
+                      host::ObjectIdList& out, int* appended)
 {
     const double tolerance = FirstTolerance();
     for (host::ObjectId x : parts) {
@@ -104,20 +136,47 @@ void AppendPiecesAt(PartFacts& facts, const host::ObjectIdList& parts,
         if (points == nullptr)
             continue;
         for (const host::Point3d& q : *points) {
-            for (host::ObjectId m : members) {
+            visitNear(q, tolerance, [&](host::ObjectId m) {
                 if (m == x || Holds(out, m))
-                    continue;
+                    return;
                 const Points* other = facts.Points(m);
                 if (other == nullptr || other->empty() || NearestOf(*other, q).second > tolerance)
-                    continue;
+                    return;
                 if (!StartsCaseless(facts.Name(m), L"RT"))
-                    continue;
+                    return;
                 out.push_back(m);
                 if (appended != nullptr)
                     ++*appended;
-            }
+            });
         }
     }
+}
+
+void AppendPiecesAt(PartFacts& facts, const host::ObjectIdList& parts,
+                    const host::ObjectIdList& members, host::ObjectIdList& out, int* appended)
+{
+    AppendPiecesNear(
+        facts, parts,
+        [&](const host::Point3d&, double, const auto& visit) {
+            for (host::ObjectId m : members)
+                visit(m);
+        },
+        out, appended);
+}
+
+void AppendPiecesAmong(PartFacts& facts, const host::ObjectIdList& parts,
+                       const MemberPointIndex& group, host::ObjectIdList& out, int* appended)
+{
+    std::vector<std::size_t> near;
+    AppendPiecesNear(
+        facts, parts,
+        [&](const host::Point3d& q, double tolerance, const auto& visit) {
+            near.clear();
+            group.Near(q, tolerance, near);
+            for (const std::size_t position : near)
+                visit(group.Members()[position]);
+        },
+        out, appended);
 }
 
 }  // namespace
@@ -188,11 +247,11 @@ int RootComn_GetConnectBlock5(host::ObjectId group, host::ObjectId part, host::P
     return host::Guarded(-1, [&] {
         SetCount(count, 0);
         out.clear();
-        const auto members = GroupMembers(group);
-        if (!members)
-            return -1;
         PartFacts facts;
-        SetCount(count, AppendTouching(facts, part, {point}, *members, {a, 0, b}, out));
+        const MemberPointIndex* members = facts.Group(group);
+        if (members == nullptr)
+            return -1;
+        SetCount(count, AppendTouchingMembers(facts, part, {point}, *members, {a, 0, b}, out));
         return 0;
     });
 }
@@ -234,12 +293,18 @@ int RootComn_GetConnectBlock2(host::ObjectId group, host::ObjectId part, host::O
         const Points* points = facts.Points(part);
         if (points == nullptr)
             return -1;
-        const auto members = GroupMembers(group);
-        if (!members)
+        const MemberPointIndex* members = facts.Group(group);
+        if (members == nullptr)
             return -1;
         const double tolerance = FirstTolerance();
+        std::vector<std::size_t> near;
+        for (const host::Point3d& p : *points)
+            members->Near(p, tolerance, near);
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
         host::ObjectIdList symbols{part};
-        for (host::ObjectId m : *members) {
+        for (const std::size_t position : near) {
+            const host::ObjectId m = members->Members()[position];
             if (m == part || Holds(symbols, m) || !StartsCaseless(facts.Name(m), L"RB"))
                 continue;
             const Points* other = facts.Points(m);
@@ -253,7 +318,7 @@ int RootComn_GetConnectBlock2(host::ObjectId group, host::ObjectId part, host::O
             }
         }
         int appended = 0;
-        AppendPiecesAt(facts, symbols, *members, out, &appended);
+        AppendPiecesAmong(facts, symbols, *members, out, &appended);
         SetCount(count, appended);
         return 0;
     });

@@ -53,6 +53,11 @@ KXCOMN_API int RootComn_GetConnectBlock2Sub(host::ObjectIdList parts, host::Obje
 KXCOMN_API int RootComn_GetConnectBlock4EX(int mode, host::ObjectIdList candidates,
                                            host::ObjectId part, host::ObjectIdList& out, int* count,
                                            int* extended) noexcept;
+// RootComn_GetConnectBlock4EX over the group's members; 0 with nothing found when the group
+// cannot be read.
+KXCOMN_API int RootComn_GetConnectBlock4EXGroup(int mode, host::ObjectId group,
+                                                host::ObjectId part, host::ObjectIdList& out,
+                                                int* count, int* extended) noexcept;
 
 // The part's connection point nearest to the point and its distance; -1 without points.
 KXCOMN_API int RootComn_GetNearConnectPoint(host::ObjectId part, host::Point3d point,
@@ -85,6 +90,9 @@ host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::O
 std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& candidates,
                                                    host::ObjectId part, int classFilter,
                                                    int kindFilter);
+// PartsOnPiece over the group's members (none when the group cannot be read).
+int PartsOnPieceInGroup(PartFacts& facts, int mode, host::ObjectId group, host::ObjectId part,
+                        host::ObjectIdList& out, bool extended);
 // RootComn_GetConnectBlock4EX with the facts of one longer run.
 int PartsOnPiece(PartFacts& facts, int mode, const host::ObjectIdList& candidates,
                  host::ObjectId part, host::ObjectIdList& out, bool extended);

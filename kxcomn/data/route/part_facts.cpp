@@ -3,6 +3,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -80,6 +81,20 @@ int PartFacts::Kind(host::ObjectId part)
     if (!entry.kind)
         entry.kind = PartKind(part);
     return *entry.kind;
+}
+
+MemberPointIndex* PartFacts::Group(host::ObjectId group)
+{
+    if (PartFacts* shared = Shared())
+        return shared->Group(group);
+    auto found = m_groups.find(group);
+    if (found == m_groups.end()) {
+        std::unique_ptr<MemberPointIndex> index;
+        if (auto members = GroupMembers(group))
+            index = std::make_unique<MemberPointIndex>(*this, std::move(*members));
+        found = m_groups.emplace(group, std::move(index)).first;
+    }
+    return found->second.get();
 }
 
 std::pair<host::Point3d, double> NearestOf(const std::vector<host::Point3d>& points,

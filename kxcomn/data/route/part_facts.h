@@ -1,8 +1,9 @@
 // Facts about parts read once during one search: connection points, part name and route kind.
 // The drawing does not change while a search runs, so each part is read at most once per search;
-// nothing is kept between calls.
+// nothing is kept between calls. The members of a group are read once as well.
 #pragma once
 
+#include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/export.h"
 
 #include "host/db/ids.h"
@@ -24,6 +25,19 @@ public:
     const std::vector<host::Point3d>* Points(host::ObjectId part);
     const std::wstring& Name(host::ObjectId part);
     int Kind(host::ObjectId part);
+    // The part's class code (basic or extended), worked out by read on first use.
+    template <class Read>
+    int Code(host::ObjectId part, bool extended, Read&& read)
+    {
+        if (PartFacts* shared = Shared())
+            return shared->Code(part, extended, read);
+        std::optional<int>& code = m_entries[part].codes[extended ? 1 : 0];
+        if (!code)
+            code = read();
+        return *code;
+    }
+    // The group's members with the grid over their points; null when it is not a readable group.
+    MemberPointIndex* Group(host::ObjectId group);
 
 private:
     // The facts every instance answers from while a SharedPartFactsScope is open; null otherwise.
@@ -33,11 +47,13 @@ private:
         std::optional<std::optional<std::vector<host::Point3d>>> points;
         std::optional<std::wstring> name;
         std::optional<int> kind;
+        std::optional<int> codes[2];  // basic, extended
     };
     // Entries live as long as the search and are never erased: their nodes come from one pool
     // instead of an allocation each, which a search over thousands of parts notices.
     std::pmr::monotonic_buffer_resource m_pool;
     std::pmr::unordered_map<host::ObjectId, Entry> m_entries{&m_pool};
+    std::unordered_map<host::ObjectId, std::unique_ptr<MemberPointIndex>> m_groups;
 };
 
 // While it lives, every PartFacts answers from one record, so that a search made of many

@@ -2,6 +2,7 @@
 // piece's axis rather than by connection points.
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/on_piece_search.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
@@ -115,7 +116,8 @@ std::optional<double> DistanceToAxis(const host::Point3d& a, const host::Point3d
 
 int ClassCode(PartFacts& facts, host::ObjectId part, bool extended)
 {
-    return RefinedCode(part, CodeOfName(facts.Name(part), extended));
+    return facts.Code(part, extended,
+                      [&] { return RefinedCode(part, CodeOfName(facts.Name(part), extended)); });
 }
 
 OnPieceSearch::OnPieceSearch(PartFacts& facts, int mode, host::ObjectId part, bool extended)
@@ -197,7 +199,42 @@ int PartsOnPiece(PartFacts& facts, int mode, const host::ObjectIdList& candidate
     return 0;
 }
 
+int PartsOnPieceInGroup(PartFacts& facts, int mode, host::ObjectId group, host::ObjectId part,
+                        host::ObjectIdList& out, bool extended)
+{
+    out.clear();
+    OnPieceSearch search(facts, mode, part, extended);
+    if (!search.Valid())
+        return -1;
+    MemberPointIndex* members = facts.Group(group);
+    if (members == nullptr)
+        return 0;
+    const std::vector<int>& codes = members->Codes(extended);
+    for (std::size_t position = 0; position < codes.size(); ++position) {
+        // Members of a class the search never tests are left out without a look.
+        if (!search.CandidateCodeTested(codes[position]))
+            continue;
+        const host::ObjectId c = members->Members()[position];
+        if (search.Accepts(c) && std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
+    }
+    return 0;
+}
+
 }  // namespace kxcomn::route
+
+int RootComn_GetConnectBlock4EXGroup(int mode, host::ObjectId group, host::ObjectId part,
+                                     host::ObjectIdList& out, int* count, int* extended) noexcept
+{
+    return host::Guarded(-1, [&] {
+        kxcomn::route::PartFacts facts;
+        const int result = kxcomn::route::PartsOnPieceInGroup(
+            facts, mode, group, part, out, extended != nullptr && *extended == 1);
+        if (count != nullptr)
+            *count = static_cast<int>(out.size());
+        return result;
+    });
+}
 
 int RootComn_GetConnectBlock4EX(int mode, host::ObjectIdList candidates, host::ObjectId part,
                                 host::ObjectIdList& out, int* count, int* extended) noexcept

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace tarvo::routeedit {
 
@@ -101,18 +103,83 @@ int CollectPartsAtPart(int mode, host::ObjectId group, host::ObjectId part, host
                        int* count)
 {
     out.clear();
-    host::ObjectIdList members;
-    (void)GetGroupMemberIds(group, members);
     int extended = 1;
     int found = 0;
-    (void)RootComn_GetConnectBlock4EX(mode, members, part, out, &found, &extended);
+    (void)RootComn_GetConnectBlock4EXGroup(mode, group, part, out, &found, &extended);
     if (count != nullptr)
         *count = static_cast<int>(out.size());
     return 0;
 }
 
+namespace {
+
+// The first record of each id among the records seen so far of one kind.
+struct RecordTable {
+    std::unordered_map<host::ObjectId, std::size_t> first;
+    std::size_t seen = 0;
+
+    template <class Records, class IdOf>
+    std::optional<std::size_t> Find(const Records& records, host::ObjectId id, IdOf idOf)
+    {
+        if (seen > records.size()) {
+            first.clear();
+            seen = 0;
+        }
+        for (; seen < records.size(); ++seen)
+            if (records[seen])
+                first.emplace(idOf(*records[seen]), seen);
+        const auto found = first.find(id);
+        if (found == first.end())
+            return std::nullopt;
+        return found->second;
+    }
+};
+
+struct ModelRecordTables {
+    const RouteEditModel* model = nullptr;
+    RecordTable parts;
+    RecordTable pieces;
+};
+
+ModelRecordTables*& ModelRecordTablesSlot()
+{
+    static ModelRecordTables* tables = nullptr;
+    return tables;
+}
+
+ModelRecordTables* TablesFor(const RouteEditModel& model)
+{
+    ModelRecordTables* tables = ModelRecordTablesSlot();
+    return tables != nullptr && tables->model == &model ? tables : nullptr;
+}
+
+}  // namespace
+
+ModelRecordLookupScope::ModelRecordLookupScope(const RouteEditModel& model)
+{
+    ModelRecordTables*& slot = ModelRecordTablesSlot();
+    if (slot != nullptr)
+        return;
+    slot = new ModelRecordTables{&model, {}, {}};
+    m_owner = true;
+}
+
+ModelRecordLookupScope::~ModelRecordLookupScope()
+{
+    if (!m_owner)
+        return;
+    ModelRecordTables*& slot = ModelRecordTablesSlot();
+    delete slot;
+    slot = nullptr;
+}
+
 unsigned FindMovedPartRecord(const RouteEditModel& model, host::ObjectId part)
 {
+    if (ModelRecordTables* tables = TablesFor(model)) {
+        const auto found = tables->parts.Find(model.parts, part,
+                                              [](const RouteEditPart& r) { return r.part; });
+        return found ? static_cast<unsigned>(*found) : kNoRecordIndex;
+    }
     for (std::size_t i = 0; i < model.parts.size(); ++i)
         if (model.parts[i] && model.parts[i]->part == part)
             return static_cast<unsigned>(i);
@@ -121,6 +188,11 @@ unsigned FindMovedPartRecord(const RouteEditModel& model, host::ObjectId part)
 
 int FindPieceRecordIndex(const RouteEditModel& model, host::ObjectId piece)
 {
+    if (ModelRecordTables* tables = TablesFor(model)) {
+        const auto found = tables->pieces.Find(model.pieces, piece,
+                                               [](const RouteEditPiece& r) { return r.piece; });
+        return found ? static_cast<int>(*found) : -1;
+    }
     for (std::size_t i = 0; i < model.pieces.size(); ++i)
         if (model.pieces[i] && model.pieces[i]->piece == piece)
             return static_cast<int>(i);

@@ -58,6 +58,21 @@ int AddEndPartEntries(CDrag& drag, int& previewCounter, RouteEditModel& model,
 // become moved-part records (they ride along with it).
 void PrepareMemberRecords(CDrag& drag, int& previewCounter, RouteEditModel& model);
 
+// While it lives, FindMovedPartRecord and FindPieceRecordIndex answer for this model from a
+// table they extend as records are appended, instead of searching every record. Open it only
+// around work that appends records and changes none it made before (releasing them all is
+// noticed).
+class ModelRecordLookupScope {
+public:
+    explicit ModelRecordLookupScope(const RouteEditModel& model);
+    ~ModelRecordLookupScope();
+    ModelRecordLookupScope(const ModelRecordLookupScope&) = delete;
+    ModelRecordLookupScope& operator=(const ModelRecordLookupScope&) = delete;
+
+private:
+    bool m_owner = false;  // false when an outer scope serves
+};
+
 // The index of the first moved-part record of part; kNoRecordIndex when none.
 unsigned FindMovedPartRecord(const RouteEditModel& model, host::ObjectId part);
 // The index of the first piece record of piece; -1 when none.

@@ -9,6 +9,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_facts.h"
 #include "tarvo/app/hide/layer_locks.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
@@ -408,6 +409,13 @@ double RouteEdit_AddPickOffset(const host::Point3d& in, host::Point3d& out)
 int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int routeKind,
                         CDrag& drag, RouteEditModel& model, RouteEditMotion& motion)
 {
+    // Building the model reads the drawing only: each part's connection points and name, and the
+    // group's members, are read once for the whole build instead of once per query.
+    const kxcomn::route::SharedPartFactsScope sharedFacts;
+    // The previews only add blocks while the model is built.
+    const DragCopyNamingScope copyNames;
+    // Records are only appended while the model is built.
+    const ModelRecordLookupScope recordLookup(model);
     RouteEditState& state = RouteEditStateValue();
     motion = RouteEditMotion::Walk;
     state.editMode = mode;

@@ -11,6 +11,42 @@
 #include "host/db/open.h"
 
 #include <string>
+#include <unordered_map>
+
+namespace {
+
+// Per "CL" + part name, the first number not yet found taken (1 the bare name); null while no
+// DragCopyNamingScope is open.
+std::unordered_map<std::wstring, int>*& DragCopyNumbersSlot()
+{
+    static std::unordered_map<std::wstring, int>* numbers = nullptr;
+    return numbers;
+}
+
+std::wstring DragCopyName(const std::wstring& base, int number)
+{
+    return number <= 1 ? base : base + L"~" + std::to_wstring(number);
+}
+
+}  // namespace
+
+DragCopyNamingScope::DragCopyNamingScope()
+{
+    auto*& slot = DragCopyNumbersSlot();
+    if (slot != nullptr)
+        return;
+    slot = new std::unordered_map<std::wstring, int>();
+    m_owner = true;
+}
+
+DragCopyNamingScope::~DragCopyNamingScope()
+{
+    if (!m_owner)
+        return;
+    auto*& slot = DragCopyNumbersSlot();
+    delete slot;
+    slot = nullptr;
+}
 
 int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
 {
@@ -33,9 +69,16 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
     // Each preview is reshaped on its own, so a second part of the same name gets a numbered
     // copy of its own.
     const std::wstring base = std::wstring(L"CL") + partName;
-    std::wstring name = base;
-    for (int n = 2; hostutil::BlockExists(name); ++n)
-        name = base + L"~" + std::to_wstring(n);
+    auto* numbers = DragCopyNumbersSlot();
+    int number = 1;
+    if (numbers != nullptr)
+        if (const auto known = numbers->find(base); known != numbers->end())
+            number = known->second;
+    std::wstring name = DragCopyName(base, number);
+    while (hostutil::BlockExists(name)) {
+        number = number == 1 ? 2 : number + 1;
+        name = DragCopyName(base, number);
+    }
     host::ObjectId copied;
     if (KxComn_Copy_Block2(definition, name.c_str(), &copied, 0) != 0 || copied.IsNull())
         return -4;
@@ -47,6 +90,8 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
             (void)block->Erase();
         return -5;
     }
+    if (numbers != nullptr)
+        (*numbers)[base] = number + 1;
     (void)made->SetLayer(layer);
     if (auto block = host::OpenForRead<host::BlockRecord>(copied))
         for (const host::ObjectId id : block->EntityIds())

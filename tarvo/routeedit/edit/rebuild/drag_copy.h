@@ -15,3 +15,17 @@ class Entity;
 // reference; -4 the block cannot be copied; -5 the reference cannot be made (the copied block is
 // erased again then).
 int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part);
+
+// While it lives, MakeDragCopyOfPart remembers per part name the numbers it found taken, so that
+// thousands of copies of one name do not each test every number before theirs again. Open it
+// only around work that erases none of those blocks but its own failed copies.
+class DragCopyNamingScope {
+public:
+    DragCopyNamingScope();
+    ~DragCopyNamingScope();
+    DragCopyNamingScope(const DragCopyNamingScope&) = delete;
+    DragCopyNamingScope& operator=(const DragCopyNamingScope&) = delete;
+
+private:
+    bool m_owner = false;  // false when an outer scope serves
+};

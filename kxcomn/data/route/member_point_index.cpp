@@ -1,0 +1,99 @@
+#include "kxcomn/data/route/member_point_index.h"
+
+#include "kxcomn/data/route/on_piece_search.h"
+#include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/route_part_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kxcomn::route {
+
+namespace {
+
+// Cell indices stay well inside 32 bits so that two fit one key.
+constexpr double kCellIndexLimit = 1.0e9;
+// Beyond this many cells either side a query tests every member.
+constexpr std::int64_t kWidestReach = 4;
+
+}  // namespace
+
+MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members)
+    : m_facts(facts),
+      m_members(std::move(members)),
+      m_cellSize(std::max({ConnectTolerance(), FirstTolerance(), 0.5}))
+{
+    if (!std::isfinite(m_cellSize))
+        m_cellSize = 0.5;
+    m_grid.reserve(m_members.size() * 2);
+    for (std::size_t position = 0; position < m_members.size(); ++position) {
+        const std::vector<host::Point3d>* points = facts.Points(m_members[position]);
+        if (points == nullptr)
+            continue;
+        bool unplaced = false;
+        for (const host::Point3d& p : *points) {
+            std::int64_t ix = 0, iy = 0;
+            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy)) {
+                unplaced = true;
+                continue;
+            }
+            std::vector<std::size_t>& cell = m_grid[Key(ix, iy)];
+            if (cell.empty() || cell.back() != position)
+                cell.push_back(position);
+        }
+        if (unplaced)
+            m_unplaced.push_back(position);
+    }
+}
+
+const std::vector<int>& MemberPointIndex::Codes(bool extended)
+{
+    std::vector<int>& codes = m_codes[extended ? 1 : 0];
+    if (codes.size() != m_members.size()) {
+        codes.clear();
+        codes.reserve(m_members.size());
+        for (const host::ObjectId member : m_members)
+            codes.push_back(ClassCode(m_facts, member, extended));
+    }
+    return codes;
+}
+
+MemberPointIndex::Cell MemberPointIndex::Key(std::int64_t ix, std::int64_t iy)
+{
+    return (static_cast<std::uint64_t>(ix) << 32) ^ (static_cast<std::uint64_t>(iy) & 0xffffffffu);
+}
+
+bool MemberPointIndex::CellIndex(double value, std::int64_t& index) const
+{
+    const double scaled = std::floor(value / m_cellSize);
+    if (!std::isfinite(scaled) || std::abs(scaled) > kCellIndexLimit)
+        return false;
+    index = static_cast<std::int64_t>(scaled);
+    return true;
+}
+
+void MemberPointIndex::Near(const host::Point3d& p, double tolerance,
+                            std::vector<std::size_t>& out) const
+{
+    const std::size_t first = out.size();
+    std::int64_t ix = 0, iy = 0;
+    const double reachCells = std::ceil(tolerance / m_cellSize);
+    if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy) ||
+        !(reachCells <= static_cast<double>(kWidestReach))) {
+        for (std::size_t position = 0; position < m_members.size(); ++position)
+            out.push_back(position);
+        return;
+    }
+    const std::int64_t reach = std::max<std::int64_t>(1, static_cast<std::int64_t>(reachCells));
+    for (std::int64_t dx = -reach; dx <= reach; ++dx)
+        for (std::int64_t dy = -reach; dy <= reach; ++dy)
+            if (auto cell = m_grid.find(Key(ix + dx, iy + dy)); cell != m_grid.end())
+                out.insert(out.end(), cell->second.begin(), cell->second.end());
+    out.insert(out.end(), m_unplaced.begin(), m_unplaced.end());
+    const auto begin = out.begin() + static_cast<std::ptrdiff_t>(first);
+    std::sort(begin, out.end());
+    out.erase(std::unique(begin, out.end()), out.end());
+}
+
+}  // namespace kxcomn::route

@@ -1,0 +1,41 @@
+// A group's members in their order with a grid over their connection points, so that a search
+// for the members touching a point tests only the members near it instead of the whole group.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace kxcomn::route {
+
+class PartFacts;
+
+class MemberPointIndex {
+public:
+    MemberPointIndex(PartFacts& facts, host::ObjectIdList members);
+
+    const host::ObjectIdList& Members() const { return m_members; }
+    // Appends the positions, ascending and each once, of every member that may have a connection
+    // point within tolerance of p; the members left out certainly have none.
+    void Near(const host::Point3d& p, double tolerance, std::vector<std::size_t>& out) const;
+    // The class code (basic or extended) of every member by position, worked out on first use.
+    const std::vector<int>& Codes(bool extended);
+
+private:
+    using Cell = std::uint64_t;
+    static Cell Key(std::int64_t ix, std::int64_t iy);
+    bool CellIndex(double value, std::int64_t& index) const;
+
+    PartFacts& m_facts;
+    host::ObjectIdList m_members;
+    std::vector<int> m_codes[2];  // basic, extended; empty until asked for
+    double m_cellSize;
+    std::unordered_map<Cell, std::vector<std::size_t>> m_grid;
+    // Members with a point the grid cannot place (not finite or far out): always tested.
+    std::vector<std::size_t> m_unplaced;
+};
+
+}  // namespace kxcomn::route
