@@ -66,13 +66,7 @@ FlexSizeBenchDrawing BuildFlexSizeRoute(host::Database& db)
     host::ObjectIdList members = drawing.route;
     members.push_back(drawing.kept);
     (void)builder.Group(L"*", members);
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    for (int i = static_cast<int>(members.size()); i < kSizeEntities; ++i) {
-        const double y = -1000.0 - (i % 500) * 20.0;
-        const double x = (i / 500) * 3000.0;
-        (void)space->AppendEntity(
-            std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + 2000, y, 0)));
-    }
+    kx_bench::PadWithLines(db, static_cast<int>(members.size()), kSizeEntities);
     return drawing;
 }
 

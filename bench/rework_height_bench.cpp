@@ -66,13 +66,7 @@ BenchDrawing Build(host::Database& db)
         members.push_back(piece);
     }
     (void)builder.Group(L"RTGR09999", members);
-    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-    for (int i = kGroupMembers; i < kEntities; ++i) {
-        const double y = -1000.0 - (i % 500) * 20.0;
-        const double x = (i / 500) * 3000.0;
-        (void)space->AppendEntity(
-            std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + 2000, y, 0)));
-    }
+    kx_bench::PadWithLines(db, kGroupMembers, kEntities);
     return drawing;
 }
 
