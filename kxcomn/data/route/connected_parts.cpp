@@ -43,6 +43,23 @@ bool Passes(PartFacts& facts, host::ObjectId candidate, const Filter& filter)
     return true;
 }
 
+// Appends the candidate when it is not the part, one of its connection points lies within the
+// tolerance of the tested point, it passes the filter and is not listed yet; true when appended.
+bool AppendIfTouching(PartFacts& facts, host::ObjectId part, host::ObjectId candidate,
+                      const host::Point3d& p, double tolerance, const Filter& filter,
+                      host::ObjectIdList& out)
+{
+    if (candidate == part)
+        return false;
+    const Points* points = facts.Points(candidate);
+    if (points == nullptr || points->empty() || NearestOf(*points, p).second > tolerance)
+        return false;
+    if (!Passes(facts, candidate, filter) || Holds(out, candidate))
+        return false;
+    out.push_back(candidate);
+    return true;
+}
+
 // Appends, point by point and candidate by candidate, every candidate whose nearest connection
 // point lies within the tolerance of a tested point; returns the number appended.
 int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
@@ -51,21 +68,9 @@ int AppendTouching(PartFacts& facts, host::ObjectId part, const Points& tested,
 {
     const double tolerance = ConnectTolerance();
     int appended = 0;
-    for (const host::Point3d& p : tested) {
-        for (host::ObjectId candidate : candidates) {
-            if (candidate == part)
-                continue;
-            const Points* points = facts.Points(candidate);
-            if (points == nullptr || points->empty())
-                continue;
-            if (NearestOf(*points, p).second > tolerance)
-                continue;
-            if (!Passes(facts, candidate, filter) || Holds(out, candidate))
-                continue;
-            out.push_back(candidate);
-            ++appended;
-        }
-    }
+    for (const host::Point3d& p : tested)
+        for (host::ObjectId candidate : candidates)
+            appended += AppendIfTouching(facts, part, candidate, p, tolerance, filter, out) ? 1 : 0;
     return appended;
 }
 
@@ -81,20 +86,10 @@ int AppendTouchingMembers(PartFacts& facts, host::ObjectId part, const Points& t
     for (const host::Point3d& p : tested) {
         near.clear();
         group.Near(p, tolerance, near);
-        for (const std::size_t position : near) {
-            const host::ObjectId candidate = members[position];
-            if (candidate == part)
-                continue;
-            const Points* points = facts.Points(candidate);
-            if (points == nullptr || points->empty())
-                continue;
-            if (NearestOf(*points, p).second > tolerance)
-                continue;
-            if (!Passes(facts, candidate, filter) || Holds(out, candidate))
-                continue;
-            out.push_back(candidate);
-            ++appended;
-        }
+        for (const std::size_t position : near)
+            appended += AppendIfTouching(facts, part, members[position], p, tolerance, filter, out)
+                            ? 1
+                            : 0;
     }
     return appended;
 }
