@@ -5,6 +5,7 @@
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
@@ -23,6 +24,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/geom/angles.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 
@@ -327,6 +329,148 @@ TEST_F(SectionWithPlanTest, AnArbitraryDirectionTakesMinusTheAngleGiven)
     SectionWithCommand();
     EXPECT_EQ(GetSectionDirectionCode(), L"F");
     EXPECT_NEAR(GetSectionViewAngle(), -30, 1e-9) << "a negative and an empty answer refused";
+}
+
+// The plain add-in section's base length: two corners of the pipe work's extents by letter; C and
+// D take the corners mirrored from A and B, never one corner twice.
+TEST(SectionWithAddinTest, TheBaseLengthTakesTwoCornersByLetter)
+{
+    host::Extents3d extents;
+    extents.AddPoint({0, 0, 0});
+    extents.AddPoint({6000, 600, 0});
+    const host::Point3d bottomLeft(0, 0, 0), bottomRight(6000, 0, 0), topRight(6000, 600, 0),
+        topLeft(0, 600, 0);
+    const std::tuple<const wchar_t*, host::Point3d, host::Point3d> cases[] = {
+        {L"A", bottomLeft, bottomRight}, {L"B", bottomRight, topRight},
+        {L"C", topRight, topLeft},       {L"D", topLeft, bottomLeft},
+        {L"F", bottomLeft, topRight},
+    };
+    for (const auto& [letter, h, i] : cases) {
+        SCOPED_TRACE(host::ToUtf8(letter));
+        const auto [first, second] = section::AddinBaseLength(letter, extents);
+        EXPECT_NEAR(first.DistanceTo(h), 0, 1e-9);
+        EXPECT_NEAR(second.DistanceTo(i), 0, 1e-9);
+        EXPECT_GT(first.DistanceTo(second), 0) << "a section line of some length";
+    }
+}
+
+TEST(SectionWithNozzleTest, TheEquipmentsRotationGivesTheDirection)
+{
+    const std::tuple<double, const wchar_t*, double> cases[] = {
+        {0, L"B", 0}, {90, L"C", 0}, {180, L"D", 0}, {270, L"A", 0}, {30, L"F", -120},
+    };
+    for (const auto& [rotation, letter, angle] : cases) {
+        SCOPED_TRACE(rotation);
+        const section::NozzleDirection direction = section::NozzleDirectionOf(rotation);
+        EXPECT_EQ(direction.letter, letter);
+        EXPECT_DOUBLE_EQ(direction.freeAngleDeg, angle);
+    }
+}
+
+// Only pipe work is taken for an add-in; equipment and ducts are left out.
+TEST_F(SectionWithPlanTest, TheAddinSectionTakesPipeWorkOnly)
+{
+    const host::ObjectId pipe = Pipe({0, 0, 0}, {100, 0, 0}, L"2500");
+    const host::ObjectId duct = Duct({0, 100, 0}, {100, 100, 0});
+    const host::ObjectId pump = Pump({0, 200, 0});
+    EXPECT_EQ(section::PipeWorkOf({duct, pipe, pump}), (host::ObjectIdList{pipe}));
+}
+
+// The plain add-in entry: the dialog and the selection as for the command, then only the
+// section base point; no level lines, and pipes above the dialog's upper range are drawn too.
+TEST_F(SectionWithPlanTest, ThePlainAddinEntryDrawsNoLevelLinesAndTakesEveryHeight)
+{
+    struct Case {
+        const char* name;
+        int addinFlag;
+        bool levelLines;
+        bool pipesDrawn;
+    };
+    const Case cases[] = {
+        {"the command keeps to the range", 0, true, false},
+        {"the add-in takes every height", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId p1 = Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+        const host::ObjectId p4 = Pipe({0, 600, 0}, {6000, 600, 0}, L"3200");
+        const host::ObjectId duct = Duct({2000, -500, 0}, {2000, 3000, 0});
+        std::vector<host::ObjectIdList> ductLists;
+        SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+            ductLists.push_back(drawing.objects);
+        };
+        host::ObjectIdList before;
+        {
+            auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+            before = space->EntityIds();
+        }
+        section::PipeSections().addinSectionFlag = c.addinFlag;
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = section_with::kUpperRangeEdit,
+                            .verb = host::UiVerb::Set,
+                            .value = std::wstring(L"1000")});
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = host::kIdOk,
+                            .verb = host::UiVerb::Click});
+        Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+        Push(host::EnterKey{});
+        if (c.addinFlag == 0)
+            for (const wchar_t* point : {L"0,0", L"6000,0", L"0,0"})
+                Push(host::TypedText{point});
+        Push(host::TypedText{L"0,-10000"});
+        SectionWithCommand();
+        section::PipeSections().addinSectionFlag = 0;
+        EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "every answer taken, none left over";
+
+        int lines = 0;
+        int texts = 0;
+        {
+            auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+            for (host::ObjectId id : space->EntityIds()) {
+                if (std::find(before.begin(), before.end(), id) != before.end())
+                    continue;
+                lines += host::OpenForRead<host::Line>(id) ? 1 : 0;
+                texts += host::OpenForRead<host::Text>(id) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(lines > 0 && texts > 0, c.levelLines);
+        for (host::ObjectId pipe : {p1, p4})
+            EXPECT_EQ(!PlaneHandleOf(pipe).empty(), c.pipesDrawn);
+        EXPECT_EQ(ductLists.empty(), c.addinFlag != 0) << "ducts are the command's only";
+        for (host::ObjectId id : {p1, p4, duct})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+        ResetSectionMakers();
+    }
+}
+
+// An item of equipment turned by 90 degrees is cut in direction C; the section base point is the
+// only question, and cancelling it reports 1.
+TEST_F(SectionWithPlanTest, ANozzleSectionIsCutAcrossTheEquipmentsRotation)
+{
+    const host::ObjectId pump = Pump({3000, 1500, 0});
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(pump);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->SetRotationRad(host::kPi / 2), host::Status::Ok);
+    }
+    std::vector<SectionDrawing> drawn;
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        drawn.push_back(drawing);
+    };
+    section::PipeSections().nozzleMode = true;
+    Push(host::TypedText{L"0,-10000"});
+    EXPECT_EQ(SectionWithForNozzle(pump), 0);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].angleDeg, 180) << "direction C";
+    EXPECT_NEAR(drawn[0].base.DistanceTo({3000, 1500, 0}), 0, 1e-9) << "the equipment's point";
+    EXPECT_NEAR(drawn[0].origin.DistanceTo({0, -10000, 0}), 0, 1e-9);
+    EXPECT_EQ(GetSectionDirectionCode(), L"C");
+
+    Push(host::EscapeKey{});
+    EXPECT_EQ(SectionWithForNozzle(pump), 1);
+    EXPECT_EQ(drawn.size(), 1u) << "nothing drawn after the cancel";
+    section::PipeSections().nozzleMode = false;
 }
 
 }  // namespace
