@@ -5,6 +5,7 @@
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
@@ -14,6 +15,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -94,6 +96,8 @@ protected:
         host::InputQueue::Get().Clear();
         section::ResetPipeSectionState();
         ResetSectionMakers();
+        duct::ResetDuctEngineState();
+        ClearPendingSectionId();
         SetSectionDirectionCode(L"A");
         KxComn_SetScale(1);
         HideDrawingTest::TearDown();
@@ -282,7 +286,15 @@ TEST_F(SectionWithPlanTest, ASectionFromPointsDrawsTheLevelLinesAndThePipes)
     // The base length picked right to left gives the same floor line as left to right.
     for (const wchar_t* point : {L"6000,0", L"0,0", L"0,0", L"0,-10000"})
         Push(host::TypedText{point});
+    // What a section left pending and the duct engine's section switches are reset once the
+    // pipe section is drawn.
+    SetPendingSectionId(p1);
+    duct::DuctEngine().DuctPieceModeFlag = 1;
+    duct::DuctEngine().routeDrawingMode = 2;
     SectionWithCommand();
+    EXPECT_TRUE(PendingSectionId().IsNull());
+    EXPECT_EQ(duct::DuctEngine().DuctPieceModeFlag, 0);
+    EXPECT_EQ(duct::DuctEngine().routeDrawingMode, 0);
 
     LevelLines made;
     {
