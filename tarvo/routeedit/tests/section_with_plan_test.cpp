@@ -185,9 +185,11 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     ASSERT_EQ(LinkSectionMarks(first, second, 0, L"A", L"50"), 0);
     std::vector<host::ObjectIdList> ductLists;
     std::vector<double> ductAngles;
+    std::vector<std::pair<double, double>> ductWindows;
     SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
         ductLists.push_back(drawing.objects);
         ductAngles.push_back(drawing.angleDeg);
+        ductWindows.emplace_back(drawing.upperWindow, drawing.lowerWindow);
     };
     const host::ObjectIdList before = References();
 
@@ -255,6 +257,7 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     EXPECT_EQ(ductLists[0], (host::ObjectIdList{duct, pump}));
     (void)outside;
     EXPECT_EQ(ductAngles[0], 0);
+    EXPECT_EQ(ductWindows[0], (std::pair<double, double>(0, 0))) << "every height from a mark";
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty());
     EXPECT_FALSE(section::PipeSections().sectionWithRun);
 }
@@ -477,12 +480,32 @@ TEST_F(SectionWithPlanTest, ANozzleSectionIsCutAcrossTheEquipmentsRotation)
     EXPECT_EQ(drawn[0].angleDeg, 180) << "direction C";
     EXPECT_NEAR(drawn[0].base.DistanceTo({3000, 1500, 0}), 0, 1e-9) << "the equipment's point";
     EXPECT_NEAR(drawn[0].origin.DistanceTo({0, -10000, 0}), 0, 1e-9);
+    EXPECT_EQ(drawn[0].upperWindow, 0) << "the dialog's defaults: it was not shown";
+    EXPECT_EQ(drawn[0].lowerWindow, -1200);
     EXPECT_EQ(GetSectionDirectionCode(), L"C");
 
     Push(host::EscapeKey{});
     EXPECT_EQ(SectionWithForNozzle(pump), 1);
     EXPECT_EQ(drawn.size(), 1u) << "nothing drawn after the cancel";
     section::PipeSections().nozzleMode = false;
+}
+
+TEST_F(SectionWithPlanTest, OkWithBothRangesZeroEndsWithoutAskingForObjects)
+{
+    (void)Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+    for (const int control : {section_with::kLowerRangeEdit, section_with::kUpperRangeEdit})
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = control,
+                            .verb = host::UiVerb::Set,
+                            .value = std::wstring(L"0")});
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdOk,
+                        .verb = host::UiVerb::Click});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+    const size_t before = References().size();
+    SectionWithCommand();
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the selection was never asked for";
+    EXPECT_EQ(References().size(), before);
 }
 
 }  // namespace
