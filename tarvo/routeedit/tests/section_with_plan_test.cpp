@@ -11,6 +11,7 @@
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_makers.h"
@@ -506,6 +507,51 @@ TEST_F(SectionWithPlanTest, OkWithBothRangesZeroEndsWithoutAskingForObjects)
     SectionWithCommand();
     EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the selection was never asked for";
     EXPECT_EQ(References().size(), before);
+}
+
+// Seen from below, the mark line runs from its right end, so its band takes what crosses it
+// (a box drawn right to left): a pipe reaching past the left mark is cut back to the mark's
+// window, so that in the placed view its piece ends where the floor line does.
+TEST_F(SectionWithPlanTest, APipeCrossingTheMarksWindowIsCutAtItsEnd)
+{
+    const host::ObjectId longer = Pipe({-3000, 300, 0}, {3000, 300, 0}, L"2500");
+    const host::ObjectId first = MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 180, 0, 1);
+    const host::ObjectId second = MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 180, 0, 1);
+    ASSERT_EQ(LinkSectionMarks(first, second, 180, L"A", L"50"), 0);
+    const host::ObjectIdList before = References();
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = section_with::kFromMarkButton,
+                        .verb = host::UiVerb::Click});
+    Push(host::PickByHandle{{KxceComn_GetHandleStringById(first)}});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-4000, -3000, 0}, {7000, 4000, 0}}});
+    Push(host::EnterKey{});
+    Push(host::TypedText{L"3000,-8000"});
+    SectionWithCommand();
+
+    host::ObjectId view;
+    for (host::ObjectId id : References())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            view = id;
+    auto reference = host::OpenForRead<host::BlockReference>(view);
+    ASSERT_TRUE(reference) << "the view is placed";
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    std::optional<std::pair<double, double>> floor;
+    std::optional<host::Extents3d> piece;
+    for (host::ObjectId member : block->EntityIds()) {
+        if (auto line = host::OpenForRead<host::Line>(member))
+            if (line->Linetype() == L"DASH-DOTX2(01)")
+                floor = std::minmax(line->Start().x, line->End().x);
+        if (PlaneHandleOf(member) == KxceComn_GetHandleStringById(longer)) {
+            host::Extents3d extents;
+            (void)KxComn_getBlockRefGeomExtents(member, extents, host::Matrix3d::Identity(), 0);
+            piece = extents;
+        }
+    }
+    ASSERT_TRUE(floor);
+    ASSERT_TRUE(piece && piece->IsValid()) << "the pipe is drawn in the view";
+    EXPECT_NEAR(floor->second - floor->first, 7000, 1e-6);
+    EXPECT_NEAR(piece->Max().x, floor->second, 1.0) << "cut at the left mark, seen from below";
+    EXPECT_NEAR(piece->Min().x, floor->first + 3500, 1.0) << "the rest of it kept";
 }
 
 }  // namespace
