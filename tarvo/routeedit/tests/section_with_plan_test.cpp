@@ -28,7 +28,12 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/geom/angles.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 #include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +141,15 @@ protected:
     std::wstring Mark(const char* file) const
     {
         return host::PathToText(SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
+    }
+    // A part of a route kind no section unit takes.
+    host::ObjectId PartOfNoUnit()
+    {
+        HidePartSpec spec;
+        spec.name = L"KK-X";
+        spec.lines = {{{0, 5000, 0}, {10, 5000, 0}}};
+        spec.link = L"7|0";
+        return Part(spec);
     }
     static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
     host::ObjectIdList References()
@@ -475,8 +489,19 @@ TEST_F(SectionWithPlanTest, ANozzleSectionIsCutAcrossTheEquipmentsRotation)
         drawn.push_back(drawing);
     };
     section::PipeSections().nozzleMode = true;
+    // Once there is something to cut, the drawing's window is activated for the questions.
+    host::Document* doc = host::DocumentManager::Get().Current();
+    ASSERT_NE(doc, nullptr);
+    const host::WindowHandle view = doc->ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    host::Message posted;
+    while (host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate)) {
+    }
+    EXPECT_EQ(SectionWithForNozzle(PartOfNoUnit()), -1) << "nothing to cut";
+    EXPECT_FALSE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
     Push(host::TypedText{L"0,-10000"});
     EXPECT_EQ(SectionWithForNozzle(pump), 0);
+    EXPECT_TRUE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].angleDeg, 180) << "direction C";
     EXPECT_NEAR(drawn[0].base.DistanceTo({3000, 1500, 0}), 0, 1e-9) << "the equipment's point";
