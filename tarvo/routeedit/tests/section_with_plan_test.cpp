@@ -6,6 +6,7 @@
 
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/routeedit/section/section_with_exports.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
@@ -577,6 +578,37 @@ TEST_F(SectionWithPlanTest, APipeCrossingTheMarksWindowIsCutAtItsEnd)
     EXPECT_NEAR(floor->second - floor->first, 7000, 1e-6);
     EXPECT_NEAR(piece->Max().x, floor->second, 1.0) << "cut at the left mark, seen from below";
     EXPECT_NEAR(piece->Min().x, floor->first + 3500, 1.0) << "the rest of it kept";
+}
+
+// Each add-in entry sets its flags for the call and clears them when the call returns.
+TEST_F(SectionWithPlanTest, TheAddinEntriesSetTheirFlagsForTheCallOnly)
+{
+    const host::ObjectId pump = Pump({3000, 1500, 0});
+    const host::ObjectId plane = Pump({0, 4000, 0});
+    ASSERT_EQ(hostutil::WriteXDataStrings(plane, L"KX_NZL_PLANE", {KxceComn_GetHandleStringById(pump)}),
+              hostutil::XDataWrite::Written);
+    using Flags = std::tuple<int, bool, bool>;  // add-in section, nozzle mode, nozzle reflection
+    std::vector<Flags> seen;
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing&, SectionWork&) {
+        const section::PipeSectionState& state = section::PipeSections();
+        seen.emplace_back(state.addinSectionFlag, state.nozzleMode, state.nozzleReflection);
+    };
+    const auto flagsNow = [] {
+        const section::PipeSectionState& state = section::PipeSections();
+        return Flags(state.addinSectionFlag, state.nozzleMode, state.nozzleReflection);
+    };
+
+    Push(host::TypedText{L"0,-10000"});
+    EXPECT_EQ(KXAddinSectionWithForNozzle(pump), 0);
+    const host::ObjectIdList nozzles{pump};
+    EXPECT_EQ(KXAddinReflectPlaneNozzle(plane, &nozzles), 0);
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdCancel,
+                        .verb = host::UiVerb::Click});
+    EXPECT_EQ(KXAddinSectionWith(), 0);
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the dialog shown and cancelled";
+    EXPECT_EQ(seen, (std::vector<Flags>{{1, true, false}, {1, true, true}}));
+    EXPECT_EQ(flagsNow(), Flags(0, false, false));
 }
 
 }  // namespace
