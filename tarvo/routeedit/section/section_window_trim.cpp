@@ -1,11 +1,10 @@
 // Trimming the section pieces at the window of a mark pair.
 #include "tarvo/routeedit/section/section_window_trim.h"
 
+#include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/hide/hide_cutting.h"
-
-#include "ductform/model/entity_model.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -11,8 +11,8 @@ extern "C" {
 [[gnu::visibility("default")]] int KXAddinSectionWith() noexcept;
 // The nozzle plane reflected onto its equipment: ReflectPlaneNozzles with a copy of ids (none
 // when null). Returns 0.
-[[gnu::visibility("default")]] int KXAddinReflectPlaneNozzle(host::ObjectId object,
-                                                             const host::ObjectIdList* ids) noexcept;
+[[gnu::visibility("default")]] int KXAddinReflectPlaneNozzle(
+    host::ObjectId object, const host::ObjectIdList* ids) noexcept;
 // The section of one item of equipment's nozzles: SectionWithForNozzle's result (0 made, 1 the
 // section base point cancelled, -1 nothing made); -1 when the call fails.
 [[gnu::visibility("default")]] int KXAddinSectionWithForNozzle(host::ObjectId equipment) noexcept;

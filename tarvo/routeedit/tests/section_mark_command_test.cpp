@@ -3,14 +3,13 @@
 // linked, and KX_SECTION_WITH queued.
 #include "tarvo/routeedit/section/section_mark_command.h"
 
-#include "hostutil/drag/drag.h"
-
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/paths.h"
@@ -271,8 +270,8 @@ TEST_F(SectionMarkOptionTest, FreeAnglesRefuseEmptyAndNegativeAnswersAndPickOnly
     EXPECT_EQ(Option(L"RS"), 1);
     EXPECT_NEAR(m_user.freeAngleDeg, 45, 1e-9);
 
-    const host::ObjectId other = MakeSectionMark(Drawing("断面記号左.dwg"), {500, 0, 0}, L"A",
-                                                 0, 0, 1);
+    const host::ObjectId other =
+        MakeSectionMark(Drawing("断面記号左.dwg"), {500, 0, 0}, L"A", 0, 0, 1);
     host::InputQueue::Get().Push(host::PickByHandle{{KxceComn_GetHandleStringById(other)}});
     EXPECT_EQ(Option(L"RS"), 1);
     EXPECT_NEAR(m_user.freeAngleDeg, 45, 1e-9) << "a mark is no line";

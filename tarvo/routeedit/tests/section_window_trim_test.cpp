@@ -2,10 +2,9 @@
 // pieces crossing a window end cut back to the window while the others stay as drawn.
 #include "tarvo/routeedit/section/section_window_trim.h"
 
-#include "tarvo/app/tests/hide_fixture.h"
-
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/tests/hide_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -67,7 +66,8 @@ protected:
         const host::ObjectId id = Part(spec);
         auto reference = host::OpenForRead<host::BlockReference>(id);
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        auto centre = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d() + (b - a));
+        auto centre =
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d() + (b - a));
         (void)centre->SetLayer(KXCENTERLINE_LAYER);
         (void)block->AppendEntity(std::move(centre));
         return id;
@@ -109,8 +109,7 @@ TEST_F(SectionWindowTrimTest, PiecesCrossingAWindowEndAreCutBackToIt)
     EXPECT_EQ(section::PiecesAlongSection({crossing, inside, onEnd}),
               (host::ObjectIdList{crossing, inside, onEnd}));
     // The window: from x 0 over the 4000 of the section line.
-    TrimSectionPiecesAtWindow({crossing, inside, onEnd}, {0, 0, 0}, {200, 50, 0},
-                              {4200, 50, 0});
+    TrimSectionPiecesAtWindow({crossing, inside, onEnd}, {0, 0, 0}, {200, 50, 0}, {4200, 50, 0});
 
     const Members kept = Read(inside);
     EXPECT_EQ(kept.points, 4) << "a piece inside the window is left alone";

@@ -1,9 +1,8 @@
 // The section-with entries of the add-in interface, found by name in the loaded Tarvo.arx as an
 // add-in binds them: the single-equipment nozzle section runs the plug-in's own section-with
 // command, asking only for the section base point.
-#include "tarvo/app/tests/addin_fixture.h"
-
 #include "hostutil/xdata_core.h"
+#include "tarvo/app/tests/addin_fixture.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"

@@ -5,12 +5,12 @@
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/section_control.h"
-#include "tarvo/routeedit/section/section_with_exports.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
+#include "tarvo/routeedit/section/section_with_exports.h"
 
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
@@ -28,14 +28,14 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
-#include "host/geom/angles.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/angles.h"
 #include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
-#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -541,8 +541,10 @@ TEST_F(SectionWithPlanTest, OkWithBothRangesZeroEndsWithoutAskingForObjects)
 TEST_F(SectionWithPlanTest, APipeCrossingTheMarksWindowIsCutAtItsEnd)
 {
     const host::ObjectId longer = Pipe({-3000, 300, 0}, {3000, 300, 0}, L"2500");
-    const host::ObjectId first = MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 180, 0, 1);
-    const host::ObjectId second = MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 180, 0, 1);
+    const host::ObjectId first =
+        MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 180, 0, 1);
+    const host::ObjectId second =
+        MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 180, 0, 1);
     ASSERT_EQ(LinkSectionMarks(first, second, 180, L"A", L"50"), 0);
     const host::ObjectIdList before = References();
     Push(host::UiAction{.windowId = section_with::kTemplateId,
@@ -585,7 +587,8 @@ TEST_F(SectionWithPlanTest, TheAddinEntriesSetTheirFlagsForTheCallOnly)
 {
     const host::ObjectId pump = Pump({3000, 1500, 0});
     const host::ObjectId plane = Pump({0, 4000, 0});
-    ASSERT_EQ(hostutil::WriteXDataStrings(plane, L"KX_NZL_PLANE", {KxceComn_GetHandleStringById(pump)}),
+    ASSERT_EQ(hostutil::WriteXDataStrings(plane, L"KX_NZL_PLANE",
+                                          {KxceComn_GetHandleStringById(pump)}),
               hostutil::XDataWrite::Written);
     using Flags = std::tuple<int, bool, bool>;  // add-in section, nozzle mode, nozzle reflection
     std::vector<Flags> seen;

@@ -6,7 +6,8 @@ Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
 (3000,-8000), scale 50/50 = 1 at the drawing scale 1:50, holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
-"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, both elbows (RBL-E) drawn from ELB-03, the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
+"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, both elbows (RBL-E) drawn from ELB-03,
+the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
