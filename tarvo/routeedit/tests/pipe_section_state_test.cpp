@@ -45,12 +45,12 @@ protected:
     const std::vector<SectionDrawing>& Drawn() const { return m_drawn; }
     host::ObjectId EquipmentAt(const host::Point3d& at)
     {
-        HidePartSpec spec;
-        spec.name = L"KK-N";
-        spec.at = at;
-        spec.lines = {{at, at + host::Vector3d(100, 0, 0)}};
-        spec.link = L"0|x|0|PUMP-N|機器\\|01";
-        return Part(spec);
+        HidePartSpec shape;
+        shape.name = L"KK-N";
+        shape.at = at;
+        shape.lines = {{at, at + host::Vector3d(100, 0, 0)}};
+        shape.link = L"0|x|0|PUMP-N|機器\\|01";
+        return Part(shape);
     }
     host::ObjectId PartWith(std::vector<std::pair<std::wstring, std::wstring>> attributes,
                             double rotationDeg = 0.0, const host::Point3d& at = {})

@@ -58,12 +58,12 @@ protected:
     // A route piece from a to b: its body line, a centre line, its connection and length points.
     host::ObjectId Piece(const host::Point3d& a, const host::Point3d& b)
     {
-        HidePartSpec spec;
-        spec.at = a;
-        spec.lines = {{a + host::Vector3d(0, 30, 0), b + host::Vector3d(0, 30, 0)}};
-        spec.connects = {a, b};
-        spec.lengths = {a, b};
-        const host::ObjectId id = Part(spec);
+        HidePartSpec shape;
+        shape.at = a;
+        shape.lines = {{a + host::Vector3d(0, 30, 0), b + host::Vector3d(0, 30, 0)}};
+        shape.connects = {a, b};
+        shape.lengths = {a, b};
+        const host::ObjectId id = Part(shape);
         auto reference = host::OpenForRead<host::BlockReference>(id);
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
         auto centre =

@@ -146,11 +146,11 @@ protected:
     // A part of a route kind no section unit takes.
     host::ObjectId PartOfNoUnit()
     {
-        HidePartSpec spec;
-        spec.name = L"KK-X";
-        spec.lines = {{{0, 5000, 0}, {10, 5000, 0}}};
-        spec.link = L"7|0";
-        return Part(spec);
+        HidePartSpec shape;
+        shape.name = L"KK-X";
+        shape.lines = {{{0, 5000, 0}, {10, 5000, 0}}};
+        shape.link = L"7|0";
+        return Part(shape);
     }
     static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
     host::ObjectIdList References()
