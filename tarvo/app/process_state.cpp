@@ -126,7 +126,6 @@
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/app/shared/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
@@ -176,7 +175,6 @@ void ResetProcessState()
     ResetSectionMakers();
     pipe::SetRouteSectionDrawer(nullptr);
     section::ResetPipeSectionState();
-    section::RegisterSectionWithBody({});
     section::ForgetLinkedSectionRows();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();

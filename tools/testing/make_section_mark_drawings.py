@@ -6,6 +6,12 @@ is drawn with its end of the section line at the origin: a stem along the line, 
 to the viewing side (+y), one TEXT that takes the section letter and one POINT on the connection
 layer "11" at the origin. The title holds the letter text "A" and the caption "A-A 1:50".
 
+It also writes the section view of the sample plan's elbows (SSNM "ELB", view "03" by the row
+"GV|0|0|03|0|1" of 断面連動.csv), ELB-03.dxf in the route-part index folder
+data/Parts/経路部品/配管部品: the elbow seen along its outgoing leg, a short stub of the incoming
+pipe ending in the circle of the leg turning away, its centre at the origin, with one connection
+point on "11" there.
+
 Usage: make_section_mark_drawings.py [ROOT]   (ROOT: the repository, default the current folder)
 """
 import sys
@@ -44,6 +50,18 @@ def title(path):
     doc.saveas(path)
 
 
+def elbow_section(path):
+    doc = ezdxf.new("R2000")
+    for layer in ("2", CONNECT_LAYER):
+        doc.layers.add(layer)
+    msp = doc.modelspace()
+    msp.add_line((-60, 30), (0, 30), dxfattribs={"layer": "2"})
+    msp.add_line((-60, -30), (0, -30), dxfattribs={"layer": "2"})
+    msp.add_circle((0, 0), 30, dxfattribs={"layer": "2"})
+    msp.add_point((0, 0), dxfattribs={"layer": CONNECT_LAYER})
+    doc.saveas(path)
+
+
 def main(root):
     folder = Path(root) / "data" / "System" / "断面生成"
     folder.mkdir(parents=True, exist_ok=True)
@@ -51,6 +69,8 @@ def main(root):
     mark(folder / "断面記号左.dxf", -1)
     mark(folder / "断面記号右.dxf", 1)
     title(folder / "断面表記.dxf")
+    parts = Path(root) / "data" / "Parts" / "経路部品" / "配管部品"
+    elbow_section(parts / "ELB-03.dxf")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ struct SectionDrawing {
     host::Point3d base;
     host::Point3d origin;
     double angleDeg = 0.0;
+    double upperWindow = 0.0;  // the height window: 0 and 0 take every height
+    double lowerWindow = 0.0;
     double lowLevel = 10'000'000.0;  // lowered by the drawer
     double highLevel = -10'000'000.0;  // raised by the drawer
     std::array<host::Extents3d, 2> extents;

@@ -5,6 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -14,15 +15,6 @@
 #include <utility>
 
 namespace {
-
-tarvo::section::SectionWithBody& RegisteredSectionWithBody()
-{
-    // Until the section-with command registers its body ("Sections from the plan: section marks
-    // and the section band, the section-with-plan command and placing the section view"), the
-    // nozzle modes run nothing.
-    static tarvo::section::SectionWithBody body;
-    return body;
-}
 
 // The position and the whole-degree rotation of a block reference; the origin and 0 otherwise
 // (a position still for any entity the host places by a point).
@@ -35,24 +27,6 @@ void ReadNozzleReference(host::ObjectId id, host::Point3d& position, double& ang
 }
 
 }  // namespace
-
-namespace tarvo::section {
-
-void RegisterSectionWithBody(SectionWithBody body)
-{
-    RegisteredSectionWithBody() = std::move(body);
-}
-
-bool RunSectionWithBody()
-{
-    const SectionWithBody& body = RegisteredSectionWithBody();
-    if (!body)
-        return false;
-    body();
-    return true;
-}
-
-}  // namespace tarvo::section
 
 void ReflectPlaneNozzles(host::ObjectId object, host::ObjectIdList& ids)
 {
@@ -78,7 +52,7 @@ void ReflectPlaneNozzles(host::ObjectId object, host::ObjectIdList& ids)
                             state.nozzleReferenceAngleDeg);
     }
     state.nozzles = std::move(given);
-    (void)tarvo::section::RunSectionWithBody();
+    SectionWithCommand();
 }
 
 int SectionWithForNozzle(host::ObjectId equipment)
@@ -88,6 +62,6 @@ int SectionWithForNozzle(host::ObjectId equipment)
     if (equipment.IsNull())
         return -1;
     state.nozzleEquipment = equipment;
-    (void)tarvo::section::RunSectionWithBody();
+    SectionWithCommand();
     return state.nozzleResult;
 }

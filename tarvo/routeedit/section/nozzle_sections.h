@@ -1,22 +1,10 @@
 // The two nozzle modes in which the add-in interface runs the section-with command body for the
 // nozzles of equipment: reflecting a nozzle plane back onto its equipment, and one equipment
-// item's nozzles. The body is the section-with command's; it registers itself here at load.
+// item's nozzles. Both run the section-with command (body and placement) with the nozzle flags
+// the add-in entries set.
 #pragma once
 
 #include "host/db/ids.h"
-
-#include <functional>
-
-namespace tarvo::section {
-
-// The section-with command body as the nozzle modes run it.
-using SectionWithBody = std::function<void()>;
-// Registers the body; an empty one unregisters it.
-void RegisterSectionWithBody(SectionWithBody body);
-// Runs the registered body; false, with nothing run, while none is registered.
-bool RunSectionWithBody();
-
-}  // namespace tarvo::section
 
 // Resets the nozzle reference, then reads the object's KX_NZL_PLANE record: its first element is
 // the handle of the reference equipment, whose position and whole-degree rotation are kept; the

@@ -5,6 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/document_focus.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "host/base/numbers.h"
@@ -72,6 +73,7 @@ std::optional<SectionMarkPair> ReadSectionMarkPair(host::ObjectId mark)
 host::ObjectId PickSectionMarkPair(host::ObjectIdList* ids, std::vector<host::Point3d>* points,
                                    host::StringList* texts)
 {
+    tarvo::PostActivateToDocument();  // the pick follows a dialog: the drawing takes the input
     host::PromptOptions options;
     options.prompt = kPickSectionMarkPrompt;
     for (;;) {

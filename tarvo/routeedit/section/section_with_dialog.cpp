@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/routeedit/section/pipe_section_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -105,8 +106,13 @@ const std::vector<std::wstring>& CSecWith::MarkScales()
 bool CSecWith::OnInit()
 {
     const bool result = host::Dialog::OnInit();
+    // For the add-in interface: no arbitrary direction and no section marks.
+    const bool addin = tarvo::section::PipeSections().addinSectionFlag != 0;
     FillCombo(Item(ids::kDirectionCombo),
-              std::vector<std::wstring>(std::begin(kDirections), std::end(kDirections)));
+              std::vector<std::wstring>(std::begin(kDirections),
+                                        std::end(kDirections) - (addin ? 1 : 0)));
+    (void)Item(ids::kMakeMarkButton).Enable(!addin);
+    (void)Item(ids::kFromMarkButton).Enable(!addin);
     m_letters =
         tarvo::section_with::ReadSectionLetters(host::Format(kLetterTable, tarvo::SystemFolder()));
     FillCombo(Item(ids::kLetterCombo), m_letters);

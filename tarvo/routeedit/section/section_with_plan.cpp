@@ -1,17 +1,23 @@
 // The section-with-plan command.
 #include "tarvo/routeedit/section/section_with_plan.h"
 
+#include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_band.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/routeedit/section/section_mark_pick.h"
 #include "tarvo/routeedit/section/section_view_placement.h"
+#include "tarvo/routeedit/section/section_window_trim.h"
 #include "tarvo/routeedit/section/section_with_start.h"
 
 #include "host/base/format.h"
@@ -20,6 +26,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
@@ -34,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +55,7 @@ struct SectionWithRun {
     std::wstring letter = L"A";
     double freeAngleDeg = 0.0;  // g, for the letter F
     host::Point3d h, i;         // the base length points
+    host::Point3d markStart, markEnd;  // a mark's section line, its second end squared
     host::Point3d planBase;     // P
     host::Point3d sectionBase;  // S
     host::ObjectIdList objects;
@@ -168,6 +177,8 @@ double DirectionAngle(const SectionWithRun& run)
     return 0;
 }
 
+// A section from a picked mark pair: the objects selected and kept to the mark's band, the
+// direction from the mark's angle, the base length and the plan base from its line.
 bool FromMark(SectionWithRun& run)
 {
     host::ObjectIdList ids;
@@ -194,6 +205,8 @@ bool FromMark(SectionWithRun& run)
         run.freeAngleDeg = -host::WtoF(texts[0]);
     run.h = p0;
     run.i = p1;
+    run.markStart = p0;
+    run.markEnd = p1;
     run.planBase = p0;
     run.sectionBase = host::Point3d();
     state.sectionWithRun = true;
@@ -202,39 +215,99 @@ bool FromMark(SectionWithRun& run)
     return true;
 }
 
-bool FromPoints(SectionWithRun& run, const SectionWithChoices& choices)
+// The nozzle modes' objects and direction: the one item of equipment, cut across its rotation, or
+// the nozzle plane's list seen in direction C.
+void FromNozzles(SectionWithRun& run, tarvo::section::SectionWithMode mode)
 {
-    const std::optional<host::SelectionSetName> selected = SelectProgramObjects();
-    if (!selected)
-        return false;
-    run.objects = TakeMembers(*selected);
-    run.letter = choices.letter;
-    if (tarvo::section::SortSectionWithObjects(run.objects).Empty())
-        return false;
-    if (run.letter == L"F") {
+    const auto& state = tarvo::section::PipeSections();
+    if (mode == tarvo::section::SectionWithMode::NozzlePlane) {
+        run.objects = state.nozzles;
+        run.letter = L"C";
+        return;
+    }
+    run.objects = {state.nozzleEquipment};
+    run.letter = L"B";
+    if (auto equipment = host::OpenForRead<host::BlockReference>(state.nozzleEquipment)) {
+        const tarvo::section::NozzleDirection direction =
+            tarvo::section::NozzleDirectionOf(ApiComn_ConvToAngle(equipment->RotationRad()));
+        run.letter = direction.letter;
+        run.freeAngleDeg = direction.freeAngleDeg;
+        run.planBase = equipment->Position();
+    }
+}
+
+// The extents of the pipe work a plain add-in section takes its base length from.
+host::Extents3d PipeWorkExtents(const host::ObjectIdList& ids)
+{
+    host::Extents3d extents;
+    for (host::ObjectId id : ids)
+        (void)KxComn_getBlockRefGeomExtents(id, extents, host::Matrix3d::Identity(), 0);
+    return extents;
+}
+
+// What the user still gives for a section from points or for the add-in and nozzle modes: the
+// arbitrary angle, the base length, the plan base point and the section base point; false on a
+// cancel (a nozzle section then reports 1).
+bool AskSectionPoints(SectionWithRun& run, tarvo::section::SectionWithMode mode,
+                      const host::ObjectIdList& pipeWork)
+{
+    using Mode = tarvo::section::SectionWithMode;
+    auto& state = tarvo::section::PipeSections();
+    const bool nozzles = mode == Mode::Nozzle || mode == Mode::NozzlePlane;
+    if (run.letter == L"F" && !nozzles) {
         const std::optional<double> angle = AskFreeAngle();
         if (!angle)
             return false;
         run.freeAngleDeg = *angle;
     }
-    const std::optional<host::Point3d> h = AskPoint(L"\n基準長１点目: ");
-    if (!h)
-        return false;
-    const std::optional<host::Point3d> i = AskPoint(L"\n基準長２点目: ");
-    if (!i)
-        return false;
-    run.h = *h;
-    run.i = *i;
-    const std::optional<host::Point3d> plan = AskPoint(L"\n平面基準点を指示: ");
-    if (!plan)
-        return false;
-    const std::optional<host::Point3d> section = AskPoint(L"\n断面基準点を指示: ");
-    if (!section)
-        return false;
-    run.planBase = *plan;
-    run.sectionBase = *section;
-    tarvo::section::PipeSections().sectionWithRun = true;
+    if (mode == Mode::Addin) {
+        std::tie(run.h, run.i) =
+            tarvo::section::AddinBaseLength(run.letter, PipeWorkExtents(pipeWork));
+    } else if (!nozzles) {
+        const std::optional<host::Point3d> h = AskPoint(L"\n基準長１点目: ");
+        if (!h)
+            return false;
+        const std::optional<host::Point3d> i = AskPoint(L"\n基準長２点目: ");
+        if (!i)
+            return false;
+        run.h = *h;
+        run.i = *i;
+    }
+    if (run.h.x > run.i.x)
+        std::swap(run.h, run.i);
+    if (mode == Mode::NozzlePlane) {
+        run.planBase = state.nozzleReferencePosition;
+    } else if (mode == Mode::Addin) {
+        run.planBase = run.h;
+    } else if (mode == Mode::Command) {
+        const std::optional<host::Point3d> plan = AskPoint(L"\n平面基準点を指示: ");
+        if (!plan)
+            return false;
+        run.planBase = *plan;
+    }
+    if (mode == Mode::NozzlePlane) {
+        run.sectionBase = state.nozzleOwnerPosition;
+    } else {
+        const std::optional<host::Point3d> section = AskPoint(L"\n断面基準点を指示: ");
+        if (!section) {
+            if (mode == Mode::Nozzle)
+                state.nozzleResult = 1;
+            return false;
+        }
+        run.sectionBase = *section;
+    }
+    state.sectionWithRun = true;
     return true;
+}
+
+// After the pipe section: no section is pending any more, and the duct engine's two switches the
+// section work may leave set (the piece drawing's linked-section mode and the route engines'
+// drawing mode) are back off for the duct units that follow.
+void ResetAfterPipeSection()
+{
+    ClearPendingSectionId();
+    tarvo::duct::DuctEngine().DuctPieceModeFlag = 0;
+    tarvo::duct::DuctEngine().routeDrawingMode = 0;
 }
 
 }  // namespace
@@ -291,56 +364,131 @@ std::wstring LetterOfMarkAngle(const std::wstring& angleText)
     return L"F";
 }
 
+host::ObjectIdList PipeWorkOf(const host::ObjectIdList& ids)
+{
+    host::ObjectIdList pipeWork;
+    for (host::ObjectId id : ids) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        if (link && !link->empty() && host::Split(link->front(), L"|").front() == L"1")
+            pipeWork.push_back(id);
+    }
+    return pipeWork;
+}
+
+SectionWithMode CurrentSectionWithMode()
+{
+    const PipeSectionState& state = PipeSections();
+    if (state.nozzleMode)
+        return state.nozzleReflection ? SectionWithMode::NozzlePlane : SectionWithMode::Nozzle;
+    return state.addinSectionFlag != 0 ? SectionWithMode::Addin : SectionWithMode::Command;
+}
+
+std::pair<host::Point3d, host::Point3d> AddinBaseLength(const std::wstring& letter,
+                                                        const host::Extents3d& extents)
+{
+    if (!extents.IsValid())
+        return {};
+    const host::Point3d& low = extents.Min();
+    const host::Point3d& high = extents.Max();
+    const host::Point3d bottomLeft(low.x, low.y, 0), bottomRight(high.x, low.y, 0);
+    const host::Point3d topRight(high.x, high.y, 0), topLeft(low.x, high.y, 0);
+    if (letter == L"B")
+        return {bottomRight, topRight};
+    if (letter == L"C")
+        return {topRight, topLeft};
+    if (letter == L"D")
+        return {topLeft, bottomLeft};
+    if (letter == L"F")
+        return {bottomLeft, topRight};
+    return {bottomLeft, bottomRight};
+}
+
+NozzleDirection NozzleDirectionOf(double rotationDeg)
+{
+    if (rotationDeg == 0)
+        return {L"B", 0};
+    if (rotationDeg == 90)
+        return {L"C", 0};
+    if (rotationDeg == 180)
+        return {L"D", 0};
+    if (rotationDeg == 270)
+        return {L"A", 0};
+    return {L"F", -(rotationDeg + 90)};
+}
+
 }  // namespace tarvo::section
 
 void SectionWithPlan()
 {
-    SectionWithChoices choices;
-    const SectionWithStart start = RunSectionWithDialog(choices);
+    using Mode = tarvo::section::SectionWithMode;
+    const Mode mode = tarvo::section::CurrentSectionWithMode();
+    auto& state = tarvo::section::PipeSections();
+    const bool nozzles = mode == Mode::Nozzle || mode == Mode::NozzlePlane;
+    SectionWithChoices choices;  // the dialog's defaults when it is not shown
     SectionWithRun run;
-    if (start == SectionWithStart::FromMark) {
-        if (!FromMark(run))
-            return;
-    } else if (start == SectionWithStart::FromPoints) {
-        if (!FromPoints(run, choices))
-            return;
+    if (nozzles) {
+        FromNozzles(run, mode);
     } else {
-        return;
+        const SectionWithStart start = RunSectionWithDialog(choices);
+        if (start == SectionWithStart::FromMark) {
+            if (!FromMark(run))
+                return;
+        } else if (start == SectionWithStart::FromPoints) {
+            const std::optional<host::SelectionSetName> selected = SelectProgramObjects();
+            if (!selected)
+                return;
+            run.objects = TakeMembers(*selected);
+            run.letter = choices.letter;
+        } else {
+            return;
+        }
     }
-    tarvo::section::SectionWithLists lists = tarvo::section::SortSectionWithObjects(run.objects);
+    tarvo::section::SectionWithLists lists;
+    if (mode == Mode::Addin)
+        lists.general = tarvo::section::PipeWorkOf(run.objects);
+    else
+        lists = tarvo::section::SortSectionWithObjects(run.objects);
     host::Database* db = host::WorkingDatabase();
     if (lists.Empty() || db == nullptr)
+        return;
+    tarvo::PostActivateToDocument();
+    if (!run.fromMark && !AskSectionPoints(run, mode, lists.general))
         return;
     if (run.h.x > run.i.x)
         std::swap(run.h, run.i);
     const double length = run.h.DistanceTo(run.i);
+    const bool addin = state.addinSectionFlag != 0;
 
-    // Level lines.
-    LoadLevelLinetypes(*db);
-    const double unit = KxComn_GetGlobalScale();
-    const double textHeight = unit * choices.textSize;
-    const host::Point3d& s = run.sectionBase;
-    const auto floor = LevelLine(*db, s, length, kFloorLinetype, L"FL±0", textHeight, unit);
-    if (!run.fromMark) {
-        if (choices.lowerRange != 0.0)
-            (void)LevelLine(*db, s - host::Vector3d(0, choices.lowerRange, 0), length,
-                            L"CONTINUOUS", host::Format(L"FL-%.0lf", choices.lowerRange),
-                            textHeight, unit);
-        if (choices.upperRange != 0.0)
-            (void)LevelLine(*db, s + host::Vector3d(0, choices.upperRange, 0), length,
-                            L"CONTINUOUS", host::Format(L"FL+%.0lf", choices.upperRange),
-                            textHeight, unit);
-        if (choices.ceiling != 0.0)
-            (void)LevelLine(*db, s + host::Vector3d(0, choices.ceiling, 0), length,
-                            kCeilingLinetype, host::Format(L"FL+%.0lf", choices.ceiling),
-                            textHeight, unit);
+    // Level lines, but for the add-in interface.
+    std::pair<host::ObjectId, host::ObjectId> floor;
+    if (!addin) {
+        LoadLevelLinetypes(*db);
+        const double unit = KxComn_GetGlobalScale();
+        const double textHeight = unit * choices.textSize;
+        const host::Point3d& s = run.sectionBase;
+        floor = LevelLine(*db, s, length, kFloorLinetype, L"FL±0", textHeight, unit);
+        if (!run.fromMark) {
+            if (choices.lowerRange != 0.0)
+                (void)LevelLine(*db, s - host::Vector3d(0, choices.lowerRange, 0), length,
+                                L"CONTINUOUS", host::Format(L"FL-%.0lf", choices.lowerRange),
+                                textHeight, unit);
+            if (choices.upperRange != 0.0)
+                (void)LevelLine(*db, s + host::Vector3d(0, choices.upperRange, 0), length,
+                                L"CONTINUOUS", host::Format(L"FL+%.0lf", choices.upperRange),
+                                textHeight, unit);
+            if (choices.ceiling != 0.0)
+                (void)LevelLine(*db, s + host::Vector3d(0, choices.ceiling, 0), length,
+                                kCeilingLinetype, host::Format(L"FL+%.0lf", choices.ceiling),
+                                textHeight, unit);
+        }
     }
 
     const host::Matrix3d transform = host::Matrix3d::Translation(
         run.sectionBase - host::Point3d(run.planBase.x, 0, run.planBase.z));
-    const double upper = run.fromMark ? 0.0 : choices.upperRange;
-    const double lower = run.fromMark ? 0.0 : -choices.lowerRange;
-    auto& state = tarvo::section::PipeSections();
+    // A section from a mark, or for the add-in interface, takes every height.
+    const bool everyHeight = run.fromMark || addin;
+    const double upper = everyHeight ? 0.0 : choices.upperRange;
+    const double lower = everyHeight ? 0.0 : -choices.lowerRange;
     // The parts the engine draws join the plan-to-section map; this run's are those after it.
     const std::size_t partsBefore = state.sectionPieces.size();
     if (run.fromMark)
@@ -349,6 +497,7 @@ void SectionWithPlan()
         host::Extents3d planExtents, sectionExtents;
         DrawRouteSection(lists.general, transform, upper, lower, run.letter, planExtents,
                          sectionExtents, run.planBase, run.freeAngleDeg);
+        ResetAfterPipeSection();
     }
     tarvo::SectionWork work;
     const auto drawUnit = [&](host::ObjectIdList& objects, auto draw) {
@@ -359,6 +508,8 @@ void SectionWithPlan()
         drawing.base = run.planBase;
         drawing.origin = run.sectionBase;
         drawing.angleDeg = DirectionAngle(run);
+        drawing.upperWindow = run.fromMark ? 0.0 : choices.upperRange;
+        drawing.lowerWindow = run.fromMark ? 0.0 : -choices.lowerRange;
         draw(drawing, work);
     };
     drawUnit(lists.duct, &DrawDuctSection);
@@ -378,12 +529,23 @@ void SectionWithPlan()
             if (!piece.IsNull() &&
                 std::find(gathered.begin(), gathered.end(), piece) == gathered.end())
                 gathered.push_back(piece);
+        // The pieces running along the section are cut at the mark's window, its line turned
+        // onto the section's x.
+        const host::ObjectIdList along = tarvo::section::PiecesAlongSection(gathered);
+        if (!along.empty()) {
+            host::Point3d end = run.markEnd;
+            end.TransformBy(host::Matrix3d::Rotation(host::DegToRad(DirectionAngle(run)),
+                                                     host::Vector3d(0, 0, 1), run.markStart));
+            TrimSectionPiecesAtWindow(along, run.sectionBase, run.markStart, end);
+        }
         for (host::ObjectId id : {floor.first, floor.second})
             if (!id.IsNull())
                 gathered.push_back(id);
         state.sectionWithPieces = gathered;
     }
     state.runPieces.clear();
+    if (mode == Mode::Nozzle)
+        state.nozzleResult = 0;
 }
 
 void SectionWithCommand()

@@ -3,13 +3,18 @@
 // mark pair), fixes the section line, the plan base point and the section base point, draws the
 // floor-level lines and hands each kind to its section unit: pipe work to the pipe section
 // engine, ducts, flexible ducts and cable racks to their drawers. A section made from a mark is
-// then gathered into one view and placed by the user. Main thread only.
+// then gathered into one view and placed by the user. The add-in interface runs the same body in
+// three more modes: the plain add-in section (pipe routes only, the base length from their
+// extents, no level lines, every height), the section of one item of equipment's nozzles and the
+// nozzle-plane section (no dialog, no selection). Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <utility>
 
 namespace tarvo::section {
 
@@ -21,6 +26,27 @@ struct SectionWithLists {
     bool Empty() const { return general.empty() && duct.empty() && flexDuct.empty() && rack.empty(); }
 };
 SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids);
+// The plain add-in section's sorting: only pipe work ("1"), into the general list.
+host::ObjectIdList PipeWorkOf(const host::ObjectIdList& ids);
+
+// How the body runs: from the command, for the add-in interface, for one item of equipment's
+// nozzles, or reflecting a nozzle plane (read from the section state's flags).
+enum class SectionWithMode { Command, Addin, Nozzle, NozzlePlane };
+SectionWithMode CurrentSectionWithMode();
+
+// The base length of a plain add-in section: two corners of the pipe work's extents by letter,
+// A bottom-left and bottom-right, B bottom-right and top-right, C top-right and top-left, D
+// top-left and bottom-left, F bottom-left and top-right.
+std::pair<host::Point3d, host::Point3d> AddinBaseLength(const std::wstring& letter,
+                                                        const host::Extents3d& extents);
+
+// The direction of a nozzle section from the equipment's rotation in whole degrees: 0 B, 90 C,
+// 180 D, 270 A, any other F with the arbitrary angle -(rotation + 90).
+struct NozzleDirection {
+    std::wstring letter;
+    double freeAngleDeg = 0.0;
+};
+NozzleDirection NozzleDirectionOf(double rotationDeg);
 
 // The second end of a mark's section line squared to the mark angle: for "0" and "180" it takes
 // the first end's y, for "90" and "270" its x, otherwise the foot of the perpendicular from it

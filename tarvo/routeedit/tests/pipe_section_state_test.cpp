@@ -3,10 +3,14 @@
 // section-with body.
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
+#include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/section/section_state.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/section_part_angles.h"
+
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +28,29 @@ protected:
         ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
         section::ResetPipeSectionState();
         tarvo::ResetSectionState();
+        ResetSectionMakers();
+        SectionMakerRegistry().ductDrawer = [this](SectionDrawing& drawing, SectionWork&) {
+            m_drawn.push_back(drawing);
+        };
     }
     void TearDown() override
     {
-        section::RegisterSectionWithBody({});
+        host::InputQueue::Get().Clear();
+        ResetSectionMakers();
         section::ResetPipeSectionState();
         tarvo::ResetSectionState();
         HideDrawingTest::TearDown();
+    }
+    // What the duct unit was handed, one entry a run.
+    const std::vector<SectionDrawing>& Drawn() const { return m_drawn; }
+    host::ObjectId EquipmentAt(const host::Point3d& at)
+    {
+        HidePartSpec shape;
+        shape.name = L"KK-N";
+        shape.at = at;
+        shape.lines = {{at, at + host::Vector3d(100, 0, 0)}};
+        shape.link = L"0|x|0|PUMP-N|機器\\|01";
+        return Part(shape);
     }
     host::ObjectId PartWith(std::vector<std::pair<std::wstring, std::wstring>> attributes,
                             double rotationDeg = 0.0, const host::Point3d& at = {})
@@ -52,6 +72,9 @@ protected:
         auto reference = host::OpenForRead<host::BlockReference>(id);
         return reference ? reference->RotationRad() / kDegree : -1.0;
     }
+
+private:
+    std::vector<SectionDrawing> m_drawn;
 };
 
 TEST_F(PipeSectionStateTest, ViewAngleAndDirectionAreSharedWithTheLinkedSections)
@@ -134,40 +157,45 @@ TEST_F(PipeSectionStateTest, SectionBlocksTurnToThe3DAngleOfTheirPart)
     SnapSectionRotationTo3DAngle(sloped, host::ObjectId());
 }
 
+// The nozzle entries run the section-with command itself: what reaches the duct unit shows
+// whether it ran and with what.
 TEST_F(PipeSectionStateTest, NozzleSectionOfTheNullIdRunsNothing)
 {
-    int runs = 0;
-    section::RegisterSectionWithBody([&] {
-        ++runs;
-        section::PipeSections().nozzleResult = 3;
-    });
+    section::PipeSections().nozzleMode = true;
+    host::InputQueue::Get().Push(host::TypedText{L"0,-5000"});
     EXPECT_EQ(SectionWithForNozzle(host::ObjectId()), -1);
-    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "no section base point asked";
 
-    const host::ObjectId equipment = PartWith({});
-    EXPECT_EQ(SectionWithForNozzle(equipment), 3);
-    EXPECT_EQ(runs, 1);
+    // An item of equipment is cut: the base point asked, 0 reported.
+    const host::ObjectId equipment = EquipmentAt({0, 0, 0});
+    EXPECT_EQ(SectionWithForNozzle(equipment), 0);
     EXPECT_EQ(section::PipeSections().nozzleEquipment, equipment);
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].objects, (host::ObjectIdList{equipment}));
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
 }
 
-TEST_F(PipeSectionStateTest, NozzleSectionWithoutARegisteredBodyMakesNothing)
+TEST_F(PipeSectionStateTest, NozzleSectionCancelledAtTheBasePointReportsOne)
 {
-    section::PipeSections().nozzleResult = 5;
-    EXPECT_EQ(SectionWithForNozzle(PartWith({})), -1);
+    section::PipeSections().nozzleMode = true;
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(SectionWithForNozzle(EquipmentAt({0, 0, 0})), 1);
+    EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(PipeSectionStateTest, PlaneNozzlesWithoutTheirRecordRunNothing)
 {
-    int runs = 0;
-    section::RegisterSectionWithBody([&] { ++runs; });
+    section::PipeSections().nozzleMode = true;
+    section::PipeSections().nozzleReflection = true;
     const host::ObjectId object = PartWith({}, 0.0, {400, 300, 0});
-    const host::ObjectId nozzle = PartWith({});
+    const host::ObjectId nozzle = EquipmentAt({0, 0, 0});
     section::PipeSections().nozzles = {nozzle};
     section::PipeSections().nozzleReferenceAngleDeg = 45.0;
 
     host::ObjectIdList ids = {nozzle};
     ReflectPlaneNozzles(object, ids);
-    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(Drawn().empty());
     EXPECT_TRUE(ids.empty());
     EXPECT_TRUE(section::PipeSections().nozzles.empty());
     EXPECT_DOUBLE_EQ(section::PipeSections().nozzleReferenceAngleDeg, 0.0);
@@ -175,33 +203,36 @@ TEST_F(PipeSectionStateTest, PlaneNozzlesWithoutTheirRecordRunNothing)
 
     ids = {nozzle};
     ReflectPlaneNozzles(host::ObjectId(), ids);
-    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(Drawn().empty());
     EXPECT_TRUE(ids.empty());
     EXPECT_DOUBLE_EQ(section::PipeSections().nozzleOwnerPosition.x, 0.0);
 }
 
+// The nozzle plane is seen in direction C from its reference equipment (the plan base) onto the
+// plane's own position (the section base), without a prompt.
 TEST_F(PipeSectionStateTest, PlaneNozzlesTakeTheirReferenceEquipmentAndRunTheBody)
 {
+    section::PipeSections().nozzleMode = true;
+    section::PipeSections().nozzleReflection = true;
     const host::ObjectId equipment = PartWith({}, 90.0, {1000, 2000, 0});
     const host::ObjectId object = PartWith({}, 0.0, {400, 300, 0});
     ASSERT_EQ(
         hostutil::WriteXDataStrings(object, L"KX_NZL_PLANE", {equipment.GetHandle().ToText()}),
         hostutil::XDataWrite::Written);
-    const host::ObjectId nozzle = PartWith({});
-    host::ObjectIdList seen;
-    section::RegisterSectionWithBody([&] { seen = section::PipeSections().nozzles; });
+    const host::ObjectId nozzle = EquipmentAt({1500, 2000, 0});
 
     host::ObjectIdList ids = {nozzle};
     ReflectPlaneNozzles(object, ids);
     EXPECT_TRUE(ids.empty());
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen.front(), nozzle);
     const section::PipeSectionState& state = section::PipeSections();
     EXPECT_EQ(state.nozzleReferenceEquipment, equipment);
-    EXPECT_DOUBLE_EQ(state.nozzleReferencePosition.x, 1000.0);
-    EXPECT_DOUBLE_EQ(state.nozzleReferencePosition.y, 2000.0);
     EXPECT_DOUBLE_EQ(state.nozzleReferenceAngleDeg, 90.0);
-    EXPECT_DOUBLE_EQ(state.nozzleOwnerPosition.y, 300.0);
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].objects, (host::ObjectIdList{nozzle}));
+    EXPECT_NEAR(Drawn()[0].base.DistanceTo({1000, 2000, 0}), 0, 1e-9);
+    EXPECT_NEAR(Drawn()[0].origin.DistanceTo({400, 300, 0}), 0, 1e-9);
+    EXPECT_EQ(Drawn()[0].angleDeg, 180) << "direction C";
+    EXPECT_EQ(GetSectionDirectionCode(), L"C");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
+#include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/paths.h"
@@ -21,6 +22,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,12 @@ protected:
     {
         for (const wchar_t* answer : answers)
             host::InputQueue::Get().Push(host::TypedText{answer});
+    }
+    host::ObjectId AddLine(const host::Point3d& a, const host::Point3d& b)
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        auto added = space->AppendEntity(std::make_unique<host::Line>(a, b));
+        return added ? *added : host::ObjectId();
     }
     host::ObjectIdList Marks()
     {
@@ -177,6 +185,98 @@ TEST_F(SectionMarkCommandTest, AMissingMarkDrawingEndsAtOnce)
     SectionMarkCommand();
     EXPECT_TRUE(Marks().empty());
     EXPECT_EQ(SentCommand(), L"<nothing>");
+}
+
+// A mark that cannot be made is reported in an error box and ends the drag without queueing the
+// section; a first mark made before the second failed stays.
+TEST_F(SectionMarkCommandTest, AMarkThatCannotBeMadeIsReported)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* side;  // above: the drawings as given; below: swapped
+        const wchar_t* text;
+        size_t marksLeft;
+    };
+    const Case cases[] = {
+        {"the first mark (viewed from below, the second drawing first)", L"3000,-2000",
+         L"最初断面記号を作成できません。", 0},
+        {"the second mark", L"3000,0", L"最後断面記号を作成できません。", 1},
+    };
+    section::PipeSections().markTexts[4] = Drawing("無い.dwg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::Transcript::Get().Clear();
+        const size_t before = Marks().size();
+        Type({L"-500,-1000", L"6500,-1000", c.side});
+        SectionMarkCommand();
+        EXPECT_EQ(Marks().size() - before, c.marksLeft);
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Error);
+        EXPECT_EQ(SentCommand(), L"<nothing>");
+    }
+}
+
+// The drag's options called as the drag calls them: "SC" scales the mark, "RI" takes a free angle
+// that is neither empty nor negative, "RS" the angle of a picked line, and both free angles turn
+// the snap to 180.
+class SectionMarkOptionTest : public SectionMarkCommandTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SectionMarkCommandTest::SetUp());
+        std::unique_ptr<host::BlockReference> mark;
+        ASSERT_EQ(LoadSectionMarkBlock(mark, Drawing("断面記号左.dwg"), {}, L"A", 0), 0);
+        m_drag.Data().drag = &m_drag;
+        m_drag.Data().userData = &m_user;
+        ASSERT_EQ(m_drag.Append(mark.release()), 1);
+    }
+    int Option(const wchar_t* keyword)
+    {
+        m_drag.Data().optionKeyword = keyword;
+        return SectionMark_OnOption(&m_drag.Data());
+    }
+    double PreviewScale()
+    {
+        const auto* mark = host::Cast<host::BlockReference>(m_drag.Data().entities.at(0));
+        return mark != nullptr ? mark->ScaleFactors().sx : -1.0;
+    }
+    CDrag m_drag;
+    SectionMarkDrag m_user;
+};
+
+TEST_F(SectionMarkOptionTest, ScaleSetsTheMarkScaleAndThePreview)
+{
+    Type({L"2.5"});
+    EXPECT_EQ(Option(L"SC"), 1);
+    EXPECT_DOUBLE_EQ(section::PipeSections().markScale, 2.5);
+    EXPECT_DOUBLE_EQ(PreviewScale(), 2.5);
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(Option(L"SC"), 1);
+    EXPECT_DOUBLE_EQ(section::PipeSections().markScale, 2.5) << "a cancel keeps the scale";
+}
+
+TEST_F(SectionMarkOptionTest, FreeAnglesRefuseEmptyAndNegativeAnswersAndPickOnlyLines)
+{
+    Type({L"-5", L"", L"30"});
+    EXPECT_EQ(Option(L"RI"), 1);
+    EXPECT_DOUBLE_EQ(m_user.freeAngleDeg, 30) << "-5 and the empty answer asked again";
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u);
+    EXPECT_DOUBLE_EQ(m_drag.GetSnapAngle(), 180);
+
+    const host::ObjectId line = AddLine({0, 0, 0}, {100, 100, 0});
+    host::InputQueue::Get().Push(host::PickByHandle{{KxceComn_GetHandleStringById(line)}});
+    EXPECT_EQ(Option(L"RS"), 1);
+    EXPECT_NEAR(m_user.freeAngleDeg, 45, 1e-9);
+
+    const host::ObjectId other =
+        MakeSectionMark(Drawing("断面記号左.dwg"), {500, 0, 0}, L"A", 0, 0, 1);
+    host::InputQueue::Get().Push(host::PickByHandle{{KxceComn_GetHandleStringById(other)}});
+    EXPECT_EQ(Option(L"RS"), 1);
+    EXPECT_NEAR(m_user.freeAngleDeg, 45, 1e-9) << "a mark is no line";
+    EXPECT_EQ(Option(L"XX"), 1);
+    EXPECT_NEAR(m_user.freeAngleDeg, 45, 1e-9);
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ TEST_F(SectionViewPlacementTest, CancellingKeepsThePiecesAndLeavesNoViewBlock)
     host::InputQueue::Get().Push(host::EscapeKey{});
     EXPECT_TRUE(PlaceSectionView().IsNull());
     EXPECT_EQ(UnreferencedViewBlocks(), before) << "neither the view nor its title block is left";
+    for (host::ObjectId piece : {m_low, m_high})
+        EXPECT_TRUE(host::OpenForRead<host::Entity>(piece)) << "the section pieces stay";
 }
 
 TEST_F(SectionViewPlacementTest, AnEmptyListPlacesNothing)

@@ -5,14 +5,19 @@
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
+#include "tarvo/routeedit/section/section_with_exports.h"
 
+#include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_makers.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -23,8 +28,14 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/angles.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +103,8 @@ protected:
         host::InputQueue::Get().Clear();
         section::ResetPipeSectionState();
         ResetSectionMakers();
+        duct::ResetDuctEngineState();
+        ClearPendingSectionId();
         SetSectionDirectionCode(L"A");
         KxComn_SetScale(1);
         HideDrawingTest::TearDown();
@@ -129,6 +142,15 @@ protected:
     std::wstring Mark(const char* file) const
     {
         return host::PathToText(SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
+    }
+    // A part of a route kind no section unit takes.
+    host::ObjectId PartOfNoUnit()
+    {
+        HidePartSpec shape;
+        shape.name = L"KK-X";
+        shape.lines = {{{0, 5000, 0}, {10, 5000, 0}}};
+        shape.link = L"7|0";
+        return Part(shape);
     }
     static void Push(host::InputEvent event) { host::InputQueue::Get().Push(std::move(event)); }
     host::ObjectIdList References()
@@ -179,9 +201,11 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     ASSERT_EQ(LinkSectionMarks(first, second, 0, L"A", L"50"), 0);
     std::vector<host::ObjectIdList> ductLists;
     std::vector<double> ductAngles;
+    std::vector<std::pair<double, double>> ductWindows;
     SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
         ductLists.push_back(drawing.objects);
         ductAngles.push_back(drawing.angleDeg);
+        ductWindows.emplace_back(drawing.upperWindow, drawing.lowerWindow);
     };
     const host::ObjectIdList before = References();
 
@@ -249,6 +273,7 @@ TEST_F(SectionWithPlanTest, ASectionFromAMarkPairIsGatheredAndPlaced)
     EXPECT_EQ(ductLists[0], (host::ObjectIdList{duct, pump}));
     (void)outside;
     EXPECT_EQ(ductAngles[0], 0);
+    EXPECT_EQ(ductWindows[0], (std::pair<double, double>(0, 0))) << "every height from a mark";
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty());
     EXPECT_FALSE(section::PipeSections().sectionWithRun);
 }
@@ -280,7 +305,15 @@ TEST_F(SectionWithPlanTest, ASectionFromPointsDrawsTheLevelLinesAndThePipes)
     // The base length picked right to left gives the same floor line as left to right.
     for (const wchar_t* point : {L"6000,0", L"0,0", L"0,0", L"0,-10000"})
         Push(host::TypedText{point});
+    // What a section left pending and the duct engine's section switches are reset once the
+    // pipe section is drawn.
+    SetPendingSectionId(p1);
+    duct::DuctEngine().DuctPieceModeFlag = 1;
+    duct::DuctEngine().routeDrawingMode = 2;
     SectionWithCommand();
+    EXPECT_TRUE(PendingSectionId().IsNull());
+    EXPECT_EQ(duct::DuctEngine().DuctPieceModeFlag, 0);
+    EXPECT_EQ(duct::DuctEngine().routeDrawingMode, 0);
 
     LevelLines made;
     {
@@ -327,6 +360,258 @@ TEST_F(SectionWithPlanTest, AnArbitraryDirectionTakesMinusTheAngleGiven)
     SectionWithCommand();
     EXPECT_EQ(GetSectionDirectionCode(), L"F");
     EXPECT_NEAR(GetSectionViewAngle(), -30, 1e-9) << "a negative and an empty answer refused";
+}
+
+// The plain add-in section's base length: two corners of the pipe work's extents by letter; C and
+// D take the corners mirrored from A and B, never one corner twice.
+TEST(SectionWithAddinTest, TheBaseLengthTakesTwoCornersByLetter)
+{
+    host::Extents3d extents;
+    extents.AddPoint({0, 0, 0});
+    extents.AddPoint({6000, 600, 0});
+    const host::Point3d bottomLeft(0, 0, 0), bottomRight(6000, 0, 0), topRight(6000, 600, 0),
+        topLeft(0, 600, 0);
+    const std::tuple<const wchar_t*, host::Point3d, host::Point3d> cases[] = {
+        {L"A", bottomLeft, bottomRight}, {L"B", bottomRight, topRight},
+        {L"C", topRight, topLeft},       {L"D", topLeft, bottomLeft},
+        {L"F", bottomLeft, topRight},
+    };
+    for (const auto& [letter, h, i] : cases) {
+        SCOPED_TRACE(host::ToUtf8(letter));
+        const auto [first, second] = section::AddinBaseLength(letter, extents);
+        EXPECT_NEAR(first.DistanceTo(h), 0, 1e-9);
+        EXPECT_NEAR(second.DistanceTo(i), 0, 1e-9);
+        EXPECT_GT(first.DistanceTo(second), 0) << "a section line of some length";
+    }
+}
+
+TEST(SectionWithNozzleTest, TheEquipmentsRotationGivesTheDirection)
+{
+    const std::tuple<double, const wchar_t*, double> cases[] = {
+        {0, L"B", 0}, {90, L"C", 0}, {180, L"D", 0}, {270, L"A", 0}, {30, L"F", -120},
+    };
+    for (const auto& [rotation, letter, angle] : cases) {
+        SCOPED_TRACE(rotation);
+        const section::NozzleDirection direction = section::NozzleDirectionOf(rotation);
+        EXPECT_EQ(direction.letter, letter);
+        EXPECT_DOUBLE_EQ(direction.freeAngleDeg, angle);
+    }
+}
+
+// Only pipe work is taken for an add-in; equipment and ducts are left out.
+TEST_F(SectionWithPlanTest, TheAddinSectionTakesPipeWorkOnly)
+{
+    const host::ObjectId pipe = Pipe({0, 0, 0}, {100, 0, 0}, L"2500");
+    const host::ObjectId duct = Duct({0, 100, 0}, {100, 100, 0});
+    const host::ObjectId pump = Pump({0, 200, 0});
+    EXPECT_EQ(section::PipeWorkOf({duct, pipe, pump}), (host::ObjectIdList{pipe}));
+}
+
+// The plain add-in entry: the dialog and the selection as for the command, then only the
+// section base point; no level lines, and pipes above the dialog's upper range are drawn too.
+TEST_F(SectionWithPlanTest, ThePlainAddinEntryDrawsNoLevelLinesAndTakesEveryHeight)
+{
+    struct Case {
+        const char* name;
+        int addinFlag;
+        bool levelLines;
+        bool pipesDrawn;
+    };
+    const Case cases[] = {
+        {"the command keeps to the range", 0, true, false},
+        {"the add-in takes every height", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId p1 = Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+        const host::ObjectId p4 = Pipe({0, 600, 0}, {6000, 600, 0}, L"3200");
+        const host::ObjectId duct = Duct({2000, -500, 0}, {2000, 3000, 0});
+        std::vector<host::ObjectIdList> ductLists;
+        SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+            ductLists.push_back(drawing.objects);
+        };
+        host::ObjectIdList before;
+        {
+            auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+            before = space->EntityIds();
+        }
+        section::PipeSections().addinSectionFlag = c.addinFlag;
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = section_with::kUpperRangeEdit,
+                            .verb = host::UiVerb::Set,
+                            .value = std::wstring(L"1000")});
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = host::kIdOk,
+                            .verb = host::UiVerb::Click});
+        Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+        Push(host::EnterKey{});
+        if (c.addinFlag == 0)
+            for (const wchar_t* point : {L"0,0", L"6000,0", L"0,0"})
+                Push(host::TypedText{point});
+        Push(host::TypedText{L"0,-10000"});
+        SectionWithCommand();
+        section::PipeSections().addinSectionFlag = 0;
+        EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "every answer taken, none left over";
+
+        int lines = 0;
+        int texts = 0;
+        {
+            auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+            for (host::ObjectId id : space->EntityIds()) {
+                if (std::find(before.begin(), before.end(), id) != before.end())
+                    continue;
+                lines += host::OpenForRead<host::Line>(id) ? 1 : 0;
+                texts += host::OpenForRead<host::Text>(id) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(lines > 0 && texts > 0, c.levelLines);
+        for (host::ObjectId pipe : {p1, p4})
+            EXPECT_EQ(!PlaneHandleOf(pipe).empty(), c.pipesDrawn);
+        EXPECT_EQ(ductLists.empty(), c.addinFlag != 0) << "ducts are the command's only";
+        for (host::ObjectId id : {p1, p4, duct})
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+        ResetSectionMakers();
+    }
+}
+
+// An item of equipment turned by 90 degrees is cut in direction C; the section base point is the
+// only question, and cancelling it reports 1.
+TEST_F(SectionWithPlanTest, ANozzleSectionIsCutAcrossTheEquipmentsRotation)
+{
+    const host::ObjectId pump = Pump({3000, 1500, 0});
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(pump);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->SetRotationRad(host::kPi / 2), host::Status::Ok);
+    }
+    std::vector<SectionDrawing> drawn;
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing& drawing, SectionWork&) {
+        drawn.push_back(drawing);
+    };
+    section::PipeSections().nozzleMode = true;
+    // Once there is something to cut, the drawing's window is activated for the questions.
+    host::Document* doc = host::DocumentManager::Get().Current();
+    ASSERT_NE(doc, nullptr);
+    const host::WindowHandle view = doc->ViewHandle();
+    ASSERT_FALSE(view.IsNull());
+    host::Message posted;
+    while (host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate)) {
+    }
+    EXPECT_EQ(SectionWithForNozzle(PartOfNoUnit()), -1) << "nothing to cut";
+    EXPECT_FALSE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
+    Push(host::TypedText{L"0,-10000"});
+    EXPECT_EQ(SectionWithForNozzle(pump), 0);
+    EXPECT_TRUE(host::PeekNext(posted, view, host::msg::kActivate, host::msg::kActivate));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].angleDeg, 180) << "direction C";
+    EXPECT_NEAR(drawn[0].base.DistanceTo({3000, 1500, 0}), 0, 1e-9) << "the equipment's point";
+    EXPECT_NEAR(drawn[0].origin.DistanceTo({0, -10000, 0}), 0, 1e-9);
+    EXPECT_EQ(drawn[0].upperWindow, 0) << "the dialog's defaults: it was not shown";
+    EXPECT_EQ(drawn[0].lowerWindow, -1200);
+    EXPECT_EQ(GetSectionDirectionCode(), L"C");
+
+    Push(host::EscapeKey{});
+    EXPECT_EQ(SectionWithForNozzle(pump), 1);
+    EXPECT_EQ(drawn.size(), 1u) << "nothing drawn after the cancel";
+    section::PipeSections().nozzleMode = false;
+}
+
+TEST_F(SectionWithPlanTest, OkWithBothRangesZeroEndsWithoutAskingForObjects)
+{
+    (void)Pipe({0, 0, 0}, {6000, 0, 0}, L"2500");
+    for (const int control : {section_with::kLowerRangeEdit, section_with::kUpperRangeEdit})
+        Push(host::UiAction{.windowId = section_with::kTemplateId,
+                            .controlId = control,
+                            .verb = host::UiVerb::Set,
+                            .value = std::wstring(L"0")});
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdOk,
+                        .verb = host::UiVerb::Click});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-3000, -3000, 0}, {7000, 4000, 0}}});
+    const size_t before = References().size();
+    SectionWithCommand();
+    EXPECT_EQ(host::InputQueue::Get().Size(), 1u) << "the selection was never asked for";
+    EXPECT_EQ(References().size(), before);
+}
+
+// Seen from below, the mark line runs from its right end, so its band takes what crosses it
+// (a box drawn right to left): a pipe reaching past the left mark is cut back to the mark's
+// window, so that in the placed view its piece ends where the floor line does.
+TEST_F(SectionWithPlanTest, APipeCrossingTheMarksWindowIsCutAtItsEnd)
+{
+    const host::ObjectId longer = Pipe({-3000, 300, 0}, {3000, 300, 0}, L"2500");
+    const host::ObjectId first =
+        MakeSectionMark(Mark("断面記号左.dxf"), {-500, -1000, 0}, L"A", 180, 0, 1);
+    const host::ObjectId second =
+        MakeSectionMark(Mark("断面記号右.dxf"), {6500, -1000, 0}, L"A", 180, 0, 1);
+    ASSERT_EQ(LinkSectionMarks(first, second, 180, L"A", L"50"), 0);
+    const host::ObjectIdList before = References();
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = section_with::kFromMarkButton,
+                        .verb = host::UiVerb::Click});
+    Push(host::PickByHandle{{KxceComn_GetHandleStringById(first)}});
+    Push(host::AreaSelection{host::AreaKind::Window, {{-4000, -3000, 0}, {7000, 4000, 0}}});
+    Push(host::EnterKey{});
+    Push(host::TypedText{L"3000,-8000"});
+    SectionWithCommand();
+
+    host::ObjectId view;
+    for (host::ObjectId id : References())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            view = id;
+    auto reference = host::OpenForRead<host::BlockReference>(view);
+    ASSERT_TRUE(reference) << "the view is placed";
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    std::optional<std::pair<double, double>> floor;
+    std::optional<host::Extents3d> piece;
+    for (host::ObjectId member : block->EntityIds()) {
+        if (auto line = host::OpenForRead<host::Line>(member))
+            if (line->Linetype() == L"DASH-DOTX2(01)")
+                floor = std::minmax(line->Start().x, line->End().x);
+        if (PlaneHandleOf(member) == KxceComn_GetHandleStringById(longer)) {
+            host::Extents3d extents;
+            (void)KxComn_getBlockRefGeomExtents(member, extents, host::Matrix3d::Identity(), 0);
+            piece = extents;
+        }
+    }
+    ASSERT_TRUE(floor);
+    ASSERT_TRUE(piece && piece->IsValid()) << "the pipe is drawn in the view";
+    EXPECT_NEAR(floor->second - floor->first, 7000, 1e-6);
+    EXPECT_NEAR(piece->Max().x, floor->second, 1.0) << "cut at the left mark, seen from below";
+    EXPECT_NEAR(piece->Min().x, floor->first + 3500, 1.0) << "the rest of it kept";
+}
+
+// Each add-in entry sets its flags for the call and clears them when the call returns.
+TEST_F(SectionWithPlanTest, TheAddinEntriesSetTheirFlagsForTheCallOnly)
+{
+    const host::ObjectId pump = Pump({3000, 1500, 0});
+    const host::ObjectId plane = Pump({0, 4000, 0});
+    ASSERT_EQ(hostutil::WriteXDataStrings(plane, L"KX_NZL_PLANE",
+                                          {KxceComn_GetHandleStringById(pump)}),
+              hostutil::XDataWrite::Written);
+    using Flags = std::tuple<int, bool, bool>;  // add-in section, nozzle mode, nozzle reflection
+    std::vector<Flags> seen;
+    SectionMakerRegistry().ductDrawer = [&](SectionDrawing&, SectionWork&) {
+        const section::PipeSectionState& state = section::PipeSections();
+        seen.emplace_back(state.addinSectionFlag, state.nozzleMode, state.nozzleReflection);
+    };
+    const auto flagsNow = [] {
+        const section::PipeSectionState& state = section::PipeSections();
+        return Flags(state.addinSectionFlag, state.nozzleMode, state.nozzleReflection);
+    };
+
+    Push(host::TypedText{L"0,-10000"});
+    EXPECT_EQ(KXAddinSectionWithForNozzle(pump), 0);
+    const host::ObjectIdList nozzles{pump};
+    EXPECT_EQ(KXAddinReflectPlaneNozzle(plane, &nozzles), 0);
+    Push(host::UiAction{.windowId = section_with::kTemplateId,
+                        .controlId = host::kIdCancel,
+                        .verb = host::UiVerb::Click});
+    EXPECT_EQ(KXAddinSectionWith(), 0);
+    EXPECT_EQ(host::InputQueue::Get().Size(), 0u) << "the dialog shown and cancelled";
+    EXPECT_EQ(seen, (std::vector<Flags>{{1, true, false}, {1, true, true}}));
+    EXPECT_EQ(flagsNow(), Flags(0, false, false));
 }
 
 }  // namespace

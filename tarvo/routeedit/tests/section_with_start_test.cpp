@@ -111,6 +111,19 @@ TEST_F(SectionWithStartTest, TheOtherAnswersSayHowTheSectionIsMade)
     }
 }
 
+// For the add-in interface the dialog offers no arbitrary direction and no section marks.
+TEST_F(SectionWithStartTest, TheAddinDialogOffersNeitherTheArbitraryDirectionNorMarks)
+{
+    section::PipeSections().addinSectionFlag = 1;
+    Do(ids::kDirectionCombo, host::UiVerb::Select, std::wstring(L"任意"));
+    Do(ids::kMakeMarkButton, host::UiVerb::Click);
+    Do(host::kIdOk, host::UiVerb::Click);
+    SectionWithChoices choices;
+    EXPECT_EQ(RunSectionWithDialog(choices), SectionWithStart::FromPoints);
+    EXPECT_EQ(choices.letter, L"A") << "任意 is not among the directions";
+    EXPECT_EQ(Sent(), L"<nothing>") << "断面記号作成 is disabled";
+}
+
 TEST(SectionLettersTest, TheLetterTableGivesEveryField)
 {
     const fs::path table = fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("断面生成") /

@@ -6,7 +6,8 @@ Usage: section_with.py OUT_DIR
 section_with.dxf: two section marks on "_KX_断面記号" whose KX_SECMARK records (angle, letter "A",
 scale "50", partner handle) name each other, both in one anonymous group; one view reference at
 (3000,-8000), scale 50/50 = 1 at the drawing scale 1:50, holding the pipe pieces of P1 and P4 (each with KX_PLANE naming its plan pipe and
-"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
+"A", KX_REPORT "0" and KX_PORIGIN), every linked piece named back by its plan object, both elbows (RBL-E) drawn from ELB-03,
+the pump's "-03" piece 2000 below P1's, P4's piece 700 above P1's and both 6000 long, the floor line on
 DASH-DOTX2(01) with "FL±0" and the title reference whose texts are "A" and "A-A 1:50"; the plan
 pipes are back where they were and visible. place.png and section.png show ink. One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -38,6 +39,17 @@ def xdata_strings(entity, app):
         return [value for code, value in entity.get_xdata(app) if code == 1000]
     except Exception:
         return None
+
+
+def block_element(doc, reference):
+    """The part name (KX_ELEMENT of its block) of a plan reference; None for anything else."""
+    if reference is None or reference.dxftype() != "INSERT":
+        return None
+    try:
+        names = [v for c, v in doc.blocks[reference.dxf.name].block_record.get_xdata("KX_ELEMENT") if c == 1000]
+    except Exception:
+        return None
+    return names[0] if names else None
 
 
 def main(out):
@@ -117,6 +129,9 @@ def main(out):
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
         problems.append(f"P4's piece {heights[P4] - heights[P1]:g} above P1's, expected 700")
+    elbows = [plan for plan in pieces if block_element(doc, doc.entitydb.get(plan)) == "RBL-E"]
+    if len(elbows) != 2:
+        problems.append(f"{len(elbows)} elbows drawn in the view, expected the 2 at the pipes' ends")
     pump = pieces.get(PUMP, [])
     if len(pump) != 1:
         problems.append(f"{len(pump)} pieces of the pump {PUMP} in the view, expected 1")
