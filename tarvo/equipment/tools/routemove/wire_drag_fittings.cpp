@@ -6,6 +6,7 @@
 #include "tarvo/wiring/wiring_fillet.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/esg_geometry.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 constexpr wchar_t kElementApp[] = L"KX_ELEMENT";
 constexpr int kFittingPipeKind = 1;
+constexpr std::size_t kViewField = 5;  // the KX_LINK field that holds a part's view number
 
 double FittingCircleDeg(double degrees)
 {
@@ -164,6 +166,33 @@ void SetElementName(host::ObjectId fitting, const std::wstring& name)
         return;
     record[0] = name;
     (void)hostutil::WriteXDataStrings(definition, kElementApp, record);
+}
+
+std::wstring WithViewNumber(const std::wstring& link, int vsNo)
+{
+    host::StringList fields = host::Split(link, L"|");
+    if (fields.size() <= kViewField || fields[0] != L"1")
+        return link;
+    fields[kViewField] = host::Format(L"%02d", vsNo);
+    std::wstring joined = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        joined += L"|" + fields[i];
+    return joined;
+}
+
+void SetFittingViewNumber(host::ObjectId fitting)
+{
+    ProgBendValues values;
+    host::StringList link;
+    if (GetProgPartsValues(fitting, values) != 0 ||
+        hostutil::ReadXDataStrings(fitting, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
+        link.empty())
+        return;
+    const std::wstring numbered = WithViewNumber(link[0], values.vsNo);
+    if (numbered == link[0])
+        return;
+    link[0] = numbered;
+    (void)hostutil::WriteXDataStrings(fitting, kxcomn::kLinkApp, link);
 }
 
 std::optional<BendFittingResult> MakeBendFitting(int routeKind,

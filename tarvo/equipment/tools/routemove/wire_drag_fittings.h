@@ -38,6 +38,11 @@ int GetProgPartsValues(host::ObjectId fitting, ProgBendValues& values);
 int UpdateProgPartsValues(host::ObjectId fitting, const ProgBendValues& values);
 // Writes name as element 0 of the block's KX_ELEMENT record when there is one.
 void SetElementName(host::ObjectId fitting, const std::wstring& name);
+// The first string of a KX_LINK record with its view field (field 5) the turn code as "%02d",
+// for a pipe part's record (field 0 "1") that has that field; any other record as it is.
+std::wstring WithViewNumber(const std::wstring& link, int vsNo);
+// Gives a pipe fitting's KX_LINK the turn code of its KX_PROG_PARTS as its view number.
+void SetFittingViewNumber(host::ObjectId fitting);
 
 // A bend fitting at corner between leg A (two points) and leg B, filleted with radius (shrunk in
 // steps of 配線曲がり調整値 until each leg keeps 5 beyond the arc); a pipe bend (kind 1) is

@@ -9,7 +9,11 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
+#include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/pipe/common/auto_annotation.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/pipe/engine/route_makers.h"
@@ -35,6 +39,7 @@
 #include "host/db/open.h"
 
 #include <array>
+#include <cmath>
 #include <cwctype>
 #include <memory>
 #include <optional>
@@ -105,11 +110,42 @@ host::ObjectId MakeRouteLinePiece(const host::Point3d& a, const host::Point3d& b
     return made;
 }
 
+// Whether the route symbols along a leg go over to its new line: ROUTE_SUCCESSION or the
+// keep-route-marks setting (経路記号強制保持) on.
+bool KeepsRouteSymbols()
+{
+    return tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") ||
+           tarvo::pipe::KeepRouteMarks() != 0;
+}
+
+// Whether the two lines run the same way or opposite ways (directions to 0.001 degree).
+bool SameOrOppositeDirection(host::ObjectId first, host::ObjectId second)
+{
+    double a = 0;
+    double b = 0;
+    if (GetPartAngleFromConnectPoints(first, a) != 0 ||
+        GetPartAngleFromConnectPoints(second, b) != 0)
+        return false;
+    const double turn = std::fmod(std::fabs(a - b), 180.0);
+    return turn < 5e-4 || 180.0 - turn < 5e-4;
+}
+
+// The route symbols and notes of the old leg line put on its new line where they stood, when the
+// settings keep them and the leg's direction stayed.
+void CarryRouteSymbols(host::ObjectId oldLine, host::ObjectId line)
+{
+    if (!KeepsRouteSymbols() || !SameOrOppositeDirection(oldLine, line))
+        return;
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    if (CollectRouteRun(oldLine, snapshot, nullptr) == 0)
+        CarryNotesToReplacedPart(line, snapshot);
+}
+
 // The new leg line from a to b in place of oldLine, cut back to the new fitting; null when none
-// could be made.
+// could be made. With keepSymbols the old line's route symbols may go over to it.
 host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, host::Point3d a,
                              host::Point3d b, const host::Point3d& oldPosition,
-                             const host::Point3d& corner, int kind)
+                             const host::Point3d& corner, int kind, bool keepSymbols)
 {
     OrientLikeOldLine(oldLine, oldPosition, corner, a, b);
     host::ObjectId line = MakeRouteLinePiece(a, b);
@@ -137,6 +173,8 @@ host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, 
     (void)CopyPieceProperties(oldLine, line);
     CopyRouteGroups(oldLine, line);
     (void)UpdatePieceLength(line);
+    if (keepSymbols)
+        CarryRouteSymbols(oldLine, line);
     return line;
 }
 
@@ -246,6 +284,7 @@ bool RemakeFarBend(const std::vector<host::Point3d>& legPoints, host::ObjectId f
     CopyRouteGroups(farBend, newBend);
     SetElementName(newBend,
                    ComposeFittingName(tarvo::PartNameOf(farBend), tarvo::PartNameOf(newBend)));
+    SetFittingViewNumber(newBend);
     host::ObjectId copy;
     if (!DuplicateRoutePiece(beyond, copy))
         return true;
@@ -347,6 +386,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const RouteMoveFlag moving;
     const std::array<std::array<host::Point3d, 2>, 2> legs{
@@ -356,7 +396,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
         if (oldLine.IsNull())
             continue;
         const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
-                                                  legs[leg][1], state.position, corner, kind);
+                                                  legs[leg][1], state.position, corner, kind, true);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
@@ -415,6 +455,7 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const RouteMoveFlag moving;
     // Each leg from its far end to the corner; the near end goes onto the new tee's connection
@@ -428,8 +469,9 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
         (void)NearestConnectPointOnLine(farEnds[leg], corner, state.newFitting, nearEnd);
         const host::Point3d a = leg == 0 ? farEnds[leg] : nearEnd;
         const host::Point3d b = leg == 0 ? nearEnd : farEnds[leg];
-        const host::ObjectId line =
-            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner, kind);
+        // The route symbols go over on the run legs only.
+        const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, a, b, state.position,
+                                                  corner, kind, leg != 1);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);
@@ -496,6 +538,7 @@ bool RebuildHopArc(WireDragState& state)
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const int kind = tarvo::RouteKindOf(state.fitting);
     const RouteMoveFlag moving;
@@ -505,7 +548,7 @@ bool RebuildHopArc(WireDragState& state)
         if (!oldLine.IsNull()) {
             const host::ObjectId line =
                 RemakeLegLine(oldLine, state.newFitting, legs[leg][0], legs[leg][1],
-                              state.position, hop.apex, kind);
+                              state.position, hop.apex, kind, true);
             state.newPieces[leg][0] = line;
             if (line.IsNull())
                 continue;

@@ -4,6 +4,7 @@
 // leaves the drawing as it was.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
@@ -23,6 +24,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"
@@ -34,6 +36,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -651,6 +654,118 @@ TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBefo
     ASSERT_NE(arc, nullptr);
     EXPECT_NEAR(arc->Center().DistanceTo({450, 200, 0}), 0, 1e-9);
     EXPECT_NEAR(arc->Radius(), 50, 1e-9);
+}
+
+// A route symbol "sym" in the piece's block at a drawing place.
+void AddRouteSymbol(host::ObjectId piece, const host::Point3d& world)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    ASSERT_TRUE(reference);
+    const host::Point3d inBlock = reference->BlockTransform().Inverse().value() * world;
+    auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    auto text = std::make_unique<host::Text>(inBlock, L"sym", 5.0);
+    text->SetLayer(KXRTSIGN_LAYER);
+    ASSERT_TRUE(block->AppendEntity(std::move(text)));
+}
+
+// The drawing places of the "sym" texts of the piece's block.
+std::vector<host::Point3d> RouteSymbolsOf(host::ObjectId piece)
+{
+    std::vector<host::Point3d> places;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return places;
+    const host::Matrix3d toWorld = reference->BlockTransform();
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->TextString() == L"sym")
+            places.push_back(toWorld * text->Position());
+    return places;
+}
+
+TEST_F(WireDragCommandTest, RouteSymbolsOfALegThatKeepsItsDirectionStayWithTheSuccessionSetting)
+{
+    struct Case {
+        const char* options;
+        std::size_t symbols;
+        double y;  // each case on a route of its own
+    };
+    for (const Case& c : {Case{"ROUTE_SUCCESSION=ON", 1, 500}, Case{"", 0, 1000}}) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        const host::ObjectId leg = builder->Piece(L"RT-1", {0, c.y, 0}, {90, c.y, 0}, 3);
+        const host::ObjectId corner =
+            builder->PartAt(L"RBL-1", {100, c.y, 0}, {{90, c.y, 0}, {100, c.y + 10, 0}}, 3);
+        const host::ObjectId up = builder->Piece(L"RT-1", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 3);
+        builder->Group(L"*", {leg, corner, up}, false);
+        AddRouteSymbol(leg, {30, c.y + 5, 0});
+        AddRouteSymbol(up, {100, c.y + 60, 0});
+        doc->SetPickFirst({corner});
+        Queue(host::CursorMove{.point = {40, c.y, 0}});
+        Queue(host::MouseAction{.point = {40, c.y, 0}});
+        equipment::RunWireDragMoveCommand();
+
+        ASSERT_FALSE(Exists(leg)) << "the leg was laid anew";
+        std::size_t onTheLeg = 0;
+        std::size_t onTheTurnedLeg = 0;
+        for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+            if (EndsAt(line, {0, c.y, 0})) {
+                for (const host::Point3d& p : RouteSymbolsOf(line)) {
+                    EXPECT_NEAR(p.DistanceTo({30, c.y + 5, 0}), 0, 1e-6) << "where it stood";
+                    ++onTheLeg;
+                }
+            }
+            if (EndsAt(line, {100, c.y + 100, 0}))
+                onTheTurnedLeg += RouteSymbolsOf(line).size();
+        }
+        EXPECT_EQ(onTheLeg, c.symbols) << "the leg along its old direction";
+        EXPECT_EQ(onTheTurnedLeg, 0u) << "a leg that turned is drawn anew";
+    }
+}
+
+TEST(WireDragViewNumber, APipeFittingsViewFieldTakesItsTurnCode)
+{
+    struct Case {
+        const wchar_t* link;
+        int vsNo;
+        const wchar_t* numbered;
+    };
+    const Case cases[] = {
+        {L"1|P|0|0|0|01|0|", 2, L"1|P|0|0|0|02|0|"},
+        {L"1|P|0|0|0|01", 12, L"1|P|0|0|0|12"},
+        {L"3|W|0|0|0|01|0|", 2, L"3|W|0|0|0|01|0|"},  // not a pipe part
+        {L"1|P|0|", 2, L"1|P|0|"},                    // no view field
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(equipment::WithViewNumber(c.link, c.vsNo), c.numbered) << host::ToUtf8(c.link);
+}
+
+TEST_F(WireDragCommandTest, ADraggedPipeBendTakesItsTurnCodeAsItsViewNumber)
+{
+    duct::DuctOptions().pipeSlideModify = true;
+    const host::ObjectId leg = builder->Piece(L"RT-2", {0, 800, 0}, {90, 800, 0}, 1);
+    const host::ObjectId pipeBend =
+        builder->PartAt(L"RBL-2", {100, 800, 0}, {{90, 800, 0}, {100, 810, 0}}, 1);
+    const host::ObjectId up = builder->Piece(L"RT-2", {100, 810, 0}, {100, 900, 0}, 1);
+    builder->Group(L"*", {leg, pipeBend, up}, false);
+    WriteProgParts(pipeBend, L"1");
+    ASSERT_EQ(hostutil::WriteXDataStrings(pipeBend, L"KX_LINK", {L"1|P|0|0|0|01|0|"}),
+              hostutil::XDataWrite::Written);
+    doc->SetPickFirst({pipeBend});
+    Queue(host::CursorMove{.point = {40, 800, 0}});
+    Queue(host::MouseAction{.point = {40, 800, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    ASSERT_FALSE(Exists(pipeBend)) << "the bend was rebuilt";
+    const host::ObjectIdList bends = PartsOf(equipment::kClassBend, 1);
+    ASSERT_EQ(bends.size(), 1u);
+    host::StringList link;
+    ASSERT_EQ(hostutil::ReadXDataStrings(bends[0], L"KX_LINK", link), hostutil::XDataRead::Found);
+    ASSERT_FALSE(link.empty());
+    equipment::ProgBendValues values;
+    ASSERT_EQ(equipment::GetProgPartsValues(bends[0], values), 0);
+    ASSERT_TRUE(values.vsNo == 1 || values.vsNo == 2) << values.vsNo;
+    EXPECT_EQ(link[0], L"1|P|0|0|0|0" + std::to_wstring(values.vsNo) + L"|0|");
 }
 
 }  // namespace
