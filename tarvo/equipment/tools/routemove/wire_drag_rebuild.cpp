@@ -22,6 +22,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -66,12 +67,14 @@ RouteLineMaker MergeMakerFor(int kind)
 // The line rebuilt at the part it ends on, the rebuild's piece reaching the line's far end from
 // the part kept; the line itself when nothing was rebuilt. The line is kept on both sides of the
 // part's point, since a part made again can stand inside the line as well as beyond its end.
-host::ObjectId RebuildLineAt(host::ObjectId line, host::ObjectId part, int kind)
+// With skipAttachCheck the line is rebuilt also when it already ends at the part.
+host::ObjectId RebuildLineAt(host::ObjectId line, host::ObjectId part, int kind,
+                             bool skipAttachCheck = false)
 {
     std::vector<host::Point3d> ends = PartMarksOnLayer(line, KXCONECT_LAYER);
     host::ObjectIdList rebuilt;
     if (RuleComn_rootReplace(ReplaceMakerFor(kind), line, part, rebuilt, nullptr, kind, true,
-                             false, false) != 0 ||
+                             skipAttachCheck, false) != 0 ||
         rebuilt.empty())
         return line;
     host::ObjectId kept;
@@ -222,8 +225,30 @@ int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
     return rebuildBeyond ? 2 : 1;
 }
 
+// The part the piece leads to past its neighbour: of the candidates connected at the piece's
+// connection points (the first point first), the first that is neither the neighbour nor a route
+// piece, of the piece's route kind or equipment; null when none.
+host::ObjectId FindPieceBeyond(const host::ObjectIdList& candidates, host::ObjectId piece,
+                               host::ObjectId neighbour, int kind)
+{
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    if (ends.size() != 2)
+        return {};
+    for (const host::Point3d& end : ends) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(candidates, piece, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            const int partKind = tarvo::RouteKindOf(id);
+            if (id != neighbour && id != piece && GetPartClassByName(id) != kClassRoutePiece &&
+                (partKind == kind || partKind == 0))
+                return id;
+        }
+    }
+    return {};
+}
+
 // A leg whose far bend now joins two lines running straight on: the bend goes and its two lines
-// become one.
+// become one, rebuilt at the new fitting and at the part the line beyond led to.
 void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
 {
     auto& old = state.oldPieces[leg];
@@ -236,6 +261,10 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
         return;
     host::Point3d junction;
     (void)RootComn_GetOriginPoint(old[1], junction);
+    host::ObjectIdList members;
+    if (const host::ObjectId group = KxComn_GetGroupID(old[2], kind); !group.IsNull())
+        (void)RootComn_GetGroupMember(group, members);
+    const host::ObjectId partBeyond = FindPieceBeyond(members, old[2], old[1], kind);
     host::ObjectId merged;
     const int rebuilt = MergeCollinearLines(made, old[2], junction, kind, merged);
     if (rebuilt == 0) {
@@ -248,6 +277,10 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
     } else {
         (void)RuleComn_eraseAll(duplicate);
     }
+    // The merge runs between the lines' length points: the ends are cut back to the parts.
+    merged = RebuildLineAt(merged, state.newFitting, kind, true);
+    if (!partBeyond.IsNull())
+        merged = RebuildLineAt(merged, partBeyond, kind, true);
     (void)CopyPieceProperties(state.oldPieces[leg][0], merged);
     CopyRouteGroups(state.oldPieces[leg][0], merged);
     (void)UpdatePieceLength(merged);

@@ -31,6 +31,7 @@
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -482,6 +483,52 @@ TEST_F(WireDragCommandTest, AFarBendThatBecomesStraightGoesAndItsTwoLinesBecomeO
             for (const host::Point3d& end : equipment::PartMarksOnLayer(line, KXCONECT_LAYER))
                 spanning += end.x < 90 && std::fabs(end.y - 600) < 1e-6 ? 1 : 0;
     EXPECT_EQ(spanning, 1) << "one line from the new bend to the far end of the line beyond";
+}
+
+TEST_F(WireDragCommandTest, TheMergedLineOfAFarBendThatBecomesStraightEndsAtThePartBeyond)
+{
+    // As above, but the line beyond ends at a panel: its wire is measured on into the panel (its
+    // second length point 10 past its connection point there).
+    const host::ObjectId bendB = builder->PartAt(L"RBL-1", {100, 500, 0},
+                                                 {{90, 500, 0}, {100, 510, 0}}, 3);
+    const host::ObjectId leg0 = builder->Piece(L"RT-1", {0, 500, 0}, {90, 500, 0}, 3);
+    const host::ObjectId leg1 = builder->Piece(L"RT-1", {100, 510, 0}, {90, 600, 0}, 3);
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-1", {100, 600, 0}, {{90, 600, 0}, {110, 600, 0}}, 3);
+    kxcomn_test::PartSpec into;
+    into.name = L"RT-1";
+    into.at = {110, 600, 0};
+    into.connectMarks = {{0, 0, 0}, {190, 0, 0}};
+    into.lengthMarks = {{0, 0, 0}, {200, 0, 0}};
+    into.codeLayerLines = {{L"1", {190, 0, 0}}};
+    into.linkKind = 3;
+    const host::ObjectId beyond = builder->Place(into);
+    const host::ObjectId panel = builder->PartAt(L"KK-1", {320, 600, 0}, {{300, 600, 0}}, 0);
+    builder->Group(L"*", {leg0, bendB, leg1, farBend, beyond, panel}, false);
+    doc->SetPickFirst({bendB});
+    Queue(host::CursorMove{.point = {0, 600, 0}});
+    Queue(host::MouseAction{.point = {0, 600, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    ASSERT_FALSE(Exists(farBend)) << "the far bend that became straight goes";
+    host::ObjectIdList bends;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3))
+        if (id != bend)
+            bends.push_back(id);
+    ASSERT_EQ(bends.size(), 1u);
+    const std::vector<host::Point3d> bendEnds =
+        equipment::PartMarksOnLayer(bends[0], KXCONECT_LAYER);
+    int merged = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+        if (EndsAt(line, {300, 600, 0}) &&
+            std::any_of(bendEnds.begin(), bendEnds.end(),
+                        [&](const host::Point3d& p) { return EndsAt(line, p); }))
+            ++merged;
+    }
+    EXPECT_EQ(merged, 1) << "one line from the new bend's point to the panel's";
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(panel)->Position().DistanceTo(
+                    {320, 600, 0}),
+                0, 1e-9);
 }
 
 TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
