@@ -68,8 +68,8 @@ TEST_F(DragDimensionPreviewTest, AClonedDimensionDrawsAndFollowsItsPreviewsMove)
     const Case cases[] = {
         {"rotated",
          [] {
-             return std::unique_ptr<host::Entity>(new host::RotatedDimension(
-                 0.0, {0, 0, 0}, {1000, 0, 0}, {500, 300, 0}));
+             return std::unique_ptr<host::Entity>(
+                 new host::RotatedDimension(0.0, {0, 0, 0}, {1000, 0, 0}, {500, 300, 0}));
          }},
         {"aligned",
          [] {

@@ -1,11 +1,10 @@
 // Moved route pieces redrawn with the notes and gaps they had before the move.
 #include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
 
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "host/db/entity.h"
 #include "host/geom/matrix.h"
@@ -39,7 +38,8 @@ void RedrawMovedPiece(host::ObjectId piece, MovedPieceRun& run)
     const host::Point3d insertion = RuleComn_getInsertPos(piece);
     const bool firstMoved = run.oldEnds[0].DistanceTo(ends[0]) >= kEndStayed;
     const bool secondMoved = run.oldEnds[1].DistanceTo(ends[1]) >= kEndStayed;
-    if (WholeDegreesFromTo(run.oldEnds[0], run.oldEnds[1]) == WholeDegreesFromTo(ends[0], ends[1])) {
+    if (WholeDegreesFromTo(run.oldEnds[0], run.oldEnds[1]) ==
+        WholeDegreesFromTo(ends[0], ends[1])) {
         if (firstMoved && !secondMoved) {
             // The block's origin moved with the first end: the notes are set back by as much.
             const host::Matrix3d back = host::Matrix3d::Translation(run.oldInsertion - insertion);

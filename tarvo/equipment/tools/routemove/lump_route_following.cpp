@@ -206,9 +206,11 @@ int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point
         crack_rootReplaceBlock(copy, line, lengthStart, lengthEnd, &made, length);
     // The builder answers 0 also when none is installed; the copy's ends tell whether it was laid.
     const std::vector<host::Point3d> ends = PartMarksOnLayer(copy, KXCONECT_LAYER);
+    const host::Point3d& start = line->Start();
+    const host::Point3d& end = line->End();
     const bool laid = ends.size() >= 2 &&
-                      std::min(ends[0].DistanceTo(line->Start()) + ends[1].DistanceTo(line->End()),
-                               ends[0].DistanceTo(line->End()) + ends[1].DistanceTo(line->Start())) <
+                      std::min(ends[0].DistanceTo(start) + ends[1].DistanceTo(end),
+                               ends[0].DistanceTo(end) + ends[1].DistanceTo(start)) <
                           kRackLaidTolerance;
     if (result != 0 || made != copy || !laid) {
         (void)RuleComn_eraseAll(copy);
@@ -281,8 +283,9 @@ void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int piec
             std::fmod(host::RadToDeg(reference->RotationRad()) + 360.0, 360.0) + 0.5);
         if (pieceKind == kFollowRackKind) {
             // A rack fitting is turned only, never mirrored: its rails are drawn both sides.
-            (void)reference->SetRotationRad(
-                host::DegToRad(RackFittingTurn(rotation, direction, GetPartSubclassByName(neighbour))));
+            const double turned =
+                RackFittingTurn(rotation, direction, GetPartSubclassByName(neighbour));
+            (void)reference->SetRotationRad(host::DegToRad(turned));
             reference = {};
             (void)KxceComn_AutoHideEntity(neighbour);
             return;

@@ -1,6 +1,7 @@
 // New bend fittings of the wiring drag move and their programmed-bend records.
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 
+#include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_fillet.h"
@@ -168,6 +169,23 @@ void SetElementName(host::ObjectId fitting, const std::wstring& name)
     (void)hostutil::WriteXDataStrings(definition, kElementApp, record);
 }
 
+int RegenerateProgBend(host::ObjectId fitting, const ProgBendValues& values, int flag)
+{
+    {
+        auto object = host::OpenForRead<host::DbObject>(fitting);
+        if (!object)
+            return -1;
+        if (host::Cast<host::BlockReference>(object.get()) == nullptr)
+            return -2;
+    }
+    host::StringList elements = ProgPartsElements(values);
+    return KxceComn_RebuildProgPartBlock(fitting, &LJD420, elements,
+                                         progparts::kElbowParameterCount, values.vsNo, flag != 0,
+                                         true) == 0
+               ? 0
+               : -3;
+}
+
 std::wstring WithViewNumber(const std::wstring& link, int vsNo)
 {
     host::StringList fields = host::Split(link, L"|");
@@ -200,7 +218,8 @@ std::optional<BendFittingResult> MakeBendFitting(int routeKind,
                                                  const std::array<host::Point3d, 2>& legB,
                                                  const host::Point3d& corner, double radius,
                                                  ProgBendValues& values,
-                                                 std::optional<double> oldRotationDeg)
+                                                 std::optional<double> oldRotationDeg,
+                                                 int regenerateFlag)
 {
     const bool pipe = routeKind == kFittingPipeKind;
     const bool aFirstFar = legA[0].DistanceTo(corner) >= legA[1].DistanceTo(corner);
@@ -242,6 +261,8 @@ std::optional<BendFittingResult> MakeBendFitting(int routeKind,
         values.vsNo = ProgBendTurnCode(legBDirection, oldRotationDeg.value_or(bendRotation));
         const host::ObjectId definition = DefinitionOf(made);
         (void)hostutil::WriteXDataStrings(definition, kProgPartsApp, ProgPartsElements(values));
+        if (regenerateFlag > 0)
+            (void)RegenerateProgBend(made, values, regenerateFlag);
         (void)UpdateProgPartsValues(made, values);
         SetBlockRotationById(made, bendRotation);
     }

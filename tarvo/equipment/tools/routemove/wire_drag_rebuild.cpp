@@ -10,6 +10,7 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/routeedit/edit/part_queries.h"
@@ -309,7 +310,8 @@ bool RemakeFarBend(const std::vector<host::Point3d>& legPoints, host::ObjectId f
     (void)GetProgPartsValues(farBend, values);
     const std::optional<BendFittingResult> made =
         MakeBendFitting(kind, {legPoints[0], legPoints[1]}, {beyondPoints[0], beyondPoints[1]}, at,
-                        GetPartArcRadius(farBend), values, GetBlockRotationById(farBend, nullptr));
+                        GetPartArcRadius(farBend), values, GetBlockRotationById(farBend, nullptr),
+                        GetLinkKindById(farBend));
     if (!made)
         return false;
     newBend = made->fitting;
@@ -411,7 +413,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
     const std::optional<BendFittingResult> made =
         MakeBendFitting(kind, {farEnd0, corner}, {corner, farEnd1}, corner, radius, values,
-                        oldRotation);
+                        oldRotation, GetLinkKindById(state.fitting));
     if (!made)
         return false;
     state.newFitting = made->fitting;
@@ -457,7 +459,8 @@ bool MakePlainTeeFitting(WireDragState& state, const host::Point3d& runFar0,
         state.bendPairIndex == 2 ? std::array<host::Point3d, 2>{corner, runFar2}
                                  : std::array<host::Point3d, 2>{runFar0, corner};
     const std::optional<BendFittingResult> made =
-        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation);
+        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation,
+                        GetLinkKindById(state.fitting));
     if (!made)
         return false;
     state.newFitting = made->fitting;

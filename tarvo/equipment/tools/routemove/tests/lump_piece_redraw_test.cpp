@@ -2,12 +2,11 @@
 // the piece that stands for it, where the move leaves them — in their place in the drawing when
 // only the piece's first end moved, along with the piece when all of it moved, and on a wiring
 // piece laid anew in place of the old one.
-#include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "route_drawing_fixture.h"
-
+#include "tarvo/equipment/tools/routemove/lump_move_command.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 
 #include "host/base/text.h"
@@ -62,7 +61,8 @@ protected:
         const host::Matrix3d toWorld = reference->BlockTransform();
         auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
         for (host::ObjectId id : block->EntityIds())
-            if (auto text = host::OpenForRead<host::Text>(id); text && text->TextString() == L"note")
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && text->TextString() == L"note")
                 places.push_back(toWorld * text->Position());
         return places;
     }

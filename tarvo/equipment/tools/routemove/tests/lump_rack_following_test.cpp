@@ -2,24 +2,21 @@
 // fitting that stays by the rack engine's piece builder, and of the pieces each rebuild leaves
 // the one reaching the piece's end away from that fitting goes on; a piece the builder cannot
 // rebuild moves as it is. Fittings at the ends of a reversed rack piece are turned, not mirrored.
-#include "tarvo/equipment/tools/routemove/lump_move_command.h"
-#include "tarvo/equipment/tools/routemove/lump_route_following.h"
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
-
-#include "route_drawing_fixture.h"
-
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/rack/rack_builder.h"
-#include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/rack/rack_piece_block.h"
-#include "tarvo/rack/rack_piece_rebuild.h"
-#include "tarvo/rack/rack_route_mark.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/equipment/tools/routemove/lump_move_command.h"
+#include "tarvo/equipment/tools/routemove/lump_route_following.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+#include "tarvo/rack/rack_builder.h"
+#include "tarvo/rack/rack_fitting_state.h"
+#include "tarvo/rack/rack_piece_block.h"
+#include "tarvo/rack/rack_piece_rebuild.h"
+#include "tarvo/rack/rack_route_mark.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -123,10 +120,10 @@ TEST_F(LumpRackFollowingTest, RackPieceBetweenTwoFixedFittingsIsRebuiltAtEachAnd
                           {"plain route line moved short of it", false, -200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const host::ObjectId piece =
-            c.routeMark ? RackPiece({0, 0, 0}, {1000, 0, 0})
-                        : builder->Piece(L"RT-R", {0, 0, 0}, {1000, 0, 0}, 4,
-                                         {{L"S121", L"300"}, {L"S304", L"1000"}});
+        const host::ObjectId piece = c.routeMark
+                                         ? RackPiece({0, 0, 0}, {1000, 0, 0})
+                                         : builder->Piece(L"RT-R", {0, 0, 0}, {1000, 0, 0}, 4,
+                                                          {{L"S121", L"300"}, {L"S304", L"1000"}});
         const host::ObjectId near = Elbow({0, 0, 0}, {0, 300, 0});
         const host::ObjectId far = Elbow({1000, 0, 0}, {1000, 300, 0});
         const host::ObjectId group = builder->Group(L"*", {near, piece, far}, false);
@@ -178,12 +175,11 @@ TEST(LumpRackTurn, RackFittingAtAReversedPieceIsTurnedByItsClass)
         double turned;
     };
     const Case cases[] = {
-        {0, 180, 2, 90},    // an elbow facing the piece head-on: the direction less a quarter
-        {180, 0, 2, 270},   // less a quarter below zero comes round
-        {0, 180, 3, 180},   // another fitting head-on: half a turn
-        {270, 90, 6, 90},
-        {90, 0, 2, 0},      // an elbow at another angle takes the direction
-        {90, 0, 3, 90},     // another fitting keeps its rotation
+        {0, 180, 2, 90},   // an elbow facing the piece head-on: the direction less a quarter
+        {180, 0, 2, 270},  // less a quarter below zero comes round
+        {0, 180, 3, 180},  // another fitting head-on: half a turn
+        {270, 90, 6, 90}, {90, 0, 2, 0},  // an elbow at another angle takes the direction
+        {90, 0, 3, 90},                   // another fitting keeps its rotation
     };
     for (const Case& c : cases)
         EXPECT_EQ(equipment::RackFittingTurn(c.rotation, c.direction, c.subclass), c.turned)

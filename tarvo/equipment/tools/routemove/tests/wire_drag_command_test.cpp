@@ -743,7 +743,8 @@ TEST_F(WireDragCommandTest, RouteSymbolsOfALegThatKeepsItsDirectionStayWithTheSu
         const host::ObjectId leg = builder->Piece(L"RT-1", {0, c.y, 0}, {90, c.y, 0}, 3);
         const host::ObjectId corner =
             builder->PartAt(L"RBL-1", {100, c.y, 0}, {{90, c.y, 0}, {100, c.y + 10, 0}}, 3);
-        const host::ObjectId up = builder->Piece(L"RT-1", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 3);
+        const host::ObjectId up =
+            builder->Piece(L"RT-1", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 3);
         builder->Group(L"*", {leg, corner, up}, false);
         AddRouteSymbol(leg, {30, c.y + 5, 0});
         AddRouteSymbol(up, {100, c.y + 60, 0});
@@ -787,32 +788,57 @@ TEST(WireDragViewNumber, APipeFittingsViewFieldTakesItsTurnCode)
         EXPECT_EQ(equipment::WithViewNumber(c.link, c.vsNo), c.numbered) << host::ToUtf8(c.link);
 }
 
-TEST_F(WireDragCommandTest, ADraggedPipeBendTakesItsTurnCodeAsItsViewNumber)
+TEST_F(WireDragCommandTest, ADraggedPipeBendTakesItsTurnCodeAsItsViewNumberAndItsDisplayMode)
 {
     duct::DuctOptions().pipeSlideModify = true;
-    const host::ObjectId leg = builder->Piece(L"RT-2", {0, 800, 0}, {90, 800, 0}, 1);
-    const host::ObjectId pipeBend =
-        builder->PartAt(L"RBL-2", {100, 800, 0}, {{90, 800, 0}, {100, 810, 0}}, 1);
-    const host::ObjectId up = builder->Piece(L"RT-2", {100, 810, 0}, {100, 900, 0}, 1);
-    builder->Group(L"*", {leg, pipeBend, up}, false);
-    WriteProgParts(pipeBend, L"1");
-    ASSERT_EQ(hostutil::WriteXDataStrings(pipeBend, L"KX_LINK", {L"1|P|0|0|0|01|0|"}),
-              hostutil::XDataWrite::Written);
-    doc->SetPickFirst({pipeBend});
-    Queue(host::CursorMove{.point = {40, 800, 0}});
-    Queue(host::MouseAction{.point = {40, 800, 0}});
-    equipment::RunWireDragMoveCommand();
+    struct Case {
+        const char* name;
+        const wchar_t* mode;  // the display mode field of the bend's KX_LINK
+        std::size_t arcs;     // the new bend's drawn arcs
+        double y;             // each case on a route of its own
+    };
+    const Case cases[] = {{"single-line", L"0", 1, 800}, {"double-line", L"1", 2, 1300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId leg = builder->Piece(L"RT-2", {0, c.y, 0}, {90, c.y, 0}, 1);
+        const host::ObjectId pipeBend =
+            builder->PartAt(L"RBL-2", {100, c.y, 0}, {{90, c.y, 0}, {100, c.y + 10, 0}}, 1);
+        const host::ObjectId up =
+            builder->Piece(L"RT-2", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 1);
+        builder->Group(L"*", {leg, pipeBend, up}, false);
+        WriteProgParts(pipeBend, L"1");
+        const std::wstring link = std::wstring(L"1|P|0|0|0|01|") + c.mode + L"|";
+        ASSERT_EQ(hostutil::WriteXDataStrings(pipeBend, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+        const host::ObjectIdList before = PartsOf(equipment::kClassBend, 1);
+        doc->SetPickFirst({pipeBend});
+        Queue(host::CursorMove{.point = {40, c.y, 0}});
+        Queue(host::MouseAction{.point = {40, c.y, 0}});
+        equipment::RunWireDragMoveCommand();
 
-    ASSERT_FALSE(Exists(pipeBend)) << "the bend was rebuilt";
-    const host::ObjectIdList bends = PartsOf(equipment::kClassBend, 1);
-    ASSERT_EQ(bends.size(), 1u);
-    host::StringList link;
-    ASSERT_EQ(hostutil::ReadXDataStrings(bends[0], L"KX_LINK", link), hostutil::XDataRead::Found);
-    ASSERT_FALSE(link.empty());
-    equipment::ProgBendValues values;
-    ASSERT_EQ(equipment::GetProgPartsValues(bends[0], values), 0);
-    ASSERT_TRUE(values.vsNo == 1 || values.vsNo == 2) << values.vsNo;
-    EXPECT_EQ(link[0], L"1|P|0|0|0|0" + std::to_wstring(values.vsNo) + L"|0|");
+        ASSERT_FALSE(Exists(pipeBend)) << "the bend was rebuilt";
+        host::ObjectIdList bends;
+        for (host::ObjectId id : PartsOf(equipment::kClassBend, 1))
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                bends.push_back(id);
+        ASSERT_EQ(bends.size(), 1u);
+        host::StringList written;
+        ASSERT_EQ(hostutil::ReadXDataStrings(bends[0], L"KX_LINK", written),
+                  hostutil::XDataRead::Found);
+        ASSERT_FALSE(written.empty());
+        equipment::ProgBendValues values;
+        ASSERT_EQ(equipment::GetProgPartsValues(bends[0], values), 0);
+        ASSERT_TRUE(values.vsNo == 1 || values.vsNo == 2) << values.vsNo;
+        EXPECT_EQ(written[0],
+                  L"1|P|0|0|0|0" + std::to_wstring(values.vsNo) + L"|" + c.mode + L"|");
+        std::size_t arcs = 0;
+        auto reference = host::OpenForRead<host::BlockReference>(bends[0]);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (host::ObjectId id : block->EntityIds())
+            if (auto arc = host::OpenForRead<host::Arc>(id); arc && arc->Layer() != KXHIDE_LAYER)
+                ++arcs;
+        EXPECT_EQ(arcs, c.arcs);
+    }
 }
 
 }  // namespace
