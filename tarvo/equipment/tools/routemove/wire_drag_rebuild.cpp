@@ -10,6 +10,7 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/plugin_lists.h"
 #include "tarvo/pipe/common/auto_annotation.h"
@@ -40,6 +41,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cwctype>
@@ -91,6 +93,40 @@ public:
     RouteMoveFlag(const RouteMoveFlag&) = delete;
     RouteMoveFlag& operator=(const RouteMoveFlag&) = delete;
 };
+
+// Holds the 3D view's refreshes for a rebuild; its end resumes them, which hands the queue over,
+// unless they were held already when it began.
+class Held3DRefresh {
+public:
+    Held3DRefresh() : m_wasHeld(tarvo::Queue3D().gbl3DSuspend != 0) { KxceComn_Suspend3D(1, true); }
+    ~Held3DRefresh()
+    {
+        if (!m_wasHeld)
+            KxceComn_Suspend3D(0, true);
+    }
+    Held3DRefresh(const Held3DRefresh&) = delete;
+    Held3DRefresh& operator=(const Held3DRefresh&) = delete;
+
+private:
+    bool m_wasHeld;
+};
+
+// The new fitting and every new piece of the rebuild that is still in the drawing, reported to
+// the 3D view as new objects, each once.
+void ReportNewPieces3D(const WireDragState& state)
+{
+    host::ObjectIdList ids;
+    const auto add = [&ids](host::ObjectId id) {
+        if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end() &&
+            host::OpenForRead<host::Entity>(id))
+            ids.push_back(id);
+    };
+    add(state.newFitting);
+    for (const auto& leg : state.newPieces)
+        for (host::ObjectId id : leg)
+            add(id);
+    KxceComn_Draw3DList(ids, 0, 1);
+}
 
 // Swaps a and b when the old line ran the other way round relative to its fitting.
 void OrientLikeOldLine(host::ObjectId oldLine, const host::Point3d& oldFitting,
@@ -366,6 +402,7 @@ void SettleFarFittings(WireDragState& state, std::size_t legs, int kind)
 bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
                     const host::Point3d& farEnd1)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(farEnd0) <= kSamePlaceTolerance)
         return false;
     const host::ObjectId oldLine = !state.oldPieces[0][0].IsNull() ? state.oldPieces[0][0]
@@ -398,12 +435,14 @@ bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
             break;
         }
     }
+    ReportNewPieces3D(state);
     return true;
 }
 
 bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
                      const host::Point3d& corner, const host::Point3d& farEnd1)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
         return false;
     const double radius = GetPartArcRadius(state.fitting);
@@ -439,6 +478,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
             MergeFarBendIfStraight(state, leg, kind);  // a far bend now straight goes
     }
     SettleFarFittings(state, legs.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 
@@ -478,6 +518,7 @@ bool MakePlainTeeFitting(WireDragState& state, const host::Point3d& runFar0,
 bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
                 const host::Point3d& branchFar, const host::Point3d& runFar2)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
         return false;
     if (IsDotTeeBlock(state.fitting)) {
@@ -515,6 +556,7 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
             MergeFarBendIfStraight(state, leg, kind);
     }
     SettleFarFittings(state, farEnds.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 
@@ -543,6 +585,7 @@ void RemovePawAttribute(host::ObjectId piece)
 
 bool RebuildHopArc(WireDragState& state)
 {
+    const Held3DRefresh held;
     if (!state.hopArc)
         return false;
     const WireDragState::HopArcPreview hop = *state.hopArc;
@@ -619,6 +662,7 @@ bool RebuildHopArc(WireDragState& state)
         state.newPieces[leg][0] = line;
     }
     SettleFarFittings(state, legs.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 

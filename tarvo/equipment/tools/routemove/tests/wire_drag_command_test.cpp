@@ -14,6 +14,7 @@
 
 #include "route_drawing_fixture.h"
 
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
 
@@ -769,6 +770,42 @@ TEST_F(WireDragCommandTest, RouteSymbolsOfALegThatKeepsItsDirectionStayWithTheSu
         EXPECT_EQ(onTheLeg, c.symbols) << "the leg along its old direction";
         EXPECT_EQ(onTheTurnedLeg, 0u) << "a leg that turned is drawn anew";
     }
+}
+
+TEST_F(WireDragCommandTest, TheNewBendAndLegLinesAreReportedToThe3DViewOnce)
+{
+    // The view's refreshes held from outside, so that the queue can be read after the command.
+    tarvo::ResetQueue3D();
+    KxceComn_Suspend3D(1, false);
+    doc->SetPickFirst({bend});
+    Queue(host::CursorMove{.point = {40, 0, 0}});
+    Queue(host::MouseAction{.point = {40, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+    const KX3DParamList queued = tarvo::Queue3D().gbl3DParamList;
+    EXPECT_NE(tarvo::Queue3D().gbl3DSuspend, 0) << "a hold from outside stays";
+    tarvo::ResetQueue3D();
+
+    ASSERT_FALSE(Exists(bend)) << "the bend was rebuilt";
+    host::ObjectIdList expected;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3))
+        expected.push_back(id);
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3))
+        if (EndsAt(line, {0, 0, 0}) || EndsAt(line, {100, 100, 0}))
+            expected.push_back(line);
+    ASSERT_EQ(expected.size(), 3u) << "the new bend and its two leg lines";
+    ASSERT_EQ(queued.size(), 3u);
+    for (const KX3DParam& change : queued) {
+        EXPECT_NE(std::find(expected.begin(), expected.end(), change.id), expected.end());
+        EXPECT_EQ(change.mode, 0) << "as a new object";
+    }
+
+    // Without a hold from outside the rebuild's own hold ends with it and the queue is handed on.
+    doc->SetPickFirst({PartsOf(equipment::kClassBend, 3)[0]});
+    Queue(host::CursorMove{.point = {20, 0, 0}});
+    Queue(host::MouseAction{.point = {20, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_EQ(tarvo::Queue3D().gbl3DSuspend, 0);
+    EXPECT_TRUE(tarvo::Queue3D().gbl3DParamList.empty());
 }
 
 TEST(WireDragViewNumber, APipeFittingsViewFieldTakesItsTurnCode)
