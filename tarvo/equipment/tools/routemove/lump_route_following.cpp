@@ -282,7 +282,7 @@ void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int piec
         double rotation = static_cast<int>(
             std::fmod(host::RadToDeg(reference->RotationRad()) + 360.0, 360.0) + 0.5);
         if (pieceKind == kFollowRackKind) {
-            // A rack fitting is turned only, never mirrored: its rails are drawn both sides.
+            // A rack fitting is turned only, not mirrored.
             const double turned =
                 RackFittingTurn(rotation, direction, GetPartSubclassByName(neighbour));
             (void)reference->SetRotationRad(host::DegToRad(turned));
