@@ -32,12 +32,12 @@ protected:
     }
     host::ObjectId Pump(const host::Point3d& at)
     {
-        kxcomn_test::PartSpec spec;
-        spec.name = L"KK-PUMP";
-        spec.at = at;
-        spec.connectMarks = {{50, 0, 0}};
-        spec.linkKind = 0;
-        return builder->Place(spec);
+        kxcomn_test::PartSpec pump;
+        pump.name = L"KK-PUMP";
+        pump.at = at;
+        pump.connectMarks = {{50, 0, 0}};
+        pump.linkKind = 0;
+        return builder->Place(pump);
     }
     // A route note "note" put into the piece's block at a place in the drawing.
     static void AddNote(host::ObjectId piece, const host::Point3d& world)
