@@ -136,7 +136,9 @@ bool IsProgramPartReference(host::ObjectId id)
         definition = reference->BlockRecordId();
     }
     auto block = host::OpenForRead<host::BlockRecord>(definition);
-    return block && block->Name().starts_with(L"*U");
+    // Besides the anonymous part blocks, the named blocks of drawn rack pieces ("RTM…"), so a
+    // rack run moves with its parts.
+    return block && (block->Name().starts_with(L"*U") || block->Name().starts_with(L"RTM"));
 }
 
 bool IsLoneWiringBend(const host::ObjectIdList& picked)

@@ -3,6 +3,7 @@
 #include "tarvo/equipment/tools/routemove/lump_move_drag.h"
 
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
+#include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
@@ -63,6 +64,9 @@ void CommitLumpItem(LumpMoveItem& item, const host::Vector3d& offset)
     const auto* previewReference =
         item.preview != nullptr ? host::Cast<host::BlockReference>(item.preview) : nullptr;
     if (previewReference != nullptr) {
+        const bool piece = item.partClass == kClassRoutePiece;
+        // Taken before the move: the redraw puts the notes and gaps back from it.
+        MovedPieceRun run = piece ? CollectMovedPieceRun(item.objectId) : MovedPieceRun{};
         {
             auto reference = host::OpenForWrite<host::BlockReference>(item.objectId);
             if (!reference)
@@ -72,10 +76,10 @@ void CommitLumpItem(LumpMoveItem& item, const host::Vector3d& offset)
         ShowEntity(item.objectId, true);
         if (item.routeKind >= 0) {
             (void)KxceComn_UndoHide(item.objectId);
-            // Route pieces are redrawn between their new connection points by the route
-            // following of "Moving parts together with their routes, and dragging a wiring bend
-            // or tee with its lines"; until then their hidden lines are recomputed as parts'.
-            (void)KxceComn_AutoHideEntity(item.objectId);
+            if (piece)
+                RedrawMovedPiece(item.objectId, run);
+            else
+                (void)KxceComn_AutoHideEntity(item.objectId);
         }
     } else if (!(item.isDimension && item.linked)) {
         {

@@ -2,13 +2,18 @@
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/shared/block_routines.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/rack/rack_piece_maker.h"
 #include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/routeedit/route_replace.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
@@ -44,6 +49,8 @@ namespace tarvo::equipment {
 namespace {
 
 constexpr int kFollowRackKind = 4;
+// How near a rebuilt rack copy's connection points must come to its line's ends, summed.
+constexpr double kRackLaidTolerance = 1.0;
 
 host::Point3d PositionOfPart(host::ObjectId part)
 {
@@ -177,6 +184,66 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
     return refitted;
 }
 
+// The route maker of the rack rebuild at a fitting. A drawn rack piece ("RTM") is a copy of the
+// piece (its own block, records and width) drawn again along the line by the rack engine's piece
+// builder (crack_rootReplaceBlock); -1, and no copy left, when the builder did not lay it on the
+// line, so the replacement leaves the piece as it is. A plain rack route line is made anew by the
+// rack engine's maker.
+int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point3d lengthStart,
+                          host::Point3d lengthEnd, host::ObjectId* newId, double* length)
+{
+    if (newId != nullptr)
+        *newId = {};
+    if (line == nullptr)
+        return -1;
+    if (!tarvo::PartNameOf(oldPiece).starts_with(L"RTM"))
+        return tarvo::rack::RackPieceMaker(oldPiece, line, lengthStart, lengthEnd, newId, length);
+    const host::ObjectId copy = KxceComn_DuplicatePartBlock(oldPiece);
+    if (copy.IsNull())
+        return -1;
+    host::ObjectId made;
+    const int result =
+        crack_rootReplaceBlock(copy, line, lengthStart, lengthEnd, &made, length);
+    // The builder answers 0 also when none is installed; the copy's ends tell whether it was laid.
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(copy, KXCONECT_LAYER);
+    const host::Point3d& start = line->Start();
+    const host::Point3d& end = line->End();
+    const bool laid = ends.size() >= 2 &&
+                      std::min(ends[0].DistanceTo(start) + ends[1].DistanceTo(end),
+                               ends[0].DistanceTo(end) + ends[1].DistanceTo(start)) <
+                          kRackLaidTolerance;
+    if (result != 0 || made != copy || !laid) {
+        (void)RuleComn_eraseAll(copy);
+        return -1;
+    }
+    if (newId != nullptr)
+        *newId = copy;
+    return 0;
+}
+
+// The moved rack piece rebuilt at each fitting that stays, in turn: the replacement at a fitting
+// keeps both sides of it, and of the two the piece reaching the end of the piece away from the
+// fitting goes on. The piece that stands for the moved one now; itself when nothing was rebuilt.
+host::ObjectId RebuildRackAtFittings(host::ObjectId moved, const host::ObjectIdList& fittings)
+{
+    host::ObjectId current = moved;
+    for (host::ObjectId fitting : fittings) {
+        std::vector<host::Point3d> ends = PartMarksOnLayer(current, KXCONECT_LAYER);
+        host::ObjectIdList made;
+        if (ends.size() < 2 ||
+            RuleComn_rootReplace(&RebuildRackPieceAlong, current, fitting, made, nullptr,
+                                 kFollowRackKind, true, false, false) != 0 ||
+            made.empty())
+            continue;
+        host::ObjectId kept;
+        // Measured from the fitting: the piece itself is gone once the replacement ran.
+        SelectRoute(fitting, ends, made, kept);
+        if (!kept.IsNull())
+            current = kept;
+    }
+    return current;
+}
+
 // The item of the list that the object is, or that it stands for after being placed.
 LumpMoveItem* ItemStandingFor(LumpMoveItem* first, host::ObjectId id)
 {
@@ -214,6 +281,15 @@ void TurnAndMirrorNeighbour(host::ObjectId neighbour, double direction, int piec
             return;
         double rotation = static_cast<int>(
             std::fmod(host::RadToDeg(reference->RotationRad()) + 360.0, 360.0) + 0.5);
+        if (pieceKind == kFollowRackKind) {
+            // A rack fitting is turned only, not mirrored.
+            const double turned =
+                RackFittingTurn(rotation, direction, GetPartSubclassByName(neighbour));
+            (void)reference->SetRotationRad(host::DegToRad(turned));
+            reference = {};
+            (void)KxceComn_AutoHideEntity(neighbour);
+            return;
+        }
         const double folded = rotation >= 180 ? rotation - 180 : rotation;
         const double d = direction >= 180 ? direction - 180 : direction;
         if (pieceKind == 2 && DuctCore_GetLinkKind(neighbour) == 0)
@@ -275,6 +351,16 @@ void TurnNeighboursOfReversedPiece(LumpMoveItem* first, const host::ObjectIdList
         TurnAndMirrorNeighbour(neighbours[k], k == 0 ? before : after, kind);
         CurrentLumpMove().adjustedNeighbours.push_back(neighbours[k]);
     }
+}
+
+double RackFittingTurn(double rotation, double direction, int subclass)
+{
+    double turned = rotation;
+    if (std::fabs(rotation - direction) == 180)
+        turned = subclass == 2 ? direction - 90 : rotation - 180;
+    else if (subclass == 2)
+        turned = direction;
+    return turned < 0 ? turned + 360 : turned;
 }
 
 int PartSubclassOfName(const std::wstring& name)
@@ -381,21 +467,21 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
         (void)PlaceAtPreview(first, piece, true);  // across the move: moved as it is
         return;
     }
+    MovedPieceRun run = CollectMovedPieceRun(piece);
     host::ObjectIdList neighbours;
     (void)CollectEndNeighbours(piece, neighbours);
     if (neighbours.size() > 2)
         return;
-    // A cable-rack piece is rebuilt at each fixed fitting by the rack maker of "Moving parts
-    // together with their routes, and dragging a wiring bend or tee with its lines"; until then
-    // it moves with the set unchanged.
-    if (kind == kFollowRackKind) {
-        (void)PlaceAtPreview(first, piece, true);
-        return;
-    }
     const std::array<host::Point3d, 2> ends{oldEnds[0], oldEnds[1]};
     const host::ObjectId moved = PlaceAtPreview(first, piece, false);
     if (moved.IsNull())
         return;
+    // Whichever way the re-fit ends, the piece standing for the moved one is redrawn.
+    struct RedrawAtEnd {
+        LumpMoveItem& item;
+        MovedPieceRun& run;
+        ~RedrawAtEnd() { RedrawMovedPiece(item.resultId, run); }
+    } redraw{item, run};
     const std::vector<host::Point3d> movedEnds = PartMarksOnLayer(moved, KXCONECT_LAYER);
     std::vector<host::ObjectId> standing;
     std::vector<int> indexes;
@@ -417,6 +503,18 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
         return;
     }
     TurnNeighboursOfReversedPiece(first, neighbours, ends, movedEnds, kind);
+    if (kind == kFollowRackKind) {
+        host::ObjectIdList fixed;
+        for (host::ObjectId neighbour : neighbours)
+            if (ItemStandingFor(first, neighbour) == nullptr)
+                fixed.push_back(neighbour);
+        const host::ObjectId rebuilt = RebuildRackAtFittings(moved, fixed);
+        if (rebuilt == moved)
+            (void)KxceComn_AutoHideEntity(moved);
+        item.resultId = rebuilt;
+        tarvo::rack::UpdateRackEndSymbols(rebuilt);
+        return;
+    }
     auto pointOf = [](host::ObjectId part, int index) -> std::optional<host::Point3d> {
         const std::vector<host::Point3d> points = PartMarksOnLayer(part, KXCONECT_LAYER);
         if (index < 0 || static_cast<std::size_t>(index) >= points.size())
@@ -469,12 +567,15 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
         item.preview != nullptr ? host::Cast<host::BlockReference>(item.preview) : nullptr;
     if (oldEnds.size() < 2 || piecePreview == nullptr)
         return;
+    MovedPieceRun run = CollectMovedPieceRun(piece);
     host::ObjectIdList neighbours;
     if (!CollectWiringNeighbours(piece, neighbours)) {
         // A wire with nothing at its ends moves as it is, and the end mark at it moves along:
         // the duplicate left at the old place still meets the mark there.
-        if (!PlaceAtPreview(first, piece, true).IsNull())
+        if (!PlaceAtPreview(first, piece, true).IsNull()) {
             MoveEndMarks(first, item.objectId, piece);
+            RedrawMovedPiece(piece, run);
+        }
         return;
     }
     int listedCount = 0;
@@ -545,6 +646,7 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
     item.eraseAtEnd = true;
     if (neighbours.size() == 1)
         MoveEndMarks(first, piece, made);
+    RedrawMovedPiece(made, run);
 }
 
 }  // namespace tarvo::equipment

@@ -31,13 +31,21 @@ bool CollectEndNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours);
 int NearestConnectPointIndex(const std::array<host::Point3d, 2>& pieceEnds,
                              host::ObjectId neighbour);
 
+// The rotation (whole degrees, 0 to 359) a rack fitting of the given finer class takes at the
+// end of a reversed rack piece running at direction (whole degrees): when it faces the piece
+// head-on (rotation and direction 180 apart) an elbow (class 2) turns to direction - 90 and any
+// other fitting half a turn; otherwise an elbow turns to direction and any other keeps rotation.
+double RackFittingTurn(double rotation, double direction, int subclass);
+
 // When the piece's direction between its neighbours reversed with the move, the fixed fittings
 // at its ends that turn with it (tees always, bends by kind and angle) are turned and mirrored,
 // and listed as adjusted neighbours of the run.
 void TurnNeighboursOfReversedPiece(LumpMoveItem* first, const host::ObjectIdList& neighbours,
                                    const std::array<host::Point3d, 2>& oldEnds,
                                    const std::vector<host::Point3d>& movedEnds, int kind);
-// A pipe, duct or cable-rack piece of the set (its item) re-fitted for a move at moveAngleDeg.
+// A pipe, duct or cable-rack piece of the set (its item) re-fitted for a move at moveAngleDeg. A
+// rack piece is rebuilt at each fitting that stays by the rack engine's piece builder; one the
+// builder cannot rebuild moves as it is.
 void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, double moveAngleDeg);
 
 // The wiring piece's neighbours: every part at its connection points of no route kind or of the

@@ -1,11 +1,13 @@
 // New bend fittings of the wiring drag move and their programmed-bend records.
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 
+#include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_fillet.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/esg_geometry.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
@@ -27,6 +29,7 @@ namespace {
 constexpr wchar_t kProgPartsApp[] = L"KX_PROG_PARTS";
 constexpr wchar_t kElementApp[] = L"KX_ELEMENT";
 constexpr int kFittingPipeKind = 1;
+constexpr std::size_t kViewField = 5;  // the KX_LINK field that holds a part's view number
 
 double FittingCircleDeg(double degrees)
 {
@@ -166,12 +169,57 @@ void SetElementName(host::ObjectId fitting, const std::wstring& name)
     (void)hostutil::WriteXDataStrings(definition, kElementApp, record);
 }
 
+int RegenerateProgBend(host::ObjectId fitting, const ProgBendValues& values, int flag)
+{
+    {
+        auto object = host::OpenForRead<host::DbObject>(fitting);
+        if (!object)
+            return -1;
+        if (host::Cast<host::BlockReference>(object.get()) == nullptr)
+            return -2;
+    }
+    host::StringList elements = ProgPartsElements(values);
+    return KxceComn_RebuildProgPartBlock(fitting, &LJD420, elements,
+                                         progparts::kElbowParameterCount, values.vsNo, flag != 0,
+                                         true) == 0
+               ? 0
+               : -3;
+}
+
+std::wstring WithViewNumber(const std::wstring& link, int vsNo)
+{
+    host::StringList fields = host::Split(link, L"|");
+    if (fields.size() <= kViewField || fields[0] != L"1")
+        return link;
+    fields[kViewField] = host::Format(L"%02d", vsNo);
+    std::wstring joined = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        joined += L"|" + fields[i];
+    return joined;
+}
+
+void SetFittingViewNumber(host::ObjectId fitting)
+{
+    ProgBendValues values;
+    host::StringList link;
+    if (GetProgPartsValues(fitting, values) != 0 ||
+        hostutil::ReadXDataStrings(fitting, kxcomn::kLinkApp, link) != hostutil::XDataRead::Found ||
+        link.empty())
+        return;
+    const std::wstring numbered = WithViewNumber(link[0], values.vsNo);
+    if (numbered == link[0])
+        return;
+    link[0] = numbered;
+    (void)hostutil::WriteXDataStrings(fitting, kxcomn::kLinkApp, link);
+}
+
 std::optional<BendFittingResult> MakeBendFitting(int routeKind,
                                                  const std::array<host::Point3d, 2>& legA,
                                                  const std::array<host::Point3d, 2>& legB,
                                                  const host::Point3d& corner, double radius,
                                                  ProgBendValues& values,
-                                                 std::optional<double> oldRotationDeg)
+                                                 std::optional<double> oldRotationDeg,
+                                                 int regenerateFlag)
 {
     const bool pipe = routeKind == kFittingPipeKind;
     const bool aFirstFar = legA[0].DistanceTo(corner) >= legA[1].DistanceTo(corner);
@@ -213,6 +261,8 @@ std::optional<BendFittingResult> MakeBendFitting(int routeKind,
         values.vsNo = ProgBendTurnCode(legBDirection, oldRotationDeg.value_or(bendRotation));
         const host::ObjectId definition = DefinitionOf(made);
         (void)hostutil::WriteXDataStrings(definition, kProgPartsApp, ProgPartsElements(values));
+        if (regenerateFlag > 0)
+            (void)RegenerateProgBend(made, values, regenerateFlag);
         (void)UpdateProgPartsValues(made, values);
         SetBlockRotationById(made, bendRotation);
     }

@@ -36,12 +36,23 @@ int WriteProgPartsRecord(host::ObjectId fitting, const ProgBendValues& values);
 int GetProgPartsValues(host::ObjectId fitting, ProgBendValues& values);
 // Rewrites the A2, R2, D1 and D2 elements (and VsNo when above 0); -1 without a record.
 int UpdateProgPartsValues(host::ObjectId fitting, const ProgBendValues& values);
+// Draws the pipe bend's block anew from the values as a programmed elbow (LJD420) for its turn
+// code, double-lined when flag is not 0. 0; -1 when it cannot be opened; -2 when it is no block
+// reference; -3 when the elbow could not be drawn (the block as it was).
+int RegenerateProgBend(host::ObjectId fitting, const ProgBendValues& values, int flag);
 // Writes name as element 0 of the block's KX_ELEMENT record when there is one.
 void SetElementName(host::ObjectId fitting, const std::wstring& name);
+// The first string of a KX_LINK record with its view field (field 5) the turn code as "%02d",
+// for a pipe part's record (field 0 "1") that has that field; any other record as it is.
+std::wstring WithViewNumber(const std::wstring& link, int vsNo);
+// Gives a pipe fitting's KX_LINK the turn code of its KX_PROG_PARTS as its view number.
+void SetFittingViewNumber(host::ObjectId fitting);
 
 // A bend fitting at corner between leg A (two points) and leg B, filleted with radius (shrunk in
 // steps of 配線曲がり調整値 until each leg keeps 5 beyond the arc); a pipe bend (kind 1) is
-// made turned to leg A's direction and gets its KX_PROG_PARTS values. False when no fit.
+// made turned to leg A's direction and gets its KX_PROG_PARTS values, and with a regenerate
+// flag above 0 (the old fitting's display mode) is drawn as a double-line programmed elbow.
+// False when no fit.
 struct BendFittingResult {
     host::ObjectId fitting;
     double radius = 0;  // the radius used
@@ -51,6 +62,7 @@ std::optional<BendFittingResult> MakeBendFitting(int routeKind,
                                                  const std::array<host::Point3d, 2>& legB,
                                                  const host::Point3d& corner, double radius,
                                                  ProgBendValues& values,
-                                                 std::optional<double> oldRotationDeg);
+                                                 std::optional<double> oldRotationDeg,
+                                                 int regenerateFlag = 0);
 
 }  // namespace tarvo::equipment

@@ -9,7 +9,13 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/pipe/common/auto_annotation.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/pipe/engine/route_makers.h"
@@ -18,6 +24,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -34,7 +41,9 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cwctype>
 #include <memory>
 #include <optional>
@@ -61,12 +70,14 @@ RouteLineMaker MergeMakerFor(int kind)
 // The line rebuilt at the part it ends on, the rebuild's piece reaching the line's far end from
 // the part kept; the line itself when nothing was rebuilt. The line is kept on both sides of the
 // part's point, since a part made again can stand inside the line as well as beyond its end.
-host::ObjectId RebuildLineAt(host::ObjectId line, host::ObjectId part, int kind)
+// With skipAttachCheck the line is rebuilt also when it already ends at the part.
+host::ObjectId RebuildLineAt(host::ObjectId line, host::ObjectId part, int kind,
+                             bool skipAttachCheck = false)
 {
     std::vector<host::Point3d> ends = PartMarksOnLayer(line, KXCONECT_LAYER);
     host::ObjectIdList rebuilt;
     if (RuleComn_rootReplace(ReplaceMakerFor(kind), line, part, rebuilt, nullptr, kind, true,
-                             false, false) != 0 ||
+                             skipAttachCheck, false) != 0 ||
         rebuilt.empty())
         return line;
     host::ObjectId kept;
@@ -82,6 +93,40 @@ public:
     RouteMoveFlag(const RouteMoveFlag&) = delete;
     RouteMoveFlag& operator=(const RouteMoveFlag&) = delete;
 };
+
+// Holds the 3D view's refreshes for a rebuild; its end resumes them, which hands the queue over,
+// unless they were held already when it began.
+class Held3DRefresh {
+public:
+    Held3DRefresh() : m_wasHeld(tarvo::Queue3D().gbl3DSuspend != 0) { KxceComn_Suspend3D(1, true); }
+    ~Held3DRefresh()
+    {
+        if (!m_wasHeld)
+            KxceComn_Suspend3D(0, true);
+    }
+    Held3DRefresh(const Held3DRefresh&) = delete;
+    Held3DRefresh& operator=(const Held3DRefresh&) = delete;
+
+private:
+    bool m_wasHeld;
+};
+
+// The new fitting and every new piece of the rebuild that is still in the drawing, reported to
+// the 3D view as new objects, each once.
+void ReportNewPieces3D(const WireDragState& state)
+{
+    host::ObjectIdList ids;
+    const auto add = [&ids](host::ObjectId id) {
+        if (!id.IsNull() && std::find(ids.begin(), ids.end(), id) == ids.end() &&
+            host::OpenForRead<host::Entity>(id))
+            ids.push_back(id);
+    };
+    add(state.newFitting);
+    for (const auto& leg : state.newPieces)
+        for (host::ObjectId id : leg)
+            add(id);
+    KxceComn_Draw3DList(ids, 0, 1);
+}
 
 // Swaps a and b when the old line ran the other way round relative to its fitting.
 void OrientLikeOldLine(host::ObjectId oldLine, const host::Point3d& oldFitting,
@@ -105,11 +150,42 @@ host::ObjectId MakeRouteLinePiece(const host::Point3d& a, const host::Point3d& b
     return made;
 }
 
+// Whether the route symbols along a leg go over to its new line: ROUTE_SUCCESSION or the
+// keep-route-marks setting (経路記号強制保持) on.
+bool KeepsRouteSymbols()
+{
+    return tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") ||
+           tarvo::pipe::KeepRouteMarks() != 0;
+}
+
+// Whether the two lines run the same way or opposite ways (directions to 0.001 degree).
+bool SameOrOppositeDirection(host::ObjectId first, host::ObjectId second)
+{
+    double a = 0;
+    double b = 0;
+    if (GetPartAngleFromConnectPoints(first, a) != 0 ||
+        GetPartAngleFromConnectPoints(second, b) != 0)
+        return false;
+    const double turn = std::fmod(std::fabs(a - b), 180.0);
+    return turn < 5e-4 || 180.0 - turn < 5e-4;
+}
+
+// The route symbols and notes of the old leg line put on its new line where they stood, when the
+// settings keep them and the leg's direction stayed.
+void CarryRouteSymbols(host::ObjectId oldLine, host::ObjectId line)
+{
+    if (!KeepsRouteSymbols() || !SameOrOppositeDirection(oldLine, line))
+        return;
+    tarvo::routeedit::RoutePieceSnapshot snapshot;
+    if (CollectRouteRun(oldLine, snapshot, nullptr) == 0)
+        CarryNotesToReplacedPart(line, snapshot);
+}
+
 // The new leg line from a to b in place of oldLine, cut back to the new fitting; null when none
-// could be made.
+// could be made. With keepSymbols the old line's route symbols may go over to it.
 host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, host::Point3d a,
                              host::Point3d b, const host::Point3d& oldPosition,
-                             const host::Point3d& corner, int kind)
+                             const host::Point3d& corner, int kind, bool keepSymbols)
 {
     OrientLikeOldLine(oldLine, oldPosition, corner, a, b);
     host::ObjectId line = MakeRouteLinePiece(a, b);
@@ -137,6 +213,8 @@ host::ObjectId RemakeLegLine(host::ObjectId oldLine, host::ObjectId newFitting, 
     (void)CopyPieceProperties(oldLine, line);
     CopyRouteGroups(oldLine, line);
     (void)UpdatePieceLength(line);
+    if (keepSymbols)
+        CarryRouteSymbols(oldLine, line);
     return line;
 }
 
@@ -184,8 +262,30 @@ int MergeCollinearLines(host::ObjectId legLine, host::ObjectId beyond,
     return rebuildBeyond ? 2 : 1;
 }
 
+// The part the piece leads to past its neighbour: of the candidates connected at the piece's
+// connection points (the first point first), the first that is neither the neighbour nor a route
+// piece, of the piece's route kind or equipment; null when none.
+host::ObjectId FindPieceBeyond(const host::ObjectIdList& candidates, host::ObjectId piece,
+                               host::ObjectId neighbour, int kind)
+{
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(piece, KXCONECT_LAYER);
+    if (ends.size() != 2)
+        return {};
+    for (const host::Point3d& end : ends) {
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock7(candidates, piece, end, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            const int partKind = tarvo::RouteKindOf(id);
+            if (id != neighbour && id != piece && GetPartClassByName(id) != kClassRoutePiece &&
+                (partKind == kind || partKind == 0))
+                return id;
+        }
+    }
+    return {};
+}
+
 // A leg whose far bend now joins two lines running straight on: the bend goes and its two lines
-// become one.
+// become one, rebuilt at the new fitting and at the part the line beyond led to.
 void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
 {
     auto& old = state.oldPieces[leg];
@@ -198,6 +298,10 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
         return;
     host::Point3d junction;
     (void)RootComn_GetOriginPoint(old[1], junction);
+    host::ObjectIdList members;
+    if (const host::ObjectId group = KxComn_GetGroupID(old[2], kind); !group.IsNull())
+        (void)RootComn_GetGroupMember(group, members);
+    const host::ObjectId partBeyond = FindPieceBeyond(members, old[2], old[1], kind);
     host::ObjectId merged;
     const int rebuilt = MergeCollinearLines(made, old[2], junction, kind, merged);
     if (rebuilt == 0) {
@@ -210,6 +314,10 @@ void MergeFarBendIfStraight(WireDragState& state, std::size_t leg, int kind)
     } else {
         (void)RuleComn_eraseAll(duplicate);
     }
+    // The merge runs between the lines' length points: the ends are cut back to the parts.
+    merged = RebuildLineAt(merged, state.newFitting, kind, true);
+    if (!partBeyond.IsNull())
+        merged = RebuildLineAt(merged, partBeyond, kind, true);
     (void)CopyPieceProperties(state.oldPieces[leg][0], merged);
     CopyRouteGroups(state.oldPieces[leg][0], merged);
     (void)UpdatePieceLength(merged);
@@ -238,7 +346,8 @@ bool RemakeFarBend(const std::vector<host::Point3d>& legPoints, host::ObjectId f
     (void)GetProgPartsValues(farBend, values);
     const std::optional<BendFittingResult> made =
         MakeBendFitting(kind, {legPoints[0], legPoints[1]}, {beyondPoints[0], beyondPoints[1]}, at,
-                        GetPartArcRadius(farBend), values, GetBlockRotationById(farBend, nullptr));
+                        GetPartArcRadius(farBend), values, GetBlockRotationById(farBend, nullptr),
+                        GetLinkKindById(farBend));
     if (!made)
         return false;
     newBend = made->fitting;
@@ -246,6 +355,7 @@ bool RemakeFarBend(const std::vector<host::Point3d>& legPoints, host::ObjectId f
     CopyRouteGroups(farBend, newBend);
     SetElementName(newBend,
                    ComposeFittingName(tarvo::PartNameOf(farBend), tarvo::PartNameOf(newBend)));
+    SetFittingViewNumber(newBend);
     host::ObjectId copy;
     if (!DuplicateRoutePiece(beyond, copy))
         return true;
@@ -292,6 +402,7 @@ void SettleFarFittings(WireDragState& state, std::size_t legs, int kind)
 bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
                     const host::Point3d& farEnd1)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(farEnd0) <= kSamePlaceTolerance)
         return false;
     const host::ObjectId oldLine = !state.oldPieces[0][0].IsNull() ? state.oldPieces[0][0]
@@ -324,12 +435,14 @@ bool StraightenBend(WireDragState& state, const host::Point3d& farEnd0,
             break;
         }
     }
+    ReportNewPieces3D(state);
     return true;
 }
 
 bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
                      const host::Point3d& corner, const host::Point3d& farEnd1)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
         return false;
     const double radius = GetPartArcRadius(state.fitting);
@@ -339,7 +452,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     const double oldRotation = GetBlockRotationById(state.fitting, nullptr);
     const std::optional<BendFittingResult> made =
         MakeBendFitting(kind, {farEnd0, corner}, {corner, farEnd1}, corner, radius, values,
-                        oldRotation);
+                        oldRotation, GetLinkKindById(state.fitting));
     if (!made)
         return false;
     state.newFitting = made->fitting;
@@ -347,6 +460,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const RouteMoveFlag moving;
     const std::array<std::array<host::Point3d, 2>, 2> legs{
@@ -356,7 +470,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
         if (oldLine.IsNull())
             continue;
         const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, legs[leg][0],
-                                                  legs[leg][1], state.position, corner, kind);
+                                                  legs[leg][1], state.position, corner, kind, true);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);  // an end mark there moves onto the new line
@@ -364,6 +478,7 @@ bool RebuildBentBend(WireDragState& state, const host::Point3d& farEnd0,
             MergeFarBendIfStraight(state, leg, kind);  // a far bend now straight goes
     }
     SettleFarFittings(state, legs.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 
@@ -384,7 +499,8 @@ bool MakePlainTeeFitting(WireDragState& state, const host::Point3d& runFar0,
         state.bendPairIndex == 2 ? std::array<host::Point3d, 2>{corner, runFar2}
                                  : std::array<host::Point3d, 2>{runFar0, corner};
     const std::optional<BendFittingResult> made =
-        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation);
+        MakeBendFitting(kind, runLeg, {corner, branchFar}, corner, radius, values, oldRotation,
+                        GetLinkKindById(state.fitting));
     if (!made)
         return false;
     state.newFitting = made->fitting;
@@ -402,6 +518,7 @@ bool MakePlainTeeFitting(WireDragState& state, const host::Point3d& runFar0,
 bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::Point3d& corner,
                 const host::Point3d& branchFar, const host::Point3d& runFar2)
 {
+    const Held3DRefresh held;
     if (state.position.DistanceTo(corner) <= kSamePlaceTolerance)
         return false;
     if (IsDotTeeBlock(state.fitting)) {
@@ -415,6 +532,7 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const RouteMoveFlag moving;
     // Each leg from its far end to the corner; the near end goes onto the new tee's connection
@@ -428,8 +546,9 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
         (void)NearestConnectPointOnLine(farEnds[leg], corner, state.newFitting, nearEnd);
         const host::Point3d a = leg == 0 ? farEnds[leg] : nearEnd;
         const host::Point3d b = leg == 0 ? nearEnd : farEnds[leg];
-        const host::ObjectId line =
-            RemakeLegLine(oldLine, state.newFitting, a, b, state.position, corner, kind);
+        // The route symbols go over on the run legs only.
+        const host::ObjectId line = RemakeLegLine(oldLine, state.newFitting, a, b, state.position,
+                                                  corner, kind, leg != 1);
         state.newPieces[leg][0] = line;
         if (!line.IsNull() && state.oldPieces[leg][1].IsNull())
             MoveEndMarks(nullptr, oldLine, line);
@@ -437,6 +556,7 @@ bool RebuildTee(WireDragState& state, const host::Point3d& runFar0, const host::
             MergeFarBendIfStraight(state, leg, kind);
     }
     SettleFarFittings(state, farEnds.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 
@@ -465,6 +585,7 @@ void RemovePawAttribute(host::ObjectId piece)
 
 bool RebuildHopArc(WireDragState& state)
 {
+    const Held3DRefresh held;
     if (!state.hopArc)
         return false;
     const WireDragState::HopArcPreview hop = *state.hopArc;
@@ -496,6 +617,7 @@ bool RebuildHopArc(WireDragState& state)
     CopyRouteGroups(state.fitting, state.newFitting);
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
+    SetFittingViewNumber(state.newFitting);
 
     const int kind = tarvo::RouteKindOf(state.fitting);
     const RouteMoveFlag moving;
@@ -505,7 +627,7 @@ bool RebuildHopArc(WireDragState& state)
         if (!oldLine.IsNull()) {
             const host::ObjectId line =
                 RemakeLegLine(oldLine, state.newFitting, legs[leg][0], legs[leg][1],
-                              state.position, hop.apex, kind);
+                              state.position, hop.apex, kind, true);
             state.newPieces[leg][0] = line;
             if (line.IsNull())
                 continue;
@@ -540,6 +662,7 @@ bool RebuildHopArc(WireDragState& state)
         state.newPieces[leg][0] = line;
     }
     SettleFarFittings(state, legs.size(), kind);
+    ReportNewPieces3D(state);
     return true;
 }
 

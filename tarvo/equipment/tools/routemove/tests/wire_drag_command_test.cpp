@@ -4,6 +4,7 @@
 // leaves the drawing as it was.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
@@ -13,6 +14,7 @@
 
 #include "route_drawing_fixture.h"
 
+#include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
 
@@ -23,17 +25,20 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -481,6 +486,52 @@ TEST_F(WireDragCommandTest, AFarBendThatBecomesStraightGoesAndItsTwoLinesBecomeO
     EXPECT_EQ(spanning, 1) << "one line from the new bend to the far end of the line beyond";
 }
 
+TEST_F(WireDragCommandTest, TheMergedLineOfAFarBendThatBecomesStraightEndsAtThePartBeyond)
+{
+    // As above, but the line beyond ends at a panel: its wire is measured on into the panel (its
+    // second length point 10 past its connection point there).
+    const host::ObjectId bendB = builder->PartAt(L"RBL-1", {100, 500, 0},
+                                                 {{90, 500, 0}, {100, 510, 0}}, 3);
+    const host::ObjectId leg0 = builder->Piece(L"RT-1", {0, 500, 0}, {90, 500, 0}, 3);
+    const host::ObjectId leg1 = builder->Piece(L"RT-1", {100, 510, 0}, {90, 600, 0}, 3);
+    const host::ObjectId farBend =
+        builder->PartAt(L"RBL-1", {100, 600, 0}, {{90, 600, 0}, {110, 600, 0}}, 3);
+    kxcomn_test::PartSpec into;
+    into.name = L"RT-1";
+    into.at = {110, 600, 0};
+    into.connectMarks = {{0, 0, 0}, {190, 0, 0}};
+    into.lengthMarks = {{0, 0, 0}, {200, 0, 0}};
+    into.codeLayerLines = {{L"1", {190, 0, 0}}};
+    into.linkKind = 3;
+    const host::ObjectId beyond = builder->Place(into);
+    const host::ObjectId panel = builder->PartAt(L"KK-1", {320, 600, 0}, {{300, 600, 0}}, 0);
+    builder->Group(L"*", {leg0, bendB, leg1, farBend, beyond, panel}, false);
+    doc->SetPickFirst({bendB});
+    Queue(host::CursorMove{.point = {0, 600, 0}});
+    Queue(host::MouseAction{.point = {0, 600, 0}});
+    equipment::RunWireDragMoveCommand();
+
+    ASSERT_FALSE(Exists(farBend)) << "the far bend that became straight goes";
+    host::ObjectIdList bends;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3))
+        if (id != bend)
+            bends.push_back(id);
+    ASSERT_EQ(bends.size(), 1u);
+    const std::vector<host::Point3d> bendEnds =
+        equipment::PartMarksOnLayer(bends[0], KXCONECT_LAYER);
+    int merged = 0;
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+        if (EndsAt(line, {300, 600, 0}) &&
+            std::any_of(bendEnds.begin(), bendEnds.end(),
+                        [&](const host::Point3d& p) { return EndsAt(line, p); }))
+            ++merged;
+    }
+    EXPECT_EQ(merged, 1) << "one line from the new bend's point to the panel's";
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(panel)->Position().DistanceTo(
+                    {320, 600, 0}),
+                0, 1e-9);
+}
+
 TEST_F(WireDragCommandTest, AcceptingAtTheBendsOwnPlaceLeavesTheDrawingAsItWas)
 {
     const std::string before = EntitiesText();
@@ -651,6 +702,180 @@ TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBefo
     ASSERT_NE(arc, nullptr);
     EXPECT_NEAR(arc->Center().DistanceTo({450, 200, 0}), 0, 1e-9);
     EXPECT_NEAR(arc->Radius(), 50, 1e-9);
+}
+
+// A route symbol "sym" in the piece's block at a drawing place.
+void AddRouteSymbol(host::ObjectId piece, const host::Point3d& world)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    ASSERT_TRUE(reference);
+    const host::Point3d inBlock = reference->BlockTransform().Inverse().value() * world;
+    auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    auto text = std::make_unique<host::Text>(inBlock, L"sym", 5.0);
+    text->SetLayer(KXRTSIGN_LAYER);
+    ASSERT_TRUE(block->AppendEntity(std::move(text)));
+}
+
+// The drawing places of the "sym" texts of the piece's block.
+std::vector<host::Point3d> RouteSymbolsOf(host::ObjectId piece)
+{
+    std::vector<host::Point3d> places;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return places;
+    const host::Matrix3d toWorld = reference->BlockTransform();
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->TextString() == L"sym")
+            places.push_back(toWorld * text->Position());
+    return places;
+}
+
+TEST_F(WireDragCommandTest, RouteSymbolsOfALegThatKeepsItsDirectionStayWithTheSuccessionSetting)
+{
+    struct Case {
+        const char* options;
+        std::size_t symbols;
+        double y;  // each case on a route of its own
+    };
+    for (const Case& c : {Case{"ROUTE_SUCCESSION=ON", 1, 500}, Case{"", 0, 1000}}) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        const host::ObjectId leg = builder->Piece(L"RT-1", {0, c.y, 0}, {90, c.y, 0}, 3);
+        const host::ObjectId corner =
+            builder->PartAt(L"RBL-1", {100, c.y, 0}, {{90, c.y, 0}, {100, c.y + 10, 0}}, 3);
+        const host::ObjectId up =
+            builder->Piece(L"RT-1", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 3);
+        builder->Group(L"*", {leg, corner, up}, false);
+        AddRouteSymbol(leg, {30, c.y + 5, 0});
+        AddRouteSymbol(up, {100, c.y + 60, 0});
+        doc->SetPickFirst({corner});
+        Queue(host::CursorMove{.point = {40, c.y, 0}});
+        Queue(host::MouseAction{.point = {40, c.y, 0}});
+        equipment::RunWireDragMoveCommand();
+
+        ASSERT_FALSE(Exists(leg)) << "the leg was laid anew";
+        std::size_t onTheLeg = 0;
+        std::size_t onTheTurnedLeg = 0;
+        for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3)) {
+            if (EndsAt(line, {0, c.y, 0})) {
+                for (const host::Point3d& p : RouteSymbolsOf(line)) {
+                    EXPECT_NEAR(p.DistanceTo({30, c.y + 5, 0}), 0, 1e-6) << "where it stood";
+                    ++onTheLeg;
+                }
+            }
+            if (EndsAt(line, {100, c.y + 100, 0}))
+                onTheTurnedLeg += RouteSymbolsOf(line).size();
+        }
+        EXPECT_EQ(onTheLeg, c.symbols) << "the leg along its old direction";
+        EXPECT_EQ(onTheTurnedLeg, 0u) << "a leg that turned is drawn anew";
+    }
+}
+
+TEST_F(WireDragCommandTest, TheNewBendAndLegLinesAreReportedToThe3DViewOnce)
+{
+    // The view's refreshes held from outside, so that the queue can be read after the command.
+    tarvo::ResetQueue3D();
+    KxceComn_Suspend3D(1, false);
+    doc->SetPickFirst({bend});
+    Queue(host::CursorMove{.point = {40, 0, 0}});
+    Queue(host::MouseAction{.point = {40, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+    const KX3DParamList queued = tarvo::Queue3D().gbl3DParamList;
+    EXPECT_NE(tarvo::Queue3D().gbl3DSuspend, 0) << "a hold from outside stays";
+    tarvo::ResetQueue3D();
+
+    ASSERT_FALSE(Exists(bend)) << "the bend was rebuilt";
+    host::ObjectIdList expected;
+    for (host::ObjectId id : PartsOf(equipment::kClassBend, 3))
+        expected.push_back(id);
+    for (host::ObjectId line : PartsOf(equipment::kClassRoutePiece, 3))
+        if (EndsAt(line, {0, 0, 0}) || EndsAt(line, {100, 100, 0}))
+            expected.push_back(line);
+    ASSERT_EQ(expected.size(), 3u) << "the new bend and its two leg lines";
+    ASSERT_EQ(queued.size(), 3u);
+    for (const KX3DParam& change : queued) {
+        EXPECT_NE(std::find(expected.begin(), expected.end(), change.id), expected.end());
+        EXPECT_EQ(change.mode, 0) << "as a new object";
+    }
+
+    // Without a hold from outside the rebuild's own hold ends with it and the queue is handed on.
+    doc->SetPickFirst({PartsOf(equipment::kClassBend, 3)[0]});
+    Queue(host::CursorMove{.point = {20, 0, 0}});
+    Queue(host::MouseAction{.point = {20, 0, 0}});
+    equipment::RunWireDragMoveCommand();
+    EXPECT_EQ(tarvo::Queue3D().gbl3DSuspend, 0);
+    EXPECT_TRUE(tarvo::Queue3D().gbl3DParamList.empty());
+}
+
+TEST(WireDragViewNumber, APipeFittingsViewFieldTakesItsTurnCode)
+{
+    struct Case {
+        const wchar_t* link;
+        int vsNo;
+        const wchar_t* numbered;
+    };
+    const Case cases[] = {
+        {L"1|P|0|0|0|01|0|", 2, L"1|P|0|0|0|02|0|"},
+        {L"1|P|0|0|0|01", 12, L"1|P|0|0|0|12"},
+        {L"3|W|0|0|0|01|0|", 2, L"3|W|0|0|0|01|0|"},  // not a pipe part
+        {L"1|P|0|", 2, L"1|P|0|"},                    // no view field
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(equipment::WithViewNumber(c.link, c.vsNo), c.numbered) << host::ToUtf8(c.link);
+}
+
+TEST_F(WireDragCommandTest, ADraggedPipeBendTakesItsTurnCodeAsItsViewNumberAndItsDisplayMode)
+{
+    duct::DuctOptions().pipeSlideModify = true;
+    struct Case {
+        const char* name;
+        const wchar_t* mode;  // the display mode field of the bend's KX_LINK
+        std::size_t arcs;     // the new bend's drawn arcs
+        double y;             // each case on a route of its own
+    };
+    const Case cases[] = {{"single-line", L"0", 1, 800}, {"double-line", L"1", 2, 1300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId leg = builder->Piece(L"RT-2", {0, c.y, 0}, {90, c.y, 0}, 1);
+        const host::ObjectId pipeBend =
+            builder->PartAt(L"RBL-2", {100, c.y, 0}, {{90, c.y, 0}, {100, c.y + 10, 0}}, 1);
+        const host::ObjectId up =
+            builder->Piece(L"RT-2", {100, c.y + 10, 0}, {100, c.y + 100, 0}, 1);
+        builder->Group(L"*", {leg, pipeBend, up}, false);
+        WriteProgParts(pipeBend, L"1");
+        const std::wstring link = std::wstring(L"1|P|0|0|0|01|") + c.mode + L"|";
+        ASSERT_EQ(hostutil::WriteXDataStrings(pipeBend, L"KX_LINK", {link}),
+                  hostutil::XDataWrite::Written);
+        const host::ObjectIdList before = PartsOf(equipment::kClassBend, 1);
+        doc->SetPickFirst({pipeBend});
+        Queue(host::CursorMove{.point = {40, c.y, 0}});
+        Queue(host::MouseAction{.point = {40, c.y, 0}});
+        equipment::RunWireDragMoveCommand();
+
+        ASSERT_FALSE(Exists(pipeBend)) << "the bend was rebuilt";
+        host::ObjectIdList bends;
+        for (host::ObjectId id : PartsOf(equipment::kClassBend, 1))
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                bends.push_back(id);
+        ASSERT_EQ(bends.size(), 1u);
+        host::StringList written;
+        ASSERT_EQ(hostutil::ReadXDataStrings(bends[0], L"KX_LINK", written),
+                  hostutil::XDataRead::Found);
+        ASSERT_FALSE(written.empty());
+        equipment::ProgBendValues values;
+        ASSERT_EQ(equipment::GetProgPartsValues(bends[0], values), 0);
+        ASSERT_TRUE(values.vsNo == 1 || values.vsNo == 2) << values.vsNo;
+        EXPECT_EQ(written[0],
+                  L"1|P|0|0|0|0" + std::to_wstring(values.vsNo) + L"|" + c.mode + L"|");
+        std::size_t arcs = 0;
+        auto reference = host::OpenForRead<host::BlockReference>(bends[0]);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (host::ObjectId id : block->EntityIds())
+            if (auto arc = host::OpenForRead<host::Arc>(id); arc && arc->Layer() != KXHIDE_LAYER)
+                ++arcs;
+        EXPECT_EQ(arcs, c.arcs);
+    }
 }
 
 }  // namespace

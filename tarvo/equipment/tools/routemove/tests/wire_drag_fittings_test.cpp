@@ -244,5 +244,38 @@ TEST_F(WireDragFittingTest, PipeBendGetsItsProgrammedRecord)
     EXPECT_NEAR(again.r2, 40, 1e-9);
 }
 
+TEST_F(WireDragFittingTest, ADoubleLinePipeBendIsDrawnAsAProgrammedElbowOnItsOwnPoints)
+{
+    struct Case {
+        const char* name;
+        int flag;
+        std::size_t arcs;  // drawn arcs off the hidden-line layer
+    };
+    const Case cases[] = {{"single-line", 0, 1}, {"double-line", 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgBendValues values;
+        values.d1 = 25;
+        values.d2 = 25;
+        const auto made = MakeBendFitting(1, {host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}},
+                                          {host::Point3d{100, 0, 0}, host::Point3d{100, 100, 0}},
+                                          {100, 0, 0}, 20.0, values, std::nullopt, c.flag);
+        ASSERT_TRUE(made);
+        const std::vector<host::Point3d> ends = PartMarksOnLayer(made->fitting, KXCONECT_LAYER);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_NEAR(ends[0].DistanceTo({80, 0, 0}), 0, 1e-6) << "where the fillet meets leg A";
+        EXPECT_NEAR(ends[1].DistanceTo({100, 20, 0}), 0, 1e-6) << "and leg B";
+        std::size_t arcs = 0;
+        auto reference = host::OpenForRead<host::BlockReference>(made->fitting);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (host::ObjectId id : block->EntityIds())
+            if (auto arc = host::OpenForRead<host::Arc>(id); arc && arc->Layer() != KXHIDE_LAYER)
+                ++arcs;
+        EXPECT_EQ(arcs, c.arcs);
+        EXPECT_EQ(ProgPartsOf(made->fitting).size(), 10u) << "the record stays";
+    }
+    EXPECT_EQ(RegenerateProgBend(host::ObjectId(), ProgBendValues{}, 1), -1);
+}
+
 }  // namespace
 }  // namespace tarvo::testing
