@@ -9,6 +9,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/connected_parts.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/end_checks.h"
@@ -311,6 +312,17 @@ void PrepareMemberRecords(CDrag& drag, int& previewCounter, RouteEditModel& mode
                                   tarvo::InsertionPointOf(member), o1, o2, o3, index);
             model.parts[index]->pointSource = 1;
         }
+    }
+}
+
+void LinkEquipmentInModel(RouteEditModel& model)
+{
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        if (!model.parts[i] || PipeComn_PgetPartsType(model.parts[i]->part) != 0)
+            continue;
+        const host::ObjectId equipment = model.parts[i]->part;
+        LinkConnectionEntryToEquipment(static_cast<unsigned>(i), equipment, model);
+        LinkPartsAtEquipmentPoints(equipment, model);
     }
 }
 
