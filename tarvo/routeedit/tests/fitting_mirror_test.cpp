@@ -11,6 +11,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/database_reactor.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/part_queries.h"
@@ -35,6 +36,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 namespace tarvo::testing {
@@ -484,6 +486,138 @@ TEST_F(MirrorWatchTest, TheWatchIsOffWhileTheDragRunsAndOnAgainAfterIt)
     EXPECT_EQ(routeedit::RouteEdit_DragEdit(0, alone, pump, 0), -1);
     EXPECT_EQ(watch.whileDragging, 0) << "no drag ran";
     EXPECT_TRUE(tarvo::MirrorWatch());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The mirroring cases drawn in data/mirror_run.dxf and its section drawing data/mirror_section.dxf
+// (make_route_edit_fixtures.py), each run dragged as a user would.
+class MirrorRunDrawingTest : public RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        drag.RemoveAll(1);
+        CSecCtrl::Clear();
+        for (host::Document* opened : openedDocs)
+            (void)host::DocumentManager::Get().Close(*opened, true);
+        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        host::SetWorkingDatabase(&Db());
+        routeedit::ResetRouteEditState();
+        RouteDrawingTest::TearDown();
+    }
+    host::Document* OpenData(const char* file)
+    {
+        const auto path =
+            std::filesystem::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" / "data" / file;
+        auto opened = host::DocumentManager::Get().Open(path);
+        EXPECT_TRUE(opened) << host::ToUtf8(opened.error().message);
+        if (!opened)
+            return nullptr;
+        openedDocs.push_back(*opened);
+        return *opened;
+    }
+    // The part of the working drawing's model space with that part name.
+    static host::ObjectId Find(const wchar_t* name)
+    {
+        host::Database* db = host::WorkingDatabase();
+        auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+        if (space)
+            for (const host::ObjectId id : space->EntityIds())
+                if (tarvo::PartNameOf(id) == name)
+                    return id;
+        ADD_FAILURE() << "no part " << host::ToUtf8(name);
+        return {};
+    }
+    // Drags the piece from base to cursor (one sample); whether the fitting's preview is mirrored
+    // at any joint.
+    bool DragMirrors(const wchar_t* pieceName, const wchar_t* fittingName, const Point3d& base,
+                     const Point3d& cursor)
+    {
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        routeedit::ResetRouteEditState();
+        const host::ObjectId piece = Find(pieceName);
+        const host::ObjectId fitting = Find(fittingName);
+        host::ObjectIdList groups;
+        EXPECT_TRUE(KxceComn_GetObjectGroups(piece, groups, false));
+        if (groups.empty())
+            return false;
+        routeedit::RouteEditStateValue().basePoint = base;
+        routeedit::RouteEditMotion motion{};
+        EXPECT_EQ(routeedit::BuildRouteEditModel(1, groups.front(), piece, 2, drag, model, motion),
+                  0);
+        dragdata& data = drag.Data();
+        data.drag = &drag;
+        data.userData = &model;
+        data.point = cursor;
+        routeedit::RouteEdit_OnDragMove(&data);
+        for (const auto& part : model.parts)
+            if (part->part == fitting) {
+                auto* preview = host::Cast<host::BlockReference>(
+                    drag.At(static_cast<int>(part->previewIndex)));
+                const bool flagged = part->mirrorFlags[0] != 0 || part->mirrorFlags[1] != 0;
+                const bool shown = preview != nullptr &&
+                                   preview->ScaleFactors().sx * preview->ScaleFactors().sy < 0;
+                EXPECT_EQ(flagged, shown) << "the record says what the preview shows";
+                return flagged;
+            }
+        ADD_FAILURE() << "the fitting is not in the model";
+        return false;
+    }
+
+    std::vector<host::Document*> openedDocs;
+    CDrag drag;
+    RouteEditModel model;
+};
+
+TEST_F(MirrorRunDrawingTest, TheDrawnRunsMirrorByTheirFittings)
+{
+    ASSERT_NE(OpenData("mirror_run.dxf"), nullptr);
+    struct Case {
+        const char* what;
+        const wchar_t* piece;
+        const wchar_t* fitting;
+        Point3d base, cursor;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"a 90 degree duct elbow", L"RT-A02", L"RBL-A01", {500, 0, 0}, {500, 1200, 0}, true},
+        {"a 45 degree duct elbow", L"RT-B02", L"RBL-B01", {500, 10000, 0}, {500, 11200, 0}, false},
+        {"a tee swung against its branch", L"RT-C01", L"RBT-C01", {0, 20500, 0},
+         {1200, 20500, 0}, true},
+        {"a tee swung onto its through run", L"RT-D01", L"RBT-D01", {500, 30000, 0},
+         {500, 31200, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DragMirrors(c.piece, c.fitting, c.base, c.cursor), c.mirrored);
+    }
+}
+
+TEST_F(MirrorRunDrawingTest, NothingMirrorsInTheLinkedSectionDrawing)
+{
+    host::Document* plan = OpenData("mirror_run.dxf");
+    host::Document* section = OpenData("mirror_section.dxf");
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
+    const SecSection linked{L"A", section, 0.0, {}, {}};
+    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &linked));
+
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*plan), host::Status::Ok);
+    host::SetWorkingDatabase(&plan->GetDatabase());
+    EXPECT_TRUE(DragMirrors(L"RT-A02", L"RBL-A01", {500, 0, 0}, {500, 1200, 0}))
+        << "the plan's run mirrors";
+
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*section), host::Status::Ok);
+    host::SetWorkingDatabase(&section->GetDatabase());
+    ASSERT_TRUE(CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()));
+    EXPECT_FALSE(DragMirrors(L"RT-S02", L"RBL-S01", {500, 0, 0}, {500, 1200, 0}))
+        << "the same run in its section drawing does not";
 }
 
 }  // namespace
