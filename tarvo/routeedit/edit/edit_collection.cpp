@@ -19,6 +19,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -204,6 +205,9 @@ int CollectSymbolRunPieces(CDrag& drag, int& previewCounter, RouteEditModel& mod
 {
     const RouteEditState& state = RouteEditStateValue();
     const bool inLineFlag = SymbolKeepsRunInLine(run.symbol);
+    // A wiring symbol with two points passes a branch on to one bundle only.
+    const bool twoPointWiring =
+        GetLinkRouteKind(run.movingPiece) == 3 && ConnectPointsOfPart(run.symbol).size() == 2;
     double o = -1.0, t = -1.0;
     for (const host::ObjectId candidate : run.candidates) {
         if (candidate == run.movingPiece || candidate == run.neighbour ||
@@ -246,15 +250,19 @@ int CollectSymbolRunPieces(CDrag& drag, int& previewCounter, RouteEditModel& mod
             if (partIndex != kNoRecordIndex)
                 break;
         }
-        if (partIndex == kNoRecordIndex)
+        const bool severalAtWiring = twoPointWiring && there.size() > 1;
+        if (partIndex == kNoRecordIndex && !severalAtWiring)
             partIndex = run.symbolRecord;
         int count = 0;
-        const host::ObjectId atPart =
-            partIndex < model.parts.size() ? model.parts[partIndex]->part : run.symbol;
+        const host::ObjectId atPart = partIndex < model.parts.size() ? model.parts[partIndex]->part
+                                      : severalAtWiring                ? there.front()
+                                                                       : run.symbol;
         const int partPoint = RootComn_GetConnectPointNo(atPart, atSymbol, count);
         AppendStretchedPieceRecord(
             drag, previewCounter, model, run.group, candidate, partIndex,
             partPoint < 0 ? kNoRecordIndex : static_cast<unsigned>(partPoint), atSymbol);
+        if (severalAtWiring)
+            return 0;
     }
     return 0;
 }

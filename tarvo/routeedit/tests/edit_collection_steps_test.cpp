@@ -198,6 +198,49 @@ TEST_F(EditCollectionStepsTest, WhileTheEqualSpacingRunsAnElbowPassesOnlyThePiec
     EXPECT_EQ(spaced.pieces[1]->startPartPoint, 0u);
 }
 
+TEST_F(EditCollectionStepsTest, ATwoPointWiringSymbolPassesABranchOnToOneBundle)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::size_t pieces;  // the moving piece and the branches that stretch
+    };
+    const Case cases[] = {
+        {"a wiring bend with a second symbol on its branch end", 3, 2},
+        {"the same drawn as a pipe", 1, 3},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        routeedit::ResetRouteEditState();
+        routeedit::RouteEditStateValue().pickedRouteKind = c.kind;
+        // P runs to bend S; B leaves S's second point upwards and C downwards, where the
+        // symbol X sits as well.
+        const host::ObjectId p = builder->Piece(L"RT-001", {0, y, 0}, {1000, y, 0}, c.kind);
+        const host::ObjectId bend = builder->PartAt(L"RBL-001", {1000, y + 25, 0},
+                                                    {{1000, y, 0}, {1000, y + 50, 0}}, c.kind);
+        const host::ObjectId b =
+            builder->Piece(L"RT-001", {1000, y + 50, 0}, {1000, y + 900, 0}, c.kind);
+        const host::ObjectId down =
+            builder->Piece(L"RT-001", {1000, y + 50, 0}, {1000, y - 900, 0}, c.kind);
+        const host::ObjectId x =
+            builder->PartAt(L"RBX-001", {1000, y + 50, 0}, {{1000, y + 50, 0}}, c.kind);
+        const host::ObjectId group = builder->Group(L"*", {p, bend, b, down, x});
+        RouteEditModel built;
+        CDrag own;
+        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, p, c.kind, own, built, motion), 0)
+            << host::Transcript::Get().Text();
+        ASSERT_EQ(built.pieces.size(), c.pieces);
+        EXPECT_EQ(built.pieces[0]->piece, p);
+        for (std::size_t i = 1; i < built.pieces.size(); ++i) {
+            EXPECT_EQ(built.pieces[i]->type, 2);
+            EXPECT_EQ(built.pieces[i]->startPart, 0u) << "each hangs on the bend";
+        }
+        own.RemoveAll(1);
+    }
+}
+
 TEST_F(EditCollectionStepsTest, SettlingEquipmentStopsTheWalkThereAndTiesTheRecordsToIt)
 {
     // P runs into pump K, which R leaves on the far side.
