@@ -68,14 +68,14 @@ protected:
                             const std::vector<host::Point3d>& marks, int view,
                             Attributes attributes = {})
     {
-        kxcomn_test::PartSpec spec;
-        spec.name = name;
+        kxcomn_test::PartSpec layout;
+        layout.name = name;
         for (const host::Point3d& p : marks)
-            spec.connectMarks.push_back({p.x - at.x, p.y - at.y, p.z - at.z});
-        spec.at = at;
-        spec.linkRecord = L"1|P|0|0|0|" + std::to_wstring(view);
-        spec.attributes = std::move(attributes);
-        return builder->Place(spec);
+            layout.connectMarks.push_back({p.x - at.x, p.y - at.y, p.z - at.z});
+        layout.at = at;
+        layout.linkRecord = L"1|P|0|0|0|" + std::to_wstring(view);
+        layout.attributes = std::move(attributes);
+        return builder->Place(layout);
     }
 
     CDrag drag;
