@@ -9,6 +9,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/connected_parts.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/end_checks.h"
@@ -18,6 +19,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/route_kind_lookups.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
@@ -203,6 +205,9 @@ int CollectSymbolRunPieces(CDrag& drag, int& previewCounter, RouteEditModel& mod
 {
     const RouteEditState& state = RouteEditStateValue();
     const bool inLineFlag = SymbolKeepsRunInLine(run.symbol);
+    // A wiring symbol with two points passes a branch on to one bundle only.
+    const bool twoPointWiring =
+        GetLinkRouteKind(run.movingPiece) == 3 && ConnectPointsOfPart(run.symbol).size() == 2;
     double o = -1.0, t = -1.0;
     for (const host::ObjectId candidate : run.candidates) {
         if (candidate == run.movingPiece || candidate == run.neighbour ||
@@ -245,15 +250,19 @@ int CollectSymbolRunPieces(CDrag& drag, int& previewCounter, RouteEditModel& mod
             if (partIndex != kNoRecordIndex)
                 break;
         }
-        if (partIndex == kNoRecordIndex)
+        const bool severalAtWiring = twoPointWiring && there.size() > 1;
+        if (partIndex == kNoRecordIndex && !severalAtWiring)
             partIndex = run.symbolRecord;
         int count = 0;
-        const host::ObjectId atPart =
-            partIndex < model.parts.size() ? model.parts[partIndex]->part : run.symbol;
+        const host::ObjectId atPart = partIndex < model.parts.size() ? model.parts[partIndex]->part
+                                      : severalAtWiring                ? there.front()
+                                                                       : run.symbol;
         const int partPoint = RootComn_GetConnectPointNo(atPart, atSymbol, count);
         AppendStretchedPieceRecord(
             drag, previewCounter, model, run.group, candidate, partIndex,
             partPoint < 0 ? kNoRecordIndex : static_cast<unsigned>(partPoint), atSymbol);
+        if (severalAtWiring)
+            return 0;
     }
     return 0;
 }
@@ -311,6 +320,17 @@ void PrepareMemberRecords(CDrag& drag, int& previewCounter, RouteEditModel& mode
                                   tarvo::InsertionPointOf(member), o1, o2, o3, index);
             model.parts[index]->pointSource = 1;
         }
+    }
+}
+
+void LinkEquipmentInModel(RouteEditModel& model)
+{
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        if (!model.parts[i] || PipeComn_PgetPartsType(model.parts[i]->part) != 0)
+            continue;
+        const host::ObjectId equipment = model.parts[i]->part;
+        LinkConnectionEntryToEquipment(static_cast<unsigned>(i), equipment, model);
+        LinkPartsAtEquipmentPoints(equipment, model);
     }
 }
 

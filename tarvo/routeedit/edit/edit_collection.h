@@ -58,6 +58,11 @@ int AddEndPartEntries(CDrag& drag, int& previewCounter, RouteEditModel& model,
 // become moved-part records (they ride along with it).
 void PrepareMemberRecords(CDrag& drag, int& previewCounter, RouteEditModel& model);
 
+// The settle preparation: for each moved-part record of equipment, the piece record ending on it
+// and the moved fittings standing on its connection points are tied to that equipment (each
+// equipment's ties replace those of the one before).
+void LinkEquipmentInModel(RouteEditModel& model);
+
 // While it lives, FindMovedPartRecord and FindPieceRecordIndex answer for this model from a
 // table they extend as records are appended, instead of searching every record. Open it only
 // around work that appends records and changes none it made before (releasing them all is

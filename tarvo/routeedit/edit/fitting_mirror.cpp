@@ -6,12 +6,16 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/preview_geometry_copy.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/section_control.h"
+
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -58,6 +62,38 @@ std::vector<TiedEnd> PiecesTiedTo(RouteEditModel& model, unsigned index)
             break;
     }
     return tied;
+}
+
+// A rack tee whose first port's width and height (the first and third of its SSP1 sizes) differ
+// is a reducing tee: its rotation is read a quarter turn on.
+bool IsReducingRackTee(host::ObjectId tee)
+{
+    double sizes[4] = {};
+    rack::ParseFourNumbers(CAttributeData().GetValueAttID(tee, L"SSP1"), &sizes[0], &sizes[1],
+                     &sizes[2], &sizes[3]);
+    return sizes[0] != sizes[2];
+}
+
+// Turns a cable-rack part towards its mirrored preview.
+void TurnRackPartToPreview(const RouteEditPart& record, const host::Point3d& previewAt)
+{
+    double d = 0.0;
+    {
+        auto real = host::OpenForRead<host::BlockReference>(record.part);
+        if (!real)
+            return;
+        d = WholeDegrees(real->Position(), previewAt);
+    }
+    double e = KxComn_C4O5I(KXComn_AngleAptitude(GetBlockRotationDegrees(record.part)));
+    const bool reducing = record.symbolKind == 3 && IsReducingRackTee(record.part);
+    if (reducing)
+        e = std::fmod(e + 90.0, 360.0);
+    if (std::abs(e - d) == 180.0) {
+        d = record.symbolKind == 2 ? d - 90.0 : reducing ? e - 270.0 : e - 180.0;
+        if (d < 0.0)
+            d += 360.0;
+    }
+    (void)SetBlockRotationDegrees(record.part, d);
 }
 
 }  // namespace
@@ -138,23 +174,16 @@ void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockRefe
             (void)real->SetScaleFactors(previewScale);
     }
     const bool anyMirrored = record.mirrorFlags[0] != 0 || record.mirrorFlags[1] != 0;
-    if (record.routeKind < 0 || record.routeKind == 3)
+    if (record.routeKind < 0)
         return;
+    if (record.routeKind == 3) {
+        if (anyMirrored)
+            CopyPreviewGeometryToPart(preview, record.part);
+        return;
+    }
     if (record.routeKind == 4) {
-        if (!anyMirrored)
-            return;
-        auto real = host::OpenForWrite<host::BlockReference>(record.part);
-        if (!real)
-            return;
-        double d = WholeDegrees(real->Position(), previewAt);
-        const double e = KxComn_C4O5I(KXComn_AngleAptitude(GetBlockRotationDegrees(record.part)));
-        if (std::abs(e - d) == 180.0) {
-            d = record.symbolKind == 2 ? d - 90.0 : e - 180.0;
-            if (d < 0.0)
-                d += 360.0;
-        }
-        real.Close();
-        (void)SetBlockRotationDegrees(record.part, d);
+        if (anyMirrored)
+            TurnRackPartToPreview(record, previewAt);
         return;
     }
     for (std::size_t end = 0; end < 2; ++end) {

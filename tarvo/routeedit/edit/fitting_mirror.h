@@ -27,11 +27,12 @@ struct RouteEditPart;
 
 // Carries the mirror the drag left on a part's preview over to the real part when the edit is
 // accepted. The part takes the preview's scale factors when they differ; then a cable-rack part
-// with a mirrored end is turned towards the preview, and a pipe or duct part is turned for each
-// mirrored end (a duct of link kind 0 to twice the end's mirror line + 90, others by 180 when
-// the line and its rotation lie on different sides of 90) and its X scale negated, its block
-// repaired while mirror repair is enabled. A wiring part, whose drawing the preview replaces, and
-// a part without route kind are left as they are.
+// with a mirrored end is turned towards the preview (a reducing tee read a quarter turn on), a
+// wiring part with a mirrored end takes the preview's drawing into its block, and a pipe or duct
+// part is turned for each mirrored end (a duct of link kind 0 to twice the end's mirror line +
+// 90, others by 180 when the line and its rotation lie on different sides of 90) and its X scale
+// negated, its block repaired while mirror repair is enabled. A part without route kind is left
+// as it is.
 void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockReference& preview);
 
 // Deletes every entity of the list that is not in a drawing; the list is emptied.

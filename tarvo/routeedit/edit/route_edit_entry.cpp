@@ -73,22 +73,15 @@ bool TakeEndFlange(host::ObjectId& part, host::Point3d& point)
         double distance = 0.0;
         (void)RootComn_GetNearConnectPoint(part, point, nearest, distance);
         const host::ObjectId group = RuleComn_getGroupID(part, 2);
+        // The fittings and symbols of any route kind there: the duct's own end flange among them.
         host::ObjectIdList there;
         (void)RootComn_GetConnectBlock5(group, part, nearest, there, nullptr, 2, 0);
-        host::ObjectId flange;
-        for (const host::ObjectId candidate : there) {
-            int candidateKind = -1;
-            if (RootComn_GetBlockRootKind(candidate, candidateKind) == 0 && candidateKind == 0) {
-                flange = candidate;
-                break;
-            }
-        }
-        if (flange.IsNull()) {
+        if (there.empty()) {
             host::Print(kNoFlange);
             return false;
         }
-        part = flange;
-        point = tarvo::InsertionPointOf(flange);
+        part = there.front();
+        point = tarvo::InsertionPointOf(part);
     }
     if (tarvo::pipe::PartAttribute(part, L"SBNM") != L"端部") {
         host::Print(kNoFlange);

@@ -41,6 +41,24 @@ struct RouteEditPiece {
     int runSide = 0;    // the riser run edit's side value (0 outside it)
     int runKind = 0;    // the riser run edit's kind value (0 outside it)
     std::array<std::uint8_t, 2> mirroredEnds{};  // the drag mirrored the part at end 1 / 2
+    // The riser fitting beyond a plan elbow at the piece's start, then at its end: flag 1 when
+    // one was followed (also on the piece between elbow and riser), the fitting and its position,
+    // the direction from the elbow to it (degrees), that minus the direction to the moving
+    // piece's far end, the elbow and the piece between.
+    int startRiserFlag = 0;
+    host::ObjectId startRiser;
+    host::Point3d startRiserPoint;
+    double startRiserAngle = 0.0;
+    double startRiserTurn = 0.0;
+    host::ObjectId startRiserElbow;
+    host::ObjectId startRiserPiece;
+    int endRiserFlag = 0;
+    host::ObjectId endRiser;
+    host::Point3d endRiserPoint;
+    double endRiserAngle = 0.0;
+    double endRiserTurn = 0.0;
+    host::ObjectId endRiserElbow;
+    host::ObjectId endRiserPiece;
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.

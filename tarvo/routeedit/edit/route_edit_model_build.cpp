@@ -16,6 +16,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
@@ -24,8 +25,11 @@
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
+#include "tarvo/routeedit/edit/riser_links.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/route_services.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/format.h"
@@ -36,6 +40,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/key_state.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -208,7 +213,41 @@ struct WalkStart {
     int firstEnd = 0;  // the end of the moving piece walked first
     host::ObjectIdList routeCountParts;
     host::ObjectId routeCountPart;
+    bool wiring = false;  // a wiring route: no fitting chain is followed
 };
+
+// True while the equipment tools' equal spacing moves its routes one by one through the edit.
+bool EqualSpacingRuns()
+{
+    return tarvo::equipment::tools::EqualSpacing().equalFlag == 1;
+}
+
+// The distance from the part's connection point nearest to at to the preset pick point.
+double PresetPickDistance(host::ObjectId part, const host::Point3d& at)
+{
+    host::Point3d from = at;
+    host::Point3d nearest = at;
+    (void)KxComn_GetNearConnectPoint(part, from, nearest, nullptr);
+    return nearest.DistanceTo(tarvo::routeedit::RouteEditPreset().point);
+}
+
+// While the equal spacing runs, of several fittings at one end only the one nearest to the
+// preset pick stays: the spacing moves one route, not every route the fittings carry.
+void KeepNearestToPresetPick(host::ObjectIdList& found, const host::Point3d& at)
+{
+    if (found.size() < 2 || !EqualSpacingRuns())
+        return;
+    host::ObjectId best = found.front();
+    double bestDistance = PresetPickDistance(best, at);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        const double distance = PresetPickDistance(found[i], at);
+        if (distance < bestDistance) {
+            best = found[i];
+            bestDistance = distance;
+        }
+    }
+    found = {best};
+}
 
 // Fittings (else equipment, unless it stays) of the group at point touching piece.
 host::ObjectIdList PartsAtEnd(host::ObjectId group, host::ObjectId piece, const host::Point3d& at)
@@ -217,11 +256,81 @@ host::ObjectIdList PartsAtEnd(host::ObjectId group, host::ObjectId piece, const 
     host::ObjectIdList found;
     (void)RootComn_GetConnectBlock5(group, piece, at, found, nullptr, kBuildFittingClass, 0);
     found.erase(std::remove(found.begin(), found.end(), piece), found.end());
+    KeepNearestToPresetPick(found, at);
     if (found.empty() && !state.equipmentStays) {
         (void)RootComn_GetConnectBlock5(group, piece, at, found, nullptr, kBuildEquipmentClass, 0);
         found.erase(std::remove(found.begin(), found.end(), piece), found.end());
     }
     return found;
+}
+
+// The fittings chained behind start, the first fitting joined to part: each next one is the first
+// fitting joined to the previous that is neither the part nor one met before. Appended to out.
+void FollowFittingChain(host::ObjectId group, host::ObjectId part, host::ObjectId start,
+                        host::ObjectIdList& out)
+{
+    host::ObjectIdList met{part};
+    for (host::ObjectId link = start; !link.IsNull();) {
+        met.push_back(link);
+        if (std::find(out.begin(), out.end(), link) == out.end())
+            out.push_back(link);
+        host::ObjectIdList next;
+        (void)RootComn_GetConnectBlock3(group, link, next, nullptr, kBuildFittingClass, 0);
+        link = {};
+        for (const host::ObjectId candidate : next)
+            if (std::find(met.begin(), met.end(), candidate) == met.end()) {
+                link = candidate;
+                break;
+            }
+    }
+}
+
+// What moves with the part besides it: the fittings chained to it when it is a symbol drawn at
+// scale one with route data (never on a wiring route), and the equipment joined to it unless
+// equipment stays; filtered by the 3D-connection setting.
+host::ObjectIdList PartsJoinedToPart(host::ObjectId group, host::ObjectId part, bool wiring)
+{
+    const RouteEditState& state = RouteEditStateValue();
+    host::ObjectIdList joined;
+    if (!wiring && IsSymbolScaleOne(part) == 0) {
+        host::ObjectIdList fittings;
+        (void)RootComn_GetConnectBlock3(group, part, fittings, nullptr, kBuildFittingClass, 0);
+        int count = static_cast<int>(fittings.size());
+        RouteEdit_Filter3DConnect(part, fittings, count);
+        if (!fittings.empty())
+            FollowFittingChain(group, part, fittings.front(), joined);
+    }
+    if (!state.equipmentStays) {
+        host::ObjectIdList equipment;
+        (void)RootComn_GetConnectBlock3(group, part, equipment, nullptr, kBuildEquipmentClass, 0);
+        int count = static_cast<int>(equipment.size());
+        RouteEdit_Filter3DConnect(part, equipment, count);
+        for (const host::ObjectId id : equipment)
+            if (std::find(joined.begin(), joined.end(), id) == joined.end())
+                joined.push_back(id);
+    }
+    return joined;
+}
+
+// While the equal spacing runs, an elbow symbol passes on only the pieces at its connection point
+// nearest to the walk's end, and the piece the walk came along.
+void KeepPiecesAtNearestPoint(host::ObjectIdList& candidates, host::ObjectId part,
+                              host::ObjectId current, const host::Point3d& at, bool wiring)
+{
+    if (candidates.size() < 2 || !EqualSpacingRuns())
+        return;
+    const int type = PipeComn_PgetPartsType(part);
+    if (type != 2 && !(wiring && type == 12))
+        return;
+    host::Point3d from = at;
+    host::Point3d nearest = at;
+    if (KxComn_GetNearConnectPoint(part, from, nearest, nullptr) != 0)
+        return;
+    host::ObjectIdList kept;
+    for (const host::ObjectId candidate : candidates)
+        if (candidate == current || PointNumberAt(candidate, nearest) != kNoRecordIndex)
+            kept.push_back(candidate);
+    candidates = kept;
 }
 
 // The walk from both ends of the moving piece along the run: the piece and every piece in line
@@ -332,20 +441,17 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
                 LinkPieceEnd(*model.pieces[static_cast<std::size_t>(pieceIndex)], here, partIndex,
                              first);
 
-            // Equipment joined to the part moves with it, unless equipment stays.
-            if (state.pickedRouteKind != 3 && !state.equipmentStays) {
-                host::ObjectIdList joined;
-                (void)RootComn_GetConnectBlock3(group, first, joined, nullptr, kBuildEquipmentClass,
-                                                0);
-                int joinedCount = static_cast<int>(joined.size());
-                RouteEdit_Filter3DConnect(first, joined, joinedCount);
-                if (!joined.empty() && AnyPartLayerLocked(joined) != 0)
-                    return RefuseWith(drag, model, 0);
-                (void)AddEndPartEntries(drag, counter, model, joined, partGroup,
-                                        start.routeCountParts, start.routeCountPart);
-            }
-            const bool partIsEquipment = PipeComn_PgetPartsType(first) == 0;
-            if (state.settleEquipment && partIsEquipment)
+            // The fittings chained to the part and the equipment joined to it move with it.
+            const host::ObjectIdList joined = PartsJoinedToPart(group, first, start.wiring);
+            if (!joined.empty() && AnyPartLayerLocked(joined) != 0)
+                return RefuseWith(drag, model, 0);
+            (void)AddEndPartEntries(drag, counter, model, joined, partGroup, start.routeCountParts,
+                                    start.routeCountPart);
+            // Settling equipment: the route ends at the equipment.
+            if (state.settleEquipment &&
+                (PipeComn_PgetPartsType(first) == 0 ||
+                 std::any_of(joined.begin(), joined.end(),
+                             [](host::ObjectId id) { return PipeComn_PgetPartsType(id) == 0; })))
                 break;
 
             // The pieces beyond the part: branches stretch, the first in line continues.
@@ -358,6 +464,7 @@ int BuildWalk(CDrag& drag, int& counter, RouteEditModel& model, const WalkStart&
             run.symbolRecord = partIndex;
             if (RootComn_GetConnectBlock2(group, first, run.candidates, nullptr, 0) != 0)
                 (void)RootComn_GetConnectBlock3(group, first, run.candidates, nullptr, 0, 0);
+            KeepPiecesAtNearestPoint(run.candidates, first, current, here, start.wiring);
             if (CollectSymbolRunPieces(drag, counter, model, run) != 0)
                 return RefuseWith(drag, model, 0);
             if (run.continuing.IsNull() || FindPieceRecordIndex(model, run.continuing) >= 0)
@@ -440,6 +547,7 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
 
     int counter = 0;
     WalkStart start;
+    start.wiring = routeKind == 3 || state.pickedRouteKind == 3;
     if (mode == 1) {
         const std::vector<host::Point3d> points = ConnectPointsOfPart(part);
         if (routeKind == 2 && RouteEdit_IsNotRectangular(part) == 0 && points.size() >= 2) {
@@ -526,6 +634,10 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
         model.members.push_back(extra);
     }
     PrepareMemberRecords(drag, counter, model);
+    if (state.settleEquipment)
+        LinkEquipmentInModel(model);
+    if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
+        PreparePipeRiserLinks(part, model);
     host::ObjectIdList checked = model.members;
     if (!checked.empty() && AnyHasRotate3DData(checked) == 0)
         return RefuseWith(drag, model, tarvo::res::kRouteEditRotated3DRun);

@@ -81,6 +81,15 @@ struct RouteEditState {
     int runSideValue = 0;
 
     wchar_t viewPlane = L'\0';  // the drawing's view plane letter, set by the section-plane update
+    // What the pipe preparation found beyond the plan elbows of the moving pieces, for the accept
+    // step: the riser fittings (and stand symbols passed) at first and second ends, the pieces
+    // between elbow and riser on each side, the pieces the accept step splits, the pipe's group.
+    host::ObjectIdList splitFittingsFirst;
+    host::ObjectIdList splitFittingsSecond;
+    host::ObjectIdList splitListFirst;
+    host::ObjectIdList splitListSecond;
+    host::ObjectIdList splitPieces;
+    host::ObjectId splitGroup;
 };
 
 RouteEditState& RouteEditStateValue();

@@ -159,6 +159,58 @@ TEST_F(RouteEditEntryTest, SymbolsOfOtherGroupKindsAndOtherNamesAreIgnored)
     }
 }
 
+TEST_F(RouteEditEntryTest, TheFlangeEditStartsFromTheDuctsEndFlange)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* end;  // SBNM of the flanges at both ends of the duct piece
+        bool pickFlange;     // the flange itself is picked, not the piece
+        bool starts;
+    };
+    const Case cases[] = {
+        {"a duct piece between end flanges", L"端部", false, true},
+        {"a duct piece between other fittings", L"中間", false, false},
+        {"an end flange picked itself", L"端部", true, true},
+        {"another fitting picked itself", L"中間", true, false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10000;
+        routeedit::ResetRouteEditState();
+        routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+        state.flangeEdit = true;
+        host::Transcript::Get().Clear();
+        host::InputQueue::Get().Clear();
+        // Duct flanges (route kind 2) at both ends of the duct piece.
+        const host::ObjectId first = builder->PartAt(L"RBF-001", {-50, y, 0},
+                                                     {{-100, y, 0}, {0, y, 0}}, 2,
+                                                     {{L"SBNM", c.end}});
+        const host::ObjectId piece = builder->Piece(L"RT-001", {0, y, 0}, {1000, y, 0}, 2);
+        const host::ObjectId second = builder->PartAt(L"RBF-001", {1050, y, 0},
+                                                      {{1000, y, 0}, {1100, y, 0}}, 2,
+                                                      {{L"SBNM", c.end}});
+        (void)builder->Group(L"*", {first, piece, second});
+        PickThenCancel(c.pickFlange ? second : piece);
+        routeedit::RouteEdit_PickAndStart();
+        const bool refused = Printed().find(L"対応するフランジが見つかりません。") != std::wstring::npos;
+        EXPECT_EQ(refused, !c.starts) << Printed();
+        if (!c.starts) {
+            EXPECT_TRUE(state.startPart.IsNull()) << "refused before the start is recorded";
+            continue;
+        }
+        ASSERT_TRUE(state.startPart == first || state.startPart == second)
+            << "the edit starts from a flange, not the piece";
+        if (c.pickFlange) {
+            EXPECT_EQ(state.startPart, second);
+            continue;
+        }
+        const host::Point3d at = state.startPart == first ? host::Point3d(-50, y, 0)
+                                                          : host::Point3d(1050, y, 0);
+        EXPECT_LT(state.startPoint.DistanceTo(at), 1e-9) << "from the flange's insertion point";
+    }
+}
+
 TEST_F(RouteEditEntryTest, EquipmentInTwoGroupObjectsWithoutAChoiceIsRefused)
 {
     const host::ObjectId pump =

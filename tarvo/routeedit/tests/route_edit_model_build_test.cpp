@@ -6,14 +6,20 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/document_activation.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -380,6 +386,47 @@ TEST_F(RouteEditModelBuildTest, TheEditTakesItsDisplayFactorFromTheDrawingScale)
         own.RemoveAll(1);
     }
     KxComn_SetScale(before);
+}
+
+TEST_F(RouteEditModelBuildTest, TheDisplayFactorOfTheRunDrawnAt30AndAtAHalf)
+{
+    const std::filesystem::path data =
+        std::filesystem::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" / "data";
+    for (const auto& [file, factor] :
+         {std::pair{"pipe_run_1_30.dxf", 0.1875}, {"pipe_run_1_0.5.dxf", 0.008}}) {
+        SCOPED_TRACE(file);
+        KxComn_SetScale(1.0);
+        auto opened = host::DocumentManager::Get().Open(data / file);
+        ASSERT_TRUE(opened) << host::ToUtf8(opened.error().message);
+        host::Document* run = *opened;
+        ASSERT_EQ(host::WorkingDatabase(), &run->GetDatabase());
+        // The plug-in takes the scale of a drawing's frame when the drawing becomes current.
+        tarvo::DocumentBecameCurrent(run);
+        host::ObjectId group;
+        host::ObjectIdList members;
+        {
+            host::Database& db = run->GetDatabase();
+            auto groups = db.OpenForRead<host::Dictionary>(db.GroupDictionaryId());
+            ASSERT_TRUE(groups);
+            ASSERT_FALSE(groups->Entries().empty());
+            group = groups->Entries().front().second;
+            auto opened = db.OpenForRead<host::Group>(group);
+            ASSERT_TRUE(opened);
+            members = opened->AllEntityIds();
+        }
+        ASSERT_FALSE(members.empty());
+        RouteEditModel built;
+        CDrag own;
+        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, members.front(), 1, own, built, motion),
+                  0)
+            << Printed();
+        EXPECT_NEAR(routeedit::RouteEditStateValue().displayFactor, factor, 1e-12);
+        own.RemoveAll(1);
+        ASSERT_EQ(host::DocumentManager::Get().Close(*run, true), host::Status::Ok);
+        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        host::SetWorkingDatabase(&Db());
+    }
+    KxComn_SetScale(1.0);
 }
 
 TEST_F(RouteEditModelBuildTest, ReleasingRecordsEmptiesTheModel)
