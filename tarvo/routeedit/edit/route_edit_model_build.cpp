@@ -7,6 +7,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_facts.h"
