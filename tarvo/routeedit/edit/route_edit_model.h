@@ -41,6 +41,14 @@ struct RouteEditPiece {
     int runSide = 0;    // the riser run edit's side value (0 outside it)
     int runKind = 0;    // the riser run edit's kind value (0 outside it)
     std::array<std::uint8_t, 2> mirroredEnds{};  // the drag mirrored the part at end 1 / 2
+    host::ObjectId settleAnchor;  // settling equipment: the equipment the piece is tied to
+    int settleAtStart = 0;        // non-zero: that equipment sits at the piece's first end
+    int hasStartCandidate = 0;    // the first end offers the drag a snap point
+    int startChosen = 0;          // the drag's snap chose the first end
+    host::Point3d startCandidate;
+    int hasEndCandidate = 0;  // the second end offers the drag a snap point
+    int endChosen = 0;        // the drag's snap chose the second end
+    host::Point3d endCandidate;
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -76,6 +84,7 @@ struct RouteEditPart {
     double savedRotation = 0.0;  // degrees
     host::Point3d savedPosition;
     int runKind = 0;  // the riser run edit's kind value (0 outside it)
+    int takeOtherEnd = 0;  // non-zero: a piece tied to this two-point part follows its other end
 };
 
 struct RouteEditModel {

@@ -81,6 +81,12 @@ struct RouteEditState {
     int runSideValue = 0;
 
     wchar_t viewPlane = L'\0';  // the drawing's view plane letter, set by the section-plane update
+    int settleSnapIndex = -1;  // the settle target's connection point the cursor snapped to
+    int snapSegmentIndex = -1;  // the piece record whose end the drag snaps to (-1 none)
+    host::Vector3d symbolTargetOffset;  // the symbol edit's pulled point minus the symbol's position
+    host::ObjectId anchorPart;          // a moved part stays butted against it (null none)
+    host::Point3d anchorShiftPoint;     // the last butted drag point
+    int anchorShiftCount = 0;           // how many butted points were worked out
 };
 
 RouteEditState& RouteEditStateValue();

@@ -12,6 +12,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/extents.h"
