@@ -4,16 +4,19 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/routeedit/edit/drag_move_step.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/fitting_mirror.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
@@ -29,6 +32,7 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,30 +127,6 @@ void HideMembers(RouteEditModel& model)
     }
 }
 
-// The point n of the moved-part record, when the model has it.
-bool MovedPoint(const RouteEditModel& model, unsigned part, unsigned n, host::Point3d& point)
-{
-    if (part >= model.parts.size() || n >= model.parts[part]->movedPoints.size())
-        return false;
-    point = model.parts[part]->movedPoints[n];
-    return true;
-}
-
-// Stretches the preview of a piece with one linked end between the fixed end and its part.
-void StretchLinkedPiece(CDrag& drag, const RouteEditModel& model, const RouteEditPiece& piece)
-{
-    host::BlockReference* preview = PreviewAt(drag, piece.previewIndex);
-    if (preview == nullptr)
-        return;
-    host::Point3d a = piece.ends[0], b = piece.ends[1];
-    if (piece.startPart != kNoRecordIndex)
-        (void)MovedPoint(model, piece.startPart, piece.startPartPoint, a);
-    if (piece.endPart != kNoRecordIndex)
-        (void)MovedPoint(model, piece.endPart, piece.endPartPoint, b);
-    if (StretchPiecePreview(*preview, a, b) == 0)
-        (void)preview->SetPosition(a);
-}
-
 // Moves a part record and its preview by delta from where it was.
 void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
 {
@@ -158,21 +138,6 @@ void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
         (void)preview->SetRotationRad(0.0);
         (void)preview->SetScaleFactors(host::Scale3d(1.0));
         (void)preview->SetPosition(tarvo::InsertionPointOf(part.part) + delta);
-    }
-}
-
-// The extra objects after the model's own previews follow by delta.
-void MoveExtras(CDrag& drag, const RouteEditModel& model, const host::Vector3d& delta)
-{
-    const RouteEditState& state = RouteEditStateValue();
-    const int first = static_cast<int>(model.pieces.size() + model.parts.size());
-    int index = first;
-    for (const host::ObjectId extra : state.extraSelection) {
-        if (index >= drag.Length())
-            break;
-        if (auto* preview = host::Cast<host::BlockReference>(drag.At(index)))
-            (void)preview->SetPosition(tarvo::InsertionPointOf(extra) + delta);
-        ++index;
     }
 }
 
@@ -303,13 +268,46 @@ void RouteEdit_OnDragStart(dragdata* data)
 {
     if (data == nullptr || data->drag == nullptr)
         return;
+    (void)StartRouteEditDrag(*data->drag);
+}
+
+int StartRouteEditDrag(CDrag& drag)
+{
     const RouteEditState& state = RouteEditStateValue();
     if (state.editMode == 1) {
+        // The moving piece's axis is the reference line; the readout measures from it.
         const bool picked = !state.pickedPieceEnds[0].IsEqualTo(host::Point3d());
         const host::Point3d a = picked ? state.pickedPieceEnds[0] : state.axisStart;
         const host::Point3d b = picked ? state.pickedPieceEnds[1] : state.axisEnd;
-        data->drag->SetBasePoint({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0});
+        drag.lineOption(a, b);
+        const host::Point3d middle((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
+        drag.SetBasePoint(middle);
+        return host::SetVarPoint(L"LASTPOINT", middle) == host::Status::Ok ? 0 : -1;
     }
+    if (state.editMode != 0)
+        return state.editMode;
+    if (state.pickedParts.empty())
+        return -1;
+    const host::ObjectId equipment = state.pickedParts.front();
+    host::Point3d first = tarvo::InsertionPointOf(equipment);
+    if (state.pickedRouteKind == 0) {
+        std::vector<host::Point3d> points = ConnectPointsOfPart(equipment);
+        if (!points.empty()) {
+            SortPointsByDistance(state.startPoint, points);
+            first = points.front();
+        }
+    }
+    drag.m_guidePoint1 = first;
+    if (state.equipmentLinkState != 0) {
+        RootComn_PointRotation2(first, 100.0, state.equipmentLinkAngle + 90.0,
+                                drag.m_guidePoint2);
+        drag.m_lockKind = 3;
+        drag.SetDispMode(1);
+    } else {
+        drag.m_lockKind = 2;
+        drag.SetDispMode(2);
+    }
+    return host::SetVarPoint(L"LASTPOINT", first) == host::Status::Ok ? 0 : -1;
 }
 
 void RouteEdit_OnDragMove(dragdata* data)
@@ -317,30 +315,7 @@ void RouteEdit_OnDragMove(dragdata* data)
     RouteEditModel* model = ModelOf(data);
     if (model == nullptr || data->drag == nullptr)
         return;
-    CDrag& drag = *data->drag;
-    const RouteEditState& state = RouteEditStateValue();
-    host::Point3d cursor(data->point.x, data->point.y, 0.0);
-    const host::Point3d base = DragBase();
-    // Near the line through the start parallel to the moving piece the cursor snaps onto it.
-    if (state.editMode == 1)
-        (void)SnapToPartAxisParallel(state.editedPart, base, cursor);
-    const host::Vector3d delta =
-        RouteEditDragDelta(state.editMode, base, cursor, state.axisStart, state.axisEnd);
-    for (const auto& piece : model->pieces) {
-        if (!piece || piece->type != 1)
-            continue;
-        if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex))
-            (void)preview->SetPosition(tarvo::InsertionPointOf(piece->piece) + delta);
-        for (const auto& part : model->parts)
-            if (part && static_cast<int>(part->group) == piece->group)
-                MovePartBy(drag, *part, delta);
-    }
-    for (const auto& piece : model->pieces)
-        if (piece && piece->type == 2)
-            StretchLinkedPiece(drag, *model, *piece);
-    MoveExtras(drag, *model, delta);
-    if (!state.slopeConnectEdit)
-        MirrorFlippedFittingsInDrag(*model, drag);
+    MoveRouteEditSample(*data->drag, *model, data->point);
 }
 
 void RouteEdit_OnDragMoveStraight(dragdata* data)
@@ -353,14 +328,24 @@ void RouteEdit_OnDragMoveStraight(dragdata* data)
     const host::Point3d cursor(data->point.x, data->point.y, 0.0);
     const host::Vector3d delta =
         RouteEditDragDelta(state.editMode, DragBase(), cursor, state.axisStart, state.axisEnd);
+    RouteEditState& moving = RouteEditStateValue();
+    int lastGroup = -1;
     for (const auto& part : model->parts)
-        if (part && part->pointSource == 1)
+        if (part && part->pointSource == 1) {
             MovePartBy(drag, *part, delta);
+            moving.movedReferencePoint = tarvo::InsertionPointOf(part->part) + delta;
+            lastGroup = static_cast<int>(part->group);
+        }
     for (const auto& piece : model->pieces)
-        if (piece && piece->type == 2 &&
+        if (piece && piece->type == 2 && piece->group == lastGroup &&
             ((piece->startPart == kNoRecordIndex) != (piece->endPart == kNoRecordIndex)))
-            StretchLinkedPiece(drag, *model, *piece);
-    MoveExtras(drag, *model, delta);
+            if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex)) {
+                host::Point3d a, b;
+                StretchedPieceEnds(*model, *piece, a, b);
+                if (StretchPiecePreview(*preview, a, b) == 0)
+                    (void)preview->SetPosition(a);
+            }
+    MoveExtraObjects(drag, *model, false, false);
 }
 
 int RouteEdit_OnDragKeyword(dragdata* data)

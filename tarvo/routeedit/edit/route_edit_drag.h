@@ -24,6 +24,12 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
 // dimensions measuring the model's parts out of the drag and shows them again, "ED" puts them
 // back (once each); any other keyword does nothing.
 void RouteEdit_OnDragStart(dragdata* data);
+// The start step on the drag: editing a route piece its axis becomes the reference line (the base
+// point its middle); editing equipment the reference point is its connection point nearest the
+// start point (the insertion point without one), with a line across the route when the
+// equipment is linked. The host's answer to setting LASTPOINT (0 set, -1 not); edit modes 2 and 3
+// change nothing and answer the mode.
+int StartRouteEditDrag(CDrag& drag);
 void RouteEdit_OnDragMove(dragdata* data);
 void RouteEdit_OnDragMoveStraight(dragdata* data);
 int RouteEdit_OnDragKeyword(dragdata* data);
