@@ -276,10 +276,9 @@ bool SnapAxis(CDrag& drag, const RouteEditModel& model, std::size_t count, host:
         if (preview == nullptr || GetLocalConnectPoints(*preview, points, true) != 0 ||
             points.size() < 2)
             continue;
-        const host::Vector3d at = preview->Position() - host::Point3d();
-        a = host::Point3d(points[0].x, points[0].y, 0.0) + at;
-        b = host::Point3d(points[1].x, points[1].y, 0.0) + at;
-        a.z = b.z = 0.0;
+        // The block transform places the points in the drawing.
+        a = host::Point3d(points[0].x, points[0].y, 0.0);
+        b = host::Point3d(points[1].x, points[1].y, 0.0);
         return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/routeedit/edit/drag_keywords.h"
 #include "tarvo/routeedit/edit/drag_move_step.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/end_checks.h"
@@ -282,7 +283,7 @@ int StartRouteEditDrag(CDrag& drag)
         drag.lineOption(a, b);
         const host::Point3d middle((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
         drag.SetBasePoint(middle);
-        return host::SetVarPoint(L"LASTPOINT", middle) == host::Status::Ok ? 0 : -1;
+        return host::Succeeded(host::SetVarPoint(L"LASTPOINT", middle)) ? 0 : -1;
     }
     if (state.editMode != 0)
         return state.editMode;
@@ -307,7 +308,7 @@ int StartRouteEditDrag(CDrag& drag)
         drag.m_lockKind = 2;
         drag.SetDispMode(2);
     }
-    return host::SetVarPoint(L"LASTPOINT", first) == host::Status::Ok ? 0 : -1;
+    return host::Succeeded(host::SetVarPoint(L"LASTPOINT", first)) ? 0 : -1;
 }
 
 void RouteEdit_OnDragMove(dragdata* data)
@@ -371,6 +372,10 @@ int RouteEdit_OnDragKeyword(dragdata* data)
         }
         drag.RemoveOption(L"DD");
         drag.AddOption(L"ED", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOn).c_str());
+    } else if (data->optionKeyword == L"WM") {
+        return LinkedMoveKeyword(drag, *model);
+    } else if (data->optionKeyword == L"LC") {
+        return ElbowConnectKeyword(*data);
     } else if (data->optionKeyword == L"ED") {
         AddDimensionsToDrag(drag, *model);
         drag.RemoveOption(L"ED");
@@ -461,6 +466,12 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
     RouteEditState& state = RouteEditStateValue();
     state.dragEntityCount = drag.Length();
     state.dimensionObjects.clear();
+    state.elbowTarget = host::ObjectId();
+    state.elbowHits = 0;
+    state.elbowPoint = host::Point3d();
+    state.anchorShiftCount = 0;
+    state.movedReferencePoint = tarvo::InsertionPointOf(part);
+    state.lastDragTransform = host::Matrix3d::Identity();
     drag.AddOption(L"WM", tarvo::LoadText(tarvo::res::kRouteEditLinkedMove).c_str());
     if (RouteEdit_ElbowConnectRefused(model) == 0)
         drag.AddOption(L"LC", tarvo::LoadText(tarvo::res::kRouteEditElbowConnect).c_str());

@@ -22,7 +22,8 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
 
 // The drag's callbacks (the model is the drag's user data). The keywords: "DD" takes the
 // dimensions measuring the model's parts out of the drag and shows them again, "ED" puts them
-// back (once each); any other keyword does nothing.
+// back (once each); "WM" drags further selected objects along; "LC" holds the moving piece at a
+// picked elbow and accepts once the elbow is found again; any other keyword does nothing.
 void RouteEdit_OnDragStart(dragdata* data);
 // The start step on the drag: editing a route piece its axis becomes the reference line (the base
 // point its middle); editing equipment the reference point is its connection point nearest the

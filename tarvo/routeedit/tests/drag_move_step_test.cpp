@@ -1,0 +1,370 @@
+// The samples of the route-edit drag: the moving piece goes onto the cursor's line, the elbows at
+// its ends slide along their own legs, the far pieces stretch, the cursor snaps to a piece end's
+// line, a one-route symbol keeps its pulled point on the axis, extra objects follow across the
+// piece, and the keywords WM and LC. A picture of the drawing with the previews shows it.
+#include "tarvo/routeedit/edit/drag_move_step.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_entity.h"
+#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/edit/drag_keywords.h"
+#include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
+#include "tarvo/routeedit/edit/route_edit_drag.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_model_build.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/drawing_render.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+using routeedit::RouteEditModel;
+
+::testing::AssertionResult Near(const Point3d& actual, const Point3d& expected)
+{
+    if (actual.DistanceTo(expected) < 1e-6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
+           << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+constexpr double kR = 35.35533905932738;  // 50 at 45 degrees
+
+class DragMoveStepTest : public RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        if (started)
+            drag.RemoveAll(1);
+        routeedit::ResetRouteEditState();
+        tarvo::ResetDrawingAids();
+        RouteDrawingTest::TearDown();
+    }
+    // F1 comes down at 45 degrees to elbow E1 at the origin, P runs along x to elbow E2 at
+    // (1000, 0), F2 goes up from it.
+    struct Run {
+        host::ObjectId f1, e1, p, e2, f2, group;
+    };
+    Run BuildSlantedRun()
+    {
+        Run r;
+        r.f1 = builder->Piece(L"RT-001", {-700, 700, 0}, {-kR, kR, 0}, 1);
+        r.e1 = builder->PartAt(L"RBL-001", {0, 0, 0}, {{-kR, kR, 0}, {50, 0, 0}}, 1);
+        r.p = builder->Piece(L"RT-001", {50, 0, 0}, {950, 0, 0}, 1);
+        r.e2 = builder->PartAt(L"RBL-001", {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, 1);
+        r.f2 = builder->Piece(L"RT-001", {1000, 50, 0}, {1000, 1000, 0}, 1);
+        r.group = builder->Group(L"*", {r.f1, r.e1, r.p, r.e2, r.f2});
+        // The elbows drawn as their two legs from the corner, so that a picture shows them.
+        DrawLegs(r.e1, {{-kR, kR, 0}, {50, 0, 0}});
+        DrawLegs(r.e2, {{-50, 0, 0}, {0, 50, 0}});
+        return r;
+    }
+    void DrawLegs(host::ObjectId elbow, const std::vector<Point3d>& ends)
+    {
+        host::ObjectId definition;
+        if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
+            definition = reference->BlockRecordId();
+        auto block = host::OpenForWrite<host::BlockRecord>(definition);
+        ASSERT_TRUE(block);
+        for (const Point3d& end : ends)
+            ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Line>(Point3d(), end)));
+    }
+    // The model of an edit of the part, ready for samples.
+    void Start(int mode, host::ObjectId group, host::ObjectId part, int kind)
+    {
+        routeedit::RouteEditMotion motion{};
+        ASSERT_EQ(routeedit::BuildRouteEditModel(mode, group, part, kind, drag, model, motion), 0);
+        started = true;
+        dragdata& data = drag.Data();
+        data.drag = &drag;
+        data.userData = &model;
+    }
+    void Sample(const Point3d& cursor)
+    {
+        drag.Data().point = cursor;
+        routeedit::RouteEdit_OnDragMove(&drag.Data());
+    }
+    host::BlockReference* Preview(unsigned index)
+    {
+        return host::Cast<host::BlockReference>(drag.At(static_cast<int>(index)));
+    }
+    // The two ends of a piece preview in the drawing (plan).
+    std::pair<Point3d, Point3d> PreviewEnds(unsigned index)
+    {
+        host::BlockReference* preview = Preview(index);
+        std::vector<Point3d> points;
+        if (preview == nullptr || GetLocalConnectPoints(*preview, points, true) != 0 ||
+            points.size() < 2)
+            return {Point3d(-1e9, 0, 0), Point3d(-1e9, 0, 0)};
+        return {points[0], points[1]};  // placed by the block transform
+    }
+    unsigned PartPreview(host::ObjectId part)
+    {
+        for (const auto& record : model.parts)
+            if (record->part == part)
+                return record->previewIndex;
+        ADD_FAILURE() << "no record of the part";
+        return 0;
+    }
+    const routeedit::RouteEditPiece& PieceRecord(host::ObjectId piece)
+    {
+        for (const auto& record : model.pieces)
+            if (record->piece == piece)
+                return *record;
+        ADD_FAILURE() << "no record of the piece";
+        return *model.pieces.front();
+    }
+
+    CDrag drag;
+    RouteEditModel model;
+    bool started = false;
+};
+
+TEST_F(DragMoveStepTest, ElbowsSlideAlongTheirLegsAndTheFarPiecesStretch)
+{
+    const Run r = BuildSlantedRun();
+    routeedit::RouteEditStateValue().basePoint = {500, 0, 0};
+    routeedit::RouteEditStateValue().pickedRouteKind = 1;
+    Start(1, r.group, r.p, 1);
+    Sample({620, 300, 0});
+    // E1 slides up its 45-degree leg until its end meets the moved line y = 300; E2 up its
+    // vertical one.
+    EXPECT_TRUE(Near(Preview(PartPreview(r.e1))->Position(), {-300, 300, 0}));
+    EXPECT_TRUE(Near(Preview(PartPreview(r.e2))->Position(), {1000, 300, 0}));
+    const auto [p1, p2] = PreviewEnds(PieceRecord(r.p).previewIndex);
+    EXPECT_TRUE(Near(p1, {-250, 300, 0})) << "P is longer by the elbow's slide";
+    EXPECT_TRUE(Near(p2, {950, 300, 0}));
+    const auto [f1a, f1b] = PreviewEnds(PieceRecord(r.f1).previewIndex);
+    EXPECT_TRUE(Near(f1a, {-700, 700, 0}));
+    EXPECT_TRUE(Near(f1b, {-kR - 300, kR + 300, 0})) << "F1 shortened along its own line";
+    const auto [f2a, f2b] = PreviewEnds(PieceRecord(r.f2).previewIndex);
+    EXPECT_TRUE(Near(f2a, {1000, 350, 0}));
+    EXPECT_TRUE(Near(f2b, {1000, 1000, 0}));
+    EXPECT_TRUE(Near(routeedit::RouteEditStateValue().movedReferencePoint, {-250, 300, 0}));
+}
+
+TEST_F(DragMoveStepTest, APictureOfTheDrawingShowsThePreviewsWhereTheyMoved)
+{
+    const Run r = BuildSlantedRun();
+    routeedit::RouteEditStateValue().basePoint = {500, 0, 0};
+    Start(1, r.group, r.p, 1);
+    // As in the drag: the originals are hidden while their previews stand in.
+    for (const host::ObjectId member : model.members)
+        ASSERT_EQ(KxceComn_Redraw(member, 2), host::Status::Normal);
+    Sample({620, 300, 0});
+    host::DrawingPicture picture;
+    picture.size = {800, 600};
+    picture.window = host::Extents2d({-800, -200}, {1200, 1100});
+    picture.overlay = drag.entity();
+    const auto file = Root() / "route_edit_drag.png";
+    ASSERT_TRUE(host::WriteDrawingPicture(Db(), picture, file));
+    for (const host::ObjectId member : model.members)
+        (void)KxceComn_Redraw(member, 1);
+    auto image = host::ReadImageFile(host::PathToText(file));
+    ASSERT_TRUE(image);
+    const host::Matrix3d toPixel = host::WindowToPixel(*picture.window, picture.size);
+    // Dark pixels near a world point (a small box around its pixel).
+    const auto inked = [&](const Point3d& world) {
+        const Point3d px = toPixel * world;
+        int dark = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) {
+                const host::Rgb c = image->ColorAt(static_cast<int>(std::lround(px.x)) + dx,
+                                                   static_cast<int>(std::lround(px.y)) + dy);
+                if (c.r + c.g + c.b < 600)
+                    ++dark;
+            }
+        return dark > 0;
+    };
+    EXPECT_TRUE(inked({400, 300, 0})) << "the moved piece";
+    EXPECT_FALSE(inked({400, 0, 0})) << "the piece is hidden where it was";
+    EXPECT_TRUE(inked({-300 - kR / 2, 300 + kR / 2, 0})) << "the moved elbow E1's slanted leg";
+    EXPECT_FALSE(inked({-kR / 2, kR / 2, 0})) << "E1 is hidden where it was";
+    EXPECT_TRUE(inked({1000, 325, 0})) << "the moved elbow E2's upright leg";
+    EXPECT_FALSE(inked({1000, 25, 0})) << "E2 is hidden where it was";
+    EXPECT_TRUE(inked({-100, 300, 0})) << "the stretched piece reaches the moved elbow";
+    EXPECT_TRUE(inked({1000, 600, 0})) << "the far piece up from E2";
+    EXPECT_FALSE(inked({1000, 200, 0})) << "F2 no longer starts at 50";
+}
+
+TEST_F(DragMoveStepTest, TheCursorSnapsOntoTheLineOfACandidateEnd)
+{
+    const Run r = BuildSlantedRun();
+    routeedit::RouteEditStateValue().basePoint = {500, 0, 0};
+    Start(1, r.group, r.p, 1);
+    routeedit::RouteEditPiece& moving = *model.pieces.front();
+    ASSERT_EQ(moving.type, 1);
+    moving.hasStartCandidate = 1;
+    moving.startCandidate = {2000, 80, 0};  // 80 from P's axis: within the 100 snap distance
+    Sample({620, 150, 0});
+    EXPECT_EQ(routeedit::RouteEditStateValue().snapSegmentIndex, 0);
+    EXPECT_NEAR(PreviewEnds(moving.previewIndex).second.y, 80.0, 1e-6) << "pulled onto y = 80";
+    moving.hasStartCandidate = 0;
+    Sample({620, 150, 0});
+    EXPECT_EQ(routeedit::RouteEditStateValue().snapSegmentIndex, -1);
+    EXPECT_NEAR(PreviewEnds(moving.previewIndex).second.y, 150.0, 1e-6);
+}
+
+TEST_F(DragMoveStepTest, AOneRouteSymbolKeepsItsPulledPointOnTheAxis)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId cap = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
+    const host::ObjectId group = builder->Group(L"*", {piece, cap});
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.pickedRouteKind = 1;
+    // Picked 50 beyond the symbol's position.
+    state.basePoint = {1050, 0, 0};
+    state.symbolTargetOffset = {50, 0, 0};
+    Start(2, group, cap, 1);
+    for (const Point3d cursor : {Point3d{1300, 400, 0}, Point3d{800, -250, 0}}) {
+        SCOPED_TRACE(cursor.x);
+        Sample(cursor);
+        EXPECT_TRUE(Near(Preview(PartPreview(cap))->Position(), {cursor.x - 50, 0, 0}))
+            << "the pulled point under the cursor's foot on the axis";
+    }
+}
+
+TEST_F(DragMoveStepTest, ExtraObjectsFollowAcrossThePieceOnly)
+{
+    const Run r = BuildSlantedRun();
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.basePoint = {500, 0, 0};
+    state.pickedRouteKind = 1;
+    state.pickedParts = {r.p};
+    Start(1, r.group, r.p, 1);
+    const host::ObjectId tag = builder->PartAt(L"RBX-001", {300, -200, 0}, {{300, -200, 0}}, 1);
+    auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const host::ObjectId line =
+        *space->AppendEntity(std::make_unique<host::Line>(Point3d{0, -300, 0}, Point3d{9, -300, 0}));
+    space.Close();
+    const int before = drag.Length();
+    EXPECT_EQ(routeedit::AddLinkedMoveObjects(drag, model, {tag, line}), 1);
+    EXPECT_EQ(routeedit::AddLinkedMoveObjects(drag, model, {tag}), 1);
+    EXPECT_EQ(drag.Length(), before + 2) << "each object once";
+    EXPECT_EQ(state.extraSelection, (host::ObjectIdList{tag, line}));
+    EXPECT_FALSE(KxceComn_IsVisible(tag)) << "hidden while its copy is dragged";
+    Sample({620, 300, 0});
+    // P's first end went to (-250, 300), but the extras only move across P: by (0, 300).
+    EXPECT_TRUE(Near(state.movedReferencePoint, {50, 300, 0}));
+    EXPECT_TRUE(Near(Preview(static_cast<unsigned>(before))->Position(), {300, 100, 0}));
+    EXPECT_TRUE(Near(state.lastDragTransform * Point3d(), {0, 300, 0}));
+    routeedit::EndRouteEditDrag(&drag.Data(), model);
+    started = false;
+    EXPECT_TRUE(KxceComn_IsVisible(tag));
+    EXPECT_TRUE(KxceComn_IsVisible(line));
+}
+
+TEST_F(DragMoveStepTest, AnElbowChosenWithLcHoldsThePieceAndTheSecondFindAccepts)
+{
+    const Run r = BuildSlantedRun();
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.basePoint = {500, 0, 0};
+    Start(1, r.group, r.p, 1);
+    // A free elbow above the run; its end at (950, 400) faces P's second end.
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-001", {1000, 400, 0}, {{950, 400, 0}, {1000, 450, 0}}, 1);
+    EXPECT_EQ(routeedit::TakeElbowTarget(drag.Data(), r.p), 1);
+    EXPECT_TRUE(state.elbowTarget.IsNull()) << "a piece is no elbow";
+    EXPECT_EQ(routeedit::TakeElbowTarget(drag.Data(), elbow), 1);
+    EXPECT_EQ(state.elbowTarget, elbow);
+    EXPECT_EQ(drag.Data().terminate, 1);
+    EXPECT_TRUE(Near(drag.Data().terminatePoint, {1000, 400, 0}));
+    EXPECT_EQ(state.elbowHits, 1) << "the preview update ran once";
+    EXPECT_TRUE(Near(state.elbowPoint, {950, 400, 0}));
+    EXPECT_NEAR(PreviewEnds(model.pieces.front()->previewIndex).second.y, 400.0, 1e-6)
+        << "P's axis through the elbow's end";
+    Sample({1000, 400, 0});
+    EXPECT_EQ(state.elbowHits, 2);
+    // A cursor elsewhere (no terminate point) does not count.
+    Sample({500, 100, 0});
+    EXPECT_EQ(state.elbowHits, 2);
+}
+
+TEST_F(DragMoveStepTest, TheStartStepSetsTheReferenceLineOrPoint)
+{
+    ASSERT_EQ(host::DocumentManager::Get().Activate(*doc), host::Status::Ok);  // for LASTPOINT
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.editMode = 1;
+    state.pickedPieceEnds = {Point3d{50, 0, 0}, Point3d{950, 0, 0}};
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 0);
+    EXPECT_EQ(drag.m_lockKind, 3);
+    EXPECT_TRUE(Near(drag.m_guidePoint1, {50, 0, 0}));
+    EXPECT_TRUE(Near(drag.m_guidePoint2, {950, 0, 0}));
+    EXPECT_TRUE(Near(drag.m_basePoint, {500, 0, 0}));
+    EXPECT_TRUE(Near(host::GetVarPoint(L"LASTPOINT"), {500, 0, 0}));
+    state.pickedPieceEnds = {};
+    state.axisStart = {0, 100, 0};
+    state.axisEnd = {0, 300, 0};
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 0);
+    EXPECT_TRUE(Near(drag.m_basePoint, {0, 200, 0})) << "the axis without picked ends";
+
+    const host::ObjectId pump =
+        builder->PartAt(L"KK-PUMP", {0, 0, 0}, {{100, 0, 0}, {-100, 0, 0}}, 0);
+    state.editMode = 0;
+    state.pickedParts = {pump};
+    state.pickedRouteKind = 0;
+    state.startPoint = {-90, 5, 0};
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 0);
+    EXPECT_TRUE(Near(drag.m_guidePoint1, {-100, 0, 0})) << "its point nearest the start";
+    EXPECT_EQ(drag.m_lockKind, 2);
+    EXPECT_EQ(drag.m_dispMode, 2);
+    EXPECT_TRUE(Near(host::GetVarPoint(L"LASTPOINT"), {-100, 0, 0}));
+    state.equipmentLinkState = 2;
+    state.equipmentLinkAngle = 0.0;
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 0);
+    EXPECT_EQ(drag.m_lockKind, 3);
+    EXPECT_TRUE(Near(drag.m_guidePoint2, {-100, 100, 0})) << "across the linked route";
+    state.pickedRouteKind = 1;
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 0);
+    EXPECT_TRUE(Near(drag.m_guidePoint1, {0, 0, 0})) << "a routed part: its insertion point";
+    state.editMode = 2;
+    EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 2);
+}
+
+TEST_F(DragMoveStepTest, BlockPositionMirrorAndAxisFoot)
+{
+    const host::ObjectId elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{50, 0, 0}}, 1);
+    EXPECT_EQ(routeedit::SetBlockPosition(elbow, {5, 6, 0}), 0);
+    routeedit::MirrorBlockX(elbow);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(elbow);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(Near(reference->Position(), {5, 6, 0}));
+        EXPECT_EQ(reference->ScaleFactors().sx, -1.0);
+        EXPECT_EQ(reference->ScaleFactors().sy, 1.0);
+    }
+    auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+    const host::ObjectId line =
+        *space->AppendEntity(std::make_unique<host::Line>(Point3d{0, 0, 0}, Point3d{9, 0, 0}));
+    space.Close();
+    EXPECT_EQ(routeedit::SetBlockPosition(line, {5, 6, 0}), -1);
+    EXPECT_EQ(routeedit::SetBlockPosition(host::ObjectId(), {5, 6, 0}), 0);
+
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 1000, 0}, 1);
+    Point3d point{0, 1000, 0};
+    EXPECT_EQ(routeedit::ProjectOntoPartAxis(piece, point), 0);
+    EXPECT_TRUE(Near(point, {500, 500, 0}));
+    point = {0, 1000, 0};
+    EXPECT_EQ(routeedit::ProjectOntoPartAxis(elbow, point), 0);
+    EXPECT_TRUE(Near(point, {0, 1000, 0})) << "one connection point: unchanged";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
