@@ -3,6 +3,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvo::routeedit {
@@ -86,14 +88,95 @@ std::size_t PointAtPiece(const RouteEditPiece& piece, unsigned index, const Rout
     return nearest;
 }
 
+// What one sample reads once: the equipment pick's shift off the dragged line, and the moved
+// parts and stretched pieces by group.
+struct SampleContext {
+    bool shifted = false;
+    host::Vector3d shift;
+    std::unordered_map<int, std::vector<std::size_t>> partsByGroup, stretchedByGroup;
+};
+
+SampleContext MakeSampleContext(const RouteEditModel& model)
+{
+    SampleContext context;
+    context.shifted = EquipmentPickShift(context.shift);
+    for (std::size_t i = 0; i < model.parts.size(); ++i)
+        if (model.parts[i])
+            context.partsByGroup[static_cast<int>(model.parts[i]->group)].push_back(i);
+    for (std::size_t i = 0; i < model.pieces.size(); ++i)
+        if (model.pieces[i] && model.pieces[i]->type == 2)
+            context.stretchedByGroup[model.pieces[i]->group].push_back(i);
+    return context;
+}
+
+// The part's insertion point and the direction it slides in, worked out at the first sample
+// that needs them: the drawing does not change while the drag runs.
+bool PartOrigin(RouteEditPart& part, host::Point3d& origin)
+{
+    if (part.slideReference < 0.0 || part.dragOrigin.IsEqualTo(host::Point3d())) {
+        if (RootComn_GetOriginPoint(part.part, part.dragOrigin) != 0)
+            return false;
+    }
+    origin = part.dragOrigin;
+    return true;
+}
+
+bool AlongReference(double angleDeg, double referenceDeg)
+{
+    const int a = duct::WholeDegreeAngle(angleDeg);
+    return a == duct::WholeDegreeAngle(referenceDeg) ||
+           a == duct::WholeDegreeAngle(referenceDeg + 180.0);
+}
+
+// The direction the part slides in while the moving piece keeps referenceDeg: along the
+// stretched piece tied to it, else along its own leg that leaves the moving piece's line, else
+// across that line. Read from the model, not the drawing, so that a sample stays cheap.
+double SlideAngle(const RouteEditModel& model, RouteEditPart& part, unsigned index,
+                  std::size_t atPiece, double referenceDeg)
+{
+    if (part.slideReference == referenceDeg)
+        return part.slideAngle;
+    double slide = KXComn_AngleAptitude(referenceDeg + 90.0);
+    bool found = false;
+    TiedPieceEnds tied;
+    FindPiecesTiedTo(model, index, tied);
+    for (const int i : {tied.piece1, tied.piece2}) {
+        if (i < 0 || !model.pieces[static_cast<std::size_t>(i)] ||
+            model.pieces[static_cast<std::size_t>(i)]->type != 2)
+            continue;
+        const RouteEditPiece& leg = *model.pieces[static_cast<std::size_t>(i)];
+        const double direction = RootComn_Get2PointAngle(leg.ends[1], leg.ends[0]);
+        if (!leg.ends[0].IsEqualTo(leg.ends[1]) && !AlongReference(direction, referenceDeg)) {
+            slide = direction;
+            found = true;
+            break;
+        }
+    }
+    if (!found && atPiece < part.initialPoints.size())
+        for (const host::Point3d& point : part.initialPoints) {
+            const host::Point3d& at = part.initialPoints[atPiece];
+            if (Plan(point).IsEqualTo(Plan(at)))
+                continue;
+            const double direction = RootComn_Get2PointAngle(point, at);
+            if (!AlongReference(direction, referenceDeg)) {
+                slide = direction;
+                break;
+            }
+        }
+    part.slideAngle = slide;
+    part.slideReference = referenceDeg;
+    return slide;
+}
+
 // Where the moved part goes when the moving piece's axis now runs through `on` at angleDeg;
 // false when it cannot be placed (it keeps its last place then).
-bool PlaceMovedPart(const RouteEditModel& model, const RouteEditPiece& piece, unsigned index,
-                    const host::Point3d& target, const host::Point3d& on, double angleDeg,
-                    host::Point3d& from, host::Point3d& to)
+bool PlaceMovedPart(RouteEditModel& model, const RouteEditPiece& piece, unsigned index,
+                    const SampleContext& context, const host::Point3d& target,
+                    const host::Point3d& on, double angleDeg, host::Point3d& from,
+                    host::Point3d& to)
 {
     const RouteEditState& state = RouteEditStateValue();
-    const RouteEditPart& part = *model.parts[index];
+    RouteEditPart& part = *model.parts[index];
     host::Point3d drag = on;
     if (state.editMode == 2 && index == 0 && part.routeKind >= 0) {
         // The symbol itself: its pulled point goes to the target on the axis.
@@ -101,7 +184,7 @@ bool PlaceMovedPart(const RouteEditModel& model, const RouteEditPiece& piece, un
         return PlacePartOnDragLine(drag, angleDeg, angleDeg, part.part, from, to,
                                    -state.symbolTargetOffset, 2, false) == 0;
     }
-    if (RootComn_GetOriginPoint(part.part, from) != 0)
+    if (!PartOrigin(part, from))
         return false;
     host::Vector3d offset;
     const bool plainSettled = state.settleEquipment && part.routeKind < 0;
@@ -112,9 +195,16 @@ bool PlaceMovedPart(const RouteEditModel& model, const RouteEditPiece& piece, un
         const std::size_t k = firstEnd ? 0 : PointAtPiece(piece, index, part);
         offset = Plan(from) - Plan(part.initialPoints[k]);
     }
-    double slide = 0.0;
-    (void)DragAngleFromNeighbours(state.editedGroup, part.part, angleDeg, slide);
-    return PlacePartOnDragLine(drag, angleDeg, slide, part.part, from, to, offset, 0, false) == 0;
+    const double slide =
+        SlideAngle(model, part, index, part.initialPoints.empty() ? 0 : PointAtPiece(piece, index, part),
+                   angleDeg);
+    if (!state.anchorPart.IsNull())
+        return PlacePartOnDragLine(drag, angleDeg, slide, part.part, from, to, offset, 0,
+                                   false) == 0;
+    host::Point3d through = drag + offset;
+    if (context.shifted)
+        through = through - context.shift;
+    return SlideOntoDragLine(from, angleDeg, slide, through, to) == 0;
 }
 
 // The preview of a moved part at its new place, as the copy was made (unturned, unmirrored)
@@ -148,14 +238,31 @@ void TrackElbowTarget(const RouteEditPiece& piece, const host::Point3d& cursor)
         ++state.elbowHits;
 }
 
+// The foot of point on the line through a and b.
+host::Point3d FootOnLine(const host::Point3d& a, const host::Point3d& b, const host::Point3d& point)
+{
+    const host::Vector3d along = Plan(b) - Plan(a);
+    const double length2 = along.x * along.x + along.y * along.y;
+    if (length2 == 0.0)
+        return Plan(point);
+    const host::Vector3d to = Plan(point) - Plan(a);
+    const double t = (to.x * along.x + to.y * along.y) / length2;
+    return Plan(a) + along * t;
+}
+
 void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
-               const host::Point3d& cursor, const SnapEndChoice& snap,
-               const std::vector<host::Point3d>& settlePoints)
+               const SampleContext& context, const host::Point3d& cursor,
+               const SnapEndChoice& snap, const std::vector<host::Point3d>& settlePoints)
 {
     RouteEditState& state = RouteEditStateValue();
     host::BlockReference* preview = PreviewAt(drag, piece.previewIndex);
     if (preview == nullptr)
         return;
+    if (piece.dragOriginKnown == 0) {
+        if (RootComn_GetOriginPoint(piece.piece, piece.dragOrigin) != 0)
+            return;
+        piece.dragOriginKnown = 1;
+    }
     host::Point3d target = Plan(cursor);
     if (state.settleEquipment && !state.settleTarget.IsNull()) {
         const int index = FindListPointOnLine(settlePoints, state.settleAngle, target);
@@ -170,52 +277,63 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
         target = state.elbowPoint;
     if (snap.whichEnd >= 0)
         (void)SnapToPartAxisParallel(piece.piece, snap.point, target);
-    // The piece's axis through the target, kept at the pick's offset from the axis.
+    // The piece's axis goes through the target, kept at the pick's offset from the axis.
     host::Vector3d offset;
-    if (!alongAxis && state.elbowHits == 0) {
-        host::Point3d foot = Plan(state.basePoint);
-        ProjectOntoPieceAxis(piece.piece, foot);
-        offset = foot - Plan(state.basePoint);
-    }
-    host::Point3d position, first, second;
-    double angle = 0.0;
-    if (PlaceFittingOnDragLine(target, piece.piece, position, first, second, angle, offset) != 0)
+    if (!alongAxis && state.elbowHits == 0)
+        offset = FootOnLine(piece.ends[0], piece.ends[1], state.basePoint) - Plan(state.basePoint);
+    const double angle =
+        KXComn_AngleAptitude(std::round(RootComn_Get2PointAngle(piece.ends[1], piece.ends[0]) *
+                                        1000.0) /
+                             1000.0);
+    host::Point3d through = target + offset;
+    if (context.shifted)
+        through = through - context.shift;
+    host::Point3d first, second;
+    if (PlaceOnDragLine(piece.dragOrigin, piece.ends[1], angle, through, first, second) != 0)
         return;
-    const host::Vector3d shift = Plan(first) - Plan(position);
-    for (std::size_t i = 0; i < model.parts.size(); ++i) {
-        RouteEditPart* part = model.parts[i].get();
-        if (part == nullptr || static_cast<int>(part->group) != piece.group)
-            continue;
-        host::Point3d from, to;
-        if (!PlaceMovedPart(model, piece, static_cast<unsigned>(i), target, first, angle, from,
-                            to))
-            continue;
-        if (state.pickedRouteKind == 0)
-            state.movedReferencePoint = to;
-        ShiftMovedPointsSelectively(*part, piece.piece, part->part, false, false, from, to);
-        PlacePartPreview(drag, *part, to);
-    }
+    const host::Vector3d shift = Plan(first) - Plan(piece.dragOrigin);
+    if (const auto group = context.partsByGroup.find(piece.group);
+        group != context.partsByGroup.end())
+        for (const std::size_t i : group->second) {
+            RouteEditPart& part = *model.parts[i];
+            host::Point3d from, to;
+            if (!PlaceMovedPart(model, piece, static_cast<unsigned>(i), context, target, first,
+                                angle, from, to))
+                continue;
+            if (state.pickedRouteKind == 0)
+                state.movedReferencePoint = to;
+            ShiftMovedPointsSelectively(part, piece.piece, part.part, false, false, from, to);
+            PlacePartPreview(drag, part, to);
+        }
     const PieceEndLinks links = GetPieceEndLinks(piece);
     const EndTie startTie{links.startLink, links.startPartPoint, links.startPieceEnd == 1};
     const EndTie endTie{links.endLink, links.endPartPoint, links.endPieceEnd == 1};
     host::Point3d a, b;
     GetPieceEndsAfterMove(model, piece.ends[0] + shift, piece.ends[1] + shift, startTie, endTie,
                           a, b);
-    if (StretchPiecePreview(*preview, Plan(a), Plan(b)) == 0)
+    const bool ownShape = Plan(a).IsEqualTo(Plan(piece.ends[0] + shift)) &&
+                          Plan(b).IsEqualTo(Plan(piece.ends[1] + shift));
+    if (ownShape && piece.previewStretched == 0) {
+        // Its ends moved with it: the preview keeps its shape and only moves.
+        (void)preview->SetPosition(piece.dragOrigin + shift);
+    } else if (StretchPiecePreview(*preview, Plan(a), Plan(b)) == 0) {
         (void)preview->SetPosition(Plan(a));
+        piece.previewStretched = 1;  // its block's origin is at its first end from now on
+    }
     if (state.pickedRouteKind != 0)
         state.movedReferencePoint = Plan(a);
-    for (const auto& stretched : model.pieces) {
-        if (!stretched || stretched->type != 2 || stretched->group != piece.group)
-            continue;
-        host::BlockReference* copy = PreviewAt(drag, stretched->previewIndex);
-        if (copy == nullptr)
-            continue;
-        host::Point3d from, to;
-        StretchedPieceEnds(model, *stretched, from, to);
-        if (StretchPiecePreview(*copy, from, to) == 0)
-            (void)copy->SetPosition(from);
-    }
+    if (const auto group = context.stretchedByGroup.find(piece.group);
+        group != context.stretchedByGroup.end())
+        for (const std::size_t i : group->second) {
+            const RouteEditPiece& stretched = *model.pieces[i];
+            host::BlockReference* copy = PreviewAt(drag, stretched.previewIndex);
+            if (copy == nullptr)
+                continue;
+            host::Point3d from, to;
+            StretchedPieceEnds(model, stretched, from, to);
+            if (StretchPiecePreview(*copy, from, to) == 0)
+                (void)copy->SetPosition(from);
+        }
 }
 
 }  // namespace
@@ -343,9 +461,10 @@ void MoveRouteEditSample(CDrag& drag, RouteEditModel& model, const host::Point3d
                                                         : ConnectPointsOfPart(state.settleTarget);
     state.fittingSlot = 0;
     const SnapEndChoice snap = ChooseSnapEnd(drag, model, model.pieces.size());
+    const SampleContext context = MakeSampleContext(model);
     for (const auto& piece : model.pieces)
         if (piece && piece->type == 1)
-            MovePiece(drag, model, *piece, cursor, snap, settlePoints);
+            MovePiece(drag, model, *piece, context, cursor, snap, settlePoints);
     MoveExtraObjects(drag, model, true, true);
     if (!state.slopeConnectEdit)
         MirrorFlippedFittingsInDrag(model, drag);

@@ -242,12 +242,14 @@ void ShiftMovedPointsSelectively(RouteEditPart& part, host::ObjectId piece, host
                                  const host::Point3d& to)
 {
     const host::Vector3d d = to - from;
-    double pieceAngle = 0.0;
-    (void)GetPartAngleFromConnectPoints(piece, pieceAngle);
-    double lineAngle = -1.0;
-    (void)DuctCore_GetDoubleLineAngle(fitting, lineAngle);
-    const bool alongLine =
-        duct::WholeDegreeAngle(pieceAngle) == duct::WholeDegreeAngle(lineAngle);
+    bool alongLine = false;
+    if (mode) {
+        double pieceAngle = 0.0;
+        (void)GetPartAngleFromConnectPoints(piece, pieceAngle);
+        double lineAngle = -1.0;
+        (void)DuctCore_GetDoubleLineAngle(fitting, lineAngle);
+        alongLine = duct::WholeDegreeAngle(pieceAngle) == duct::WholeDegreeAngle(lineAngle);
+    }
     part.movedPoints.clear();
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(part.connectCount, 0)), part.initialPoints.size());

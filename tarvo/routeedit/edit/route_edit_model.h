@@ -49,6 +49,9 @@ struct RouteEditPiece {
     int hasEndCandidate = 0;  // the second end offers the drag a snap point
     int endChosen = 0;        // the drag's snap chose the second end
     host::Point3d endCandidate;
+    host::Point3d dragOrigin;  // its insertion point, read at the drag's first sample
+    int dragOriginKnown = 0;
+    int previewStretched = 0;  // the drag reshaped its preview away from the piece's own shape
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -85,6 +88,9 @@ struct RouteEditPart {
     host::Point3d savedPosition;
     int runKind = 0;  // the riser run edit's kind value (0 outside it)
     int takeOtherEnd = 0;  // non-zero: a piece tied to this two-point part follows its other end
+    host::Point3d dragOrigin;       // its insertion point, read at the drag's first sample
+    double slideAngle = 0.0;        // the direction it slides in for the reference below
+    double slideReference = -1.0;   // the moving piece's angle it was worked out for (-1 none)
 };
 
 struct RouteEditModel {

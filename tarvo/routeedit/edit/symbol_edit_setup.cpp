@@ -35,11 +35,21 @@ host::Point3d Along(const host::Point3d& p, double angleDeg)
 }
 
 // The crossing of the line through p at angleP with the line through q at angleQ, both
-// extended; false when they do not cross.
+// extended (plan, z 0); false when they do not cross. Worked out here rather than with
+// temporary entities: the drag asks for thousands of these per sample.
 bool Cross(const host::Point3d& p, double angleP, const host::Point3d& q, double angleQ,
            host::Point3d& out)
 {
-    return RootComn_IntersectionLineAndLine(p, Along(p, angleP), q, Along(q, angleQ), out) == 0;
+    const host::Point3d p2 = Along(p, angleP);
+    const host::Point3d q2 = Along(q, angleQ);
+    const double ux = p2.x - p.x, uy = p2.y - p.y;
+    const double vx = q2.x - q.x, vy = q2.y - q.y;
+    const double denominator = ux * vy - uy * vx;
+    if (std::abs(denominator) < 1e-12 * std::hypot(ux, uy) * std::hypot(vx, vy))
+        return false;
+    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / denominator;
+    out = host::Point3d(p.x + t * ux, p.y + t * uy, 0.0);
+    return true;
 }
 
 double Direction(const host::Point3d& from, const host::Point3d& to)
@@ -52,9 +62,9 @@ double PlanDistance(const host::Point3d& a, const host::Point3d& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The X and Y of the picked part's connection point nearest the base point minus its position,
-// editing equipment (picked route kind 0); false otherwise.
-bool PickedPartShift(host::Vector3d& shift)
+}  // namespace
+
+bool EquipmentPickShift(host::Vector3d& shift)
 {
     const RouteEditState& state = RouteEditStateValue();
     if (state.pickedRouteKind != 0 || state.pickedParts.empty())
@@ -71,6 +81,8 @@ bool PickedPartShift(host::Vector3d& shift)
     shift = host::Vector3d(nearest->x - position.x, nearest->y - position.y, 0.0);
     return true;
 }
+
+namespace {
 
 // The symbol between two pieces: the point the edit pulls and whether it follows the offset of
 // the pieces' axes.
@@ -249,20 +261,36 @@ int PlaceFittingOnDragLine(const host::Point3d& dragPoint, host::ObjectId fittin
     double f = 0.0;
     (void)GetPartAngleFromConnectPoints(fitting, f);
     angleDeg = f;
-    const double n = KXComn_AngleAptitude(f + 90.0);
     if (RootComn_GetOriginPoint(fitting, position) != 0)
         return -1;
     const std::vector<host::Point3d> points = ConnectPointsOfPart(fitting);
     const host::Point3d q = points.size() >= 2 ? points[1] : host::Point3d();
     host::Point3d through = dragPoint + offset;
-    if (host::Vector3d shift; PickedPartShift(shift))
+    if (host::Vector3d shift; EquipmentPickShift(shift))
         through = through - shift;
+    return PlaceOnDragLine(position, q, f, through, point1, point2);
+}
+
+int PlaceOnDragLine(const host::Point3d& s, const host::Point3d& q, double f,
+                    const host::Point3d& through, host::Point3d& point1, host::Point3d& point2)
+{
+    const double n = KXComn_AngleAptitude(f + 90.0);
     host::Point3d first, second;
-    if (!Cross(position, n, through, f, first) || !Cross(q, n, through, f, second))
+    if (!Cross(s, n, through, f, first) || !Cross(q, n, through, f, second))
         return -1;
     point1 = first;
     point2 = second;
     return 0;
+}
+
+int SlideOntoDragLine(const host::Point3d& s, double a, double b, const host::Point3d& through,
+                      host::Point3d& newPosition)
+{
+    const int wholeA = duct::WholeDegreeAngle(a);
+    const int wholeB = duct::WholeDegreeAngle(b);
+    if (wholeA == wholeB || wholeA == duct::WholeDegreeAngle(b + 180.0))
+        b = KXComn_AngleAptitude(b + 90.0);  // along the dragged line it could never meet it
+    return Cross(s, b, through, a, newPosition) ? 0 : -1;
 }
 
 int PlacePartOnDragLine(host::Point3d& dragPoint, double a, double b, host::ObjectId part,
@@ -271,7 +299,7 @@ int PlacePartOnDragLine(host::Point3d& dragPoint, double a, double b, host::Obje
 {
     RouteEditState& state = RouteEditStateValue();
     host::Vector3d shift;
-    const bool shifted = PickedPartShift(shift);
+    const bool shifted = EquipmentPickShift(shift);
     if (RootComn_GetOriginPoint(part, position) != 0)
         return -1;
     if (type == 2) {
@@ -284,10 +312,6 @@ int PlacePartOnDragLine(host::Point3d& dragPoint, double a, double b, host::Obje
         newPosition = position;
         return 0;
     }
-    const int wholeA = duct::WholeDegreeAngle(a);
-    const int wholeB = duct::WholeDegreeAngle(b);
-    if (wholeA == wholeB || wholeA == duct::WholeDegreeAngle(b + 180.0))
-        b = KXComn_AngleAptitude(b + 90.0);  // along the dragged line it could never meet it
     if (!state.anchorPart.IsNull()) {
         // Butted against the anchor, the part keeps touching it.
         const host::Point3d h = tarvo::InsertionPointOf(state.anchorPart);
@@ -307,7 +331,7 @@ int PlacePartOnDragLine(host::Point3d& dragPoint, double a, double b, host::Obje
     host::Point3d through = dragPoint + offset;
     if (shifted)
         through = through - shift;
-    return Cross(position, b, through, a, newPosition) ? 0 : -1;
+    return SlideOntoDragLine(position, a, b, through, newPosition);
 }
 
 }  // namespace tarvo::routeedit

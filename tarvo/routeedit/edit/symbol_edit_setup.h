@@ -62,4 +62,17 @@ int PlacePartOnDragLine(host::Point3d& dragPoint, double a, double b, host::Obje
                         host::Point3d& position, host::Point3d& newPosition,
                         const host::Vector3d& offset, int type, bool flag);
 
+// The geometry of the two placements with everything read already: the fitting at s (second
+// point q, direction f) slid along its normal onto the line through `through` at f; a part at s
+// slid at b onto the line through `through` at a (along the normal when b runs along a). 0, or
+// -1 when the lines do not meet.
+int PlaceOnDragLine(const host::Point3d& s, const host::Point3d& q, double f,
+                    const host::Point3d& through, host::Point3d& point1, host::Point3d& point2);
+int SlideOntoDragLine(const host::Point3d& s, double a, double b, const host::Point3d& through,
+                      host::Point3d& newPosition);
+// Editing equipment (picked route kind 0): the X and Y of the picked part's connection point
+// nearest the base point minus its position, which the placements take off the dragged line;
+// false otherwise.
+bool EquipmentPickShift(host::Vector3d& shift);
+
 }  // namespace tarvo::routeedit
