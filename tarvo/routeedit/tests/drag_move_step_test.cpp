@@ -1,11 +1,10 @@
 // The samples of the route-edit drag: the moving piece goes onto the cursor's line, the elbows at
 // its ends slide along their own legs, the far pieces stretch, the cursor snaps to a piece end's
 // line, a one-route symbol keeps its pulled point on the axis, extra objects follow across the
-// piece, and the keywords WM and LC. A picture of the drawing with the previews shows it.
+// piece, and the keywords WM and LC; edits run with queued cursor moves, pictured while they run.
 #include "tarvo/routeedit/edit/drag_move_step.h"
 
 #include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_entity.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -22,13 +21,17 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/image.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace tarvo::testing {
 namespace {
@@ -160,23 +163,65 @@ TEST_F(DragMoveStepTest, ElbowsSlideAlongTheirLegsAndTheFarPiecesStretch)
     EXPECT_TRUE(Near(routeedit::RouteEditStateValue().movedReferencePoint, {-250, 300, 0}));
 }
 
-TEST_F(DragMoveStepTest, APictureOfTheDrawingShowsThePreviewsWhereTheyMoved)
+// The edit as the user runs it, the cursor moves queued: once the drag has taken them and waits
+// for more, check looks at the running drag (its previews and the model), then Esc ends it.
+class RunningDragTest : public DragMoveStepTest {
+protected:
+    void TearDown() override
+    {
+        host::SetDragWaitHook({});
+        host::InputQueue::Get().Clear();
+        DragMoveStepTest::TearDown();
+    }
+    void RunEdit(int mode, host::ObjectId group, host::ObjectId part, int kind,
+                 const std::vector<Point3d>& moves,
+                 const std::function<void(CDrag&, RouteEditModel&)>& check)
+    {
+        for (const Point3d& move : moves)
+            host::InputQueue::Get().Push(host::CursorMove{move});
+        bool checked = false;
+        host::SetDragWaitHook([&] {
+            if (checked)
+                return;
+            checked = true;
+            CDrag* running = CDrag::Running();
+            EXPECT_NE(running, nullptr);
+            if (running != nullptr && running->Data().userData != nullptr)
+                check(*running, *static_cast<RouteEditModel*>(running->Data().userData));
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        });
+        EXPECT_EQ(routeedit::RouteEdit_DragEdit(mode, group, part, kind), 0);
+        host::SetDragWaitHook({});
+        EXPECT_TRUE(checked) << "the drag waited for input";
+    }
+    static Point3d PartPreviewAt(CDrag& drag, const RouteEditModel& model, host::ObjectId part)
+    {
+        for (const auto& record : model.parts)
+            if (record->part == part)
+                if (auto* preview =
+                        host::Cast<host::BlockReference>(drag.At(static_cast<int>(record->previewIndex))))
+                    return preview->Position();
+        return {-1e9, -1e9, 0};
+    }
+};
+
+TEST_F(RunningDragTest, APictureOfTheDrawingWhileTheDragRunsShowsTheMovedPreviews)
 {
     const Run r = BuildSlantedRun();
     routeedit::RouteEditStateValue().basePoint = {500, 0, 0};
-    Start(1, r.group, r.p, 1);
-    // As in the drag: the originals are hidden while their previews stand in.
-    for (const host::ObjectId member : model.members)
-        ASSERT_EQ(KxceComn_Redraw(member, 2), host::Status::Normal);
-    Sample({620, 300, 0});
+    const auto file = Root() / "route_edit_drag.png";
     host::DrawingPicture picture;
     picture.size = {800, 600};
     picture.window = host::Extents2d({-800, -200}, {1200, 1100});
-    picture.overlay = drag.entity();
-    const auto file = Root() / "route_edit_drag.png";
-    ASSERT_TRUE(host::WriteDrawingPicture(Db(), picture, file));
-    for (const host::ObjectId member : model.members)
-        (void)KxceComn_Redraw(member, 1);
+    RunEdit(1, r.group, r.p, 1, {{600, 200, 0}, {620, 300, 0}},
+            [&](CDrag& running, RouteEditModel& running_model) {
+                EXPECT_TRUE(Near(PartPreviewAt(running, running_model, r.e1), {-300, 300, 0}));
+                // The picture the script's "@picture drawing" takes: the drawing with the shown
+                // drag preview over it.
+                picture.overlay = host::ShownDragPreview();
+                EXPECT_NE(picture.overlay, nullptr);
+                EXPECT_TRUE(host::WriteDrawingPicture(Db(), picture, file));
+            });
     auto image = host::ReadImageFile(host::PathToText(file));
     ASSERT_TRUE(image);
     const host::Matrix3d toPixel = host::WindowToPixel(*picture.window, picture.size);
@@ -197,11 +242,71 @@ TEST_F(DragMoveStepTest, APictureOfTheDrawingShowsThePreviewsWhereTheyMoved)
     EXPECT_FALSE(inked({400, 0, 0})) << "the piece is hidden where it was";
     EXPECT_TRUE(inked({-300 - kR / 2, 300 + kR / 2, 0})) << "the moved elbow E1's slanted leg";
     EXPECT_FALSE(inked({-kR / 2, kR / 2, 0})) << "E1 is hidden where it was";
+    EXPECT_TRUE(inked({-100, 300, 0})) << "the stretched piece reaches the moved elbow";
     EXPECT_TRUE(inked({1000, 325, 0})) << "the moved elbow E2's upright leg";
     EXPECT_FALSE(inked({1000, 25, 0})) << "E2 is hidden where it was";
-    EXPECT_TRUE(inked({-100, 300, 0})) << "the stretched piece reaches the moved elbow";
     EXPECT_TRUE(inked({1000, 600, 0})) << "the far piece up from E2";
     EXPECT_FALSE(inked({1000, 200, 0})) << "F2 no longer starts at 50";
+    for (const host::ObjectId id : {r.f1, r.e1, r.p, r.e2, r.f2})
+        EXPECT_TRUE(KxceComn_IsVisible(id)) << "shown again after Esc";
+}
+
+TEST_F(RunningDragTest, EditMode2MovesTheSymbolByItsTargetOffsetAlongTheAxisOnly)
+{
+    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId cap = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
+    const host::ObjectId group = builder->Group(L"*", {piece, cap});
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.pickedRouteKind = 1;
+    state.basePoint = {1050, 0, 0};
+    state.symbolTargetOffset = {50, 0, 0};
+    RunEdit(2, group, cap, 1, {{1200, 80, 0}, {1400, -300, 0}},
+            [&](CDrag& running, RouteEditModel& running_model) {
+                EXPECT_TRUE(Near(PartPreviewAt(running, running_model, cap), {1350, 0, 0}));
+                // The piece ending at the symbol stretches to it.
+                const auto& record = *running_model.pieces.front();
+                auto* preview = host::Cast<host::BlockReference>(
+                    running.At(static_cast<int>(record.previewIndex)));
+                ASSERT_NE(preview, nullptr);
+                std::vector<Point3d> ends;
+                ASSERT_EQ(GetLocalConnectPoints(*preview, ends, true), 0);
+                ASSERT_GE(ends.size(), 2u);
+                EXPECT_TRUE(Near(ends[0], {0, 0, 0}));
+                EXPECT_TRUE(Near(ends[1], {1350, 0, 0}));
+            });
+}
+
+TEST_F(RunningDragTest, EditingEquipmentTheReferencePointIsTheEquipmentsNewPlace)
+{
+    // The pump's route: P along x to an elbow, F up from it.
+    const host::ObjectId pump = builder->PartAt(L"KK-PUMP", {0, 0, 0}, {{100, 0, 0}}, 0);
+    const host::ObjectId p = builder->Piece(L"RT-001", {100, 0, 0}, {900, 0, 0}, 1);
+    // The elbow's point at P is its second.
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBL-001", {1000, 0, 0}, {{1000, 100, 0}, {900, 0, 0}}, 1);
+    const host::ObjectId f = builder->Piece(L"RT-001", {1000, 100, 0}, {1000, 1000, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {pump, p, elbow, f});
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    struct Case {
+        const char* what;
+        bool firstEnd;
+        Point3d elbowAt;
+    };
+    for (const Case c : {Case{"by the end at the piece", false, {1000, 300, 0}},
+                         Case{"by the first end", true, {1000, 200, 0}}}) {
+        SCOPED_TRACE(c.what);
+        state.pickedParts = {pump};
+        state.pickedRouteKind = 0;
+        state.basePoint = state.startPoint = {0, 0, 0};
+        state.placeAtFirstEnd = c.firstEnd;
+        RunEdit(0, group, pump, 0, {{50, 300, 0}},
+                [&](CDrag& running, RouteEditModel& running_model) {
+                    EXPECT_TRUE(Near(PartPreviewAt(running, running_model, pump), {0, 300, 0}));
+                    EXPECT_TRUE(Near(PartPreviewAt(running, running_model, elbow), c.elbowAt));
+                });
+        // The last part placed in the sample was the elbow.
+        EXPECT_TRUE(Near(state.movedReferencePoint, c.elbowAt));
+    }
 }
 
 TEST_F(DragMoveStepTest, TheCursorSnapsOntoTheLineOfACandidateEnd)
