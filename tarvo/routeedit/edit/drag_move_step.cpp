@@ -473,4 +473,42 @@ void MoveRouteEditSample(CDrag& drag, RouteEditModel& model, const host::Point3d
                          static_cast<host::WParam>(13), 0);
 }
 
+void MoveStraightThroughSample(CDrag& drag, RouteEditModel& model, const host::Point3d& cursor)
+{
+    RouteEditState& state = RouteEditStateValue();
+    state.fittingSlot = 0;
+    int lastGroup = -1;
+    for (const auto& part : model.parts) {
+        if (!part || part->pointSource != 1 || PreviewAt(drag, part->previewIndex) == nullptr)
+            continue;
+        double direction = 0.0;
+        (void)DragAngleFromRoutes(state.editedGroup, part->part, direction);
+        // Editing equipment the placement itself takes its picked point onto the line.
+        host::Point3d origin;
+        if (!PartOrigin(*part, origin))
+            continue;
+        const host::Vector3d offset = state.pickedRouteKind == 0
+                                          ? host::Vector3d()
+                                          : Plan(origin) - Plan(state.basePoint);
+        host::Point3d drag_point = Plan(cursor), from, to;
+        if (PlacePartOnDragLine(drag_point, KXComn_AngleAptitude(direction + 90.0), direction,
+                                part->part, from, to, offset, 0, false) != 0)
+            continue;
+        ShiftMovedPoints(*part, from, to);
+        PlacePartPreview(drag, *part, to);
+        state.movedReferencePoint = to;
+        lastGroup = static_cast<int>(part->group);
+    }
+    for (const auto& piece : model.pieces)
+        if (piece && piece->type == 2 && piece->group == lastGroup &&
+            ((piece->startPart == kNoRecordIndex) != (piece->endPart == kNoRecordIndex)))
+            if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex)) {
+                host::Point3d a, b;
+                StretchedPieceEnds(model, *piece, a, b);
+                if (StretchPiecePreview(*preview, a, b) == 0)
+                    (void)preview->SetPosition(a);
+            }
+    MoveExtraObjects(drag, model, false, false);
+}
+
 }  // namespace tarvo::routeedit

@@ -33,6 +33,11 @@ void StretchedPieceEnds(const RouteEditModel& model, const RouteEditPiece& piece
 // follow and flipped fittings are mirrored.
 void MoveRouteEditSample(CDrag& drag, RouteEditModel& model, const host::Point3d& cursor);
 
+// The sample of a symbol or equipment between two routes in line: each moving part slides along
+// its route to the cursor's line across it, the pieces tied to it by one end stretch, the extra
+// objects follow.
+void MoveStraightThroughSample(CDrag& drag, RouteEditModel& model, const host::Point3d& cursor);
+
 // The extra objects after the model's previews follow movedReferencePoint; with acrossPiece a
 // picked route piece takes them across itself only. Keeps the translation as lastDragTransform.
 void MoveExtraObjects(CDrag& drag, const RouteEditModel& model, bool acrossPiece, bool takeScale);

@@ -128,20 +128,6 @@ void HideMembers(RouteEditModel& model)
     }
 }
 
-// Moves a part record and its preview by delta from where it was.
-void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
-{
-    part.movedPoints.clear();
-    for (const host::Point3d& point : part.initialPoints)
-        part.movedPoints.push_back(point + delta);
-    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex)) {
-        // Back to the copy as it was made (unturned, unmirrored) before this sample's mirror.
-        (void)preview->SetRotationRad(0.0);
-        (void)preview->SetScaleFactors(host::Scale3d(1.0));
-        (void)preview->SetPosition(tarvo::InsertionPointOf(part.part) + delta);
-    }
-}
-
 // The object a handle text names in the working drawing; null when none or erased.
 host::ObjectId ObjectOfHandle(const std::wstring& text)
 {
@@ -217,16 +203,6 @@ void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model)
     AddDimensionsToDrag(drag, model);
 }
 
-namespace {
-
-host::Point3d DragBase()
-{
-    const RouteEditState& state = RouteEditStateValue();
-    return {state.basePoint.x, state.basePoint.y, 0.0};
-}
-
-}  // namespace
-
 void SetMirrorWatchSuspended(bool suspended)
 {
     tarvo::MirrorWatch() = !suspended;
@@ -249,20 +225,6 @@ int SnapToPartAxisParallel(host::ObjectId part, const host::Point3d& base, host:
     if (distance >= 0.0 && distance <= RouteEditSnapDistance())
         point = foot;
     return 0;
-}
-
-host::Vector3d RouteEditDragDelta(int mode, const host::Point3d& base, const host::Point3d& cursor,
-                                  const host::Point3d& axisStart, const host::Point3d& axisEnd)
-{
-    host::Vector3d delta(cursor.x - base.x, cursor.y - base.y, 0.0);
-    host::Vector3d axis(axisEnd.x - axisStart.x, axisEnd.y - axisStart.y, 0.0);
-    const double length = std::hypot(axis.x, axis.y);
-    if ((mode != 1 && mode != 2) || length == 0.0)
-        return delta;
-    axis = axis / length;
-    const double along = delta.x * axis.x + delta.y * axis.y;
-    const host::Vector3d onAxis = axis * along;
-    return mode == 2 ? onAxis : delta - onAxis;
 }
 
 void RouteEdit_OnDragStart(dragdata* data)
@@ -324,29 +286,7 @@ void RouteEdit_OnDragMoveStraight(dragdata* data)
     RouteEditModel* model = ModelOf(data);
     if (model == nullptr || data->drag == nullptr)
         return;
-    CDrag& drag = *data->drag;
-    const RouteEditState& state = RouteEditStateValue();
-    const host::Point3d cursor(data->point.x, data->point.y, 0.0);
-    const host::Vector3d delta =
-        RouteEditDragDelta(state.editMode, DragBase(), cursor, state.axisStart, state.axisEnd);
-    RouteEditState& moving = RouteEditStateValue();
-    int lastGroup = -1;
-    for (const auto& part : model->parts)
-        if (part && part->pointSource == 1) {
-            MovePartBy(drag, *part, delta);
-            moving.movedReferencePoint = tarvo::InsertionPointOf(part->part) + delta;
-            lastGroup = static_cast<int>(part->group);
-        }
-    for (const auto& piece : model->pieces)
-        if (piece && piece->type == 2 && piece->group == lastGroup &&
-            ((piece->startPart == kNoRecordIndex) != (piece->endPart == kNoRecordIndex)))
-            if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex)) {
-                host::Point3d a, b;
-                StretchedPieceEnds(*model, *piece, a, b);
-                if (StretchPiecePreview(*preview, a, b) == 0)
-                    (void)preview->SetPosition(a);
-            }
-    MoveExtraObjects(drag, *model, false, false);
+    MoveStraightThroughSample(*data->drag, *model, data->point);
 }
 
 int RouteEdit_OnDragKeyword(dragdata* data)

@@ -52,11 +52,6 @@ void UndoRouteEditSetUp(RouteEditModel& model);
 // the records and empties the extra selection; safe to run twice.
 void EndRouteEditDrag(dragdata* data, RouteEditModel& model);
 
-// Where the cursor moves the edit: mode 1 across the moving piece's axis, mode 2 along it, the
-// other modes freely; from the base point to the cursor, z 0.
-host::Vector3d RouteEditDragDelta(int mode, const host::Point3d& base, const host::Point3d& cursor,
-                                  const host::Point3d& axisStart, const host::Point3d& axisEnd);
-
 // The snap distance of the drag: twice the drawing aids' distance correction, at least 100.
 double RouteEditSnapDistance();
 

@@ -5,6 +5,7 @@
 #include "tarvo/routeedit/edit/drag_move_step.h"
 
 #include "hostutil/drag/drag.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -216,6 +217,7 @@ TEST_F(RunningDragTest, APictureOfTheDrawingWhileTheDragRunsShowsTheMovedPreview
     RunEdit(1, r.group, r.p, 1, {{600, 200, 0}, {620, 300, 0}},
             [&](CDrag& running, RouteEditModel& running_model) {
                 EXPECT_TRUE(Near(PartPreviewAt(running, running_model, r.e1), {-300, 300, 0}));
+                EXPECT_FALSE(tarvo::MirrorWatch()) << "off while the edit runs";
                 // The picture the script's "@picture drawing" takes: the drawing with the shown
                 // drag preview over it.
                 picture.overlay = host::ShownDragPreview();
@@ -249,6 +251,7 @@ TEST_F(RunningDragTest, APictureOfTheDrawingWhileTheDragRunsShowsTheMovedPreview
     EXPECT_FALSE(inked({1000, 200, 0})) << "F2 no longer starts at 50";
     for (const host::ObjectId id : {r.f1, r.e1, r.p, r.e2, r.f2})
         EXPECT_TRUE(KxceComn_IsVisible(id)) << "shown again after Esc";
+    EXPECT_TRUE(tarvo::MirrorWatch()) << "on again after it";
 }
 
 TEST_F(RunningDragTest, EditMode2MovesTheSymbolByItsTargetOffsetAlongTheAxisOnly)
@@ -307,6 +310,35 @@ TEST_F(RunningDragTest, EditingEquipmentTheReferencePointIsTheEquipmentsNewPlace
         // The last part placed in the sample was the elbow.
         EXPECT_TRUE(Near(state.movedReferencePoint, c.elbowAt));
     }
+}
+
+TEST_F(DragMoveStepTest, ASymbolBetweenTwoRoutesInLineSlidesAlongThemAndBothStretch)
+{
+    // A valve at the origin between a piece to +x and one to -x.
+    const host::ObjectId valve =
+        builder->PartAt(L"RBV-001", {0, 0, 0}, {{100, 0, 0}, {-100, 0, 0}}, 1);
+    const host::ObjectId right = builder->Piece(L"RT-001", {100, 0, 0}, {1000, 0, 0}, 1);
+    const host::ObjectId left = builder->Piece(L"RT-001", {-1000, 0, 0}, {-100, 0, 0}, 1);
+    const host::ObjectId group = builder->Group(L"*", {valve, right, left});
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.pickedRouteKind = 1;
+    state.basePoint = {10, 5, 0};
+    routeedit::RouteEditMotion motion{};
+    ASSERT_EQ(routeedit::BuildRouteEditModel(3, group, valve, 1, drag, model, motion), 0);
+    ASSERT_EQ(motion, routeedit::RouteEditMotion::StraightThrough);
+    started = true;
+    drag.Data().drag = &drag;
+    drag.Data().userData = &model;
+    drag.Data().point = {310, 205, 0};
+    routeedit::RouteEdit_OnDragMoveStraight(&drag.Data());
+    EXPECT_TRUE(Near(Preview(PartPreview(valve))->Position(), {300, 0, 0})) << "along the run only";
+    EXPECT_TRUE(Near(state.movedReferencePoint, {300, 0, 0}));
+    const auto [r1, r2] = PreviewEnds(PieceRecord(right).previewIndex);
+    EXPECT_TRUE(Near(r1, {400, 0, 0}));
+    EXPECT_TRUE(Near(r2, {1000, 0, 0}));
+    const auto [l1, l2] = PreviewEnds(PieceRecord(left).previewIndex);
+    EXPECT_TRUE(Near(l1, {-1000, 0, 0}));
+    EXPECT_TRUE(Near(l2, {200, 0, 0}));
 }
 
 TEST_F(DragMoveStepTest, TheCursorSnapsOntoTheLineOfACandidateEnd)
