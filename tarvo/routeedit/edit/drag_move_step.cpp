@@ -460,6 +460,7 @@ void MoveRouteEditSample(CDrag& drag, RouteEditModel& model, const host::Point3d
                                                         ? std::vector<host::Point3d>()
                                                         : ConnectPointsOfPart(state.settleTarget);
     state.fittingSlot = 0;
+    drag.SetLocate(0, 0, nullptr, nullptr);  // no picking while the edit drags
     const SnapEndChoice snap = ChooseSnapEnd(drag, model, model.pieces.size());
     const SampleContext context = MakeSampleContext(model);
     for (const auto& piece : model.pieces)
@@ -477,6 +478,7 @@ void MoveStraightThroughSample(CDrag& drag, RouteEditModel& model, const host::P
 {
     RouteEditState& state = RouteEditStateValue();
     state.fittingSlot = 0;
+    drag.SetLocate(0, 0, nullptr, nullptr);
     int lastGroup = -1;
     for (const auto& part : model.parts) {
         if (!part || part->pointSource != 1 || PreviewAt(drag, part->previewIndex) == nullptr)

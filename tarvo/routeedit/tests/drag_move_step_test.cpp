@@ -475,6 +475,61 @@ TEST_F(DragMoveStepTest, TheStartStepSetsTheReferenceLineOrPoint)
     EXPECT_EQ(routeedit::StartRouteEditDrag(drag), 2);
 }
 
+TEST_F(DragMoveStepTest, StretchedPiecesFollowTheirLinksByRule)
+{
+    RouteEditModel records;
+    const auto addPart = [&](std::vector<Point3d> moved, int runPair) {
+        auto part = std::make_unique<routeedit::RouteEditPart>();
+        part->movedPoints = std::move(moved);
+        part->runPair = runPair;
+        records.parts.push_back(std::move(part));
+    };
+    addPart({{10, 0, 0}, {11, 0, 0}, {12, 0, 0}}, 0);
+    addPart({{20, 0, 0}, {21, 0, 0}}, 0);
+    addPart({{30, 0, 0}, {31, 0, 0}}, 1);
+    constexpr unsigned kNone = routeedit::kNoRecordIndex;
+    const Point3d a0{1, 1, 0}, b0{2, 2, 0};
+    struct Case {
+        const char* what;
+        unsigned startPart, startPoint, startEnd, endPart, endPoint, endEnd;
+        int both, anchor;
+        Point3d a, b;
+    };
+    const Case cases[] = {
+        {"no link", kNone, 0, 0, kNone, 0, 0, 0, 0, a0, b0},
+        {"the first end follows its part", 0, 2, 0, kNone, 0, 0, 0, 0, {12, 0, 0}, b0},
+        {"a link naming end 1 moves the second end", 0, 2, 1, kNone, 0, 0, 0, 0, a0, {12, 0, 0}},
+        {"only the second link", kNone, 0, 0, 1, 1, 1, 0, 0, a0, {21, 0, 0}},
+        {"two links not both followed: the first counts", 0, 1, 0, 1, 0, 1, 0, 0, {11, 0, 0},
+         b0},
+        {"both followed from the first", 0, 1, 0, 1, 0, 1, 1, 0, {11, 0, 0}, {20, 0, 0}},
+        {"both, the second's end value 0: its other point", 0, 1, 0, 1, 0, 0, 1, 0, {11, 0, 0},
+         {21, 0, 0}},
+        {"both followed from the second", 0, 1, 0, 1, 0, 1, 1, 1, {20, 0, 0}, {10, 0, 0}},
+        {"a run pair at A takes its other point", 2, 0, 0, 1, 0, 1, 1, 0, {31, 0, 0},
+         {20, 0, 0}},
+        {"a run pair at B caps the number at 1", 0, 0, 0, 2, 3, 0, 1, 0, {10, 0, 0},
+         {31, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        routeedit::RouteEditPiece piece;
+        piece.ends = {a0, b0};
+        piece.startPart = c.startPart;
+        piece.startPartPoint = c.startPoint;
+        piece.startEnd = c.startEnd;
+        piece.endPart = c.endPart;
+        piece.endPartPoint = c.endPoint;
+        piece.endEnd = c.endEnd;
+        piece.bothEndsLinked = c.both;
+        piece.anchorEnd = c.anchor;
+        Point3d a, b;
+        routeedit::StretchedPieceEnds(records, piece, a, b);
+        EXPECT_TRUE(Near(a, c.a));
+        EXPECT_TRUE(Near(b, c.b));
+    }
+}
+
 TEST_F(DragMoveStepTest, BlockPositionMirrorAndAxisFoot)
 {
     const host::ObjectId elbow = builder->PartAt(L"RBL-001", {0, 0, 0}, {{50, 0, 0}}, 1);
