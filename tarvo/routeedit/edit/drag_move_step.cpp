@@ -492,8 +492,8 @@ void MoveStraightThroughSample(CDrag& drag, RouteEditModel& model, const host::P
         const host::Vector3d offset = state.pickedRouteKind == 0
                                           ? host::Vector3d()
                                           : Plan(origin) - Plan(state.basePoint);
-        host::Point3d drag_point = Plan(cursor), from, to;
-        if (PlacePartOnDragLine(drag_point, KXComn_AngleAptitude(direction + 90.0), direction,
+        host::Point3d dragPoint = Plan(cursor), from, to;
+        if (PlacePartOnDragLine(dragPoint, KXComn_AngleAptitude(direction + 90.0), direction,
                                 part->part, from, to, offset, 0, false) != 0)
             continue;
         ShiftMovedPoints(*part, from, to);

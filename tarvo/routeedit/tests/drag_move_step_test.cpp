@@ -7,6 +7,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shared/display_routines.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/drag_keywords.h"
@@ -215,8 +216,8 @@ TEST_F(RunningDragTest, APictureOfTheDrawingWhileTheDragRunsShowsTheMovedPreview
     picture.size = {800, 600};
     picture.window = host::Extents2d({-800, -200}, {1200, 1100});
     RunEdit(1, r.group, r.p, 1, {{600, 200, 0}, {620, 300, 0}},
-            [&](CDrag& running, RouteEditModel& running_model) {
-                EXPECT_TRUE(Near(PartPreviewAt(running, running_model, r.e1), {-300, 300, 0}));
+            [&](CDrag& running, RouteEditModel& runningModel) {
+                EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, r.e1), {-300, 300, 0}));
                 EXPECT_FALSE(tarvo::MirrorWatch()) << "off while the edit runs";
                 // The picture the script's "@picture drawing" takes: the drawing with the shown
                 // drag preview over it.
@@ -254,6 +255,31 @@ TEST_F(RunningDragTest, APictureOfTheDrawingWhileTheDragRunsShowsTheMovedPreview
     EXPECT_TRUE(tarvo::MirrorWatch()) << "on again after it";
 }
 
+TEST_F(RunningDragTest, ObjectsChosenWithWmFollowTheDrag)
+{
+    const Run r = BuildSlantedRun();
+    const host::ObjectId tag = builder->PartAt(L"RBX-001", {300, -200, 0}, {{300, -200, 0}}, 1);
+    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+    state.basePoint = {500, 0, 0};
+    state.pickedRouteKind = 1;
+    state.pickedParts = {r.p};
+    host::InputQueue& queue = host::InputQueue::Get();
+    queue.Push(host::CursorMove{{620, 300, 0}});
+    queue.Push(host::TypedText{L"WM"});
+    queue.Push(host::PickByHandle{{tag.GetHandle().ToText()}});
+    queue.Push(host::EnterKey{});
+    RunEdit(1, r.group, r.p, 1, {{621, 300, 0}}, [&](CDrag& running, RouteEditModel&) {
+        EXPECT_EQ(state.extraSelection, host::ObjectIdList{tag});
+        EXPECT_FALSE(KxceComn_IsVisible(tag)) << "hidden while its copy is dragged";
+        auto* copy = host::Cast<host::BlockReference>(running.At(running.Length() - 1));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(Near(copy->Position(), {300, 100, 0})) << "across the piece with it";
+    });
+    EXPECT_TRUE(KxceComn_IsVisible(tag));
+    EXPECT_TRUE(Near(tarvo::InsertionPointOf(tag), {300, -200, 0})) << "the drawing as it was";
+    EXPECT_TRUE(state.extraSelection.empty());
+}
+
 TEST_F(RunningDragTest, EditMode2MovesTheSymbolByItsTargetOffsetAlongTheAxisOnly)
 {
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
@@ -264,10 +290,10 @@ TEST_F(RunningDragTest, EditMode2MovesTheSymbolByItsTargetOffsetAlongTheAxisOnly
     state.basePoint = {1050, 0, 0};
     state.symbolTargetOffset = {50, 0, 0};
     RunEdit(2, group, cap, 1, {{1200, 80, 0}, {1400, -300, 0}},
-            [&](CDrag& running, RouteEditModel& running_model) {
-                EXPECT_TRUE(Near(PartPreviewAt(running, running_model, cap), {1350, 0, 0}));
+            [&](CDrag& running, RouteEditModel& runningModel) {
+                EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, cap), {1350, 0, 0}));
                 // The piece ending at the symbol stretches to it.
-                const auto& record = *running_model.pieces.front();
+                const auto& record = *runningModel.pieces.front();
                 auto* preview = host::Cast<host::BlockReference>(
                     running.At(static_cast<int>(record.previewIndex)));
                 ASSERT_NE(preview, nullptr);
@@ -303,9 +329,9 @@ TEST_F(RunningDragTest, EditingEquipmentTheReferencePointIsTheEquipmentsNewPlace
         state.basePoint = state.startPoint = {0, 0, 0};
         state.placeAtFirstEnd = c.firstEnd;
         RunEdit(0, group, pump, 0, {{50, 300, 0}},
-                [&](CDrag& running, RouteEditModel& running_model) {
-                    EXPECT_TRUE(Near(PartPreviewAt(running, running_model, pump), {0, 300, 0}));
-                    EXPECT_TRUE(Near(PartPreviewAt(running, running_model, elbow), c.elbowAt));
+                [&](CDrag& running, RouteEditModel& runningModel) {
+                    EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, pump), {0, 300, 0}));
+                    EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, elbow), c.elbowAt));
                 });
         // The last part placed in the sample was the elbow.
         EXPECT_TRUE(Near(state.movedReferencePoint, c.elbowAt));
