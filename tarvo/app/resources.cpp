@@ -60,6 +60,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kEquipmentPortsTaken, L"\r\n機器の複数の接続点に経路等がつながっています。[%s]\r\n"},
     {res::kEquipmentInGroups, L"\r\n移動する機器が複数のｸﾞﾙｰﾌﾟに所属しています。[%s]\r\n"},
     {res::kRouteEditElbowConnect, L"ｴﾙﾎﾞ接続(LC)"},
+    {res::kRouteEditPickElbow, L"\n接続先ｴﾙﾎﾞｰを指定: "},
     {res::kRouteEditLinkedMove, L"連動移動(WM)"},
     {res::kRouteEditPickPiece, L"\n経路を選択: "},
     {res::kRouteEditLocatePiece, L"\r\n経路をロケートしてください。\r\n"},

@@ -46,6 +46,7 @@ inline constexpr unsigned kEquipmentPortsTaken = 1400;    // routes at several c
 inline constexpr unsigned kEquipmentInGroups = 1408;      // equipment in several route groups
 // The route edit's prompts, options and refusals.
 inline constexpr unsigned kRouteEditElbowConnect = 889;      // ｴﾙﾎﾞ接続(LC)
+inline constexpr unsigned kRouteEditPickElbow = 890;         // 接続先ｴﾙﾎﾞｰを指定:
 inline constexpr unsigned kRouteEditLinkedMove = 1378;       // 連動移動(WM)
 inline constexpr unsigned kRouteEditPickPiece = 1382;        // 経路を選択:
 inline constexpr unsigned kRouteEditLocatePiece = 1383;      // 経路をロケートしてください。

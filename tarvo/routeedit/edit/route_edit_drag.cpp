@@ -4,16 +4,20 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/points_angles.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/resources.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/routeedit/edit/drag_keywords.h"
+#include "tarvo/routeedit/edit/drag_move_step.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/fitting_mirror.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
@@ -29,6 +33,7 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,59 +128,6 @@ void HideMembers(RouteEditModel& model)
     }
 }
 
-// The point n of the moved-part record, when the model has it.
-bool MovedPoint(const RouteEditModel& model, unsigned part, unsigned n, host::Point3d& point)
-{
-    if (part >= model.parts.size() || n >= model.parts[part]->movedPoints.size())
-        return false;
-    point = model.parts[part]->movedPoints[n];
-    return true;
-}
-
-// Stretches the preview of a piece with one linked end between the fixed end and its part.
-void StretchLinkedPiece(CDrag& drag, const RouteEditModel& model, const RouteEditPiece& piece)
-{
-    host::BlockReference* preview = PreviewAt(drag, piece.previewIndex);
-    if (preview == nullptr)
-        return;
-    host::Point3d a = piece.ends[0], b = piece.ends[1];
-    if (piece.startPart != kNoRecordIndex)
-        (void)MovedPoint(model, piece.startPart, piece.startPartPoint, a);
-    if (piece.endPart != kNoRecordIndex)
-        (void)MovedPoint(model, piece.endPart, piece.endPartPoint, b);
-    if (StretchPiecePreview(*preview, a, b) == 0)
-        (void)preview->SetPosition(a);
-}
-
-// Moves a part record and its preview by delta from where it was.
-void MovePartBy(CDrag& drag, RouteEditPart& part, const host::Vector3d& delta)
-{
-    part.movedPoints.clear();
-    for (const host::Point3d& point : part.initialPoints)
-        part.movedPoints.push_back(point + delta);
-    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex)) {
-        // Back to the copy as it was made (unturned, unmirrored) before this sample's mirror.
-        (void)preview->SetRotationRad(0.0);
-        (void)preview->SetScaleFactors(host::Scale3d(1.0));
-        (void)preview->SetPosition(tarvo::InsertionPointOf(part.part) + delta);
-    }
-}
-
-// The extra objects after the model's own previews follow by delta.
-void MoveExtras(CDrag& drag, const RouteEditModel& model, const host::Vector3d& delta)
-{
-    const RouteEditState& state = RouteEditStateValue();
-    const int first = static_cast<int>(model.pieces.size() + model.parts.size());
-    int index = first;
-    for (const host::ObjectId extra : state.extraSelection) {
-        if (index >= drag.Length())
-            break;
-        if (auto* preview = host::Cast<host::BlockReference>(drag.At(index)))
-            (void)preview->SetPosition(tarvo::InsertionPointOf(extra) + delta);
-        ++index;
-    }
-}
-
 // The object a handle text names in the working drawing; null when none or erased.
 host::ObjectId ObjectOfHandle(const std::wstring& text)
 {
@@ -251,16 +203,6 @@ void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model)
     AddDimensionsToDrag(drag, model);
 }
 
-namespace {
-
-host::Point3d DragBase()
-{
-    const RouteEditState& state = RouteEditStateValue();
-    return {state.basePoint.x, state.basePoint.y, 0.0};
-}
-
-}  // namespace
-
 void SetMirrorWatchSuspended(bool suspended)
 {
     tarvo::MirrorWatch() = !suspended;
@@ -285,31 +227,50 @@ int SnapToPartAxisParallel(host::ObjectId part, const host::Point3d& base, host:
     return 0;
 }
 
-host::Vector3d RouteEditDragDelta(int mode, const host::Point3d& base, const host::Point3d& cursor,
-                                  const host::Point3d& axisStart, const host::Point3d& axisEnd)
-{
-    host::Vector3d delta(cursor.x - base.x, cursor.y - base.y, 0.0);
-    host::Vector3d axis(axisEnd.x - axisStart.x, axisEnd.y - axisStart.y, 0.0);
-    const double length = std::hypot(axis.x, axis.y);
-    if ((mode != 1 && mode != 2) || length == 0.0)
-        return delta;
-    axis = axis / length;
-    const double along = delta.x * axis.x + delta.y * axis.y;
-    const host::Vector3d onAxis = axis * along;
-    return mode == 2 ? onAxis : delta - onAxis;
-}
-
 void RouteEdit_OnDragStart(dragdata* data)
 {
     if (data == nullptr || data->drag == nullptr)
         return;
+    (void)StartRouteEditDrag(*data->drag);
+}
+
+int StartRouteEditDrag(CDrag& drag)
+{
     const RouteEditState& state = RouteEditStateValue();
     if (state.editMode == 1) {
+        // The moving piece's axis is the reference line; the readout measures from it.
         const bool picked = !state.pickedPieceEnds[0].IsEqualTo(host::Point3d());
         const host::Point3d a = picked ? state.pickedPieceEnds[0] : state.axisStart;
         const host::Point3d b = picked ? state.pickedPieceEnds[1] : state.axisEnd;
-        data->drag->SetBasePoint({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0});
+        drag.lineOption(a, b);
+        const host::Point3d middle((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0);
+        drag.SetBasePoint(middle);
+        return host::Succeeded(host::SetVarPoint(L"LASTPOINT", middle)) ? 0 : -1;
     }
+    if (state.editMode != 0)
+        return state.editMode;
+    if (state.pickedParts.empty())
+        return -1;
+    const host::ObjectId equipment = state.pickedParts.front();
+    host::Point3d first = tarvo::InsertionPointOf(equipment);
+    if (state.pickedRouteKind == 0) {
+        std::vector<host::Point3d> points = ConnectPointsOfPart(equipment);
+        if (!points.empty()) {
+            SortPointsByDistance(state.startPoint, points);
+            first = points.front();
+        }
+    }
+    drag.m_guidePoint1 = first;
+    if (state.equipmentLinkState != 0) {
+        RootComn_PointRotation2(first, 100.0, state.equipmentLinkAngle + 90.0,
+                                drag.m_guidePoint2);
+        drag.m_lockKind = 3;
+        drag.SetDispMode(1);
+    } else {
+        drag.m_lockKind = 2;
+        drag.SetDispMode(2);
+    }
+    return host::Succeeded(host::SetVarPoint(L"LASTPOINT", first)) ? 0 : -1;
 }
 
 void RouteEdit_OnDragMove(dragdata* data)
@@ -317,30 +278,7 @@ void RouteEdit_OnDragMove(dragdata* data)
     RouteEditModel* model = ModelOf(data);
     if (model == nullptr || data->drag == nullptr)
         return;
-    CDrag& drag = *data->drag;
-    const RouteEditState& state = RouteEditStateValue();
-    host::Point3d cursor(data->point.x, data->point.y, 0.0);
-    const host::Point3d base = DragBase();
-    // Near the line through the start parallel to the moving piece the cursor snaps onto it.
-    if (state.editMode == 1)
-        (void)SnapToPartAxisParallel(state.editedPart, base, cursor);
-    const host::Vector3d delta =
-        RouteEditDragDelta(state.editMode, base, cursor, state.axisStart, state.axisEnd);
-    for (const auto& piece : model->pieces) {
-        if (!piece || piece->type != 1)
-            continue;
-        if (host::BlockReference* preview = PreviewAt(drag, piece->previewIndex))
-            (void)preview->SetPosition(tarvo::InsertionPointOf(piece->piece) + delta);
-        for (const auto& part : model->parts)
-            if (part && static_cast<int>(part->group) == piece->group)
-                MovePartBy(drag, *part, delta);
-    }
-    for (const auto& piece : model->pieces)
-        if (piece && piece->type == 2)
-            StretchLinkedPiece(drag, *model, *piece);
-    MoveExtras(drag, *model, delta);
-    if (!state.slopeConnectEdit)
-        MirrorFlippedFittingsInDrag(*model, drag);
+    MoveRouteEditSample(*data->drag, *model, data->point);
 }
 
 void RouteEdit_OnDragMoveStraight(dragdata* data)
@@ -348,19 +286,7 @@ void RouteEdit_OnDragMoveStraight(dragdata* data)
     RouteEditModel* model = ModelOf(data);
     if (model == nullptr || data->drag == nullptr)
         return;
-    CDrag& drag = *data->drag;
-    const RouteEditState& state = RouteEditStateValue();
-    const host::Point3d cursor(data->point.x, data->point.y, 0.0);
-    const host::Vector3d delta =
-        RouteEditDragDelta(state.editMode, DragBase(), cursor, state.axisStart, state.axisEnd);
-    for (const auto& part : model->parts)
-        if (part && part->pointSource == 1)
-            MovePartBy(drag, *part, delta);
-    for (const auto& piece : model->pieces)
-        if (piece && piece->type == 2 &&
-            ((piece->startPart == kNoRecordIndex) != (piece->endPart == kNoRecordIndex)))
-            StretchLinkedPiece(drag, *model, *piece);
-    MoveExtras(drag, *model, delta);
+    MoveStraightThroughSample(*data->drag, *model, data->point);
 }
 
 int RouteEdit_OnDragKeyword(dragdata* data)
@@ -386,6 +312,10 @@ int RouteEdit_OnDragKeyword(dragdata* data)
         }
         drag.RemoveOption(L"DD");
         drag.AddOption(L"ED", tarvo::LoadText(tarvo::res::kRouteEditDimensionsOn).c_str());
+    } else if (data->optionKeyword == L"WM") {
+        return LinkedMoveKeyword(drag, *model);
+    } else if (data->optionKeyword == L"LC") {
+        return ElbowConnectKeyword(*data);
     } else if (data->optionKeyword == L"ED") {
         AddDimensionsToDrag(drag, *model);
         drag.RemoveOption(L"ED");
@@ -476,6 +406,12 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
     RouteEditState& state = RouteEditStateValue();
     state.dragEntityCount = drag.Length();
     state.dimensionObjects.clear();
+    state.elbowTarget = host::ObjectId();
+    state.elbowHits = 0;
+    state.elbowPoint = host::Point3d();
+    state.anchorShiftCount = 0;
+    state.movedReferencePoint = tarvo::InsertionPointOf(part);
+    state.lastDragTransform = host::Matrix3d::Identity();
     drag.AddOption(L"WM", tarvo::LoadText(tarvo::res::kRouteEditLinkedMove).c_str());
     if (RouteEdit_ElbowConnectRefused(model) == 0)
         drag.AddOption(L"LC", tarvo::LoadText(tarvo::res::kRouteEditElbowConnect).c_str());

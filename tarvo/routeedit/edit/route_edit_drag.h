@@ -22,8 +22,15 @@ int RouteEdit_DragEdit(int mode, host::ObjectId group, host::ObjectId part, int 
 
 // The drag's callbacks (the model is the drag's user data). The keywords: "DD" takes the
 // dimensions measuring the model's parts out of the drag and shows them again, "ED" puts them
-// back (once each); any other keyword does nothing.
+// back (once each); "WM" drags further selected objects along; "LC" holds the moving piece at a
+// picked elbow and accepts once the elbow is found again; any other keyword does nothing.
 void RouteEdit_OnDragStart(dragdata* data);
+// The start step on the drag: editing a route piece its axis becomes the reference line (the base
+// point its middle); editing equipment the reference point is its connection point nearest the
+// start point (the insertion point without one), with a line across the route when the
+// equipment is linked. The host's answer to setting LASTPOINT (0 set, -1 not); edit modes 2 and 3
+// change nothing and answer the mode.
+int StartRouteEditDrag(CDrag& drag);
 void RouteEdit_OnDragMove(dragdata* data);
 void RouteEdit_OnDragMoveStraight(dragdata* data);
 int RouteEdit_OnDragKeyword(dragdata* data);
@@ -44,11 +51,6 @@ void UndoRouteEditSetUp(RouteEditModel& model);
 // Shows again the entities the edit hid, deletes the previews with their block copies, frees
 // the records and empties the extra selection; safe to run twice.
 void EndRouteEditDrag(dragdata* data, RouteEditModel& model);
-
-// Where the cursor moves the edit: mode 1 across the moving piece's axis, mode 2 along it, the
-// other modes freely; from the base point to the cursor, z 0.
-host::Vector3d RouteEditDragDelta(int mode, const host::Point3d& base, const host::Point3d& cursor,
-                                  const host::Point3d& axisStart, const host::Point3d& axisEnd);
 
 // The snap distance of the drag: twice the drawing aids' distance correction, at least 100.
 double RouteEditSnapDistance();

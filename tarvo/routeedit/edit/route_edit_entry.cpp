@@ -2,9 +2,6 @@
 #include "tarvo/routeedit/edit/route_edit_entry.h"
 
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/curve_intersections.h"
-#include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
@@ -23,6 +20,7 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/edit/square_duct_side.h"
+#include "tarvo/routeedit/edit/symbol_edit_setup.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -30,7 +28,6 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 
-#include <cmath>
 #include <string>
 
 namespace tarvo::routeedit {
@@ -121,48 +118,6 @@ void RunEquipmentEdit(host::ObjectId part, const host::ObjectIdList& routeGroups
 }
 
 }  // namespace
-
-int ClassifyRouteSymbol(host::ObjectId group, host::ObjectId symbol, host::Point3d& point)
-{
-    RouteEditState& state = RouteEditStateValue();
-    int found = 0;
-    host::ObjectIdList pieces, fittings;
-    const int n = CollectPiecesAndFittingsAround(found, group, symbol, pieces, fittings);
-    if (n == 1) {
-        const std::vector<host::Point3d> axis = ConnectPointsOfPart(pieces.front());
-        if (axis.size() >= 2) {
-            const double g = RootComn_Get2PointAngle(axis[1], axis[0]);
-            host::Point3d across;
-            RootComn_PointRotation2(point, 100.0, g + 90.0, across);
-            host::Point3d foot;
-            if (RootComn_IntersectionLineAndLine(axis[0], axis[1], point, across, foot) == 0)
-                point = foot;
-        }
-        state.symbolPoint = point;
-        return 1;
-    }
-    if (n != 2)
-        return n;
-    point = tarvo::InsertionPointOf(symbol);
-    double d = 0.0, c = 0.0;
-    if (GetPartAngleFromConnectPoints(pieces[0], d) != 0 ||
-        GetPartAngleFromConnectPoints(pieces[1], c) != 0)
-        return -1;
-    double a = KXComn_AngleAptitude(d), b = KXComn_AngleAptitude(c);
-    double opposite = KXComn_AngleAptitude(c + 180.0);
-    const auto unwrap = [](double& x, double& y) {
-        if (x > y && x - y > 355.0)
-            y += 360.0;
-        else if (y > x && y - x > 355.0)
-            x += 360.0;
-    };
-    unwrap(a, b);
-    unwrap(a, opposite);
-    if (std::abs(a - b) > 0.5 && std::abs(a - opposite) > 0.5)
-        return -1;
-    state.symbolPoint = point;
-    return 2;
-}
 
 void RouteEdit_SetEditChoice(int choice)
 {
@@ -263,7 +218,7 @@ void RouteEdit_PickAndStart()
         (void)RouteEdit_DragEdit(1, groups.front(), part, groupKind);
     } else if (EntryNameStarts(name, L"RB") && routeGroupKind) {
         host::Point3d symbolPoint = point;
-        const int sits = ClassifyRouteSymbol(groups.front(), part, symbolPoint);
+        const int sits = SetUpSymbolEdit(groups.front(), picked, part, symbolPoint);
         if (sits == 1) {
             state.symbolOneRoute = true;
             (void)RouteEdit_DragEdit(2, groups.front(), part, groupKind);

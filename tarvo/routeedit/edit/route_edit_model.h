@@ -59,6 +59,17 @@ struct RouteEditPiece {
     double endRiserTurn = 0.0;
     host::ObjectId endRiserElbow;
     host::ObjectId endRiserPiece;
+    host::ObjectId settleAnchor;  // settling equipment: the equipment the piece is tied to
+    int settleAtStart = 0;        // non-zero: that equipment sits at the piece's first end
+    int hasStartCandidate = 0;    // the first end offers the drag a snap point
+    int startChosen = 0;          // the drag's snap chose the first end
+    host::Point3d startCandidate;
+    int hasEndCandidate = 0;  // the second end offers the drag a snap point
+    int endChosen = 0;        // the drag's snap chose the second end
+    host::Point3d endCandidate;
+    host::Point3d dragOrigin;  // its insertion point, read at the drag's first sample
+    int dragOriginKnown = 0;
+    int previewStretched = 0;  // the drag reshaped its preview away from the piece's own shape
 };
 
 // A part of the edit that moves: fitting, symbol or equipment.
@@ -94,6 +105,10 @@ struct RouteEditPart {
     double savedRotation = 0.0;  // degrees
     host::Point3d savedPosition;
     int runKind = 0;  // the riser run edit's kind value (0 outside it)
+    int takeOtherEnd = 0;  // non-zero: a piece tied to this two-point part follows its other end
+    host::Point3d dragOrigin;       // its insertion point, read at the drag's first sample
+    double slideAngle = 0.0;        // the direction it slides in for the reference below
+    double slideReference = -1.0;   // the moving piece's angle it was worked out for (-1 none)
 };
 
 struct RouteEditModel {

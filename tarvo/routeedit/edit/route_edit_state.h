@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
@@ -90,6 +91,20 @@ struct RouteEditState {
     host::ObjectIdList splitListSecond;
     host::ObjectIdList splitPieces;
     host::ObjectId splitGroup;
+    int settleSnapIndex = -1;  // the settle target's connection point the cursor snapped to
+    int snapSegmentIndex = -1;  // the piece record whose end the drag snaps to (-1 none)
+    host::Vector3d symbolTargetOffset;  // the symbol edit's pulled point minus the symbol's position
+    host::ObjectId anchorPart;          // a moved part stays butted against it (null none)
+    host::Point3d anchorShiftPoint;     // the last butted drag point
+    int anchorShiftCount = 0;           // how many butted points were worked out
+    host::Point3d movedReferencePoint;  // where the edit's reference point lies after a sample
+    host::Matrix3d lastDragTransform;   // what moved the extra objects at the last sample
+    host::ObjectId elbowTarget;         // the elbow chosen with LC (null none)
+    int elbowHits = 0;                  // samples that found the elbow since it was chosen
+    host::Point3d elbowPoint;           // its connection point the cursor is held at
+    int fittingSlot = 0;                // the fitting parameter workers' slot, 0 at each sample
+    bool placeAtFirstEnd = false;  // moved parts are placed by their first end (modes 0, 2, 3)
+    bool wireGroupHit = false;     // the wire-group hit command runs the drag
 };
 
 RouteEditState& RouteEditStateValue();

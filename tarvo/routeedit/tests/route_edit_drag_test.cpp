@@ -147,15 +147,8 @@ TEST_F(RouteEditDragTest, TheCursorMovesThePiecesAndPartsOfTheModel)
     drag.RemoveAll(1);
 }
 
-TEST_F(RouteEditDragTest, DeltasBySnapAndMode)
+TEST_F(RouteEditDragTest, SnapDistanceByCorrection)
 {
-    const Point3d base{0, 0, 0}, a{0, 0, 0}, b{100, 0, 0};
-    EXPECT_TRUE(routeedit::RouteEditDragDelta(1, base, {30, 40, 0}, a, b).IsEqualTo({0, 40, 0}))
-        << "a piece moves only across its axis";
-    EXPECT_TRUE(routeedit::RouteEditDragDelta(2, base, {30, 40, 0}, a, b).IsEqualTo({30, 0, 0}))
-        << "a one-route symbol moves only along it";
-    EXPECT_TRUE(routeedit::RouteEditDragDelta(0, base, {30, 40, 5}, a, b).IsEqualTo({30, 40, 0}));
-
     struct Case {
         double correction, distance;
     };
