@@ -9,6 +9,7 @@
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
