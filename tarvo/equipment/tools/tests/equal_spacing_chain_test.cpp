@@ -11,8 +11,12 @@
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 
+#include "hostutil/command_state.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+
+#include "host/db/undo_history.h"
+#include "host/editor/editor_reactors.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,16 @@ protected:
     {
         auto opened = host::OpenForRead<host::DbObject>(id, true);
         return !opened || opened->IsErased();
+    }
+    // The command watchers attached to the editor.
+    static int CommandWatchers()
+    {
+        int watchers = 0;
+        host::detail::ForEachEditorReactor([&](host::EditorReactor& reactor) {
+            if (dynamic_cast<CCommState*>(&reactor) != nullptr)
+                ++watchers;
+        });
+        return watchers;
     }
 
     BoxPart box;
@@ -148,10 +162,14 @@ TEST_F(EqualSpacingChainTest, ACancelledMoveEndsTheChainAndShowsTheEquipmentAgai
     Queue({Face(box, box.bottom), host::EnterKey{}});
     Run(&RunKikiEqualityCommand);
     TakeSentCommands();
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the chain's group is open";
     EqualSpacing().followUp = L"KX_ROOT_SMALLEST_WIDTH";
     Run(&RunStepEqualityCommand);
     TakeSentCommands();
+    EXPECT_EQ(CommandWatchers(), 1) << "the route edit's end is watched";
     EqualityStepAbandoned();
+    EXPECT_EQ(CommandWatchers(), 0);
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 0) << "closed at once";
     EXPECT_TRUE(EqualSpacing().queue.empty());
     EXPECT_TRUE(EqualSpacing().followUp.empty());
     EXPECT_EQ(EqualSpacing().equalFlag, 0);
