@@ -44,7 +44,7 @@ protected:
     }
     // The box at the origin with three pipes bunched at its bottom face (at x -250, -200, -150),
     // each ending on a connection point of the box and in one route group with it.
-    void BuildBunchedRoutes(const wchar_t* s501 = L"P")
+    void BuildBunchedRoutes(const wchar_t* s501 = L"P", int routeKind = 1)
     {
         box = PlaceBox({0, 0, 0});
         const host::StringList attributes{L"2|KK-PUMP|1|",
@@ -55,7 +55,7 @@ protected:
         host::ObjectIdList members{box.reference};
         for (const double x : {-250.0, -200.0, -150.0}) {
             ASSERT_EQ(AddEquipmentConnectPoint(box.reference, {x, -200, 0}, false), 0);
-            pieces.push_back(builder->Piece(L"RT-001", {x, -1000, 0}, {x, -200, 0}, 1));
+            pieces.push_back(builder->Piece(L"RT-001", {x, -1000, 0}, {x, -200, 0}, routeKind));
             members.push_back(pieces.back());
         }
         builder->Group(L"RTGR1", members);
@@ -178,6 +178,25 @@ TEST_F(EqualSpacingChainTest, ACancelledMoveEndsTheChainAndShowsTheEquipmentAgai
     // The step queued behind the cancelled move finds nothing to do.
     Run(&RunStepEqualityCommand);
     EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+// Wiring routes at the face are the wiring engine's: its even connection spreads them in equal
+// division and marks each one; nothing is queued for the route edit.
+TEST_F(EqualSpacingChainTest, WiringRoutesAtTheFaceGoToTheWiringEvenConnection)
+{
+    BuildBunchedRoutes(L"E-01", 3);
+    Queue({Face(box, box.bottom), host::EnterKey{}});
+    Run(&RunKikiEqualityCommand);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_TRUE(EqualSpacing().queue.empty());
+    EXPECT_EQ(EqualSpacing().equalFlag, 0);
+    EXPECT_FALSE(Erased(box.reference));
+    for (const host::ObjectId piece : pieces) {
+        const auto marked = hostutil::XDataStrings(piece, L"KX_EVENCONNECT");
+        ASSERT_TRUE(marked);
+        ASSERT_FALSE(marked->empty());
+        EXPECT_EQ(marked->front(), L"1") << "equal division";
+    }
 }
 
 TEST_F(EqualSpacingChainTest, AFaceWithoutRoutesAsksAgainAndEscapeChangesNothing)
