@@ -1,10 +1,10 @@
 // Tarvo.arx as it loads, with the route edit's KX_REJOB1 taken by a test stand-in, so that the
 // equal-spacing chain runs in hostcad before the route-edit engine (owner::kRouteEditEngine)
-// answers it: the stand-in takes the point sent behind it and moves the preset piece sideways until it runs
-// through it, as the route edit leaves a piece it moved. After KXTEST_REJOB1_CANCELS it is
-// cancelled at its point instead, as a user's Esc in the route edit. KXTEST_CHAIN_STATE prints
-// "KXTEST_CHAIN_STATE <watchers> <undo group depth>": the command watchers attached to the
-// editor and the drawing's open undo groups.
+// answers it: the stand-in takes the point sent right behind its name and moves the preset
+// piece sideways until it runs through it, as the route edit leaves a piece it moved. After
+// KXTEST_REJOB1_CANCELS it is cancelled at its point instead, as a user's Esc in the route edit.
+// KXTEST_CHAIN_STATE prints "KXTEST_CHAIN_STATE <watchers> <undo group depth>": the command
+// watchers attached to the editor and the drawing's open undo groups.
 #include "tarvo/app/command_table.h"
 #include "tarvo/app/entry.h"
 #include "tarvo/routeedit/route_edit_preset.h"
@@ -54,9 +54,9 @@ bool MovePresetPieceThrough(const host::Point3d& point)
 
 void RunRouteEditStandIn()
 {
-    // The point is sent right behind the command's name; hostcad hands text sent to a drawing
-    // to its command prompt and to drags only, so the stand-in takes it here as the CAD's command
-    // line hands it to the running command.
+    // The point is sent right behind the command's name. hostcad hands text sent to a drawing
+    // to its command prompt and to drags, not to the prompts of a running command, so the
+    // stand-in takes it here as the CAD's command line hands it to the running command.
     if (host::Document* document = host::DocumentManager::Get().Current())
         if (auto sent = host::TakeSentText(*document))
             host::PushInputFront(std::move(*sent));
