@@ -56,7 +56,8 @@ double DegreesToRadians(double degrees)
 // The kinds whose copies the update builds itself (the others only count theirs).
 bool BuildsOwnCopies(int kind)
 {
-    return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 6;
+    return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 6 ||
+           kind == 7;
 }
 
 }  // namespace

@@ -374,6 +374,9 @@ int MakeKindEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
         return KikiDlg_MakeDuctStandSymbol(palette, out);
     if (kind == 6)
         return KikiDlg_MakeFittingCodeBlock(palette, out);
+    // Each further copy of a copy or a batch move is a copy of its source part's block.
+    if (kind == 4 || kind == 7)
+        return BuildFromExistingPart(palette, out, 1);
     return KikiDlg_MakePartEntity(palette, out, kind);
 }
 

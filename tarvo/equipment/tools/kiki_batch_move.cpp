@@ -11,8 +11,6 @@
 #include "tarvo/equipment/tools/equipment_picks.h"
 #include "tarvo/equipment/tools/kiki_copy_commands.h"
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -30,12 +28,6 @@ constexpr wchar_t kReferencePrompt[] = L"\r\n基準機器を選択:";
 constexpr wchar_t kFrontagePrompt[] = L"\r\n間口方向の基準線を選択:";
 constexpr int kConnectedPlacement = 2;  // "連結"
 constexpr int kBatchMoveDragType = 7;
-
-// The batch-move drag places the reference's part only: the palette builds no copies of kind 7
-// yet, so a grid of several parts is not laid out anew; such a move erases none of the old parts
-// (nothing is lost) until the placement engine lays out the grid.
-const tarvo::StandInDeclaration kBatchMoveGridStandIn{
-    tarvo::StandInKind::Refusal, "BatchMoveGridLayout", tarvo::owner::kEquipmentPlacement};
 
 void ShowBarSectionPage()
 {
@@ -93,7 +85,8 @@ int BatchMoveEquipment()
     palette->m_scaleBase = 0.01;
     ShowHideEraseList(0, parts);
     (void)palette->StartPlacementDrag(kBatchMoveDragType, nullptr);
-    // The move is done when the drag placed every part anew (kBatchMoveGridStandIn); the palette
+    // The move is done when the drag placed the grid anew; a grid of fewer parts than were
+    // selected (counts typed smaller) erases none of them, so that no part is lost. The palette
     // object outlives its window until the next opening.
     const std::size_t placed = KikiPalette() == palette ? palette->m_handlers.placedParts.size() : 0;
     const bool moveDone = placed > 0 && placed >= parts.size();

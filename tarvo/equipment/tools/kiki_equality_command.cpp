@@ -14,8 +14,7 @@
 #include "tarvo/equipment/tools/equality_piece_choice.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/wiring/wiring_even_connect.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -42,10 +41,6 @@ namespace tarvo::equipment::tools {
 namespace {
 
 constexpr int kWiringRouteKind = 3;
-
-// A job of wiring pieces only is dropped: the wiring engine's even connection spreads them.
-const tarvo::StandInDeclaration kWiringFaceSpreadStandIn{
-    tarvo::StandInKind::Refusal, "WiringEvenConnectAtEquipmentFace", tarvo::owner::kWiringSpread};
 
 // Where segment p-q crosses segment a-b, as the parameter along a-b; nullopt when they do not.
 std::optional<double> CrossingAlong(const host::Point3d& a, const host::Point3d& b,
@@ -267,10 +262,12 @@ void RunKikiEqualityCommand()
         const bool allWiring = std::all_of(job.pieces.begin(), job.pieces.end(), [](host::ObjectId p) {
             return tarvo::RouteKindOf(p) == kWiringRouteKind;
         });
-        // Wiring routes are spread by the wiring engine's even connection, which "Wiring routes
-        // spread evenly along equipment sides" builds; until then such a job is dropped.
-        if (allWiring)
+        // Wiring routes are spread by the wiring engine's even connection (equal division); the
+        // job does not enter the queue.
+        if (allWiring) {
+            (void)wiring::WiringEvenConnect(face.equipment, job.pieces.front(), 1, 0.0, false);
             return;
+        }
         switch (HandToDuctEngine(job)) {
             case DuctHandOver::Done:
             case DuctHandOver::Cancelled:

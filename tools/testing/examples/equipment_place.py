@@ -8,14 +8,16 @@ joins piece B (8000,-3000)-(8000,-800) to it, places a gate valve on A at (1000,
 second one at (4500,0) back. equipment_place.dxf must audit clean and leave no unreferenced part
 ("KK", "RB") or anonymous block; model space holds one pump, one valve and four pipe pieces: A
 cut by the valve and the pump into (0,0)-(950,0), (1050,0)-(2700,0) and (3300,0)-(6000,0)
-(one piece again where the second valve was), and B. The valve stands at (1000,0) with a KX_LINK
-of route kind 1 and view "01" in field 5, none at (4500,0); its two points meet the pieces. The pump
+(one piece again where the second valve was), and B. The valve stands at (1000,0) with the KX_LINK
+of the piece it was placed on, its view "01" put in as field 5 (the piece's field 5 after it) and
+its own line flag last, none at (4500,0); its two points meet the pieces. The pump
 stands at (3000,0) and none at (3000,3000); its block name record begins "KK", its KX_LINK "0|",
 its KX_ATTR holds S401 1200; its connection points lie at (2700,0) and (3300,0), plus one marked
 KX_APPEND_CPOINT at B's end (8000,-800). Every piece end but the route's three open ones meets a
 point of another part within 0.1, each piece's S304 is its rounded length (between its length
 points) and one route group holds the four pieces, the pump and the valve. palette-kiki.png (the
-copy palette), picker.png (the route part picker) and equipment_place.png must show ink. One line per problem; exit 0 when there is none, 1 otherwise.
+copy palette), picker.png (the route part picker), valve.png (the valve up close) and
+equipment_place.png must show ink. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -42,6 +44,8 @@ PUMP_POINTS = [(2700, 0), (3300, 0)]
 APPENDED_POINT = (8000, -800)
 VALVE_AT = (1000, 0)
 VALVE_POINTS = [(950, 0), (1050, 0)]
+VALVE_VIEW = "01"
+VALVE_LINE_FLAG = "1"
 TAKEN_BACK_AT = (4500, 0)
 
 
@@ -119,13 +123,27 @@ def check_valve(doc, valve, pieces, problems: list) -> None:
     at = (valve.dxf.insert.x, valve.dxf.insert.y)
     if not near(at, VALVE_AT, 1e-6):
         problems.append(f"the valve stands at {at}, not at {VALVE_AT}")
-    link = strings(valve, "KX_LINK")
-    fields = link[0].split("|") if link else []
-    if len(fields) < 6 or fields[0] != "1" or fields[5] != "01":
-        problems.append(f"the valve's KX_LINK is {link}, not route kind 1 with view 01 in field 5")
     points = [p for p, _ in layer_points(doc, valve, "_KX_CONNECT")]
     if len(points) != 2 or not all(any(near(p, e) for p in points) for e in VALVE_POINTS):
         problems.append(f"the valve's points are {points}, expected {VALVE_POINTS}")
+    # The valve takes the link of the piece it was placed on: its view in field 5, the piece's
+    # field 5 (the single-line linetype) after it, the piece's other fields, and the valve's own
+    # line flag last (the palette places it double-line, so no route-symbol weight is chosen).
+    placed_on = [piece for piece in pieces
+                 if any(near(p, VALVE_POINTS[0]) for p, _ in layer_points(doc, piece, "_KX_CONNECT"))]
+    link = strings(valve, "KX_LINK")
+    if len(placed_on) != 1:
+        problems.append(f"{len(placed_on)} pieces end at the valve's point {VALVE_POINTS[0]}")
+    else:
+        piece_link = strings(placed_on[0], "KX_LINK")
+        piece_fields = piece_link[0].split("|") if piece_link else []
+        if len(piece_fields) < 8:
+            problems.append(f"the piece under the valve has the link {piece_link}")
+        else:
+            wanted = "|".join(piece_fields[:5] + [VALVE_VIEW, piece_fields[5]] +
+                              piece_fields[6:-2] + [VALVE_LINE_FLAG, ""])
+            if not link or link[0] != wanted:
+                problems.append(f"the valve's KX_LINK is {link}, not {wanted}")
     piece_ends = [p for piece in pieces for p, _ in layer_points(doc, piece, "_KX_CONNECT")]
     for p in points:
         if not any(near(p, e) for e in piece_ends):
@@ -204,7 +222,7 @@ def check_drawing(path: Path, problems: list) -> None:
 def main(out: Path) -> list:
     problems = []
     check_drawing(out / f"{NAME}.dxf", problems)
-    problems += png_ink.picture_problems(out, ["palette-kiki.png", "picker.png", f"{NAME}.png"],
+    problems += png_ink.picture_problems(out, ["palette-kiki.png", "picker.png", "valve.png", f"{NAME}.png"],
                                          (255, 255, 255))
     return problems
 

@@ -11,8 +11,12 @@
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 
+#include "hostutil/command_state.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+
+#include "host/db/undo_history.h"
+#include "host/editor/editor_reactors.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +44,7 @@ protected:
     }
     // The box at the origin with three pipes bunched at its bottom face (at x -250, -200, -150),
     // each ending on a connection point of the box and in one route group with it.
-    void BuildBunchedRoutes(const wchar_t* s501 = L"P")
+    void BuildBunchedRoutes(const wchar_t* s501 = L"P", int routeKind = 1)
     {
         box = PlaceBox({0, 0, 0});
         const host::StringList attributes{L"2|KK-PUMP|1|",
@@ -51,7 +55,7 @@ protected:
         host::ObjectIdList members{box.reference};
         for (const double x : {-250.0, -200.0, -150.0}) {
             ASSERT_EQ(AddEquipmentConnectPoint(box.reference, {x, -200, 0}, false), 0);
-            pieces.push_back(builder->Piece(L"RT-001", {x, -1000, 0}, {x, -200, 0}, 1));
+            pieces.push_back(builder->Piece(L"RT-001", {x, -1000, 0}, {x, -200, 0}, routeKind));
             members.push_back(pieces.back());
         }
         builder->Group(L"RTGR1", members);
@@ -71,6 +75,16 @@ protected:
     {
         auto opened = host::OpenForRead<host::DbObject>(id, true);
         return !opened || opened->IsErased();
+    }
+    // The command watchers attached to the editor.
+    static int CommandWatchers()
+    {
+        int watchers = 0;
+        host::detail::ForEachEditorReactor([&](host::EditorReactor& reactor) {
+            if (dynamic_cast<CCommState*>(&reactor) != nullptr)
+                ++watchers;
+        });
+        return watchers;
     }
 
     BoxPart box;
@@ -148,10 +162,14 @@ TEST_F(EqualSpacingChainTest, ACancelledMoveEndsTheChainAndShowsTheEquipmentAgai
     Queue({Face(box, box.bottom), host::EnterKey{}});
     Run(&RunKikiEqualityCommand);
     TakeSentCommands();
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 1) << "the chain's group is open";
     EqualSpacing().followUp = L"KX_ROOT_SMALLEST_WIDTH";
     Run(&RunStepEqualityCommand);
     TakeSentCommands();
+    EXPECT_EQ(CommandWatchers(), 1) << "the route edit's end is watched";
     EqualityStepAbandoned();
+    EXPECT_EQ(CommandWatchers(), 0);
+    EXPECT_EQ(host::UndoGroupDepth(doc->GetDatabase()), 0) << "closed at once";
     EXPECT_TRUE(EqualSpacing().queue.empty());
     EXPECT_TRUE(EqualSpacing().followUp.empty());
     EXPECT_EQ(EqualSpacing().equalFlag, 0);
@@ -160,6 +178,25 @@ TEST_F(EqualSpacingChainTest, ACancelledMoveEndsTheChainAndShowsTheEquipmentAgai
     // The step queued behind the cancelled move finds nothing to do.
     Run(&RunStepEqualityCommand);
     EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+// Wiring routes at the face are the wiring engine's: its even connection spreads them in equal
+// division and marks each one; nothing is queued for the route edit.
+TEST_F(EqualSpacingChainTest, WiringRoutesAtTheFaceGoToTheWiringEvenConnection)
+{
+    BuildBunchedRoutes(L"E-01", 3);
+    Queue({Face(box, box.bottom), host::EnterKey{}});
+    Run(&RunKikiEqualityCommand);
+    EXPECT_TRUE(TakeSentCommands().empty());
+    EXPECT_TRUE(EqualSpacing().queue.empty());
+    EXPECT_EQ(EqualSpacing().equalFlag, 0);
+    EXPECT_FALSE(Erased(box.reference));
+    for (const host::ObjectId piece : pieces) {
+        const auto marked = hostutil::XDataStrings(piece, L"KX_EVENCONNECT");
+        ASSERT_TRUE(marked);
+        ASSERT_FALSE(marked->empty());
+        EXPECT_EQ(marked->front(), L"1") << "equal division";
+    }
 }
 
 TEST_F(EqualSpacingChainTest, AFaceWithoutRoutesAsksAgainAndEscapeChangesNothing)

@@ -93,7 +93,8 @@ TEST_F(EquipmentPlaceDrawingTest, HoldsTwoGroupedPipePiecesAndAStandingPump)
                     (SamePlacePoint(ends[0], piece.to) && SamePlacePoint(ends[1], piece.from)));
         });
         ASSERT_NE(found, pieces.end());
-        EXPECT_TRUE(PlaceLinkRecord(*found).starts_with(L"1|")) << PlaceLinkRecord(*found);
+        // The link of a committed single-line pipe piece: a part placed on it builds on it.
+        EXPECT_EQ(PlaceLinkRecord(*found), L"1|配管|給水|KX|SGP|CONTINUOUS|25|CONTINUOUS|50|0|");
         EXPECT_EQ(PlaceAttributeValue(*found, L"S120"), L"50");
         EXPECT_EQ(PlaceAttributeValue(*found, L"S401"), L"1200");
         EXPECT_EQ(PlaceAttributeValue(*found, L"S304"), piece.length);

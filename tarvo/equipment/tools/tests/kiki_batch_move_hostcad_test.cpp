@@ -34,6 +34,9 @@ TEST_F(KikiBatchMoveHostcadTest, ThePumpIsPlacedAnewAndGoneFromWhereItStood)
     const auto run = Run(kMoveThePumpOfTheSample, out);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("間口奥行.csvがありません"), std::string::npos)
+        << "the sample installation holds the pitch table\n"
+        << run.out;
     EXPECT_NE(run.out.find("基準機器を選択"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("間口方向の基準線を選択"), std::string::npos) << run.out;
     const std::map<std::string, SavedPart> parts = OpenSaved(out / "route.dxf");

@@ -11,6 +11,7 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 
 #include "host/db/entities/line.h"
@@ -201,26 +202,57 @@ TEST_F(KikiBatchMoveTest, ThePartIsPlacedAnewAndTheOldOneErased)
     EXPECT_EQ(TakeSentCommands(), std::vector<std::wstring>{L"KX_GEN_KIKI_MOVE "});
 }
 
-// A row of two equal parts: the palette lays it out with the counts and the typed pitch; while
-// its drag places the reference's part only, neither old part is erased.
-TEST_F(KikiBatchMoveTest, ARowOfEqualPartsIsCountedAndNoneIsLost)
+// Equal parts on the rows and columns through the reference: the palette lays the grid out
+// anew from the accepted point with the counts and the typed pitches, and the old parts go.
+TEST_F(KikiBatchMoveTest, AGridOfEqualPartsIsPlacedAnewOnItsPitchesAndTheOldOnesErased)
 {
-    const host::ObjectId reference = Pump({0, 0, 0});
-    const host::ObjectId second = Pump({1000, 0, 0});
-    const host::ObjectId frontage = Line({-500, -1000, 0}, {3000, -1000, 0});
-    Queue({TypedPitch(kiki_move::kWidthPitch, L"1000"), Click(kiki_move::kPitchDialogId, host::kIdOk),
-           Pick(reference), host::EnterKey{}, Pick(frontage), host::EnterKey{}, Pick(reference),
-           Pick(second), host::EnterKey{}, host::CursorMove{{10, 2990, 0}, {}},
-           host::CursorMove{{0, 3000, 0}, {}}, Typed(L"0,3000")});
-    Run(&RunKikiBatchMoveCommand);
-    const CKikiDlg* palette = equipment::KikiPalette();
-    ASSERT_NE(palette, nullptr) << Shown();
-    EXPECT_EQ(palette->m_countFront, 2) << "the reference and the equal part in its row";
-    EXPECT_EQ(palette->m_countDepth, 1);
-    EXPECT_EQ(palette->m_pitchFront, 1000) << "the typed pitch";
-    for (const host::ObjectId id : {reference, second}) {
-        EXPECT_FALSE(Erased(id));
-        EXPECT_TRUE(Visible(id));
+    struct Case {
+        const char* name;
+        std::vector<host::Point3d> parts;  // the first is the reference
+        int along, across;
+        std::vector<host::Point3d> placed;  // by row, then column
+    };
+    const Case cases[] = {
+        {"a row of two", {{0, 0, 0}, {1000, 0, 0}}, 2, 1, {{0, 3000, 0}, {1000, 3000, 0}}},
+        {"two rows of two",
+         {{0, 0, 0}, {1000, 0, 0}, {0, 900, 0}, {1000, 900, 0}},
+         2,
+         2,
+         {{0, 3000, 0}, {1000, 3000, 0}, {0, 3900, 0}, {1000, 3900, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // A drawing at 1:100, where a part's block scale is the palette's magnification.
+        KxComn_SetScale(100.0);
+        host::ObjectIdList old;
+        for (const host::Point3d& at : c.parts)
+            old.push_back(Pump(at));
+        const host::ObjectId frontage = Line({-500, -1000, 0}, {3000, -1000, 0});
+        Queue({TypedPitch(kiki_move::kWidthPitch, L"1000"),
+               TypedPitch(kiki_move::kDepthPitch, L"900"),
+               Click(kiki_move::kPitchDialogId, host::kIdOk), Pick(old.front()), host::EnterKey{},
+               Pick(frontage), host::EnterKey{}});
+        for (const host::ObjectId id : old)
+            Queue({Pick(id)});
+        Queue({host::EnterKey{}, host::CursorMove{{10, 2990, 0}, {}},
+               host::CursorMove{{0, 3000, 0}, {}}, Typed(L"0,3000")});
+        Run(&RunKikiBatchMoveCommand);
+        const CKikiDlg* palette = equipment::KikiPalette();
+        ASSERT_NE(palette, nullptr) << Shown();
+        EXPECT_EQ(palette->m_countFront, c.along);
+        EXPECT_EQ(palette->m_countDepth, c.across);
+        EXPECT_EQ(palette->m_pitchFront, 1000) << "the typed pitch";
+        EXPECT_EQ(palette->m_pitchDepth, 900);
+        for (const host::ObjectId id : old)
+            EXPECT_TRUE(Erased(id));
+        std::vector<host::Point3d> placed = OtherParts(old);
+        std::sort(placed.begin(), placed.end(),
+                  [](const host::Point3d& a, const host::Point3d& b) {
+                      return a.y != b.y ? a.y < b.y : a.x < b.x;
+                  });
+        ExpectPointsNear(placed, c.placed);
     }
 }
 

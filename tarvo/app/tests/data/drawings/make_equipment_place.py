@@ -12,7 +12,7 @@ file.
 
 data/Drawings/equipment_place.dxf: pipe piece A (0,0)-(6000,0) and piece B (8000,-3000)-
 (8000,-800), both 50A (S120 "50") with S401 1200 and S304 their rounded length, each in a route group of its
-own, and PUMP-A-01 standing at (3000,3000) with the records a library placement writes
+own with the link a committed single-line pipe piece carries (PIPE_LINK), and PUMP-A-01 standing at (3000,3000) with the records a library placement writes
 (KX_ELEMENT "KK-PUMP-A", KX_LINK "0|||01|機器\\ポンプ|0|", KX_ATTR head "PUMP-A-01" at scale
 1.00 and S401 1200); its connection points lie on _KX_CONNECT at (2700,3000) and (3300,3000).
 
@@ -34,6 +34,9 @@ LENGTH = "_KX_LENGTH"
 APPS = ("KX_LINK", "KX_ATTR", "KX_ELEMENT")
 DATA = os.path.join("..", "..", "..", "..", "..", "data")
 PUMPS = os.path.join(DATA, "Parts", "機器", "ポンプ")
+# A committed pipe piece's link: kind, route folders, product, material, single-line linetype and
+# weight, double-line linetype and weight, line flag (single-line).
+PIPE_LINK = "1|配管|給水|KX|SGP|CONTINUOUS|25|CONTINUOUS|50|0|"
 BOX = [(-300, -200), (300, -200), (300, 200), (-300, 200)]
 SIDE = [(-300, -250), (300, -250), (300, 250), (-300, 250)]
 
@@ -146,7 +149,7 @@ def pipe(doc, a, b):
     block.block_record.set_xdata("KX_ELEMENT", [(1000, "RT-P")])
     angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
     ref = doc.modelspace().add_blockref(block.name, a, dxfattribs={"rotation": angle})
-    ref.set_xdata("KX_LINK", [(1000, "1|P|0|"), (1000, "link")])
+    ref.set_xdata("KX_LINK", [(1000, PIPE_LINK), (1000, "link")])
     attributes = [("S120", "50"), ("S401", "1200"), ("S304", str(round(length)))]
     record = [(1000, f"{len(attributes)}|RT-P|1|")]
     record += [(1000, f"{k}|{v}|1|0|99|1|") for k, v in attributes]
