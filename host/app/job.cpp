@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -154,7 +155,19 @@ std::optional<std::vector<std::vector<ScriptEvent>>> ParseScripts(const HostComm
     return scripts;
 }
 
-bool WriteResults(const HostCommandLine& line)
+// When the file was last written, if it exists: a picture the scripts write under --render's
+// name shows what the job chose (its own size and window) and is kept.
+std::optional<std::filesystem::file_time_type> WrittenAt(
+    const std::optional<std::filesystem::path>& file)
+{
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec))
+        return std::nullopt;
+    const auto at = std::filesystem::last_write_time(*file, ec);
+    return ec ? std::nullopt : std::optional(at);
+}
+
+bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
 {
     if (!line.saveAs && !line.render)
         return true;
@@ -172,7 +185,9 @@ bool WriteResults(const HostCommandLine& line)
         }
         Tell(line, L"saved " + PathToText(*line.saveAs));
     }
-    if (line.render) {
+    if (line.render && scriptsWrotePicture) {
+        Tell(line, L"kept the scripts' picture " + PathToText(*line.render));
+    } else if (line.render) {
         // A script that zoomed chose what its picture shows; otherwise the whole drawing.
         DrawingPicture picture;
         if (const auto zoomed = ZoomedWorldWindow(*doc))
@@ -242,6 +257,7 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
         return JobExit::ScriptFailed;
     }
     echo.Flush();
+    const auto pictureBefore = WrittenAt(line.render);
     for (const auto& events : scripts) {
         const std::wstring problem = RunScriptEvents(events, echo);
         if (!problem.empty()) {
@@ -249,7 +265,9 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
             return JobExit::ScriptFailed;
         }
     }
-    if (!WriteResults(line) || !WriteStandIns(line, loaded))
+    const auto pictureAfter = WrittenAt(line.render);
+    const bool scriptsWrotePicture = pictureAfter && pictureAfter != pictureBefore;
+    if (!WriteResults(line, scriptsWrotePicture) || !WriteStandIns(line, loaded))
         return JobExit::WriteFailed;
     return JobExit::Ok;
 }

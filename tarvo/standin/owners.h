@@ -83,9 +83,6 @@ inline constexpr std::string_view kPipeSizeChange =
     "the change of pipe kind, material and size";
 inline constexpr std::string_view kWiringPalette = "The wiring palette";
 inline constexpr std::string_view kWiringDrawing = "Drawing a wiring route from the palette";
-inline constexpr std::string_view kWiringSpread =
-    "Wiring routes spread evenly along equipment sides, kept spread after host commands, with end "
-    "symbols and end marks";
 inline constexpr std::string_view kWiringRework = "Reworking drawn wiring";
 inline constexpr std::string_view kRackDrawing = "Drawing a cable-rack route";
 inline constexpr std::string_view kBoxRoutes = "Box routes of pits joined by sloped pipes";

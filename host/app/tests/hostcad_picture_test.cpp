@@ -112,6 +112,27 @@ TEST(HostcadPicture, RenderWithoutAZoomShowsTheWholeDrawing)
     EXPECT_GT(InkShare(dir / "render.png"), 0.0) << "both lines are drawn, a few pixels each";
 }
 
+// A script that pictures the drawing under --render's own name chose that picture's size and
+// window: the job keeps it. A picture left there by an earlier run is written again.
+TEST(HostcadPicture, TheScriptsOwnPictureUnderTheRenderNameIsKept)
+{
+    const fs::path dir = OutputDir("kept");
+    const std::string render = (dir / "render.png").string();
+    const std::string script = std::string(kTwoLines) + "@picture drawing render.png size 400x300\n";
+    const auto kept = RunScript(dir, script, {"--render", render});
+    ASSERT_EQ(kept.exitCode, 0) << kept.out;
+    auto ownPicture = ReadImageFile(PathToText(dir / "render.png"));
+    ASSERT_TRUE(ownPicture);
+    EXPECT_EQ(ownPicture->Width(), 400);
+    EXPECT_EQ(ownPicture->Height(), 300);
+
+    const auto rendered = RunScript(dir, kTwoLines, {"--render", render});
+    ASSERT_EQ(rendered.exitCode, 0) << rendered.out;
+    auto stale = ReadImageFile(PathToText(dir / "render.png"));
+    ASSERT_TRUE(stale);
+    EXPECT_NE(stale->Width(), 400) << "the earlier run's picture is rendered over";
+}
+
 TEST(HostcadPicture, ABadRegionNamesTheScriptLine)
 {
     const fs::path dir = OutputDir("bad");
