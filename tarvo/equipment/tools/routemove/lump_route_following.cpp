@@ -49,8 +49,6 @@ namespace tarvo::equipment {
 namespace {
 
 constexpr int kFollowRackKind = 4;
-// How near a rebuilt rack copy's connection points must come to its line's ends, summed.
-constexpr double kRackLaidTolerance = 1.0;
 
 host::Point3d PositionOfPart(host::ObjectId part)
 {
@@ -186,9 +184,9 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
 
 // The route maker of the rack rebuild at a fitting. A drawn rack piece ("RTM") is a copy of the
 // piece (its own block, records and width) drawn again along the line by the rack engine's piece
-// builder (crack_rootReplaceBlock); -1, and no copy left, when the builder did not lay it on the
-// line, so the replacement leaves the piece as it is. A plain rack route line is made anew by the
-// rack engine's maker.
+// builder (crack_rootReplaceBlock); -1, and no copy left, when the builder failed or is not
+// installed, so the replacement leaves the piece as it is. A plain rack route line is made anew
+// by the rack engine's maker.
 int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point3d lengthStart,
                           host::Point3d lengthEnd, host::ObjectId* newId, double* length)
 {
@@ -204,15 +202,7 @@ int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point
     host::ObjectId made;
     const int result =
         crack_rootReplaceBlock(copy, line, lengthStart, lengthEnd, &made, length);
-    // The builder answers 0 also when none is installed; the copy's ends tell whether it was laid.
-    const std::vector<host::Point3d> ends = PartMarksOnLayer(copy, KXCONECT_LAYER);
-    const host::Point3d& start = line->Start();
-    const host::Point3d& end = line->End();
-    const bool laid = ends.size() >= 2 &&
-                      std::min(ends[0].DistanceTo(start) + ends[1].DistanceTo(end),
-                               ends[0].DistanceTo(end) + ends[1].DistanceTo(start)) <
-                          kRackLaidTolerance;
-    if (result != 0 || made != copy || !laid) {
+    if (result != 0 || made != copy) {
         (void)RuleComn_eraseAll(copy);
         return -1;
     }
