@@ -2,23 +2,22 @@
 // dot tee, a hop arc) and a pipe route: which fitting it takes and what it refuses, the
 // correction angle of "AA", the legs and preview lines of the fitting, and a cancelled drag that
 // leaves the drawing as it was.
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/link_kinds.h"
-
-#include "route_drawing_fixture.h"
-
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -378,6 +377,61 @@ TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
         if (line != beyond && EndsAt(line, {0, 0, 0}))
             ++meetingTheFarBend;
     EXPECT_EQ(meetingTheFarBend, 1) << "the new leg line still ends at the far bend";
+}
+
+TEST_F(WireDragCommandTest, TheDragsMoveStepLaysTheLegPreviewsToASnappedCornerAndDrawsNothing)
+{
+    // Both legs run on through a far bend and a line beyond it.
+    const host::ObjectId farBend0 =
+        builder->PartAt(L"RBL-1", {-10, 0, 0}, {{0, 0, 0}, {-10, -10, 0}}, 3);
+    const host::ObjectId beyond0 = builder->Piece(L"RT-1", {-10, -10, 0}, {-10, -100, 0}, 3);
+    const host::ObjectId farBend1 =
+        builder->PartAt(L"RBL-1", {100, 110, 0}, {{100, 100, 0}, {110, 110, 0}}, 3);
+    const host::ObjectId beyond1 = builder->Piece(L"RT-1", {110, 110, 0}, {300, 110, 0}, 3);
+    equipment::WireDragState record;
+    record.fitting = bend;
+    record.routeGroup =
+        builder->Group(L"*", {farBend0, beyond0, line0, bend, line1, farBend1, beyond1}, false);
+    ASSERT_EQ(RootComn_GetGroupMember(record.routeGroup, record.members), 0);
+    ASSERT_TRUE(equipment::CollectFittingLegs(record, false));
+    EXPECT_EQ(record.oldPieces[0][1], farBend0) << "leg 0 runs on through its far bend";
+    EXPECT_EQ(record.oldPieces[1][1], farBend1) << "leg 1 runs on through its far bend";
+    std::vector<std::unique_ptr<host::Entity>> previews = equipment::MakeLegPreviews(record);
+    ASSERT_EQ(previews.size(), 2u);
+    dragdata data;
+    for (const std::unique_ptr<host::Entity>& preview : previews)
+        data.entities.push_back(preview.get());
+    const std::string before = EntitiesText();
+    auto* leg0 = host::Cast<host::Line>(previews[0].get());
+    auto* leg1 = host::Cast<host::Line>(previews[1].get());
+    ASSERT_TRUE(leg0 != nullptr && leg1 != nullptr);
+    const host::Point3d far0 = leg0->Start();
+    const host::Point3d far1 = leg1->End();
+    const host::Point3d near0 = leg0->End();
+
+    // Without a running record the step leaves the previews alone.
+    data.point = {40, 60, 0};
+    equipment::WelbowMoveCallback(&data);
+    EXPECT_NEAR(leg0->End().DistanceTo(near0), 0, 1e-9);
+
+    equipment::CurrentWireDrag() = &record;
+    equipment::WelbowMoveCallback(&data);
+    equipment::CurrentWireDrag() = nullptr;
+    data.entities.clear();
+
+    const host::Point3d corner = leg0->End();
+    EXPECT_GT(corner.DistanceTo(near0), 1) << "the corner left the bend's place";
+    EXPECT_NEAR(leg1->Start().DistanceTo(corner), 0, 1e-9) << "both legs meet at the corner";
+    EXPECT_NEAR(leg0->Start().DistanceTo(far0), 0, 1e-9) << "far ends stay";
+    EXPECT_NEAR(leg1->End().DistanceTo(far1), 0, 1e-9);
+    auto onStep = [](const host::Point3d& from, const host::Point3d& to) {
+        const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+        const double rest = std::fmod(degrees + 360, 15.0);
+        return std::min(rest, 15.0 - rest) < 1e-6;
+    };
+    EXPECT_TRUE(onStep(far0, corner)) << "leg 0 runs on a 15-degree step";
+    EXPECT_TRUE(onStep(corner, far1)) << "leg 1 runs on a 15-degree step";
+    EXPECT_EQ(EntitiesText(), before) << "a move step changes nothing in the drawing";
 }
 
 TEST_F(WireDragCommandTest, AFarBendWhoseBearingChangesIsMadeAgainForTheLegsNewDirection)
