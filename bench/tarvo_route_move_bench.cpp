@@ -2,14 +2,17 @@
 // pieces (the previews only transformed), the commit of that move, and one step of a wiring bend
 // drag whose legs run on through three pieces each.
 #include "bench_targets.h"
+#include "hostutil/drag/drag_data.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/equipment/tools/routemove/lump_move_drag.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
-#include "tarvo/equipment/tools/routemove/wire_drag_geometry.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
-#include "host/db/entities/line.h"
+#include "host/db/entity.h"
 #include "host/geom/point_vector.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@ const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_LumpMovePreviewStep/200"
                                  kx_bench::AtMostMs("BM_WiringBendDragStep", 0.5)};
 
 constexpr int kDuct = 2;
+constexpr int kWiring = 3;
 
 // parts pumps in a row, each with two duct pieces going up from it, all in one move list with
 // their previews (owned here, as a drag would own them).
@@ -90,20 +94,60 @@ void BM_LumpMoveCommit(benchmark::State& state)
 }
 BENCHMARK(BM_LumpMoveCommit)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A wiring bend at (1000, 0) whose two legs run on through three pieces each (the attached line,
+// a far bend and the line beyond it), in one route group; the drag's record and its leg previews
+// as the command sets them up.
+struct WireDragSample {
+    kxcomn_test::RouteDrawingBuilder builder;
+    tarvo::equipment::WireDragState record;
+    std::vector<std::unique_ptr<host::Entity>> previews;
+    dragdata data;
+
+    WireDragSample()
+    {
+        tarvo::ResetProcessState();
+        const host::ObjectId farBend0 =
+            builder.PartAt(L"RBL-1", {-10, 0, 0}, {{0, 0, 0}, {-10, -10, 0}}, kWiring);
+        const host::ObjectId beyond0 =
+            builder.Piece(L"RT-1", {-10, -10, 0}, {-10, -1000, 0}, kWiring);
+        const host::ObjectId line0 = builder.Piece(L"RT-1", {0, 0, 0}, {990, 0, 0}, kWiring);
+        record.fitting =
+            builder.PartAt(L"RBL-1", {1000, 0, 0}, {{990, 0, 0}, {1000, 10, 0}}, kWiring);
+        const host::ObjectId line1 =
+            builder.Piece(L"RT-1", {1000, 10, 0}, {1000, 1000, 0}, kWiring);
+        const host::ObjectId farBend1 =
+            builder.PartAt(L"RBL-1", {1000, 1010, 0}, {{1000, 1000, 0}, {1010, 1010, 0}}, kWiring);
+        const host::ObjectId beyond1 =
+            builder.Piece(L"RT-1", {1010, 1010, 0}, {2000, 1010, 0}, kWiring);
+        record.routeGroup = builder.Group(
+            L"*", {farBend0, beyond0, line0, record.fitting, line1, farBend1, beyond1}, false);
+        (void)RootComn_GetGroupMember(record.routeGroup, record.members);
+        (void)tarvo::equipment::CollectFittingLegs(record, false);
+        previews = tarvo::equipment::MakeLegPreviews(record);
+        for (const std::unique_ptr<host::Entity>& preview : previews)
+            data.entities.push_back(preview.get());
+        tarvo::equipment::CurrentWireDrag() = &record;
+    }
+    ~WireDragSample()
+    {
+        tarvo::equipment::CurrentWireDrag() = nullptr;
+        data.entities.clear();  // the previews are owned here
+    }
+};
+
 void BM_WiringBendDragStep(benchmark::State& state)
 {
-    // The two preview lines of a bend whose legs run on through three pieces each: the step
-    // moves only the lines attached to the bend.
-    host::Line leg0({0, 0, 0}, {1000, 0, 0});
-    host::Line leg1({1000, 0, 0}, {1000, 1000, 0});
+    WireDragSample sample;
+    if (sample.previews.size() < 2) {
+        state.SkipWithError("the bend's legs were not found");
+        return;
+    }
     double wobble = 0;
     for (auto _ : state) {
         wobble = wobble > 200 ? 0 : wobble + 7;
-        const tarvo::equipment::BendStep step = tarvo::equipment::PlainBendStep(
-            15, leg0.Start(), leg1.End(), {900 + wobble, 100 - wobble, 0});
-        (void)leg0.SetEnd(step.corner);
-        (void)leg1.SetStart(step.corner);
-        benchmark::DoNotOptimize(step);
+        sample.data.point = {900 + wobble, 100 - wobble, 0};
+        tarvo::equipment::WelbowMoveCallback(&sample.data);
+        benchmark::DoNotOptimize(sample.data.entities.front());
     }
 }
 BENCHMARK(BM_WiringBendDragStep)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host:
     host::ObjectId made;
     // Copied so that a builder that replaces itself does not end its own call.
     const RackPieceReplacer builder = Installed();
-    const int result = builder ? builder(piece, start, end, length1, length2, &made) : 0;
+    const int result = builder ? builder(piece, start, end, length1, length2, &made) : -1;
     if (rebuilt != nullptr)
         *rebuilt = made;
     return result;

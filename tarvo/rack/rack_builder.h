@@ -29,7 +29,7 @@ void SetRackPieceBuilder(RackPieceBuilder builder);
 // removes it).
 void SetRackPieceReplacer(RackPieceReplacer replacer);
 
-// Runs the installed builder; 0 without one.
+// Runs the installed builder; -1, with nothing drawn, while none is installed.
 // rebuilt, when given, is emptied and receives the reference the builder drew the piece as.
 int BuildRackPiece(host::ObjectId piece, const host::Point3d& start, const host::Point3d& end,
                    const host::Point3d& length1, const host::Point3d& length2,

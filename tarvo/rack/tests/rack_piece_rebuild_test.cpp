@@ -474,12 +474,30 @@ TEST_F(RackPieceRebuildTest, TheInstalledEngineBuilderRedrawsARackPieceToItsNewL
     EXPECT_NEAR(FarEndOf(piece), 1500, 1e-6) << "drawn again along the longer line";
     EXPECT_EQ(piece.GetHandle(), handle);
 
-    // Without a builder nothing is drawn and the piece stays as it was.
+    // Without a builder nothing is drawn, the piece stays as it was and the call says it failed.
     SetRackPieceBuilder({});
     const host::ObjectId other = RackPiece({0, 1000, 0}, {1000, 1000, 0});
-    EXPECT_EQ(BuildRackPiece(other, {0, 1000, 0}, {1500, 1000, 0}, {0, 1000, 0}, {1500, 1000, 0}),
+    host::ObjectId rebuilt = piece;
+    EXPECT_NE(BuildRackPiece(other, {0, 1000, 0}, {1500, 1000, 0}, {0, 1000, 0}, {1500, 1000, 0},
+                             &rebuilt),
               0);
+    EXPECT_TRUE(rebuilt.IsNull()) << "no reference handed back";
     EXPECT_NEAR(FarEndOf(other), 1000, 1e-6);
+}
+
+TEST_F(RackPieceRebuildTest, ReplacingARackPieceWithoutABuilderFailsAndReportsNoPiece)
+{
+    SetRackPieceBuilder({});
+    const host::ObjectId piece = RackPiece({0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId block = host::OpenForRead<host::BlockReference>(piece)->BlockRecordId();
+    host::Line line({0, 0, 0}, {1500, 0, 0});
+    host::ObjectId made;
+    double length = -1;
+    EXPECT_NE(crack_rootReplaceBlock(piece, &line, {0, 0, 0}, {1500, 0, 0}, &made, &length), 0);
+    EXPECT_TRUE(made.IsNull()) << "no piece reported as kept";
+    EXPECT_EQ(length, -1) << "no length reported";
+    EXPECT_EQ(host::OpenForRead<host::BlockReference>(piece)->BlockRecordId(), block);
+    EXPECT_NEAR(FarEndOf(piece), 1000, 1e-6);
 }
 
 TEST_F(RackPieceRebuildTest, APieceReplacedByKindThatTheBuilderLeavesOnlyGetsItsEndsRefreshed)

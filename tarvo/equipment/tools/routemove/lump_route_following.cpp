@@ -49,8 +49,6 @@ namespace tarvo::equipment {
 namespace {
 
 constexpr int kFollowRackKind = 4;
-// How near a rebuilt rack copy's connection points must come to its line's ends, summed.
-constexpr double kRackLaidTolerance = 1.0;
 
 host::Point3d PositionOfPart(host::ObjectId part)
 {
@@ -123,11 +121,85 @@ host::ObjectId KeepPieceNearest(const host::ObjectIdList& made, const host::Poin
     return kept;
 }
 
-// A wiring bend that stays, refitted as an arc between the new wire (from wireFar to wireNear)
-// and the piece beyond it: its old radius, shrunk in steps of 配線曲がり調整値 until it fits. The
-// piece beyond is rebuilt at the new bend and the old bend erased. The new bend; null when the
+// The item of the list that the object is, or that it stands for after being placed.
+LumpMoveItem* ItemStandingFor(LumpMoveItem* first, host::ObjectId id)
+{
+    for (LumpMoveItem* item = first; item != nullptr; item = item->next)
+        if (item->objectId == id || (item->done && item->resultId == id))
+            return item;
+    return nullptr;
+}
+
+// Where a part stands now: a listed one at its result when placed, else at its preview; an
+// unlisted one where it is.
+host::Point3d CurrentPositionOf(LumpMoveItem* first, host::ObjectId id)
+{
+    const LumpMoveItem* listed = ItemStandingFor(first, id);
+    if (listed == nullptr)
+        return PositionOfPart(id);
+    if (listed->done)
+        return PositionOfPart(listed->resultId);
+    if (const auto* preview = listed->preview != nullptr
+                                  ? host::Cast<host::BlockReference>(listed->preview)
+                                  : nullptr)
+        return preview->Position();
+    return PositionOfPart(listed->objectId);
+}
+
+// The line of the piece beyond a bend, from its end at the bend (given as corner) to its far
+// end, and whether it moves with the set. A listed piece runs where it is going: between its
+// result's length points once placed, else between its preview's, except that a far end held by
+// a part that stays keeps the piece's own far connection point.
+struct BeyondLine {
+    host::Point3d far;
+    bool listed = false;
+};
+BeyondLine LineBeyondBend(LumpMoveItem* first, host::ObjectId beyond, const host::Point3d& corner,
+                          const host::Point3d& cornerNow, const std::vector<host::Point3d>& marks)
+{
+    const bool firstNear = marks[0].DistanceTo(corner) <= marks[1].DistanceTo(corner);
+    BeyondLine line{firstNear ? marks[1] : marks[0], false};
+    const LumpMoveItem* listed = ItemStandingFor(first, beyond);
+    if (listed == nullptr)
+        return line;
+    line.listed = true;
+    if (listed->done) {
+        const std::vector<host::Point3d> placed =
+            PartMarksOnLayer(listed->resultId, KXLENGTH_LAYER);
+        if (placed.size() == 2)
+            line.far = placed[0].DistanceTo(cornerNow) <= placed[1].DistanceTo(cornerNow)
+                           ? placed[1]
+                           : placed[0];
+        return line;
+    }
+    const std::vector<host::Point3d> ends = PartMarksOnLayer(beyond, KXCONECT_LAYER);
+    const host::ObjectId group = RuleComn_getGroupID(beyond, tarvo::RouteKindOf(beyond));
+    if (ends.size() == 2 && !group.IsNull()) {
+        const host::Point3d& farEnd =
+            ends[0].DistanceTo(line.far) <= ends[1].DistanceTo(line.far) ? ends[0] : ends[1];
+        host::ObjectIdList found;
+        (void)RootComn_GetConnectBlock5(group, beyond, farEnd, found, nullptr, 0, 0);
+        for (host::ObjectId id : found) {
+            const int partClass = GetPartClassByName(id);
+            if ((partClass == kClassEquipment || partClass == kClassSymbol) &&
+                ItemStandingFor(first, id) == nullptr)
+                return {farEnd, true};
+        }
+    }
+    if (const auto* preview = listed->preview != nullptr
+                                  ? host::Cast<host::BlockReference>(listed->preview)
+                                  : nullptr)
+        line.far = line.far + (preview->Position() - PositionOfPart(beyond));
+    return line;
+}
+
+// A wiring bend at the end of a re-created wire (from wireFar to wireNear), refitted as an arc at
+// its current place between the wire and the piece beyond it: its old radius, shrunk in steps of
+// 配線曲がり調整値 until it fits. A piece beyond that stays is rebuilt at the new bend; one that
+// moves with the set is left to its own following. A bend that stays is erased at once; a listed
+// one is replaced by the new bend in its item and goes at the end. The new bend; null when the
 // bend is left as it is.
-host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host::ObjectId bend,
+host::ObjectId RefitWiringBend(LumpMoveItem* first, host::ObjectId oldWire, host::ObjectId bend,
                                const host::Point3d& wireFar, const host::Point3d& wireNear)
 {
     const host::ObjectId group = RuleComn_getGroupID(bend, tarvo::RouteKindOf(bend));
@@ -139,7 +211,7 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
         host::ObjectIdList found;
         (void)RootComn_GetConnectBlock5(group, bend, end, found, nullptr, 0, 0);
         for (host::ObjectId id : found) {
-            if (id != wire && id != oldWire && GetPartClassByName(id) == kClassRoutePiece) {
+            if (id != oldWire && GetPartClassByName(id) == kClassRoutePiece) {
                 beyond = id;
                 break;
             }
@@ -150,9 +222,10 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
     const std::vector<host::Point3d> beyondMarks = PartMarksOnLayer(beyond, KXLENGTH_LAYER);
     if (beyond.IsNull() || beyondMarks.size() != 2)
         return {};
-    const host::Point3d corner = PositionOfPart(bend);
-    const bool firstNear = beyondMarks[0].DistanceTo(corner) <= beyondMarks[1].DistanceTo(corner);
-    const host::Point3d beyondFar = firstNear ? beyondMarks[1] : beyondMarks[0];
+    const host::Point3d corner = CurrentPositionOf(first, bend);
+    const BeyondLine beyondLine =
+        LineBeyondBend(first, beyond, PositionOfPart(bend), corner, beyondMarks);
+    const host::Point3d& beyondFar = beyondLine.far;
     double radius = GetPartArcRadius(bend);
     const kxcomn::esg::Point side{(wireFar.x + beyondFar.x) * 0.5, (wireFar.y + beyondFar.y) * 0.5};
     kxcomn::esg::Arcs fillet{};
@@ -174,21 +247,29 @@ host::ObjectId RefitWiringBend(host::ObjectId oldWire, host::ObjectId wire, host
     CopyRouteGroups(bend, refitted);
     host::ObjectIdList rebuilt;
     // Split at the new bend: the part towards the far end stays, the stub at the old bend goes.
-    if (RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, beyond, refitted, rebuilt,
-                             nullptr, tarvo::RouteKindOf(beyond), true, false, false) == 0) {
+    if (!beyondLine.listed &&
+        RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, beyond, refitted, rebuilt, nullptr,
+                             tarvo::RouteKindOf(beyond), true, false, false) == 0) {
         const host::ObjectId kept = KeepPieceNearest(rebuilt, beyondFar);
         if (!kept.IsNull())
             (void)UpdatePieceLength(kept);
     }
-    (void)RuleComn_eraseAll(bend);
+    LumpMoveItem* bendItem = nullptr;
+    if (first != nullptr && first->FindItem(bend, &bendItem) && !bendItem->done) {
+        bendItem->resultId = refitted;
+        bendItem->done = true;
+        bendItem->eraseAtEnd = true;
+    } else {
+        (void)RuleComn_eraseAll(bend);
+    }
     return refitted;
 }
 
 // The route maker of the rack rebuild at a fitting. A drawn rack piece ("RTM") is a copy of the
 // piece (its own block, records and width) drawn again along the line by the rack engine's piece
-// builder (crack_rootReplaceBlock); -1, and no copy left, when the builder did not lay it on the
-// line, so the replacement leaves the piece as it is. A plain rack route line is made anew by the
-// rack engine's maker.
+// builder (crack_rootReplaceBlock); -1, and no copy left, when the builder failed or is not
+// installed, so the replacement leaves the piece as it is. A plain rack route line is made anew
+// by the rack engine's maker.
 int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point3d lengthStart,
                           host::Point3d lengthEnd, host::ObjectId* newId, double* length)
 {
@@ -204,15 +285,7 @@ int RebuildRackPieceAlong(host::ObjectId oldPiece, host::Line* line, host::Point
     host::ObjectId made;
     const int result =
         crack_rootReplaceBlock(copy, line, lengthStart, lengthEnd, &made, length);
-    // The builder answers 0 also when none is installed; the copy's ends tell whether it was laid.
-    const std::vector<host::Point3d> ends = PartMarksOnLayer(copy, KXCONECT_LAYER);
-    const host::Point3d& start = line->Start();
-    const host::Point3d& end = line->End();
-    const bool laid = ends.size() >= 2 &&
-                      std::min(ends[0].DistanceTo(start) + ends[1].DistanceTo(end),
-                               ends[0].DistanceTo(end) + ends[1].DistanceTo(start)) <
-                          kRackLaidTolerance;
-    if (result != 0 || made != copy || !laid) {
+    if (result != 0 || made != copy) {
         (void)RuleComn_eraseAll(copy);
         return -1;
     }
@@ -242,15 +315,6 @@ host::ObjectId RebuildRackAtFittings(host::ObjectId moved, const host::ObjectIdL
             current = kept;
     }
     return current;
-}
-
-// The item of the list that the object is, or that it stands for after being placed.
-LumpMoveItem* ItemStandingFor(LumpMoveItem* first, host::ObjectId id)
-{
-    for (LumpMoveItem* item = first; item != nullptr; item = item->next)
-        if (item->objectId == id || (item->done && item->resultId == id))
-            return item;
-    return nullptr;
 }
 
 // Whether a neighbour at the end of a reversed piece is turned with it, by its part code.
@@ -586,20 +650,29 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
             return;
         listedCount += listed ? 1 : 0;
     }
-    if (listedCount == static_cast<int>(neighbours.size()) && neighbours.size() >= 2)
-        return;  // everything around it moves: the piece moves as it is
     // The piece's ends where its preview stands.
     const host::Vector3d offset = piecePreview->Position() - PositionOfPart(piece);
     const std::array<host::Point3d, 2> previewEnds{oldEnds[0] + offset, oldEnds[1] + offset};
     std::array<std::optional<host::Point3d>, 2> ends;
-    std::array<host::ObjectId, 2> stayingBends{};
+    std::array<host::ObjectId, 2> bendsToRefit{};
+    std::array<host::ObjectId, 2> bendsAtEnds{};  // the bends the new wire is cut back at
     for (host::ObjectId neighbour : neighbours) {
         LumpMoveItem* listed = ItemStandingFor(first, neighbour);
         const host::Point3d position = PositionOfPart(
             listed != nullptr && listed->done ? listed->objectId : neighbour);
         const std::size_t end =
             position.DistanceTo(oldEnds[1]) <= position.DistanceTo(oldEnds[0]) ? 1 : 0;
-        if (listed != nullptr) {
+        const bool bend = GetPartClassByName(neighbour) == kClassBend;
+        if (listed != nullptr && bend && !listed->done) {
+            // A bend that moves with the set: the wire runs to its new corner, where it is
+            // refitted below.
+            ends[end] = CurrentPositionOf(first, neighbour);
+            bendsToRefit[end] = neighbour;
+        } else if (listed != nullptr && bend) {
+            // A bend already refitted from its other side: the wire runs to its corner.
+            ends[end] = CurrentPositionOf(first, neighbour);
+            bendsAtEnds[end] = listed->resultId;
+        } else if (listed != nullptr) {
             // A moved part: the wire follows its end of the moved piece.
             if (!listed->done)
                 (void)PlaceAtPreview(first, neighbour, true);
@@ -607,13 +680,28 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
         } else {
             // A part that stays keeps the wire at its old end; a bend is refitted to it.
             ends[end] = oldEnds[end];
-            if (GetPartClassByName(neighbour) == kClassBend)
-                stayingBends[end] = neighbour;
+            if (bend)
+                bendsToRefit[end] = neighbour;
         }
     }
     for (std::size_t end = 0; end < 2; ++end)
         if (!ends[end])
             ends[end] = previewEnds[end];
+    for (std::size_t end = 0; end < 2; ++end) {
+        if (bendsToRefit[end].IsNull())
+            continue;
+        bendsAtEnds[end] =
+            RefitWiringBend(first, piece, bendsToRefit[end], *ends[1 - end], *ends[end]);
+        LumpMoveItem* bendItem = nullptr;
+        if (bendsAtEnds[end].IsNull() && first->FindItem(bendsToRefit[end], &bendItem) &&
+            !bendItem->done) {
+            // Not refitted: a moving bend goes to its preview and the wire to its moved end.
+            (void)PlaceAtPreview(first, bendsToRefit[end], true);
+            ends[end] = previewEnds[end];
+        }
+    }
+    if (listedCount == static_cast<int>(neighbours.size()) && neighbours.size() >= 2)
+        return;  // everything around it moves: the piece moves as it is
     host::Line line(*ends[0], *ends[1]);
     host::ObjectId made;
     if (RuleComn_rootBlock(&line, *ends[0], *ends[1], &made, nullptr) != 0 || made.IsNull())
@@ -625,15 +713,11 @@ void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item)
         (void)RootComn_AddGroupMember(group, made, name);
     }
     for (std::size_t end = 0; end < 2; ++end) {
-        if (stayingBends[end].IsNull())
-            continue;
-        const host::ObjectId refitted =
-            RefitWiringBend(piece, made, stayingBends[end], *ends[1 - end], *ends[end]);
         host::ObjectIdList rebuilt;
         const int pieceKind = tarvo::RouteKindOf(piece);
-        if (!refitted.IsNull() &&
-            RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, made, refitted, rebuilt,
-                                 nullptr, pieceKind, false, false, false) == 0 &&
+        if (!bendsAtEnds[end].IsNull() &&
+            RuleComn_rootReplace(&WiringRoute_RebuildPieceAlongLine, made, bendsAtEnds[end],
+                                 rebuilt, nullptr, pieceKind, false, false, false) == 0 &&
             !rebuilt.empty())
             made = KeepPieceNearest(rebuilt, *ends[1 - end]);
     }

@@ -52,9 +52,11 @@ void FollowStraightPiece(LumpMoveItem* first, LumpMoveItem& item, int kind, doub
 // piece's, except route pieces.
 bool CollectWiringNeighbours(host::ObjectId piece, host::ObjectIdList& neighbours);
 // A wiring piece of the set (its item) re-created as a straight piece between its new ends: the
-// moved parts' places, and the old ends at parts that stay. Left to the general commit (moved
-// unchanged) when it has no neighbours, a neighbour other than equipment or a bend stays, or
-// both its neighbours move with it.
+// moved parts' places, and the old ends at parts that stay. A bend at either end, moving or
+// staying, is refitted as an arc where it now stands between the wire and the piece beyond it.
+// Left to the general commit (moved unchanged) when it has no neighbours, a neighbour other than
+// equipment or a bend stays, or both its neighbours move with it (its bends refitted all the
+// same).
 void FollowWiringPiece(LumpMoveItem* first, LumpMoveItem& item);
 
 }  // namespace tarvo::equipment

@@ -224,11 +224,6 @@ int WelbowAcceptCallback(dragdata* data)
     return 0;
 }
 
-void WelbowMoveCallback(dragdata* data)
-{
-    (void)UpdateBendDrag(*data, data->point, false);
-}
-
 int WelbowCancelCallback(dragdata*)
 {
     return 0;
@@ -312,9 +307,15 @@ private:
     host::Database* m_db;
 };
 
-// The preview lines of the legs, then for a hop arc its missing legs and its arc.
 }  // namespace
 
+void WelbowMoveCallback(dragdata* data)
+{
+    if (data != nullptr)
+        (void)UpdateBendDrag(*data, data->point, false);
+}
+
+// The preview lines of the legs, then for a hop arc its missing legs and its arc.
 std::vector<std::unique_ptr<host::Entity>> MakeLegPreviews(const WireDragState& state)
 {
     std::vector<std::unique_ptr<host::Entity>> previews;

@@ -11,10 +11,15 @@
 #include <memory>
 #include <vector>
 
+struct dragdata;
+
 namespace tarvo::equipment {
 
 // The command handler: works on the current document.
 void RunWireDragMoveCommand();
+// The drag's move step: the leg previews of the running record (CurrentWireDrag) follow the
+// drag's point, snapped by its correction angle. Nothing without a running record.
+void WelbowMoveCallback(dragdata* data);
 
 // The drag's preview entities, in order: one line per leg with an attached route line (leg 0
 // from its far end to the fitting, the others from the fitting to their far ends); for a hop arc

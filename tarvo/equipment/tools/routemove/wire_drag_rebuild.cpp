@@ -4,28 +4,11 @@
 // again. The old pieces are erased by the command once this succeeds.
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
-#include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
-#include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
-
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/app/shared/plugin_lists.h"
-#include "tarvo/pipe/common/auto_annotation.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
-#include "tarvo/app/shell/fitting_accessors.h"
-#include "tarvo/pipe/engine/route_makers.h"
-#include "tarvo/wiring/wiring_piece_rebuild.h"
-
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -33,6 +16,23 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/settings_access.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/app/shared_routines.h"
+#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
+#include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
+#include "tarvo/pipe/common/auto_annotation.h"
+#include "tarvo/pipe/engine/route_makers.h"
+#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -55,6 +55,7 @@ namespace {
 constexpr double kSamePlaceTolerance = 1.0;
 constexpr int kRebuildPipeKind = 1;
 constexpr int kRebuildWiringKind = 3;
+constexpr int kMetPieceClass = 5;  // equipment ("KK") among the parts met at a point
 
 // The line makers of the route kind: the pipe engine's for pipe routes, the wiring engine's
 // otherwise.
@@ -618,6 +619,9 @@ bool RebuildHopArc(WireDragState& state)
     SetElementName(state.newFitting, ComposeFittingName(tarvo::PartNameOf(state.fitting),
                                                         tarvo::PartNameOf(state.newFitting)));
     SetFittingViewNumber(state.newFitting);
+    // The new arc covers the wires it hops over: decided before the route-move flag is set, which
+    // would keep the wiring symbol rule from running.
+    (void)KxceComn_AutoHideEntity(state.newFitting);
 
     const int kind = tarvo::RouteKindOf(state.fitting);
     const RouteMoveFlag moving;
@@ -662,6 +666,18 @@ bool RebuildHopArc(WireDragState& state)
         state.newPieces[leg][0] = line;
     }
     SettleFarFittings(state, legs.size(), kind);
+    // The equipment met at the legs' far ends has its breaks under the new arc redone.
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+        const host::ObjectId line = state.newPieces[leg][0];
+        const host::Point3d& farEnd = leg == 0 ? hop.v : hop.w;
+        host::ObjectIdList met;
+        if (line.IsNull() || RootComn_GetConnectBlock5(state.routeGroup, line, farEnd, met, nullptr,
+                                                       kMetPieceClass, 0) != 0)
+            continue;
+        for (host::ObjectId piece : met)
+            if (piece != line && piece != state.newFitting)
+                (void)KxceComn_HideUnderObject(state.newFitting, piece, nullptr, false);
+    }
     ReportNewPieces3D(state);
     return true;
 }

@@ -410,34 +410,45 @@ TEST_F(LumpMoveTest, WiringPieceBetweenAMovedPumpAndAStayingBendIsLaidAnewStraig
     EXPECT_EQ(laidAnew, 1) << "from the pump's new end to the bend that stays";
 }
 
-TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyond)
+// A pump, a wire from it to a bend of radius 10 at (510, 0) and a piece beyond the bend up to
+// (510, 300), all in one route group (with the part at the far end, when given).
+struct WiredBend {
+    host::ObjectId pump, wire, bend, beyond;
+};
+
+WiredBend LumpMoveTest_WiredBend(kxcomn_test::RouteDrawingBuilder& builder,
+                                 const host::ObjectId& pump, host::ObjectId farPart = {})
 {
-    const host::ObjectId pump = Pump({0, 0, 0});
-    const host::ObjectId wire =
-        builder->Piece(L"RT-W", {50, 0, 0}, {500, 0, 0}, 3, {{L"S304", L"450"}});
-    const host::ObjectId bend =
-        builder->PartAt(L"RBL-W", {510, 0, 0}, {{500, 0, 0}, {510, 10, 0}}, 3);
+    WiredBend drawing{pump, {}, {}, {}};
+    drawing.wire = builder.Piece(L"RT-W", {50, 0, 0}, {500, 0, 0}, 3, {{L"S304", L"450"}});
+    drawing.bend = builder.PartAt(L"RBL-W", {510, 0, 0}, {{500, 0, 0}, {510, 10, 0}}, 3);
     {
-        auto reference = host::OpenForRead<host::BlockReference>(bend);
+        auto reference = host::OpenForRead<host::BlockReference>(drawing.bend);
         auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
+        EXPECT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
             host::Point3d{-10, 10, 0}, host::Vector3d(0, 0, 1), 10.0, 4.71238898, 0.0)));
     }
-    const host::ObjectId beyond =
-        builder->Piece(L"RT-W", {510, 10, 0}, {510, 300, 0}, 3, {{L"S304", L"290"}});
-    builder->Group(L"*", {pump, wire, bend, beyond}, false);
-    PickFirst({pump, wire});
-    Click(0, 0);
-    Click(0, 100);
-    equipment::RunLumpMoveCommand();
+    drawing.beyond = builder.Piece(L"RT-W", {510, 10, 0}, {510, 300, 0}, 3, {{L"S304", L"290"}});
+    host::ObjectIdList members{drawing.pump, drawing.wire, drawing.bend, drawing.beyond};
+    if (!farPart.IsNull())
+        members.push_back(farPart);
+    builder.Group(L"*", members, false);
+    return drawing;
+}
 
-    EXPECT_FALSE(host::OpenForRead<host::Entity>(bend)) << "the old bend goes";
+// After the move: the old bend is gone, one refitted bend stands at bendAt with the old radius or
+// a smaller one, a wire runs from wireStart to it and one piece on from it to the far end.
+void ExpectRefittedBend(const host::Database& db, const WiredBend& drawing,
+                        const host::Point3d& wireStart, const host::Point3d& bendAt)
+{
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(drawing.bend)) << "the old bend goes";
     host::ObjectIdList bends;
     host::ObjectIdList pieces;
     {
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
         for (host::ObjectId id : space->EntityIds()) {
-            if (!Visible(id))
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (!entity || !entity->IsVisible())
                 continue;
             if (equipment::GetPartClassByName(id) == equipment::kClassBend)
                 bends.push_back(id);
@@ -446,6 +457,9 @@ TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyo
         }
     }
     ASSERT_EQ(bends.size(), 1u);
+    auto reference = host::OpenForRead<host::BlockReference>(bends[0]);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().DistanceTo(bendAt), 0, 1e-6) << "where the bend now stands";
     const double radius = equipment::GetPartArcRadius(bends[0]);
     EXPECT_TRUE(radius == 10.0 || radius == 5.0) << radius;
     const auto bendEnds = equipment::PartMarksOnLayer(bends[0], KXCONECT_LAYER);
@@ -460,12 +474,64 @@ TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyo
     int bendToFarEnd = 0;
     for (host::ObjectId piece : pieces) {
         const bool atBend = meets(piece, bendEnds[0]) || meets(piece, bendEnds[1]);
-        wireToBend += atBend && meets(piece, {50, 100, 0}) ? 1 : 0;
+        wireToBend += atBend && meets(piece, wireStart) ? 1 : 0;
         bendToFarEnd += atBend && meets(piece, {510, 300, 0}) ? 1 : 0;
     }
-    EXPECT_EQ(wireToBend, 1) << "the new wire runs from the pump to the refitted bend";
+    EXPECT_EQ(wireToBend, 1) << "the wire runs from the pump to the refitted bend";
     EXPECT_EQ(bendToFarEnd, 1) << "the piece beyond runs on from the refitted bend";
     EXPECT_EQ(pieces.size(), 2u) << "no stub is left at the old bend";
+}
+
+TEST_F(LumpMoveTest, StayingWiringBendIsRefittedBetweenTheNewWireAndThePieceBeyond)
+{
+    const WiredBend drawing = LumpMoveTest_WiredBend(*builder, Pump({0, 0, 0}));
+    PickFirst({drawing.pump, drawing.wire});
+    Click(0, 0);
+    Click(0, 100);
+    equipment::RunLumpMoveCommand();
+
+    ExpectRefittedBend(Db(), drawing, {50, 100, 0}, {510, 0, 0});
+}
+
+// The bend moves down by 100 with the wire, the piece beyond stays: the bend is refitted at its
+// new place and the piece beyond stretched down to it.
+TEST_F(LumpMoveTest, WiringBendMovingWithTheSetIsRefittedWhereItGoesAndThePieceBeyondFollows)
+{
+    const WiredBend drawing = LumpMoveTest_WiredBend(*builder, Pump({0, 0, 0}));
+    PickFirst({drawing.wire, drawing.bend});
+    Click(0, 0);
+    Click(0, -100);
+    equipment::RunLumpMoveCommand();
+
+    // The pump stays: the wire is laid anew from its point.
+    ExpectRefittedBend(Db(), drawing, {50, 0, 0}, {510, -100, 0});
+}
+
+TEST_F(LumpMoveTest, WiringBendMovingWithThePumpAndTheWireIsRefittedWhereItGoes)
+{
+    const WiredBend drawing = LumpMoveTest_WiredBend(*builder, Pump({0, 0, 0}));
+    PickFirst({drawing.pump, drawing.wire, drawing.bend});
+    Click(0, 0);
+    Click(0, -100);
+    equipment::RunLumpMoveCommand();
+
+    // Both ends of the wire move: it moves as it is and still meets the refitted bend.
+    ExpectRefittedBend(Db(), drawing, {50, -100, 0}, {510, -100, 0});
+}
+
+TEST_F(LumpMoveTest, WiringBendAndPieceBeyondMovingToAStayingPartMeetAgain)
+{
+    // The piece beyond moves too, but its far end is held by a pump that stays: the bend is fitted
+    // to the line from its new place to that pump, and the piece is laid anew along it.
+    const host::ObjectId farPump = Pump({460, 300, 0});
+    const WiredBend drawing = LumpMoveTest_WiredBend(*builder, Pump({0, 0, 0}), farPump);
+    PickFirst({drawing.wire, drawing.bend, drawing.beyond});
+    Click(0, 0);
+    Click(0, -100);
+    equipment::RunLumpMoveCommand();
+
+    ExpectRefittedBend(Db(), drawing, {50, 0, 0}, {510, -100, 0});
+    EXPECT_FALSE(host::OpenForRead<host::Entity>(drawing.beyond)) << "the old piece beyond goes";
 }
 
 TEST_F(LumpMoveTest, EndMarkOfAWireWithNothingElseAtItsEndsMovesWithTheWire)

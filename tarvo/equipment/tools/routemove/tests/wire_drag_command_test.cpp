@@ -2,23 +2,23 @@
 // dot tee, a hop arc) and a pipe route: which fitting it takes and what it refuses, the
 // correction angle of "AA", the legs and preview lines of the fitting, and a cancelled drag that
 // leaves the drawing as it was.
-#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
+
+#include "hostutil/drag/drag_data.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_groups.h"
+#include "route_drawing_fixture.h"
+#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
-
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/link_kinds.h"
-
-#include "route_drawing_fixture.h"
-
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_preview_marks.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -380,6 +380,61 @@ TEST_F(WireDragCommandTest, ALegWhoseBearingDoesNotChangeKeepsItsFarFitting)
     EXPECT_EQ(meetingTheFarBend, 1) << "the new leg line still ends at the far bend";
 }
 
+TEST_F(WireDragCommandTest, TheDragsMoveStepLaysTheLegPreviewsToASnappedCornerAndDrawsNothing)
+{
+    // Both legs run on through a far bend and a line beyond it.
+    const host::ObjectId farBend0 =
+        builder->PartAt(L"RBL-1", {-10, 0, 0}, {{0, 0, 0}, {-10, -10, 0}}, 3);
+    const host::ObjectId beyond0 = builder->Piece(L"RT-1", {-10, -10, 0}, {-10, -100, 0}, 3);
+    const host::ObjectId farBend1 =
+        builder->PartAt(L"RBL-1", {100, 110, 0}, {{100, 100, 0}, {110, 110, 0}}, 3);
+    const host::ObjectId beyond1 = builder->Piece(L"RT-1", {110, 110, 0}, {300, 110, 0}, 3);
+    equipment::WireDragState record;
+    record.fitting = bend;
+    record.routeGroup =
+        builder->Group(L"*", {farBend0, beyond0, line0, bend, line1, farBend1, beyond1}, false);
+    ASSERT_EQ(RootComn_GetGroupMember(record.routeGroup, record.members), 0);
+    ASSERT_TRUE(equipment::CollectFittingLegs(record, false));
+    EXPECT_EQ(record.oldPieces[0][1], farBend0) << "leg 0 runs on through its far bend";
+    EXPECT_EQ(record.oldPieces[1][1], farBend1) << "leg 1 runs on through its far bend";
+    std::vector<std::unique_ptr<host::Entity>> previews = equipment::MakeLegPreviews(record);
+    ASSERT_EQ(previews.size(), 2u);
+    dragdata data;
+    for (const std::unique_ptr<host::Entity>& preview : previews)
+        data.entities.push_back(preview.get());
+    const std::string before = EntitiesText();
+    auto* leg0 = host::Cast<host::Line>(previews[0].get());
+    auto* leg1 = host::Cast<host::Line>(previews[1].get());
+    ASSERT_TRUE(leg0 != nullptr && leg1 != nullptr);
+    const host::Point3d far0 = leg0->Start();
+    const host::Point3d far1 = leg1->End();
+    const host::Point3d near0 = leg0->End();
+
+    // Without a running record the step leaves the previews alone.
+    data.point = {40, 60, 0};
+    equipment::WelbowMoveCallback(&data);
+    EXPECT_NEAR(leg0->End().DistanceTo(near0), 0, 1e-9);
+
+    equipment::CurrentWireDrag() = &record;
+    equipment::WelbowMoveCallback(&data);
+    equipment::CurrentWireDrag() = nullptr;
+    data.entities.clear();
+
+    const host::Point3d corner = leg0->End();
+    EXPECT_GT(corner.DistanceTo(near0), 1) << "the corner left the bend's place";
+    EXPECT_NEAR(leg1->Start().DistanceTo(corner), 0, 1e-9) << "both legs meet at the corner";
+    EXPECT_NEAR(leg0->Start().DistanceTo(far0), 0, 1e-9) << "far ends stay";
+    EXPECT_NEAR(leg1->End().DistanceTo(far1), 0, 1e-9);
+    auto onStep = [](const host::Point3d& from, const host::Point3d& to) {
+        const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+        const double rest = std::fmod(degrees + 360, 15.0);
+        return std::min(rest, 15.0 - rest) < 1e-6;
+    };
+    EXPECT_TRUE(onStep(far0, corner)) << "leg 0 runs on a 15-degree step";
+    EXPECT_TRUE(onStep(corner, far1)) << "leg 1 runs on a 15-degree step";
+    EXPECT_EQ(EntitiesText(), before) << "a move step changes nothing in the drawing";
+}
+
 TEST_F(WireDragCommandTest, AFarBendWhoseBearingChangesIsMadeAgainForTheLegsNewDirection)
 {
     // A bend at (100, 500) whose long leg 0 runs left into a far bend at (-1000, 500) and a line
@@ -670,6 +725,124 @@ TEST_F(WireDragCommandTest, PawItemsLeaveTheAttributeRecordAndItsCountFollows)
     host::StringList again;
     (void)hostutil::ReadXDataStrings(piece, L"KX_ATTR", again);
     EXPECT_EQ(again, after);
+}
+
+// The lines of a part's block in drawing coordinates, with their layers.
+struct PartLine {
+    std::wstring layer;
+    host::Point3d start, end;
+};
+std::vector<PartLine> LinesOfPart(host::ObjectId part)
+{
+    std::vector<PartLine> lines;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return lines;
+    const host::Matrix3d toWorld = reference->BlockTransform();
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id))
+            lines.push_back({line->Layer(), toWorld * line->Start(), toWorld * line->End()});
+    return lines;
+}
+
+TEST_F(WireDragCommandTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLegsEnds)
+{
+    // A hop arc dragged up to (400, 400) becomes a half circle about (400, 300) of radius 100
+    // between (300, 300) and (500, 300), its legs running down to (300, 200) and (500, 200).
+    struct HideSwitchOn {
+        tarvo::HideSettings saved = tarvo::HideConfig();
+        HideSwitchOn() { tarvo::HideConfig().autoHide = true; }
+        ~HideSwitchOn() { tarvo::HideConfig() = saved; }
+    } hideSwitchOn;
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RBL-3";
+    spec.at = {400, 200, 0};
+    spec.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    spec.linkKind = 3;
+    spec.attributes = {{L"$PAW", L"1"}, {L"S401", L"2500"}};
+    const host::ObjectId hop = builder->Place(spec);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(hop);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block->AppendEntity(std::make_unique<host::Arc>(
+            host::Point3d{50, 0, 0}, host::Vector3d(0, 0, 1), 50.0, 0.0, 3.14159)));
+    }
+    const host::ObjectId attached =
+        builder->Piece(L"RT-1", {300, 200, 0}, {400, 200, 0}, 3, {{L"S401", L"2500"}});
+    // A wire at the same level running up through the arc's top, in no group with it.
+    const host::ObjectId crossing =
+        builder->Piece(L"RT-1", {400, 250, 0}, {400, 800, 0}, 3, {{L"S401", L"2500"}});
+    {
+        // One body line, drawn on the piece's own layer where the hidden-line outline looks.
+        auto reference = host::OpenForRead<host::BlockReference>(crossing);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        bool first = true;
+        for (host::ObjectId id : block->EntityIds()) {
+            auto line = host::OpenForWrite<host::Line>(id);
+            if (line && first)
+                (void)line->SetLayer(reference->Layer());
+            else if (line)
+                (void)line->Erase();
+            first = first && !line;
+        }
+    }
+    // Equipment at the attached leg's far end with a body line through the arc (no level, so
+    // only the redo at the legs' ends can cut it).
+    kxcomn_test::PartSpec pumpSpec;
+    pumpSpec.name = L"KK-PUMP";
+    pumpSpec.at = {300, 200, 0};
+    pumpSpec.connectMarks = {{0, 0, 0}};
+    pumpSpec.linkKind = 3;
+    const host::ObjectId pump = builder->Place(pumpSpec);
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(pump);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto body =
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{120, 220, 0});
+        (void)body->SetLayer(reference->Layer());
+        ASSERT_TRUE(block->AppendEntity(std::move(body)));
+    }
+    builder->Group(L"*", {hop, attached, pump}, false);
+    doc->SetPickFirst({hop});
+    Queue(host::CursorMove{.point = {400, 400, 0}});
+    Queue(host::MouseAction{.point = {400, 400, 0}});
+    equipment::RunWireDragMoveCommand();
+    ASSERT_FALSE(Exists(hop)) << "the hop arc was rebuilt";
+
+    // The wire keeps its stretches below and above the arc, apart by the band between the arc's
+    // two hidden-line arcs (radius 100 less and more 0.05; no gap is set); its uncut line waits
+    // on the recover layer.
+    std::vector<std::pair<double, double>> kept;
+    int recovered = 0;
+    for (const PartLine& line : LinesOfPart(crossing)) {
+        if (host::EqualCaseless(line.layer, L"_KX_RECOVER")) {
+            ++recovered;
+            continue;
+        }
+        if (std::fabs(line.start.x - 400) < 1e-6 && std::fabs(line.end.x - 400) < 1e-6)
+            kept.emplace_back(std::min(line.start.y, line.end.y),
+                              std::max(line.start.y, line.end.y));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_GT(recovered, 0) << "the wire was cut under the arc";
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_NEAR(kept[0].first, 250, 1e-6);
+    EXPECT_NEAR(kept[0].second, 399.95, 1e-3);
+    EXPECT_NEAR(kept[1].first, 400.05, 1e-3);
+    EXPECT_NEAR(kept[1].second, 800, 1e-6);
+
+    // The equipment's body line is broken where the arc passes over it.
+    int pumpRecovered = 0;
+    int pumpPieces = 0;
+    for (const PartLine& line : LinesOfPart(pump)) {
+        if (host::EqualCaseless(line.layer, L"_KX_RECOVER"))
+            ++pumpRecovered;
+        else if (line.start.DistanceTo(line.end) > 1)
+            ++pumpPieces;
+    }
+    EXPECT_GT(pumpRecovered, 0) << "the equipment was cut under the arc";
+    EXPECT_EQ(pumpPieces, 2) << "its body line on either side of the arc";
 }
 
 TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBeforeItsArc)
