@@ -240,5 +240,39 @@ TEST(HostcadPlugIn, ScriptPicturesAModalDialogWhileItWaits)
     }
 }
 
+// What a plug-in queues while a script's @open opens a drawing (here a message it posts to
+// itself, whose handling sends its start-up command) runs before @open is done, as a user sees
+// the drawing open and its start-up run: the command after @open gets its own answers only.
+TEST(HostcadPlugIn, ScriptOpenEndsWhenTheDrawingsStartUpHasRun)
+{
+    const fs::path dir = PluginOutputDir("open_start_up");
+    fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "one_line.dxf", dir / "one_line.dxf");
+    const fs::path saved = dir / "saved.dxf";
+    const fs::path script = WriteScript(dir,
+                                        "@open \"" + (dir / "one_line.dxf").string() + "\"\n"
+                                        "KXTESTLINE\n"
+                                        "0,0\n"
+                                        "10,5\n"
+                                        "Red\n");
+    const HostcadRun run = test::RunHostcad({"--root", dir.string(), "--load",
+                                             KX_TEST_PLUGIN_PATH, "--script", script.string(),
+                                             "--save-as", saved.string()},
+                                            dir / "stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t startUp = run.out.find("KX_TEST: start-up of one_line");
+    ASSERT_NE(startUp, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_TEST: start-up", startUp + 1), std::string::npos) << run.out;
+    EXPECT_LT(startUp, run.out.find("First point:")) << run.out;
+    auto read = dxf::Read(saved);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    // The drawing's own line and the one drawn after the start-up.
+    const ObjectIdList ids = OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds();
+    ASSERT_EQ(ids.size(), 2u);
+    auto line = OpenForRead<Line>(ids[1]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->ColorIndex(), 1);
+    EXPECT_TRUE(line->End().IsEqualTo(Point3d(10, 5, 0)));
+}
+
 }  // namespace
 }  // namespace host
