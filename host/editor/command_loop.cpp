@@ -427,6 +427,12 @@ std::wstring RunStartUp(Document& doc)
     }
 }
 
+std::wstring StartUpProblem(Document& doc)
+{
+    const std::wstring problem = RunStartUp(doc);
+    return problem.empty() ? std::wstring() : L"the drawing's start-up: " + problem;
+}
+
 std::wstring RunDocumentAction(const DocumentAction& action)
 {
     auto& manager = DocumentManager::Get();
@@ -436,13 +442,14 @@ std::wstring RunDocumentAction(const DocumentAction& action)
             auto opened = manager.Open(NormalizePath(action.path));
             if (!opened)
                 return opened.error().message;
-            const std::wstring problem = RunStartUp(**opened);
-            return problem.empty() ? std::wstring() : L"the drawing's start-up: " + problem;
+            return StartUpProblem(**opened);
         }
         case DocumentVerb::New: {
             auto made = manager.New(action.path.empty() ? std::filesystem::path()
                                                         : NormalizePath(action.path));
-            return made ? std::wstring() : made.error().message;
+            if (!made)
+                return made.error().message;
+            return StartUpProblem(**made);
         }
         case DocumentVerb::Save: {
             if (current == nullptr)

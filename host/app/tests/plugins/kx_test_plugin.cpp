@@ -1,8 +1,8 @@
 // A plug-in for hostcad's tests: KXTESTLINE draws a red or blue line carrying KX_TEST extended
 // data, ERASE reports how many such lines it erased, and drawing messages are printed. Each
-// drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free; a
-// drawing it opens from a file also gets KXTESTSTARTUP, sent by a message the plug-in posts to itself, as a
-// suite's drawing set-up starts its own command.
+// drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free; each
+// drawing after the first (opened or made by a script) also gets KXTESTSTARTUP, sent by a
+// message the plug-in posts to itself, as a suite's drawing set-up starts its own command.
 // KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
 // and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
 // dialog "Modal sizes" and prints how it ended.
@@ -264,8 +264,7 @@ public:
     {
         Print(L"KX_TEST: drawing " + CurrentTitle());
         (void)QueueExpression(L"(command \"KXTESTHELLO\")");
-        const Document* doc = DocumentManager::Get().Current();
-        if (m_startUp && doc != nullptr && !doc->FileName().empty())
+        if (m_startUp && m_drawingsMet++ > 0)
             (void)Post(m_startUp->Handle(), kSendStartUp);
         return EntryResult::Ok;
     }
@@ -288,6 +287,7 @@ public:
 private:
     std::unique_ptr<EraseCounter> m_counter;
     std::unique_ptr<StartUpWindow> m_startUp;
+    int m_drawingsMet = 0;
 };
 
 TestApp& App()
