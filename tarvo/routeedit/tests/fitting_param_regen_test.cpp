@@ -212,7 +212,9 @@ TEST_F(FittingParamRegenTest, TheSecondFittingOfASampleKeepsItsOwnValues)
 
 TEST_F(FittingParamRegenTest, AnUnknownShapeCodeIsRebuiltByKindAndTheBaseLengthRestored)
 {
-    const host::StringList list{L"複線PG:ZZ999", L"VsNo:1", L"S2:1000"};
+    const host::StringList list{L"複線PG:ZZ999", L"単線PG:Hopper", L"単線倍率:1",
+                                L"HFLG:4",       L"HLE2:150",      L"VsNo:1",
+                                L"S2:1000"};
     Fitting(L"RBHP-001", list);
     // A twin rebuilt by kind directly gives the geometry the regeneration must leave.
     const host::ObjectId twin = builder->PartAt(L"RBHP-002", {1150, 500, 0},
