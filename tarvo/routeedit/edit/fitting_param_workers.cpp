@@ -17,6 +17,7 @@ namespace {
 
 // What one size worker computed last, per slot.
 struct SizeMemory {
+    bool kept = false;
     double size = 0.0;
     host::Point3d point;
 };
@@ -56,7 +57,9 @@ void RunSizeWorker(const FittingWorkerInput& input, SizeSlots& slots, const wcha
                    host::StringList& parameters, double& angle, host::Point3d& point, Rule rule)
 {
     SizeMemory& kept = slots[static_cast<std::size_t>(WorkerSlot())];
-    if (input.replay) {
+    // A slot no drag sample filled has nothing to give back: the values are worked out instead,
+    // so that the fitting never takes a size of 0.
+    if (input.replay && kept.kept) {
         point = kept.point;
         WriteParaNumber(parameters, key, kept.size);
         return;
@@ -65,7 +68,9 @@ void RunSizeWorker(const FittingWorkerInput& input, SizeSlots& slots, const wcha
     if (outcome.changed)
         angle = 0.0;
     point = outcome.point;
-    kept = {outcome.size, outcome.point};
+    kept = {true, outcome.size, outcome.point};
+    if (input.replay)
+        WriteParaNumber(parameters, key, outcome.size);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // LJD140/LJD14A tees and the LJD111/LJD411 branches take a new size so that they reach the moved
 // piece again. Each worker computes while the drag runs and keeps what it computed per fitting
 // slot; in replay (the drawing part after the drag) it gives the kept values back and writes them
-// into the fitting's parameter list. Main thread only; ResetFittingParamWorkers clears the memory.
+// into the fitting's parameter list (computing them when no sample kept any). Main thread only; ResetFittingParamWorkers clears the memory.
 #pragma once
 
 #include "host/base/text.h"

@@ -231,6 +231,15 @@ TEST_F(FittingParamRegenTest, AnUnknownShapeCodeIsRebuiltByKindAndTheBaseLengthR
     EXPECT_EQ(BlockEntityCount(fitting), BlockEntityCount(twin));
 }
 
+TEST_F(FittingParamRegenTest, AcceptedWithoutADragSampleTheSizeIsWorkedOutNotZeroed)
+{
+    Fitting(L"RBHP-001", {L"複線PG:RBHP01", L"VsNo:1", L"S2:1000"});
+    RouteEditStateValue().fittingSlot = 0;
+    RegenerateFittingParams(Regeneration(kRegenerateDrawingPart, 2), true);
+    EXPECT_EQ(Item(L"S2:"), L"S2:850.000000");
+    EXPECT_TRUE(placed.IsEqualTo(kNew));
+}
+
 TEST_F(FittingParamRegenTest, AnEmptyListChangesNothing)
 {
     Fitting(L"RBHP-001", {});
