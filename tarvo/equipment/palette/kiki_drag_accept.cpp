@@ -712,7 +712,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::SetUndoMark(*db);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
-    const bool towerInPlan = tarvo::equipment::IsTowerPart(*this) &&
+    const bool tower = tarvo::equipment::IsTowerPart(*this);
+    const bool towerInPlan = tower &&
                              (m_work.viewLinkText == L"01" || m_work.viewLinkText == L"02");
     int previewBlock = 0;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -753,6 +754,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::StringList own = attributes;
             if (towerInPlan && towerBlock < 2)
                 RaiseTowerBlock(*this, towerBlock, own);
+            if (tower && towerBlock > 0)
+                tarvo::equipment::SetTowerPieceItems(*this, towerBlock, own);
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
         }
         if (!ductParameters.empty())

@@ -125,6 +125,16 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     };
     EXPECT_DOUBLE_EQ(level(body) - level(base), 800) << "the skirt's 300 over the base's 500";
     EXPECT_DOUBLE_EQ(level(skirt) - level(base), 500);
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        std::wstring text;
+        DuctCore_GetAttrValue(id, name, text);
+        return text;
+    };
+    // The skirt carries the body's values 1 and 3, the base 4 and 5.
+    EXPECT_EQ(item(skirt, L"PM01"), L"1200");
+    EXPECT_EQ(item(skirt, L"PM02"), L"300");
+    EXPECT_EQ(item(base, L"PM01"), L"900");
+    EXPECT_EQ(item(base, L"PM02"), L"500");
 }
 
 }  // namespace
