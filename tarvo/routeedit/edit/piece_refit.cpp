@@ -8,6 +8,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
+#include "tarvo/routeedit/edit/far_fitting_mirror.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/block_axes.h"
@@ -103,8 +104,6 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
                        double angleDeg, const RouteEditPart* startPart,
                        const RouteEditPart* endPart, const std::array<host::Point3d, 2>& ends)
 {
-    (void)parts;
-    (void)ends;
     const double rad = angleDeg * kPi / 180.0;
     const host::Point3d first = position;
     const host::Point3d second =
@@ -122,6 +121,7 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
         TakeTouchingMember(piece, kind, endTarget);
     (void)SnapPointsOntoLine(first, second, startTarget, endTarget);
     (void)RootReplaceBlockByKind(kind, piece, startTarget, endTarget, startTarget, endTarget);
+    (void)RepairFarFittingMirror(parts, piece, startPart, endPart, ends);
     return 0;
 }
 

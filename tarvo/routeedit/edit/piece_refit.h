@@ -26,7 +26,9 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index);
 // Rebuilds the piece along the line from position, length long in the direction angleDeg
 // (degrees), to its end targets: an end whose moved-part record holds no equipment ends at that
 // part; an end without a record at the route-group member it touches; otherwise at its own end.
-// The targets are dropped onto the piece's line. piece takes the rebuilt piece's id. 0.
+// The targets are dropped onto the piece's line. When the drag mirrored a fitting at one end of
+// a pipe or duct piece, the fitting at its far end follows (RepairFarFittingMirror). piece takes
+// the rebuilt piece's id. 0.
 int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
                        host::ObjectId& piece, const host::Point3d& position, double length,
                        double angleDeg, const RouteEditPart* startPart,

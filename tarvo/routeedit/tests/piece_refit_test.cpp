@@ -10,6 +10,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "host/db/entities/block_reference.h"
@@ -18,6 +19,8 @@
 #include "host/geom/matrix.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarvo::testing {
 namespace {
@@ -166,6 +169,57 @@ TEST_F(PieceRefitTest, SlopeElbowMoveMarksAPieceThatTurnedRound)
     ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
     const auto& marked = routeedit::RouteEditStateValue().eraseAtAccept;
     EXPECT_EQ(marked, host::ObjectIdList{r.p});
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+double ScaleX(host::ObjectId id)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    return reference ? reference->ScaleFactors().sx : 0.0;
+}
+
+// The start elbow was mirrored in the drag about an axis at the given angle; the far elbow is
+// left, turned or mirrored by the rebuild.
+TEST_F(PieceRefitTest, FarPipeBendFollowsAMirroredStartElbow)
+{
+    struct Case {
+        const char* name;
+        double axisAngle;
+        bool farMoved;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"piece across the mirror axis: far bend mirrored", 90.0, false, true},
+        {"piece within 90 of the axis: far bend untouched", 10.0, false, false},
+        {"far bend itself moved: untouched", 90.0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSettingsText("");
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        const Run r = Build(L"RT-P1", 1, 0.0);
+        model.parts[0]->mirrorFlags = {1, 0};
+        model.parts[0]->mirrorAxisAngles = {c.axisAngle, 0.0};
+        if (!c.farMoved) {
+            model.parts.pop_back();
+            model.pieces[0]->endPart = routeedit::kNoRecordIndex;
+        }
+        const double rotationBefore = GetBlockRotationDegrees(r.e2);
+        ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+        EXPECT_DOUBLE_EQ(ScaleX(r.e2), c.mirrored ? -1.0 : 1.0);
+        EXPECT_DOUBLE_EQ(GetBlockRotationDegrees(r.e2), rotationBefore)
+            << "a bend on the same side keeps its rotation";
+        const auto& changed = routeedit::RouteEditStateValue().changedObjects;
+        EXPECT_EQ(std::count(changed.begin(), changed.end(), r.e2), c.mirrored ? 1 : 0);
+        EXPECT_TRUE(Meets(model.pieces[0]->piece, r.e2));
+        routeedit::ResetRouteEditState();
+    }
 }
 
 }  // namespace
