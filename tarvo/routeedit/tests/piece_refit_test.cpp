@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tarvo::testing {
 namespace {
@@ -220,6 +221,42 @@ TEST_F(PieceRefitTest, FarPipeBendFollowsAMirroredStartElbow)
         EXPECT_TRUE(Meets(model.pieces[0]->piece, r.e2));
         routeedit::ResetRouteEditState();
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The far pipe bend is mirrored either way; its block repair, which gives the mirrored block a
+// positive scale again, runs unless the marker file turns it off.
+TEST_F(PieceRefitTest, MarkerFileTurnsTheFarBendRepairOff)
+{
+    const std::filesystem::path marker = Root() / "drive-c" / "kx_nomirror";
+    for (const bool markerPresent : {false, true}) {
+        SCOPED_TRACE(markerPresent ? "marker present" : "no marker");
+        if (markerPresent) {
+            std::filesystem::create_directories(marker.parent_path());
+            WriteBytes(marker, "");
+        }
+        UseSettingsText("");
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        const Run r = Build(L"RT-P1", 1, 0.0);
+        const host::StringList coded{L"1|P|0|0|0|V01|"};
+        ASSERT_EQ(hostutil::WriteXDataStrings(r.e2, L"KX_LINK", coded),
+                  hostutil::XDataWrite::Written);
+        model.parts[0]->mirrorFlags = {1, 0};
+        model.parts[0]->mirrorAxisAngles = {90.0, 0.0};
+        model.parts.pop_back();
+        model.pieces[0]->endPart = routeedit::kNoRecordIndex;
+        ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+        EXPECT_EQ(routeedit::RouteEditStateValue().changedObjects, host::ObjectIdList{r.e2});
+        EXPECT_DOUBLE_EQ(ScaleX(r.e2), markerPresent ? -1.0 : 1.0);
+        routeedit::ResetRouteEditState();
+    }
+    std::filesystem::remove(marker);
 }
 
 }  // namespace
