@@ -7,13 +7,16 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -42,13 +45,27 @@ protected:
     struct Run {
         host::ObjectId e1, p, e2, group;
     };
-    Run Build(const std::wstring& name, int kind, double shift)
+    Run Build(const std::wstring& name, int kind, double shift, bool withNote = false)
     {
         Run r;
         const std::vector<std::pair<std::wstring, std::wstring>> records{{L"S304", L"900"},
                                                                          {L"S401", L"2400"}};
         r.e1 = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, kind);
-        r.p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind, records);
+        if (withNote) {
+            // The piece as the builder draws one, with a size note above its middle.
+            kxcomn_test::PartSpec spec;
+            spec.name = name;
+            spec.connectMarks = {{0, 0, 0}, {900, 0, 0}};
+            spec.lengthMarks = spec.connectMarks;
+            spec.codeLayerLines = {{L"1", {900, 0, 0}}, {L"2", {900, 0, 0}}};
+            spec.at = {50, 0, 0};
+            spec.linkKind = kind;
+            spec.attributes = records;
+            spec.texts = {{KXANNOSIZE_LAYER, {450, 100, 0}, L"400x300"}};
+            r.p = builder->Place(spec);
+        } else {
+            r.p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind, records);
+        }
         r.e2 = builder->PartAt(L"RBL-001", {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, kind);
         r.group = builder->Group(L"*", {r.e1, r.p, r.e2});
         {
@@ -257,6 +274,41 @@ TEST_F(PieceRefitTest, MarkerFileTurnsTheFarBendRepairOff)
         routeedit::ResetRouteEditState();
     }
     std::filesystem::remove(marker);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The texts of the part's block on the layer.
+std::vector<std::wstring> NotesOn(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<std::wstring> notes;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    if (!reference)
+        return notes;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return notes;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == layer)
+            notes.push_back(text->TextString());
+    return notes;
+}
+
+TEST_F(PieceRefitTest, TheSizeNoteComesBackOnTheRebuiltPiece)
+{
+    UseSettingsText("");
+    const Run r = Build(L"RT-D1", 2, 334.6, true);
+    ASSERT_EQ(NotesOn(r.p, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"400x300"});
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+    EXPECT_EQ(NotesOn(model.pieces[0]->piece, KXANNOSIZE_LAYER),
+              std::vector<std::wstring>{L"400x300"});
+    const std::vector<Point3d> ends = tarvo::ConnectPointsOf(model.pieces[0]->piece);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[1].DistanceTo({1284.6, 0, 0}), 0.0, 0.1);
 }
 
 }  // namespace
