@@ -122,8 +122,8 @@ void CopySegmentIds(const RouteEditModel& model, host::ObjectIdList& ids)
         ids.push_back(record->piece);
 }
 
-int FollowRouteDimension(host::ObjectId dimensionId, const host::Point3d& a,
-                         const host::Point3d& b, const RouteEditModel& model)
+int FollowRouteDimension(host::ObjectId dimensionId, const host::Point3d& a, const host::Point3d& b,
+                         const RouteEditModel& model)
 {
     auto dimension = host::OpenForWrite<host::RotatedDimension>(dimensionId);
     if (!dimension)
@@ -150,8 +150,7 @@ int FollowRouteDimension(host::ObjectId dimensionId, const host::Point3d& a,
     if (part && part->IsErased()) {
         const host::ObjectId rebuilt = RebuiltPieceFor(model, a, b);
         if (!rebuilt.IsNull()) {
-            (void)KxceComn_SetXData(*dimension, kDimensionApp,
-                                    {rebuilt.GetHandle().ToText()});
+            (void)KxceComn_SetXData(*dimension, kDimensionApp, {rebuilt.GetHandle().ToText()});
             part = rebuilt;
         }
     }

@@ -38,7 +38,7 @@ int WholeDegrees(double angleDeg)
     return a < 0 ? a + 360 : a;
 }
 
-// The angle between two directions below 180, folded onto [0, 90].
+// Whether the direction lies 90 degrees or more from the mirror axis (both below 180).
 bool AcrossAxis(int direction, double axis)
 {
     return std::abs(static_cast<double>(direction) - axis) >= 90.0;
@@ -49,16 +49,16 @@ bool AcrossAxis(int direction, double axis)
 bool Qualifies(host::ObjectId part, int kind)
 {
     switch (GetPartClass(part)) {
-    case 3:
-    case 6:
-        return true;
-    case 2:
-    case 5:
-    case 13:
-    case 14:
-        return kind == 1 || (kind == 2 && GetArmAngleGap(part) == 90.0);
-    default:
-        return false;
+        case 3:
+        case 6:
+            return true;
+        case 2:
+        case 5:
+        case 13:
+        case 14:
+            return kind == 1 || (kind == 2 && GetArmAngleGap(part) == 90.0);
+        default:
+            return false;
     }
 }
 
@@ -66,8 +66,7 @@ bool Qualifies(host::ObjectId part, int kind)
 
 bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
                             host::ObjectId& piece, const RouteEditPart* startPart,
-                            const RouteEditPart* endPart,
-                            const std::array<host::Point3d, 2>& ends)
+                            const RouteEditPart* endPart, const std::array<host::Point3d, 2>& ends)
 {
     const int kind = tarvo::RouteKindOf(piece);
     if ((kind != 1 && kind != 2) || (!Flagged(startPart) && !Flagged(endPart)))
@@ -92,8 +91,8 @@ bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& p
     const host::ObjectId group = RuleComn_getGroupID(piece, kind);
     host::ObjectIdList touching;
     int count = 0;
-    if (group.IsNull() || RootComn_GetConnectBlock5(group, piece, farEnd, touching, &count, 2,
-                                                    kind) < 0)
+    if (group.IsNull() ||
+        RootComn_GetConnectBlock5(group, piece, farEnd, touching, &count, 2, kind) < 0)
         return false;
     host::ObjectId fitting;
     for (const host::ObjectId candidate : touching)

@@ -21,7 +21,6 @@ struct RouteEditPart;
 // was turned or mirrored.
 bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
                             host::ObjectId& piece, const RouteEditPart* startPart,
-                            const RouteEditPart* endPart,
-                            const std::array<host::Point3d, 2>& ends);
+                            const RouteEditPart* endPart, const std::array<host::Point3d, 2>& ends);
 
 }  // namespace tarvo::routeedit

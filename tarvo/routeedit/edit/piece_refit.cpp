@@ -130,7 +130,8 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index)
     if (index >= model.pieces.size())
         return -1;
     RouteEditPiece& record = *model.pieces[index];
-    const auto* preview = host::Cast<host::BlockReference>(drag.At(static_cast<int>(record.previewIndex)));
+    const auto* preview =
+        host::Cast<host::BlockReference>(drag.At(static_cast<int>(record.previewIndex)));
     if (preview == nullptr)
         return -1;
     double connectDistance = 0.0, connectAngle = 0.0, lengthDistance = 0.0, lengthAngle = 0.0;
@@ -166,8 +167,8 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index)
             const std::vector<host::Point3d> joints = tarvo::ConnectPointsOf(piece);
             if (joints.size() >= 2)
                 RedrawRoutePartBetween(piece, joints[0], joints[1], again.origin, again.copies,
-                                       again.linePoints, again.gapPoints, nullptr, nullptr,
-                                       nullptr, nullptr);
+                                       again.linePoints, again.gapPoints, nullptr, nullptr, nullptr,
+                                       nullptr);
         }
     }
     record.piece = piece;

@@ -28,9 +28,9 @@ using routeedit::RouteEditModel;
 {
     if (actual.DistanceTo(expected) < 1e-6)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", "
-                                         << actual.z << ") is not (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class DimensionFollowTest : public RouteDrawingTest {
@@ -101,17 +101,29 @@ TEST_F(DimensionFollowTest, ExtensionLinesFollowTheMovedEnds)
         Points expected;
     };
     const Case cases[] = {
-        {"far end dragged 500", host::Matrix3d::Scaling(1.5, {0, 0, 0}), false,
+        {"far end dragged 500",
+         host::Matrix3d::Scaling(1.5, {0, 0, 0}),
+         false,
          {{0, 0, 0}, {1500, 0, 0}, {1000, -300, 0}}},
-        {"far end dragged 500, lines reversed", host::Matrix3d::Scaling(1.5, {0, 0, 0}), true,
+        {"far end dragged 500, lines reversed",
+         host::Matrix3d::Scaling(1.5, {0, 0, 0}),
+         true,
          {{1500, 0, 0}, {0, 0, 0}, {500, -300, 0}}},
-        {"start shortened 200", host::Matrix3d::Scaling(0.8, {1000, 0, 0}), false,
+        {"start shortened 200",
+         host::Matrix3d::Scaling(0.8, {1000, 0, 0}),
+         false,
          {{200, 0, 0}, {1000, 0, 0}, {500, -300, 0}}},
-        {"whole move up 400", host::Matrix3d::Translation({0, 400, 0}), false,
+        {"whole move up 400",
+         host::Matrix3d::Translation({0, 400, 0}),
+         false,
          {{0, 400, 0}, {1000, 400, 0}, {500, 100, 0}}},
-        {"whole move, lines reversed", host::Matrix3d::Translation({0, 400, 0}), true,
+        {"whole move, lines reversed",
+         host::Matrix3d::Translation({0, 400, 0}),
+         true,
          {{1000, 400, 0}, {0, 400, 0}, {500, 100, 0}}},
-        {"nothing moved", host::Matrix3d::Identity(), false,
+        {"nothing moved",
+         host::Matrix3d::Identity(),
+         false,
          {{0, 0, 0}, {1000, 0, 0}, {500, -300, 0}}},
     };
     for (const Case& c : cases) {
@@ -136,8 +148,7 @@ TEST_F(DimensionFollowTest, ExtensionLinesFollowTheMovedEnds)
 TEST_F(DimensionFollowTest, RebuiltPieceTakesOverTheDimension)
 {
     const host::ObjectId old = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
-    const host::ObjectId dimension =
-        Dimension({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, {old});
+    const host::ObjectId dimension = Dimension({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, {old});
     // The edit erased the piece and drew its rebuilt block 500 longer; an unrelated piece that
     // runs across comes first in the model and is passed over.
     const host::ObjectId across = builder->Piece(L"RT-001", {0, 0, 0}, {0, 800, 0}, 2);
@@ -162,8 +173,7 @@ TEST_F(DimensionFollowTest, RebuiltPieceTakesOverTheDimension)
 TEST_F(DimensionFollowTest, ErasedPieceWithoutMatchLeavesTheDimension)
 {
     const host::ObjectId old = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
-    const host::ObjectId dimension =
-        Dimension({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, {old});
+    const host::ObjectId dimension = Dimension({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, {old});
     const host::ObjectId elsewhere = builder->Piece(L"RT-001", {0, 500, 0}, {0, 900, 0}, 2);
     {
         auto piece = host::OpenForWrite<host::Entity>(old);

@@ -10,8 +10,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "host/db/block_record.h"
