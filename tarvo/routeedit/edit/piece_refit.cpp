@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
@@ -97,6 +98,15 @@ struct RebuildRunning {
     RebuildRunning& operator=(const RebuildRunning&) = delete;
 };
 
+// The plug-in-wide hidden-line switch is off for as long as this lives, then as it was.
+struct HideSwitchOff {
+    HideSwitchOff() : saved(IsHideSwitchOn()) { SetHideSwitch(false); }
+    ~HideSwitchOff() { SetHideSwitch(saved); }
+    HideSwitchOff(const HideSwitchOff&) = delete;
+    HideSwitchOff& operator=(const HideSwitchOff&) = delete;
+    bool saved;
+};
+
 }  // namespace
 
 int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
@@ -121,7 +131,11 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
         TakeTouchingMember(piece, kind, endTarget);
     (void)SnapPointsOntoLine(first, second, startTarget, endTarget);
     (void)RootReplaceBlockByKind(kind, piece, startTarget, endTarget, startTarget, endTarget);
-    (void)RepairFarFittingMirror(parts, piece, startPart, endPart, ends);
+    {
+        // No automatic hiding while the far fitting is turned and the piece rebuilt to meet it.
+        HideSwitchOff off;
+        (void)RepairFarFittingMirror(parts, piece, startPart, endPart, ends);
+    }
     return 0;
 }
 

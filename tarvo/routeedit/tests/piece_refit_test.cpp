@@ -8,6 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/part_queries.h"
@@ -216,6 +217,7 @@ TEST_F(PieceRefitTest, FarPipeBendFollowsAMirroredStartElbow)
         {"piece within 90 of the axis: far bend untouched", 10.0, false, false},
         {"far bend itself moved: untouched", 90.0, true, false},
     };
+    const bool hideSwitch = IsHideSwitchOn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseSettingsText("");
@@ -229,7 +231,9 @@ TEST_F(PieceRefitTest, FarPipeBendFollowsAMirroredStartElbow)
             model.pieces[0]->endPart = routeedit::kNoRecordIndex;
         }
         const double rotationBefore = GetBlockRotationDegrees(r.e2);
+        SetHideSwitch(true);
         ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+        EXPECT_TRUE(IsHideSwitchOn()) << "the hidden-line switch is as it was";
         EXPECT_DOUBLE_EQ(ScaleX(r.e2), c.mirrored ? -1.0 : 1.0);
         EXPECT_DOUBLE_EQ(GetBlockRotationDegrees(r.e2), rotationBefore)
             << "a bend on the same side keeps its rotation";
@@ -238,6 +242,7 @@ TEST_F(PieceRefitTest, FarPipeBendFollowsAMirroredStartElbow)
         EXPECT_TRUE(Meets(model.pieces[0]->piece, r.e2));
         routeedit::ResetRouteEditState();
     }
+    SetHideSwitch(hideSwitch);
 }
 
 }  // namespace
