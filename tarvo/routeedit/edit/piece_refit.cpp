@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/duct_core.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/far_fitting_mirror.h"
@@ -98,6 +100,18 @@ struct RebuildRunning {
     RebuildRunning& operator=(const RebuildRunning&) = delete;
 };
 
+// The duct engine draws in the piece's bus-duct mode ($BD1) for as long as this lives.
+struct BusDuctMode {
+    explicit BusDuctMode(host::ObjectId piece) : saved(tarvo::duct::DuctEngine().BusDuctMode)
+    {
+        tarvo::duct::DuctEngine().BusDuctMode = DuctCore_GetBD1(piece) != 0 ? 1 : 0;
+    }
+    ~BusDuctMode() { tarvo::duct::DuctEngine().BusDuctMode = saved; }
+    BusDuctMode(const BusDuctMode&) = delete;
+    BusDuctMode& operator=(const BusDuctMode&) = delete;
+    int saved;
+};
+
 // The plug-in-wide hidden-line switch is off for as long as this lives, then as it was.
 struct HideSwitchOff {
     HideSwitchOff() : saved(IsHideSwitchOn()) { SetHideSwitch(false); }
@@ -167,6 +181,7 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index)
     RouteEditState& state = RouteEditStateValue();
     host::ObjectId piece = record.piece;
     {
+        BusDuctMode busDuct(piece);
         RebuildRunning running;
         (void)ReconnectPieceEnds(model.parts, piece, position, connectDistance, direction,
                                  startPart, endPart, record.ends);

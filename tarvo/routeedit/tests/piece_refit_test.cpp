@@ -11,6 +11,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
@@ -151,6 +152,7 @@ TEST_F(PieceRefitTest, DuctAndPipePiecesRebuiltToTheMovedElbow)
         EXPECT_EQ(attributes.GetValueAttID(rebuilt, L"S304"), L"1234") << "1234.6 cut";
         EXPECT_EQ(attributes.GetValueAttID(rebuilt, L"S401"), L"2400");
         EXPECT_FALSE(routeedit::RouteEditStateValue().rebuildRunning);
+        EXPECT_EQ(tarvo::duct::DuctEngine().BusDuctMode, 0) << "the bus-duct mode is as it was";
     }
 }
 
