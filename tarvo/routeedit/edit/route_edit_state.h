@@ -105,6 +105,8 @@ struct RouteEditState {
     int fittingSlot = 0;                // the fitting parameter workers' slot, 0 at each sample
     bool placeAtFirstEnd = false;  // moved parts are placed by their first end (modes 0, 2, 3)
     bool wireGroupHit = false;     // the wire-group hit command runs the drag
+    bool rebuildRunning = false;   // on while the accept step rebuilds a route piece
+    host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
 };
 
 RouteEditState& RouteEditStateValue();
