@@ -26,6 +26,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/command_line_window.h"
+#include "host/geom/angles.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
@@ -39,7 +40,7 @@ namespace tarvo::routeedit {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using host::kPi;
 
 host::BlockReference* PreviewAt(CDrag& drag, unsigned index)
 {

@@ -16,6 +16,7 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 #include "host/geom/scale3d.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 namespace tarvo::routeedit {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using host::kPi;
 
 bool Flagged(const RouteEditPart* record)
 {

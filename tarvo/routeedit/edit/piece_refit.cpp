@@ -25,6 +25,7 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/object.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@
 namespace tarvo::routeedit {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using host::kPi;
 
 const RouteEditPart* PartRecord(const RouteEditModel& model, unsigned index)
 {

@@ -15,6 +15,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ namespace tarvo::routeedit {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using host::kPi;
 
 // The second point of the line through p in the direction angleDeg.
 host::Point3d Along(const host::Point3d& p, double angleDeg)
