@@ -403,6 +403,36 @@ Document* FindDocument(const DocumentAction& action)
     return nullptr;
 }
 
+bool HasQueuedWork(Document& doc)
+{
+    return doc.HasPendingStrings() || !QueuedExpressions(doc).empty();
+}
+
+// What opening the drawing set going runs now, at its command prompt, before the input that
+// follows: messages posted meanwhile (a plug-in's set-up posts one that sends its start-up
+// command), then the expressions and text queued for the drawing, with what they queue in turn.
+// A user sees the drawing open and its start-up run before the prompt is free. The first
+// problem, or empty.
+std::wstring RunStartUp(Document& doc)
+{
+    auto& manager = DocumentManager::Get();
+    std::wstring problem;
+    for (;;) {
+        (void)DispatchPosted();
+        if (manager.Current() != &doc || !doc.Frames().empty() || !HasQueuedWork(doc))
+            return problem;
+        PromptStep step = StepCommandPrompt();
+        if (problem.empty())
+            problem = std::move(step.problem);
+    }
+}
+
+std::wstring StartUpProblem(Document& doc)
+{
+    const std::wstring problem = RunStartUp(doc);
+    return problem.empty() ? std::wstring() : L"the drawing's start-up: " + problem;
+}
+
 std::wstring RunDocumentAction(const DocumentAction& action)
 {
     auto& manager = DocumentManager::Get();
@@ -410,12 +440,16 @@ std::wstring RunDocumentAction(const DocumentAction& action)
     switch (action.verb) {
         case DocumentVerb::Open: {
             auto opened = manager.Open(NormalizePath(action.path));
-            return opened ? std::wstring() : opened.error().message;
+            if (!opened)
+                return opened.error().message;
+            return StartUpProblem(**opened);
         }
         case DocumentVerb::New: {
             auto made = manager.New(action.path.empty() ? std::filesystem::path()
                                                         : NormalizePath(action.path));
-            return made ? std::wstring() : made.error().message;
+            if (!made)
+                return made.error().message;
+            return StartUpProblem(**made);
         }
         case DocumentVerb::Save: {
             if (current == nullptr)

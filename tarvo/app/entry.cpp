@@ -40,6 +40,7 @@
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
+#include "tarvo/equipment/engine/through_hole_info.h"
 #include "tarvo/equipment/engine/tower_blocks.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/paramparts/pipe_part_views.h"
@@ -166,6 +167,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallAirTerminalParts();
     equipment::InstallParamPartBlocks();
     equipment::InstallPlacedPartItems();
+    equipment::InstallThroughHoleFinish();
     // The hidden-line marks the cutting draws at the ends of a covered wiring stretch.
     InstallHideMarkDrawing();
     // The break marks the route-edit engine draws across the gaps of a redrawn piece.

@@ -122,6 +122,7 @@ struct KikiUpdateState {
     // A variable part chosen from a folder with a through-hole placement table: placed on a route
     // piece it cuts only wiring routes.
     bool throughHole = false;
+    host::ObjectId placedThroughHole;  // this placement's through-hole, finished at its end
     host::Document* restartDocument = nullptr;
     host::Document* startDocument = nullptr;
 };
@@ -464,6 +465,8 @@ private:
     // After a placement the reverse button, when it was offered, is unchecked, disabled and
     // hidden again.
     void ClearReverseButton();
+    // The information box of this placement's through-hole, when it is the first part placed.
+    void FinishThroughHole(host::ObjectId firstPlaced);
     double ControlValue(int id) const;
 
     bool m_continuing = false;

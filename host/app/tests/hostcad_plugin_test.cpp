@@ -240,5 +240,50 @@ TEST(HostcadPlugIn, ScriptPicturesAModalDialogWhileItWaits)
     }
 }
 
+// What a plug-in queues while a script's @open or @new makes a drawing current (here a message
+// it posts to itself, whose handling sends its start-up command) runs before the directive is
+// done, as a user sees the drawing open and its start-up run: the command after it gets its own
+// answers only.
+TEST(HostcadPlugIn, ScriptOpenAndNewEndWhenTheDrawingsStartUpHasRun)
+{
+    const fs::path dir = PluginOutputDir("open_start_up");
+    fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "one_line.dxf", dir / "one_line.dxf");
+    const struct {
+        std::string directive;
+        const char* title;
+        std::size_t lines;  // in the saved drawing: its own and the one drawn after the start-up
+    } cases[] = {{"@open \"" + (dir / "one_line.dxf").string() + "\"", "one_line", 2},
+                 {"@new", "Drawing2", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directive);
+        const fs::path saved = dir / "saved.dxf";
+        fs::remove(saved);
+        const fs::path script = WriteScript(dir, c.directive +
+                                                     "\n"
+                                                     "KXTESTLINE\n"
+                                                     "0,0\n"
+                                                     "10,5\n"
+                                                     "Red\n");
+        const HostcadRun run = test::RunHostcad({"--root", dir.string(), "--load",
+                                                 KX_TEST_PLUGIN_PATH, "--script", script.string(),
+                                                 "--save-as", saved.string()},
+                                                dir / "stderr.txt");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::size_t startUp =
+            run.out.find(std::string("KX_TEST: start-up of ") + c.title);
+        ASSERT_NE(startUp, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("KX_TEST: start-up", startUp + 1), std::string::npos) << run.out;
+        EXPECT_LT(startUp, run.out.find("First point:")) << run.out;
+        auto read = dxf::Read(saved);
+        ASSERT_TRUE(read) << ToUtf8(read.error().message);
+        const ObjectIdList ids = OpenForRead<BlockRecord>(read->db.ModelSpaceId())->EntityIds();
+        ASSERT_EQ(ids.size(), c.lines);
+        auto line = OpenForRead<Line>(ids.back());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->ColorIndex(), 1);
+        EXPECT_TRUE(line->End().IsEqualTo(Point3d(10, 5, 0)));
+    }
+}
+
 }  // namespace
 }  // namespace host

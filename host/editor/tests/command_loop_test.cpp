@@ -4,7 +4,12 @@
 
 #include "host/db/database.h"
 #include "host/editor/command_line.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/expressions.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/framework.h"
+#include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -400,6 +405,69 @@ TEST(SplitSentText, QuotedWordsKeepSeparatorsAndDoubledQuotes)
             words.push_back(std::get<TypedText>(e).text);
         }
         EXPECT_EQ(words, c.words);
+    }
+}
+
+// A suite's drawing set-up as a plug-in does it: when a drawing is made it posts a message to a
+// window of its own, whose handling sends the start-up text to the current drawing.
+class StartUpPoster : public DocumentManagerReactor, public Window {
+public:
+    static constexpr MessageId kStart = msg::kUser + 7;
+    explicit StartUpPoster(std::wstring text) : m_text(std::move(text))
+    {
+        (void)Create({.text = L"start-up", .style = style::kPopup, .rect = {0, 0, 10, 10}});
+        DocumentManager::Get().AddReactor(this);
+    }
+    ~StartUpPoster() override { DocumentManager::Get().RemoveReactor(this); }
+    void OnCreated(Document&) override { (void)Post(Handle(), kStart); }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id != kStart)
+            return Default(m);
+        if (Document* doc = DocumentManager::Get().Current())
+            (void)doc->SendString(m_text);
+        return 0;
+    }
+
+private:
+    std::wstring m_text;
+};
+
+// A new drawing's start-up runs before the input after it, with what it queues in turn; its
+// first problem is the step's.
+TEST_F(CommandLoopTest, ANewDrawingsStartUpRunsBeforeTheNextInput)
+{
+    Lines order;
+    AddCommand(L"STARTUP", [&] {
+        order.push_back(L"start-up");
+        (void)QueueExpression(L"(command \"AFTERSTARTUP\")");
+    });
+    AddCommand(L"AFTERSTARTUP", [&] { order.push_back(L"after start-up"); });
+    AddCommand(L"NEXT", [&] { order.push_back(L"next"); });
+    const struct {
+        const wchar_t* sent;
+        Lines order;
+        std::wstring problem;
+    } cases[] = {
+        {L"STARTUP\n", {L"start-up", L"after start-up"}, L""},
+        {L"NOSUCH\n", {}, L"the drawing's start-up: unknown command \"NOSUCH\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.sent));
+        order.clear();
+        const StartUpPoster poster(c.sent);
+        auto& queue = InputQueue::Get();
+        queue.Push(DocumentAction{.verb = DocumentVerb::New}, SourceLine{L"a.scr", 3});
+        queue.Push(TypedText{L"NEXT"});
+        const PromptStep made = StepCommandPrompt();
+        EXPECT_EQ(made.problem, c.problem);
+        EXPECT_EQ(made.where.line, 3);
+        EXPECT_EQ(order, c.order);
+        EXPECT_FALSE(DocumentManager::Get().Current()->HasPendingStrings());
+        EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+        Lines all = c.order;
+        all.push_back(L"next");
+        EXPECT_EQ(order, all);
     }
 }
 

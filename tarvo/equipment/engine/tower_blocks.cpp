@@ -8,6 +8,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
+#include "tarvo/equipment/palette/kiki_variable_items.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"
@@ -110,9 +111,30 @@ double TowerPreviewOffset(const CKikiDlg& /*palette*/, int block)
                             static_cast<TowerPiece>(block));
 }
 
+void SetPlacedTowerPieceItems(const CKikiDlg& /*palette*/, int block, host::StringList& attributes)
+{
+    if (block < 1 || block > 2)
+        return;
+    const std::optional<host::StringList> set =
+        ReadTowerTable(KikiPlacement().variablePart.patternFile);
+    const std::wstring code = set ? CAttributeData().GetValueAtt(&*set, L"SDNM") : std::wstring();
+    const std::optional<std::array<double, 2>> values = TowerPieceItemValues(
+        code, KikiPlacement().parametricPart.values, static_cast<TowerPiece>(block));
+    if (!values)
+        return;
+    const CAttributeData data;
+    const wchar_t* const items[] = {L"PM01", L"PM02"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::wstring text = VariableParameterText((*values)[i]);
+        if (data.SetAtAtt(&attributes, std::wstring(items[i]) + L"|", text) != 0)
+            attributes.push_back(host::Format(L"%s|%s|1|0|99|0|", items[i], text.c_str()));
+    }
+}
+
 void InstallTowerParts()
 {
-    SetTowerPreviewServices({&IsParametricTowerPart, &BuildParametricTower, &TowerPreviewOffset});
+    SetTowerPreviewServices({&IsParametricTowerPart, &BuildParametricTower, &TowerPreviewOffset,
+                             &SetPlacedTowerPieceItems});
 }
 
 }  // namespace tarvo::equipment

@@ -4,6 +4,8 @@
 
 #include "tarvo/equipment/engine/tower_parts.h"
 
+#include "host/base/text.h"
+
 #include <memory>
 
 namespace host {
@@ -34,5 +36,9 @@ void InstallTowerParts();
 // SDNM code of the variable part's parameter set and the values in hand; 0 when the set cannot
 // be read or n is no block.
 double TowerPreviewOffset(const CKikiDlg& palette, int block);
+// PM01 and PM02 of placed block n (1 skirt, 2 base) set, or appended, in its attribute list from
+// the values in hand by that SDNM code (whole values without decimals, others with two); nothing
+// for the body.
+void SetPlacedTowerPieceItems(const CKikiDlg& palette, int block, host::StringList& attributes);
 
 }  // namespace tarvo::equipment

@@ -89,13 +89,26 @@ std::optional<tarvo::ParamValues> TowerPieceValues(const std::wstring& bodyCode,
     const TowerValuePositions* positions = TowerPositionsOf(bodyCode);
     if (positions == nullptr)
         return std::nullopt;
-    const std::array<std::size_t, 2>& taken =
-        piece == TowerPiece::Skirt ? positions->skirt : positions->base;
+    const std::optional<std::array<double, 2>> taken = TowerPieceItemValues(bodyCode, body, piece);
     tarvo::ParamValues values;
     values.fill(tarvo::kUnsetParamValue);
-    values[0] = body[taken[0]];
-    values[1] = body[taken[1]];
+    values[0] = (*taken)[0];
+    values[1] = (*taken)[1];
     return values;
+}
+
+std::optional<std::array<double, 2>> TowerPieceItemValues(const std::wstring& bodyCode,
+                                                          const tarvo::ParamValues& body,
+                                                          TowerPiece piece)
+{
+    if (piece == TowerPiece::Body)
+        return std::nullopt;
+    const TowerValuePositions* positions = TowerPositionsOf(bodyCode);
+    if (positions == nullptr)
+        return std::array<double, 2>{body[0], body[0]};
+    const std::array<std::size_t, 2>& taken =
+        piece == TowerPiece::Skirt ? positions->skirt : positions->base;
+    return std::array<double, 2>{body[taken[0]], body[taken[1]]};
 }
 
 double TowerPieceOffset(const std::wstring& bodyCode, const tarvo::ParamValues& p,

@@ -5,6 +5,7 @@
 
 #include "tarvo/app/progparts/part_variables.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,13 @@ std::wstring TowerPieceCode(const std::wstring& bodyCode, TowerPiece piece);
 // them. nullopt for the skirt or base of a body of any other code (it has none).
 std::optional<tarvo::ParamValues> TowerPieceValues(const std::wstring& bodyCode,
                                                    const tarvo::ParamValues& body, TowerPiece piece);
+
+// The two parameters a placed skirt or base carries as PM01 and PM02 (counted from 1): P391 skirt
+// 1 and 3, base 4 and 5; P392 skirt 2 and 6, base 7 and 8; a body of another code parameter 1
+// twice. nullopt for the body.
+std::optional<std::array<double, 2>> TowerPieceItemValues(const std::wstring& bodyCode,
+                                                          const tarvo::ParamValues& body,
+                                                          TowerPiece piece);
 
 // How far the piece lies above the tower's foot (p 0-based): P391 body p[4] + p[2], skirt p[4];
 // P392 body p[7] + p[5], skirt p[7]; the base and every piece of another code 0.

@@ -43,6 +43,7 @@
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
+#include "tarvo/equipment/palette/kiki_through_hole_finish.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/kiki_variable_items.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -711,7 +712,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::SetUndoMark(*db);
     // The parts of this placement, and those of them that carry flanges (shown in 3D).
     host::ObjectIdList placedNow, flanged;
-    const bool towerInPlan = tarvo::equipment::IsTowerPart(*this) &&
+    const bool tower = tarvo::equipment::IsTowerPart(*this);
+    const bool towerInPlan = tower &&
                              (m_work.viewLinkText == L"01" || m_work.viewLinkText == L"02");
     int previewBlock = 0;
     for (int i = 0; i < m_drag->Length(); ++i) {
@@ -724,6 +726,11 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
         host::ObjectId added;
         if (!part || AddPlacedPart(*this, part, added) != 0 || added.IsNull())
             continue;
+        // A through-hole shows only its points; its information box comes at the end.
+        if (m_update.throughHole && m_update.placedThroughHole.IsNull()) {
+            m_update.placedThroughHole = added;
+            (void)tarvo::equipment::HidePlacedThroughHole(*this);
+        }
         if (m_centreLine == 0)
             EraseBasisLayerEntities(added);
         ApplyPartLineProperties(*this, added, partName, attributes, data.locate.ids.size(),
@@ -747,6 +754,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             host::StringList own = attributes;
             if (towerInPlan && towerBlock < 2)
                 RaiseTowerBlock(*this, towerBlock, own);
+            if (tower && towerBlock > 0)
+                tarvo::equipment::SetTowerPieceItems(*this, towerBlock, own);
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
         }
         if (!ductParameters.empty())
@@ -794,6 +803,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     ClearReverseButton();
     // A part with a nozzle set starts the nozzle arrangement the dialog asked for; the drag ends.
     if (!firstPlaced.IsNull() && NozzleArrangementStarts(firstPlaced)) {
+        FinishThroughHole(firstPlaced);
         m_continuing = false;
         return 0;
     }
@@ -807,7 +817,24 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     m_locate.lines.clear();
     m_locate.curves.clear();
     m_continuing = AppendNextPreview();
+    FinishThroughHole(firstPlaced);
     return m_continuing ? 1 : 0;
+}
+
+void CKikiDlg::FinishThroughHole(host::ObjectId firstPlaced)
+{
+    // A placement undone (a section without its plan drawing) leaves nothing to note.
+    const host::ObjectId hole = m_update.placedThroughHole;
+    std::optional<host::Point3d> at;
+    if (!hole.IsNull() && hole == firstPlaced)
+        if (auto part = host::OpenForRead<host::BlockReference>(hole))
+            at = part->Position();
+    if (at) {
+        const host::Entity* preview =
+            m_drag != nullptr && m_drag->Length() > 0 ? m_drag->At(0) : nullptr;
+        (void)tarvo::equipment::DrawThroughHoleInfo(*this, preview, *at);
+    }
+    m_update.placedThroughHole = {};
 }
 
 void CKikiDlg::ClearReverseButton()

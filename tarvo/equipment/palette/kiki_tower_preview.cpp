@@ -34,6 +34,12 @@ double GetTowerPreviewOffset(const CKikiDlg& palette, int block)
     return Services().offset != nullptr ? Services().offset(palette, block) : 0;
 }
 
+void SetTowerPieceItems(const CKikiDlg& palette, int block, host::StringList& attributes)
+{
+    if (Services().pieceItems != nullptr)
+        Services().pieceItems(palette, block, attributes);
+}
+
 bool IsTowerSideView(const std::wstring& viewText)
 {
     return viewText == L"03" || viewText == L"04" || viewText == L"05" || viewText == L"06";

@@ -2,6 +2,8 @@
 // and octagonal base), which the parametric-parts engine tells and builds.
 #pragma once
 
+#include "host/base/text.h"
+
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@ struct TowerPreviewServices {
         nullptr;
     // How far block n (0 body, 1 skirt, 2 base) stands above the tower's foot.
     double (*offset)(const CKikiDlg& palette, int block) = nullptr;
+    // The PM01 and PM02 items of placed block n (1 skirt, 2 base) set in its attribute list.
+    void (*pieceItems)(const CKikiDlg& palette, int block, host::StringList& attributes) = nullptr;
 };
 // The tower engine registers its services here when the plug-in loads (InstallTowerParts);
 // none registered: no part is a tower.
@@ -30,6 +34,8 @@ void SetTowerPreviewServices(const TowerPreviewServices& services);
 bool IsTowerPart(const CKikiDlg& palette);
 // The height of block n above the tower's foot; 0 without the services.
 double GetTowerPreviewOffset(const CKikiDlg& palette, int block);
+// The placed skirt's or base's PM01 and PM02; the list is left as it is without the services.
+void SetTowerPieceItems(const CKikiDlg& palette, int block, host::StringList& attributes);
 // Whether the view text is a side view ("03" to "06"), in which a tower's blocks stand apart.
 bool IsTowerSideView(const std::wstring& viewText);
 // -1 when any block failed (none kept), else 0.

@@ -28,6 +28,7 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/geom/angles.h"
 #include "tarvo/app/shared/part_reads.h"

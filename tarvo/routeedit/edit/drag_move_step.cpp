@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/edit/drag_move_step.h"
 
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
@@ -10,7 +11,10 @@
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/edit_end_bookkeeping.h"
+#include "tarvo/routeedit/edit/fitting_end_values.h"
 #include "tarvo/routeedit/edit/fitting_mirror.h"
+#include "tarvo/routeedit/edit/fitting_param_regen.h"
+#include "tarvo/routeedit/edit/fitting_regeneration.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
@@ -218,6 +222,38 @@ void PlacePartPreview(CDrag& drag, const RouteEditPart& part, const host::Point3
     }
 }
 
+// In the rectangular-duct edit a hopper, LJD140/LJD14A tee or LJD111/LJD411 branch moved by
+// its insertion point has its preview reshaped for the piece's new end, and goes where the
+// regeneration places it.
+void ReshapeAdjustableFittingPreview(CDrag& drag, const RouteEditModel& model,
+                                     const RouteEditPiece& piece, const RouteEditPart& part,
+                                     const host::Point3d& from, host::Point3d& to)
+{
+    if (RouteEditStateValue().editChoice == 0 || part.pointSource != 1)
+        return;
+    host::BlockReference* preview = PreviewAt(drag, part.previewIndex);
+    if (preview == nullptr)
+        return;
+    const host::StringList parameters =
+        hostutil::XDataStrings(part.part, L"KX_DUCTPARA").value_or(host::StringList());
+    if (AdjustableFamilyOf(part.part, parameters) == AdjustableFamily::None)
+        return;
+    FittingRegeneration regeneration;
+    regeneration.mode = kRegenerateOpenEntity;
+    regeneration.entity = preview;
+    regeneration.firstPart = piece.piece;
+    regeneration.secondPart = model.anchor;
+    regeneration.fitting = part.part;
+    regeneration.scale = 1.0;
+    regeneration.first = GetFittingArmValues(model.anchor, piece.piece, part.part, from);
+    regeneration.second = GetFittingSideValues(model.anchor, piece.piece, part.part, from);
+    regeneration.value = Plan(from).DistanceTo(Plan(to));
+    regeneration.jointStart = from;
+    regeneration.jointEnd = to;
+    regeneration.insertion = &to;
+    RegenerateFittingParams(regeneration, false);
+}
+
 // The elbow chosen with LC holds the cursor once the drag's terminate point brings it there.
 void TrackElbowTarget(const RouteEditPiece& piece, const host::Point3d& cursor)
 {
@@ -303,6 +339,7 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
             if (state.pickedRouteKind == 0)
                 state.movedReferencePoint = to;
             ShiftMovedPointsSelectively(part, piece.piece, part.part, false, false, from, to);
+            ReshapeAdjustableFittingPreview(drag, model, piece, part, from, to);
             PlacePartPreview(drag, part, to);
         }
     const PieceEndLinks links = GetPieceEndLinks(piece);

@@ -32,15 +32,8 @@ struct FittingRegeneration {
     host::Point3d* insertion = nullptr;  // out: the fitting's new insertion point, when given
 };
 
-// The two regenerations the route edit's fitting work fills in at load: a new shape, or the
-// block updated in place. Each may change the list.
-using FittingRegenerator = void (*)(const FittingRegeneration& regeneration,
-                                    host::StringList& parameters);
-void SetFittingShapeRegenerator(FittingRegenerator regenerator);
-void SetFittingInPlaceUpdater(FittingRegenerator updater);
-
-// Reads the fitting's KX_DUCTPARA list, hands it to the shape regeneration (shapeFlag set) or the
-// in-place update, and in mode 1 writes the list back as the fitting's KX_DUCTPARA data.
+// Reads the fitting's KX_DUCTPARA list, hands it to the new shape (shapeFlag set) or the in-place
+// update, and in mode 1 writes the list back as the fitting's KX_DUCTPARA data.
 void RegenerateFittingParams(const FittingRegeneration& regeneration, bool shapeFlag);
 
 }  // namespace tarvo::routeedit

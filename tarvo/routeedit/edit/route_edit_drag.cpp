@@ -110,11 +110,6 @@ RouteEditModel* ModelOf(dragdata* data)
     return data != nullptr ? static_cast<RouteEditModel*>(data->userData) : nullptr;
 }
 
-host::BlockReference* PreviewAt(CDrag& drag, unsigned index)
-{
-    return host::Cast<host::BlockReference>(drag.At(static_cast<int>(index)));
-}
-
 // Hides every member of the model that is visible, remembering which it hid.
 void HideMembers(RouteEditModel& model)
 {

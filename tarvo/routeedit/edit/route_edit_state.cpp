@@ -2,6 +2,7 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/fitting_param_workers.h"
 
 // The palette's option loader already keeps this value; route editing reads it under its name.
 int& RouteEditStartValue()
@@ -20,6 +21,7 @@ RouteEditState& RouteEditStateValue()
 void ResetRouteEditState()
 {
     RouteEditStateValue() = {};
+    ResetFittingParamWorkers();
 }
 
 RouteEditFlags& RouteEditFlagValues()

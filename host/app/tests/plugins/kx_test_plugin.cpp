@@ -1,6 +1,8 @@
 // A plug-in for hostcad's tests: KXTESTLINE draws a red or blue line carrying KX_TEST extended
 // data, ERASE reports how many such lines it erased, and drawing messages are printed. Each
-// drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free.
+// drawing it meets queues KXTESTHELLO, which says so, to run once the command line is free; each
+// drawing after the first (opened or made by a script) also gets KXTESTSTARTUP, sent by a
+// message the plug-in posts to itself, as a suite's drawing set-up starts its own command.
 // KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
 // and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
 // dialog "Modal sizes" and prints how it ended.
@@ -11,6 +13,7 @@
 #include "host/db/reactors.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/expressions.h"
@@ -18,6 +21,7 @@
 #include "host/editor/prompts.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/framework.h"
 #include "host/ui/messages.h"
 #include "host/ui/palette_set.h"
 
@@ -202,6 +206,25 @@ std::wstring CurrentTitle()
     return doc != nullptr ? doc->Title() : std::wstring(L"(none)");
 }
 
+constexpr MessageId kSendStartUp = msg::kUser + 1;
+
+// A hidden window whose posted message sends KXTESTSTARTUP to the current drawing.
+class StartUpWindow : public Window {
+public:
+    StartUpWindow()
+    {
+        (void)Create({.text = L"KX_TEST start-up", .style = style::kPopup, .rect = {0, 0, 10, 10}});
+    }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id != kSendStartUp)
+            return Default(m);
+        if (Document* doc = DocumentManager::Get().Current())
+            (void)doc->SendString(L"KXTESTSTARTUP ", SendOptions{.echo = false});
+        return 0;
+    }
+};
+
 class TestApp : public PlugInApp {
 public:
     EntryResult OnInit(void* appId) override
@@ -216,8 +239,12 @@ public:
             CommandStack::Get().Add(kGroup, L"KXTESTRENAME", L"", CommandFlags::Modal,
                                     RenameTestPalette) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTSIZES", L"", CommandFlags::Modal,
-                                    RunModalSizes) != Status::Ok)
+                                    RunModalSizes) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTSTARTUP", L"", CommandFlags::Modal,
+                                    [] { Print(L"KX_TEST: start-up of " + CurrentTitle()); }) !=
+                Status::Ok)
             return EntryResult::Error;
+        m_startUp = std::make_unique<StartUpWindow>();
         m_counter = std::make_unique<EraseCounter>();
         AddEditorReactor(m_counter.get());
         SetUnloadable(appId);
@@ -228,6 +255,7 @@ public:
     {
         (void)CommandStack::Get().RemoveGroup(kGroup);
         g_palette.reset();
+        m_startUp.reset();
         RemoveEditorReactor(m_counter.get());
         m_counter.reset();
         return EntryResult::Ok;
@@ -236,6 +264,8 @@ public:
     {
         Print(L"KX_TEST: drawing " + CurrentTitle());
         (void)QueueExpression(L"(command \"KXTESTHELLO\")");
+        if (m_startUp && m_drawingsMet++ > 0)
+            (void)Post(m_startUp->Handle(), kSendStartUp);
         return EntryResult::Ok;
     }
     EntryResult OnUnloadDrawing(void*) override
@@ -256,6 +286,8 @@ public:
 
 private:
     std::unique_ptr<EraseCounter> m_counter;
+    std::unique_ptr<StartUpWindow> m_startUp;
+    int m_drawingsMet = 0;
 };
 
 TestApp& App()

@@ -173,6 +173,27 @@ TEST(ParametricPartRules, SkirtAndBaseTakeTwoOfTheBodysValues)
     EXPECT_FALSE(equipment::TowerPieceValues(L"P390", body, TowerPiece::Base).has_value());
 }
 
+TEST(ParametricPartRules, PlacedSkirtAndBaseCarryTwoParametersAsItems)
+{
+    const struct {
+        const wchar_t* code;
+        TowerPiece piece;
+        double first, second;
+    } cases[] = {
+        {L"P391", TowerPiece::Skirt, 1, 3}, {L"P391", TowerPiece::Base, 4, 5},
+        {L"P392", TowerPiece::Skirt, 2, 6}, {L"P392", TowerPiece::Base, 7, 8},
+        {L"P390", TowerPiece::Skirt, 1, 1}, {L"", TowerPiece::Base, 1, 1},
+    };
+    const ParamValues body = CountingValues();
+    for (const auto& c : cases) {
+        const auto values = equipment::TowerPieceItemValues(c.code, body, c.piece);
+        ASSERT_TRUE(values.has_value()) << host::ToUtf8(c.code);
+        EXPECT_EQ((*values)[0], c.first) << host::ToUtf8(c.code);
+        EXPECT_EQ((*values)[1], c.second) << host::ToUtf8(c.code);
+    }
+    EXPECT_FALSE(equipment::TowerPieceItemValues(L"P392", body, TowerPiece::Body).has_value());
+}
+
 TEST(ParametricPartRules, TowerPiecesStandOnOneAnother)
 {
     ParamValues p = CountingValues();

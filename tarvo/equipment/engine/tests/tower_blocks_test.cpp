@@ -211,6 +211,32 @@ TEST_F(TowerBlocksTest, DragTellsTowersByTheDefinitionTable)
     equipment::SetTowerPreviewServices({});
 }
 
+TEST_F(TowerBlocksTest, APlacedP392SkirtAndBaseCarryTheirParametersAsPM01AndPM02)
+{
+    Table("TW100-1.csw", "SDNM|P392|6|0|99|0|\n");
+    KikiPlacement().variablePart.patternFile = L"C:\\kx\\Parts\\塔\\TW100-1.csw";
+    equipment::KikiParametricPart& part = KikiPlacement().parametricPart;
+    part.values[1] = 3000.004;  // whole within a hundredth
+    part.values[5] = 650.5;
+    part.values[6] = 900;
+    part.values[7] = 250;
+    const auto items = [&](int block, host::StringList attributes) {
+        equipment::SetTowerPieceItems(palette, block, attributes);
+        return attributes;
+    };
+    EXPECT_EQ(items(1, {L"S401|0|1|0|99|1|"}), host::StringList{L"S401|0|1|0|99|1|"})
+        << "nothing before the load registers the tower services";
+
+    equipment::InstallTowerParts();
+    EXPECT_EQ(items(1, {L"PM01|-|1|0|99|0|"}),
+              (host::StringList{L"PM01|3000|1|0|99|0|", L"PM02|650.50|1|0|99|0|"}))
+        << "the skirt: values 2 and 6, an item there set, one missing appended";
+    EXPECT_EQ(items(2, {}), (host::StringList{L"PM01|900|1|0|99|0|", L"PM02|250|1|0|99|0|"}))
+        << "the base: values 7 and 8";
+    EXPECT_TRUE(items(0, {}).empty()) << "the body carries none";
+    equipment::SetTowerPreviewServices({});
+}
+
 TEST_F(TowerBlocksTest, InSideViewsTheBlocksStandAtTheirHeightsAboveTheFoot)
 {
     Table("塔配置定義.csv", "TW050|TW100\n");

@@ -19,10 +19,12 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
+#include "tarvo/equipment/engine/through_hole_info.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_item_completion.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_through_hole_finish.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_palette_view.h"
@@ -37,6 +39,8 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mleader.h"
+#include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
@@ -270,6 +274,54 @@ TEST_F(KikiDragAcceptTest, APartWithANozzleSetHandsThePendingArrangementOverAndE
         EXPECT_EQ(std::count(sent.begin(), sent.end(), L"KX_ARG_NOZZLE "), c.handedOver ? 1 : 0);
         equipment::ResetKikiPalette();
     }
+}
+
+// A through-hole placed from the variable-part palette shows none of its drawing and gets its
+// information box on a leader, grouped with it, once the next preview is on the cursor.
+TEST_F(KikiDragAcceptTest, APlacedThroughHoleIsHiddenAndNotedInABoxGroupedWithIt)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    ChosenPart().PenetrationLayoutFlag = 1;
+    KikiPlacement().variablePart.holeNumber = L"H-3";
+    KikiPlacement().variablePart.holeType = L"VU";
+    equipment::InstallThroughHoleFinish();
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    Place({{1000, 2000, 0}});
+    (void)palette->StartPlacementDrag(0, nullptr);
+    equipment::SetThroughHoleFinish({});
+    ChosenPart().PenetrationLayoutFlag = 0;
+
+    const std::vector<host::ObjectId> parts = PlacedParts();
+    ASSERT_EQ(parts.size(), 1u);
+    auto hole = host::OpenForRead<host::BlockReference>(parts[0]);
+    ASSERT_TRUE(hole);
+    auto record = host::OpenForRead<host::BlockRecord>(hole->BlockRecordId());
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->EntityIds().empty());
+    for (const host::ObjectId id : record->EntityIds())
+        EXPECT_FALSE(host::OpenForRead<host::Entity>(id)->IsVisible()) << "lines only: all hidden";
+
+    host::ObjectId leaderId;
+    {
+        auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::MLeader>(id))
+                leaderId = id;
+    }
+    auto leader = host::OpenForRead<host::MLeader>(leaderId);
+    ASSERT_TRUE(leader) << "the box's leader";
+    const std::vector<host::Point3d>& line = leader->Leaders().at(0).lines.at(0).vertices;
+    EXPECT_TRUE(line.front().IsEqualTo({1005, 2005, 0}));
+    const host::ObjectIdList groups = host::GroupsOf(leaderId);
+    ASSERT_EQ(groups.size(), 1u);
+    auto group = host::OpenForRead<host::Group>(groups.front());
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->Has(parts[0]));
+    EXPECT_TRUE(palette->m_update.placedThroughHole.IsNull()) << "the next placement starts clean";
 }
 
 TEST_F(KikiDragAcceptTest, AMissingTableLeavesTheAttributesOutWithAMessage)

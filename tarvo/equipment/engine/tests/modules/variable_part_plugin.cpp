@@ -1,0 +1,84 @@
+// Tarvo.arx as it loads, with one test command more: KXTEST_DIALOG_DOUBLE puts a stand-in
+// dimension window in place of the one the virtual grid control and parametric dimension dialogs
+// bring (owner::kVirtualGrid). Made for a part's table, it holds the values a user would enter
+// for that part (a 1600 × 800 × 700 box for VP-1, a vessel on its skirt and base for TW100) and
+// presses OK at once: KX_KIKI_VARIABLE_OK is queued.
+#include "tarvo/app/tests/modules/test_command_module.h"
+#include "tarvo/equipment/engine/variable_part_dialog.h"
+#include "tarvo/standin/owners.h"
+
+#include "hostutil/commands.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using tarvo::equipment::VariablePartDialogOpening;
+using tarvo::equipment::VariablePartDialogValues;
+
+constexpr wchar_t kTestGroup[] = L"KXTEST_VARIABLE";
+
+VariablePartDialogValues ValuesFor(const std::wstring& table)
+{
+    VariablePartDialogValues values;
+    values.height = L"0";
+    values.elevation = L"0";
+    values.floor = L"1";
+    values.number = L"AHU-1";
+    const std::size_t dot = table.rfind(L'.');
+    values.patternFile = (dot == std::wstring::npos ? table : table.substr(0, dot)) + L"-1.csw";
+    if (table.find(L"TW100") != std::wstring::npos) {
+        values.paramIds = {L"P1", L"P2", L"P3", L"P4", L"P5"};
+        values.paramNames = {L"D", L"H", L"SH", L"BD", L"BH"};
+        values.paramValues = {L"1200", L"3000", L"300", L"900", L"500"};
+        values.number = L"T-1";
+    } else {
+        values.paramIds = {L"SSW0", L"SSD0", L"SSH0"};
+        values.paramNames = {L"W", L"D", L"H"};
+        values.paramValues = {L"1600", L"800", L"700"};
+    }
+    return values;
+}
+
+class DialogDouble final : public tarvo::equipment::VariablePartDialog {
+public:
+    static constexpr std::string_view kOwner = tarvo::owner::kVirtualGrid;
+
+    bool Create(const VariablePartDialogOpening& opening) override
+    {
+        m_values = ValuesFor(opening.table);
+        m_window = true;
+        host::Print(L"\nKXTEST_DIALOG " + opening.table + L" " + opening.symbolCode + L"\n");
+        (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE_OK", false, true, false);
+        return true;
+    }
+    bool HasWindow() const override { return m_window; }
+    void Destroy() override { m_window = false; }
+    VariablePartDialogValues Values() const override { return m_values; }
+    void PutBack(const VariablePartDialogValues& values) override { m_values = values; }
+
+private:
+    VariablePartDialogValues m_values;
+    bool m_window = false;
+};
+
+void UseDialogDouble()
+{
+    tarvo::equipment::SetVariablePartDialog(std::make_unique<DialogDouble>());
+}
+
+tarvo_test::TestCommandApp& App()
+{
+    static tarvo_test::TestCommandApp app(
+        kTestGroup, {{L"KXTEST_DIALOG_DOUBLE", host::CommandFlags::Modal, UseDialogDouble}},
+        [] { tarvo::equipment::SetVariablePartDialog(nullptr); });
+    return app;
+}
+
+}  // namespace
+
+KX_TEST_COMMAND_MODULE(App)

@@ -1,0 +1,141 @@
+// Variable parts as a user meets them in hostcad with Tarvo.arx on a copy of the sample
+// installation: VP-1, a variable part of the 桝配置 pane, double-clicked there, asks for its
+// dimension window, which this installation cannot make; with a double of that window in its place
+// the same choice places the part, and a tower of the folder places its three blocks.
+#include "tarvo/equipment/engine/tests/placement_script_fixture.h"
+
+#include "tarvo/duct/core/attr_items.h"
+#include "tarvo/equipment/tower_link.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kBoxDrawing[] =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n8\n0\n10\n-500\n20\n-400\n11\n500\n21\n-400\n"
+    "0\nLINE\n8\n0\n10\n500\n20\n-400\n11\n500\n21\n400\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+class VariablePartScriptTest : public PlacementScriptFixture {
+protected:
+    void SetUp() override
+    {
+        PlacementScriptFixture::SetUp();
+        const fs::path folder = Data() / "Parts" / "機器" / fs::u8path("可変");
+        fs::create_directories(folder);
+        WriteBytes(folder / "VP-1-01.dxf", kBoxDrawing);
+        std::string rows;
+        for (const char* item : {"SSNM|P001", "SDNM|P001", "SPRM|VP-1", "SSCL|1", "S001|AHU"})
+            rows += std::string("VP|Equipment|") + item + "|1|0|1|1|\r\n";
+        WriteBytes(folder / "VP-1.csv", rows);
+        // A tower of the same folder: a vessel on a skirt over an octagonal base.
+        WriteBytes(folder / "TW100-01.dxf", kBoxDrawing);
+        WriteBytes(folder / "TW100.csv",
+                   "TW100|塔|SSNM|P391|0|0|1|0|\nTW100|塔|SDNM|P391|0|0|1|0|\n"
+                   "TW100|塔|SPRM|TW|0|0|1|0|\nTW100|塔|SSCL|1|0|0|1|0|\n"
+                   "TW100|塔|S401|0|0|0|1|1|\nTW100|塔|P1|0|0|0|1|0|\nTW100|塔|P2|0|0|0|1|0|\n");
+        WriteBytes(folder / "TW100-1.csw", "SDNM|P391|6|0|99|0|\n");
+        WriteBytes(folder / fs::u8path("塔配置定義.csv"), "TW050|TW100\n");
+        WriteBytes(folder / fs::u8path("スカート.csv"), "スカート|塔|SSCL|1|0|0|1|0|\n");
+        WriteBytes(folder / fs::u8path("基礎(八角形).csv"), "基礎|塔|SSCL|1|0|0|1|0|\n");
+        ASSERT_EQ(host::WriteTextFile(folder / "ソート順定義.csv",
+                                      L"VP-1|空調機|1\r\nTW100|塔|2\r\n",
+                                      host::TextEncoding::Cp932),
+                  host::Status::Ok);
+        ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"環境設定",
+                                             L"桝部品", L"data\\Parts\\機器\\可変"));
+    }
+};
+
+TEST_F(VariablePartScriptTest, AVariablePartFromThePaneAsksForItsWindowWhichCannotBeMade)
+{
+    const fs::path out = Out("variable");
+    const auto run = Run("@key ESC\nKX_BOX_PARTS\n@picture \"桝配置\" \"OUT/pane.png\"\n"
+                         "@ui \"桝配置\" 102 dblclick \"VP\"\n",
+                         out);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("message box \"Tarvo\": 画面の新規作成に失敗しました。"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectAuditedAndPictured(out, {"pane.png"});
+}
+
+// With a dimension window double in its place (the module's test command), the same choice
+// places VP-1 as a P001 block from the parametric-part dispatcher, and TW100 a P391 tower of
+// three blocks linked by KX_TOWER; the drawing is saved, audited and pictured.
+TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlaced)
+{
+    const fs::path out = Out("placed");
+    const auto run = Run("@key ESC\nKXTEST_DIALOG_DOUBLE\nKX_BOX_PARTS\n"
+                         "@ui \"桝配置\" 102 dblclick \"VP\"\n"
+                         "@move 990,990\n@move 1000,1000\n@click 1000,1000\n@esc\n"
+                         "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"TW100\"\n"
+                         "@move 3990,990\n@move 4000,1000\n@click 4000,1000\n@esc\n"
+                         "ZOOM W 0,0 5000,2000\n"
+                         "@picture window 0,0 5000,2000 \"OUT/placed.png\"\n",
+                         out, KX_VARIABLE_PART_MODULE_PATH);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("KXTEST_DIALOG"), std::string::npos) << run.out;
+    ExpectAuditedAndPictured(out, {"placed.png"});
+    const std::map<std::string, SavedPart> parts = OpenSaved(out / "route.dxf");
+    ASSERT_EQ(parts.size(), 4u) << run.out;
+    host::ObjectIdList towers;
+    host::ObjectId box;
+    for (const auto& [handle, part] : parts)
+        if (hostutil::HasXData(part.id, L"KX_TOWER"))
+            towers.push_back(part.id);
+        else
+            box = part.id;
+    ASSERT_FALSE(box.IsNull());
+    auto reference = host::OpenForRead<host::BlockReference>(box);
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->Position().IsEqualTo({1000, 1000, 0}));
+    const auto extents = reference->GeomExtents();
+    ASSERT_TRUE(extents && extents->IsValid());
+    EXPECT_NEAR(extents->Max().x - extents->Min().x, 1600, 1) << "drawn from the window's W";
+    EXPECT_NEAR(extents->Max().y - extents->Min().y, 800, 1) << "and D";
+    std::wstring code;
+    DuctCore_GetAttrValue(box, L"SSNM", code);
+    EXPECT_EQ(code, L"P001");
+
+    ASSERT_EQ(towers.size(), 3u) << "body, skirt and base";
+    for (const host::ObjectId id : towers)
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_FALSE(GetTowerLinkedId(id, n).IsNull()) << n;
+            EXPECT_EQ(GetTowerLinkedId(id, n), GetTowerLinkedId(towers.front(), n)) << n;
+        }
+    const host::ObjectId body = GetTowerLinkedId(towers.front(), 0);
+    const host::ObjectId skirt = GetTowerLinkedId(towers.front(), 1);
+    const host::ObjectId base = GetTowerLinkedId(towers.front(), 2);
+    const auto level = [](host::ObjectId id) {
+        std::wstring text;
+        DuctCore_GetAttrValue(id, L"S401", text);
+        return host::WtoF(text);
+    };
+    EXPECT_DOUBLE_EQ(level(body) - level(base), 800) << "the skirt's 300 over the base's 500";
+    EXPECT_DOUBLE_EQ(level(skirt) - level(base), 500);
+    const auto item = [](host::ObjectId id, const wchar_t* name) {
+        std::wstring text;
+        DuctCore_GetAttrValue(id, name, text);
+        return text;
+    };
+    // The skirt carries the body's values 1 and 3, the base 4 and 5.
+    EXPECT_EQ(item(skirt, L"PM01"), L"1200");
+    EXPECT_EQ(item(skirt, L"PM02"), L"300");
+    EXPECT_EQ(item(base, L"PM01"), L"900");
+    EXPECT_EQ(item(base, L"PM02"), L"500");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
