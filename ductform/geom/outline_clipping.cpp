@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -1341,6 +1342,38 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
 
 namespace {
 
+// Below this (times the project factor) a side point could stand within the inside test's
+// boundary tolerance (a hundredth) of a segment.
+constexpr double kLeastSideReach = 0.02;
+
+// The distance from the segment's middle to the nearest line of the table that is not the
+// segment itself (either way round); infinite when there is none.
+double NearestOtherSegment(const FlatOutline& table, const RingSegment& s, double factor)
+{
+    const double same = factor * 0.01;
+    const auto near = [same](Point a, Point b) {
+        return std::fabs(a.x - b.x) < same && std::fabs(a.y - b.y) < same;
+    };
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const KXEntity& item : table.items) {
+        if (item.kind != ductform::kKindLine)
+            continue;
+        const Point a{item.value[0], item.value[1]};
+        const Point b{item.value[3], item.value[4]};
+        if ((near(a, s.start) && near(b, s.end)) || (near(a, s.end) && near(b, s.start)))
+            continue;
+        const Point run = Sub(b, a);
+        const double length2 = run.x * run.x + run.y * run.y;
+        const Point from = Sub(s.middle, a);
+        const double t =
+            length2 > 0.0 ? std::clamp((from.x * run.x + from.y * run.y) / length2, 0.0, 1.0)
+                          : 0.0;
+        const Point foot = Add(a, Scale(run, t));
+        nearest = std::min(nearest, std::hypot(s.middle.x - foot.x, s.middle.y - foot.y));
+    }
+    return nearest;
+}
+
 // The inside test of the segment's left side, against the base's straight outline read into its
 // table on the first test. Throws when memory runs out, leaving the base as it was.
 void RingSide(const RingBase& base, const RingSegment& s)
@@ -1359,6 +1392,18 @@ void RingSide(const RingBase& base, const RingSegment& s)
     }
     s.left = Add(s.middle, Scale(DirectionDeg(s.angle + 90.0), base.factor));
     s.leftSide = InsideFlat(*base.table, 1, 1, s.left);
+    // A segment of the boundary has the inside on one side only. Where both side points read
+    // alike, another segment runs nearer than a unit (a thin band): the side is read again at
+    // half the distance to the nearest other segment, where none can lie between the point and
+    // the segment, square to the segment itself. Where the nearest is too near for that, the
+    // first reading stays.
+    const Point right = Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), base.factor));
+    if (InsideFlat(*base.table, 1, 1, right) == s.leftSide) {
+        const double reach = NearestOtherSegment(*base.table, s, base.factor) / 2.0;
+        if (reach >= kLeastSideReach * base.factor && reach < base.factor)
+            s.leftSide =
+                InsideFlat(*base.table, 1, 1, Add(s.middle, Scale({-s.unit.y, s.unit.x}, reach)));
+    }
     s.sided = true;
 }
 

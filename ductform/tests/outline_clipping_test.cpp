@@ -509,3 +509,57 @@ TEST(OutlineClipping, OffsetOutlineMovesEveryEdgeToItsSideWhereItsDirectionSnaps
 }
 
 }  // namespace
+
+// A band a tenth of a unit wide has other edges nearer than a unit to each long edge: clipped
+// with a gap, it still grows by the gap on both sides of every crossing. A straight band and a
+// band bent into an arch over the line, each in both directions round.
+TEST(OutlineClipping, AThinBandGrowsByTheGapOnBothSides)
+{
+    using Ranges = std::vector<std::pair<double, double>>;
+    const auto outsidePieces = [](const std::vector<std::pair<double, double>>& corners,
+                                  double gap) {
+        const dt::List outline = dt::Polygon(corners);
+        const dt::List target = ClipTarget({dt::LineItem(-200, 0, 200, 0)});
+        KXGroup* out = nullptr;
+        int count = 0;
+        EXPECT_EQ(KXCLPC(gap, 1, 0, 0, outline.group(), target.group(), &out, &count), 0);
+        Ranges found;
+        for (const KXGroup* node = out != nullptr ? out->head : nullptr; node != nullptr;
+             node = node->next)
+            found.emplace_back(node->item->value[0], node->item->value[3]);
+        KXFreeGroupAll(&out);
+        return found;
+    };
+    const auto reversed = [](std::vector<std::pair<double, double>> corners) {
+        std::reverse(corners.begin(), corners.end());
+        return corners;
+    };
+    // The ends are cut aslant: an end a tenth across and no more gives no direction.
+    const std::vector<std::pair<double, double>> straight{
+        {0, -20}, {0.1, -21}, {0.1, 20}, {0, 21}};
+    // The band along x = -80, y = 100 and x = 80, its feet below the line.
+    const std::vector<std::pair<double, double>> arch{
+        {-80.1, -20}, {-80, -21}, {-80, 100}, {80, 100}, {80, -21}, {80.1, -20}, {80.1, 100.1},
+        {-80.1, 100.1}};
+    for (const double gap : {0.0, 10.0, 50.0}) {
+        SCOPED_TRACE(gap);
+        const Ranges acrossStraight{{-200, -gap}, {0.1 + gap, 200}};
+        const Ranges acrossArch{{-200, -80.1 - gap}, {-80 + gap, 80 - gap}, {80.1 + gap, 200}};
+        for (const auto& corners : {straight, reversed(straight)}) {
+            const Ranges found = outsidePieces(corners, gap);
+            ASSERT_EQ(found.size(), acrossStraight.size());
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                EXPECT_NEAR(found[i].first, acrossStraight[i].first, 1e-9) << i;
+                EXPECT_NEAR(found[i].second, acrossStraight[i].second, 1e-9) << i;
+            }
+        }
+        for (const auto& corners : {arch, reversed(arch)}) {
+            const Ranges found = outsidePieces(corners, gap);
+            ASSERT_EQ(found.size(), acrossArch.size());
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                EXPECT_NEAR(found[i].first, acrossArch[i].first, 1e-9) << i;
+                EXPECT_NEAR(found[i].second, acrossArch[i].second, 1e-9) << i;
+            }
+        }
+    }
+}

@@ -746,15 +746,23 @@ std::vector<PartLine> LinesOfPart(host::ObjectId part)
     return lines;
 }
 
-TEST_F(WireDragCommandTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLegsEnds)
+// The single-line gap the hidden lines are cut with.
+class HopArcCoverTest : public WireDragCommandTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HopArcCoverTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLegsEnds)
 {
     // A hop arc dragged up to (400, 400) becomes a half circle about (400, 300) of radius 100
     // between (300, 300) and (500, 300), its legs running down to (300, 200) and (500, 200).
+    const double gap = GetParam();
     struct HideSwitchOn {
         tarvo::HideSettings saved = tarvo::HideConfig();
-        HideSwitchOn() { tarvo::HideConfig().autoHide = true; }
+        explicit HideSwitchOn(double gap)
+        {
+            tarvo::HideConfig().autoHide = true;
+            tarvo::HideConfig().hideWidth1 = gap;
+        }
         ~HideSwitchOn() { tarvo::HideConfig() = saved; }
-    } hideSwitchOn;
+    } hideSwitchOn(gap);
     kxcomn_test::PartSpec spec;
     spec.name = L"RBL-3";
     spec.at = {400, 200, 0};
@@ -811,8 +819,8 @@ TEST_F(WireDragCommandTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLe
     ASSERT_FALSE(Exists(hop)) << "the hop arc was rebuilt";
 
     // The wire keeps its stretches below and above the arc, apart by the band between the arc's
-    // two hidden-line arcs (radius 100 less and more 0.05; no gap is set); its uncut line waits
-    // on the recover layer.
+    // two hidden-line arcs (radius 100 less and more 0.05) grown by the gap on both sides; its
+    // uncut line waits on the recover layer.
     std::vector<std::pair<double, double>> kept;
     int recovered = 0;
     for (const PartLine& line : LinesOfPart(crossing)) {
@@ -828,8 +836,11 @@ TEST_F(WireDragCommandTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLe
     EXPECT_GT(recovered, 0) << "the wire was cut under the arc";
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_NEAR(kept[0].first, 250, 1e-6);
-    EXPECT_NEAR(kept[0].second, 399.95, 1e-3);
-    EXPECT_NEAR(kept[1].first, 400.05, 1e-3);
+    // A band grown by a gap is drawn from the parallels of the arcs' chords, a little off the
+    // true arcs at their tops.
+    const double tolerance = gap > 0.0 ? 5e-3 : 1e-3;
+    EXPECT_NEAR(kept[0].second, 399.95 - gap, tolerance);
+    EXPECT_NEAR(kept[1].first, 400.05 + gap, tolerance);
     EXPECT_NEAR(kept[1].second, 800, 1e-6);
 
     // The equipment's body line is broken where the arc passes over it.
@@ -844,6 +855,8 @@ TEST_F(WireDragCommandTest, AHopArcCoversTheWireItHopsOverAndTheEquipmentAtItsLe
     EXPECT_GT(pumpRecovered, 0) << "the equipment was cut under the arc";
     EXPECT_EQ(pumpPieces, 2) << "its body line on either side of the arc";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, HopArcCoverTest, ::testing::Values(0.0, 10.0));
 
 TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBeforeItsArc)
 {
