@@ -10,6 +10,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tools/testing/near_expect.h"
 #include "tarvo/routeedit/edit/drag_keywords.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
@@ -41,13 +42,10 @@ namespace {
 using host::Point3d;
 using routeedit::RouteEditModel;
 
+// Every coordinate within 5e-7, so the points lie less than 1e-6 apart.
 ::testing::AssertionResult Near(const Point3d& actual, const Point3d& expected)
 {
-    if (actual.DistanceTo(expected) < 1e-6)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
-           << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return kxtest::Near(actual, expected, 5e-7);
 }
 
 constexpr double kR = 35.35533905932738;  // 50 at 45 degrees
@@ -61,6 +59,22 @@ protected:
         routeedit::ResetRouteEditState();
         tarvo::ResetDrawingAids();
         RouteDrawingTest::TearDown();
+    }
+    // P runs along x to the end cap C at (1000, 0), picked 50 beyond the cap's position.
+    struct CapRun {
+        host::ObjectId p, c, group;
+    };
+    CapRun BuildPickedCapRun()
+    {
+        CapRun r;
+        r.p = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
+        r.c = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
+        r.group = builder->Group(L"*", {r.p, r.c});
+        routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+        state.pickedRouteKind = 1;
+        state.basePoint = {1050, 0, 0};
+        state.symbolTargetOffset = {50, 0, 0};
+        return r;
     }
     // F1 comes down at 45 degrees to elbow E1 at the origin, P runs along x to elbow E2 at
     // (1000, 0), F2 goes up from it.
@@ -282,14 +296,9 @@ TEST_F(RunningDragTest, ObjectsChosenWithWmFollowTheDrag)
 
 TEST_F(RunningDragTest, EditMode2MovesTheSymbolByItsTargetOffsetAlongTheAxisOnly)
 {
-    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
-    const host::ObjectId cap = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
-    const host::ObjectId group = builder->Group(L"*", {piece, cap});
-    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
-    state.pickedRouteKind = 1;
-    state.basePoint = {1050, 0, 0};
-    state.symbolTargetOffset = {50, 0, 0};
-    RunEdit(2, group, cap, 1, {{1200, 80, 0}, {1400, -300, 0}},
+    const CapRun run = BuildPickedCapRun();
+    const host::ObjectId cap = run.c;
+    RunEdit(2, run.group, cap, 1, {{1200, 80, 0}, {1400, -300, 0}},
             [&](CDrag& running, RouteEditModel& runningModel) {
                 EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, cap), {1350, 0, 0}));
                 // The piece ending at the symbol stretches to it.
@@ -387,15 +396,9 @@ TEST_F(DragMoveStepTest, TheCursorSnapsOntoTheLineOfACandidateEnd)
 
 TEST_F(DragMoveStepTest, AOneRouteSymbolKeepsItsPulledPointOnTheAxis)
 {
-    const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 1);
-    const host::ObjectId cap = builder->PartAt(L"RBC-001", {1000, 0, 0}, {{1000, 0, 0}}, 1);
-    const host::ObjectId group = builder->Group(L"*", {piece, cap});
-    routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
-    state.pickedRouteKind = 1;
-    // Picked 50 beyond the symbol's position.
-    state.basePoint = {1050, 0, 0};
-    state.symbolTargetOffset = {50, 0, 0};
-    Start(2, group, cap, 1);
+    const CapRun run = BuildPickedCapRun();
+    const host::ObjectId cap = run.c;
+    Start(2, run.group, cap, 1);
     for (const Point3d cursor : {Point3d{1300, 400, 0}, Point3d{800, -250, 0}}) {
         SCOPED_TRACE(cursor.x);
         Sample(cursor);

@@ -48,6 +48,22 @@ protected:
         return routeedit::BuildRouteEditModel(mode, group, part, kind, drag, model, motion);
     }
 
+    // A model built from the picked piece on a drag of its own, for one case of a table; its
+    // previews go when it does, whatever the case's checks found.
+    struct CaseBuild {
+        RouteEditModel model;
+        CDrag drag;
+        CaseBuild() = default;
+        CaseBuild(const CaseBuild&) = delete;
+        CaseBuild& operator=(const CaseBuild&) = delete;
+        ~CaseBuild() { drag.RemoveAll(1); }
+    };
+    int BuildCase(CaseBuild& built, host::ObjectId group, host::ObjectId piece, int kind)
+    {
+        return routeedit::BuildRouteEditModel(1, group, piece, kind, built.drag, built.model,
+                                              motion);
+    }
+
     host::ObjectIdList PartsOfModel() const
     {
         host::ObjectIdList ids;
@@ -115,24 +131,22 @@ TEST_F(EditCollectionStepsTest, ASymbolAtScaleOneBringsTheFittingsChainedToIt)
         const host::ObjectId r =
             builder->Piece(L"RT-001", {1050, y + 250, 0}, {1050, y + 900, 0}, c.kind);
         const host::ObjectId group = builder->Group(L"*", {p, e, v1, v2, r});
-        RouteEditModel built;
-        CDrag own;
-        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, p, c.kind, own, built, motion), 0)
+        CaseBuild built;
+        ASSERT_EQ(BuildCase(built, group, p, c.kind), 0)
             << host::Transcript::Get().Text();
         host::ObjectIdList parts;
-        for (const auto& record : built.parts)
+        for (const auto& record : built.model.parts)
             parts.push_back(record->part);
         const host::ObjectIdList expected =
             c.chained ? host::ObjectIdList{e, v1, v2} : host::ObjectIdList{e};
         EXPECT_EQ(parts, expected);
-        for (const auto& record : built.parts) {
-            EXPECT_EQ(record->group, built.parts[0]->group) << "they follow the elbow";
+        for (const auto& record : built.model.parts) {
+            EXPECT_EQ(record->group, built.model.parts[0]->group) << "they follow the elbow";
             EXPECT_EQ(record->pointSource, 1);
             EXPECT_EQ(record->connectCount, 2);
         }
-        EXPECT_EQ(own.Length(), static_cast<int>(built.parts.size() + built.pieces.size()))
+        EXPECT_EQ(built.drag.Length(), static_cast<int>(built.model.parts.size() + built.model.pieces.size()))
             << "each record has its preview";
-        own.RemoveAll(1);
     }
 }
 
@@ -162,14 +176,12 @@ TEST_F(EditCollectionStepsTest, WhileTheEqualSpacingRunsOneFittingPerEndIsTaken)
         routeedit::ResetRouteEditState();
         equipment::tools::EqualSpacing().equalFlag = c.spacing ? 1 : 0;
         routeedit::RouteEditPreset().point = c.preset;
-        RouteEditModel built;
-        CDrag own;
-        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, p, 1, own, built, motion), 0);
-        ASSERT_EQ(built.parts.size(), 1u);
-        EXPECT_EQ(built.parts[0]->part, c.moved);
-        ASSERT_EQ(built.pieces.size(), 1u);
-        EXPECT_EQ(built.pieces[0]->endPart, 0u);
-        own.RemoveAll(1);
+        CaseBuild built;
+        ASSERT_EQ(BuildCase(built, group, p, 1), 0);
+        ASSERT_EQ(built.model.parts.size(), 1u);
+        EXPECT_EQ(built.model.parts[0]->part, c.moved);
+        ASSERT_EQ(built.model.pieces.size(), 1u);
+        EXPECT_EQ(built.model.pieces[0]->endPart, 0u);
     }
 }
 
@@ -227,17 +239,15 @@ TEST_F(EditCollectionStepsTest, ATwoPointWiringSymbolPassesABranchOnToOneBundle)
         const host::ObjectId x =
             builder->PartAt(L"RBX-001", {1000, y + 50, 0}, {{1000, y + 50, 0}}, c.kind);
         const host::ObjectId group = builder->Group(L"*", {p, bend, b, down, x});
-        RouteEditModel built;
-        CDrag own;
-        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, p, c.kind, own, built, motion), 0)
+        CaseBuild built;
+        ASSERT_EQ(BuildCase(built, group, p, c.kind), 0)
             << host::Transcript::Get().Text();
-        ASSERT_EQ(built.pieces.size(), c.pieces);
-        EXPECT_EQ(built.pieces[0]->piece, p);
-        for (std::size_t i = 1; i < built.pieces.size(); ++i) {
-            EXPECT_EQ(built.pieces[i]->type, 2);
-            EXPECT_EQ(built.pieces[i]->startPart, 0u) << "each hangs on the bend";
+        ASSERT_EQ(built.model.pieces.size(), c.pieces);
+        EXPECT_EQ(built.model.pieces[0]->piece, p);
+        for (std::size_t i = 1; i < built.model.pieces.size(); ++i) {
+            EXPECT_EQ(built.model.pieces[i]->type, 2);
+            EXPECT_EQ(built.model.pieces[i]->startPart, 0u) << "each hangs on the bend";
         }
-        own.RemoveAll(1);
     }
 }
 
@@ -335,13 +345,12 @@ TEST_F(EditCollectionStepsTest, APipePieceEndingInAPlanElbowLearnsTheRiserBeyond
         members.push_back(riser);
         const host::ObjectId group = builder->Group(L"*", members);
 
-        RouteEditModel built;
-        CDrag own;
-        ASSERT_EQ(routeedit::BuildRouteEditModel(1, group, p, c.kind, own, built, motion), 0)
+        CaseBuild built;
+        ASSERT_EQ(BuildCase(built, group, p, c.kind), 0)
             << host::Transcript::Get().Text();
-        ASSERT_EQ(built.pieces.size(), 2u);
-        const routeedit::RouteEditPiece& moving = *built.pieces[0];
-        const routeedit::RouteEditPiece& between = *built.pieces[1];
+        ASSERT_EQ(built.model.pieces.size(), 2u);
+        const routeedit::RouteEditPiece& moving = *built.model.pieces[0];
+        const routeedit::RouteEditPiece& between = *built.model.pieces[1];
         ASSERT_EQ(moving.piece, p);
         ASSERT_EQ(between.piece, q);
         EXPECT_EQ(moving.startRiserFlag, 0) << "P's first end is free";
@@ -353,7 +362,6 @@ TEST_F(EditCollectionStepsTest, APipePieceEndingInAPlanElbowLearnsTheRiserBeyond
             EXPECT_EQ(between.endRiserFlag, 0);
             EXPECT_TRUE(state.splitFittingsSecond.empty());
             EXPECT_TRUE(state.splitListSecond.empty());
-            own.RemoveAll(1);
             continue;
         }
         EXPECT_EQ(state.splitGroup, group);
@@ -370,7 +378,6 @@ TEST_F(EditCollectionStepsTest, APipePieceEndingInAPlanElbowLearnsTheRiserBeyond
         EXPECT_EQ(state.splitFittingsSecond, fittings);
         EXPECT_TRUE(state.splitFittingsFirst.empty());
         EXPECT_EQ(state.splitListSecond, host::ObjectIdList{q});
-        own.RemoveAll(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tarvo/routeedit/edit/symbol_edit_setup.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tools/testing/near_expect.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "host/db/block_record.h"
@@ -21,13 +22,10 @@ namespace {
 
 using host::Point3d;
 
+// Every coordinate within 5e-7, so the points lie less than 1e-6 apart.
 ::testing::AssertionResult Near(const Point3d& actual, const Point3d& expected)
 {
-    if (actual.DistanceTo(expected) < 1e-6)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of ("
-           << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return kxtest::Near(actual, expected, 5e-7);
 }
 
 Point3d Toward(const Point3d& from, double distance, double angleDeg)

@@ -41,6 +41,24 @@ def xdata_strings(entity, app):
         return None
 
 
+def read_marks(out, name):
+    """The drawing OUT/NAME.dxf, its model-space references and the section marks among them."""
+    doc = ezdxf.readfile(out / f"{name}.dxf")
+    refs = [e for e in doc.modelspace() if e.dxftype() == "INSERT"]
+    marks = [e for e in refs if e.dxf.layer == MARK_LAYER and xdata_strings(e, "KX_SECMARK")]
+    return doc, refs, marks
+
+
+def view_references(refs):
+    """The references placed where the script puts the section view, (3000,-8000)."""
+    return [e for e in refs if abs(e.dxf.insert.x - 3000) < 1e-6 and abs(e.dxf.insert.y + 8000) < 1e-6]
+
+
+def plan_pipe_back(pipe, plan):
+    """Whether the plan pipe is visible at the place the script drew it."""
+    return pipe is not None and not pipe.dxf.get("invisible", 0) and (pipe.dxf.insert.x, pipe.dxf.insert.y) == PLAN_AT[plan]
+
+
 def block_element(doc, reference):
     """The part name (KX_ELEMENT of its block) of a plan reference; None for anything else."""
     if reference is None or reference.dxftype() != "INSERT":
@@ -54,10 +72,7 @@ def block_element(doc, reference):
 
 def main(out):
     problems = []
-    doc = ezdxf.readfile(out / f"{NAME}.dxf")
-    msp = doc.modelspace()
-    refs = [e for e in msp if e.dxftype() == "INSERT"]
-    marks = [e for e in refs if e.dxf.layer == MARK_LAYER and xdata_strings(e, "KX_SECMARK")]
+    doc, refs, marks = read_marks(out, NAME)
     if len(marks) != 2:
         problems.append(f"{len(marks)} section marks, expected 2")
     else:
@@ -70,7 +85,7 @@ def main(out):
         together = [g for _, g in doc.groups if {a.dxf.handle, b.dxf.handle} <= {e.dxf.handle for e in g}]
         if len(together) != 1:
             problems.append(f"the marks share {len(together)} groups, expected 1")
-    views = [e for e in refs if abs(e.dxf.insert.x - 3000) < 1e-6 and abs(e.dxf.insert.y + 8000) < 1e-6]
+    views = view_references(refs)
     if len(views) != 1:
         problems.append(f"{len(views)} view references at (3000,-8000), expected 1")
         return problems
@@ -125,7 +140,7 @@ def main(out):
         for link in (xdata_strings(pipe, "KX_PLANE") or [None]) if pipe is not None else []:
             if link not in in_view:
                 problems.append(f"plan pipe {plan}: KX_PLANE names {link}, not a piece of the view")
-        if pipe is None or pipe.dxf.get("invisible", 0) or (pipe.dxf.insert.x, pipe.dxf.insert.y) != PLAN_AT[plan]:
+        if not plan_pipe_back(pipe, plan):
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
         problems.append(f"P4's piece {heights[P4] - heights[P1]:g} above P1's, expected 700")

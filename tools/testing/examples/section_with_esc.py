@@ -18,13 +18,13 @@ sys.path.insert(0, str(HERE.parent))
 sys.path.insert(0, str(HERE))
 
 try:
-    import ezdxf
+    import ezdxf  # noqa: F401  (the check below reads with it, through section_with)
 except ImportError:
     print("section_with_esc: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
 
 import png_ink  # noqa: E402
-from section_with import MARK_LAYER, P1, P4, PLAN_AT, xdata_strings  # noqa: E402
+from section_with import P1, P4, plan_pipe_back, read_marks, view_references, xdata_strings  # noqa: E402
 
 NAME = "section_with_esc"
 
@@ -41,16 +41,13 @@ def referenced_blocks(doc):
 
 def main(out):
     problems = []
-    doc = ezdxf.readfile(out / f"{NAME}.dxf")
-    msp = doc.modelspace()
-    refs = [e for e in msp if e.dxftype() == "INSERT"]
-    marks = [e for e in refs if e.dxf.layer == MARK_LAYER and xdata_strings(e, "KX_SECMARK")]
+    doc, refs, marks = read_marks(out, NAME)
     if len(marks) != 2:
         problems.append(f"{len(marks)} section marks, expected 2")
-    placed = [e for e in refs if abs(e.dxf.insert.x - 3000) < 1e-6 and abs(e.dxf.insert.y + 8000) < 1e-6]
+    placed = view_references(refs)
     if placed:
         problems.append(f"{len(placed)} view references at (3000,-8000) after the cancel")
-    in_space = {e.dxf.handle: e for e in msp}
+    in_space = {e.dxf.handle: e for e in doc.modelspace()}
     heights = {}
     for plan in (P1, P4):
         pipe = doc.entitydb.get(plan)
@@ -67,7 +64,7 @@ def main(out):
                 problems.append(f"piece {piece.dxf.handle} of {plan}: KX_PLANE {back}")
         if pieces:
             heights[plan] = pieces[0].dxf.insert.y
-        if pipe.dxf.get("invisible", 0) or (pipe.dxf.insert.x, pipe.dxf.insert.y) != PLAN_AT[plan]:
+        if not plan_pipe_back(pipe, plan):
             problems.append(f"plan pipe {plan} not back in place and visible")
     if len(heights) == 2 and abs(heights[P4] - heights[P1] - 700) > 1e-6:
         problems.append(f"P4's piece {heights[P4] - heights[P1]:g} above P1's, expected 700")

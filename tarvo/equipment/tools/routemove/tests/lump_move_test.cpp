@@ -11,6 +11,7 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "route_drawing_fixture.h"
+#include "route_piece_test_reads.h"
 
 #include "tarvo/app/shared/plugin_lists.h"
 
@@ -86,11 +87,6 @@ protected:
     {
         auto reference = host::OpenForRead<host::BlockReference>(id);
         return reference ? reference->Position() : host::Point3d(-1, -1, -1);
-    }
-    static bool Visible(host::ObjectId id)
-    {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        return entity && entity->IsVisible();
     }
     void PickFirst(const host::ObjectIdList& ids) { doc->SetPickFirst(ids); }
     // The entities and objects of the drawing as a file holds them (the drag's own read-out
@@ -290,11 +286,7 @@ TEST_F(LumpMoveTest, DimensionPickedWithTheLinkedMoveMovesWithTheSet)
 TEST_F(LumpMoveTest, ParallelDuctPieceStretchesBetweenTheMovedPartAndTheFixedElbow)
 {
     const host::ObjectId pump = Pump({0, 0, 0});
-    const host::ObjectId piece =
-        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
-    const host::ObjectId elbow =
-        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
-    builder->Group(L"*", {pump, piece, elbow}, false);
+    const auto [piece, elbow] = GroupDuctToFixedElbow(*builder, pump);
     PickFirst({pump, piece});
     Click(0, 0);
     Click(-100, 0);
@@ -317,11 +309,7 @@ TEST_F(LumpMoveTest, ParallelDuctPieceStretchesBetweenTheMovedPartAndTheFixedElb
 TEST_F(LumpMoveTest, DimensionOfALengtheningPieceKeepsItsFirstPointAndMovesItsSecond)
 {
     const host::ObjectId pump = Pump({0, 0, 0});
-    const host::ObjectId piece =
-        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
-    const host::ObjectId elbow =
-        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
-    builder->Group(L"*", {pump, piece, elbow}, false);
+    const auto [piece, elbow] = GroupDuctToFixedElbow(*builder, pump);
     // Measured from the fixed end towards the pump, the way the set moves.
     const host::ObjectId dimension = Append(std::make_unique<host::AlignedDimension>(
         host::Point3d(500, -100, 0), host::Point3d(50, -100, 0), host::Point3d(275, -150, 0)));
@@ -554,11 +542,7 @@ TEST_F(LumpMoveTest, EndMarkOfAWireWithNothingElseAtItsEndsMovesWithTheWire)
 TEST_F(LumpMoveTest, MovingPastTheFixedEndReversesThePieceAndMirrorsTheFixedElbow)
 {
     const host::ObjectId pump = Pump({0, 0, 0});
-    const host::ObjectId piece =
-        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
-    const host::ObjectId elbow =
-        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
-    builder->Group(L"*", {pump, piece, elbow}, false);
+    const auto [piece, elbow] = GroupDuctToFixedElbow(*builder, pump);
     PickFirst({pump, piece});
     Click(0, 0);
     Click(1000, 0);

@@ -5,6 +5,7 @@
 #include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
 
 #include "route_drawing_fixture.h"
+#include "route_piece_test_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
@@ -39,57 +40,20 @@ protected:
         pump.linkKind = 0;
         return builder->Place(pump);
     }
-    // A route note "note" put into the piece's block at a place in the drawing.
     static void AddNote(host::ObjectId piece, const host::Point3d& world)
     {
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        ASSERT_TRUE(reference);
-        const host::Point3d inBlock = reference->BlockTransform().Inverse().value() * world;
-        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        ASSERT_TRUE(block);
-        auto text = std::make_unique<host::Text>(inBlock, L"note", 50.0);
-        text->SetLayer(tarvo::routeedit::kRouteNoteLayer);
-        ASSERT_TRUE(block->AppendEntity(std::move(text)));
+        AddTextInPiece(piece, world, L"note", tarvo::routeedit::kRouteNoteLayer, 50.0);
     }
-    // The drawing places of the piece's "note" texts.
     static std::vector<host::Point3d> NotesOf(host::ObjectId piece)
     {
-        std::vector<host::Point3d> places;
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        if (!reference)
-            return places;
-        const host::Matrix3d toWorld = reference->BlockTransform();
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        for (host::ObjectId id : block->EntityIds())
-            if (auto text = host::OpenForRead<host::Text>(id);
-                text && text->TextString() == L"note")
-                places.push_back(toWorld * text->Position());
-        return places;
-    }
-    static bool Visible(host::ObjectId id)
-    {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        return entity && entity->IsVisible();
-    }
-    host::ObjectIdList VisiblePieces()
-    {
-        host::ObjectIdList pieces;
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
-        for (host::ObjectId id : space->EntityIds())
-            if (Visible(id) && equipment::GetPartClassByName(id) == equipment::kClassRoutePiece)
-                pieces.push_back(id);
-        return pieces;
+        return TextPlacesInPiece(piece, L"note");
     }
 };
 
 TEST_F(LumpPieceRedrawTest, NoteOfAPieceStretchedAtItsFirstEndKeepsItsPlace)
 {
     const host::ObjectId pump = Pump({0, 0, 0});
-    const host::ObjectId piece =
-        builder->Piece(L"RT-D", {50, 0, 0}, {500, 0, 0}, 2, {{L"S304", L"450"}});
-    const host::ObjectId elbow =
-        builder->PartAt(L"RBL-E", {500, 0, 0}, {{500, 0, 0}, {500, 100, 0}}, 2);
-    builder->Group(L"*", {pump, piece, elbow}, false);
+    const auto [piece, elbow] = GroupDuctToFixedElbow(*builder, pump);
     AddNote(piece, {250, 50, 0});
     doc->SetPickFirst({pump, piece});
     Click(0, 0);
@@ -137,7 +101,7 @@ TEST_F(LumpPieceRedrawTest, WiringPieceLaidAnewCarriesTheOldPiecesNote)
     equipment::RunLumpMoveCommand();
 
     ASSERT_FALSE(host::OpenForRead<host::Entity>(wire)) << "the old piece goes";
-    const host::ObjectIdList pieces = VisiblePieces();
+    const host::ObjectIdList pieces = VisibleRoutePieces(Db());
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(NotesOf(pieces[0]).size(), 1u) << "the new piece holds the note once";
 }

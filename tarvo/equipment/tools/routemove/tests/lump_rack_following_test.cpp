@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "route_drawing_fixture.h"
+#include "route_piece_test_reads.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
@@ -69,21 +70,6 @@ protected:
     {
         return builder->PartAt(L"RBL-R", at, {at, up}, 4);
     }
-    static bool Visible(host::ObjectId id)
-    {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        return entity && entity->IsVisible();
-    }
-    // The visible route pieces of the drawing.
-    host::ObjectIdList VisiblePieces()
-    {
-        host::ObjectIdList pieces;
-        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
-        for (host::ObjectId id : space->EntityIds())
-            if (Visible(id) && equipment::GetPartClassByName(id) == equipment::kClassRoutePiece)
-                pieces.push_back(id);
-        return pieces;
-    }
     static bool RunsBetween(host::ObjectId piece, const host::Point3d& a, const host::Point3d& b)
     {
         const auto ends = equipment::PartMarksOnLayer(piece, KXCONECT_LAYER);
@@ -130,7 +116,7 @@ TEST_F(LumpRackFollowingTest, RackPieceBetweenTwoFixedFittingsIsRebuiltAtEachAnd
         MovePieceAlone(piece, c.dx);
 
         EXPECT_FALSE(host::OpenForRead<host::Entity>(piece)) << "the moved piece was replaced";
-        const host::ObjectIdList pieces = VisiblePieces();
+        const host::ObjectIdList pieces = VisibleRoutePieces(Db());
         ASSERT_EQ(pieces.size(), 1u) << "the stub each rebuild left beyond a fitting is gone";
         EXPECT_TRUE(RunsBetween(pieces[0], {0, 0, 0}, {1000, 0, 0}))
             << "the kept piece runs from one fitting to the other";
@@ -161,7 +147,7 @@ TEST_F(LumpRackFollowingTest, RackPieceTheBuilderCannotRebuildMovesAsItIs)
     builder->Group(L"*", {near, piece, far}, false);
     MovePieceAlone(piece, 200);
 
-    const host::ObjectIdList pieces = VisiblePieces();
+    const host::ObjectIdList pieces = VisibleRoutePieces(Db());
     ASSERT_EQ(pieces.size(), 1u) << "no copy is left behind";
     EXPECT_EQ(pieces[0], piece);
     EXPECT_TRUE(RunsBetween(piece, {200, 0, 0}, {1200, 0, 0})) << "moved with its length kept";

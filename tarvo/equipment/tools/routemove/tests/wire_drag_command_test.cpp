@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "route_drawing_fixture.h"
+#include "route_piece_test_reads.h"
 #include "tarvo/app/hide/hide_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -87,11 +88,6 @@ protected:
              at = text.find(line, at + line.size()))
             ++times;
         return times;
-    }
-    static bool Visible(host::ObjectId id)
-    {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        return entity && entity->IsVisible();
     }
     std::string EntitiesText()
     {
@@ -893,28 +889,13 @@ TEST_F(WireDragCommandTest, HopArcWithOneLineGetsAZeroLengthLineAtItsFreeEndBefo
 // A route symbol "sym" in the piece's block at a drawing place.
 void AddRouteSymbol(host::ObjectId piece, const host::Point3d& world)
 {
-    auto reference = host::OpenForRead<host::BlockReference>(piece);
-    ASSERT_TRUE(reference);
-    const host::Point3d inBlock = reference->BlockTransform().Inverse().value() * world;
-    auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-    auto text = std::make_unique<host::Text>(inBlock, L"sym", 5.0);
-    text->SetLayer(KXRTSIGN_LAYER);
-    ASSERT_TRUE(block->AppendEntity(std::move(text)));
+    AddTextInPiece(piece, world, L"sym", KXRTSIGN_LAYER, 5.0);
 }
 
 // The drawing places of the "sym" texts of the piece's block.
 std::vector<host::Point3d> RouteSymbolsOf(host::ObjectId piece)
 {
-    std::vector<host::Point3d> places;
-    auto reference = host::OpenForRead<host::BlockReference>(piece);
-    if (!reference)
-        return places;
-    const host::Matrix3d toWorld = reference->BlockTransform();
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    for (host::ObjectId id : block->EntityIds())
-        if (auto text = host::OpenForRead<host::Text>(id); text && text->TextString() == L"sym")
-            places.push_back(toWorld * text->Position());
-    return places;
+    return TextPlacesInPiece(piece, L"sym");
 }
 
 TEST_F(WireDragCommandTest, RouteSymbolsOfALegThatKeepsItsDirectionStayWithTheSuccessionSetting)
