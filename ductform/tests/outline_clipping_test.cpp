@@ -545,20 +545,17 @@ TEST(OutlineClipping, AThinBandGrowsByTheGapOnBothSides)
         SCOPED_TRACE(gap);
         const Ranges acrossStraight{{-200, -gap}, {0.1 + gap, 200}};
         const Ranges acrossArch{{-200, -80.1 - gap}, {-80 + gap, 80 - gap}, {80.1 + gap, 200}};
-        for (const auto& corners : {straight, reversed(straight)}) {
+        const std::pair<std::vector<std::pair<double, double>>, const Ranges*> cases[] = {
+            {straight, &acrossStraight},
+            {reversed(straight), &acrossStraight},
+            {arch, &acrossArch},
+            {reversed(arch), &acrossArch}};
+        for (const auto& [corners, expected] : cases) {
             const Ranges found = outsidePieces(corners, gap);
-            ASSERT_EQ(found.size(), acrossStraight.size());
+            ASSERT_EQ(found.size(), expected->size());
             for (std::size_t i = 0; i < found.size(); ++i) {
-                EXPECT_NEAR(found[i].first, acrossStraight[i].first, 1e-9) << i;
-                EXPECT_NEAR(found[i].second, acrossStraight[i].second, 1e-9) << i;
-            }
-        }
-        for (const auto& corners : {arch, reversed(arch)}) {
-            const Ranges found = outsidePieces(corners, gap);
-            ASSERT_EQ(found.size(), acrossArch.size());
-            for (std::size_t i = 0; i < found.size(); ++i) {
-                EXPECT_NEAR(found[i].first, acrossArch[i].first, 1e-9) << i;
-                EXPECT_NEAR(found[i].second, acrossArch[i].second, 1e-9) << i;
+                EXPECT_NEAR(found[i].first, (*expected)[i].first, 1e-9) << i;
+                EXPECT_NEAR(found[i].second, (*expected)[i].second, 1e-9) << i;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
@@ -30,13 +31,6 @@ using host::kPi;
 bool Flagged(const RouteEditPart* record)
 {
     return record != nullptr && (record->mirrorFlags[0] != 0 || record->mirrorFlags[1] != 0);
-}
-
-// Whole degrees in [0, 360), rounded half up.
-int WholeDegrees(double angleDeg)
-{
-    int a = static_cast<int>(std::floor(angleDeg + 0.5)) % 360;
-    return a < 0 ? a + 360 : a;
 }
 
 // Whether the direction lies 90 degrees or more from the mirror axis (both below 180).
@@ -79,7 +73,7 @@ bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& p
     if (joints.size() < 2)
         return false;
     const double run = std::atan2(joints[1].y - joints[0].y, joints[1].x - joints[0].x);
-    int direction = WholeDegrees(run * 180.0 / kPi);
+    int direction = tarvo::duct::WholeDegreeAngle(run * 180.0 / kPi);
     while (direction >= 180)
         direction -= 180;
     const bool across = (m.mirrorFlags[0] != 0 && AcrossAxis(direction, m.mirrorAxisAngles[0])) ||
@@ -113,7 +107,7 @@ bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& p
     if (a >= 180.0)
         a -= 180.0;
     if (auto far = host::OpenForWrite<host::BlockReference>(fitting)) {
-        const double r = WholeDegrees(far->RotationRad() * 180.0 / kPi);
+        const double r = tarvo::duct::WholeDegreeAngle(far->RotationRad() * 180.0 / kPi);
         if (kind == 2 && DuctCore_GetLinkKind(fitting) == 0) {
             (void)far->SetRotationRad(2.0 * a * kPi / 180.0);
         } else {

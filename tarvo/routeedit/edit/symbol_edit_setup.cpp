@@ -16,9 +16,11 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/geom/angles.h"
+#include "host/geom/lines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvo::routeedit {
@@ -36,20 +38,16 @@ host::Point3d Along(const host::Point3d& p, double angleDeg)
 }
 
 // The crossing of the line through p at angleP with the line through q at angleQ, both
-// extended (plan, z 0); false when they do not cross. Worked out here rather than with
+// extended (plan, z 0); false when they do not cross. Worked out directly rather than with
 // temporary entities: the drag asks for thousands of these per sample.
 bool Cross(const host::Point3d& p, double angleP, const host::Point3d& q, double angleQ,
            host::Point3d& out)
 {
-    const host::Point3d p2 = Along(p, angleP);
-    const host::Point3d q2 = Along(q, angleQ);
-    const double ux = p2.x - p.x, uy = p2.y - p.y;
-    const double vx = q2.x - q.x, vy = q2.y - q.y;
-    const double denominator = ux * vy - uy * vx;
-    if (std::abs(denominator) < 1e-12 * std::hypot(ux, uy) * std::hypot(vx, vy))
+    const std::optional<host::Point3d> crossing =
+        host::IntersectLines2d(p, Along(p, angleP), q, Along(q, angleQ), true);
+    if (!crossing)
         return false;
-    const double t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / denominator;
-    out = host::Point3d(p.x + t * ux, p.y + t * uy, 0.0);
+    out = host::Point3d(crossing->x, crossing->y, 0.0);
     return true;
 }
 
