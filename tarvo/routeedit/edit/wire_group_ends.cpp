@@ -15,9 +15,9 @@
 namespace tarvo::routeedit {
 namespace {
 
-constexpr int kPieceClass = 1;
-constexpr int kFittingClass = 2;
-constexpr int kEquipmentClass = 5;
+constexpr int kEndPieceClass = 1;
+constexpr int kEndFittingClass = 2;
+constexpr int kEndEquipmentClass = 5;
 
 // The fittings and symbols, then the equipment, of the selection with a connection point at the
 // point, each once.
@@ -25,7 +25,7 @@ host::ObjectIdList PartsAtPoint(const host::ObjectIdList& selection, host::Objec
                                 const host::Point3d& point)
 {
     host::ObjectIdList found;
-    for (const int partClass : {kFittingClass, kEquipmentClass}) {
+    for (const int partClass : {kEndFittingClass, kEndEquipmentClass}) {
         host::ObjectIdList some;
         (void)RootComn_GetConnectBlock7(selection, piece, point, some, nullptr, partClass, 0);
         for (const host::ObjectId id : some)
@@ -63,7 +63,7 @@ std::unique_ptr<RouteEditPart> NewEndPartRecord(ParallelEndContext& context, hos
 host::ObjectIdList BranchCandidates(const host::ObjectIdList& selection, host::ObjectId endPart)
 {
     host::ObjectIdList candidates;
-    (void)RootComn_GetConnectBlock4(selection, endPart, candidates, kPieceClass, 0);
+    (void)RootComn_GetConnectBlock4(selection, endPart, candidates, kEndPieceClass, 0);
     host::ObjectIdList groups;
     if (!KxceComn_GetObjectGroups(endPart, groups, false) || groups.empty())
         return candidates;
@@ -82,7 +82,7 @@ host::ObjectId PieceAtPoint(const host::ObjectIdList& pieces, host::ObjectId end
                             const host::Point3d& point, const RouteEditModel& model)
 {
     host::ObjectIdList there;
-    (void)RootComn_GetConnectBlock7(pieces, endPart, point, there, nullptr, kPieceClass, 0);
+    (void)RootComn_GetConnectBlock7(pieces, endPart, point, there, nullptr, kEndPieceClass, 0);
     if (there.size() == 1)
         return there.front();
     for (const host::ObjectId candidate : there)
@@ -161,7 +161,7 @@ int CollectParallelBranchPieces(ParallelEndContext& context, host::ObjectId piec
             continue;  // where the piece itself meets the end part
         host::ObjectIdList there;
         (void)RootComn_GetConnectBlock7(takenOver, endPart, points[l], there, nullptr,
-                                        kPieceClass, 0);
+                                        kEndPieceClass, 0);
         if (there.empty())
             continue;
         const unsigned own = PointNumber(there.front(), points[l]);

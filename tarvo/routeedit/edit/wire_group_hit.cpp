@@ -29,7 +29,7 @@
 namespace tarvo::routeedit {
 namespace {
 
-constexpr int kRoutePiece = 1;
+constexpr int kGroupPieceType = 1;
 constexpr int kWiringKind = 3;
 constexpr double kReadoutSnapAngle = 15.0;
 
@@ -82,7 +82,7 @@ bool PickReferencePiece(host::ObjectId& piece, host::Point3d& point)
             PickRoutePart(picked, piece, point, tarvo::LoadText(tarvo::res::kWireGroupPickPrompt));
         if (result < 0)
             return false;
-        if (!piece.IsNull() && PipeComn_PgetPartsType(piece) == kRoutePiece) {
+        if (!piece.IsNull() && PipeComn_PgetPartsType(piece) == kGroupPieceType) {
             if (tarvo::RouteKindOf(piece) == kWiringKind) {
                 if (result == kPickNormal)
                     return true;
