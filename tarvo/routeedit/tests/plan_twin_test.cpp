@@ -5,7 +5,10 @@
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
+#include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/app/section/plan_links.h"
+#include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 
@@ -291,3 +294,55 @@ TEST_F(PlanTwinTest, TheSwitchLocksOneDocumentAtATimeAndPutsTheSectionBack)
 }
 
 }  // namespace
+
+namespace tarvo::testing {
+namespace {
+
+// The section drawn by KX_DUCT_CONST from the plan (its section makers draw a marker per plan
+// object, linked both ways with the view direction), the section then current and locked.
+class PlanTwinOfDuctSectionTest : public LinkedSectionTest {
+protected:
+    void SetUp() override
+    {
+        LinkedSectionTest::SetUp();
+        routeedit::ResetPlanTwinState();
+        Sections().directionCode = L"C";
+        Pick({duct});
+        const duct::DuctCommandRoutine run = duct::DuctCommandHandler(L"KX_DUCT_CONST");
+        ASSERT_NE(run, nullptr);
+        run();
+        ASSERT_FALSE(markers.empty());
+        auto& manager = host::DocumentManager::Get();
+        ASSERT_EQ(manager.SetCurrent(*section, false), host::Status::Ok);
+        ASSERT_EQ(manager.Lock(*section), host::Status::Ok);
+    }
+    void TearDown() override
+    {
+        (void)host::DocumentManager::Get().Unlock(*section);
+        routeedit::ResetPlanTwinState();
+        Sections().directionCode = L"A";
+        LinkedSectionTest::TearDown();
+    }
+};
+
+TEST_F(PlanTwinOfDuctSectionTest, TheDuctsTwinFollowsItsSectionMarker)
+{
+    // The marker the duct's own link names (the section may have been drawn more than once).
+    const host::ObjectId marker =
+        IdOfHandleText(section->GetDatabase(), PlaneHandleOf(duct));
+    ASSERT_FALSE(marker.IsNull());
+    const host::Point3d at = host::OpenForRead<host::BlockReference>(duct)->Position();
+
+    ASSERT_EQ(routeedit::MovePlanTwinOfPart(marker, {120, 300, 0}), 0);
+
+    const host::Point3d now = host::OpenForRead<host::BlockReference>(duct)->Position();
+    EXPECT_TRUE(now.IsEqualTo(host::Point3d(-120, at.y, at.z))) << "direction C: x negated";
+    EXPECT_EQ(tarvo::pipe::PartAttribute(duct, L"S401"), L"3800") << "300 up from 3500";
+    EXPECT_EQ(tarvo::pipe::PartAttribute(marker, L"S401"), L"3800");
+    EXPECT_EQ(host::DocumentManager::Get().Current(), section);
+    EXPECT_EQ(host::WorkingDatabase(), &section->GetDatabase());
+    EXPECT_EQ(section->CurrentLock(), host::LockMode::Write);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
