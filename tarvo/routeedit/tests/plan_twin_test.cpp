@@ -8,6 +8,7 @@
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/app/section/plan_links.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
@@ -257,6 +258,42 @@ TEST_F(PlanTwinTest, ARisersChangeFollowsItsEndsAndSense)
         EXPECT_EQ(Attr(twin, L"S304"), c.s304);
         EXPECT_EQ(Attr(twin, L"S401"), c.s401);
     }
+}
+
+TEST_F(PlanTwinTest, APieceAlongTheSectionRedrawsItsTwinAndGivesItTheNewHeight)
+{
+    const host::ObjectId twin = [&] {
+        const host::DocumentLock lock(*plan);
+        return planBuilder->Place({.name = L"RT-D01",
+                                   .connectMarks = {{0, 0, 0}, {1000, 0, 0}},
+                                   .lengthMarks = {{0, 0, 0}, {1000, 0, 0}},
+                                   .at = {1000, 700, 0},
+                                   .linkKind = 2,
+                                   .attributes = {{L"S401", L"2000"}, {L"S304", L"1000"}}});
+    }();
+    // The section piece after the edit: raised by 500, its far end stretched by 300.
+    const host::ObjectId piece = sectionBuilder->Place({.name = L"RT-D01",
+                                                        .connectMarks = {{0, 0, 0}, {1300, 0, 0}},
+                                                        .lengthMarks = {{0, 0, 0}, {1300, 0, 0}},
+                                                        .at = {1000, 2500, 0},
+                                                        .linkKind = 2,
+                                                        .attributes = {{L"S401", L"2000"}}});
+    Link(piece, twin, L"A");
+    const SectionPieceBefore before{{1000, 2000, 0}, {1000, 2000, 0}, {2000, 2000, 0},
+                                    {1000, 2000, 0}, {2000, 2000, 0}};
+    double length = 1300.4;
+
+    EXPECT_EQ(UpdatePlanTwinOfRoutePiece(piece, length, before, {}, {}), 0);
+
+    EXPECT_EQ(length, 1300.0) << "rounded half up";
+    EXPECT_EQ(Attr(twin, L"S304"), L"1300");
+    EXPECT_EQ(Attr(twin, L"S401"), L"2500");
+    EXPECT_EQ(Attr(piece, L"S401"), L"2500");
+    const std::vector<Point3d> ends = tarvo::ConnectPointsOf(twin);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(ends[0].IsEqualTo(Point3d(1000, 700, 0)));
+    EXPECT_TRUE(ends[1].IsEqualTo(Point3d(2300, 700, 0))) << "the far end follows by 300";
+    ExpectSectionBack();
 }
 
 TEST_F(PlanTwinTest, ATwinWithoutLengthPointsFailsWithTheSectionBack)
