@@ -40,16 +40,6 @@ double Attribute(host::ObjectId part, const wchar_t* id)
     return host::WtoF(tarvo::pipe::PartAttribute(part, id));
 }
 
-// The plan linked to the current document when that is a section drawing.
-host::Document* LinkedPlan()
-{
-    host::Document* current = host::DocumentManager::Get().Current();
-    host::Document* plan = nullptr;
-    if (!CSecCtrl::IsSectionDocument(current) || !CSecCtrl::GetPlanRecord(current, plan))
-        return nullptr;
-    return plan;
-}
-
 host::ObjectId TwinOf(host::ObjectId id, host::Document& plan)
 {
     host::ObjectId twin;
@@ -163,6 +153,15 @@ RiserChange RiserChangeOf(int g, const SectionPieceBefore& before, const host::P
 
 }  // namespace
 
+host::Document* LinkedPlanDocument()
+{
+    host::Document* current = host::DocumentManager::Get().Current();
+    host::Document* plan = nullptr;
+    if (!CSecCtrl::IsSectionDocument(current) || !CSecCtrl::GetPlanRecord(current, plan))
+        return nullptr;
+    return plan;
+}
+
 PlanDocumentSwitch::PlanDocumentSwitch(host::Document& plan) : m_plan(plan)
 {
     host::DocumentManager& manager = host::DocumentManager::Get();
@@ -196,7 +195,7 @@ int MovePlanTwinOfPart(host::ObjectId part, const host::Point3d& newPosition)
 {
     const int direction = ReadSectionViewDirection(part);
     const host::Point3d old = tarvo::InsertionPointOf(part);
-    host::Document* plan = LinkedPlan();
+    host::Document* plan = LinkedPlanDocument();
     const host::ObjectId twin = plan != nullptr ? TwinOf(part, *plan) : host::ObjectId();
     if (twin.IsNull())
         return -1;
@@ -241,7 +240,7 @@ int UpdatePlanTwinOfRoutePiece(host::ObjectId piece, double& length,
         l1.y = gn.y;
     }
     const int direction = ReadSectionViewDirection(piece);
-    host::Document* plan = LinkedPlan();
+    host::Document* plan = LinkedPlanDocument();
     if (plan == nullptr)
         return -1;
     const host::ObjectId firstTwin = TwinOf(firstNeighbour, *plan);

@@ -39,6 +39,9 @@ private:
     bool m_open = false;
 };
 
+// The plan linked to the current document when that is a section drawing; null otherwise.
+host::Document* LinkedPlanDocument();
+
 // The part p of the section drawing now stands at newPosition: its twin in the plan moves by the
 // horizontal change (over 0.5) along the section's direction and, with a vertical change over
 // 0.5, takes the new start height, elevation and height note, as p takes the start height. The

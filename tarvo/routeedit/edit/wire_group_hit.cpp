@@ -142,7 +142,6 @@ void RunGroupDrag(host::ObjectId piece)
     EnableDistanceReadout(drag);
     dragdata ending;
     ending.drag = &drag;
-    const ScopedRouteEditFlag dragRuns(state.wireGroupHit);
     try {
         (void)drag.Dynamic(tarvo::LoadText(tarvo::res::kWireGroupDragPrompt).c_str(),
                            &RouteEdit_OnDragAccept, &RouteEdit_OnDragCancel,

@@ -7,6 +7,7 @@
 
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/app/process_state.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/duct/commands/duct_commands.h"
@@ -314,6 +315,21 @@ TEST_F(PlanTwinTest, ATwinWithoutLengthPointsFailsWithTheSectionBack)
     EXPECT_EQ(UpdatePlanTwinOfRoutePiece(unlinked, length, before, {}, {}), -1);
     EXPECT_EQ(MovePlanTwinOfPart(unlinked, {50, 0, 0}), -1);
     ExpectSectionBack();
+}
+
+TEST_F(PlanTwinTest, TheProcessResetForgetsTheDirectionAndTheChangedTwins)
+{
+    const host::ObjectId twin = PlanPart(L"KK-001", {0, 0, 0}, 0, {{L"S401", L"0"}});
+    const host::ObjectId part = SectionPart(L"KK-001", {0, 0, 0}, 0, {{L"S401", L"0"}});
+    Link(part, twin, L"D");
+    ASSERT_EQ(MovePlanTwinOfPart(part, {40, 0, 0}), 0);
+    EXPECT_TRUE(PositionOf(twin).IsEqualTo(Point3d(0, -40, 0))) << "D: plan y, opposite sense";
+    ASSERT_EQ(PlanTwinStateValue().direction, 4);
+
+    tarvo::ResetProcessState();
+
+    EXPECT_EQ(PlanTwinStateValue().direction, 0);
+    EXPECT_TRUE(PlanTwinStateValue().changedParts.empty());
 }
 
 TEST_F(PlanTwinTest, TheSwitchLocksOneDocumentAtATimeAndPutsTheSectionBack)
