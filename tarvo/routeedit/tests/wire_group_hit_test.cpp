@@ -222,6 +222,30 @@ TEST_F(WireGroupHitTest, TwoFittingsAtOneEndMakeNoPartRecordThere)
     EXPECT_EQ(previewCounter, drag.Length());
 }
 
+TEST_F(WireGroupHitTest, OnlyThePiecesTwoEndsTakeEndParts)
+{
+    // A piece with a third connection point in its middle, a fitting there only.
+    const host::ObjectId piece =
+        builder->Place({.name = L"RT-001",
+                        .connectMarks = {{0, 0, 0}, {600, 0, 0}, {300, 0, 0}},
+                        .linkKind = 3});
+    const host::ObjectId middle =
+        builder->PartAt(L"RBL-001", {300, 0, 0}, {{300, 0, 0}, {300, 40, 0}}, 3);
+    CDrag drag;
+    RouteEditModel model;
+    int previewCounter = 0, recordCounter = 0;
+    unsigned partCounter = 0;
+    const host::ObjectIdList group{piece, middle};
+    ParallelEndContext context{drag, model, group, 0, previewCounter, recordCounter, partCounter};
+    ParallelPieceEnds ends;
+
+    ASSERT_EQ(CollectParallelEndParts(context, piece, ends), 0);
+    EXPECT_FALSE(ends.startPart);
+    EXPECT_FALSE(ends.endPart);
+    EXPECT_EQ(drag.Length(), 0) << "no preview of a part no record keeps";
+    EXPECT_EQ(partCounter, 0u);
+}
+
 TEST_F(WireGroupHitTest, ARefusingEndDropsEverythingCollectedForThePiece)
 {
     BuildBundle();
