@@ -99,7 +99,7 @@ int RouteEdit_WriteAttribute(host::ObjectId id, const std::wstring& attributeId,
     }
     host::StringList& record = *lists.front();
     (void)attributes.SetAtAtt(&record, attributeId, value);
-    (void)ApiComn_appendAttributesArray(id, L"KX_ATTR", &record, refresh);
+    const int written = ApiComn_appendAttributesArray(id, L"KX_ATTR", &record, refresh);
     attributes.FreeData3(lists);
-    return 0;
+    return written == 0 ? 0 : -1;
 }

@@ -27,6 +27,6 @@ int RouteEdit_SetQuantity(host::ObjectId id, double length, const std::wstring& 
 
 // Sets the attribute's value in the entity's KX_ATTR record (nothing changes when the record has
 // no such attribute) and writes the record back, the display refreshed when asked. 0, or -1 when
-// the entity has no attribute record.
+// the entity has no attribute record or its drawing refused the write.
 int RouteEdit_WriteAttribute(host::ObjectId id, const std::wstring& attributeId,
                              const std::wstring& value, bool refresh);

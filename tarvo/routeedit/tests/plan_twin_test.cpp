@@ -7,6 +7,7 @@
 
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/part_reads.h"
@@ -179,6 +180,36 @@ TEST_F(PlanTwinTest, ARectangularDuctMovedUpRaisesItsTwinsStartHeight)
     EXPECT_EQ(HeightText(twin), L"FL+2300") << "no EL option: the start height is noted";
     EXPECT_EQ(Attr(twin, L"SELV"), L"2000") << "neither EL_ROUTE nor RVM: no elevation";
     ExpectSectionBack();
+}
+
+TEST_F(PlanTwinTest, WithElevationsOnAPipesNoteShowsItsNewElevation)
+{
+    UseSettingsText("", "EL_ROUTE=ON\n");
+    AutoAnno_Settings().pipe.heightPrefix = L"EL";
+    const host::ObjectId twin =
+        PlanPart(L"RT-P01", {0, 0, 0}, 1, {{L"S401", L"1000"}, {L"SELV", L"1500"}},
+                 {{KXANNOFL_LAYER, {0, 10, 0}, L"old"}});
+    const host::ObjectId part = SectionPart(L"RT-P01", {0, 1000, 0}, 1, {{L"S401", L"1000"}});
+    Link(part, twin, L"A");
+
+    ASSERT_EQ(MovePlanTwinOfPart(part, {0, 1200, 0}), 0);
+
+    EXPECT_EQ(Attr(twin, L"S401"), L"1200");
+    EXPECT_EQ(Attr(twin, L"SELV"), L"1700") << "the elevation keeps its distance above S401";
+    EXPECT_EQ(HeightText(twin), L"EL+1700");
+
+    // Outside the switch the plan is not locked: the refused write is no success.
+    EXPECT_EQ(SetElevation(twin, 1750), -1);
+    EXPECT_EQ(Attr(twin, L"SELV"), L"1700");
+
+    const host::DocumentLock lock(*plan);
+    EXPECT_EQ(SetElevation(twin, 1750), 0);
+    AutoAnno_Settings().pipe.heightPrefix = L"FL";
+    EXPECT_EQ(SetElevation(twin, 1800), -1) << "the note shows the start height";
+    EXPECT_EQ(Attr(twin, L"SELV"), L"1800");
+    UseSettingsText("", "");
+    EXPECT_EQ(SetElevation(twin, 1900), -1);
+    EXPECT_EQ(Attr(twin, L"SELV"), L"1800") << "neither EL_ROUTE nor RVM: nothing written";
 }
 
 TEST_F(PlanTwinTest, HeightNotesTakeThePipesReferenceAndThePlusMinusAtZero)
