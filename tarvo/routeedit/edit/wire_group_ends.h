@@ -5,7 +5,6 @@
 #pragma once
 
 #include "host/db/ids.h"
-#include "host/geom/point_vector.h"
 
 #include <memory>
 #include <vector>
