@@ -225,7 +225,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_ROOT_CLIPLOC", owner::kRouteEditEngine},
     {L"KX_ROOT_EDIT", owner::kRouteEditEngine},
     {L"KX_ROOT_MOVEKIKISETTLE", owner::kRouteEditEngine},
-    {L"KX_ROOT_WIREGROUPEDHIT", owner::kRouteEditEngine},
     {L"KX_SEVNONOFF", owner::kRouteEditEngine},
     {L"KX_SLOPEELBOW_CONNECT", owner::kRouteEditEngine},
     {L"KX_BOX_SECTION", owner::kSections},

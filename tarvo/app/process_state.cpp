@@ -122,6 +122,7 @@
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/section_control.h"
@@ -231,6 +232,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();
+    routeedit::ResetPlanTwinState();
     ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();

@@ -69,6 +69,10 @@ inline constexpr unsigned kRouteEditPrompt = 1404;           // 経路編集
 inline constexpr unsigned kRouteEditTwoDirections = 1409;    // 角度が2方向以上
 inline constexpr unsigned kRouteEditRotated3DPick = 2025;    // 3D特殊振上げ経路は選択できません
 inline constexpr unsigned kRouteEditRotated3DRun = 2026;     // 3D特殊振上げ経路が含まれます
+inline constexpr unsigned kWireGroupPickPrompt = 1391;      // 基準角配線経路を選択:
+inline constexpr unsigned kWireGroupLocateRoute = 1392;     // 経路をロケートしてください。
+inline constexpr unsigned kWireGroupLocateWiring = 1393;    // 配線経路をロケートしてください。
+inline constexpr unsigned kWireGroupDragPrompt = 1394;      // 配線一括移動
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択

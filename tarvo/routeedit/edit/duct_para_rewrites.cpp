@@ -84,7 +84,12 @@ int RouteEdit_SetQuantity(host::ObjectId id, double length, const std::wstring& 
         total += KxceComn_GetWiredEquipmentDistance(id);
     const bool cut = host::EqualCaseless(tarvo::ReadOption(L"ROOTEDITSUURYOU45"), L"OFF");
     const int quantity = static_cast<int>(cut ? total : total + 0.5);
+    return RouteEdit_WriteAttribute(id, attributeId, host::Format(L"%d", quantity), false);
+}
 
+int RouteEdit_WriteAttribute(host::ObjectId id, const std::wstring& attributeId,
+                             const std::wstring& value, bool refresh)
+{
     CAttributeData attributes;
     kxcomn::StringListArray lists;
     (void)attributes.ReadData3(id, &lists);
@@ -93,8 +98,8 @@ int RouteEdit_SetQuantity(host::ObjectId id, double length, const std::wstring& 
         return -1;
     }
     host::StringList& record = *lists.front();
-    (void)attributes.SetAtAtt(&record, attributeId, host::Format(L"%d", quantity));
-    (void)ApiComn_appendAttributesArray(id, L"KX_ATTR", &record, false);
+    (void)attributes.SetAtAtt(&record, attributeId, value);
+    const int written = ApiComn_appendAttributesArray(id, L"KX_ATTR", &record, refresh);
     attributes.FreeData3(lists);
-    return 0;
+    return written == 0 ? 0 : -1;
 }

@@ -24,3 +24,9 @@ void DuctPara_SetArm1Conv(const void* unused, double unusedValue, host::StringLi
 // distance for a wiring piece) as a whole number: cut with [ｵﾌﾟｼｮﾝ] ROOTEDITSUURYOU45 "OFF",
 // rounded half up otherwise. 0, or -1 when the entity has no attribute record.
 int RouteEdit_SetQuantity(host::ObjectId id, double length, const std::wstring& attributeId);
+
+// Sets the attribute's value in the entity's KX_ATTR record (nothing changes when the record has
+// no such attribute) and writes the record back, the display refreshed when asked. 0, or -1 when
+// the entity has no attribute record or its drawing refused the write.
+int RouteEdit_WriteAttribute(host::ObjectId id, const std::wstring& attributeId,
+                             const std::wstring& value, bool refresh);

@@ -1,14 +1,11 @@
 // The parallel-wiring model of the wire-group hit command.
 #include "tarvo/routeedit/edit/parallel_wiring_model.h"
 
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/routeedit/edit/wire_group_ends.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -18,25 +15,6 @@ namespace tarvo::routeedit {
 namespace {
 
 constexpr int kRoutePiece = 1;
-
-ParallelEndCollection& EndCollection()
-{
-    static ParallelEndCollection collection = nullptr;
-    return collection;
-}
-
-const StandInDeclaration kEndCollectionRegistry{
-    StandInKind::Registry, "RouteEdit_CollectParallelEnds", owner::kRouteEditAccept,
-    [] { return EndCollection() != nullptr; }};
-
-// The piece's direction rounded half up to a whole degree, in [0, 360); 0 without two
-// connection points.
-double WholeDegreeAngle(host::ObjectId id)
-{
-    double angle = 0.0;
-    (void)PartAngleFromConnectPoints(id, angle);
-    return KXComn_AngleAptitude(KxComn_C4O5I(angle));
-}
 
 // A copy of the piece outside the drawing joins the drag's previews.
 void AppendPreviewCopy(CDrag& drag, host::ObjectId id)
@@ -63,28 +41,29 @@ std::unique_ptr<RouteEditPiece> NewPieceRecord(host::ObjectId id, unsigned previ
     return record;
 }
 
-unsigned AppendPart(RouteEditModel& model, std::unique_ptr<RouteEditPart> part)
+void AppendPart(RouteEditModel& model, std::unique_ptr<RouteEditPart> part)
 {
     if (!part)
-        return kNoRecordIndex;
+        return;
     model.members.push_back(part->part);
     model.parts.push_back(std::move(part));
-    return static_cast<unsigned>(model.parts.size() - 1);
 }
 
 void JoinModel(RouteEditModel& model, std::unique_ptr<RouteEditPiece> record,
                ParallelPieceEnds& ends)
 {
+    record->startPart = ends.startPart ? ends.startPartIndex : kNoRecordIndex;
+    record->endPart = ends.endPart ? ends.endPartIndex : kNoRecordIndex;
     record->startEnd = ends.startPart ? 0u : kNoRecordIndex;
     record->endEnd = ends.endPart ? 1u : kNoRecordIndex;
     record->startPartPoint = ends.startPart ? ends.startPartPoint : kNoRecordIndex;
     record->endPartPoint = ends.endPart ? ends.endPartPoint : kNoRecordIndex;
     record->referencePoint = host::Point3d();
     model.members.push_back(record->piece);
-    RouteEditPiece& piece = *record;
     model.pieces.push_back(std::move(record));
-    piece.startPart = AppendPart(model, std::move(ends.startPart));
-    piece.endPart = AppendPart(model, std::move(ends.endPart));
+    // The part records take the indexes the collection counted for them: start, then end.
+    AppendPart(model, std::move(ends.startPart));
+    AppendPart(model, std::move(ends.endPart));
     for (auto& further : ends.furtherPieces) {
         model.members.push_back(further->piece);
         model.pieces.push_back(std::move(further));
@@ -93,28 +72,28 @@ void JoinModel(RouteEditModel& model, std::unique_ptr<RouteEditPiece> record,
 
 }  // namespace
 
-void SetParallelEndCollection(ParallelEndCollection collection)
-{
-    EndCollection() = collection;
-}
-
 void RouteEdit_BuildParallelWiringModel(CDrag& drag, const host::ObjectIdList& objects,
                                         RouteEditModel& model)
 {
     drag.RemoveAll(0);
     if (objects.empty())
         return;
-    const double base = WholeDegreeAngle(objects.front());
+    const double base = WholeDegreeDirection(objects.front());
     for (const host::ObjectId id : objects) {
         if (PipeComn_PgetPartsType(id) != kRoutePiece)
             continue;
-        const double angle = WholeDegreeAngle(id);
+        const double angle = WholeDegreeDirection(id);
         if (angle != base && KXComn_AngleAptitude(angle + 180.0) != base)
             continue;
         auto record = NewPieceRecord(id, static_cast<unsigned>(drag.Length()));
         AppendPreviewCopy(drag, id);
+        int previewCounter = drag.Length();
+        int recordCounter = static_cast<int>(model.pieces.size()) + 1;
+        unsigned partCounter = static_cast<unsigned>(model.parts.size());
+        ParallelEndContext context{drag,           model,         objects, 0,
+                                   previewCounter, recordCounter, partCounter};
         ParallelPieceEnds ends;
-        if (EndCollection() == nullptr || EndCollection()(drag, *record, objects, ends) != 0)
+        if (CollectParallelEndParts(context, id, ends) != 0)
             continue;  // refused: the record is dropped
         JoinModel(model, std::move(record), ends);
     }

@@ -25,7 +25,6 @@ class RouteEditModelTest : public tarvo::testing::RouteDrawingTest {
 protected:
     void TearDown() override
     {
-        SetParallelEndCollection(nullptr);
         KxceComn_Suspend3D(0, false);
         RouteDrawingTest::TearDown();
     }
@@ -95,21 +94,14 @@ TEST_F(RouteEditModelTest, AnErasedPieceIsLeftOutOfThe3DViewOnlyWithAnExtraList)
     EXPECT_EQ(Queued3D(), (host::ObjectIdList{part, piece}));
 }
 
-// Accepts every piece: no parts at its ends, no further pieces.
-int AcceptWithoutParts(CDrag&, const RouteEditPiece&, const host::ObjectIdList&,
-                       ParallelPieceEnds&)
-{
-    return 0;
-}
-
 TEST_F(RouteEditModelTest, PiecesAlongTheFirstOrOppositeJoinTheParallelModel)
 {
     const host::ObjectId first = Wire({0, 0, 0}, {100, 0, 0});
     const host::ObjectId back = Wire({100, 50, 0}, {0, 50, 0});
     const host::ObjectId across = Wire({0, 0, 0}, {0, 100, 0});
     const host::ObjectId nearlyAlong = Wire({0, 80, 0}, {100, 80.6, 0});  // 0.34 degrees
-    const host::ObjectId notAPiece = builder->Place({.name = L"KK-001", .connectMarks = {{0, 0, 0}}});
-    SetParallelEndCollection(AcceptWithoutParts);
+    const host::ObjectId notAPiece =
+        builder->Place({.name = L"KK-001", .connectMarks = {{0, 0, 0}}, .at = {5000, 5000, 0}});
     CDrag drag;
     drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
     RouteEditModel model;
@@ -131,47 +123,6 @@ TEST_F(RouteEditModelTest, PiecesAlongTheFirstOrOppositeJoinTheParallelModel)
     EXPECT_TRUE(model.pieces[1]->ends[0].IsEqualTo(host::Point3d(100, 50, 0)));
     EXPECT_TRUE(model.pieces[1]->ends[1].IsEqualTo(host::Point3d(0, 50, 0)));
     EXPECT_TRUE(model.parts.empty());
-}
-
-// One part at each end of the piece, numbered by its connection point there, and one more piece.
-int AcceptWithEndParts(CDrag&, const RouteEditPiece& piece, const host::ObjectIdList& group,
-                       ParallelPieceEnds& ends)
-{
-    ends.startPart = std::make_unique<RouteEditPart>();
-    ends.startPart->part = group.back();
-    ends.startPartPoint = 2;
-    ends.endPart = std::make_unique<RouteEditPart>();
-    ends.endPart->part = group.back();
-    ends.endPartPoint = 1;
-    auto further = std::make_unique<RouteEditPiece>();
-    further->piece = piece.piece;
-    ends.furtherPieces.push_back(std::move(further));
-    return 0;
-}
-
-TEST_F(RouteEditModelTest, TheEndCollectionLinksThePieceToItsPartRecords)
-{
-    const host::ObjectId piece = Wire({0, 0, 0}, {100, 0, 0});
-    const host::ObjectId panel = Wire({100, 0, 0}, {100, 10, 0});  // across: not a record itself
-    CDrag drag;
-    RouteEditModel model;
-
-    RouteEdit_BuildParallelWiringModel(drag, {piece, panel}, model);
-    EXPECT_TRUE(model.pieces.empty()) << "no end collection registered: the record is dropped";
-    EXPECT_EQ(drag.Length(), 1);
-
-    SetParallelEndCollection(AcceptWithEndParts);
-    RouteEdit_BuildParallelWiringModel(drag, {piece, panel}, model);
-    ASSERT_EQ(model.pieces.size(), 2u);
-    ASSERT_EQ(model.parts.size(), 2u);
-    const RouteEditPiece& record = *model.pieces[0];
-    EXPECT_EQ(record.startPart, 0u);
-    EXPECT_EQ(record.endPart, 1u);
-    EXPECT_EQ(record.startPartPoint, 2u);
-    EXPECT_EQ(record.endPartPoint, 1u);
-    EXPECT_EQ(record.startEnd, 0u);
-    EXPECT_EQ(record.endEnd, 1u);
-    EXPECT_EQ(model.members, (host::ObjectIdList{piece, panel, panel, piece}));
 }
 
 TEST_F(RouteEditModelTest, AnEmptyListOnlyEmptiesTheDrag)
