@@ -269,27 +269,36 @@ TEST_F(SlopeElbowConnectTest, AnElbowAlongTheLineOrAMoveAlongTheRouteIsRefused)
 
 TEST_F(SlopeElbowConnectTest, TheMoveStopsQuietlyWhereItHasNothingToDo)
 {
+    enum class Cancel { None, Line, Elbow };
     struct Case {
         const char* what;
         Point3d lineStart, lineEnd;
         Point3d pick;
-        bool cancelLine;
+        Cancel cancel;
     };
     const Case cases[] = {
         {"the foot of the near point lies off the segment", {3000, 1000, 0}, {6000, 1000, 0},
-         {1950, 200, 0}, false},
+         {1950, 200, 0}, Cancel::None},
         {"the near point lies on the line already", {0, 200, 0}, {4000, 200, 0}, {2100, 300, 0},
-         false},
-        {"the line pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0}, true},
+         Cancel::None},
+        {"the line pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0},
+         Cancel::Line},
+        {"the elbow pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0},
+         Cancel::Elbow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host::InputQueue::Get().Clear();
         ASSERT_NO_FATAL_FAILURE(Build(c.lineStart, c.lineEnd));
-        if (c.cancelLine)
+        if (c.cancel == Cancel::Line) {
             Push(host::EscapeKey{});
-        else
+        } else if (c.cancel == Cancel::Elbow) {
+            Push(host::PickByHandle{{m_line.GetHandle().ToText()}});
+            Push(host::EnterKey{});
+            Push(host::EscapeKey{});
+        } else {
             PickLineAndPartAt(c.pick);
+        }
         routeedit::SlopeElbowConnect();
         EXPECT_EQ(Printed().find(L"不正"), std::wstring::npos);
         ExpectNothingChanged();
@@ -313,7 +322,9 @@ TEST_F(SlopeElbowConnectTest, PicksThatDoNotQualifyAreAskedAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Build());
     const host::ObjectId loose = Elbow({9000, 0, 0}, {0, 200, 0}, {200, 0, 0});  // no group
-    // The elbow instead of a line, then the line; an ungrouped elbow, then the real one.
+    // An empty Enter, the elbow instead of a line, then the line; an ungrouped elbow, then the
+    // real one.
+    Push(host::EnterKey{});
     Push(host::PickAtPoint{{1950, 200, 0}, 5.0});
     Push(host::EnterKey{});
     Push(host::PickByHandle{{m_line.GetHandle().ToText()}});
