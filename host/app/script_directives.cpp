@@ -636,12 +636,11 @@ std::optional<int> VirtualKeyByName(std::wstring_view name)
             return 0x70 + *n - 1;
         return std::nullopt;
     }
-    for (auto [word, code] : {std::pair{L"shift", kVirtualKeyShift},
-                              std::pair{L"ctrl", kVirtualKeyControl},
-                              std::pair{L"alt", kVirtualKeyAlt}, std::pair{L"tab", kVirtualKeyTab},
-                              std::pair{L"space", 0x20}, std::pair{L"left", kVirtualKeyLeft},
-                              std::pair{L"up", 0x26}, std::pair{L"right", kVirtualKeyRight},
-                              std::pair{L"down", 0x28}}) {
+    for (auto [word, code] :
+         {std::pair{L"shift", kVirtualKeyShift}, std::pair{L"ctrl", kVirtualKeyControl},
+          std::pair{L"alt", kVirtualKeyAlt}, std::pair{L"tab", kVirtualKeyTab},
+          std::pair{L"space", 0x20}, std::pair{L"left", kVirtualKeyLeft}, std::pair{L"up", 0x26},
+          std::pair{L"right", kVirtualKeyRight}, std::pair{L"down", 0x28}}) {
         if (EqualCaseless(name, word))
             return code;
     }
@@ -656,9 +655,8 @@ std::optional<int> VirtualKeyByName(std::wstring_view name)
 // @hold Z: the key goes down for the inputs after the line; @release Z lets it go.
 Result<ScriptAction> ParseHeldKey(Arguments& args, bool down)
 {
-    const auto code = args.AtEnd() || args.Peek()->quoted
-                          ? std::nullopt
-                          : VirtualKeyByName(args.Peek()->text);
+    const auto code =
+        args.AtEnd() || args.Peek()->quoted ? std::nullopt : VirtualKeyByName(args.Peek()->text);
     if (!code)
         return args.Expected(
             L"a key like Z, 5, F11, SHIFT, CTRL, ALT, TAB, SPACE, LEFT or a code like 0x5A");

@@ -8,8 +8,8 @@ namespace host {
 namespace {
 
 struct HeldKeys {
-    KeyModifiers mouse;                       // carried by the last mouse event
-    std::bitset<kLastVirtualKey + 1> pressed; // by key-down events, until key-up
+    KeyModifiers mouse;                        // carried by the last mouse event
+    std::bitset<kLastVirtualKey + 1> pressed;  // by key-down events, until key-up
 };
 
 HeldKeys& Held()

@@ -1,8 +1,7 @@
 // System variables by type code: reads into the caller's value, writes with the variable's own
 // type, the low 16 bits for code 0, and unknown codes, names and refused values.
-#include "hostutil/tests/commands_fixture.h"
-
 #include "hostutil/commands_core.h"
+#include "hostutil/tests/commands_fixture.h"
 
 #include "host/editor/command_loop.h"
 

@@ -110,14 +110,13 @@ TEST_F(DragTest, ADocumentSwitchedWithALockInsideAHandlerComesBackOnEveryPath)
             seen.locked = to.Locked();
             seen.switched = host::DocumentManager::Get().Current() == &other &&
                             host::WorkingDatabase() == &other.GetDatabase();
-            seen.otherWritable =
-                host::CheckWriteAccess(other.GetDatabase()) == host::Status::Ok;
+            seen.otherWritable = host::CheckWriteAccess(other.GetDatabase()) == host::Status::Ok;
             if (c.leave == Leave::ReturnsEarly)
                 return;
             auto space = host::OpenForWrite<host::BlockRecord>(other.GetDatabase().ModelSpaceId());
             if (space) {
-                auto id = space->AppendEntity(std::make_unique<host::Line>(
-                    host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
+                auto id = space->AppendEntity(
+                    std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 0, 0)));
                 if (id)
                     written = *id;
             }

@@ -1,8 +1,9 @@
 // Held keys: any virtual key by key-down and key-up, the mouse event's modifiers beside them, and
 // the key events of the input queue going to the held keys when the inputs before them are taken.
+#include "host/ui/key_state.h"
+
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
-#include "host/ui/key_state.h"
 #include "host/ui/pump.h"
 #include "host/ui/tests/ui_test_support.h"
 
@@ -77,11 +78,9 @@ TEST_F(HeldKeysTest, MouseModifiersAndPressedKeysBothHold)
     PressKey(kVirtualKeyLeft);
     PressKey(kVirtualKeyRight);
     PressKey(kVirtualKeyControl);
-    EXPECT_EQ(HeldModifiers(), (KeyModifiers{.ctrl = true,
-                                              .alt = true,
-                                              .tab = true,
-                                              .leftArrow = true,
-                                              .rightArrow = true}));
+    EXPECT_EQ(HeldModifiers(),
+              (KeyModifiers{
+                  .ctrl = true, .alt = true, .tab = true, .leftArrow = true, .rightArrow = true}));
     ReleaseAllKeys();
     EXPECT_EQ(HeldModifiers(), KeyModifiers{});
     EXPECT_FALSE(Down(kVirtualKeyRight));
@@ -101,7 +100,8 @@ TEST_F(HeldKeysTest, QueuedKeyEventsApplyWhenTheInputsBeforeThemAreTaken)
     (void)queue.Take();
     EXPECT_TRUE(Down(kVirtualKeyZ)) << "held for the pick";
     ASSERT_NE(queue.Peek(), nullptr);
-    EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Peek())) << "no prompt sees a key event";
+    EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Peek()))
+        << "no prompt sees a key event";
     EXPECT_EQ(queue.PeekWhere()->line, 3);
 
     (void)queue.Take();

@@ -147,8 +147,7 @@ int PickDoubleLineElbow(DoubleLineElbowPick& out)
         if (partsType == kRoutePieceType) {
             if (KxceComn_GetNearestConnectPoint(part, pick, nearPoint, KXCONECT_LAYER.c_str()) != 0)
                 continue;
-            const host::ObjectId elbow =
-                FirstTouching(group, part, nearPoint, kSymbolClass, kind);
+            const host::ObjectId elbow = FirstTouching(group, part, nearPoint, kSymbolClass, kind);
             if (elbow.IsNull() || !IsElbowType(PipeComn_PgetPartsType(elbow)))
                 continue;
             part = elbow;

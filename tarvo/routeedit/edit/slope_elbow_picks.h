@@ -17,7 +17,7 @@ int GetLineEndPoints(host::ObjectId line, host::Point3d& start, host::Point3d& e
 // What PickDoubleLineElbow found. Without an elbow (a part that is neither a route piece nor an
 // elbow was picked) only lineAngle is set, to -1.
 struct DoubleLineElbowPick {
-    host::ObjectId line;   // the elbow's outline line through nearPoint (null none)
+    host::ObjectId line;  // the elbow's outline line through nearPoint (null none)
     host::ObjectId elbow;
     host::Point3d pick;
     host::Point3d position;   // the elbow's insertion point

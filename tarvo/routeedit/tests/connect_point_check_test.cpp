@@ -47,13 +47,16 @@ TEST_F(ConnectPointCheckTest, PrintsTheFirstTwoPointsAndTheirDirection)
         std::wstring angle;
     };
     const Case cases[] = {
-        {"a piece along X", {{0, 0, 0}, {3000, 0, 0}},
+        {"a piece along X",
+         {{0, 0, 0}, {3000, 0, 0}},
          L"P0 x=0.000000 y=0.000000 z=0.000000,P1 x=3000.000000 y=0.000000 z=0.000000",
          L"Angle=0\n"},
-        {"a 3-4-5 slope, the third point left out", {{100, 200, 50}, {400, 600, 50}, {0, 9, 0}},
+        {"a 3-4-5 slope, the third point left out",
+         {{100, 200, 50}, {400, 600, 50}, {0, 9, 0}},
          L"P0 x=100.000000 y=200.000000 z=50.000000,P1 x=400.000000 y=600.000000 z=50.000000",
          L"Angle=53.130102\n"},
-        {"pointing back down", {{0, 0, 0}, {0, -250.5, 0}},
+        {"pointing back down",
+         {{0, 0, 0}, {0, -250.5, 0}},
          L"P0 x=0.000000 y=0.000000 z=0.000000,P1 x=0.000000 y=-250.500000 z=0.000000",
          L"Angle=270\n"},
     };

@@ -95,8 +95,7 @@ protected:
         spec.link = L"2|0|0|0|01|1";
         for (const host::Vector3d& offset : {nearOffset, farOffset}) {
             const Point3d end = position + offset;
-            const host::Vector3d across =
-                host::Vector3d(-offset.y, offset.x, 0).Normal() * 100.0;
+            const host::Vector3d across = host::Vector3d(-offset.y, offset.x, 0).Normal() * 100.0;
             spec.lines.push_back({end - across, end + across});
             spec.connects.push_back(end);
         }
@@ -175,11 +174,12 @@ TEST_F(SlopeElbowConnectTest, TheElbowIsMovedAcrossOntoTheLineByTheRouteEdit)
         Point3d pick;
     };
     const Case cases[] = {
-        {"the elbow picked, the line drawn left to right", {0, 1000, 0}, {4000, 1000, 0},
+        {"the elbow picked, the line drawn left to right",
+         {0, 1000, 0},
+         {4000, 1000, 0},
          {1950, 200, 0}},
         {"the line drawn right to left", {4000, 1000, 0}, {0, 1000, 0}, {1950, 200, 0}},
-        {"the piece at the elbow's near end picked", {0, 1000, 0}, {4000, 1000, 0},
-         {2100, 300, 0}},
+        {"the piece at the elbow's near end picked", {0, 1000, 0}, {4000, 1000, 0}, {2100, 300, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,8 +223,8 @@ TEST_F(SlopeElbowConnectTest, ARunningSnapsBitTheUserSetStays)
 TEST_F(SlopeElbowConnectTest, WithoutTheOptionNothingIsAsked)
 {
     ASSERT_NO_FATAL_FAILURE(Build());
-    for (const char* option : {"SLOPE_CONNECT_MOVE=OFF\n", "SLOPE_CONNECT_MOVE=\n", "",
-                               "SLOPE_CONNECT_MOVE=on\n"}) {
+    for (const char* option :
+         {"SLOPE_CONNECT_MOVE=OFF\n", "SLOPE_CONNECT_MOVE=\n", "", "SLOPE_CONNECT_MOVE=on\n"}) {
         SCOPED_TRACE(option);
         UseSettingsText("", std::string(option) + "ROUTE3D=OFF\n");
         host::InputQueue::Get().Clear();
@@ -277,13 +277,21 @@ TEST_F(SlopeElbowConnectTest, TheMoveStopsQuietlyWhereItHasNothingToDo)
         Cancel cancel;
     };
     const Case cases[] = {
-        {"the foot of the near point lies off the segment", {3000, 1000, 0}, {6000, 1000, 0},
-         {1950, 200, 0}, Cancel::None},
-        {"the near point lies on the line already", {0, 200, 0}, {4000, 200, 0}, {2100, 300, 0},
+        {"the foot of the near point lies off the segment",
+         {3000, 1000, 0},
+         {6000, 1000, 0},
+         {1950, 200, 0},
          Cancel::None},
-        {"the line pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0},
-         Cancel::Line},
-        {"the elbow pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0},
+        {"the near point lies on the line already",
+         {0, 200, 0},
+         {4000, 200, 0},
+         {2100, 300, 0},
+         Cancel::None},
+        {"the line pick is cancelled", {0, 1000, 0}, {4000, 1000, 0}, {1950, 200, 0}, Cancel::Line},
+        {"the elbow pick is cancelled",
+         {0, 1000, 0},
+         {4000, 1000, 0},
+         {1950, 200, 0},
          Cancel::Elbow},
     };
     for (const Case& c : cases) {
