@@ -9,15 +9,19 @@
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 
+#include "host/base/format.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
+#include "host/geom/angles.h"
+#include "host/geom/lines.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -207,6 +211,34 @@ TEST_F(SlopeElbowConnectTest, TheElbowIsMovedAcrossOntoTheLineByTheRouteEdit)
         EXPECT_FALSE(Has(Printed(), kRouteMessage));
         ASSERT_NO_FATAL_FAILURE(EraseBuilt());
     }
+}
+
+TEST_F(SlopeElbowConnectTest, AnElbowStandingAcrossASlopedLineMovesAlongItsNormal)
+{
+    // The line rises at 30 degrees; the elbow's near point stands at 120 degrees from it.
+    const Point3d lineStart(0, 1000, 0);
+    const Point3d lineEnd(4000 * std::cos(host::DegToRad(30)),
+                          1000 + 4000 * std::sin(host::DegToRad(30)), 0);
+    const Point3d position(2000, 0, 0);
+    const host::Vector3d near(200 * std::cos(host::DegToRad(120)),
+                              200 * std::sin(host::DegToRad(120)), 0);
+    m_line = Line(lineStart, lineEnd);
+    m_elbow = Elbow(position, near, {200, 0, 0});
+    m_piece = Piece({2200, 0, 0}, {5000, 0, 0});
+    Group({m_piece, m_elbow});
+    const Point3d nearPoint = position + near;
+    const Point3d onLine = nearPoint - host::Vector3d(-near.y, near.x, 0) * 0.25;
+    Push(host::PickByHandle{{m_line.GetHandle().ToText()}});
+    Push(host::EnterKey{});
+    Push(host::PickAtPoint{onLine, 5.0});  // on the cross line at the near point
+    routeedit::SlopeElbowConnect();
+
+    ASSERT_EQ(m_runs.size(), 1u) << host::ToUtf8(Printed());
+    // The elbow goes as far as its near point lies from the line, straight towards it.
+    const Point3d foot = host::ClosestPointOnLine(nearPoint, lineStart, lineEnd);
+    const Point3d target = position + (foot - nearPoint);
+    EXPECT_EQ(m_runs.front().answer, host::Format(L"%lf,%lf", target.x, target.y));
+    EXPECT_EQ(m_runs.front().preset.object, m_piece);
 }
 
 TEST_F(SlopeElbowConnectTest, ARunningSnapsBitTheUserSetStays)
