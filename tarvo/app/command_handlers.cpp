@@ -76,6 +76,8 @@
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
+#include "tarvo/routeedit/edit/connect_point_check.h"
+#include "tarvo/routeedit/edit/slope_elbow_connect.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
 #include "tarvo/routeedit/edit/wire_group_hit.h"
 #include "tarvo/wiring/even_connect_next_job.h"
@@ -237,6 +239,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_KDUCT_STAND", &equipment::RunFlexDuctStandCommand},
     {L"KX_CRACK_STAND", &equipment::RunRackStandCommand},
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
+    {L"KX_CHECK_CONNECTPOINT", &routeedit::CheckConnectPointCommand},
+    {L"KX_SLOPEELBOW_CONNECT", &routeedit::SlopeElbowConnect},
     {L"KX_PARTS_SELECT", &paramparts::PartsSelectCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
     {L"KX_ROOT_WIREGROUPEDHIT", &routeedit::WireGroupHitCommand},

@@ -123,6 +123,25 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
     }
 }
 
+// A held key is no answer of its own: it neither waits for a prompt nor is left over.
+TEST(Hostcad, HeldKeysAreNoInputOfTheirOwn)
+{
+    const fs::path dir = OutputDir("held-keys");
+    const fs::path script = dir / "held.scr";
+    WriteFile(script,
+              "@hold Z\nLINE 0,0\n@hold SHIFT\n10,0\n@release SHIFT\n\n@release Z\n"
+              "@hold F11\n");
+    const fs::path saved = dir / "held.dxf";
+    const HostcadRun run = RunHostcad({"--script", script.string(), "--save-as", saved.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("left over"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("no prompt waits"), std::string::npos) << run.out;
+    std::ifstream in(saved, std::ios::binary);
+    const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dxf.find("\nAcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"), std::string::npos)
+        << "the line took its points";
+}
+
 TEST(Hostcad, StopsOnAScriptThatDoesNotParse)
 {
     const fs::path dir = OutputDir("bad_script");

@@ -107,6 +107,7 @@ struct RouteEditState {
     bool wireGroupHit = false;     // the wire-group hit command runs the drag
     bool rebuildRunning = false;   // on while the accept step rebuilds a route piece
     host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
+    bool slopeConnectMove = false;  // the slope-elbow connect move started the edit
 };
 
 RouteEditState& RouteEditStateValue();
