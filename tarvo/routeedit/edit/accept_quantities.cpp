@@ -4,11 +4,13 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 #include "host/base/text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvo::routeedit {
@@ -30,6 +32,17 @@ host::Point3d EndTarget(host::ObjectId group, host::ObjectId piece, const host::
     return point;
 }
 
+// The piece's route group; null for a piece of none (the group look-up would offer one).
+host::ObjectId OwnRouteGroup(host::ObjectId piece)
+{
+    host::ObjectIdList groups;
+    if (!KxceComn_GetObjectGroups(piece, groups, false) || groups.empty())
+        return {};
+    const host::ObjectId group = RuleComn_getGroupID(piece, tarvo::RouteKindOf(piece));
+    return std::find(groups.begin(), groups.end(), group) != groups.end() ? group
+                                                                          : host::ObjectId();
+}
+
 }  // namespace
 
 void UpdateRouteQuantities(const RouteEditModel& model)
@@ -40,7 +53,7 @@ void UpdateRouteQuantities(const RouteEditModel& model)
         const host::ObjectId piece = record->piece;
         if (!host::StartsWithCaseless(tarvo::PartNameOf(piece), L"RT"))
             continue;
-        const host::ObjectId group = RuleComn_getGroupID(piece, tarvo::RouteKindOf(piece));
+        const host::ObjectId group = OwnRouteGroup(piece);
         if (group.IsNull())
             continue;
         const std::vector<host::Point3d> points = tarvo::ConnectPointsOf(piece);

@@ -116,20 +116,22 @@ std::vector<KeptDimension> MoveExtraObjects()
     host::Vector3d shift = state.movedReferencePoint - *base;
     shift.z = 0.0;
     for (const host::ObjectId extra : state.extraSelection) {
-        auto entity = host::OpenForWrite<host::Entity>(extra);
-        if (!entity)
-            continue;
-        if (auto* reference = host::Cast<host::BlockReference>(entity.get())) {
-            (void)reference->SetPosition(reference->Position() + shift);
-            continue;
-        }
         const std::optional<host::StringList> measured =
             hostutil::XDataStrings(extra, L"KX_DIMENSION");
-        if (!measured || measured->empty()) {
-            (void)entity->TransformBy(host::Matrix3d::Translation(shift));
-            continue;
+        const bool dimension = measured && !measured->empty();
+        {
+            auto entity = host::OpenForWrite<host::Entity>(extra);
+            if (!entity)
+                continue;
+            if (auto* reference = host::Cast<host::BlockReference>(entity.get())) {
+                (void)reference->SetPosition(reference->Position() + shift);
+                continue;
+            }
+            if (!dimension) {
+                (void)entity->TransformBy(host::Matrix3d::Translation(shift));
+                continue;
+            }
         }
-        entity.Close();
         const host::ObjectId part = DimensionPartOfHandle(measured->front());
         std::vector<host::Point3d> points;
         if (!part.IsNull())
