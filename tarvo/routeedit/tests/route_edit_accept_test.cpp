@@ -265,6 +265,33 @@ TEST_F(RouteEditAcceptTest, ShiftOnTheAcceptedPointKeepsTheDragRunning)
     EXPECT_TRUE(model.pieces.empty()) << "the records are freed";
 }
 
+// A piece the edit's set-up made for the drag stays when the edit is accepted; after a Shift
+// pick the drag goes on, and Esc then still takes it away.
+TEST_F(RouteEditAcceptTest, APieceMadeForTheDragStaysOnlyWhenTheEditIsAccepted)
+{
+    UseSettingsText("");
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "Shift, then Esc");
+        routeedit::ResetRouteEditState();
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        const Run r = BuildRun();
+        const host::ObjectId provisional =
+            builder->Piece(L"RT-001", {0, -500, 0}, {500, -500, 0}, 1);
+        StartAndSample(r, {620, 300, 0});
+        routeedit::RouteEditStateValue().provisionalPieces = {provisional};
+        host::SetHeldModifiers({.shift = true});
+        ASSERT_EQ(Accept(), -1);
+        host::SetHeldModifiers({});
+        if (accept)
+            EXPECT_EQ(Accept(), 0);
+        else
+            EXPECT_EQ(routeedit::RouteEdit_OnDragCancel(&drag.Data()), 0);
+        EXPECT_EQ(provisional.IsErased(), !accept);
+        EXPECT_TRUE(routeedit::RouteEditStateValue().provisionalPieces.empty());
+    }
+}
+
 TEST_F(RouteEditAcceptTest, AShiftedPickInTheRunningDragIsIgnored)
 {
     UseSettingsText("");
