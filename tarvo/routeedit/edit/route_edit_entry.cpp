@@ -18,6 +18,7 @@
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/edit/square_duct_side.h"
 #include "tarvo/routeedit/edit/symbol_edit_setup.h"
@@ -129,6 +130,7 @@ void RouteEdit_PickAndStart()
     RouteEditState& state = RouteEditStateValue();
     state.pickedParts.clear();
     state.settleTarget = host::ObjectId();
+    ResetPlanTwinState();  // a section drawing's view direction is read afresh for each edit
 
     host::ObjectId picked, part;
     host::Point3d point;

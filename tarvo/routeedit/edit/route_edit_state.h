@@ -64,7 +64,7 @@ struct RouteEditState {
     // Route pieces the edit's set-up made for the drag; erased again when it is cancelled.
     host::ObjectIdList provisionalPieces;
     host::ObjectIdList changedObjects;
-    bool slopeConnectEdit = false;
+    bool slopeConnectEdit = false;  // the slope-elbow connect move started the edit
     double savedDistanceStep = 0.0;
 
     // The square-duct side offset of a piece picked off its axis; reset at every edit's start.
@@ -107,7 +107,8 @@ struct RouteEditState {
     bool wireGroupHit = false;     // the wire-group hit command runs the drag
     bool rebuildRunning = false;   // on while the accept step rebuilds a route piece
     host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
-    bool slopeConnectMove = false;  // the slope-elbow connect move started the edit
+    bool presetEditOnce = false;  // the program started the edit with a preset pick; read once
+    host::ObjectIdList segmentList;  // the route pieces of the edit set, for the hidden-line redo
 };
 
 RouteEditState& RouteEditStateValue();

@@ -73,14 +73,14 @@ void RunRouteEditTo(const DoubleLineElbowPick& elbow, const host::Point3d& targe
     preset.object = elbow.piece;
     preset.point = elbow.position;
     RouteEditState& state = RouteEditStateValue();
-    state.slopeConnectMove = true;
+    state.slopeConnectEdit = true;
     state.slopeConnectEdit = true;
     (void)host::RunCommandTokens(std::vector<std::wstring>{L"KX_REJOB1", *point});
     state.slopeConnectEdit = false;
     state.savedDistanceStep = 0.0;
     // An edit that ended before its drag (refused, cancelled at once) leaves neither the pick
     // nor the flag for the next edit the user starts.
-    state.slopeConnectMove = false;
+    state.slopeConnectEdit = false;
     if (preset.mode != 0 && preset.object == elbow.piece)
         preset.mode = 0;
 }

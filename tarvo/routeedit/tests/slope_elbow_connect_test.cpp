@@ -70,7 +70,7 @@ protected:
         RouteEditRun run;
         run.preset = routeedit::RouteEditPreset();
         const routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
-        run.slopeConnectMove = state.slopeConnectMove;
+        run.slopeConnectMove = state.slopeConnectEdit;
         run.slopeConnectEdit = state.slopeConnectEdit;
         run.osmode = host::GetVarInt(L"OSMODE");
         if (m_rejobPicks) {
@@ -162,7 +162,7 @@ protected:
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), osmode);
         EXPECT_EQ(routeedit::RouteEditPreset().mode, 0);
         EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectEdit);
-        EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectMove);
+        EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectEdit);
     }
 
     host::ObjectId m_line, m_elbow, m_piece, m_upPiece;
@@ -387,7 +387,7 @@ TEST_F(SlopeElbowConnectTest, AnEditThatDidNotTakeThePresetLeavesNoneBehind)
     ASSERT_EQ(m_runs.size(), 1u);
     EXPECT_EQ(m_runs.front().preset.mode, 1);
     EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "the next route edit asks the user";
-    EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectMove);
+    EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectEdit);
 }
 
 }  // namespace
