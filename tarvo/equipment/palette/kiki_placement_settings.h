@@ -29,6 +29,10 @@ struct KikiCurrentPart {
     std::wstring code;                         // the part code
     std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
     int doubleLine = 0;
+    // Chosen with a route part: its accompanying part (a flange: drawing and attribute table)
+    // and its placement-set table; empty when none.
+    std::wstring flangeFile, flangeAttrFile;
+    std::wstring setFile;
 };
 
 // What the variable-part command leaves for the next placement of a new variable part: the
