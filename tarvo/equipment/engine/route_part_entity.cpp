@@ -160,7 +160,11 @@ int PlaceCombination(CKikiDlg& palette, const InlineCombination& combination,
         return kCombinationNotPlaced;
     const std::wstring size = tarvo::pipe::PartAttribute(piece, L"S120");
     KikiPlacement().currentPart.sizeText = size + L"x" + size;
-    const std::optional<std::wstring> first = SetRowTable(tables.front());
+    std::wstring resolved = tables.front();
+    if (resolved.size() > 4 && host::EqualCaseless(resolved.substr(resolved.size() - 4), L".csv"))
+        resolved.resize(resolved.size() - 4);
+    // The resolved table is taken only inside the part libraries, as a set row's.
+    const std::optional<std::wstring> first = SetRowTable(resolved);
     const std::optional<host::StringList> attributes =
         first ? ReadAttributes(*first) : std::nullopt;
     if (!attributes)

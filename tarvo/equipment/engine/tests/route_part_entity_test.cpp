@@ -13,8 +13,15 @@
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
+#include "tarvo/equipment/palette/kiki_part_finish.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/pipe/commands/flange_tables.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
+#include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -362,6 +369,104 @@ TEST_F(SetPipePieceTest, APipePieceBesideARightToLeftRouteRunsBackAlongX)
                   equipment::kPlacementSetNoMember)
             << host::ToUtf8(row);
     }
+}
+
+// A combination "VALVE+FL10K@30" dropped on a pipe route with the pipe palette open: resolved by
+// the pipe services' member tables, flanged by their flange look-up, the extra turn handed to the
+// members of the chosen set.
+class InlineCombinationTest : public SetPipePieceTest {
+protected:
+    void SetUp() override
+    {
+        SetPipePieceTest::SetUp();
+        const fs::path members = SystemDir() / "経路部品" / "配管部材";
+        WriteBytes(members / "VALVE.csv", "VALVE\n");
+        WriteBytes(members / "FL10K.csv", "FL10K\n");
+        WriteBytes(members / "FLANGE-FF.csv", "FL10K\n");
+        Table("VALVE.csv", "VALVE||SSNM|VALVE|0|0|1|1|\nVALVE||CTYP|FF|0|0|2|1|\n");
+        Table("COMBO.csv", "VALVE+FL10K@30\n");
+        pipe::InstallFlangeLookUp();
+        ASSERT_TRUE(m_host.Create(
+            {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
+        auto pipePalette = std::make_unique<CPipeView>();
+        pipePalette->m_strKind = L"配管";
+        ASSERT_TRUE(pipe::SetPipePalette(std::move(pipePalette))->CreateModeless(&m_host));
+        palette.m_drag = &drag;
+    }
+    void TearDown() override
+    {
+        palette.m_drag = nullptr;
+        (void)pipe::SetPipePalette(nullptr);
+        equipment::SetFlangeLookUp(nullptr);
+        SetPipePieceTest::TearDown();
+    }
+    void ChooseCombination()
+    {
+        ChooseSet("VALVE|0\n");
+        KikiPlacement().currentPart.tablePaths[0] = std::wstring(kFolder) + L"COMBO.csv";
+    }
+
+    host::Window m_host;
+    CDrag drag;
+};
+
+TEST_F(InlineCombinationTest, TheTurnAfterTheAtIsHandedToTheInLinePlacement)
+{
+    ChooseCombination();
+    const host::ObjectId route =
+        pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"0"}, {L"S120", L"65"}});
+    drag.Data().locate.ids = {route};
+    ASSERT_EQ(Make(), 0);
+    EXPECT_EQ(palette.m_work.inLineInsertion, 1);
+    EXPECT_EQ(palette.m_locate.boundPiece, route);
+    EXPECT_TRUE(drag.Data().locate.ids.empty()) << "the located list is cleared";
+    EXPECT_EQ(palette.m_partName, L"RBRD");
+    EXPECT_EQ(KikiPlacement().currentPart.sizeText, L"65x65");
+    EXPECT_TRUE(host::StartsWithCaseless(palette.m_partTable, kFolder));
+    const std::vector<Member> members = Members();
+    ASSERT_EQ(members.size(), 2u) << "the set's valve and the end flange";
+    EXPECT_EQ(members[0].degrees, 30);
+    EXPECT_EQ(std::abs(members[1].degrees), 180) << "the end flange turned about";
+    EXPECT_EQ(Record(equipment::kWithPartsApp),
+              (host::StringList{std::wstring(kFolder) + L"VALVE.csv",
+                                std::wstring(kFolder) + L"FL10K.csv"}));
+}
+
+TEST_F(InlineCombinationTest, ACombinationThatDoesNotResolveIsNotPlaced)
+{
+    ChooseCombination();
+    Table("COMBO.csv", "NOPART+NONE@30\n");
+    const host::ObjectId route =
+        pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"0"}});
+    drag.Data().locate.ids = {route};
+    EXPECT_EQ(Make(), equipment::kCombinationNotPlaced);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(palette.m_work.inLineInsertion, 0);
+}
+
+TEST_F(InlineCombinationTest, APlainPartOnThePipeRouteIsFlangedInLine)
+{
+    ChooseValve("02", {{0, 0}, {200, 0}}, false);
+    const host::ObjectId route =
+        pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"0"}});
+    drag.Data().locate.ids = {route};
+    ASSERT_EQ(Make(), 0);
+    EXPECT_EQ(palette.m_work.inLineInsertion, 1);
+    EXPECT_FALSE(KikiPlacement().previewList.empty()) << "the preview's figure is written";
+    const std::vector<Member> members = Members();
+    ASSERT_EQ(members.size(), 3u) << "flange, valve, flange";
+    // The end flange of view 02 (30), the valve (200), the turned end flange of view 01 (10).
+    EXPECT_EQ(ConnectXs(), (std::vector<double>{-120, -90, 110, 120}));
+    EXPECT_EQ(drag.Data().locate.ids.size(), 1u) << "a plain part keeps the located route";
+
+    // A sloped route is no plain pipe route: the part is drawn as it is.
+    const host::ObjectId sloped = pipes->PieceWith({0, 500, 0}, {1000, 500, 0}, L"RT-001",
+                                                   {{L"S401", L"0"}, {L"S402", L"0.01"}});
+    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(sloped));
+    drag.Data().locate.ids = {sloped};
+    palette.m_partName = L"RB";
+    ASSERT_EQ(Make(), 0);
+    EXPECT_EQ(Members().size(), 0u);
 }
 
 }  // namespace
