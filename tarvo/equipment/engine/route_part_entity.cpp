@@ -178,6 +178,7 @@ int PlaceCombination(CKikiDlg& palette, const InlineCombination& combination,
     if (!KikiDlg_PlaceInPipeRoute(palette, out, piece, &connection, combination.extraAngle))
         return kCombinationNotPlaced;
     palette.m_work.inLineInsertion = 1;
+    palette.m_update.flangeSet = true;
     palette.m_locate.boundPiece = piece;
     palette.m_drag->locateClear();
     return 0;
@@ -203,6 +204,7 @@ std::optional<int> MakeInlineOrSet(CKikiDlg& palette, std::unique_ptr<host::Enti
                 palette.WritePreviewFigure(*reference, KikiPlacement().previewList);
             }
             palette.m_work.inLineInsertion = 1;
+            palette.m_update.flangeSet = true;
             return 0;
         }
     }
@@ -265,6 +267,8 @@ bool KikiDlg_PlaceInPipeRoute(CKikiDlg& palette, std::unique_ptr<host::Entity>& 
 int KikiDlg_MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
     out.reset();
+    // Only a part put in line is a flange set (the Tab key steps through its grip points).
+    palette.m_update.flangeSet = false;
     if (const std::optional<int> made = MakeInlineOrSet(palette, out)) {
         if (*made != 0)
             out.reset();

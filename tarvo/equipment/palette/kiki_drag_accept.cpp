@@ -22,6 +22,7 @@
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/tower_link.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
@@ -266,8 +267,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     return list;
 }
 
-// KX_TOWER on each block of a tower: the handles of its body, skirt and base, in the order the
-// tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
+// KX_TOWER on each block of a tower: its own handle, then the handles of the body, skirt and
+// base, as the tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
 void WriteTowerRecords(const host::ObjectIdList& blocks)
 {
     host::StringList handles;
@@ -277,7 +278,7 @@ void WriteTowerRecords(const host::ObjectIdList& blocks)
         handles.push_back(id.GetHandle().ToText());
     }
     for (const host::ObjectId id : blocks)
-        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", handles);
+        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", TowerRecordOf(id, handles));
 }
 
 // S401 of a tower block placed in plan raised by the block's height above the foot ("%g").

@@ -452,6 +452,7 @@ TEST_F(InlineCombinationTest, APlainPartOnThePipeRouteIsFlangedInLine)
     drag.Data().locate.ids = {route};
     ASSERT_EQ(Make(), 0);
     EXPECT_EQ(palette.m_work.inLineInsertion, 1);
+    EXPECT_TRUE(palette.m_update.flangeSet);
     EXPECT_FALSE(KikiPlacement().previewList.empty()) << "the preview's figure is written";
     const std::vector<Member> members = Members();
     ASSERT_EQ(members.size(), 3u) << "flange, valve, flange";
@@ -467,6 +468,7 @@ TEST_F(InlineCombinationTest, APlainPartOnThePipeRouteIsFlangedInLine)
     palette.m_partName = L"RB";
     ASSERT_EQ(Make(), 0);
     EXPECT_EQ(Members().size(), 0u);
+    EXPECT_FALSE(palette.m_update.flangeSet);
 }
 
 }  // namespace

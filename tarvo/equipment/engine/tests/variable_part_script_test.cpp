@@ -110,6 +110,11 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     EXPECT_EQ(code, L"P001");
 
     ASSERT_EQ(towers.size(), 3u) << "body, skirt and base";
+    for (const host::ObjectId id : towers) {
+        const auto record = hostutil::XDataStrings(id, L"KX_TOWER");
+        ASSERT_TRUE(record && record->size() == 4u);
+        EXPECT_EQ(record->front(), id.GetHandle().ToText()) << "each block names itself first";
+    }
     for (const host::ObjectId id : towers)
         for (int n = 0; n < 3; ++n) {
             EXPECT_FALSE(GetTowerLinkedId(id, n).IsNull()) << n;
