@@ -413,6 +413,17 @@ std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
     return link;
 }
 
+// The KX_LINK text of a tower's block, the standard-parts folder cut out.
+std::wstring TowerLink(const CKikiDlg& palette, int block)
+{
+    const tarvo::equipment::KikiVariablePart& variable = KikiPlacement().variablePart;
+    std::wstring link = tarvo::equipment::TowerLinkText(
+        variable.towerDrawing, block, variable.towerRow, palette.m_work.viewLinkText,
+        NormalisedFolderPath(palette.m_work.partFolderText), palette.m_doubleLine != 0 ? 1 : 0);
+    CutStandardFolder(link);
+    return link;
+}
+
 // Whether a placed part forms a group of its own: placed on nothing, or on an equipment part
 // that belongs to no route group.
 bool GroupsAlone(host::ObjectId located)
@@ -746,7 +757,12 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             link = BuildLink(*this, located, linkWeight);
             linkBuilt = true;
         }
-        const host::StringList linkRecord{link};
+        // A tower's blocks link to the tower drawing, the skirt and the base to their own names.
+        const tarvo::equipment::KikiVariablePart& variable = KikiPlacement().variablePart;
+        const host::StringList linkRecord{
+            tower && m_mode == 5 && !variable.towerDrawing.empty() && variable.towerRow >= 0
+                ? TowerLink(*this, towerBlock)
+                : link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
             tarvo::equipment::CompletePlacedItems(*this, attributes);

@@ -60,6 +60,9 @@ struct KikiVariablePart {
     int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
     std::wstring holeCategory, holeSize, holeType, holeNumber;
     std::array<std::wstring, 3> variantTexts{};
+    // The tower drawing and its row number (-1 none), which the tower's blocks link to.
+    std::wstring towerDrawing;
+    int towerRow = -1;
     // The dialog's nozzle arrangement: asked for by the dialog, ready once a part with a nozzle
     // set (NSET) was placed and KX_ARG_NOZZLE sent for the nozzle add-in.
     bool nozzleRequestPending = false;

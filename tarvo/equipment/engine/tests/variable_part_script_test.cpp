@@ -12,6 +12,7 @@
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
+#include "host/base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,21 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     EXPECT_EQ(item(skirt, L"PM02"), L"300");
     EXPECT_EQ(item(base, L"PM01"), L"900");
     EXPECT_EQ(item(base, L"PM02"), L"500");
+    // Each block links to the tower drawing, the skirt and base to their own names, below the
+    // standard-parts folder.
+    const auto link = [](host::ObjectId id) {
+        const auto record = hostutil::XDataStrings(id, L"KX_LINK");
+        return record && !record->empty() ? record->front() : std::wstring();
+    };
+    const host::StringList bodyLink = host::Split(link(body), L"|");
+    ASSERT_GE(bodyLink.size(), 6u) << host::ToUtf8(link(body));
+    EXPECT_EQ(bodyLink[0], L"0");
+    EXPECT_TRUE(bodyLink[1].ends_with(L"TW100.dxf")) << host::ToUtf8(bodyLink[1]);
+    EXPECT_EQ(bodyLink[1].find(L"C:\\kx\\Parts"), std::wstring::npos);
+    EXPECT_EQ(bodyLink[2], L"2") << "the tower row";
+    const std::wstring skirtLink = link(skirt), baseLink = link(base);
+    EXPECT_NE(skirtLink.find(L"スカート.dxf|2|"), std::wstring::npos) << host::ToUtf8(skirtLink);
+    EXPECT_NE(baseLink.find(L"基礎(八角形).dxf|2|"), std::wstring::npos) << host::ToUtf8(baseLink);
 }
 
 }  // namespace
