@@ -41,6 +41,7 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rack_riser_records.h"
+#include "tarvo/equipment/palette/kiki_record_items.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
@@ -261,9 +262,17 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
             tarvo::equipment::ReadFittingRecordSource(palette, located),
             tarvo::duct::PartState().sizeTable, list);
     TruncateHeight(list);
-    // The texts the variable-part command hands over (the RVM variant's S100, S117 and S002, and
-    // the request's S001 name) come with "Parametric and variable equipment, towers and air
-    // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
+    // The texts the variable-part command hands over: the customer variant's S100, S117 and
+    // S002, and a pending request's equipment number.
+    if (tarvo::equipment::IsCustomerVariant()) {
+        const auto& texts = KikiPlacement().variablePart.variantTexts;
+        tarvo::equipment::SetOrAppendItem(list, L"S100", texts[0], L"S100|%s|1|1|99|1|");
+        tarvo::equipment::SetOrAppendItem(list, L"S117", texts[1], L"S117|%s|1|1|99|1|");
+        tarvo::equipment::SetOrAppendItem(list, L"S002", texts[2], L"S002|%s|1|1|99|1|");
+    }
+    const tarvo::equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+    if (palette.m_mode == kVariableKind && request.pending)
+        tarvo::equipment::SetItemWhenGiven(list, L"S001", request.number);
     return list;
 }
 

@@ -109,6 +109,9 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     std::wstring code;
     DuctCore_GetAttrValue(box, L"SSNM", code);
     EXPECT_EQ(code, L"P001");
+    std::wstring number;
+    DuctCore_GetAttrValue(box, L"S001", number);
+    EXPECT_EQ(number, L"AHU-1") << "the dialog's equipment number";
 
     ASSERT_EQ(towers.size(), 3u) << "body, skirt and base";
     for (const host::ObjectId id : towers) {
