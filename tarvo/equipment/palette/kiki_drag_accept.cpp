@@ -867,6 +867,7 @@ void CKikiDlg::ClearReverseButton()
 {
     if (m_reverseButton.IsNull() || !m_reverseButton.IsEnabled())
         return;
+    m_update.reversed = false;
     ctl::SetCheck(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);
     ctl::Show(m_reverseButton, false);

@@ -379,6 +379,11 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
                 result = kTake;
                 if (m_mode == routeKind)
                     (void)AdoptRouteStyle(L"", id);
+                // A pipe-side part on a pipe fitting may be turned end for end ("反").
+                if (m_mode == 1 && routeKind == 1 && !m_reverseButton.IsNull()) {
+                    ctl::Show(m_reverseButton, true);
+                    ctl::Enable(m_reverseButton, true);
+                }
                 if (InSectionDrawing()) {
                     const host::StringList plane = Plane(id);
                     m_locate.planeHandle = plane.empty() ? std::wstring() : plane.front();
