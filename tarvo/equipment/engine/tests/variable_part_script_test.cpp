@@ -6,6 +6,7 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/tower_link.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -13,6 +14,7 @@
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,46 @@ TEST_F(VariablePartScriptTest, AVariablePartFromThePaneAsksForItsWindowWhichCann
         << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     ExpectAuditedAndPictured(out, {"pane.png"});
+}
+
+// A placed P001 variable part double-clicked with Alt in a drawing Tarvo.arx opens: the
+// parametric editor's preparation leads to the variable-part edit, which asks for the part's
+// window; this installation cannot make it.
+TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
+{
+    ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"自動ｺﾏﾝﾄﾞ", L"ON"));
+    {
+        auto drawing = host::Database::CreateDefault();
+        kxcomn_test::RouteDrawingBuilder builder(drawing);
+        kxcomn_test::PartSpec part;
+        part.name = L"KK-VP";
+        part.at = {1000, 1000, 0};
+        part.codeLayerLines = {{L"0", {200, 0, 0}}, {L"0", {0, 100, 0}}};
+        part.linkRecord = L"0|機器\\可変\\VP-1.pat|空調機|01|0|0|";
+        part.attributes = {{L"S501", L"A1"}, {L"SSNM", L"P001"}, {L"S001", L"AHU"}};
+        part.referenceAttributes = {{L"SSNM", L"P001"}, {L"SPNM", L"VP-1.dxf"}};
+        (void)builder.Place(part);
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "placed.dxf"));
+    }
+    const fs::path out = Out("edit");
+    fs::create_directories(out);
+    WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    WriteBytes(Root() / "edit.scr", "ZOOM W 0,0 2000,2000\nKX_MAIN_AWAKU\n@dblclick 1100,1000 alt\n");
+    const fs::path was = fs::current_path();
+    fs::current_path(Root() / "root");
+    const host::test::HostcadRun run = host::test::RunHostcad(
+        {"--root", Data().string(), "--open", (Root() / "placed.dxf").string(), "--load",
+         KX_TARVO_MODULE_PATH, "--script", (Root() / "edit.scr").string(), "--save-as",
+         (out / "route.dxf").string()},
+        Root() / "stderr.txt");
+    fs::current_path(was);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("message box \"Tarvo\": 画面の新規作成に失敗しました。"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectAuditedAndPictured(out, {});
 }
 
 // With a dimension window double in its place (the module's test command), the same choice
