@@ -149,7 +149,7 @@ int PlaceCombination(CKikiDlg& palette, const InlineCombination& combination,
     if (data.locate.ids.empty()) {
         host::ObjectIdList picked;
         if (KxceComn_PickLinkedObjects(L"\n配管経路を選択:", picked, {}, 1, false, 1,
-                                       &PickedRouteFilter) != host::Status::Ok ||
+                                       &PickedRouteFilter) != host::Status::Normal ||
             picked.empty() || IsNonPlainPipeRoute(picked.front()))
             return kCombinationNotPlaced;
         data.locate.ids.push_back(picked.front());

@@ -28,6 +28,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,25 @@ TEST_F(RoutePartEntityTest, WithoutAFlangeThePartIsItsOwnDrawing)
     EXPECT_EQ(Record(equipment::kFlangeRecordApp), std::nullopt);
 }
 
+TEST_F(RoutePartEntityTest, AParametricRoutePartIsDrawnFromItsModelsRow)
+{
+    ChooseValve("01", {{0, 0}, {200, 0}}, false);
+    Table("VALVE.csv", "SSNM|P001|6|0|99|0|\nSPRM|VP-1|6|0|99|0|\nSSCL|1|6|0|99|0|\n");
+    WriteBytes(Installation() / "Parts" / "Paramcsv" / "VP-1.csv", "50x50|box|900|400|300\n");
+    ASSERT_EQ(Make(), 0);
+    const auto* reference = host::Cast<host::BlockReference>(made.get());
+    ASSERT_NE(reference, nullptr);
+    const auto box = reference->GeomExtents();
+    ASSERT_TRUE(box && box->IsValid());
+    EXPECT_NEAR(box->Max().x - box->Min().x, 900, 1e-6) << "drawn from the row, not the drawing";
+    EXPECT_EQ(KikiPlacement().parametricPart.values[1], 400);
+
+    // A model missing from the parameter table: the error box, then the part's own drawing.
+    KikiPlacement().currentPart.sizeText = L"65x65";
+    ASSERT_EQ(Make(), 0);
+    EXPECT_EQ(ConnectXs(), (std::vector<double>{0, 200}));
+}
+
 class PlacementSetTest : public RoutePartEntityTest {
 protected:
     void ChooseSet(const std::string& rows)
@@ -430,6 +450,27 @@ TEST_F(InlineCombinationTest, TheTurnAfterTheAtIsHandedToTheInLinePlacement)
     EXPECT_EQ(Record(equipment::kWithPartsApp),
               (host::StringList{std::wstring(kFolder) + L"VALVE.csv",
                                 std::wstring(kFolder) + L"FL10K.csv"}));
+}
+
+TEST_F(InlineCombinationTest, WithoutALocatedRouteTheUserPicksOne)
+{
+    ChooseCombination();
+    const host::ObjectId sloped = pipes->PieceWith({0, 500, 0}, {1000, 500, 0}, L"RT-001",
+                                                   {{L"S401", L"0"}, {L"S402", L"0.01"}});
+    const host::ObjectId route =
+        pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"0"}});
+    // A sloped piece is refused; the plain one is taken.
+    host::InputQueue::Get().Push(host::PickByHandle{{sloped.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(host::PickByHandle{{route.GetHandle().ToText()}});
+    ASSERT_EQ(Make(), 0);
+    EXPECT_EQ(palette.m_locate.boundPiece, route);
+    EXPECT_EQ(Members().size(), 2u);
+
+    // A cancelled pick places nothing.
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(Make(), equipment::kCombinationNotPlaced);
+    EXPECT_EQ(made, nullptr);
+    host::InputQueue::Get().Clear();
 }
 
 TEST_F(InlineCombinationTest, ACombinationThatDoesNotResolveIsNotPlaced)
