@@ -276,7 +276,7 @@ int KikiDlg_MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>
     }
     const KikiCurrentPart& part = KikiPlacement().currentPart;
     const std::optional<host::StringList> flangeTable =
-        part.flangeFile.empty() ? std::nullopt : ReadAttributes(part.flangeAttrFile);
+        part.flangeFile.empty() ? std::nullopt : ReadAttributes(KikiPlacement().flangeTable);
     if (!flangeTable)
         return MakePlainRoutePart(palette, out);
     const std::optional<std::wstring> flange =

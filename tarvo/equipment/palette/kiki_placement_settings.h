@@ -29,9 +29,9 @@ struct KikiCurrentPart {
     std::wstring code;                         // the part code
     std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
     int doubleLine = 0;
-    // Chosen with a route part: its accompanying part (a flange: drawing and attribute table)
-    // and its placement-set table; empty when none.
-    std::wstring flangeFile, flangeAttrFile;
+    // Chosen with a route part: its accompanying part's drawing (a flange; its attribute table
+    // is KikiPlacementSettings::flangeTable) and its placement-set table; empty when none.
+    std::wstring flangeFile;
     std::wstring setFile;
 };
 
@@ -102,7 +102,7 @@ struct KikiPlacementSettings {
     CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
     bool systemMode = false;             // option KEITOU_MODE
     KikiCurrentPart currentPart;         // CurrentKikiPart
-    std::wstring flangeTable;
+    std::wstring flangeTable;  // the attribute table of the accompanying flange
     int currentViewNumber = 1;  // CurrentViewNumber: 1 plan ... 6 back
     std::wstring lastLinkRecord;
     host::StringList selectedAttributes;

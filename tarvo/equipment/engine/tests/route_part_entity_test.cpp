@@ -105,7 +105,7 @@ protected:
         part.tablePaths[0] = std::wstring(kFolder) + L"VALVE.csv";
         part.sizeText = L"50x50";
         part.flangeFile = withFlange ? std::wstring(kFolder) + L"FL10K-01.dxf" : L"";
-        part.flangeAttrFile = withFlange ? std::wstring(kFolder) + L"FL10K.csv" : L"";
+        KikiPlacement().flangeTable = withFlange ? std::wstring(kFolder) + L"FL10K.csv" : L"";
     }
     int Make()
     {
