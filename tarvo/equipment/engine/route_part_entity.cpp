@@ -35,6 +35,7 @@ namespace tarvo::equipment {
 namespace {
 
 constexpr int kPlainPipeRouteKind = 1;
+constexpr int kStraightPipePiece = 1;  // part class of "RT" pieces
 
 CombinationResolver& Resolver()
 {
@@ -231,6 +232,7 @@ std::optional<std::wstring> FlangeDrawingFor(const CKikiDlg& palette, const std:
 bool IsNonPlainPipeRoute(host::ObjectId object)
 {
     return tarvo::RouteKindOf(object) != kPlainPipeRouteKind ||
+           PipeComn_PgetPartsType(object) != kStraightPipePiece ||
            host::WtoF(tarvo::pipe::PartAttribute(object, L"S402")) != 0;
 }
 

@@ -505,6 +505,9 @@ TEST_F(InlineCombinationTest, APlainPartOnThePipeRouteIsFlangedInLine)
     const host::ObjectId sloped = pipes->PieceWith({0, 500, 0}, {1000, 500, 0}, L"RT-001",
                                                    {{L"S401", L"0"}, {L"S402", L"0.01"}});
     EXPECT_TRUE(equipment::IsNonPlainPipeRoute(sloped));
+    EXPECT_FALSE(equipment::IsNonPlainPipeRoute(route));
+    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(pipes->Elbow({2000, 0, 0}, {{1950, 0, 0}, {2000, 50, 0}})))
+        << "a fitting is no route piece";
     drag.Data().locate.ids = {sloped};
     palette.m_partName = L"RB";
     ASSERT_EQ(Make(), 0);
