@@ -65,9 +65,8 @@ std::optional<host::StringList> ReadAttributes(const std::wstring& table)
 void Rotate(host::Entity& member, double degrees)
 {
     if (degrees != 0)
-        (void)member.TransformBy(host::Matrix3d::Rotation(degrees * std::numbers::pi / 180.0,
-                                                          host::Vector3d(0, 0, 1),
-                                                          host::Point3d::kOrigin));
+        (void)member.TransformBy(host::Matrix3d::Rotation(
+            degrees * std::numbers::pi / 180.0, host::Vector3d(0, 0, 1), host::Point3d::kOrigin));
 }
 
 std::wstring BlockNameOf(const host::Entity& member)
@@ -119,9 +118,8 @@ struct SetMember {
 
 // The member of a row naming another part: its table's symbol in the member view, drawn as a
 // parametric part when the symbol begins "P".
-std::optional<SetMember> MakeNamedMember(CKikiDlg& palette, const std::wstring& name,
-                                         bool flipped, double extraTurn,
-                                         host::ObjectId routePiece)
+std::optional<SetMember> MakeNamedMember(CKikiDlg& palette, const std::wstring& name, bool flipped,
+                                         double extraTurn, host::ObjectId routePiece)
 {
     const std::wstring& partFile = palette.m_partRecord.drawing;
     const std::wstring shared = FlangeViewSuffix(PartViewSuffix(partFile));
@@ -149,8 +147,7 @@ std::optional<SetMember> MakeNamedMember(CKikiDlg& palette, const std::wstring& 
     if (host::StartsWithCaseless(symbol, L"P"))
         member.entity = MakeTableParamPart(palette, *table, SuffixView(view.suffix));
     if (!member.entity && drawing)
-        (void)ConvertPartDrawing(*drawing, palette.m_partName, palette.m_doubleLine,
-                                 member.entity);
+        (void)ConvertPartDrawing(*drawing, palette.m_partName, palette.m_doubleLine, member.entity);
     if (!member.entity)
         return std::nullopt;
     if (!host::StartsWithCaseless(BlockNameOf(*member.entity), L"RT"))
@@ -252,24 +249,22 @@ host::ObjectId AssembleSet(const std::wstring& prefix, std::vector<SetMember>& m
 
 SetMemberView SetMemberViewFor(bool flipped, int view, const std::wstring& shared)
 {
-    int v = view;
-    if (v > 6)
-        v = v % 6 == 0 ? 6 : v % 6;
+    const int v = FoldedView(view);
     if (!flipped)
         return {v == 6 ? L"-05.dxf" : shared, 0};
     switch (v) {
-    case 1:
-        return {L"-02.dxf", 180};
-    case 2:
-        return {L"-01.dxf", 180};
-    case 3:
-        return {L"-04.dxf", 0};
-    case 4:
-        return {L"-03.dxf", 0};
-    case 5:
-        return {L"-06.dxf", 0};
-    default:
-        return {shared, 0};
+        case 1:
+            return {L"-02.dxf", 180};
+        case 2:
+            return {L"-01.dxf", 180};
+        case 3:
+            return {L"-04.dxf", 0};
+        case 4:
+            return {L"-03.dxf", 0};
+        case 5:
+            return {L"-06.dxf", 0};
+        default:
+            return {shared, 0};
     }
 }
 

@@ -8,11 +8,11 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/attr_items.h"
+#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/flange_rules.h"
 #include "tarvo/equipment/engine/placement_set.h"
 #include "tarvo/equipment/engine/route_part_members.h"
 #include "tarvo/equipment/kiki_dialog.h"
-#include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
@@ -97,7 +97,8 @@ bool ApplyReverseDirection(CKikiDlg& palette, dragdata& data)
     if (checked == palette.m_update.reversed)
         return false;
     palette.m_update.reversed = checked;
-    if (data.locate.ids.empty() || tarvo::RouteKindOf(data.locate.ids.front()) != kPipeRoutePieceKind)
+    if (data.locate.ids.empty() ||
+        tarvo::RouteKindOf(data.locate.ids.front()) != kPipeRoutePieceKind)
         return false;
     const host::ObjectId fitting = data.locate.ids.front();
     const std::wstring fittingText = FittingVersion(fitting);

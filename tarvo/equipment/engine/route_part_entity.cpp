@@ -97,15 +97,14 @@ int MakeFlangedPart(CKikiDlg& palette, const std::wstring& flangeFile,
     std::unique_ptr<host::Entity> first = FlangeAt(palette, flangeFile, ends->a, second.firstTurn);
     const std::wstring secondFile = SecondFlangeFile(flangeFile, second.view);
     std::unique_ptr<host::Entity> last =
-        DrawingExists(secondFile)
-            ? FlangeAt(palette, secondFile, ends->b, second.secondTurn)
-            : FlangeAt(palette, flangeFile, ends->b, second.firstTurn + 180);
+        DrawingExists(secondFile) ? FlangeAt(palette, secondFile, ends->b, second.secondTurn)
+                                  : FlangeAt(palette, flangeFile, ends->b, second.firstTurn + 180);
     if (!first || !last)
         return -1;
-    const bool lastFirst = (view > 6 ? (view % 6 == 0 ? 6 : view % 6) : view) == 6;
+    const bool lastFirst = FoldedView(view) == 6;
     std::vector<host::Point3d> points = PartConnectPoints(*part);
-    for (host::Entity* flange : {lastFirst ? last.get() : first.get(),
-                                 lastFirst ? first.get() : last.get()})
+    for (host::Entity* flange :
+         {lastFirst ? last.get() : first.get(), lastFirst ? first.get() : last.get()})
         for (const host::Point3d& point : PartConnectPoints(*flange))
             points.push_back(point);
     const host::ObjectId block = NewAssemblyBlock(palette.m_partName);
@@ -297,10 +296,10 @@ void SetCombinationResolver(CombinationResolver resolver)
 void InstallRoutePartMaker()
 {
     SetRoutePartMaker(&KikiDlg_MakeRoutePartEntity);
-    SetCombinationResolver([](const host::StringList& pieces, host::ObjectId routePiece,
-                              host::StringList& tables) {
-        return PipeComn_WritePartsCompositeList(pieces, routePiece, &tables);
-    });
+    SetCombinationResolver(
+        [](const host::StringList& pieces, host::ObjectId routePiece, host::StringList& tables) {
+            return PipeComn_WritePartsCompositeList(pieces, routePiece, &tables);
+        });
 }
 
 }  // namespace tarvo::equipment

@@ -71,7 +71,8 @@ protected:
     void Table(const std::string& text) const { WriteBytes(Folder() / "VALVE.csv", text); }
     void Choose(int view)
     {
-        palette->m_partRecord.drawing = L"C:\\kx\\Parts\\配管\\VALVE-0" + std::to_wstring(view) + L".dxf";
+        palette->m_partRecord.drawing =
+            L"C:\\kx\\Parts\\配管\\VALVE-0" + std::to_wstring(view) + L".dxf";
         KikiPlacement().currentPart.drawing = palette->m_partRecord.drawing;
     }
     // Sets the button as a press leaves it and runs the preview update's step.

@@ -2,13 +2,15 @@
 // both ends (the flange drawing of the view, the second flange's view and turns, right-to-left
 // parts, three connection points), placement sets lined up end to end, the names of the
 // route-part library that must stay inside it, and "P=" pipe pieces.
-#include "tarvo/equipment/engine/placement_set.h"
 #include "tarvo/equipment/engine/route_part_entity.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/engine/placement_set.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
@@ -19,9 +21,6 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/drag/drag_data.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -88,8 +87,8 @@ protected:
         std::string text = "H 0 0 200 50\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n";
         text += "2 " + std::to_string(points.front().first) + " " +
                 std::to_string(points.front().second) + " 0\r\n0 " +
-                std::to_string(points.back().first) + " " +
-                std::to_string(points.back().second) + " 0\r\nL _KX_CONNECT\r\n";
+                std::to_string(points.back().first) + " " + std::to_string(points.back().second) +
+                " 0\r\nL _KX_CONNECT\r\n";
         for (const auto& [x, y] : points)
             text += "1 " + std::to_string(x) + " " + std::to_string(y) + " 0\r\n";
         WriteBytes(Folder() / fs::u8path(name), text);
@@ -134,7 +133,8 @@ protected:
                 member.minX = box->Min().x;
                 member.maxX = box->Max().x;
             }
-            if (const auto strings = hostutil::XDataStrings(*reference, equipment::kAttributeFileApp))
+            if (const auto strings =
+                    hostutil::XDataStrings(*reference, equipment::kAttributeFileApp))
                 member.attributeFile = *strings;
             members.push_back(member);
         }
@@ -372,8 +372,10 @@ TEST_F(SetPipePieceTest, APipePieceBesideARightToLeftRouteRunsBackAlongX)
     ASSERT_FALSE(piece.IsNull());
     auto reference = host::OpenForRead<host::BlockReference>(piece);
     EXPECT_FALSE(reference->IsVisible()) << "the piece is set invisible";
-    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_LINK"), hostutil::XDataStrings(leftward, L"KX_LINK"));
-    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_ATTR"), hostutil::XDataStrings(leftward, L"KX_ATTR"));
+    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_LINK"),
+              hostutil::XDataStrings(leftward, L"KX_LINK"));
+    EXPECT_EQ(hostutil::XDataStrings(piece, L"KX_ATTR"),
+              hostutil::XDataStrings(leftward, L"KX_ATTR"));
     EXPECT_EQ(hostutil::XDataStrings(piece, equipment::kAttributeFileApp),
               (host::StringList{L"02"}))
         << "a pipe piece keeps only its view";
@@ -506,8 +508,8 @@ TEST_F(InlineCombinationTest, APlainPartOnThePipeRouteIsFlangedInLine)
                                                    {{L"S401", L"0"}, {L"S402", L"0.01"}});
     EXPECT_TRUE(equipment::IsNonPlainPipeRoute(sloped));
     EXPECT_FALSE(equipment::IsNonPlainPipeRoute(route));
-    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(pipes->Elbow({2000, 0, 0}, {{1950, 0, 0}, {2000, 50, 0}})))
-        << "a fitting is no route piece";
+    const host::ObjectId elbow = pipes->Elbow({2000, 0, 0}, {{1950, 0, 0}, {2000, 50, 0}});
+    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(elbow)) << "a fitting is no route piece";
     drag.Data().locate.ids = {sloped};
     palette.m_partName = L"RB";
     ASSERT_EQ(Make(), 0);
