@@ -15,11 +15,13 @@
 #include "tarvo/equipment/engine/route_part_members.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
+#include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_finish.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -27,6 +29,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/geom/matrix.h"
 
 #include <numbers>
@@ -230,9 +233,16 @@ std::optional<std::wstring> FlangeDrawingFor(const CKikiDlg& palette, const std:
 
 bool IsNonPlainPipeRoute(host::ObjectId object)
 {
-    return tarvo::RouteKindOf(object) != kPlainPipeRouteKind ||
-           PipeComn_PgetPartsType(object) != kStraightPipePiece ||
-           host::WtoF(tarvo::pipe::PartAttribute(object, L"S402")) != 0;
+    if (tarvo::RouteKindOf(object) != kPlainPipeRouteKind ||
+        PipeComn_PgetPartsType(object) != kStraightPipePiece)
+        return true;
+    // A piece of a section drawing is judged by the slope of its plan piece.
+    host::ObjectId judged = object;
+    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
+        CSecCtrl::kSectionDrawingRole)
+        if (const host::ObjectId plan = PlanPieceOf(object); !plan.IsNull())
+            judged = plan;
+    return host::WtoF(tarvo::pipe::PartAttribute(judged, L"S402")) != 0;
 }
 
 bool KikiDlg_PlaceInPipeRoute(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,

@@ -21,12 +21,14 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
+#include "tarvo/routeedit/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
+#include "host/editor/document_manager.h"
 #include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +258,39 @@ TEST_F(RoutePartEntityTest, AParametricRoutePartIsDrawnFromItsModelsRow)
     KikiPlacement().currentPart.sizeText = L"65x65";
     ASSERT_EQ(Make(), 0);
     EXPECT_EQ(ConnectXs(), (std::vector<double>{0, 200}));
+}
+
+TEST_F(RoutePartEntityTest, InASectionDrawingThePlanPieceTellsWhetherARouteIsSloped)
+{
+    host::Document* plan = *host::DocumentManager::Get().New();
+    SecPlanRecord record;
+    record.plan = plan;
+    record.sectionNames = {L"A"};
+    record.sections = {doc};
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    host::ObjectId planLevel, planSloped;
+    {
+        const host::DocumentLock lock(*plan);
+        kxcomn_test::RouteDrawingBuilder planBuilder(plan->GetDatabase());
+        planLevel = planBuilder.Piece(L"RT-101", {0, 0, 0}, {0, 100, 0}, 1);
+        planSloped = planBuilder.Piece(L"RT-102", {0, 0, 0}, {100, 0, 0}, 1, {{L"S402", L"0.01"}});
+    }
+    const auto sectionPiece = [&](const wchar_t* slope, host::ObjectId planPiece) {
+        const host::ObjectId piece =
+            builder->Piece(L"RT-001", {0, 0, 0}, {100, 30, 0}, 1, {{L"S402", slope}});
+        if (!planPiece.IsNull())
+            EXPECT_EQ(
+                hostutil::WriteXDataStrings(piece, L"KX_PLANE", {planPiece.GetHandle().ToText()}),
+                hostutil::XDataWrite::Written);
+        return piece;
+    };
+    EXPECT_FALSE(equipment::IsNonPlainPipeRoute(sectionPiece(L"5", planLevel)))
+        << "drawn sloped in the section, level in plan";
+    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(sectionPiece(L"0", planSloped)));
+    EXPECT_TRUE(equipment::IsNonPlainPipeRoute(sectionPiece(L"5", {})))
+        << "without a plan piece the section piece itself";
 }
 
 class PlacementSetTest : public RoutePartEntityTest {
