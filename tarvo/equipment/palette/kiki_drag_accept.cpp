@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/section_updates.h"
@@ -220,8 +221,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     if (list.empty())
         return {};
-    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
-                                                 palette.m_height);
+    const double height = tarvo::equipment::VariablePartListHeight(palette, located);
+    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale, height);
     if (palette.m_mode == kVariableKind)
         tarvo::equipment::WriteVariablePartItems(list);
     // Parts placed from the design manager take its values, all but the height (and a tower's
@@ -255,7 +256,7 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
                 CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kPlanDrawing,
                 list);
     }
-    palette.WriteElevationItems(list, ScaleText(palette.m_height));
+    palette.WriteElevationItems(list, ScaleText(height));
     // A duct fitting takes its route's values, or those of the duct palette on no route.
     if (palette.m_mode == kDuctFittingKind)
         tarvo::equipment::WriteFittingRecords(
@@ -264,7 +265,7 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     TruncateHeight(list);
     // The texts the variable-part command hands over: the customer variant's S100, S117 and
     // S002, and a pending request's equipment number.
-    if (tarvo::equipment::IsCustomerVariant()) {
+    if (tarvo::Settings().rvmCustomer) {
         const auto& texts = KikiPlacement().variablePart.variantTexts;
         tarvo::equipment::SetOrAppendItem(list, L"S100", texts[0], L"S100|%s|1|1|99|1|");
         tarvo::equipment::SetOrAppendItem(list, L"S117", texts[1], L"S117|%s|1|1|99|1|");
