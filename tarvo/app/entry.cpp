@@ -40,6 +40,8 @@
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/engine/route_opening.h"
+#include "tarvo/equipment/engine/reverse_direction.h"
+#include "tarvo/equipment/engine/route_part_entity.h"
 #include "tarvo/equipment/engine/through_hole_info.h"
 #include "tarvo/equipment/engine/tower_blocks.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
@@ -168,6 +170,9 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     equipment::InstallParamPartBlocks();
     equipment::InstallPlacedPartItems();
     equipment::InstallThroughHoleFinish();
+    // The pipe-type route parts with flanges, in-line combinations and placement sets.
+    equipment::InstallRoutePartMaker();
+    equipment::InstallReverseDirection();
     // The hidden-line marks the cutting draws at the ends of a covered wiring stretch.
     InstallHideMarkDrawing();
     // The break marks the route-edit engine draws across the gaps of a redrawn piece.

@@ -125,6 +125,9 @@ struct KikiUpdateState {
     host::ObjectId placedThroughHole;  // this placement's through-hole, finished at its end
     host::Document* restartDocument = nullptr;
     host::Document* startDocument = nullptr;
+    // The reverse button's state last acted on, and the fitting's $VER text kept for it.
+    bool reversed = false;
+    std::wstring reverseVersion;
 };
 
 // The choice the replace command takes over from a cancelled placement.

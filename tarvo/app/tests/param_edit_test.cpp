@@ -145,7 +145,8 @@ TEST_F(ParamEditTest, TowerLinkedObjectIsPreparedInstead)
     const host::ObjectId tower = Equipment(L"EQ-U", L"1|\\Other\\Q.pat|x|04|9|0|",
                                            {{L"SSNM", L"P-8"}});
     const std::wstring handle = target.GetHandle().ToText();
-    ASSERT_EQ(hostutil::WriteXDataStrings(tower, L"KX_TOWER", {handle, L"", L"ZZZZ"}),
+    ASSERT_EQ(hostutil::WriteXDataStrings(tower, L"KX_TOWER",
+                                          {tower.GetHandle().ToText(), handle, L"", L"ZZZZ"}),
               hostutil::XDataWrite::Written);
 
     struct Case {
@@ -161,6 +162,33 @@ TEST_F(ParamEditTest, TowerLinkedObjectIsPreparedInstead)
     EXPECT_EQ(paramPatternCsv, L"C:\\kx\\Parts\\Pattern\\ABC.csv");
     EXPECT_EQ(paramPartDrawing, L"C:\\kx\\Parts\\Pattern\\T-03.dxf");
     EXPECT_EQ(paramPatternNumber, 3);
+}
+
+TEST_F(ParamEditTest, TowerLinksNeedTheFourElementRecordAndALiveBlock)
+{
+    const host::ObjectId body = Equipment(L"EQ-B", L"1|\\Pattern\\ABC.pat|x|03|9|0|", {});
+    const host::ObjectId skirt = Equipment(L"EQ-S", L"1|\\Pattern\\ABC.pat|x|03|9|0|", {});
+    const host::StringList handles = {body.GetHandle().ToText(), skirt.GetHandle().ToText(),
+                                      L"0"};
+    ASSERT_EQ(hostutil::WriteXDataStrings(skirt, L"KX_TOWER", TowerRecordOf(skirt, handles)),
+              hostutil::XDataWrite::Written);
+    EXPECT_EQ(GetTowerLinkedId(skirt, 0), body);
+    EXPECT_EQ(GetTowerLinkedId(skirt, 1), skirt);
+    EXPECT_TRUE(GetTowerLinkedId(skirt, 2).IsNull()) << "no base";
+
+    // The three-handle layout names no tower block.
+    ASSERT_EQ(hostutil::WriteXDataStrings(body, L"KX_TOWER", handles),
+              hostutil::XDataWrite::Written);
+    EXPECT_TRUE(GetTowerLinkedId(body, 0).IsNull());
+
+    // An erased body is no link.
+    {
+        auto erased = host::OpenForWrite<host::Entity>(body);
+        ASSERT_TRUE(erased);
+        ASSERT_EQ(erased->Erase(), host::Status::Ok);
+    }
+    EXPECT_TRUE(GetTowerLinkedId(skirt, 0).IsNull());
+    EXPECT_EQ(GetTowerLinkedId(skirt, 1), skirt);
 }
 
 }  // namespace

@@ -55,12 +55,14 @@ std::optional<FlangeEnds> FlangeEndPoints(const std::vector<host::Point3d>& poin
     return ends;
 }
 
+int FoldedView(int view)
+{
+    return view > 6 ? (view % 6 == 0 ? 6 : view % 6) : view;
+}
+
 SecondFlange SecondFlangeFor(int partView)
 {
-    int v = partView;
-    if (v > 6)
-        v = v % 6 == 0 ? 6 : v % 6;
-    switch (v) {
+    switch (FoldedView(partView)) {
     case 1:
         return {2, 0, 180};
     case 2:

@@ -26,6 +26,9 @@ struct FlangeEnds {
 };
 std::optional<FlangeEnds> FlangeEndPoints(const std::vector<host::Point3d>& points);
 
+// A view folded to 1..6: views above 06 count as their view modulo 6, 6 for none left.
+int FoldedView(int view);
+
 // The second flange's view and the turns (degrees) of the first and the second flange for the
 // part's view (views above 06 count as their view modulo 6, 6 for none left).
 struct SecondFlange {

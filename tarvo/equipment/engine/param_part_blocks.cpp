@@ -1,7 +1,7 @@
 // The block of a parametric part drawn from its values.
 #include "tarvo/equipment/engine/param_part_blocks.h"
 
-#include "hostutil/blocks.h"
+#include "tarvo/equipment/engine/route_part_members.h"
 #include "tarvo/app/progparts/param_part_draw.h"
 
 #include "host/db/block_record.h"
@@ -16,8 +16,6 @@
 
 namespace tarvo::equipment {
 namespace {
-
-constexpr int kParamBlockCounterWidth = 4;
 
 // Breaks every block reference of the definition into its pieces, appended to the definition.
 void ExplodeNestedReferences(host::ObjectId definition)
@@ -57,23 +55,11 @@ int BuildDrawnPartBlock(const PartBlockDrawer& draw, const std::wstring& prefix,
                         std::unique_ptr<host::BlockReference>& out)
 {
     out.reset();
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr || !draw || prefix.empty() || prefix.size() >= 200)
+    if (!draw)
         return -1;
-    std::array<wchar_t, 260> name{};
-    std::copy(prefix.begin(), prefix.end(), name.begin());
-    if (ApiComn_SpaceBlockName(name.data(), kParamBlockCounterWidth) != 0)
+    const host::ObjectId definition = NewAssemblyBlock(prefix);
+    if (definition.IsNull())
         return -1;
-    host::ObjectId definition;
-    {
-        auto blocks = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!blocks)
-            return -1;
-        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
-        if (!added)
-            return -1;
-        definition = *added;
-    }
     if (draw(definition) != 0) {
         EraseDefinition(definition);
         return -1;

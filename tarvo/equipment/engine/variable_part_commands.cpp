@@ -111,6 +111,8 @@ void HandOverDialogValues(const VariablePartDialogValues& values, const std::wst
     part.holeType = values.holeType;
     part.holeNumber = values.holeNumber;
     part.variantTexts = values.variantTexts;
+    part.towerDrawing = values.towerDrawing;
+    part.towerRow = values.towerRow;
     part.nozzleRequestPending = values.nozzleArrangement;
     part.nozzleRequestReady = false;
     part.arrowOn = values.arrowOn;

@@ -36,6 +36,9 @@ struct VariablePartDialogValues {
     std::wstring holeCategory, holeSize, holeType, holeNumber;
     std::array<std::wstring, 3> variantTexts{};
     bool nozzleArrangement = false;  // a nozzle arrangement asked for with the part
+    // A tower's drawing and the row of its parameter set (-1 for none): its blocks' links.
+    std::wstring towerDrawing;
+    int towerRow = -1;
 };
 
 class VariablePartDialog {

@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/section_updates.h"
@@ -22,6 +23,7 @@
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/tower_link.h"
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
@@ -40,6 +42,7 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rack_riser_records.h"
+#include "tarvo/equipment/palette/kiki_record_items.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/kiki_route_side_records.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
@@ -218,8 +221,8 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
         return {};
     if (list.empty())
         return {};
-    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale,
-                                                 palette.m_height);
+    const double height = tarvo::equipment::VariablePartListHeight(palette, located);
+    tarvo::equipment::SetAttributeScaleAndHeight(list, ductRiser ? 1.0 : palette.m_scale, height);
     if (palette.m_mode == kVariableKind)
         tarvo::equipment::WriteVariablePartItems(list);
     // Parts placed from the design manager take its values, all but the height (and a tower's
@@ -253,21 +256,29 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
                 CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kPlanDrawing,
                 list);
     }
-    palette.WriteElevationItems(list, ScaleText(palette.m_height));
+    palette.WriteElevationItems(list, ScaleText(height));
     // A duct fitting takes its route's values, or those of the duct palette on no route.
     if (palette.m_mode == kDuctFittingKind)
         tarvo::equipment::WriteFittingRecords(
             tarvo::equipment::ReadFittingRecordSource(palette, located),
             tarvo::duct::PartState().sizeTable, list);
     TruncateHeight(list);
-    // The texts the variable-part command hands over (the RVM variant's S100, S117 and S002, and
-    // the request's S001 name) come with "Parametric and variable equipment, towers and air
-    // terminals" (owner::kVariableEquipment); the request it leaves today carries none of them.
+    // The texts the variable-part command hands over: the customer variant's S100, S117 and
+    // S002, and a pending request's equipment number.
+    if (tarvo::Settings().rvmCustomer) {
+        const auto& texts = KikiPlacement().variablePart.variantTexts;
+        tarvo::equipment::SetOrAppendItem(list, L"S100", texts[0], L"S100|%s|1|1|99|1|");
+        tarvo::equipment::SetOrAppendItem(list, L"S117", texts[1], L"S117|%s|1|1|99|1|");
+        tarvo::equipment::SetOrAppendItem(list, L"S002", texts[2], L"S002|%s|1|1|99|1|");
+    }
+    const tarvo::equipment::KikiVariableRequest& request = KikiPlacement().variableRequest;
+    if (palette.m_mode == kVariableKind && request.pending)
+        tarvo::equipment::SetItemWhenGiven(list, L"S001", request.number);
     return list;
 }
 
-// KX_TOWER on each block of a tower: the handles of its body, skirt and base, in the order the
-// tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
+// KX_TOWER on each block of a tower: its own handle, then the handles of the body, skirt and
+// base, as the tower reader (GetTowerLinkedId) takes them; none when a block cannot be read.
 void WriteTowerRecords(const host::ObjectIdList& blocks)
 {
     host::StringList handles;
@@ -277,7 +288,7 @@ void WriteTowerRecords(const host::ObjectIdList& blocks)
         handles.push_back(id.GetHandle().ToText());
     }
     for (const host::ObjectId id : blocks)
-        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", handles);
+        (void)hostutil::WriteXDataStrings(id, L"KX_TOWER", TowerRecordOf(id, handles));
 }
 
 // S401 of a tower block placed in plan raised by the block's height above the foot ("%g").
@@ -408,6 +419,17 @@ std::wstring BuildLink(const CKikiDlg& palette, host::ObjectId located,
             ? host::Format(L"0|%s|%s|%s|%s|%d|", category1.c_str(), category2.c_str(),
                            view.c_str(), folder.c_str(), lineFlag)
             : host::Format(L"0|||%s|%s|%d|", view.c_str(), folder.c_str(), lineFlag);
+    CutStandardFolder(link);
+    return link;
+}
+
+// The KX_LINK text of a tower's block, the standard-parts folder cut out.
+std::wstring TowerLink(const CKikiDlg& palette, int block)
+{
+    const tarvo::equipment::KikiVariablePart& variable = KikiPlacement().variablePart;
+    std::wstring link = tarvo::equipment::TowerLinkText(
+        variable.towerDrawing, block, variable.towerRow, palette.m_work.viewLinkText,
+        NormalisedFolderPath(palette.m_work.partFolderText), palette.m_doubleLine != 0 ? 1 : 0);
     CutStandardFolder(link);
     return link;
 }
@@ -745,7 +767,12 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             link = BuildLink(*this, located, linkWeight);
             linkBuilt = true;
         }
-        const host::StringList linkRecord{link};
+        // A tower's blocks link to the tower drawing, the skirt and the base to their own names.
+        const tarvo::equipment::KikiVariablePart& variable = KikiPlacement().variablePart;
+        const host::StringList linkRecord{
+            tower && m_mode == 5 && !variable.towerDrawing.empty() && variable.towerRow >= 0
+                ? TowerLink(*this, towerBlock)
+                : link};
         (void)ApiComn_appendAttributesArray(added, L"KX_LINK", &linkRecord, false);
         if (!attributes.empty())
             tarvo::equipment::CompletePlacedItems(*this, attributes);
@@ -841,6 +868,7 @@ void CKikiDlg::ClearReverseButton()
 {
     if (m_reverseButton.IsNull() || !m_reverseButton.IsEnabled())
         return;
+    m_update.reversed = false;
     ctl::SetCheck(m_reverseButton, false);
     ctl::Enable(m_reverseButton, false);
     ctl::Show(m_reverseButton, false);

@@ -23,6 +23,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
+#include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -47,6 +48,22 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+
+namespace tarvo::equipment {
+
+host::ObjectId PlanPieceOf(host::ObjectId sectionPiece)
+{
+    host::Document* linked = nullptr;
+    host::Document* current = host::DocumentManager::Get().Current();
+    if (current == nullptr || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
+        return {};
+    host::ObjectId planPiece;
+    return KxceComn_GetPlaneLink(sectionPiece, *linked, nullptr, &planPiece) == 0
+               ? planPiece
+               : host::ObjectId();
+}
+
+}  // namespace tarvo::equipment
 
 namespace {
 
@@ -91,18 +108,6 @@ bool AlongEitherAxis(const host::Vector3d& along, const host::Vector3d& xAxis)
     return ParallelTo(along, xAxis) || ParallelTo(along, host::Vector3d(0, 1000, 0));
 }
 
-// The plan piece linked to a section piece; null when the section has no plan or no link.
-host::ObjectId PlanSideOf(host::ObjectId piece)
-{
-    host::Document* linked = nullptr;
-    host::Document* current = host::DocumentManager::Get().Current();
-    if (current == nullptr || !CSecCtrl::GetPlanRecord(current, linked) || linked == nullptr)
-        return {};
-    host::ObjectId planPiece;
-    return KxceComn_GetPlaneLink(piece, *linked, nullptr, &planPiece) == 0 ? planPiece
-                                                                         : host::ObjectId();
-}
-
 // A sloped piece of a section drawing is kept only when it does not run along the section's X
 // or Y direction and its plan piece runs along one of them (a piece on an "F" plane, measured
 // against the plan angle, needs only its plan piece).
@@ -121,7 +126,7 @@ bool SlopedPieceUsable(host::ObjectId piece)
     const host::Vector3d xAxis(1000 * std::cos(angle), 1000 * std::sin(angle), 0);
     if (AlongEitherAxis(end - start, xAxis))
         return false;
-    const host::ObjectId planPiece = PlanSideOf(piece);
+    const host::ObjectId planPiece = tarvo::equipment::PlanPieceOf(piece);
     if (planPiece.IsNull())
         return false;
     if (planAngle)
@@ -379,6 +384,11 @@ host::LResult CKikiDlg::OnDragLocate(dragdata& data)
                 result = kTake;
                 if (m_mode == routeKind)
                     (void)AdoptRouteStyle(L"", id);
+                // A pipe-side part on a pipe fitting may be turned end for end ("反").
+                if (m_mode == 1 && routeKind == 1 && !m_reverseButton.IsNull()) {
+                    ctl::Show(m_reverseButton, true);
+                    ctl::Enable(m_reverseButton, true);
+                }
                 if (InSectionDrawing()) {
                     const host::StringList plane = Plane(id);
                     m_locate.planeHandle = plane.empty() ? std::wstring() : plane.front();

@@ -127,6 +127,22 @@ void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity)
     (void)KikiDlg_SetPartLinetype(entity, palette.m_linetype);
 }
 
+ReverseStep& RegisteredReverseStep()
+{
+    static ReverseStep step = nullptr;
+    return step;
+}
+
+void SetReverseStep(ReverseStep step)
+{
+    RegisteredReverseStep() = step;
+}
+
+bool RunReverseStep(CKikiDlg& palette, dragdata& data)
+{
+    return RegisteredReverseStep() != nullptr && RegisteredReverseStep()(palette, data);
+}
+
 }  // namespace tarvo::equipment
 
 namespace {
@@ -232,6 +248,9 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
                             arrayCount == m_update.arrayCount &&
                             m_doubleLine == m_update.doubleLine;
     if (sameCounts || m_mode == 6) {
+        // The reverse button's change builds the preview anew itself.
+        if (m_mode != 6 && tarvo::equipment::RunReverseStep(*this, data))
+            return 1;
         // A preview built again (for the located piece) follows the cursor in the same update:
         // built at the origin, it would otherwise be placed there when the point is accepted
         // before the next update.

@@ -12,6 +12,7 @@ class Entity;
 }
 
 class CKikiDlg;
+struct dragdata;
 
 namespace tarvo::equipment {
 
@@ -29,5 +30,11 @@ std::optional<double> MagnificationOfToolTip(const std::wstring& toolTip);
 void StyleArrow(host::Entity& arrow);
 // Gives a preview entity the palette's layer, colour and linetype.
 void StylePreviewEntity(CKikiDlg& palette, host::Entity& entity);
+
+// The reverse button's step of the preview update: true when it built the preview anew. The
+// placement engine registers it when the plug-in loads; without it nothing is reversed.
+using ReverseStep = bool (*)(CKikiDlg& palette, dragdata& data);
+void SetReverseStep(ReverseStep step);
+bool RunReverseStep(CKikiDlg& palette, dragdata& data);
 
 }  // namespace tarvo::equipment

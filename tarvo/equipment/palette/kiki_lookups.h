@@ -1,6 +1,7 @@
 // The placement's look-ups in the drawing: names of symbol-table records by id, ids from handle
-// texts, a part's link fields, a combo's selected text, the grip point of a part block and the
-// crossing points of construction lines inside the layout rectangle.
+// texts, a part's link fields, a combo's selected text, the grip point of a part block, the
+// crossing points of construction lines inside the layout rectangle and the plan piece of a
+// section piece.
 #pragma once
 
 #include "host/base/text.h"
@@ -54,5 +55,9 @@ int CollectCrossPointsInRect(const host::Point3d& p1, const host::Point3d& p5,
                              const host::ObjectIdList& ids, const std::vector<host::Point3d>& starts,
                              const std::vector<host::Point3d>& ends,
                              std::vector<host::Point3d>& result);
+
+// The plan piece linked to a piece of the current section drawing; null when the drawing has no
+// plan or the piece no link (defined with the located-entity test).
+host::ObjectId PlanPieceOf(host::ObjectId sectionPiece);
 
 }  // namespace tarvo::equipment

@@ -26,6 +26,11 @@ int BuildPartBlockForView(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
 using ParamBlockBuilder = int (*)(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
                                   const std::wstring& prefix);
 void SetParamBlockBuilder(ParamBlockBuilder builder);
+// The insertion entity of a pipe-type route part (combinations, in-line parts with flanges,
+// placement sets, flanged parts); registered by the placement engine at load. Without it the
+// part's drawing is converted as it is.
+using RoutePartMaker = int (*)(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
+void SetRoutePartMaker(RoutePartMaker maker);
 // The cross-section of the cable-rack palette's straight rack, a reference the caller owns; null
 // without that palette or when it cannot be made.
 host::Entity* MakeRackSectionInsert(CKikiDlg& palette);

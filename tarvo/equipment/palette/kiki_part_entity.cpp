@@ -160,10 +160,21 @@ int BakeScaleIntoBlock(const host::BlockReference& reference)
     return written;
 }
 
+RoutePartMaker& RegisteredRoutePartMaker()
+{
+    static RoutePartMaker maker = nullptr;
+    return maker;
+}
+
 int MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
     const int status =
-        Convert(palette.m_partRecord.drawing, palette.m_partName, palette.m_doubleLine, out, false);
+        RegisteredRoutePartMaker() != nullptr
+            ? RegisteredRoutePartMaker()(palette, out)
+            : Convert(palette.m_partRecord.drawing, palette.m_partName, palette.m_doubleLine, out,
+                      false);
+    if (status == 0 && !out)
+        return -1;
     if (status != 0) {
         PurgeCodeLayers();
         return status;
@@ -220,6 +231,11 @@ private:
 };
 
 }  // namespace
+
+void SetRoutePartMaker(RoutePartMaker maker)
+{
+    RegisteredRoutePartMaker() = maker;
+}
 
 std::wstring ChooseTableDrawing(const host::StringList& fields, const std::wstring& chosen,
                                 const std::wstring& folder, const std::wstring& viewSuffix,

@@ -115,9 +115,18 @@ std::optional<std::vector<host::StringList>> PipeRouteFlangeRows(
     if (table.empty() || KxceComn_LoadPartAttributes(table, attributes) != 0)
         return std::nullopt;
     const std::optional<std::wstring> connection = FlangeConnectionText(attributes);
-    if (!connection || LookUp() == nullptr)
+    if (!connection)
         return std::nullopt;
-    const std::vector<std::wstring> names = LookUp()(*connection, routePiece);
+    return PipeRouteFlangeRowsFor(*connection, routePiece, connectionPoints, setRows, extraAngle);
+}
+
+std::optional<std::vector<host::StringList>> PipeRouteFlangeRowsFor(
+    const std::wstring& connection, host::ObjectId routePiece, int connectionPoints,
+    const std::vector<host::StringList>& setRows, double extraAngle)
+{
+    if (!FlangesAllowed() || LookUp() == nullptr)
+        return std::nullopt;
+    const std::vector<std::wstring> names = LookUp()(connection, routePiece);
     if (names.empty())
         return std::nullopt;
     const std::wstring end = WithoutCsv(names.size() == 1 ? names[0] : names[1]);

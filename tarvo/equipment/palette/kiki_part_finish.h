@@ -39,11 +39,13 @@ bool FlangesAllowed();
 
 // The set rows for the part of the table dropped on the piece; none when the part takes no
 // flanges, the look-up finds none or the table cannot be read. setRows are the rows of the
-// part's placement set; the placement-set maker that reads them and the placement of a flanged
-// part into the pipe route that calls this come with "Parametric and variable equipment, towers
-// and air terminals" (owner::kVariableEquipment).
+// part's placement set.
 std::optional<std::vector<host::StringList>> PipeRouteFlangeRows(
     const std::wstring& table, host::ObjectId routePiece, int connectionPoints,
+    const std::vector<host::StringList>& setRows, double extraAngle);
+// The same for a given connection text (a combination's).
+std::optional<std::vector<host::StringList>> PipeRouteFlangeRowsFor(
+    const std::wstring& connection, host::ObjectId routePiece, int connectionPoints,
     const std::vector<host::StringList>& setRows, double extraAngle);
 
 // The members of the part's block take their display from the part: colour and line weight by

@@ -29,6 +29,10 @@ struct KikiCurrentPart {
     std::wstring code;                         // the part code
     std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
     int doubleLine = 0;
+    // Chosen with a route part: its accompanying part's drawing (a flange; its attribute table
+    // is KikiPlacementSettings::flangeTable) and its placement-set table; empty when none.
+    std::wstring flangeFile;
+    std::wstring setFile;
 };
 
 // What the variable-part command leaves for the next placement of a new variable part: the
@@ -56,6 +60,9 @@ struct KikiVariablePart {
     int arrowReturn = 0, arrowOnePlace = 0, arrowBottom = 0;
     std::wstring holeCategory, holeSize, holeType, holeNumber;
     std::array<std::wstring, 3> variantTexts{};
+    // The tower drawing and its row number (-1 none), which the tower's blocks link to.
+    std::wstring towerDrawing;
+    int towerRow = -1;
     // The dialog's nozzle arrangement: asked for by the dialog, ready once a part with a nozzle
     // set (NSET) was placed and KX_ARG_NOZZLE sent for the nozzle add-in.
     bool nozzleRequestPending = false;
@@ -95,7 +102,7 @@ struct KikiPlacementSettings {
     CKikiDlg* currentPalette = nullptr;  // CurrentKikiDlg
     bool systemMode = false;             // option KEITOU_MODE
     KikiCurrentPart currentPart;         // CurrentKikiPart
-    std::wstring flangeTable;
+    std::wstring flangeTable;  // the attribute table of the accompanying flange
     int currentViewNumber = 1;  // CurrentViewNumber: 1 plan ... 6 back
     std::wstring lastLinkRecord;
     host::StringList selectedAttributes;

@@ -6,6 +6,8 @@
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 
+#include "host/base/format.h"
+
 namespace tarvo::equipment {
 
 std::wstring RecordItem(const host::StringList& list, const std::wstring& id)
@@ -23,6 +25,15 @@ void SetItemWhenGiven(host::StringList& list, const std::wstring& id, const std:
 {
     if (!value.empty())
         (void)CAttributeData().SetAtAtt(&list, id + L"|", value);
+}
+
+void SetOrAppendItem(host::StringList& list, const std::wstring& id, const std::wstring& value,
+                     const wchar_t* layout)
+{
+    if (value.empty())
+        return;
+    if (CAttributeData().SetAtAtt(&list, id + L"|", value) != 0)
+        list.push_back(host::Format(layout, value.c_str()));
 }
 
 void CopyDuctSectionSizes(const host::StringList& part, const host::StringList& parameters,

@@ -15,6 +15,10 @@ std::wstring RecordItem(const host::StringList& list, const std::wstring& id);
 std::wstring DuctParameter(const host::StringList& list, const wchar_t* key);
 // Sets the list's item "id|"; a missing item or an empty value changes nothing.
 void SetItemWhenGiven(host::StringList& list, const std::wstring& id, const std::wstring& value);
+// Sets the list's item "id|" to value, or appends the record layout (a "%s" for the value,
+// "S100|%s|1|1|99|1|") when the list has no such item; an empty value changes nothing.
+void SetOrAppendItem(host::StringList& list, const std::wstring& id, const std::wstring& value,
+                     const wchar_t* layout);
 // The section sizes of a located duct part or route (its attributes and duct parameters): a
 // rectangular one ("KAKU" in S016, else S041) gives S121, S122 (its W1:/H1: parameters when
 // either item is empty) and SSP1 "WxH"; any other S120 and SSP1 (its D1: parameter when S120 is

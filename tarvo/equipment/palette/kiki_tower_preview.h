@@ -38,6 +38,11 @@ double GetTowerPreviewOffset(const CKikiDlg& palette, int block);
 void SetTowerPieceItems(const CKikiDlg& palette, int block, host::StringList& attributes);
 // Whether the view text is a side view ("03" to "06"), in which a tower's blocks stand apart.
 bool IsTowerSideView(const std::wstring& viewText);
+// The KX_LINK text of tower block n (0 body, 1 skirt, 2 base): the tower drawing with its base
+// name (between the last "\" and the last ".") made "スカート" for the skirt and "基礎(八角形)"
+// for the base, with the tower row, view, part folder and double-line flag.
+std::wstring TowerLinkText(const std::wstring& towerDrawing, int block, int row,
+                           const std::wstring& view, const std::wstring& folder, int doubleLine);
 // -1 when any block failed (none kept), else 0.
 int KikiDlg_BuildTower(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
                        std::unique_ptr<host::Entity>& skirt, std::unique_ptr<host::Entity>& base);

@@ -2,13 +2,23 @@
 #include "tarvo/equipment/palette/kiki_variable_items.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
+#include "host/base/text.h"
 
 #include <cmath>
 
 namespace tarvo::equipment {
+namespace {
+
+constexpr int kVariablePartKind = 5;
+constexpr int kDuctLinkKind = 2;
+
+}  // namespace
 
 std::wstring VariableParameterText(double value)
 {
@@ -16,6 +26,20 @@ std::wstring VariableParameterText(double value)
     if (whole * 100 == static_cast<long>(value * 100 + 0.001))
         return host::Format(L"%ld", whole);
     return host::Format(L"%.2lf", value);
+}
+
+double VariablePartListHeight(const CKikiDlg& palette, host::ObjectId located)
+{
+    const KikiAirTerminal& air = palette.m_update.airTerminal;
+    const KikiVariablePart& part = KikiPlacement().variablePart;
+    if (palette.m_mode != kVariablePartKind || !tarvo::Settings().rvmCustomer || !air.on ||
+        air.sidePlacement || part.arrowBottom != 0 || part.paramIds.size() <= 2)
+        return palette.m_height;
+    const std::wstring name = tarvo::PartNameOf(located);
+    if (!located.IsNull() && tarvo::RouteKindOf(located) == kDuctLinkKind &&
+        (host::StartsWithCaseless(name, L"RT") || host::StartsWithCaseless(name, L"RB")))
+        return palette.m_height;
+    return palette.m_height - KikiPlacement().parametricPart.values[2];
 }
 
 void WriteVariablePartItems(host::StringList& attributes)

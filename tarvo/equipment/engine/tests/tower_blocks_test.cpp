@@ -211,6 +211,19 @@ TEST_F(TowerBlocksTest, DragTellsTowersByTheDefinitionTable)
     equipment::SetTowerPreviewServices({});
 }
 
+TEST(TowerLinkText, TheSkirtAndTheBaseLinkToTheirOwnNamesBesideTheTowerDrawing)
+{
+    const std::wstring drawing = L"塔\\TW100.dxf";
+    EXPECT_EQ(equipment::TowerLinkText(drawing, 0, 3, L"01", L"塔", 0),
+              L"0|塔\\TW100.dxf|3|01|塔|0|");
+    EXPECT_EQ(equipment::TowerLinkText(drawing, 1, 3, L"04", L"塔", 1),
+              L"0|塔\\スカート.dxf|3|04|塔|1|");
+    EXPECT_EQ(equipment::TowerLinkText(drawing, 2, 0, L"01", L"", 0),
+              L"0|塔\\基礎(八角形).dxf|0|01||0|");
+    EXPECT_EQ(equipment::TowerLinkText(L"TW100", 1, 0, L"01", L"", 0), L"0|TW100|0|01||0|")
+        << "no folder or extension: the drawing as it is";
+}
+
 TEST_F(TowerBlocksTest, APlacedP392SkirtAndBaseCarryTheirParametersAsPM01AndPM02)
 {
     Table("TW100-1.csw", "SDNM|P392|6|0|99|0|\n");

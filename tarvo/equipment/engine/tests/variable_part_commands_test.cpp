@@ -529,8 +529,8 @@ protected:
         const auto handle = [](host::ObjectId id) {
             return id.IsNull() ? std::wstring(L"0") : id.GetHandle().ToText();
         };
-        ASSERT_EQ(hostutil::WriteXDataStrings(body, L"KX_TOWER",
-                                              {handle(body), handle(skirt), handle(base)}),
+        ASSERT_EQ(hostutil::WriteXDataStrings(
+                      body, L"KX_TOWER", {handle(body), handle(body), handle(skirt), handle(base)}),
                   hostutil::XDataWrite::Written);
     }
     void Edit(int view)

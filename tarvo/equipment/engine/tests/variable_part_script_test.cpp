@@ -6,12 +6,15 @@
 
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/tower_link.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"
 #include "host/base/profile.h"
+#include "host/base/text.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,46 @@ TEST_F(VariablePartScriptTest, AVariablePartFromThePaneAsksForItsWindowWhichCann
     ExpectAuditedAndPictured(out, {"pane.png"});
 }
 
+// A placed P001 variable part double-clicked with Alt in a drawing Tarvo.arx opens: the
+// parametric editor's preparation leads to the variable-part edit, which asks for the part's
+// window; this installation cannot make it.
+TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
+{
+    ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"自動ｺﾏﾝﾄﾞ", L"ON"));
+    {
+        auto drawing = host::Database::CreateDefault();
+        kxcomn_test::RouteDrawingBuilder builder(drawing);
+        kxcomn_test::PartSpec part;
+        part.name = L"KK-VP";
+        part.at = {1000, 1000, 0};
+        part.codeLayerLines = {{L"0", {200, 0, 0}}, {L"0", {0, 100, 0}}};
+        part.linkRecord = L"0|機器\\可変\\VP-1.pat|空調機|01|0|0|";
+        part.attributes = {{L"S501", L"A1"}, {L"SSNM", L"P001"}, {L"S001", L"AHU"}};
+        part.referenceAttributes = {{L"SSNM", L"P001"}, {L"SPNM", L"VP-1.dxf"}};
+        (void)builder.Place(part);
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "placed.dxf"));
+    }
+    const fs::path out = Out("edit");
+    fs::create_directories(out);
+    WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    WriteBytes(Root() / "edit.scr", "ZOOM W 0,0 2000,2000\nKX_MAIN_AWAKU\n@dblclick 1100,1000 alt\n");
+    const fs::path was = fs::current_path();
+    fs::current_path(Root() / "root");
+    const host::test::HostcadRun run = host::test::RunHostcad(
+        {"--root", Data().string(), "--open", (Root() / "placed.dxf").string(), "--load",
+         KX_TARVO_MODULE_PATH, "--script", (Root() / "edit.scr").string(), "--save-as",
+         (out / "route.dxf").string()},
+        Root() / "stderr.txt");
+    fs::current_path(was);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("message box \"Tarvo\": 画面の新規作成に失敗しました。"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectAuditedAndPictured(out, {});
+}
+
 // With a dimension window double in its place (the module's test command), the same choice
 // places VP-1 as a P001 block from the parametric-part dispatcher, and TW100 a P391 tower of
 // three blocks linked by KX_TOWER; the drawing is saved, audited and pictured.
@@ -108,8 +151,16 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     std::wstring code;
     DuctCore_GetAttrValue(box, L"SSNM", code);
     EXPECT_EQ(code, L"P001");
+    std::wstring number;
+    DuctCore_GetAttrValue(box, L"S001", number);
+    EXPECT_EQ(number, L"AHU-1") << "the dialog's equipment number";
 
     ASSERT_EQ(towers.size(), 3u) << "body, skirt and base";
+    for (const host::ObjectId id : towers) {
+        const auto record = hostutil::XDataStrings(id, L"KX_TOWER");
+        ASSERT_TRUE(record && record->size() == 4u);
+        EXPECT_EQ(record->front(), id.GetHandle().ToText()) << "each block names itself first";
+    }
     for (const host::ObjectId id : towers)
         for (int n = 0; n < 3; ++n) {
             EXPECT_FALSE(GetTowerLinkedId(id, n).IsNull()) << n;
@@ -135,6 +186,21 @@ TEST_F(VariablePartScriptTest, WithTheWindowsDoubleAVariablePartAndATowerArePlac
     EXPECT_EQ(item(skirt, L"PM02"), L"300");
     EXPECT_EQ(item(base, L"PM01"), L"900");
     EXPECT_EQ(item(base, L"PM02"), L"500");
+    // Each block links to the tower drawing, the skirt and base to their own names, below the
+    // standard-parts folder.
+    const auto link = [](host::ObjectId id) {
+        const auto record = hostutil::XDataStrings(id, L"KX_LINK");
+        return record && !record->empty() ? record->front() : std::wstring();
+    };
+    const host::StringList bodyLink = host::Split(link(body), L"|");
+    ASSERT_GE(bodyLink.size(), 6u) << host::ToUtf8(link(body));
+    EXPECT_EQ(bodyLink[0], L"0");
+    EXPECT_TRUE(bodyLink[1].ends_with(L"TW100.dxf")) << host::ToUtf8(bodyLink[1]);
+    EXPECT_EQ(bodyLink[1].find(L"C:\\kx\\Parts"), std::wstring::npos);
+    EXPECT_EQ(bodyLink[2], L"2") << "the tower row";
+    const std::wstring skirtLink = link(skirt), baseLink = link(base);
+    EXPECT_NE(skirtLink.find(L"スカート.dxf|2|"), std::wstring::npos) << host::ToUtf8(skirtLink);
+    EXPECT_NE(baseLink.find(L"基礎(八角形).dxf|2|"), std::wstring::npos) << host::ToUtf8(baseLink);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // position, rotation, scale and groups, new records, the old part gone and the option restored.
 #include "hostutil/commands.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/duct/state/duct_palette_state.h"

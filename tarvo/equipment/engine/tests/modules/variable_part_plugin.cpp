@@ -36,6 +36,9 @@ VariablePartDialogValues ValuesFor(const std::wstring& table)
         values.paramNames = {L"D", L"H", L"SH", L"BD", L"BH"};
         values.paramValues = {L"1200", L"3000", L"300", L"900", L"500"};
         values.number = L"T-1";
+        // The tower drawing beside the table and the row of its parameter set.
+        values.towerDrawing = table.substr(0, dot) + L".dxf";
+        values.towerRow = 2;
     } else {
         values.paramIds = {L"SSW0", L"SSD0", L"SSH0"};
         values.paramNames = {L"W", L"D", L"H"};
