@@ -1,6 +1,6 @@
 // Dialog 585: the results after OK, the hopper kind the elbow's shape starts with, the straight
 // duct's fields following the chosen kind, and its picture.
-#include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -8,6 +8,7 @@
 #include "host/ui/button.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +47,16 @@ TEST_F(SlopeDispositionDialogTest, OkHandsBackEveryField)
     Queue(slope_ids::kSectionRadios[1], host::UiVerb::Click);
     Queue(host::kIdOk, host::UiVerb::Click);
     CSlopeDispositionDlg dialog;
-    ASSERT_EQ(dialog.DoModal(true, 1), 1);
-    EXPECT_EQ(dialog.m_nHopperKind, 3);
-    EXPECT_DOUBLE_EQ(dialog.m_dW, 500);
-    EXPECT_DOUBLE_EQ(dialog.m_dH, 250);
-    EXPECT_DOUBLE_EQ(dialog.m_dLSize, 400);
-    EXPECT_DOUBLE_EQ(dialog.m_dDistance, 100.5);
-    EXPECT_DOUBLE_EQ(dialog.m_dHeightDiff, 600);
-    EXPECT_EQ(dialog.m_nVertical, 1);
-    EXPECT_EQ(dialog.m_nPlanAlign, 2);
-    EXPECT_EQ(dialog.m_nSectionAlign, 1);
+    ASSERT_EQ(dialog.DoModal(1, true), 1);
+    EXPECT_EQ(dialog.hopperKind, 3);
+    EXPECT_DOUBLE_EQ(dialog.ductWidth, 500);
+    EXPECT_DOUBLE_EQ(dialog.ductHeight, 250);
+    EXPECT_DOUBLE_EQ(dialog.lengthScale, 400);
+    EXPECT_DOUBLE_EQ(dialog.partDistance, 100.5);
+    EXPECT_DOUBLE_EQ(dialog.heightDifference, 600);
+    EXPECT_EQ(dialog.vertical, 1);
+    EXPECT_EQ(dialog.planAlignment, 2);
+    EXPECT_EQ(dialog.sectionAlignment, 1);
 }
 
 // OK at once: the numbers 0, the first kind of the elbow's shape, the alignments centred, or
@@ -71,19 +72,19 @@ TEST_F(SlopeDispositionDialogTest, OkAtOnceGivesTheInitialChoices)
         SCOPED_TRACE(c.round);
         Queue(host::kIdOk, host::UiVerb::Click);
         CSlopeDispositionDlg dialog;
-        ASSERT_EQ(dialog.DoModal(c.round, 0), 1);
-        EXPECT_EQ(dialog.m_nHopperKind, c.kind);
-        EXPECT_EQ(dialog.m_nPlanAlign, c.align);
-        EXPECT_EQ(dialog.m_nSectionAlign, c.align);
-        EXPECT_EQ(dialog.m_nVertical, -1);
-        for (double v : {dialog.m_dW, dialog.m_dH, dialog.m_dDistance, dialog.m_dLSize,
-                         dialog.m_dHeightDiff})
+        ASSERT_EQ(dialog.DoModal(c.round ? 1 : 0, false), 1);
+        EXPECT_EQ(dialog.hopperKind, c.kind);
+        EXPECT_EQ(dialog.planAlignment, c.align);
+        EXPECT_EQ(dialog.sectionAlignment, c.align);
+        EXPECT_EQ(dialog.vertical, -1);
+        for (double v : {dialog.ductWidth, dialog.ductHeight, dialog.partDistance, dialog.lengthScale,
+                         dialog.heightDifference})
             EXPECT_EQ(v, 0.0);
     }
     Queue(host::kIdCancel, host::UiVerb::Click);
     CSlopeDispositionDlg cancelled;
-    EXPECT_EQ(cancelled.DoModal(false, 0), 0);
-    EXPECT_EQ(cancelled.m_nHopperKind, -1);
+    EXPECT_EQ(cancelled.DoModal(0, false), 0);
+    EXPECT_EQ(cancelled.hopperKind, -1);
 }
 
 TEST_F(SlopeDispositionDialogTest, EntriesAreCheckedAsWholeNumbersOrNumbers)
@@ -104,8 +105,66 @@ TEST_F(SlopeDispositionDialogTest, EntriesAreCheckedAsWholeNumbersOrNumbers)
     Queue(slope_ids::kHeightDiffEdit, host::UiVerb::Set, std::wstring(L"500"));
     Queue(host::kIdOk, host::UiVerb::Click);
     CSlopeDispositionDlg dialog;
-    ASSERT_EQ(dialog.DoModal(false, 0), 1);
-    EXPECT_DOUBLE_EQ(dialog.m_dHeightDiff, 500);
+    ASSERT_EQ(dialog.DoModal(0, false), 1);
+    EXPECT_DOUBLE_EQ(dialog.heightDifference, 500);
+}
+
+// A refused entry is told in a message box with its title and keeps the dialog open; the
+// entries before it are not taken until every entry passes.
+TEST_F(SlopeDispositionDialogTest, OkRefusesAMinusAndTwoDecimalPointsInTheDialog)
+{
+    struct Case {
+        int id;
+        const wchar_t* text;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {slope_ids::kHeightDiffEdit, L"-", L"[高さ差分]には、整数値を入力してください。"},
+        {slope_ids::kDistanceEdit, L"1.2.5", L"[部品間距離]の入力データが不正です。"},
+        {slope_ids::kDistanceEdit, L"-1", L"[部品間距離]には、数値を入力してください。"},
+        {slope_ids::kWidthEdit, L"40.5", L"[直ダクト W]には、整数値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host::Transcript::Get().Clear();
+        Queue(slope_ids::kLengthEdit, host::UiVerb::Set, std::wstring(L"250"));
+        Queue(c.id, host::UiVerb::Set, std::wstring(c.text));
+        Queue(host::kIdOk, host::UiVerb::Click);
+        Queue(host::kIdCancel, host::UiVerb::Click);
+        CSlopeDispositionDlg dialog;
+        EXPECT_EQ(dialog.DoModal(0, false), 0);
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[0].caption, kSlopeCaption);
+        EXPECT_EQ(dialog.lengthScale, 0.0);
+        EXPECT_EQ(dialog.hopperKind, -1);
+    }
+}
+
+// 丸ホッパー on a round elbow asks for no alignment: both are -1 whatever radios were clicked
+// before the kind was chosen; 丸角ホッパー hands back the ones chosen.
+TEST_F(SlopeDispositionDialogTest, RoundHopperLeavesBothAlignmentsUnasked)
+{
+    struct Case {
+        int kindRadio;
+        int hopperKind, plan, section;
+    };
+    const Case cases[] = {{slope_ids::kFirstKindRadio, 2, -1, -1},
+                          {slope_ids::kSecondKindRadio, 3, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hopperKind);
+        Queue(slope_ids::kSecondKindRadio, host::UiVerb::Click);
+        Queue(slope_ids::kPlanRadios[1], host::UiVerb::Click);
+        Queue(slope_ids::kSectionRadios[2], host::UiVerb::Click);
+        Queue(c.kindRadio, host::UiVerb::Click);
+        Queue(host::kIdOk, host::UiVerb::Click);
+        CSlopeDispositionDlg dialog;
+        ASSERT_EQ(dialog.DoModal(1, false), 1);
+        EXPECT_EQ(dialog.hopperKind, c.hopperKind);
+        EXPECT_EQ(dialog.planAlignment, c.plan);
+        EXPECT_EQ(dialog.sectionAlignment, c.section);
+    }
 }
 
 TEST_F(SlopeDispositionDialogTest, TheFieldsFollowTheElbowAndTheChosenKind)
@@ -127,7 +186,7 @@ TEST_F(SlopeDispositionDialogTest, TheFieldsFollowTheElbowAndTheChosenKind)
         SCOPED_TRACE(c.round ? "round elbow" : "rectangular elbow");
         SCOPED_TRACE(c.radio);
         CSlopeDispositionDlg dialog;
-        dialog.m_bRound = c.round;
+        dialog.roundMode = c.round ? 1 : 0;
         ASSERT_TRUE(dialog.CreateModeless());
         (void)dialog.Handle().Show(host::ShowCommand::Normal);
         EXPECT_EQ(dialog.Item(slope_ids::kFirstKindLabel).Text(), c.firstLabel);

@@ -1,6 +1,6 @@
 // Dialog 585: its template, the two hopper kinds offered for the elbow's shape, the fields
 // following the chosen kind, and the entries checked on OK.
-#include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -155,23 +155,23 @@ CSlopeDispositionDlg::CSlopeDispositionDlg(host::Window* parent)
 
 CSlopeDispositionDlg::~CSlopeDispositionDlg() = default;
 
-int CSlopeDispositionDlg::DoModal(bool round, int offerVertical)
+int CSlopeDispositionDlg::DoModal(int round, bool offerVertical)
 {
-    m_bRound = round;
-    m_dW = m_dH = m_dDistance = m_dLSize = m_dHeightDiff = 0.0;
-    m_bOfferVertical = offerVertical != 0;
-    m_nVertical = m_nPlanAlign = m_nHopperKind = m_nSectionAlign = -1;
+    roundMode = round;
+    ductWidth = ductHeight = partDistance = lengthScale = heightDifference = 0.0;
+    showVertical = offerVertical ? 1 : 0;
+    vertical = planAlignment = hopperKind = sectionAlignment = -1;
     return RunModal() == host::kIdOk ? 1 : 0;
 }
 
 bool CSlopeDispositionDlg::OnInit()
 {
-    ShowItem(Item(slope_ids::kRectPicture), !m_bRound);
-    ShowItem(Item(slope_ids::kRoundPicture), m_bRound);
-    const auto& kinds = m_bRound ? kRoundKindTexts : kRectKindTexts;
+    ShowItem(Item(slope_ids::kRectPicture), !Round());
+    ShowItem(Item(slope_ids::kRoundPicture), Round());
+    const auto& kinds = Round() ? kRoundKindTexts : kRectKindTexts;
     Item(slope_ids::kFirstKindLabel).SetText(kinds[0]);
     Item(slope_ids::kSecondKindLabel).SetText(kinds[1]);
-    ShowItem(Item(slope_ids::kVerticalCheck), m_bOfferVertical);
+    ShowItem(Item(slope_ids::kVerticalCheck), showVertical != 0);
     for (int id : {slope_ids::kWidthEdit, slope_ids::kHeightEdit, slope_ids::kDistanceEdit,
                    slope_ids::kLengthEdit, slope_ids::kHeightDiffEdit})
         Item(id).SetText(L"0");
@@ -212,12 +212,12 @@ void CSlopeDispositionDlg::ShowChosenKind()
 {
     const bool second = SecondKindChosen();
     // A round straight duct: 角丸ホッパー on a rectangular elbow, 丸ホッパー on a round one.
-    const bool roundDuct = m_bRound ? !second : second;
+    const bool roundDuct = Round() ? !second : second;
     Item(slope_ids::kWidthLabel).SetText(roundDuct ? kDiameterTitle : kWidthTitle);
     ShowItem(Item(slope_ids::kHeightLabel), !roundDuct);
     ShowItem(Item(slope_ids::kHeightEdit), !roundDuct);
     // A round elbow's alignments and L size matter only to 丸角ホッパー.
-    const bool aligned = !m_bRound || second;
+    const bool aligned = !Round() || second;
     std::vector<int> alignment = {slope_ids::kAlignFrame, slope_ids::kPlanLabel,
                                   slope_ids::kSectionLabel};
     for (int i = 0; i < 3; ++i)
@@ -238,11 +238,11 @@ void CSlopeDispositionDlg::OnAccept()
         double* value;
     };
     const Entry entries[] = {
-        {slope_ids::kWidthEdit, Item(slope_ids::kWidthLabel).Text(), true, &m_dW},
-        {slope_ids::kHeightEdit, kHeightTitle, true, &m_dH},
-        {slope_ids::kDistanceEdit, kDistanceTitle, false, &m_dDistance},
-        {slope_ids::kLengthEdit, kLengthTitle, true, &m_dLSize},
-        {slope_ids::kHeightDiffEdit, kHeightDiffTitle, true, &m_dHeightDiff},
+        {slope_ids::kWidthEdit, Item(slope_ids::kWidthLabel).Text(), true, &ductWidth},
+        {slope_ids::kHeightEdit, kHeightTitle, true, &ductHeight},
+        {slope_ids::kDistanceEdit, kDistanceTitle, false, &partDistance},
+        {slope_ids::kLengthEdit, kLengthTitle, true, &lengthScale},
+        {slope_ids::kHeightDiffEdit, kHeightDiffTitle, true, &heightDifference},
     };
     for (const Entry& entry : entries) {
         const std::wstring text = Item(entry.id).Text();
@@ -260,13 +260,13 @@ void CSlopeDispositionDlg::OnAccept()
         const std::wstring text = Item(entry.id).Text();
         *entry.value = text.empty() ? 0.0 : host::WtoF(text);
     }
-    if (m_bOfferVertical)
-        m_nVertical = IsChecked(Item(slope_ids::kVerticalCheck)) ? 1 : 0;
+    if (showVertical != 0)
+        vertical = IsChecked(Item(slope_ids::kVerticalCheck)) ? 1 : 0;
     const bool second = SecondKindChosen();
-    m_nHopperKind = (m_bRound ? kRoundFirstKind : 0) + (second ? 1 : 0);
-    if (!m_bRound || second) {
-        m_nPlanAlign = CheckedIndex(*this, slope_ids::kPlanRadios);
-        m_nSectionAlign = CheckedIndex(*this, slope_ids::kSectionRadios);
+    hopperKind = (Round() ? kRoundFirstKind : 0) + (second ? 1 : 0);
+    if (!Round() || second) {
+        planAlignment = CheckedIndex(*this, slope_ids::kPlanRadios);
+        sectionAlignment = CheckedIndex(*this, slope_ids::kSectionRadios);
     }
     End(host::kIdOk);
 }
