@@ -50,6 +50,7 @@
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
+#include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
 #include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 #include "tarvo/routeedit/edit/clip/clip_dialog.h"
@@ -459,6 +460,7 @@ const TemplateCase kTemplates[] = {
     {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, NoLists},
     {"RootEditTemplate", routeedit::RootEditTemplate, NoLists},
     {"RootEditViewTemplate", routeedit::RootEditViewTemplate, NoLists},
+    {"RootEditValueTemplate", routeedit::RootEditValueTemplate, NoLists},
     {"AnnotationSize1Template", anno_size::AnnotationSize1Template, PipeSizeLists},
     {"AnnotationSize2Template", anno_size::AnnotationSize2Template, RectDuctSizeLists},
     {"AnnotationSize3Template", anno_size::AnnotationSize3Template, RoundDuctSizeLists},

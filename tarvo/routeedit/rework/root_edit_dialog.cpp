@@ -27,38 +27,38 @@ struct MenuButton {
 };
 
 // Two columns of the 編集 group, one of the 勾配 group; rows 16 units apart.
-constexpr int kLeftColumn = 10, kRightColumn = 72, kSlopeColumn = 146, kButtonWidth = 58;
-constexpr host::RectPx Cell(int column, int row, int width = kButtonWidth)
+constexpr int kMenuLeftColumn = 10, kMenuRightColumn = 72, kMenuSlopeColumn = 146, kMenuButtonWidth = 58;
+constexpr host::RectPx MenuCell(int column, int row, int width = kMenuButtonWidth)
 {
     return {column, 14 + row * 16, column + width, 28 + row * 16};
 }
 
 constexpr std::array<MenuButton, 18> kMenuButtons = {{
-    {menu_ids::kRouteMove, 0, L"経路移動", Cell(kLeftColumn, 0)},
-    {menu_ids::kIndividualEdit, 1, L"個別編集", Cell(kLeftColumn, 1)},
-    {menu_ids::kHeightChange, 2, L"高さ変更", Cell(kLeftColumn, 2)},
-    {menu_ids::kSizeChange, 3, L"ｻｲｽﾞ変更", Cell(kLeftColumn, 3)},
-    {menu_ids::kShift45, 4, L"45°振り", Cell(kLeftColumn, 4)},
-    {menu_ids::kFlangeMove, 17, L"フランジ移動", Cell(kLeftColumn, 5)},
-    {menu_ids::kEquipmentMove, 10, L"機器移動", Cell(kRightColumn, 0)},
-    {menu_ids::kConnectPointMove, 11, L"接続点移動", Cell(kRightColumn, 1)},
-    {menu_ids::kEquipmentEquality, 12, L"均等接続", Cell(kRightColumn, 2)},
-    {menu_ids::kRouteEquality, 13, L"経路均等", Cell(kRightColumn, 3)},
-    {menu_ids::kWireGroupMove, 14, L"配線一括移動", Cell(kRightColumn, 4)},
+    {menu_ids::kRouteMove, 0, L"経路移動", MenuCell(kMenuLeftColumn, 0)},
+    {menu_ids::kIndividualEdit, 1, L"個別編集", MenuCell(kMenuLeftColumn, 1)},
+    {menu_ids::kHeightChange, 2, L"高さ変更", MenuCell(kMenuLeftColumn, 2)},
+    {menu_ids::kSizeChange, 3, L"ｻｲｽﾞ変更", MenuCell(kMenuLeftColumn, 3)},
+    {menu_ids::kShift45, 4, L"45°振り", MenuCell(kMenuLeftColumn, 4)},
+    {menu_ids::kFlangeMove, 17, L"フランジ移動", MenuCell(kMenuLeftColumn, 5)},
+    {menu_ids::kEquipmentMove, 10, L"機器移動", MenuCell(kMenuRightColumn, 0)},
+    {menu_ids::kConnectPointMove, 11, L"接続点移動", MenuCell(kMenuRightColumn, 1)},
+    {menu_ids::kEquipmentEquality, 12, L"均等接続", MenuCell(kMenuRightColumn, 2)},
+    {menu_ids::kRouteEquality, 13, L"経路均等", MenuCell(kMenuRightColumn, 3)},
+    {menu_ids::kWireGroupMove, 14, L"配線一括移動", MenuCell(kMenuRightColumn, 4)},
     {menu_ids::kLineScale, 15, L"線種ﾋﾟｯﾁ変更",
-     Cell(kLeftColumn, 6, kRightColumn + kButtonWidth - kLeftColumn)},
-    {menu_ids::kRadiusEdit, 16, L"R個別編集", Cell(kRightColumn, 6)},
-    {menu_ids::kSlopeIndividual, 5, L"勾配個別", Cell(kSlopeColumn, 0)},
-    {menu_ids::kSlopeLump, 6, L"勾配一括", Cell(kSlopeColumn, 1)},
-    {menu_ids::kSlopeHeight, 7, L"勾配参照", Cell(kSlopeColumn, 2)},
-    {menu_ids::kSlopeTextClear, 8, L"文字ｸﾘｱ", Cell(kSlopeColumn, 3)},
-    {menu_ids::kBoxSlope, 9, L"桝勾配設定", Cell(kSlopeColumn, 4)},
+     MenuCell(kMenuLeftColumn, 6, kMenuRightColumn + kMenuButtonWidth - kMenuLeftColumn)},
+    {menu_ids::kRadiusEdit, 16, L"R個別編集", MenuCell(kMenuRightColumn, 6)},
+    {menu_ids::kSlopeIndividual, 5, L"勾配個別", MenuCell(kMenuSlopeColumn, 0)},
+    {menu_ids::kSlopeLump, 6, L"勾配一括", MenuCell(kMenuSlopeColumn, 1)},
+    {menu_ids::kSlopeHeight, 7, L"勾配参照", MenuCell(kMenuSlopeColumn, 2)},
+    {menu_ids::kSlopeTextClear, 8, L"文字ｸﾘｱ", MenuCell(kMenuSlopeColumn, 3)},
+    {menu_ids::kBoxSlope, 9, L"桝勾配設定", MenuCell(kMenuSlopeColumn, 4)},
 }};
 
 constexpr wchar_t kSpPipeCaption[] = L"ＳＰ配管接続";
 constexpr wchar_t kSpPipeCommand[] = L"KX_SPPIPE_CONNECT";
 
-void ShowItem(const host::WindowHandle& item, bool shown)
+void ShowMenuItem(const host::WindowHandle& item, bool shown)
 {
     (void)item.Show(shown ? host::ShowCommand::Normal : host::ShowCommand::Hide);
 }
@@ -116,19 +116,19 @@ int CRootEditDlg::DoModal()
 bool CRootEditDlg::OnInit()
 {
     for (const MenuButton& button : kMenuButtons) {
-        ShowItem(Item(button.id), true);
+        ShowMenuItem(Item(button.id), true);
         (void)Item(button.id).Enable(true);
     }
     // The system mode keeps route heights as the system drew them.
     const bool systemMode = tarvo::Settings().keitouMode;
     (void)Item(menu_ids::kHeightChange).Enable(!systemMode);
     (void)Item(menu_ids::kShift45).Enable(!systemMode);
-    ShowItem(Item(menu_ids::kWireGroupMove), false);
+    ShowMenuItem(Item(menu_ids::kWireGroupMove), false);
     const bool radiusEdit = tarvo::ReadOption(L"RSIZE_MODIFY") == L"ON";
-    ShowItem(Item(menu_ids::kRadiusEdit), radiusEdit);
+    ShowMenuItem(Item(menu_ids::kRadiusEdit), radiusEdit);
     if (radiusEdit) {
         // R個別編集 shares the row: 線種ﾋﾟｯﾁ変更 keeps the left half of it.
-        const host::RectPx half = host::DialogUnitsToPixels(Cell(kLeftColumn, 6),
+        const host::RectPx half = host::DialogUnitsToPixels(MenuCell(kMenuLeftColumn, 6),
                                                             host::DialogBaseUnits(Template()));
         (void)Item(menu_ids::kLineScale).Place(half);
     }
