@@ -124,6 +124,7 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -231,6 +232,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();
+    routeedit::ResetReworkRelay();
     ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();

@@ -75,13 +75,14 @@ host::DialogTemplate RootEditTemplate()
     t.caption = L"経路編集";
     t.style = kPopup | kCaption | kSysMenu;
     t.rectDlu = {0, 0, 212, 128};
+    for (const MenuButton& button : kMenuButtons)
+        t.items.push_back({button.id, L"Button", button.caption, button.rectDlu,
+                           kButtonPush | kTabStop});
+    // The frames last: later controls lie below the earlier ones.
     t.items.push_back({root_edit::kEditFrame, L"Button", L"編集", {4, 2, 136, 124},
                        kButtonGroupBox});
     t.items.push_back({root_edit::kSlopeFrame, L"Button", L"勾配", {140, 2, 208, 124},
                        kButtonGroupBox});
-    for (const MenuButton& button : kMenuButtons)
-        t.items.push_back({button.id, L"Button", button.caption, button.rectDlu,
-                           kButtonPush | kTabStop});
     return t;
 }
 
@@ -148,8 +149,12 @@ void CRootEditDlg::MakeSpPipeButton()
     spec.rect = Item(menu_ids::kWireGroupMove).PlacedRect();
     spec.parent = Handle();
     spec.id = menu_ids::kSpPipeButton;
-    if (m_spPipeButton.Create(spec))
-        host::SetWindowFont(m_spPipeButton.Handle(), host::DefaultGuiFont());
+    if (!m_spPipeButton.Create(spec))
+        return;
+    host::SetWindowFont(m_spPipeButton.Handle(), host::DefaultGuiFont());
+    // Above the group frame it was made below.
+    (void)m_spPipeButton.Handle().PlaceEx(host::PlaceAtTop(), spec.rect,
+                                          host::place::kNoMove | host::place::kNoSize);
 }
 
 void CRootEditDlg::OnAccept() {}

@@ -112,7 +112,7 @@ host::DialogTemplate RootEditValueTemplate()
         {v::kOk, L"Button", L"OK", {8, 76, 56, 90}, kButtonPush | kTabStop},
         {v::kRange, L"Button", L"区間指定", {60, 76, 108, 90}, kButtonPush | kTabStop},
         {v::kCancel, L"Button", L"ｷｬﾝｾﾙ", {112, 76, 160, 90}, kButtonPush | kTabStop},
-        {kValueDefaultButton, L"Button", L"OK", {150, 24, 160, 36}, kButtonDefaultPush},
+        {kValueDefaultButton, L"Button", L"OK", {8, 76, 56, 90}, kButtonDefaultPush},
     };
     return t;
 }
