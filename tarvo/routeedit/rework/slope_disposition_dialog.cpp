@@ -8,8 +8,10 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_centring.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +185,7 @@ bool CSlopeDispositionDlg::OnInit()
     SetChecked(Item(slope_ids::kFirstKindRadio), true);
     SetChecked(Item(slope_ids::kSecondKindRadio), false);
     ShowChosenKind();
+    (void)host::CentreWindowOver(Handle(), host::MainWindow());
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/base/text.h"
 #include "host/ui/button.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <variant>
 
@@ -165,6 +167,17 @@ TEST_F(SlopeDispositionDialogTest, RoundHopperLeavesBothAlignmentsUnasked)
         EXPECT_EQ(dialog.planAlignment, c.plan);
         EXPECT_EQ(dialog.sectionAlignment, c.section);
     }
+}
+
+TEST_F(SlopeDispositionDialogTest, TheDialogOpensCentredOnTheMainFrame)
+{
+    CSlopeDispositionDlg dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    const host::RectPx frame = host::MainWindow().ScreenRect();
+    const host::RectPx placed = dialog.Handle().ScreenRect();
+    EXPECT_LE(std::abs((placed.left + placed.right) - (frame.left + frame.right)), 1);
+    EXPECT_LE(std::abs((placed.top + placed.bottom) - (frame.top + frame.bottom)), 1);
+    dialog.End(host::kIdCancel);
 }
 
 TEST_F(SlopeDispositionDialogTest, TheFieldsFollowTheElbowAndTheChosenKind)
