@@ -2,6 +2,8 @@
 // following the chosen kind, and the entries checked on OK.
 #include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 
+#include "tarvo/routeedit/rework/slope_disposition_pictures.h"
+
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/ui/button.h"
@@ -9,6 +11,8 @@
 #include "host/ui/dialogs.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
+#include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_centring.h"
@@ -78,10 +82,11 @@ host::DialogTemplate SlopeDispositionTemplate()
     t.rectDlu = {0, 0, 290, 196};
     const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
     const unsigned radio = kButtonAutoRadio | kTabStop;
+    const unsigned picture = kLabelBitmap | kBorder;
     constexpr int kStatic = -1;
     t.items = {
-        {s::kRectPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
-        {s::kRoundPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
+        {s::kRectPicture, L"Static", L"", {8, 8, 120, 72}, picture},
+        {s::kRoundPicture, L"Static", L"", {8, 8, 120, 72}, picture},
         {s::kFirstKindRadio, L"Button", L"", {134, 18, 144, 28}, radio | kGroup},
         {s::kFirstKindLabel, L"Static", L"角ホッパー", {146, 18, 206, 28}},
         {s::kSecondKindRadio, L"Button", L"", {210, 18, 220, 28}, radio},
@@ -104,18 +109,18 @@ host::DialogTemplate SlopeDispositionTemplate()
          kButtonAutoCheckBox | kTabStop},
         {s::kPlanLabel, L"Static", L"平面", {10, 134, 40, 144}},
         {s::kPlanRadios[0], L"Button", L"", {44, 134, 54, 144}, radio | kGroup},
-        {s::kPlanIcons[0], L"Static", L"", {56, 132, 96, 146}, kBorder},
+        {s::kPlanIcons[0], L"Static", L"", {56, 132, 96, 146}, picture},
         {s::kPlanRadios[1], L"Button", L"", {124, 134, 134, 144}, radio},
-        {s::kPlanIcons[1], L"Static", L"", {136, 132, 176, 146}, kBorder},
+        {s::kPlanIcons[1], L"Static", L"", {136, 132, 176, 146}, picture},
         {s::kPlanRadios[2], L"Button", L"", {204, 134, 214, 144}, radio},
-        {s::kPlanIcons[2], L"Static", L"", {216, 132, 256, 146}, kBorder},
+        {s::kPlanIcons[2], L"Static", L"", {216, 132, 256, 146}, picture},
         {s::kSectionLabel, L"Static", L"断面", {10, 154, 40, 164}},
         {s::kSectionRadios[0], L"Button", L"", {44, 154, 54, 164}, radio | kGroup},
-        {s::kSectionIcons[0], L"Static", L"", {56, 152, 96, 166}, kBorder},
+        {s::kSectionIcons[0], L"Static", L"", {56, 152, 96, 166}, picture},
         {s::kSectionRadios[1], L"Button", L"", {124, 154, 134, 164}, radio},
-        {s::kSectionIcons[1], L"Static", L"", {136, 152, 176, 166}, kBorder},
+        {s::kSectionIcons[1], L"Static", L"", {136, 152, 176, 166}, picture},
         {s::kSectionRadios[2], L"Button", L"", {204, 154, 214, 164}, radio},
-        {s::kSectionIcons[2], L"Static", L"", {216, 152, 256, 166}, kBorder},
+        {s::kSectionIcons[2], L"Static", L"", {216, 152, 256, 166}, picture},
         {s::kAlignFrame, L"Button", L"面合わせ位置", {4, 120, 286, 172}, kButtonGroupBox | kGroup},
         {host::kIdOk,
          L"Button",
@@ -155,7 +160,35 @@ CSlopeDispositionDlg::CSlopeDispositionDlg(host::Window* parent)
 {
 }
 
-CSlopeDispositionDlg::~CSlopeDispositionDlg() = default;
+CSlopeDispositionDlg::~CSlopeDispositionDlg()
+{
+    DropPictures();
+}
+
+void CSlopeDispositionDlg::DropPictures()
+{
+    for (const host::IconHandle picture : m_pictures)
+        (void)host::DestroyIcon(picture);
+    m_pictures.clear();
+}
+
+void CSlopeDispositionDlg::ShowPicture(int id, const host::Bitmap& picture)
+{
+    const host::IconHandle icon = host::CreateIconFromImage(picture);
+    m_pictures.push_back(icon);
+    (void)host::Send(Item(id), host::msg::kLabelSetImage, host::kImageBitmap,
+                     static_cast<host::LParam>(icon));
+}
+
+void CSlopeDispositionDlg::DrawPictures()
+{
+    DropPictures();
+    const int run = Round() ? slope_ids::kRoundPicture : slope_ids::kRectPicture;
+    ShowPicture(run, tarvo::routeedit::DrawSlopeRunPicture(Round(), Item(run).ClientRect().Size()));
+    for (int i = 0; i < 3; ++i)
+        for (int id : {slope_ids::kPlanIcons[i], slope_ids::kSectionIcons[i]})
+            ShowPicture(id, tarvo::routeedit::DrawAlignmentPicture(i, Item(id).ClientRect().Size()));
+}
 
 int CSlopeDispositionDlg::DoModal(int round, bool offerVertical)
 {
@@ -170,6 +203,7 @@ bool CSlopeDispositionDlg::OnInit()
 {
     ShowItem(Item(slope_ids::kRectPicture), !Round());
     ShowItem(Item(slope_ids::kRoundPicture), Round());
+    DrawPictures();
     const auto& kinds = Round() ? kRoundKindTexts : kRectKindTexts;
     Item(slope_ids::kFirstKindLabel).SetText(kinds[0]);
     Item(slope_ids::kSecondKindLabel).SetText(kinds[1]);

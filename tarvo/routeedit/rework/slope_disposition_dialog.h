@@ -6,9 +6,11 @@
 #pragma once
 
 #include "host/ui/dialog.h"
+#include "host/ui/icon.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace host {
 struct DialogTemplate;
@@ -80,7 +82,13 @@ public:
 
 private:
     bool Round() const { return roundMode != 0; }
+    // The explanatory pictures for the elbow's shape, made afresh at each opening.
+    void DrawPictures();
+    void ShowPicture(int id, const host::Bitmap& picture);
+    void DropPictures();
     // The fields follow the chosen kind: the straight duct's W or D, its H, the alignments.
     void ShowChosenKind();
     bool SecondKindChosen() const;
+
+    std::vector<host::IconHandle> m_pictures;  // made here, destroyed with the dialog
 };

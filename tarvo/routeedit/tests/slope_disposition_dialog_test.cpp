@@ -6,6 +6,8 @@
 
 #include "host/base/text.h"
 #include "host/ui/button.h"
+#include "host/ui/icon.h"
+#include "host/ui/label.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -178,6 +180,56 @@ TEST_F(SlopeDispositionDialogTest, TheDialogOpensCentredOnTheMainFrame)
     EXPECT_LE(std::abs((placed.left + placed.right) - (frame.left + frame.right)), 1);
     EXPECT_LE(std::abs((placed.top + placed.bottom) - (frame.top + frame.bottom)), 1);
     dialog.End(host::kIdCancel);
+}
+
+// The picture of the elbow's shape is shown, the other one hidden; each alignment radio has its
+// picture; the pictures are made again at every opening and go with the dialog.
+TEST_F(SlopeDispositionDialogTest, PicturesFollowTheElbowsShape)
+{
+    const std::size_t iconsBefore = host::LiveIconCount();
+    for (const int round : {0, 1}) {
+        SCOPED_TRACE(round);
+        CSlopeDispositionDlg dialog;
+        dialog.roundMode = round;
+        ASSERT_TRUE(dialog.CreateModeless());
+        const int shown = round != 0 ? slope_ids::kRoundPicture : slope_ids::kRectPicture;
+        const int hidden = round != 0 ? slope_ids::kRectPicture : slope_ids::kRoundPicture;
+        EXPECT_TRUE(dialog.Item(shown).IsVisible());
+        EXPECT_FALSE(dialog.Item(hidden).IsVisible());
+        const auto imageOf = [&dialog](int id) {
+            return static_cast<host::IconHandle>(
+                host::Send(dialog.Item(id), host::msg::kLabelGetImage, host::kImageBitmap, 0));
+        };
+        ASSERT_NE(imageOf(shown), host::kNoIcon);
+        const host::Bitmap* run = host::IconImage(imageOf(shown));
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->Size().cx, dialog.Item(shown).ClientRect().Size().cx);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(imageOf(slope_ids::kPlanIcons[i]), host::kNoIcon);
+            EXPECT_NE(imageOf(slope_ids::kSectionIcons[i]), host::kNoIcon);
+        }
+        // The three alignments are three different pictures.
+        const host::Bitmap* centred = host::IconImage(imageOf(slope_ids::kSectionIcons[0]));
+        const host::Bitmap* flush = host::IconImage(imageOf(slope_ids::kSectionIcons[1]));
+        ASSERT_TRUE(centred != nullptr && flush != nullptr);
+        bool differ = false;
+        for (int y = 0; y < centred->Height() && !differ; ++y)
+            for (int x = 0; x < centred->Width() && !differ; ++x)
+                differ = !(centred->ColorAt(x, y) == flush->ColorAt(x, y));
+        EXPECT_TRUE(differ);
+        if (round != 0) {
+            const fs::path out = fs::path(KX_TEST_OUTPUT_DIR) / "duct_dialogs";
+            fs::create_directories(out);
+            (void)dialog.ApplyAction(host::UiAction{.windowCaption = kSlopeCaption,
+                                                    .controlId = slope_ids::kSecondKindRadio,
+                                                    .verb = host::UiVerb::Click});
+            EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(),
+                                              host::PathToText(out / "slope_585_round.png")),
+                      host::Status::Ok);
+        }
+        dialog.End(host::kIdCancel);
+    }
+    EXPECT_EQ(host::LiveIconCount(), iconsBefore);
 }
 
 TEST_F(SlopeDispositionDialogTest, TheFieldsFollowTheElbowAndTheChosenKind)
