@@ -75,9 +75,6 @@ std::wstring CutToDecimals(const std::wstring& text, int decimals);
 std::wstring WholeSizeText(double value);
 // Whether text is a whole number greater than 0 (digits only, no sign, no decimals).
 bool IsPositiveWholeNumber(const std::wstring& text);
-// The bend radii of a radius data file, one entry per row (each "|" field of a row an entry);
-// "80", "100", "150", "200", "300" when the file is missing or gives nothing.
-host::StringList ReadBendRadii(const std::wstring& path);
 
 }  // namespace tarvo::routeedit
 

@@ -6,6 +6,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/app/shared/bend_radius_list.h"
 #include "tarvo/pipe/preview/preview_tables.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/root_edit_value_settings.h"
@@ -16,15 +17,11 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/messages.h"
 
-#include <iterator>
 
 namespace {
 
 namespace value_ids = tarvo::routeedit::root_edit_value;
 
-constexpr const wchar_t* kDefaultBendRadii[] = {L"80", L"100", L"150", L"200", L"300"};
-constexpr wchar_t kPipeRadiusFile[] = L"\\プロジェクト定義データ\\配管内Rデータ.dat";
-constexpr wchar_t kWiringRadiusFile[] = L"\\プロジェクト定義データ\\配線内Rデータ.dat";
 constexpr std::size_t kMaterialBSizeField = 7;  // the eighth field of a material table row
 
 std::wstring ValueAttributeOf(host::ObjectId part, const wchar_t* id)
@@ -46,21 +43,6 @@ void ResetValueList(const host::WindowHandle& list)
 }
 
 }  // namespace
-
-namespace tarvo::routeedit {
-
-host::StringList ReadBendRadii(const std::wstring& path)
-{
-    host::StringList radii;
-    for (std::wstring& value : tarvo::ReadAllFields(path))
-        if (!value.empty())
-            radii.push_back(std::move(value));
-    if (radii.empty())
-        radii.assign(std::begin(kDefaultBendRadii), std::end(kDefaultBendRadii));
-    return radii;
-}
-
-}  // namespace tarvo::routeedit
 
 void CRootEditDlg2::SetUpHeight()
 {
@@ -144,11 +126,8 @@ void CRootEditDlg2::SetUpRadius()
     ShowOnly({v::kRadiusLabel, v::kRadiusCombo});
     const host::WindowHandle list = Item(v::kRadiusCombo);
     ResetValueList(list);
-    const std::wstring system = tarvo::SystemFolder();
     const bool wiring = mode == v::kWiringRadiusMode;
-    const std::wstring file = system.empty() ? std::wstring()
-                                             : system + (wiring ? kWiringRadiusFile : kPipeRadiusFile);
-    for (const std::wstring& radius : tarvo::routeedit::ReadBendRadii(file))
+    for (const std::wstring& radius : tarvo::SystemBendRadii(wiring))
         AddValueListItem(list, radius);
     std::wstring current;
     (void)GetPartSizeText(part, wiring ? v::kWiring : v::kPipe, current);

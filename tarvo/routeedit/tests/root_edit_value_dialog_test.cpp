@@ -3,6 +3,7 @@
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
 #include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/app/shared/bend_radius_list.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
@@ -312,7 +313,10 @@ TEST_F(RootEditValueDialogTest, BendRadiiComeFromTheRadiusFile)
         Picture(dialog, c.mode == v::kPipeRadiusMode ? "pipe_radius" : "wiring_radius");
         dialog.End(host::kIdCancel);
     }
-    EXPECT_EQ(routeedit::ReadBendRadii(L""), (host::StringList{L"80", L"100", L"150", L"200", L"300"}));
+    EXPECT_EQ(ReadBendRadiusList(L""), (host::StringList{L"80", L"100", L"150", L"200", L"300"}));
+    WriteBytes(Root() / "radii.dat", "90|120\r\n\r\n180\r\n");
+    EXPECT_EQ(ReadBendRadiusList(host::PathToText(Root() / "radii.dat")),
+              (host::StringList{L"90", L"120", L"180"}));
 
     Queue(v::kRadiusCombo, host::UiVerb::Set, std::wstring(L"0"));
     Queue(v::kOk, host::UiVerb::Click);
