@@ -9,6 +9,7 @@
 #include "host/db/ids.h"
 #include "host/ui/dialog.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace host {
