@@ -183,6 +183,55 @@ TEST_F(RootEditValueDialogTest, ElevationsAreShownAndTypedBackAsHeights)
     EXPECT_TRUE(refused.convertedHeight.empty());
 }
 
+// Duct heights: elevations under EL_ROUTE with the duct note's "EL", or under the RVM variant with
+// ELHEIGHTANNOTATION; a rectangular duct's 区間指定 follows DUCT_KAKU_HT_CONTINUE.
+TEST_F(RootEditValueDialogTest, DuctHeightsFollowTheElevationOptions)
+{
+    struct Case {
+        const char* what;
+        std::string environment, options;
+        const wchar_t* ductPrefix;
+        int shape;
+        const wchar_t* label;
+        bool range;
+        const wchar_t* typed;
+        const wchar_t* handedBack;
+    };
+    const Case cases[] = {
+        {"plain", "", "", L"FL", 1, L"高さ = FL3000", false, L"3200", L"3200"},
+        {"rectangular, continued", "", "DUCT_KAKU_HT_CONTINUE=ON", L"FL", 1, L"高さ = FL3000", true,
+         L"3200", L"3200"},
+        {"round", "", "", L"FL", 0, L"高さ = FL3000", true, L"3200", L"3200"},
+        {"EL_ROUTE with EL notes", "", "EL_ROUTE=ON", L"EL", 0, L"高さ = EL13000", true, L"13500",
+         L"3500"},
+        {"EL_ROUTE with FL notes", "", "EL_ROUTE=ON", L"FL", 0, L"高さ = FL3000", true, L"3200",
+         L"3200"},
+        {"RVM", "\n[CUSTOM]\nCUSTOMNAME=RVM", "ELHEIGHTANNOTATION=ON", L"FL", 0, L"高さ = EL13000", true,
+         L"12000", L"2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText(c.environment, c.options);
+        AutoAnno_Settings().duct.HeightPrefix = c.ductPrefix;
+        const host::ObjectId duct = Part({{L"S401", L"3000"}, {L"SELV", L"13000"}});
+        {
+            CRootEditDlg2 dialog;
+            Open(dialog, v::kHeightMode, v::kDuct, c.shape, duct);
+            EXPECT_EQ(dialog.Item(v::kCurrentLabel).Text(), c.label);
+            EXPECT_EQ(dialog.Item(v::kRange).IsEnabled(), c.range);
+            dialog.End(host::kIdCancel);
+        }
+        Queue(v::kHeightEdit, host::UiVerb::Set, std::wstring(c.typed));
+        Queue(v::kOk, host::UiVerb::Click);
+        std::wstring height, width, rectHeight, size;
+        int difference = 0, confirm = 0;
+        EXPECT_EQ(RouteEdit_RunHeightDialog(v::kHeightMode, v::kDuct, c.shape, height, width,
+                                            rectHeight, size, duct, difference, confirm, nullptr),
+                  v::kAnswerOk);
+        EXPECT_EQ(height, c.handedBack);
+    }
+}
+
 TEST_F(RootEditValueDialogTest, DuctSizesAreCutToWholeNumbers)
 {
     const host::ObjectId rect = Part({{L"S121", L"400.0"}, {L"S122", L"199.9999999999"}});
