@@ -35,7 +35,8 @@ constexpr wchar_t kTwoEscapes[] = L"\x1b\x1b";
 
 // The route palettes that follow the drawing scale of the active drawing, when they are open.
 constexpr PaletteKind kScalePalettes[] = {PaletteKind::Pipe, PaletteKind::Duct,
-                                          PaletteKind::CableRack, PaletteKind::FlexDuct};
+                                          PaletteKind::CableRack, PaletteKind::FlexDuct,
+                                          PaletteKind::RouteEdit};
 
 // Hosts whose settings file name carries a release after 2010 (four digits from the tenth
 // character) end a drag in an inactive document without activating it.

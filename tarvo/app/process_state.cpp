@@ -125,6 +125,7 @@
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -233,6 +234,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();
     routeedit::ResetPlanTwinState();
+    routeedit::ResetReworkRelay();
     ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();

@@ -62,6 +62,7 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRouteEditElbowConnect, L"ｴﾙﾎﾞ接続(LC)"},
     {res::kRouteEditPickElbow, L"\n接続先ｴﾙﾎﾞｰを指定: "},
     {res::kRouteEditLinkedMove, L"連動移動(WM)"},
+    {res::kSectionSideRefused, L"\n断面側ではこの操作は出来ません。"},
     {res::kRouteEditPickPiece, L"\n経路を選択: "},
     {res::kRouteEditLocatePiece, L"\r\n経路をロケートしてください。\r\n"},
     {res::kRouteEditPickPart, L"\n経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]: "},

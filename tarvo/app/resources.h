@@ -48,6 +48,7 @@ inline constexpr unsigned kEquipmentInGroups = 1408;      // equipment in severa
 inline constexpr unsigned kRouteEditElbowConnect = 889;      // ｴﾙﾎﾞ接続(LC)
 inline constexpr unsigned kRouteEditPickElbow = 890;         // 接続先ｴﾙﾎﾞｰを指定:
 inline constexpr unsigned kRouteEditLinkedMove = 1378;       // 連動移動(WM)
+inline constexpr unsigned kSectionSideRefused = 1381;        // 断面側ではこの操作は出来ません。
 inline constexpr unsigned kRouteEditPickPiece = 1382;        // 経路を選択:
 inline constexpr unsigned kRouteEditLocatePiece = 1383;      // 経路をロケートしてください。
 inline constexpr unsigned kRouteEditPickPart = 1384;         // 経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]:

@@ -44,6 +44,7 @@ enum class PaletteKind {
     BoxRoute,
     FlexPipe,
     Equipment,  // the equipment placement palette
+    RouteEdit,  // the route-edit view, hidden, carrying reworks over to the plan drawing
     MainDialogBar,
 };
 inline constexpr int kPaletteKindCount = static_cast<int>(PaletteKind::MainDialogBar) + 1;

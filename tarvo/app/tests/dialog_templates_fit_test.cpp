@@ -49,7 +49,10 @@
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_template.h"
-#include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/rework/root_edit_dialog.h"
+#include "tarvo/routeedit/rework/root_edit_value_dialog.h"
+#include "tarvo/routeedit/rework/root_edit_view.h"
+#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 #include "tarvo/routeedit/edit/clip/clip_dialog.h"
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"
@@ -455,6 +458,9 @@ const TemplateCase kTemplates[] = {
     {"AutoAnnoTemplate", auto_anno::AutoAnnoTemplate, AutoAnnoLists},
     {"ZumenTemplate", ZumenTemplate, FrameLists},
     {"SlopeDispositionTemplate", routeedit::SlopeDispositionTemplate, NoLists},
+    {"RootEditTemplate", routeedit::RootEditTemplate, NoLists},
+    {"RootEditViewTemplate", routeedit::RootEditViewTemplate, NoLists},
+    {"RootEditValueTemplate", routeedit::RootEditValueTemplate, NoLists},
     {"AnnotationSize1Template", anno_size::AnnotationSize1Template, PipeSizeLists},
     {"AnnotationSize2Template", anno_size::AnnotationSize2Template, RectDuctSizeLists},
     {"AnnotationSize3Template", anno_size::AnnotationSize3Template, RoundDuctSizeLists},

@@ -10,6 +10,8 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/routeedit/rework/rework_relay.h"
+#include "tarvo/routeedit/rework/root_edit_view.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/editor/command_loop.h"
@@ -112,6 +114,23 @@ TEST_F(DocumentActivationTest, ActivationBringsScalePalettesAndTitlesInStep)
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard.back(), reinterpret_cast<std::uintptr_t>(docs[1]));
     DestroyPalette(PaletteKind::Pipe);
+}
+
+// A rework picked in the section drawing waits for its plan: when the plan becomes active the
+// route-edit view hears the activation and sends the rework there.
+TEST_F(DocumentActivationTest, TheRouteEditViewSendsARelayedReworkToThePlan)
+{
+    const auto docs = PlanAndSections(1);
+    ASSERT_EQ(host::DocumentManager::Get().Activate(*docs[1]), host::Status::Ok);
+    ASSERT_TRUE(routeedit::EnsureRootEditView().Exists());
+    const host::ObjectId planPart = docs[0]->GetDatabase().ModelSpaceId();
+    routeedit::PendingReworkRelay().part = planPart;
+    routeedit::PendingReworkRelay().command = L"KX_REJOB3";
+    docs[0]->PendingStrings().clear();
+    ASSERT_EQ(host::DocumentManager::Get().Activate(*docs[0]), host::Status::Ok);
+    EXPECT_NE(PendingText(*docs[0]).find(L"[KX_REJOB3 ]"), std::wstring::npos)
+        << host::ToUtf8(PendingText(*docs[0]));
+    DestroyPalette(PaletteKind::RouteEdit);
 }
 
 TEST_F(DocumentActivationTest, BecomingCurrentSwitchesTheSelectionData)

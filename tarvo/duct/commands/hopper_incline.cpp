@@ -43,7 +43,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
 #include "tarvo/app/shared/part_reads.h"
 
 #include "host/base/format.h"
@@ -794,17 +794,17 @@ namespace tarvo::duct {
 bool AskHopperInclineChoice(bool round, HopperInclineChoice& choice)
 {
     CSlopeDispositionDlg dialog;
-    if (dialog.DoModal(round, 0) != 1)
+    if (dialog.DoModal(round ? 1 : 0, false) != 1)
         return false;
-    choice.w = dialog.m_dW;
-    choice.h = dialog.m_dH;
-    choice.gap = dialog.m_dDistance;
-    choice.length = dialog.m_dLSize;
-    choice.heightStep = dialog.m_dHeightDiff;
-    choice.vertical = dialog.m_nVertical;
-    choice.planAlign = dialog.m_nPlanAlign;
-    choice.sectionAlign = dialog.m_nSectionAlign;
-    choice.hopperKind = dialog.m_nHopperKind;
+    choice.w = dialog.ductWidth;
+    choice.h = dialog.ductHeight;
+    choice.gap = dialog.partDistance;
+    choice.length = dialog.lengthScale;
+    choice.heightStep = dialog.heightDifference;
+    choice.vertical = dialog.vertical;
+    choice.planAlign = dialog.planAlignment;
+    choice.sectionAlign = dialog.sectionAlignment;
+    choice.hopperKind = dialog.hopperKind;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/route_run.h"
 
+#include "host/db/entity.h"
 #include "host/geom/point_vector.h"
 
 #include <cstddef>

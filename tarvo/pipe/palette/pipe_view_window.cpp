@@ -6,6 +6,7 @@
 #include "tarvo/app/files/pipe_readers.h"
 #include "tarvo/app/records/current_project.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/bend_radius_list.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/flexduct/flex_part_list.h"
@@ -42,8 +43,6 @@ constexpr unsigned kListViewExOneClickActivate = 0x40;
 constexpr host::MessageId kListViewSetHoverTime = 0x1047;
 constexpr host::WParam kKeyEnter = 0x0D;
 constexpr host::WParam kKeyEscape = 0x1B;
-constexpr const wchar_t* kDefaultRadii[] = {L"80", L"100", L"150", L"200", L"300"};
-constexpr wchar_t kRadiusFile[] = L"\\プロジェクト定義データ\\配管内Rデータ.dat";
 
 host::WindowHandle MakeControl(host::WindowHandle parent, std::wstring_view className,
                                const std::wstring& text, unsigned style, host::RectPx rect, int id)
@@ -76,20 +75,6 @@ std::unique_ptr<CJComboBox> MakeColumnList(host::WindowHandle parent, int id, ho
     return list;
 }
 
-// The R values of the system folder's R data (every field of every line); the five defaults
-// when it gives none.
-host::StringList RadiusValues()
-{
-    const std::wstring system = tarvo::SystemFolder();
-    host::StringList values;
-    if (!system.empty())
-        for (std::wstring& value : tarvo::ReadAllFields(system + kRadiusFile))
-            if (!value.empty())
-                values.push_back(std::move(value));
-    if (values.empty())
-        values.assign(std::begin(kDefaultRadii), std::end(kDefaultRadii));
-    return values;
-}
 
 }  // namespace
 
@@ -181,7 +166,7 @@ host::LResult CPipeView::OnCreate(host::Message& m)
         MakeColumnList(Handle(), ids::kRadiusList,
                        host::DialogUnitsToPixels(pipe::kRadiusListDlu, base), 1, 0, true);
     if (m_radiusList) {
-        for (const std::wstring& value : RadiusValues())
+        for (const std::wstring& value : tarvo::SystemBendRadii(false))
             (void)m_radiusList->AddItem(value, 0);
         (void)m_radiusList->SetCurSel(kDefaultRadiusRow);
     }

@@ -113,8 +113,7 @@ TEST_F(PipePaletteTest, OptionsShapeTheSettingsControls)
 TEST_F(PipePaletteTest, TheRValuesComeFromTheRDataOrAreTheFiveDefaults)
 {
     OpenPalette();
-    EXPECT_EQ(Items(ids::kRadiusList),
-              (std::vector<std::wstring>{L"100", L"150", L"200", L"250", L"300", L"400"}));
+    EXPECT_EQ(Items(ids::kRadiusList), (std::vector<std::wstring>{L"80", L"100", L"150"}));
     WriteBytes(SystemDir() / "プロジェクト定義データ" / "配管内Rデータ.dat", "\r\n");
     fs::remove(SystemDir() / "プロジェクト定義データ" / "配管内R初期値.dat");
     host::ClearFileCache();

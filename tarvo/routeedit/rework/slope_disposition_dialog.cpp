@@ -1,6 +1,8 @@
 // Dialog 585: its template, the two hopper kinds offered for the elbow's shape, the fields
 // following the chosen kind, and the entries checked on OK.
-#include "tarvo/routeedit/slope_disposition_dialog.h"
+#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
+
+#include "tarvo/routeedit/rework/slope_disposition_pictures.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -8,8 +10,12 @@
 #include "host/ui/dialog_template.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
+#include "host/ui/label.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_centring.h"
 
 #include <algorithm>
 #include <array>
@@ -76,10 +82,11 @@ host::DialogTemplate SlopeDispositionTemplate()
     t.rectDlu = {0, 0, 290, 196};
     const unsigned edit = kBorder | kEditAutoHScroll | kTabStop;
     const unsigned radio = kButtonAutoRadio | kTabStop;
+    const unsigned picture = kLabelBitmap | kBorder;
     constexpr int kStatic = -1;
     t.items = {
-        {s::kRectPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
-        {s::kRoundPicture, L"Static", L"", {8, 8, 120, 72}, kBorder},
+        {s::kRectPicture, L"Static", L"", {8, 8, 120, 72}, picture},
+        {s::kRoundPicture, L"Static", L"", {8, 8, 120, 72}, picture},
         {s::kFirstKindRadio, L"Button", L"", {134, 18, 144, 28}, radio | kGroup},
         {s::kFirstKindLabel, L"Static", L"角ホッパー", {146, 18, 206, 28}},
         {s::kSecondKindRadio, L"Button", L"", {210, 18, 220, 28}, radio},
@@ -102,18 +109,18 @@ host::DialogTemplate SlopeDispositionTemplate()
          kButtonAutoCheckBox | kTabStop},
         {s::kPlanLabel, L"Static", L"平面", {10, 134, 40, 144}},
         {s::kPlanRadios[0], L"Button", L"", {44, 134, 54, 144}, radio | kGroup},
-        {s::kPlanIcons[0], L"Static", L"", {56, 132, 96, 146}, kBorder},
+        {s::kPlanIcons[0], L"Static", L"", {56, 132, 96, 146}, picture},
         {s::kPlanRadios[1], L"Button", L"", {124, 134, 134, 144}, radio},
-        {s::kPlanIcons[1], L"Static", L"", {136, 132, 176, 146}, kBorder},
+        {s::kPlanIcons[1], L"Static", L"", {136, 132, 176, 146}, picture},
         {s::kPlanRadios[2], L"Button", L"", {204, 134, 214, 144}, radio},
-        {s::kPlanIcons[2], L"Static", L"", {216, 132, 256, 146}, kBorder},
+        {s::kPlanIcons[2], L"Static", L"", {216, 132, 256, 146}, picture},
         {s::kSectionLabel, L"Static", L"断面", {10, 154, 40, 164}},
         {s::kSectionRadios[0], L"Button", L"", {44, 154, 54, 164}, radio | kGroup},
-        {s::kSectionIcons[0], L"Static", L"", {56, 152, 96, 166}, kBorder},
+        {s::kSectionIcons[0], L"Static", L"", {56, 152, 96, 166}, picture},
         {s::kSectionRadios[1], L"Button", L"", {124, 154, 134, 164}, radio},
-        {s::kSectionIcons[1], L"Static", L"", {136, 152, 176, 166}, kBorder},
+        {s::kSectionIcons[1], L"Static", L"", {136, 152, 176, 166}, picture},
         {s::kSectionRadios[2], L"Button", L"", {204, 154, 214, 164}, radio},
-        {s::kSectionIcons[2], L"Static", L"", {216, 152, 256, 166}, kBorder},
+        {s::kSectionIcons[2], L"Static", L"", {216, 152, 256, 166}, picture},
         {s::kAlignFrame, L"Button", L"面合わせ位置", {4, 120, 286, 172}, kButtonGroupBox | kGroup},
         {host::kIdOk,
          L"Button",
@@ -153,25 +160,54 @@ CSlopeDispositionDlg::CSlopeDispositionDlg(host::Window* parent)
 {
 }
 
-CSlopeDispositionDlg::~CSlopeDispositionDlg() = default;
-
-int CSlopeDispositionDlg::DoModal(bool round, int offerVertical)
+CSlopeDispositionDlg::~CSlopeDispositionDlg()
 {
-    m_bRound = round;
-    m_dW = m_dH = m_dDistance = m_dLSize = m_dHeightDiff = 0.0;
-    m_bOfferVertical = offerVertical != 0;
-    m_nVertical = m_nPlanAlign = m_nHopperKind = m_nSectionAlign = -1;
+    DropPictures();
+}
+
+void CSlopeDispositionDlg::DropPictures()
+{
+    for (const host::IconHandle picture : m_pictures)
+        (void)host::DestroyIcon(picture);
+    m_pictures.clear();
+}
+
+void CSlopeDispositionDlg::ShowPicture(int id, const host::Bitmap& picture)
+{
+    const host::IconHandle icon = host::CreateIconFromImage(picture);
+    m_pictures.push_back(icon);
+    (void)host::Send(Item(id), host::msg::kLabelSetImage, host::kImageBitmap,
+                     static_cast<host::LParam>(icon));
+}
+
+void CSlopeDispositionDlg::DrawPictures()
+{
+    DropPictures();
+    const int run = Round() ? slope_ids::kRoundPicture : slope_ids::kRectPicture;
+    ShowPicture(run, tarvo::routeedit::DrawSlopeRunPicture(Round(), Item(run).ClientRect().Size()));
+    for (int i = 0; i < 3; ++i)
+        for (int id : {slope_ids::kPlanIcons[i], slope_ids::kSectionIcons[i]})
+            ShowPicture(id, tarvo::routeedit::DrawAlignmentPicture(i, Item(id).ClientRect().Size()));
+}
+
+int CSlopeDispositionDlg::DoModal(int round, bool offerVertical)
+{
+    roundMode = round;
+    ductWidth = ductHeight = partDistance = lengthScale = heightDifference = 0.0;
+    showVertical = offerVertical ? 1 : 0;
+    vertical = planAlignment = hopperKind = sectionAlignment = -1;
     return RunModal() == host::kIdOk ? 1 : 0;
 }
 
 bool CSlopeDispositionDlg::OnInit()
 {
-    ShowItem(Item(slope_ids::kRectPicture), !m_bRound);
-    ShowItem(Item(slope_ids::kRoundPicture), m_bRound);
-    const auto& kinds = m_bRound ? kRoundKindTexts : kRectKindTexts;
+    ShowItem(Item(slope_ids::kRectPicture), !Round());
+    ShowItem(Item(slope_ids::kRoundPicture), Round());
+    DrawPictures();
+    const auto& kinds = Round() ? kRoundKindTexts : kRectKindTexts;
     Item(slope_ids::kFirstKindLabel).SetText(kinds[0]);
     Item(slope_ids::kSecondKindLabel).SetText(kinds[1]);
-    ShowItem(Item(slope_ids::kVerticalCheck), m_bOfferVertical);
+    ShowItem(Item(slope_ids::kVerticalCheck), showVertical != 0);
     for (int id : {slope_ids::kWidthEdit, slope_ids::kHeightEdit, slope_ids::kDistanceEdit,
                    slope_ids::kLengthEdit, slope_ids::kHeightDiffEdit})
         Item(id).SetText(L"0");
@@ -183,6 +219,7 @@ bool CSlopeDispositionDlg::OnInit()
     SetChecked(Item(slope_ids::kFirstKindRadio), true);
     SetChecked(Item(slope_ids::kSecondKindRadio), false);
     ShowChosenKind();
+    (void)host::CentreWindowOver(Handle(), host::MainWindow());
     return true;
 }
 
@@ -212,12 +249,12 @@ void CSlopeDispositionDlg::ShowChosenKind()
 {
     const bool second = SecondKindChosen();
     // A round straight duct: 角丸ホッパー on a rectangular elbow, 丸ホッパー on a round one.
-    const bool roundDuct = m_bRound ? !second : second;
+    const bool roundDuct = Round() ? !second : second;
     Item(slope_ids::kWidthLabel).SetText(roundDuct ? kDiameterTitle : kWidthTitle);
     ShowItem(Item(slope_ids::kHeightLabel), !roundDuct);
     ShowItem(Item(slope_ids::kHeightEdit), !roundDuct);
     // A round elbow's alignments and L size matter only to 丸角ホッパー.
-    const bool aligned = !m_bRound || second;
+    const bool aligned = !Round() || second;
     std::vector<int> alignment = {slope_ids::kAlignFrame, slope_ids::kPlanLabel,
                                   slope_ids::kSectionLabel};
     for (int i = 0; i < 3; ++i)
@@ -238,11 +275,11 @@ void CSlopeDispositionDlg::OnAccept()
         double* value;
     };
     const Entry entries[] = {
-        {slope_ids::kWidthEdit, Item(slope_ids::kWidthLabel).Text(), true, &m_dW},
-        {slope_ids::kHeightEdit, kHeightTitle, true, &m_dH},
-        {slope_ids::kDistanceEdit, kDistanceTitle, false, &m_dDistance},
-        {slope_ids::kLengthEdit, kLengthTitle, true, &m_dLSize},
-        {slope_ids::kHeightDiffEdit, kHeightDiffTitle, true, &m_dHeightDiff},
+        {slope_ids::kWidthEdit, Item(slope_ids::kWidthLabel).Text(), true, &ductWidth},
+        {slope_ids::kHeightEdit, kHeightTitle, true, &ductHeight},
+        {slope_ids::kDistanceEdit, kDistanceTitle, false, &partDistance},
+        {slope_ids::kLengthEdit, kLengthTitle, true, &lengthScale},
+        {slope_ids::kHeightDiffEdit, kHeightDiffTitle, true, &heightDifference},
     };
     for (const Entry& entry : entries) {
         const std::wstring text = Item(entry.id).Text();
@@ -260,13 +297,13 @@ void CSlopeDispositionDlg::OnAccept()
         const std::wstring text = Item(entry.id).Text();
         *entry.value = text.empty() ? 0.0 : host::WtoF(text);
     }
-    if (m_bOfferVertical)
-        m_nVertical = IsChecked(Item(slope_ids::kVerticalCheck)) ? 1 : 0;
+    if (showVertical != 0)
+        vertical = IsChecked(Item(slope_ids::kVerticalCheck)) ? 1 : 0;
     const bool second = SecondKindChosen();
-    m_nHopperKind = (m_bRound ? kRoundFirstKind : 0) + (second ? 1 : 0);
-    if (!m_bRound || second) {
-        m_nPlanAlign = CheckedIndex(*this, slope_ids::kPlanRadios);
-        m_nSectionAlign = CheckedIndex(*this, slope_ids::kSectionRadios);
+    hopperKind = (Round() ? kRoundFirstKind : 0) + (second ? 1 : 0);
+    if (!Round() || second) {
+        planAlignment = CheckedIndex(*this, slope_ids::kPlanRadios);
+        sectionAlignment = CheckedIndex(*this, slope_ids::kSectionRadios);
     }
     End(host::kIdOk);
 }

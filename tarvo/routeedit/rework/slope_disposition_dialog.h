@@ -1,11 +1,16 @@
 // CSlopeDispositionDlg: dialog 585 "ダクト勾配配置", in which the user gives the sloped run the
 // hopper incline builds: the hopper kind (two choices for the picked elbow's shape), the straight
 // duct's size, the distance between the elbow and the hopper, the hopper's length along the
-// slope, the height difference, the vertical flag and the plan and section alignment. Its
-// explanatory pictures are left empty. Main thread only.
+// slope, the height difference, the vertical flag and the plan and section alignment. Main thread
+// only.
 #pragma once
 
 #include "host/ui/dialog.h"
+#include "host/ui/icon.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace host {
 struct DialogTemplate;
@@ -53,30 +58,37 @@ public:
     explicit CSlopeDispositionDlg(host::Window* parent = nullptr);
     ~CSlopeDispositionDlg() override;
 
-    // Runs the dialog for an elbow (round true: a round elbow, offered 丸ホッパー and 丸角ホッパー;
-    // false: 角ホッパー and 角丸ホッパー) with the numbers at 0 and the choices at -1; offerVertical
+    // Runs the dialog for an elbow (roundMode 1: a round elbow, offered 丸ホッパー and 丸角ホッパー;
+    // 0: 角ホッパー and 角丸ホッパー) with the numbers at 0 and the choices at -1; offerVertical
     // shows "垂直方向". 1 for OK, 0 otherwise; the results are read only after OK.
-    int DoModal(bool round, int offerVertical);
+    int DoModal(int round, bool offerVertical);
 
     bool OnInit() override;
     void OnAccept() override;
     host::LResult OnMessage(host::Message& m) override;
 
-    // Results.
-    double m_dW = 0.0;
-    double m_dH = 0.0;
-    double m_dDistance = 0.0;    // 部品間距離
-    double m_dLSize = 0.0;       // 拡大縮小 L寸
-    double m_dHeightDiff = 0.0;  // 高さ差分
-    int m_nVertical = -1;        // 垂直方向, -1 when not offered
-    int m_nPlanAlign = -1;       // 0 centred, 1 one side, 2 the other side; -1 when not asked
-    int m_nSectionAlign = -1;    // 0 centred, 1 tops flush, 2 bottoms flush; -1 when not asked
-    int m_nHopperKind = -1;  // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
-    bool m_bRound = false;
-    bool m_bOfferVertical = false;
+    // Results, in the order the dialog asks for them.
+    std::int32_t roundMode = 0;
+    double ductWidth = 0.0;         // the straight duct's W, or its D when it is round
+    double ductHeight = 0.0;        // the straight duct's H
+    double partDistance = 0.0;      // 部品間距離
+    double lengthScale = 0.0;       // 拡大縮小 L寸
+    double heightDifference = 0.0;  // 高さ差分
+    std::uint8_t showVertical = 0;  // whether "垂直方向" is offered
+    std::int32_t vertical = -1;     // 垂直方向, -1 when not offered
+    std::int32_t planAlignment = -1;  // 0 centred, 1 one side, 2 the other side; -1 not asked
+    std::int32_t hopperKind = -1;  // 0 角ホッパー, 1 角丸ホッパー, 2 丸ホッパー, 3 丸角ホッパー
+    std::int32_t sectionAlignment = -1;  // 0 centred, 1 tops flush, 2 bottoms flush; -1 not asked
 
 private:
+    bool Round() const { return roundMode != 0; }
+    // The explanatory pictures for the elbow's shape, made afresh at each opening.
+    void DrawPictures();
+    void ShowPicture(int id, const host::Bitmap& picture);
+    void DropPictures();
     // The fields follow the chosen kind: the straight duct's W or D, its H, the alignments.
     void ShowChosenKind();
     bool SecondKindChosen() const;
+
+    std::vector<host::IconHandle> m_pictures;  // made here, destroyed with the dialog
 };
