@@ -7,6 +7,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/files/project_file.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/equipment/engine/attribute_table.h"
 #include "tarvo/equipment/engine/flange_rules.h"
 #include "tarvo/equipment/engine/route_part_members.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -52,14 +53,6 @@ bool InsideFolder(const std::wstring& path, const std::wstring& folder)
     if (folder.empty())
         return false;
     return host::StartsWithCaseless(path, WithClosingSeparator(NormalisedFolderPath(folder)));
-}
-
-std::optional<host::StringList> ReadAttributes(const std::wstring& table)
-{
-    host::StringList fields;
-    if (table.empty() || KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        return std::nullopt;
-    return fields;
 }
 
 void Rotate(host::Entity& member, double degrees)
@@ -127,7 +120,7 @@ std::optional<SetMember> MakeNamedMember(CKikiDlg& palette, const std::wstring& 
         SetMemberViewFor(flipped, SuffixView(PartViewSuffix(partFile)), shared);
     const std::optional<std::wstring> table = SetRowTable(name);
     const std::optional<host::StringList> attributes =
-        table ? ReadAttributes(*table) : std::nullopt;
+        table ? ReadAttributeTable(*table) : std::nullopt;
     SetMember member;
     if (!attributes) {
         if (!host::StartsWithCaseless(name, L"P="))

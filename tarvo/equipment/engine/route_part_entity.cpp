@@ -9,6 +9,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/equipment/engine/attribute_table.h"
 #include "tarvo/equipment/engine/flange_rules.h"
 #include "tarvo/equipment/engine/inline_combination.h"
 #include "tarvo/equipment/engine/placement_set.h"
@@ -44,14 +45,6 @@ CombinationResolver& Resolver()
 {
     static CombinationResolver resolver = nullptr;
     return resolver;
-}
-
-std::optional<host::StringList> ReadAttributes(const std::wstring& table)
-{
-    host::StringList fields;
-    if (table.empty() || KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        return std::nullopt;
-    return fields;
 }
 
 bool DrawingExists(const std::wstring& drawing)
@@ -169,7 +162,7 @@ int PlaceCombination(CKikiDlg& palette, const InlineCombination& combination,
     // The resolved table is taken only inside the part libraries, as a set row's.
     const std::optional<std::wstring> first = SetRowTable(resolved);
     const std::optional<host::StringList> attributes =
-        first ? ReadAttributes(*first) : std::nullopt;
+        first ? ReadAttributeTable(*first) : std::nullopt;
     if (!attributes)
         return kCombinationNotPlaced;
     palette.m_partTable = *first;
@@ -192,7 +185,7 @@ int PlaceCombination(CKikiDlg& palette, const InlineCombination& combination,
 std::optional<int> MakeInlineOrSet(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
     const KikiCurrentPart& part = KikiPlacement().currentPart;
-    if (palette.m_drag != nullptr && ReadAttributes(part.tablePaths[0])) {
+    if (palette.m_drag != nullptr && ReadAttributeTable(part.tablePaths[0])) {
         host::StringList lines;
         for (const host::StringList& row : ReadSetRows(part.tablePaths[0]))
             lines.push_back(host::Join(row, L"|"));
@@ -287,7 +280,7 @@ int KikiDlg_MakeRoutePartEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>
     }
     const KikiCurrentPart& part = KikiPlacement().currentPart;
     const std::optional<host::StringList> flangeTable =
-        part.flangeFile.empty() ? std::nullopt : ReadAttributes(KikiPlacement().flangeTable);
+        part.flangeFile.empty() ? std::nullopt : ReadAttributeTable(KikiPlacement().flangeTable);
     if (!flangeTable)
         return MakePlainRoutePart(palette, out);
     const std::optional<std::wstring> flange =
