@@ -1,0 +1,311 @@
+// The slope commands KX_SLOPE_INDIVIDUAL and KX_SLOPE_LUMP on drawn pipe runs: the ratio read
+// from the lump dialog, the heights the run takes, the start of a run that already slopes, the
+// stand symbol that ends a run, the branch that leads back into the route, and the picks.
+#include "tarvo/routeedit/rework/route_slope_dialogs.h"
+#include "tarvo/routeedit/rework/route_slope_lump.h"
+#include "tarvo/routeedit/rework/route_slope_values.h"
+
+#include "tarvo/app/command_handlers.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/pipe/tests/pipe_route_builder.h"
+
+#include "tarvo/pipe/common/pipe_common.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/command_loop.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/pump.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+using pipe::testing::PipeRouteBuilder;
+namespace ids = tarvo::routeedit::route_slope;
+
+class RouteSlopeTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        UseSettingsText("", "SLOPE_VALFLOAT=ON");
+        pipes = std::make_unique<PipeRouteBuilder>(Db());
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        host::SetModalDialogWaitHook({});
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        pipes.reset();
+        RouteDrawingTest::TearDown();
+    }
+    host::ObjectId Piece(Point3d a, Point3d b, const std::wstring& height,
+                         const std::wstring& slope = L"0")
+    {
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        return Keep(pipes->PieceWith(a, b, L"RT-001",
+                                     {{L"S401", height},
+                                      {L"S402", slope},
+                                      {L"S304", std::to_wstring(static_cast<int>(length))}}));
+    }
+    host::ObjectId Keep(host::ObjectId id)
+    {
+        members.push_back(id);
+        return id;
+    }
+    // P1 from 0,0 to 950,0, an elbow at 1000,0 turning up and P2 from 1000,50 up to 1000,1050,
+    // in one route group.
+    void BuildBend(const std::wstring& firstHeight = L"1000",
+                   const std::wstring& secondHeight = L"1000", const std::wstring& slope = L"0")
+    {
+        p1 = Piece({0, 0, 0}, {950, 0, 0}, firstHeight, slope);
+        elbow = Keep(pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}},
+                                  {{L"S401", firstHeight}}));
+        p2 = Piece({1000, 50, 0}, {1000, 1050, 0}, secondHeight);
+        Group();
+    }
+    void Group() { (void)pipes->Group(L"RTGR00001", members); }
+    static std::wstring Attribute(host::ObjectId part, const wchar_t* id)
+    {
+        return tarvo::pipe::PartAttribute(part, id);
+    }
+    static double Number(host::ObjectId part, const wchar_t* id)
+    {
+        return host::WtoF(Attribute(part, id));
+    }
+    static void Pick(host::ObjectId id)
+    {
+        host::InputQueue::Get().Push(host::PickByHandle{{id.GetHandle().ToText()}});
+    }
+    static void Queue(int control, host::UiVerb verb,
+                      std::variant<std::monostate, int, std::wstring> value = {})
+    {
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = ids::kCaption,
+                                                    .controlId = control,
+                                                    .verb = verb,
+                                                    .value = std::move(value)});
+    }
+    // Runs the command's own handler as the host runs a command, with the input queued first.
+    void Run(const wchar_t* name)
+    {
+        ASSERT_TRUE(HasOwnHandler(name));
+        const std::wstring local = std::wstring(L"KXTEST_") + name;
+        (void)host::CommandStack::Get().RemoveGroup(L"KXTEST");
+        ASSERT_EQ(host::CommandStack::Get().Add(L"KXTEST", local, L"", {}, HandlerOf(name)),
+                  host::Status::Ok);
+        (void)host::RunCommand(local);
+        host::InputQueue::Get().Clear();
+        host::PumpUntilIdle();
+    }
+
+    std::unique_ptr<PipeRouteBuilder> pipes;
+    host::ObjectIdList members;
+    host::ObjectId p1, elbow, p2;
+};
+
+TEST(LumpSlopeText, RatiosAndNumbersGiveTheSlopeAndEveryOtherTextIsRefused)
+{
+    struct Case {
+        const wchar_t* text;
+        double slope;  // when accepted
+        const wchar_t* refusal;
+    };
+    const Case cases[] = {
+        {L"-1/50", -0.02, L""},
+        {L"1/100", 0.01, L""},
+        {L"3/200", 0.015, L""},
+        {L"0.005", 0.005, L""},
+        {L"1/0", 0, L"入力値が違います。"},
+        {L"0/100", 0, L"入力値が違います。"},
+        {L"1/", 0, L"入力値が違います。"},
+        {L"", 0, L"入力値が違います。"},
+        {L"1/2/3", 0, L"入力値が違います。"},
+        {L"ｸﾘｱ", 0, L"[ｸﾘｱ]には、数値を入力してください。"},
+        {L"1:50", 0, L"[1:50]には、数値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        const tarvo::routeedit::LumpSlopeReading reading = tarvo::routeedit::ReadLumpSlope(c.text);
+        EXPECT_EQ(reading.refusal, c.refusal);
+        EXPECT_EQ(reading.slope.has_value(), *c.refusal == L'\0');
+        if (reading.slope)
+            EXPECT_DOUBLE_EQ(*reading.slope, c.slope);
+    }
+}
+
+TEST(SlopeBetweenHeights, EqualHeightsAndARunWithoutLengthStayLevel)
+{
+    EXPECT_DOUBLE_EQ(tarvo::routeedit::SlopeBetweenHeights(1000, 1020, 2000), 0.01);
+    EXPECT_DOUBLE_EQ(tarvo::routeedit::SlopeBetweenHeights(1000, 980, 1000), -0.02);
+    EXPECT_DOUBLE_EQ(tarvo::routeedit::SlopeBetweenHeights(1000, 1000, 2000), 0.0);
+    EXPECT_DOUBLE_EQ(tarvo::routeedit::SlopeBetweenHeights(1000, 1100, 0), 0.0);
+}
+
+// "-1/50" typed into the lump dialog: each piece slopes by -0.02 and takes the height its middle
+// lies at along the run from the start at P1's free end.
+TEST_F(RouteSlopeTest, LumpSlopeMinusOneInFiftyLowersTheRunByItsDistance)
+{
+    BuildBend();
+    Pick(p1);
+    Pick(elbow);
+    Queue(ids::kSlopeCombo, host::UiVerb::Set, std::wstring(L"-1/50"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    Run(L"KX_SLOPE_LUMP");
+    EXPECT_EQ(Attribute(p1, L"S402"), L"-0.02");
+    EXPECT_EQ(Attribute(p2, L"S402"), L"-0.02");
+    EXPECT_DOUBLE_EQ(Number(p1, L"S401"), 990.5) << "its middle lies 475 from the start";
+    EXPECT_DOUBLE_EQ(Number(elbow, L"S401"), 980.0) << "it lies 1000 from the start";
+    EXPECT_DOUBLE_EQ(Number(p2, L"S401"), 969.0) << "its middle lies 1550 from the start";
+}
+
+// A ratio with 0 below the stroke is refused in a message box and the dialog stays open: the
+// run keeps its heights until a good ratio is chosen.
+TEST_F(RouteSlopeTest, LumpSlopeRefusesOneInZeroAndKeepsTheDialogOpen)
+{
+    BuildBend();
+    host::Transcript::Get().Clear();
+    Pick(p1);
+    Pick(elbow);
+    Queue(ids::kSlopeCombo, host::UiVerb::Set, std::wstring(L"1/0"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    Queue(host::kIdCancel, host::UiVerb::Click);
+    Run(L"KX_SLOPE_LUMP");
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"入力値が違います。");
+    EXPECT_EQ(boxes[0].caption, ids::kCaption);
+    EXPECT_EQ(Attribute(p1, L"S402"), L"0");
+    EXPECT_EQ(Attribute(p2, L"S401"), L"1000");
+}
+
+// Without decimal heights the list offers "ｸﾘｱ", which OK never accepts.
+TEST_F(RouteSlopeTest, TheClearItemOfTheWholeNumberListIsRefusedAsNoNumber)
+{
+    UseSettingsText("", "");
+    BuildBend();
+    host::Transcript::Get().Clear();
+    Pick(p1);
+    Pick(elbow);
+    Queue(ids::kSlopeCombo, host::UiVerb::Select, std::wstring(L"ｸﾘｱ"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    Queue(host::kIdCancel, host::UiVerb::Click);
+    Run(L"KX_SLOPE_LUMP");
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"[ｸﾘｱ]には、数値を入力してください。");
+    EXPECT_EQ(Attribute(p1, L"S402"), L"0");
+}
+
+// The single slope between a start and an end height: equal heights give a level run at the start
+// height, different ones the slope over the run's length.
+TEST_F(RouteSlopeTest, IndividualSlopeRunsFromTheStartHeightToTheEndHeight)
+{
+    struct Case {
+        const wchar_t* endHeight;
+        const wchar_t* slope;
+        double firstHeight, secondHeight;
+    };
+    // The run is 1950 long: the two pieces' S304.
+    const Case cases[] = {{L"1000", L"0", 1000, 1000}, {L"1039", L"0.02", 1009.5, 1031}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.endHeight));
+        members.clear();
+        BuildBend(L"1000", L"1200");
+        Pick(p1);
+        Pick(elbow);
+        Pick(p2);
+        Queue(ids::kEndHeightEdit, host::UiVerb::Set, std::wstring(c.endHeight));
+        Queue(host::kIdOk, host::UiVerb::Click);
+        Run(L"KX_SLOPE_INDIVIDUAL");
+        EXPECT_EQ(Attribute(p1, L"S402"), c.slope);
+        EXPECT_EQ(Attribute(p2, L"S402"), c.slope);
+        EXPECT_DOUBLE_EQ(Number(p1, L"S401"), c.firstHeight);
+        EXPECT_DOUBLE_EQ(Number(p2, L"S401"), c.secondHeight);
+    }
+}
+
+// A start piece that slopes already: the dialog shows the height its slope gives at its free end
+// and does not let it be changed; the end height is the end piece's, cut to a whole number.
+TEST_F(RouteSlopeTest, ASlopedStartKeepsItsHeightAndTheStartFieldIsDisabled)
+{
+    BuildBend(L"1000", L"1200.7", L"0.01");
+    std::wstring shown, endShown;
+    bool enabled = true;
+    host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+        shown = dialog.Item(ids::kStartHeightEdit).Text();
+        endShown = dialog.Item(ids::kEndHeightEdit).Text();
+        enabled = dialog.Item(ids::kStartHeightEdit).IsEnabled();
+        host::InputQueue::Get().Push(host::UiAction{.windowCaption = ids::kCaption,
+                                                    .controlId = host::kIdCancel,
+                                                    .verb = host::UiVerb::Click});
+    });
+    CSlopeIndividual dialog({p1, elbow, p2}, {});
+    EXPECT_DOUBLE_EQ(dialog.startHeight, 995.25) << "475 back from its middle at 0.01";
+    EXPECT_EQ(dialog.startPoint, (Point3d{0, 0, 0}));
+    EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
+    EXPECT_EQ(shown, L"995.25");
+    EXPECT_EQ(endShown, L"1200");
+    EXPECT_FALSE(enabled);
+}
+
+// A run that reaches a stand symbol stops before it; the stand symbols beside the run are sloped
+// with it.
+TEST_F(RouteSlopeTest, AStandSymbolEndsTheRunAndStandsBesideItAreSlopedWithIt)
+{
+    BuildBend();
+    const host::ObjectId stand = pipes->Special({1000, 1050, 0}, {{1000, 1050, 0}});
+    const host::ObjectId beside = pipes->Special({0, 0, 0}, {{0, 0, 0}});
+    EXPECT_EQ(PipeComn_PgetPartsType(stand), tarvo::routeedit::kSlopeStand);
+    EXPECT_EQ(tarvo::routeedit::RunBeforeStand({p1, elbow, p2, stand, p1}),
+              (host::ObjectIdList{p1, elbow, p2}));
+    EXPECT_EQ(tarvo::routeedit::RunWithSideStands({p1, elbow}, {p2, beside}),
+              (host::ObjectIdList{p1, elbow, beside}));
+    CSlopeLump dialog({p1, elbow, p2, stand}, {});
+    EXPECT_EQ(dialog.routeParts, (host::ObjectIdList{p1, elbow, p2}));
+}
+
+// The second pick must be connected to the first: a fitting of another run is passed over and the
+// prompt repeats until the elbow of the start piece is picked.
+TEST_F(RouteSlopeTest, ASecondPickNotConnectedToTheFirstIsRefused)
+{
+    BuildBend();
+    members.clear();
+    const host::ObjectId far = Keep(pipes->Elbow({5000, 0, 0}, {{5000, 0, 0}, {5000, 0, 0}},
+                                                 {{L"S401", L"1000"}}));
+    (void)pipes->Group(L"RTGR00002", members);
+    Pick(p1);
+    Pick(far);
+    Pick(elbow);
+    Queue(ids::kSlopeCombo, host::UiVerb::Set, std::wstring(L"1/100"));
+    Queue(host::kIdOk, host::UiVerb::Click);
+    Run(L"KX_SLOPE_LUMP");
+    EXPECT_EQ(Attribute(p1, L"S402"), L"0.01") << "the elbow of P1 was taken";
+    EXPECT_EQ(Attribute(far, L"S401"), L"1000");
+}
+
+// Cancel at the first pick ends the command and changes nothing.
+TEST_F(RouteSlopeTest, CancelAtAPickChangesNothing)
+{
+    BuildBend();
+    Pick(p1);
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    Run(L"KX_SLOPE_LUMP");
+    EXPECT_EQ(Attribute(p1, L"S402"), L"0");
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
