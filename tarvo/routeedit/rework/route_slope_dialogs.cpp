@@ -11,10 +11,13 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/edit_box.h"
 #include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <array>
 

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -68,16 +69,18 @@ protected:
     }
     // P1 from 0,0 to 950,0, an elbow at 1000,0 turning up and P2 from 1000,50 up to 1000,1050,
     // in one route group.
+    // y moves the whole route up, for a second route in the same drawing.
     void BuildBend(const std::wstring& firstHeight = L"1000",
-                   const std::wstring& secondHeight = L"1000", const std::wstring& slope = L"0")
+                   const std::wstring& secondHeight = L"1000", const std::wstring& slope = L"0",
+                   double y = 0)
     {
-        p1 = Piece({0, 0, 0}, {950, 0, 0}, firstHeight, slope);
-        elbow = Keep(pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}},
+        members.clear();
+        p1 = Piece({0, y, 0}, {950, y, 0}, firstHeight, slope);
+        elbow = Keep(pipes->Elbow({1000, y, 0}, {{950, y, 0}, {1000, y + 50, 0}},
                                   {{L"S401", firstHeight}}));
-        p2 = Piece({1000, 50, 0}, {1000, 1050, 0}, secondHeight);
-        Group();
+        p2 = Piece({1000, y + 50, 0}, {1000, y + 1050, 0}, secondHeight);
+        (void)pipes->Group(L"RTGR" + std::to_wstring(10000 + static_cast<int>(y)), members);
     }
-    void Group() { (void)pipes->Group(L"RTGR00001", members); }
     static std::wstring Attribute(host::ObjectId part, const wchar_t* id)
     {
         return tarvo::pipe::PartAttribute(part, id);
@@ -214,22 +217,27 @@ TEST_F(RouteSlopeTest, TheClearItemOfTheWholeNumberListIsRefusedAsNoNumber)
 TEST_F(RouteSlopeTest, IndividualSlopeRunsFromTheStartHeightToTheEndHeight)
 {
     struct Case {
+        const wchar_t* startHeight;
         const wchar_t* endHeight;
         const wchar_t* slope;
         double firstHeight, secondHeight;
     };
     // The run is 1950 long: the two pieces' S304.
-    const Case cases[] = {{L"1000", L"0", 1000, 1000}, {L"1039", L"0.02", 1009.5, 1031}};
+    const Case cases[] = {{L"1100", L"1100", L"0", 1100, 1100},
+                          {L"1000", L"1039", L"0.02", 1009.5, 1031}};
+    double y = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.endHeight));
-        members.clear();
-        BuildBend(L"1000", L"1200");
+        BuildBend(L"1000", L"1000", L"0", y);
+        y += 5000;
         Pick(p1);
         Pick(elbow);
         Pick(p2);
+        Queue(ids::kStartHeightEdit, host::UiVerb::Set, std::wstring(c.startHeight));
         Queue(ids::kEndHeightEdit, host::UiVerb::Set, std::wstring(c.endHeight));
         Queue(host::kIdOk, host::UiVerb::Click);
         Run(L"KX_SLOPE_INDIVIDUAL");
+        EXPECT_TRUE(TakeSentCommands().empty()) << "the run was found";
         EXPECT_EQ(Attribute(p1, L"S402"), c.slope);
         EXPECT_EQ(Attribute(p2, L"S402"), c.slope);
         EXPECT_DOUBLE_EQ(Number(p1, L"S401"), c.firstHeight);
@@ -254,7 +262,7 @@ TEST_F(RouteSlopeTest, ASlopedStartKeepsItsHeightAndTheStartFieldIsDisabled)
     });
     CSlopeIndividual dialog({p1, elbow, p2}, {});
     EXPECT_DOUBLE_EQ(dialog.startHeight, 995.25) << "475 back from its middle at 0.01";
-    EXPECT_EQ(dialog.startPoint, (Point3d{0, 0, 0}));
+    EXPECT_NEAR(dialog.startPoint.DistanceTo({0, 0, 0}), 0.0, 1e-9) << "P1's free end";
     EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
     EXPECT_EQ(shown, L"995.25");
     EXPECT_EQ(endShown, L"1200");
@@ -277,6 +285,55 @@ TEST_F(RouteSlopeTest, AStandSymbolEndsTheRunAndStandsBesideItAreSlopedWithIt)
     EXPECT_EQ(dialog.routeParts, (host::ObjectIdList{p1, elbow, p2}));
 }
 
+// A tee on the route: P1, the tee, P2 along the route and the branch P3, an elbow, P4 from the
+// tee's third port, in one route group.
+struct TeeRoute {
+    host::ObjectId p1, tee, p2, p3, elbow, p4;
+};
+
+// The branch at a tee of the route is found from the tee, which keeps the height the route gave
+// it and starts the branch there; a branch leading into parts already sloped is left as it is.
+TEST_F(RouteSlopeTest, ABranchIsSlopedFromItsTeeButNeverTwice)
+{
+    struct Case {
+        const char* what;
+        bool p4Done;
+        double p3Height, elbowHeight, p4Height;
+    };
+    // The tee takes 1010 at 1000 along the route; P3's middle lies 300 from it, the elbow 600,
+    // P4's middle 900.
+    const Case cases[] = {{"a new branch", false, 1013, 1016, 1019},
+                          {"a branch into sloped parts", true, 1000, 1000, 1000}};
+    double y = 0;  // each case on a route of its own, apart from the others
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        members.clear();
+        TeeRoute r;
+        r.p1 = Piece({0, y, 0}, {950, y, 0}, L"1000");
+        r.tee = Keep(pipes->Tee({1000, y, 0}, {{950, y, 0}, {1050, y, 0}, {1000, y + 50, 0}},
+                                {{L"S401", L"1000"}}));
+        r.p2 = Piece({1050, y, 0}, {2050, y, 0}, L"1000");
+        r.p3 = Piece({1000, y + 50, 0}, {1000, y + 550, 0}, L"1000");
+        r.elbow = Keep(pipes->Elbow({1000, y + 600, 0}, {{1000, y + 550, 0}, {1050, y + 600, 0}},
+                                    {{L"S401", L"1000"}}));
+        r.p4 = Piece({1050, y + 600, 0}, {1550, y + 600, 0}, L"1000");
+        (void)pipes->Group(y == 0 ? L"RTGR00001" : L"RTGR00002", members);
+        y += 5000;
+        host::ObjectIdList done;
+        if (c.p4Done)
+            done.push_back(r.p4);
+        tarvo::routeedit::ApplyLumpSlope({r.p1, r.tee, r.p2}, {r.p3}, {0, y - 5000, 0}, 1000, 0.01,
+                                         done);
+        EXPECT_DOUBLE_EQ(Number(r.p2, L"S401"), 1015.5) << "its middle lies 1550 along";
+        EXPECT_DOUBLE_EQ(Number(r.tee, L"S401"), 1010);
+        EXPECT_DOUBLE_EQ(Number(r.p3, L"S401"), c.p3Height);
+        EXPECT_DOUBLE_EQ(Number(r.elbow, L"S401"), c.elbowHeight);
+        EXPECT_DOUBLE_EQ(Number(r.p4, L"S401"), c.p4Height);
+        EXPECT_EQ(std::count(done.begin(), done.end(), r.p1), 1);
+        EXPECT_EQ(std::count(done.begin(), done.end(), r.elbow), c.p4Done ? 0 : 1);
+    }
+}
+
 // The second pick must be connected to the first: a fitting of another run is passed over and the
 // prompt repeats until the elbow of the start piece is picked.
 TEST_F(RouteSlopeTest, ASecondPickNotConnectedToTheFirstIsRefused)
@@ -291,9 +348,30 @@ TEST_F(RouteSlopeTest, ASecondPickNotConnectedToTheFirstIsRefused)
     Pick(elbow);
     Queue(ids::kSlopeCombo, host::UiVerb::Set, std::wstring(L"1/100"));
     Queue(host::kIdOk, host::UiVerb::Click);
+    host::Transcript::Get().Clear();
     Run(L"KX_SLOPE_LUMP");
+    int asked = 0;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        asked += line.find(L"接続されてる配管継手を選択:") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(asked, 2) << "asked again after the refused pick";
     EXPECT_EQ(Attribute(p1, L"S402"), L"0.01") << "the elbow of P1 was taken";
     EXPECT_EQ(Attribute(far, L"S401"), L"1000");
+}
+
+// An end pipe the search from the start cannot reach starts the command again.
+TEST_F(RouteSlopeTest, AnEndPipeOffTheRunStartsTheCommandAgain)
+{
+    BuildBend();
+    const host::ObjectId startPiece = p1, startElbow = elbow;
+    BuildBend(L"1000", L"1000", L"0", 5000);
+    Pick(startPiece);
+    Pick(startElbow);
+    Pick(p2);  // on the other route
+    Run(L"KX_SLOPE_INDIVIDUAL");
+    const std::vector<std::wstring> sent = TakeSentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], L"KX_SLOPE_INDIVIDUAL ");
+    EXPECT_EQ(Attribute(startPiece, L"S402"), L"0");
 }
 
 // Cancel at the first pick ends the command and changes nothing.
