@@ -15,7 +15,9 @@
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/command_loop.h"
+#include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
+#include "host/ui/message.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
@@ -210,6 +212,57 @@ TEST_F(RouteSlopeTest, TheClearItemOfTheWholeNumberListIsRefusedAsNoNumber)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"[ｸﾘｱ]には、数値を入力してください。");
     EXPECT_EQ(Attribute(p1, L"S402"), L"0");
+}
+
+// The lump dialog's slopes: with decimal heights an editable list with falling slopes too,
+// otherwise the list alone ending in "ｸﾘｱ"; "1/100" chosen at first either way.
+TEST_F(RouteSlopeTest, TheLumpListFollowsTheDecimalHeightsOption)
+{
+    struct Case {
+        const char* options;
+        std::vector<std::wstring> items;
+        unsigned type;
+    };
+    const Case cases[] = {
+        {"SLOPE_VALFLOAT=ON",
+         {L"1/1", L"1/50", L"1/75", L"1/100", L"1/200", L"-1/1", L"-1/50", L"-1/75", L"-1/100",
+          L"-1/200"},
+         host::style::kComboDropDown},
+        {"", {L"1/1", L"1/50", L"1/75", L"1/100", L"1/200", L"ｸﾘｱ"}, host::style::kComboDropList},
+    };
+    BuildBend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        std::vector<std::wstring> items;
+        std::wstring chosen;
+        unsigned type = 0;
+        host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+            const host::WindowHandle combo = dialog.Item(ids::kSlopeCombo);
+            const auto count = host::Send(combo, host::msg::kComboGetCount, 0, 0);
+            for (host::LResult i = 0; i < count; ++i) {
+                std::wstring text(
+                    static_cast<std::size_t>(
+                        host::Send(combo, host::msg::kComboGetItemTextLength, i, 0)) + 1,
+                    L'\0');
+                (void)host::Send(combo, host::msg::kComboGetItemText, static_cast<host::WParam>(i),
+                                 reinterpret_cast<host::LParam>(text.data()));
+                text.resize(text.size() - 1);
+                items.push_back(text);
+            }
+            chosen = combo.Text();
+            type = combo.Style() & host::style::kComboTypeMask;
+            host::InputQueue::Get().Push(host::UiAction{.windowCaption = ids::kCaption,
+                                                        .controlId = host::kIdCancel,
+                                                        .verb = host::UiVerb::Click});
+        });
+        CSlopeLump dialog({p1, elbow, p2}, {});
+        EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(chosen, L"1/100");
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(Attribute(p1, L"S402"), L"0") << "nothing changes on Cancel";
+    }
 }
 
 // The single slope between a start and an end height: equal heights give a level run at the start
