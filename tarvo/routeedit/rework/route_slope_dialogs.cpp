@@ -20,6 +20,8 @@
 #include "host/ui/messages.h"
 
 #include <array>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -115,8 +117,28 @@ bool CSlopeIndividual::OnInit()
 
 void CSlopeIndividual::OnAccept()
 {
-    startHeight = host::WtoF(Item(ids::kStartHeightEdit).Text());
-    endHeight = host::WtoF(Item(ids::kEndHeightEdit).Text());
+    // A height that is no number would otherwise be read as 0 and pull the whole run there.
+    struct Entry {
+        int id;
+        const wchar_t* title;
+        double* value;
+    };
+    const Entry entries[] = {{ids::kStartHeightEdit, L"基準値", &startHeight},
+                             {ids::kEndHeightEdit, L"設定値", &endHeight}};
+    double values[2] = {};
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const std::optional<double> value = host::ParseRealStrict(Item(entries[i].id).Text());
+        if (!value) {
+            (void)host::ShowMessageBox(
+                Handle(), host::Format(L"[%s]には、数値を入力してください。", entries[i].title),
+                ids::kCaption, host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+            Item(entries[i].id).TakeFocus();
+            return;
+        }
+        values[i] = *value;
+    }
+    for (std::size_t i = 0; i < std::size(entries); ++i)
+        *entries[i].value = values[i];
     const double slope = tarvo::routeedit::SlopeBetweenHeights(
         startHeight, endHeight, tarvo::routeedit::RunLength(routeParts));
     PipeComn_SetSlopeValues(CPipeRoot{},

@@ -298,6 +298,34 @@ TEST_F(RouteSlopeTest, IndividualSlopeRunsFromTheStartHeightToTheEndHeight)
     }
 }
 
+// A height that is no number is refused in a message box, the dialog staying open, instead of
+// being read as 0.
+TEST_F(RouteSlopeTest, IndividualSlopeRefusesAHeightThatIsNoNumber)
+{
+    struct Case {
+        int id;
+        const wchar_t* text;
+        const wchar_t* message;
+    };
+    const Case cases[] = {{ids::kEndHeightEdit, L"12a0", L"[設定値]には、数値を入力してください。"},
+                          {ids::kStartHeightEdit, L"", L"[基準値]には、数値を入力してください。"}};
+    BuildBend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.text));
+        host::Transcript::Get().Clear();
+        Queue(c.id, host::UiVerb::Set, std::wstring(c.text));
+        Queue(host::kIdOk, host::UiVerb::Click);
+        Queue(host::kIdCancel, host::UiVerb::Click);
+        CSlopeIndividual dialog({p1, elbow, p2}, {});
+        EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
+        const auto& boxes = host::Transcript::Get().MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(Attribute(p2, L"S401"), L"1000");
+        EXPECT_EQ(Attribute(p2, L"S402"), L"0");
+    }
+}
+
 // A start piece that slopes already: the dialog shows the height its slope gives at its free end
 // and does not let it be changed; the end height is the end piece's, cut to a whole number.
 TEST_F(RouteSlopeTest, ASlopedStartKeepsItsHeightAndTheStartFieldIsDisabled)
