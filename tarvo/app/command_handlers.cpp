@@ -80,6 +80,7 @@
 #include "tarvo/routeedit/edit/slope_elbow_connect.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
 #include "tarvo/routeedit/edit/wire_group_hit.h"
+#include "tarvo/routeedit/rework/route_slope_commands.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -244,6 +245,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_PARTS_SELECT", &paramparts::PartsSelectCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
     {L"KX_ROOT_WIREGROUPEDHIT", &routeedit::WireGroupHitCommand},
+    {L"KX_SLOPE_INDIVIDUAL", &routeedit::SlopeIndividualCommand},
+    {L"KX_SLOPE_LUMP", &routeedit::SlopeLumpCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -86,8 +86,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_ROOT_KPIPE", owner::kFlexiblePalettes},
     {L"KX_VIEW_KATOU", owner::kFlexiblePalettes},
     {L"KX_VIEW_KPIPE", owner::kFlexiblePalettes},
-    {L"KX_SLOPE_INDIVIDUAL", owner::kRouteRework},
-    {L"KX_SLOPE_LUMP", owner::kRouteRework},
     {L"KX_KIKI_GUIDELINE", owner::kAddInInterface},
     {L"KX_BDUCT_PARTS", owner::kPartsPreviewPane},
     {L"KX_BOX_PARTS", owner::kPartsPreviewPane},
