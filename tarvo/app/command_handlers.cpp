@@ -77,6 +77,7 @@
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
+#include "tarvo/routeedit/rework/route_height_rework.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -238,6 +239,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
     {L"KX_PARTS_SELECT", &paramparts::PartsSelectCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
+    {L"KX_REJOB2", &RouteEdit_ChangeHeight},
+    {L"KX_REJOB4", &RouteEdit_ChangeHeight45},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

@@ -70,6 +70,19 @@ inline constexpr unsigned kRouteEditPrompt = 1404;           // 経路編集
 inline constexpr unsigned kRouteEditTwoDirections = 1409;    // 角度が2方向以上
 inline constexpr unsigned kRouteEditRotated3DPick = 2025;    // 3D特殊振上げ経路は選択できません
 inline constexpr unsigned kRouteEditRotated3DRun = 2026;     // 3D特殊振上げ経路が含まれます
+// The height rework commands and their target pick.
+inline constexpr unsigned kReworkSearchFailed = 1412;       // サーチできませんでした
+inline constexpr unsigned kReworkHeightMismatch = 1413;     // 高さの違う経路又は部品があります
+inline constexpr unsigned kReworkNoSecondOnAxis = 1414;     // 軸線上に2ﾛｹｰﾄ目の経路がありません
+inline constexpr unsigned kRework45Part = 1416;             // 対象外の部品(45°振り部品)
+inline constexpr unsigned kReworkCross = 1417;              // 対象外の部品(クロス)
+inline constexpr unsigned kReworkTeeAxis = 1419;            // ﾁｰｽﾞの軸側を指定しています
+inline constexpr unsigned kReworkPickRoute = 1423;          // 経路を選択 または [確認情報削除(D)]:
+inline constexpr unsigned kReworkPickRouteAgain = 1424;     // 経路を選択して下さい
+inline constexpr unsigned kReworkPipeOrDuct = 1380;         // 配管かダクトを選択して下さい
+inline constexpr unsigned kReworkPipeDuctOrFlex = 1587;     // 配管かダクトか可とう配管を選択
+inline constexpr unsigned kReworkPickBend = 907;            // 曲がり(R)を選択
+inline constexpr unsigned kReworkBendRefused = 904;         // 配管のRｴﾙﾎﾞｰか配線の曲がりを選択
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択
