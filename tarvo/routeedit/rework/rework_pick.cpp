@@ -20,11 +20,11 @@
 namespace {
 
 constexpr wchar_t kSizeCheckLayer[] = L"_KX_SIZECHECK";
-constexpr int kPipe = 1;
-constexpr int kDuct = 2;
-constexpr int kWiring = 3;
+constexpr int kPickedPipe = 1;
+constexpr int kPickedDuct = 2;
+constexpr int kPickedWiring = 3;
 
-std::wstring PartName(host::ObjectId part)
+std::wstring PickedPartName(host::ObjectId part)
 {
     std::array<wchar_t, 260> name{};
     if (KxComn_GetIDByBlockName(part, name.data()) != 0)
@@ -32,7 +32,7 @@ std::wstring PartName(host::ObjectId part)
     return name.data();
 }
 
-int RouteKindOf(host::ObjectId part)
+int PickedRouteKind(host::ObjectId part)
 {
     int kind = 0;
     (void)RootComn_GetBlockRootKind(part, kind);
@@ -48,7 +48,7 @@ bool StartsWithAny(const std::wstring& name, std::initializer_list<std::wstring_
     return false;
 }
 
-void PrintText(unsigned id)
+void PrintPickMessage(unsigned id)
 {
     host::Print(tarvo::LoadText(id));
 }
@@ -70,22 +70,22 @@ int PickRoutePiece(host::ObjectId& picked, host::ObjectId& part, host::Point3d& 
         }
         if (result != kPickNormal)
             continue;
-        const std::wstring name = PartName(part);
+        const std::wstring name = PickedPartName(part);
         const bool accepted = standSymbols ? StartsWithAny(name, {L"RT", L"RBS-"})
                                            : host::StartsWithCaseless(name, L"RT");
         if (!accepted) {
-            PrintText(tarvo::res::kReworkPickRouteAgain);
+            PrintPickMessage(tarvo::res::kReworkPickRouteAgain);
             continue;
         }
-        routeKind = RouteKindOf(part);
+        routeKind = PickedRouteKind(part);
         const bool flexible = IsFlexibleDuctPart(part) == 1;
         if (flexible && !flexibleAllowed) {
-            PrintText(tarvo::res::kReworkPipeOrDuct);
+            PrintPickMessage(tarvo::res::kReworkPipeOrDuct);
             continue;
         }
-        if (routeKind == kPipe)
+        if (routeKind == kPickedPipe)
             return 0;
-        if (routeKind == kDuct) {
+        if (routeKind == kPickedDuct) {
             if (flexible) {
                 if (flexibleMark != nullptr)
                     *flexibleMark = 1;
@@ -95,17 +95,17 @@ int PickRoutePiece(host::ObjectId& picked, host::ObjectId& part, host::Point3d& 
             }
             return 0;
         }
-        PrintText(flexibleAllowed ? tarvo::res::kReworkPipeDuctOrFlex
+        PrintPickMessage(flexibleAllowed ? tarvo::res::kReworkPipeDuctOrFlex
                                   : tarvo::res::kReworkPipeOrDuct);
     }
 }
 
 bool IsBendCandidate(const std::wstring& name, int kind)
 {
-    if (kind == kPipe)
+    if (kind == kPickedPipe)
         return StartsWithAny(name, {L"RBL", L"RB90L-", L"RB45L-", L"RBSLU-", L"RBSLD-",
                                     L"RB90LU-", L"RB90LD-"});
-    return kind == kWiring && host::StartsWithCaseless(name, L"RB-");
+    return kind == kPickedWiring && host::StartsWithCaseless(name, L"RB-");
 }
 
 int PickBend(host::ObjectId& picked, host::ObjectId& part, host::Point3d& point, int& routeKind)
@@ -118,16 +118,16 @@ int PickBend(host::ObjectId& picked, host::ObjectId& part, host::Point3d& point,
             return kPickCancel;
         if (result != kPickNormal)
             continue;
-        const std::wstring name = PartName(part);
-        const int kind = RouteKindOf(part);
+        const std::wstring name = PickedPartName(part);
+        const int kind = PickedRouteKind(part);
         if (!IsBendCandidate(name, kind))
             continue;
         host::StringList record;
-        if (kind == kWiring || ReadProgPartsRecord(part, record) == 0) {
+        if (kind == kPickedWiring || ReadProgPartsRecord(part, record) == 0) {
             routeKind = kind;
             return 0;
         }
-        PrintText(tarvo::res::kReworkBendRefused);
+        PrintPickMessage(tarvo::res::kReworkBendRefused);
     }
 }
 

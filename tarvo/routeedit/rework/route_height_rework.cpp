@@ -33,15 +33,17 @@
 
 namespace {
 
-constexpr int kPipe = 1;
-constexpr int kDuct = 2;
+namespace v = tarvo::routeedit::root_edit_value;
+
+constexpr int kPipeRun = 1;
+constexpr int kDuctRun = 2;
 constexpr int kSearchNotFound = -2;
 
 // How one run ends: Ended skips the repeat, Finished (a change made or a check refused) repeats
 // when the repeat option is on.
 enum class RunEnd { Ended, Finished };
 
-void PrintText(unsigned id)
+void PrintReworkMessage(unsigned id)
 {
     host::Print(tarvo::LoadText(id));
 }
@@ -113,7 +115,7 @@ double CurrentHeight(host::ObjectId part)
 double NewHeightFor(int routeKind, host::ObjectId part, const HeightAnswer& answer)
 {
     return tarvo::routeedit::ReworkNewHeight(CurrentHeight(part), answer.typed, answer.difference,
-                                             routeKind == kPipe && PlusMinusMode());
+                                             routeKind == kPipeRun && PlusMinusMode());
 }
 
 // The pipe engines take heights without the plus/minus sign.
@@ -125,19 +127,19 @@ double PipeHandOverHeight(double height)
 // The 45-degree change of a pipe or round-duct run picked at part.
 RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host::Point3d& pick)
 {
-    const HeightAnswer answer = AskHeight(kHeight45Mode, routeKind, shapeFlag, part);
+    const HeightAnswer answer = AskHeight(v::kHeight45Mode, routeKind, shapeFlag, part);
     if (answer.result != 0 && answer.result != 1)
         return RunEnd::Ended;
     host::ObjectIdList main, sub;
     const int search = RouteEdit_SearchRoute(1, 1, routeKind, part, {}, pick, shapeFlag, main,
                                              sub, 0, 0);
     if (EitherHoldsRotated3D(main, sub)) {
-        PrintText(tarvo::res::kRouteEditRotated3DRun);
+        PrintReworkMessage(tarvo::res::kRouteEditRotated3DRun);
         return RunEnd::Ended;
     }
     RouteEdit_HighlightParts(main);
     if (search != 0) {
-        PrintText(tarvo::res::kReworkSearchFailed);
+        PrintReworkMessage(tarvo::res::kReworkSearchFailed);
         RouteEdit_UnhighlightParts(main);
         return RunEnd::Ended;
     }
@@ -150,7 +152,7 @@ RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host
     else if (CheckReworkStartPair(main) != 0)
         refusal = tarvo::res::kReworkTeeAxis;
     if (refusal != 0) {
-        PrintText(refusal);
+        PrintReworkMessage(refusal);
         RouteEdit_UnhighlightParts(main);
         return RunEnd::Finished;
     }
@@ -163,7 +165,7 @@ RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host
     const tarvo::routeedit::RouteHeightEngines& engines = tarvo::routeedit::HeightEngines();
     const host::ObjectIdList picked{part};
     const std::vector<host::Point3d> points{pick};
-    if (routeKind == kPipe) {
+    if (routeKind == kPipeRun) {
         if (engines.pipeChange45 != nullptr)
             engines.pipeChange45(PipeHandOverHeight(newHeight), picked, points, &main, &sub,
                                  answer.freeAngle);
@@ -191,7 +193,7 @@ bool PickPiece(HeightPick& pick)
                                    nullptr) != 0)
         return false;
     if (HasRotate3DData(pick.part) == 0) {
-        PrintText(tarvo::res::kRouteEditRotated3DPick);
+        PrintReworkMessage(tarvo::res::kRouteEditRotated3DPick);
         return false;
     }
     return true;
@@ -200,7 +202,7 @@ bool PickPiece(HeightPick& pick)
 // The rectangular-duct road of KX_REJOB2: the duct run collected around the picked piece.
 RunEnd ChangeRectangularDuct(const HeightPick& pick)
 {
-    const HeightAnswer answer = AskHeight(kHeightMode, pick.routeKind, pick.shapeFlag, pick.part);
+    const HeightAnswer answer = AskHeight(v::kHeightMode, pick.routeKind, pick.shapeFlag, pick.part);
     if (answer.result != 0 && answer.result != 1)
         return RunEnd::Ended;
     const double newHeight = tarvo::routeedit::ReworkNewHeight(
@@ -208,7 +210,7 @@ RunEnd ChangeRectangularDuct(const HeightPick& pick)
     host::ObjectIdList main, sub;
     if (RouteEdit_CollectDuctRun(0, 0, pick.routeKind, pick.part, {}, pick.point, 1, main,
                                  sub) != 0) {
-        PrintText(tarvo::res::kReworkHeightMismatch);
+        PrintReworkMessage(tarvo::res::kReworkHeightMismatch);
         return RunEnd::Finished;
     }
     if (ConfirmMainSubRoutes(main, sub))
@@ -241,11 +243,11 @@ bool SearchRange(const HeightPick& first, const HeightPick& second, const host::
     result = RouteEdit_SearchRoute(0, 1, second.routeKind, first.part, second.part, from,
                                    second.shapeFlag, main, sub, 0, 0);
     if (EitherHoldsRotated3D(main, sub)) {
-        PrintText(tarvo::res::kRouteEditRotated3DRun);
+        PrintReworkMessage(tarvo::res::kRouteEditRotated3DRun);
         return false;
     }
     if (result == kSearchNotFound) {
-        PrintText(tarvo::res::kReworkSearchFailed);
+        PrintReworkMessage(tarvo::res::kReworkSearchFailed);
         return false;
     }
     return true;
@@ -256,7 +258,7 @@ void HandOver(const HeightPick& kind, double newHeight, const host::ObjectIdList
               host::ObjectIdList& sub)
 {
     const tarvo::routeedit::RouteHeightEngines& engines = tarvo::routeedit::HeightEngines();
-    if (kind.routeKind == kPipe) {
+    if (kind.routeKind == kPipeRun) {
         if (engines.pipeChange != nullptr)
             engines.pipeChange(PipeHandOverHeight(newHeight), picked, points, &main, &sub);
     } else if (kind.flexible == 1) {
@@ -275,15 +277,15 @@ RunEnd ChangeRoute(const HeightPick& first)
     const int search = RouteEdit_SearchRoute(0, 0, first.routeKind, first.part, {}, first.point,
                                              first.shapeFlag, main, sub, 0, 0);
     if (EitherHoldsRotated3D(main, sub)) {
-        PrintText(tarvo::res::kRouteEditRotated3DRun);
+        PrintReworkMessage(tarvo::res::kRouteEditRotated3DRun);
         return RunEnd::Ended;
     }
     RouteEdit_HighlightParts(main);
     const HeightAnswer answer =
-        AskHeight(kHeightMode, first.routeKind, first.shapeFlag, first.part);
+        AskHeight(v::kHeightMode, first.routeKind, first.shapeFlag, first.part);
     if ((answer.result != 0 && answer.result != 1) || search != 0) {
         if (answer.result == 0 || answer.result == 1)
-            PrintText(tarvo::res::kReworkSearchFailed);
+            PrintReworkMessage(tarvo::res::kReworkSearchFailed);
         RouteEdit_UnhighlightParts(main);
         return RunEnd::Ended;
     }
@@ -319,7 +321,7 @@ RunEnd ChangeRoute(const HeightPick& first)
     else if (EitherHoldsCross(main, sub))
         refusal = tarvo::res::kReworkCross;
     if (refusal != 0) {
-        PrintText(refusal);
+        PrintReworkMessage(refusal);
         RouteEdit_UnhighlightParts(main);
         return RunEnd::Finished;
     }
@@ -376,7 +378,7 @@ void RouteEdit_ChangeHeight()
     HeightPick pick;
     if (!TakeFirstPick(pick))
         return;
-    const bool rectangularRoad = pick.routeKind == kDuct && pick.shapeFlag == 1 &&
+    const bool rectangularRoad = pick.routeKind == kDuctRun && pick.shapeFlag == 1 &&
                                  !KxceComn_IsOptionOn(L"DUCT_KAKU_HT_CONTINUE");
     const RunEnd end = rectangularRoad ? ChangeRectangularDuct(pick) : ChangeRoute(pick);
     if (end == RunEnd::Finished)
@@ -394,10 +396,10 @@ void RouteEdit_ChangeHeight45()
                                    false, nullptr, nullptr) != 0)
         return;
     if (HasRotate3DData(part) == 0) {
-        PrintText(tarvo::res::kRouteEditRotated3DPick);
+        PrintReworkMessage(tarvo::res::kRouteEditRotated3DPick);
         return;
     }
-    const bool changeable = routeKind == kPipe || (routeKind == kDuct && shapeFlag == 0);
+    const bool changeable = routeKind == kPipeRun || (routeKind == kDuctRun && shapeFlag == 0);
     if (changeable && ChangeRun45(routeKind, shapeFlag, part, pick) == RunEnd::Ended)
         return;
     Repeat(L"KX_REJOB4", L"HIGHT45_ROOT_EDIT_ROOP");
