@@ -325,14 +325,23 @@ TEST_F(RouteHeightReworkTest, EachRefusalPrintsItsMessageAndChangesNothing)
     }
 }
 
-// In a drawing without any route group the search finds no run.
+// A piece drawn without connection marks: the search has no ends to start from.
 TEST_F(RouteHeightReworkTest, ARunTheSearchCannotFindIsRefused)
 {
-    BuildRun(L"RBL-", false);
+    BuildRun();
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-800";
+    spec.codeLayerLines = {{L"1", {350, 0, 0}}};
+    spec.rotationDeg = 90;
+    spec.linkKind = 1;
+    spec.attributes = {{L"S401", L"1200"}};
+    spec.at = At(1300, 50);
+    const host::ObjectId bare = builder->Place(spec);
+    (void)builder->Group(L"RTGR00800", {bare});
     for (const bool fortyFive : {false, true}) {
         SCOPED_TRACE(fortyFive);
         host::Transcript::Get().Clear();
-        QueuePickOnB();
+        QueuePick(At(1300, 200));
         QueueHeight(L"-100", true);
         if (fortyFive)
             RouteEdit_ChangeHeight45();
@@ -343,6 +352,25 @@ TEST_F(RouteHeightReworkTest, ARunTheSearchCannotFindIsRefused)
         EXPECT_TRUE(Calls().empty());
         EXPECT_TRUE(TakeSentCommands().empty());
     }
+}
+
+// A rectangular duct drawn without connection marks: no duct run can be collected around it.
+TEST_F(RouteHeightReworkTest, ARectangularDuctWithoutItsRunIsRefused)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-801";
+    spec.codeLayerLines = {{L"1", {350, 0, 0}}};
+    spec.rotationDeg = 90;
+    spec.linkKind = 2;
+    spec.attributes = {{L"S401", L"1200"}, {L"S016", L"KAKU"}};
+    spec.at = At(1300, 50);
+    (void)builder->Group(L"RTGR00801", {builder->Place(spec)});
+    QueuePick(At(1300, 200));
+    QueueHeight(L"-100", true);
+    RouteEdit_ChangeHeight();
+    EXPECT_TRUE(Printed(L"高さの違う経路又は部品があります。"))
+        << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(RouteHeightReworkTest, ARangeHandsOverBothPicksAndASecondPickOffTheRunIsRefused)
