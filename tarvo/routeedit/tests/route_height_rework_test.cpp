@@ -10,6 +10,9 @@
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/numbers.h"
 
 #include "host/base/text.h"
 #include "host/ui/input_events.h"
@@ -371,6 +374,24 @@ TEST_F(RouteHeightReworkTest, ARectangularDuctWithoutItsRunIsRefused)
     EXPECT_TRUE(Printed(L"高さの違う経路又は部品があります。"))
         << host::ToUtf8(host::Transcript::Get().Text());
     EXPECT_TRUE(Calls().empty());
+}
+
+// With the plug-in's own engines: the picked pipe piece takes the new height; the piece joined
+// to it without a fitting is outside the picked stretch and keeps its own.
+TEST_F(RouteHeightReworkTest, ThePipeEngineMovesThePickedStretchToTheNewHeight)
+{
+    routeedit::ResetRouteHeightEngines();
+    routeedit::InstallRouteHeightEngines();
+    dy = 5000;
+    const host::ObjectId first = Piece(At(0, 0), At(500, 0));
+    const host::ObjectId second = Piece(At(500, 0), At(1000, 0));
+    (void)builder->Group(L"RTGR00700", members);
+    QueuePick(At(200, 0));
+    QueueHeight(L"-100", true);
+    RouteEdit_ChangeHeight();
+    CAttributeData attributes;
+    EXPECT_DOUBLE_EQ(host::WtoF(attributes.GetValueAttID(first, L"S401")), 1100);
+    EXPECT_DOUBLE_EQ(host::WtoF(attributes.GetValueAttID(second, L"S401")), 1200);
 }
 
 TEST_F(RouteHeightReworkTest, ARangeHandsOverBothPicksAndASecondPickOffTheRunIsRefused)
