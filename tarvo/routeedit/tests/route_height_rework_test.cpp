@@ -394,6 +394,35 @@ TEST_F(RouteHeightReworkTest, ThePipeEngineMovesThePickedStretchToTheNewHeight)
     EXPECT_DOUBLE_EQ(host::WtoF(attributes.GetValueAttID(second, L"S401")), 1200);
 }
 
+// A run ending in a tee's run side: the 45-degree change picked next to the tee starts its run
+// at the tee and is refused; picked at the far end it goes ahead.
+TEST_F(RouteHeightReworkTest, TheFortyFiveDegreeChangeRefusesARunStartingAtATeesRunSide)
+{
+    struct Case {
+        const char* what;
+        double pickX;
+        bool refused;
+    };
+    const Case cases[] = {{"picked next to the tee", 400, true},
+                          {"picked at the far end", 100, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        members.clear();
+        dy += 5000;
+        (void)Part(L"RBT-", At(500, 0), {At(450, 0), At(550, 0), At(500, 50)});
+        (void)Piece(At(0, 0), At(450, 0));
+        (void)builder->Group(L"RTGR" + std::to_wstring(20000 + serial), members);
+        Calls().clear();
+        host::Transcript::Get().Clear();
+        QueuePick(At(k.pickX, 0));
+        QueueHeight(L"-100", true);
+        RouteEdit_ChangeHeight45();
+        EXPECT_EQ(Printed(L"ﾁｰｽﾞの軸側を指定しています。"), k.refused)
+            << host::ToUtf8(host::Transcript::Get().Text());
+        EXPECT_EQ(Calls().size(), k.refused ? 0u : 1u);
+    }
+}
+
 TEST_F(RouteHeightReworkTest, ARangeHandsOverBothPicksAndASecondPickOffTheRunIsRefused)
 {
     BuildRun();
