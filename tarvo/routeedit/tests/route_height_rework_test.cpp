@@ -332,14 +332,14 @@ TEST_F(RouteHeightReworkTest, EachRefusalPrintsItsMessageAndChangesNothing)
 TEST_F(RouteHeightReworkTest, ARunTheSearchCannotFindIsRefused)
 {
     BuildRun();
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RT-800";
-    spec.codeLayerLines = {{L"1", {350, 0, 0}}};
-    spec.rotationDeg = 90;
-    spec.linkKind = 1;
-    spec.attributes = {{L"S401", L"1200"}};
-    spec.at = At(1300, 50);
-    const host::ObjectId bare = builder->Place(spec);
+    kxcomn_test::PartSpec drawn;
+    drawn.name = L"RT-800";
+    drawn.codeLayerLines = {{L"1", {350, 0, 0}}};
+    drawn.rotationDeg = 90;
+    drawn.linkKind = 1;
+    drawn.attributes = {{L"S401", L"1200"}};
+    drawn.at = At(1300, 50);
+    const host::ObjectId bare = builder->Place(drawn);
     (void)builder->Group(L"RTGR00800", {bare});
     for (const bool fortyFive : {false, true}) {
         SCOPED_TRACE(fortyFive);
@@ -360,14 +360,14 @@ TEST_F(RouteHeightReworkTest, ARunTheSearchCannotFindIsRefused)
 // A rectangular duct drawn without connection marks: no duct run can be collected around it.
 TEST_F(RouteHeightReworkTest, ARectangularDuctWithoutItsRunIsRefused)
 {
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RT-801";
-    spec.codeLayerLines = {{L"1", {350, 0, 0}}};
-    spec.rotationDeg = 90;
-    spec.linkKind = 2;
-    spec.attributes = {{L"S401", L"1200"}, {L"S016", L"KAKU"}};
-    spec.at = At(1300, 50);
-    (void)builder->Group(L"RTGR00801", {builder->Place(spec)});
+    kxcomn_test::PartSpec drawn;
+    drawn.name = L"RT-801";
+    drawn.codeLayerLines = {{L"1", {350, 0, 0}}};
+    drawn.rotationDeg = 90;
+    drawn.linkKind = 2;
+    drawn.attributes = {{L"S401", L"1200"}, {L"S016", L"KAKU"}};
+    drawn.at = At(1300, 50);
+    (void)builder->Group(L"RTGR00801", {builder->Place(drawn)});
     QueuePick(At(1300, 200));
     QueueHeight(L"-100", true);
     RouteEdit_ChangeHeight();
