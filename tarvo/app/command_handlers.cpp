@@ -81,6 +81,7 @@
 #include "tarvo/routeedit/edit/debug_toggle.h"
 #include "tarvo/routeedit/edit/wire_group_hit.h"
 #include "tarvo/routeedit/rework/route_slope_commands.h"
+#include "tarvo/routeedit/rework/route_height_rework.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -247,6 +248,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ROOT_WIREGROUPEDHIT", &routeedit::WireGroupHitCommand},
     {L"KX_SLOPE_INDIVIDUAL", &routeedit::SlopeIndividualCommand},
     {L"KX_SLOPE_LUMP", &routeedit::SlopeLumpCommand},
+    {L"KX_REJOB2", &RouteEdit_ChangeHeight},
+    {L"KX_REJOB4", &RouteEdit_ChangeHeight45},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

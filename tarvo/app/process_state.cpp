@@ -116,6 +116,7 @@
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/routeedit/rework/route_height_rework_engines.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
@@ -230,6 +231,8 @@ void ResetProcessState()
     // The plug-in always runs the engine's own height pick.
     routeedit::ResetRouteHeightPick();
     routeedit::InstallRouteHeightPick();
+    routeedit::ResetRouteHeightEngines();
+    routeedit::InstallRouteHeightEngines();
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();

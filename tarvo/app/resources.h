@@ -74,6 +74,19 @@ inline constexpr unsigned kWireGroupPickPrompt = 1391;      // 基準角配線�
 inline constexpr unsigned kWireGroupLocateRoute = 1392;     // 経路をロケートしてください。
 inline constexpr unsigned kWireGroupLocateWiring = 1393;    // 配線経路をロケートしてください。
 inline constexpr unsigned kWireGroupDragPrompt = 1394;      // 配線一括移動
+// The height rework commands and their target pick.
+inline constexpr unsigned kReworkSearchFailed = 1412;       // サーチできませんでした
+inline constexpr unsigned kReworkHeightMismatch = 1413;     // 高さの違う経路又は部品があります
+inline constexpr unsigned kReworkNoSecondOnAxis = 1414;     // 軸線上に2ﾛｹｰﾄ目の経路がありません
+inline constexpr unsigned kRework45Part = 1416;             // 対象外の部品(45°振り部品)
+inline constexpr unsigned kReworkCross = 1417;              // 対象外の部品(クロス)
+inline constexpr unsigned kReworkTeeAxis = 1419;            // ﾁｰｽﾞの軸側を指定しています
+inline constexpr unsigned kReworkPickRoute = 1423;          // 経路を選択 または [確認情報削除(D)]:
+inline constexpr unsigned kReworkPickRouteAgain = 1424;     // 経路を選択して下さい
+inline constexpr unsigned kReworkPipeOrDuct = 1380;         // 配管かダクトを選択して下さい
+inline constexpr unsigned kReworkPipeDuctOrFlex = 1587;     // 配管かダクトか可とう配管を選択
+inline constexpr unsigned kReworkPickBend = 907;            // 曲がり(R)を選択
+inline constexpr unsigned kReworkBendRefused = 904;         // 配管のRｴﾙﾎﾞｰか配線の曲がりを選択
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択

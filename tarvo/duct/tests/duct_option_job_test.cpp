@@ -57,7 +57,8 @@ TEST_F(DuctOptionJobTest, TheBarsOptionButtonOpensTheDialogOverTheDuctPalette)
                                Root() / "stderr.txt");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.err.find("no prompt waits for a window action"), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("KX_REJOB4"), std::string::npos) << run.out;
+    // The 45-degree height change the last button sends asks for its route piece.
+    EXPECT_NE(run.out.find("経路を選択 または [確認情報削除(D)]:"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tarvo/routeedit/route_edit_preset.h"
 
 #include "host/base/status.h"
+#include "host/base/text.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
 #include "host/editor/selection.h"
@@ -53,8 +54,9 @@ void Unhighlight(host::ObjectId id)
 
 }  // namespace
 
-int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
-                  std::wstring_view prompt)
+int RouteEdit_PickEntity(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
+                         std::wstring_view prompt, std::wstring_view keywords,
+                         std::wstring& typed)
 {
     tarvo::routeedit::RouteEditPresetValues& preset = tarvo::routeedit::RouteEditPreset();
     if (preset.mode != 0) {
@@ -66,13 +68,12 @@ int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d&
     }
     picked = {};
     holder = {};
-    tarvo::routeedit::RouteEditStateValue().extraSelection.clear();
     const bool route3d = tarvo::ReadOption(L"ROUTE3D").starts_with(L"ON");
 
     host::PromptOptions options;
     options.prompt = std::wstring(prompt);
     options.flags = host::kNoNull;
-    options.keywords = L"S";
+    options.keywords = std::wstring(keywords);
     for (;;) {
         host::Status status = host::Status::Cancel;
         host::ObjectId entity;
@@ -111,8 +112,10 @@ int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d&
         }
         if (status == host::Status::Keyword) {
             keyword = keyword.substr(0, 10);
-            if (keyword == L"S" || keyword == L"s")
-                TakeExtraSelection();
+            if (!keywords.empty() && host::EqualCaseless(keyword, keywords)) {
+                typed = keyword;
+                return kPickKeyword;
+            }
             continue;
         }
         if (status == host::Status::Error) {
@@ -121,6 +124,20 @@ int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d&
             continue;
         }
         return static_cast<int>(status);
+    }
+}
+
+int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
+                  std::wstring_view prompt)
+{
+    if (tarvo::routeedit::RouteEditPreset().mode == 0)
+        tarvo::routeedit::RouteEditStateValue().extraSelection.clear();
+    for (;;) {
+        std::wstring typed;
+        const int result = RouteEdit_PickEntity(picked, holder, point, prompt, L"S", typed);
+        if (result != kPickKeyword)
+            return result;
+        TakeExtraSelection();
     }
 }
 

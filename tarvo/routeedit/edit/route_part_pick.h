@@ -7,11 +7,13 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <string>
 #include <string_view>
 
 inline constexpr int kPickNormal = 5100;
 inline constexpr int kPickNone = 5000;
 inline constexpr int kPickCancel = -5002;
+inline constexpr int kPickKeyword = -5005;
 
 // A preset pick (the route-edit preset with a nonzero mode) is taken once without asking: the
 // holder is the preset part, the picked entity null. Otherwise the user picks: with the 3D option
@@ -20,6 +22,12 @@ inline constexpr int kPickCancel = -5002;
 // top-level object is not taken. 5100, 5000 on an empty answer, -5002 or another host status.
 int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
                   std::wstring_view prompt);
+
+// The same pick with one keyword of the caller's instead of "S": the keyword typed (compared
+// ignoring case) comes back in typed with -5005; any other typed text asks again.
+int RouteEdit_PickEntity(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
+                         std::wstring_view prompt, std::wstring_view keywords,
+                         std::wstring& typed);
 
 // Picks until Enter, highlighting the last object picked: 5100 with it, 5000 when Enter came
 // with nothing picked, -5002 on cancel. No highlight is left behind.
