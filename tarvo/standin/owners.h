@@ -108,8 +108,5 @@ inline constexpr std::string_view kPartGeomLibrary = "The parametric-part librar
 inline constexpr std::string_view kRackPieceEngine = "Cable-rack engine";
 inline constexpr std::string_view kPipePaletteButtons =
     "Pipe palette buttons and messages, the drag's right-click menu";
-inline constexpr std::string_view kDuctHeightChange =
-    "Duct height change: level changes built or removed at corners and junctions, 45-degree "
-    "offsets";
 
 }  // namespace tarvo::owner

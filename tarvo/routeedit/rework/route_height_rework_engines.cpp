@@ -10,10 +10,10 @@
 namespace {
 
 const tarvo::StandInDeclaration kPipeHeight45{
-    tarvo::StandInKind::Registry, "PipeComn_PipeHeight45Change", tarvo::owner::kPipeHeightChange,
+    tarvo::StandInKind::Registry, "PipeComn_PipeHeight45Change", tarvo::owner::kRouteReworkMenu,
     [] { return tarvo::routeedit::HeightEngines().pipeChange45 != nullptr; }};
 const tarvo::StandInDeclaration kDuctHeight45{
-    tarvo::StandInKind::Registry, "DuctCore_ChangeDuctHeight45", tarvo::owner::kDuctHeightChange,
+    tarvo::StandInKind::Registry, "DuctCore_ChangeDuctHeight45", tarvo::owner::kRouteReworkMenu,
     [] { return tarvo::routeedit::HeightEngines().ductChange45 != nullptr; }};
 
 }  // namespace
