@@ -2,7 +2,9 @@
 #include "tarvo/app/param_edit.h"
 
 #include "tarvo/app/resources.h"
+#include "tarvo/app/route_watch.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/equipment/tower_link.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -27,8 +29,12 @@ int paramPatternNumber = 0;
 
 namespace {
 
+// The part's attribute item of that id (its KX_ATTR record, as the placement writes it); a block
+// without the item is read from its reference attribute of that tag.
 std::wstring AttributeOf(host::ObjectId id, std::wstring_view tag)
 {
+    if (auto item = tarvo::AttributeValue(tarvo::AttributesOf(id), std::wstring(tag)))
+        return *item;
     auto entity = host::OpenForRead<host::Entity>(id);
     if (!entity)
         return {};

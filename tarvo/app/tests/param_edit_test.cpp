@@ -112,6 +112,53 @@ TEST_F(ParamEditTest, JoinsThePartsFolderAndThePatternPathWithOneSeparator)
     }
 }
 
+// A part placed from the palette has its symbol and drawing names as attribute items (KX_ATTR),
+// not as reference attributes; the items decide, and are taken over a reference attribute.
+TEST_F(ParamEditTest, ReadsTheNamesFromThePartsAttributeItems)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::wstring, std::wstring>> items;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes;
+        int result;
+        std::wstring drawing;
+    };
+    const Case cases[] = {
+        {"items only", {{L"SSNM", L"P001"}, {L"SPNM", L"VP-1.dxf"}}, {}, 0,
+         L"C:\\kx\\Parts\\機器\\VP-1-01.dxf"},
+        {"an item beginning with K over a reference attribute beginning with P",
+         {{L"SSNM", L"K001"}}, {{L"SSNM", L"P001"}}, -1, L"before"},
+        {"the item's drawing name over the reference attribute's",
+         {{L"SSNM", L"P001"}, {L"SPNM", L"VP-1.dxf"}}, {{L"SPNM", L"OLD.dxf"}}, 0,
+         L"C:\\kx\\Parts\\機器\\VP-1-01.dxf"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paramPartDrawing = L"before";
+        kxcomn_test::PartSpec spec;
+        spec.name = L"AI-" + std::to_wstring(++n);
+        spec.connectMarks = {{0, 0, 0}};
+        spec.at = {50, 50, 0};
+        spec.linkRecord = L"0|機器\\VP-1.pat||01|機器|0|";
+        spec.attributes = c.items;
+        const host::ObjectId id = builder->Place(spec);
+        {
+            auto reference = host::OpenForWrite<host::BlockReference>(id);
+            for (const auto& [tag, value] : c.attributes)
+                EXPECT_TRUE(reference->AppendAttribute(
+                    std::make_unique<host::Attribute>(host::Point3d{50, 50, 0}, value, tag, 2.5)));
+        }
+        EXPECT_EQ(PrepareParamKikiEdit(id), c.result);
+        EXPECT_EQ(paramPartDrawing, c.drawing);
+        if (c.result == 0) {
+            EXPECT_EQ(paramPatternCsv, L"C:\\kx\\Parts\\機器\\VP-1.csv");
+            EXPECT_EQ(paramEditObject, id);
+            EXPECT_EQ(paramPatternNumber, 1);
+        }
+    }
+}
+
 TEST_F(ParamEditTest, RefusedBlocksLeaveTheGlobalsAlone)
 {
     struct Case {

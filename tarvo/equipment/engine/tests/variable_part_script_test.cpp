@@ -38,7 +38,8 @@ protected:
         fs::create_directories(folder);
         WriteBytes(folder / "VP-1-01.dxf", kBoxDrawing);
         std::string rows;
-        for (const char* item : {"SSNM|P001", "SDNM|P001", "SPRM|VP-1", "SSCL|1", "S001|AHU"})
+        for (const char* item :
+             {"SSNM|P001", "SDNM|P001", "SPRM|VP-1", "SPNM|VP-1.dxf", "SSCL|1", "S001|AHU"})
             rows += std::string("VP|Equipment|") + item + "|1|0|1|1|\r\n";
         WriteBytes(folder / "VP-1.csv", rows);
         // A tower of the same folder: a vessel on a skirt over an octagonal base.
@@ -111,6 +112,39 @@ TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectAuditedAndPictured(out, {});
+}
+
+// VP-1 placed from the pane through its dimension window (the module's double) and then
+// double-clicked with Alt: the placed block's own records lead to the variable-part edit, and the
+// parametric editor's preparation is left for it.
+TEST_F(VariablePartScriptTest, APartPlacedFromThePaneIsEditedByADoubleClick)
+{
+    ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"自動ｺﾏﾝﾄﾞ", L"ON"));
+    const fs::path out = Out("placed-edit");
+    const auto run = Run("@key ESC\nKXTEST_DIALOG_DOUBLE\nKX_BOX_PARTS\n"
+                         "@ui \"桝配置\" 102 dblclick \"VP\"\n"
+                         "@move 990,990\n@move 1000,1000\n@click 1000,1000\n@esc\n"
+                         "ZOOM W 0,0 3000,2000\nKX_MAIN_AWAKU\nKXTEST_PARAM_EDIT\n"
+                         "@dblclick 1800,1000 alt\nKXTEST_PARAM_EDIT\n",
+                         out, KX_VARIABLE_PART_MODULE_PATH);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    const std::size_t before =
+        run.out.find("KXTEST_PARAM_EDIT csv= drawing= number=0 requested=0 edited=none");
+    ASSERT_NE(before, std::string::npos) << "nothing prepared before the click\n" << run.out;
+    const std::size_t after = run.out.find("KXTEST_PARAM_EDIT csv=", before + 1);
+    ASSERT_NE(after, std::string::npos) << run.out;
+    const std::string line = run.out.substr(after, run.out.find('\n', after) - after);
+    // Prepared from the block's own records: its drawing name item and its view as the number.
+    EXPECT_NE(line.find("VP-1-01.dxf number=1 "), std::string::npos) << line;
+    // The edit ran: it met the request, took the part as the one edited and its pattern table.
+    EXPECT_NE(line.find(" requested=0 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" edited=none"), std::string::npos) << line;
+    const std::size_t csv = line.find("csv=") + 4;
+    const std::string table = line.substr(csv, line.find(' ', csv) - csv);
+    EXPECT_NE(line.find(" table=" + table), std::string::npos) << line;
     ExpectAuditedAndPictured(out, {});
 }
 

@@ -2,9 +2,15 @@
 // dimension window in place of the one the virtual grid control and parametric dimension dialogs
 // bring (owner::kVirtualGrid). Made for a part's table, it holds the values a user would enter
 // for that part (a 1600 × 800 × 700 box for VP-1, a vessel on its skirt and base for TW100) and
-// presses OK at once: KX_KIKI_VARIABLE_OK is queued.
+// presses OK at once: KX_KIKI_VARIABLE_OK is queued. KXTEST_PARAM_EDIT prints what the last
+// preparation of the parametric editor left for the variable-part edit, and what that edit took
+// over (a request the edit has not met yet stays set).
+#include "tarvo/app/chosen_part.h"
+#include "tarvo/app/double_click_edit.h"
+#include "tarvo/app/param_edit.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/equipment/engine/variable_part_dialog.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/standin/owners.h"
 
 #include "hostutil/commands.h"
@@ -74,10 +80,21 @@ void UseDialogDouble()
     tarvo::equipment::SetVariablePartDialog(std::make_unique<DialogDouble>());
 }
 
+void PrintParamEdit()
+{
+    const host::ObjectId edited = tarvo::equipment::KikiPlacement().variablePart.editedPart;
+    host::Print(L"\nKXTEST_PARAM_EDIT csv=" + paramPatternCsv + L" drawing=" + paramPartDrawing +
+                L" number=" + std::to_wstring(paramPatternNumber) +
+                L" requested=" + std::to_wstring(tarvo::DoubleClicks().paramEditRequested ? 1 : 0) +
+                L" edited=" + (edited.IsNull() ? L"none" : edited.GetHandle().ToText()) +
+                L" table=" + tarvo::ChosenPart().ParamPartTable + L"\n");
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
-        kTestGroup, {{L"KXTEST_DIALOG_DOUBLE", host::CommandFlags::Modal, UseDialogDouble}},
+        kTestGroup, {{L"KXTEST_DIALOG_DOUBLE", host::CommandFlags::Modal, UseDialogDouble},
+         {L"KXTEST_PARAM_EDIT", host::CommandFlags::Modal, PrintParamEdit}},
         [] { tarvo::equipment::SetVariablePartDialog(nullptr); });
     return app;
 }
