@@ -12,6 +12,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/routeedit/edit/route_services.h"
 #include "tarvo/routeedit/edit/run_edit_at_end.h"
 
 #include "host/ui/key_state.h"
@@ -33,10 +34,14 @@ host::ObjectId ElbowRunPartAt(const RouteEditModel& model, unsigned index)
                                                             : host::ObjectId();
 }
 
-// A plan elbow whose first two connection points leave its insertion point at a right angle.
+// An elbow drawn in plan (view 1 or 2) whose first two connection points leave its insertion
+// point at a right angle. An elbow drawn in elevation has its legs at a right angle on paper too,
+// but it is the riser the run edit works at, not the elbow it turns through.
 bool IsRightAngleElbow(host::ObjectId part)
 {
     if (part.IsNull() || PipeComn_PgetPartsType(part) != kElbowRunPlanElbow)
+        return false;
+    if (const int view = GetPartVsNo(part, 1); view != 1 && view != 2)
         return false;
     const std::vector<host::Point3d> points = ConnectPointsOfPart(part);
     if (points.size() < 2)

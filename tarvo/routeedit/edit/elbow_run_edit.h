@@ -1,6 +1,7 @@
 // The further pipe step of the main route edit: with the Z or F11 key held when the edit starts,
-// each moving pipe piece that turns through exactly one right-angle plan elbow hands both of its
-// ends to the run edit at a riser fitting (run_edit_at_end.h). Main thread only, before the drag.
+// each moving pipe piece that turns through exactly one right-angle elbow drawn in plan hands both
+// of its ends to the run edit at a riser fitting (run_edit_at_end.h). Main thread only, before the
+// drag.
 #pragma once
 
 #include "host/db/ids.h"

@@ -4,8 +4,8 @@
 // records beyond a plan elbow.
 //
 // The run: the moving piece M from (0,50) up to (0,970), the right-angle plan elbow E at the
-// origin below it and the riser fitting F at W = (0,1000) above it (its own points at (0,970) and
-// (0,1300), straight through, so that only E counts as a right-angle elbow).
+// origin below it and the riser fitting F at W = (0,1000) above it, its points at (0,970) and
+// (300,1000): drawn in elevation, its legs are at a right angle on paper as E's are.
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/elbow_run_edit.h"
@@ -141,7 +141,7 @@ protected:
             std::swap(elbowMarks[0], elbowMarks[1]);
         r.elbow = Fitting(L"RBL-E1", {0, 0, 0}, elbowMarks, 1, kind);
         r.moving = Pipe(L"RT-M1", {0, 50, 0}, {0, 970, 0}, kind);
-        r.riser = Fitting(riserName, {0, 1000, 0}, {{0, 970, 0}, {0, 1300, 0}}, view, kind);
+        r.riser = Fitting(riserName, {0, 1000, 0}, {{0, 970, 0}, {300, 1000, 0}}, view, kind);
         r.group = builder->Group(L"*", {r.elbow, r.moving, r.riser});
         r.elbowRecord = AddPartRecord(r.elbow);
         r.riserRecord = AddPartRecord(r.riser);
@@ -174,7 +174,7 @@ protected:
 // The elbow copy D goes to W turned half a turn: its points (0,950) and, second, (-50,1000). The
 // far end of M from W is P = (0,50); D's point farthest from P is t = (-50,1000), D's second. From
 // W to t is 180 degrees and from P to W 90, so F turns a quarter turn the positive way: its points
-// become (30,1000) and (-300,1000), and the new piece N runs from t to (-300,1000).
+// become (30,1000) and (0,1300), and the new piece N runs from t to (0,1300).
 TEST_F(RiserRunEditTest, AViewFourElbowIsTurnedAndJoinedByACopyOfThePlanElbowAndANewPiece)
 {
     const Run r = BuildRun(L"RBL-F1", 4);
@@ -195,8 +195,8 @@ TEST_F(RiserRunEditTest, AViewFourElbowIsTurnedAndJoinedByACopyOfThePlanElbowAnd
     EXPECT_DOUBLE_EQ(riser.runTurn, 90.0);
     EXPECT_EQ(riser.pointSource, 1);
     EXPECT_EQ(riser.runEndMark, 2) << "an elbow";
-    ExpectPoints(riser.movedPoints, {{30, 1000, 0}, {-300, 1000, 0}}, "riser moved points");
-    ExpectPoints(riser.initialPoints, {{30, 1000, 0}, {-300, 1000, 0}}, "riser initial points");
+    ExpectPoints(riser.movedPoints, {{30, 1000, 0}, {0, 1300, 0}}, "riser moved points");
+    ExpectPoints(riser.initialPoints, {{30, 1000, 0}, {0, 1300, 0}}, "riser initial points");
 
     ASSERT_EQ(State().provisionalPieces.size(), 2u);
     const host::ObjectId copy = State().provisionalPieces[0];
@@ -204,7 +204,7 @@ TEST_F(RiserRunEditTest, AViewFourElbowIsTurnedAndJoinedByACopyOfThePlanElbowAnd
     ExpectNear(Position(copy), {0, 1000, 0}, "the copy stands at the riser");
     EXPECT_DOUBLE_EQ(::GetBlockRotationDegrees(copy), 180.0);
     ExpectPoints(routeedit::ConnectPointsOfPart(copy), {{0, 950, 0}, {-50, 1000, 0}}, "copy");
-    ExpectPoints(routeedit::ConnectPointsOfPart(piece), {{-50, 1000, 0}, {-300, 1000, 0}}, "N");
+    ExpectPoints(routeedit::ConnectPointsOfPart(piece), {{-50, 1000, 0}, {0, 1300, 0}}, "N");
     EXPECT_TRUE(InGroup(r.group, copy));
     EXPECT_TRUE(InGroup(r.group, piece));
 
@@ -220,7 +220,7 @@ TEST_F(RiserRunEditTest, AViewFourElbowIsTurnedAndJoinedByACopyOfThePlanElbowAnd
     EXPECT_EQ(k.piece, piece);
     EXPECT_EQ(k.startPart, r.riserRecord);
     EXPECT_EQ(k.startPartPoint, 0u) << "M's point number at F";
-    ExpectNear(k.ends[0], {-300, 1000, 0}, "K's first end at F");
+    ExpectNear(k.ends[0], {0, 1300, 0}, "K's first end at F");
     EXPECT_EQ(k.startEnd, 1u);
     EXPECT_EQ(k.endPart, 2u);
     EXPECT_EQ(k.endPartPoint, 0u);
@@ -240,7 +240,7 @@ TEST_F(RiserRunEditTest, AViewFourElbowIsTurnedAndJoinedByACopyOfThePlanElbowAnd
     // Esc: F turns back, D and N go.
     routeedit::UndoRouteEditSetUp(model);
     EXPECT_DOUBLE_EQ(::GetBlockRotationDegrees(r.riser), 0.0);
-    ExpectPoints(routeedit::ConnectPointsOfPart(r.riser), {{0, 970, 0}, {0, 1300, 0}}, "F back");
+    ExpectPoints(routeedit::ConnectPointsOfPart(r.riser), {{0, 970, 0}, {300, 1000, 0}}, "F back");
     EXPECT_FALSE(Exists(copy));
     EXPECT_FALSE(Exists(piece));
     EXPECT_FALSE(InGroup(r.group, copy));
@@ -271,6 +271,40 @@ TEST_F(RiserRunEditTest, WhenNoPieceMeetsTheCopyTheTurnIsStillPutBackOnCancel)
     EXPECT_DOUBLE_EQ(::GetBlockRotationDegrees(r.riser), 0.0);
     EXPECT_FALSE(Exists(copy));
     EXPECT_FALSE(Exists(piece));
+}
+
+// A mirrored plan elbow: its copy is repaired before it is turned, so that it bends as E does;
+// with the marker file the repair is off, and turning the copy (which makes its X scale positive)
+// flips its bend.
+TEST_F(RiserRunEditTest, AMirroredElbowsCopyIsRepairedBeforeItTurnsUnlessTheMarkerFileIsThere)
+{
+    WriteBytes(SystemDir() / "鏡像.csv", "1|2|0|1\n");
+    UseSettingsText("");
+    const fs::path marker = Root() / "drive-c" / "kx_nomirror";
+    for (const bool markerPresent : {false, true}) {
+        SCOPED_TRACE(markerPresent ? "marker present" : "no marker");
+        if (markerPresent)
+            WriteBytes(marker, "");
+        routeedit::ResetRouteEditState();
+        model = RouteEditModel();
+        const Run r = BuildRun(L"RBL-F1", 4);
+        {
+            auto elbow = host::OpenForWrite<host::BlockReference>(r.elbow);
+            ASSERT_TRUE(elbow);
+            ASSERT_EQ(elbow->SetScaleFactors({-1, 1, 1}), host::Status::Ok);
+        }
+        ExpectPoints(routeedit::ConnectPointsOfPart(r.elbow), {{0, 50, 0}, {-50, 0, 0}}, "E");
+        routeedit::PrepareElbowRunEdit(r.moving, drag, counter, model);
+        ASSERT_EQ(State().provisionalPieces.size(), 2u);
+        const host::ObjectId copy = State().provisionalPieces[0];
+        // E's look turned half a turn about W, or its unmirrored shape turned.
+        const Point3d second = markerPresent ? Point3d(-50, 1000, 0) : Point3d(50, 1000, 0);
+        ExpectPoints(routeedit::ConnectPointsOfPart(copy), {{0, 950, 0}, second}, "copy");
+        ExpectPoints(routeedit::ConnectPointsOfPart(r.elbow), {{0, 50, 0}, {-50, 0, 0}},
+                     "E is left as it was");
+        routeedit::UndoRouteEditSetUp(model);
+    }
+    fs::remove(marker);
 }
 
 TEST_F(RiserRunEditTest, OnlyElevationElbowsAndTeesOfTheirViewsAreRiserFittings)
