@@ -7,7 +7,10 @@
 // origin below it and the riser fitting F at W = (0,1000) above it, its points at (0,970) and
 // (300,1000): drawn in elevation, its legs are at a right angle on paper as E's are.
 #include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_texts.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/edit/elbow_run_edit.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/riser_links.h"
@@ -17,13 +20,19 @@
 #include "tarvo/routeedit/edit/run_edit_at_end.h"
 #include "tarvo/routeedit/edit/run_edit_ends.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -586,6 +595,173 @@ TEST_F(RiserLinksTest, AnElbowDrawnInElevationIsNotFollowed)
     EXPECT_TRUE(m.endRiser.IsNull());
     EXPECT_TRUE(State().splitFittingsSecond.empty());
     EXPECT_TRUE(State().splitListSecond.empty());
+}
+
+// The riser drawing (data/riser_run.dxf, built by BuildDrawing below from the sample library's
+// single-line fittings, scale 50): run A, the plan elbow L-01 (view 1) at the origin, the piece
+// MA up to the elevation elbow L-04 (view 4) at (0,2000); run B at x = 10000 the same with the
+// tee T-05 (view 5) at its top. Each run, with a piece PA or PB on along x from its plan elbow,
+// is a route group of its own. Run the program with KX_RISER_RUN_DXF set to a path to write the
+// drawing there again.
+class RiserRunDrawingTest : public RiserRunEditTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(RiserRunEditTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(BuildDrawing());
+        if (const char* out = std::getenv("KX_RISER_RUN_DXF"))
+            ASSERT_TRUE(host::dxf::Write(Db(), out));
+        const fs::path file =
+            fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" / "data" / "riser_run.dxf";
+        auto opened = host::DocumentManager::Get().Open(file);
+        ASSERT_TRUE(opened) << host::ToUtf8(opened.error().message);
+        savedDoc = *opened;
+        saved = &savedDoc->GetDatabase();
+        ASSERT_EQ(host::WorkingDatabase(), saved);
+    }
+    void TearDown() override
+    {
+        drag.RemoveAll(1);
+        if (savedDoc != nullptr)
+            (void)host::DocumentManager::Get().Close(*savedDoc, true);
+        (void)host::DocumentManager::Get().SetCurrent(*doc);
+        RiserRunEditTest::TearDown();
+    }
+
+    // A fitting of the sample library's single-line drawing `drawing` (its block named from
+    // prefix), at `at` turned by rotation, with the pipe's records and view number.
+    host::ObjectId LibraryFitting(const wchar_t* drawing, const wchar_t* prefix, const Point3d& at,
+                                  double rotation, int view)
+    {
+        const fs::path path = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" /
+                              "配管継手" / "単線" / drawing;
+        std::unique_ptr<host::BlockReference> reference;
+        EXPECT_EQ(PipeComn_InsertPartFile(reference, host::FromUtf8(path.string()), prefix, at,
+                                          true, 0, nullptr),
+                  0);
+        if (!reference)
+            return {};
+        (void)reference->SetScaleFactors({50, 50, 50});
+        (void)reference->SetRotationRad(rotation * std::acos(-1.0) / 180.0);
+        host::ObjectId made;
+        EXPECT_EQ(RuleComn_addEntity(reference.get(), &made), 0);
+        (void)reference.release();
+        (void)hostutil::WriteXDataStrings(
+            made, L"KX_LINK", {L"1|給水|鋼管|0|01|" + std::to_wstring(view) + L"|", L"link"});
+        (void)hostutil::WriteXDataStrings(
+            made, L"KX_ATTR",
+            {L"2|" + std::wstring(prefix) + L"|1|", L"S401|2500|1|0|99|1|", L"S120|50|1|0|99|1|"});
+        return made;
+    }
+    void BuildRun(const wchar_t* tag, double x, const wchar_t* top, const wchar_t* topPrefix,
+                  int topView)
+    {
+        const std::wstring t(tag);
+        built[L"E" + t] = LibraryFitting(L"L-01.dxf", L"RBL", {x, 0, 0}, 180.0, 1);
+        built[L"P" + t] = Pipe(L"RT-P" + t, {x + 75, 0, 0}, {x + 3000, 0, 0});
+        built[L"M" + t] = Pipe(L"RT-M" + t, {x, 75, 0}, {x, 1925, 0});
+        built[L"F" + t] = LibraryFitting(top, topPrefix, {x, 2000, 0}, 180.0, topView);
+        (void)builder->Group(L"*",
+                             {built[L"E" + t], built[L"P" + t], built[L"M" + t], built[L"F" + t]});
+    }
+    void BuildDrawing()
+    {
+        BuildRun(L"A", 0, L"L-04.dxf", L"RBL", 4);
+        BuildRun(L"B", 10000, L"T-05.dxf", L"RBT", 5);
+        for (const auto& [name, id] : built)
+            ASSERT_FALSE(id.IsNull()) << host::ToUtf8(name);
+    }
+    host::ObjectId Saved(const std::wstring& name)
+    {
+        const auto id = saved->IdFromHandle(built.at(name).GetHandle());
+        return id ? *id : host::ObjectId();
+    }
+    // The model of an edit moving piece M of the run: its end parts E and F as records.
+    void ModelOfRun(const wchar_t* tag)
+    {
+        const std::wstring t(tag);
+        model = RouteEditModel();
+        const unsigned e = AddPartRecord(Saved(L"E" + t));
+        const unsigned f = AddPartRecord(Saved(L"F" + t));
+        (void)AddMovingRecord(Saved(L"M" + t), e, f);
+    }
+    // The handles of the drawing's model space, with each block reference's position and
+    // rotation.
+    std::map<std::uint64_t, std::array<double, 4>> ModelSpace() const
+    {
+        std::map<std::uint64_t, std::array<double, 4>> entities;
+        auto space = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            const Point3d at = reference ? reference->Position() : Point3d();
+            entities[id.GetHandle().Value()] = {at.x, at.y, at.z,
+                                                reference ? reference->RotationRad() : 0.0};
+        }
+        return entities;
+    }
+    static bool Joined(host::ObjectId a, host::ObjectId b)
+    {
+        for (const Point3d& p : routeedit::ConnectPointsOfPart(a))
+            for (const Point3d& q : routeedit::ConnectPointsOfPart(b))
+                if (p.DistanceTo(q) <= 0.1)
+                    return true;
+        return false;
+    }
+
+    std::map<std::wstring, host::ObjectId> built;
+    host::Document* savedDoc = nullptr;
+    host::Database* saved = nullptr;
+};
+
+TEST_F(RiserRunDrawingTest, TheSavedDrawingHoldsTwoRunsOfLibraryFittings)
+{
+    for (const wchar_t* tag : {L"A", L"B"}) {
+        const std::wstring t(tag);
+        SCOPED_TRACE(host::ToUtf8(t));
+        EXPECT_TRUE(Joined(Saved(L"E" + t), Saved(L"M" + t)));
+        EXPECT_TRUE(Joined(Saved(L"E" + t), Saved(L"P" + t)));
+        EXPECT_TRUE(Joined(Saved(L"M" + t), Saved(L"F" + t)));
+    }
+    EXPECT_EQ(routeedit::ConnectPointsOfPart(Saved(L"FA")).size(), 2u);
+    EXPECT_EQ(routeedit::ConnectPointsOfPart(Saved(L"FB")).size(), 3u);
+}
+
+TEST_F(RiserRunDrawingTest, TheViewFourElbowIsTurnedAndEscPutsTheDrawingBack)
+{
+    const auto before = ModelSpace();
+    const host::ObjectId riser = Saved(L"FA");
+    const std::vector<Point3d> riserPoints = routeedit::ConnectPointsOfPart(riser);
+    ModelOfRun(L"A");
+    routeedit::PrepareElbowRunEdit(Saved(L"MA"), drag, counter, model);
+
+    EXPECT_EQ(State().chosenElbow, Saved(L"EA"));
+    const double turned = std::fmod(::GetBlockRotationDegrees(riser) - 180.0 + 360.0, 360.0);
+    EXPECT_TRUE(std::abs(turned - 90.0) < 1e-6 || std::abs(turned - 270.0) < 1e-6) << turned;
+    EXPECT_EQ(model.parts[1]->runMode, 1);
+    EXPECT_DOUBLE_EQ(model.parts[1]->savedRotation, 180.0);
+    ASSERT_EQ(State().provisionalPieces.size(), 2u);
+    const host::ObjectId copy = State().provisionalPieces[0];
+    const host::ObjectId piece = State().provisionalPieces[1];
+    ExpectNear(Position(copy), {0, 2000, 0}, "the copy stands at the riser");
+    EXPECT_DOUBLE_EQ(::GetBlockRotationDegrees(copy), 0.0) << "E's 180 turned half a turn";
+    EXPECT_TRUE(Joined(piece, copy));
+    EXPECT_TRUE(Joined(piece, riser));
+    EXPECT_EQ(ModelSpace().size(), before.size() + 2) << "a copy and a piece more";
+
+    routeedit::UndoRouteEditSetUp(model);
+    EXPECT_EQ(ModelSpace(), before) << "every entity back where it was";
+    ExpectPoints(routeedit::ConnectPointsOfPart(riser), riserPoints, "the riser's points");
+}
+
+TEST_F(RiserRunDrawingTest, TheViewFiveTeeIsNotHandled)
+{
+    const auto before = ModelSpace();
+    ModelOfRun(L"B");
+    routeedit::PrepareElbowRunEdit(Saved(L"MB"), drag, counter, model);
+    EXPECT_EQ(State().chosenElbow, Saved(L"EB"));
+    EXPECT_TRUE(State().provisionalPieces.empty());
+    EXPECT_EQ(model.parts[1]->runMode, 0);
+    EXPECT_EQ(ModelSpace(), before);
 }
 
 }  // namespace
