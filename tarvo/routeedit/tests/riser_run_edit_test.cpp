@@ -9,6 +9,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_texts.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/edit/elbow_run_edit.h"
@@ -16,6 +17,7 @@
 #include "tarvo/routeedit/edit/riser_links.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/run_edit_at_end.h"
 #include "tarvo/routeedit/edit/run_edit_ends.h"
@@ -751,6 +753,24 @@ TEST_F(RiserRunDrawingTest, TheViewFourElbowIsTurnedAndEscPutsTheDrawingBack)
     routeedit::UndoRouteEditSetUp(model);
     EXPECT_EQ(ModelSpace(), before) << "every entity back where it was";
     ExpectPoints(routeedit::ConnectPointsOfPart(riser), riserPoints, "the riser's points");
+}
+
+// The main edit of piece MA: without Z or F11 held only the pipe preparation runs.
+TEST_F(RiserRunDrawingTest, TheMainEditRunsTheFurtherStepOnlyWithZOrF11Held)
+{
+    const auto before = ModelSpace();
+    host::ObjectIdList groups;
+    ASSERT_TRUE(KxceComn_GetObjectGroups(Saved(L"MA"), groups, false));
+    ASSERT_FALSE(groups.empty());
+    routeedit::RouteEditMotion motion = routeedit::RouteEditMotion::Walk;
+    ASSERT_EQ(
+        routeedit::BuildRouteEditModel(1, groups.front(), Saved(L"MA"), 1, drag, model, motion), 0);
+    EXPECT_EQ(State().splitGroup, groups.front()) << "the pipe preparation ran";
+    EXPECT_TRUE(State().chosenElbow.IsNull());
+    EXPECT_TRUE(State().provisionalPieces.empty());
+    EXPECT_EQ(ModelSpace(), before);
+    for (const auto& part : model.parts)
+        EXPECT_EQ(part->runMode, 0);
 }
 
 TEST_F(RiserRunDrawingTest, TheViewFiveTeeIsNotHandled)
