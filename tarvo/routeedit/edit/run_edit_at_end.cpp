@@ -309,6 +309,10 @@ void RouteEdit_RunEditAtEnd(int /*side*/, RouteEditModel& model, int pieceIndex,
         static_cast<std::size_t>(partIndex) >= model.parts.size() ||
         !model.parts[static_cast<std::size_t>(partIndex)] || fitting.IsNull())
         return;
+    // A part a run edit has turned already keeps its first saved place: turned again, the
+    // drag's cancel could only put it back to the first turn.
+    if (model.parts[static_cast<std::size_t>(partIndex)]->runMode != 0)
+        return;
     RunEditContext context;
     RouteEditState& state = context.State();
     const int kind = PipeComn_PgetPartsType(fitting);

@@ -318,6 +318,31 @@ TEST_F(RiserRunEditTest, AMirroredElbowsCopyIsRepairedBeforeItTurnsUnlessTheMark
     fs::remove(marker);
 }
 
+// Two moving pieces end at one elevation tee, each turning through a plan elbow of its own: the
+// tee is turned once, so that Esc puts it back where it was.
+TEST_F(RiserRunEditTest, ARiserTwoPiecesEndAtIsTurnedOnceAndPutBack)
+{
+    const host::ObjectId below = Fitting(L"RBL-E1", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, 1);
+    const host::ObjectId first = Pipe(L"RT-M1", {0, 50, 0}, {0, 970, 0});
+    const host::ObjectId tee =
+        Fitting(L"RBT-F1", {0, 1000, 0}, {{0, 970, 0}, {0, 1030, 0}, {300, 1000, 0}}, 3);
+    const host::ObjectId second = Pipe(L"RT-M2", {0, 1030, 0}, {0, 1950, 0});
+    const host::ObjectId above = Fitting(L"RBL-E2", {0, 2000, 0}, {{0, 1950, 0}, {50, 2000, 0}}, 1);
+    (void)builder->Group(L"*", {below, first, tee, second, above});
+    const unsigned belowRecord = AddPartRecord(below);
+    const unsigned teeRecord = AddPartRecord(tee);
+    const unsigned aboveRecord = AddPartRecord(above);
+    (void)AddMovingRecord(first, belowRecord, teeRecord);
+    (void)AddMovingRecord(second, teeRecord, aboveRecord);
+
+    routeedit::PrepareElbowRunEdit(first, drag, counter, model);
+    EXPECT_EQ(State().chosenElbow, above) << "the second piece was looked at too";
+    EXPECT_EQ(State().provisionalPieces.size(), 2u) << "one copy and one piece";
+    EXPECT_DOUBLE_EQ(model.parts[teeRecord]->savedRotation, 0.0);
+    routeedit::UndoRouteEditSetUp(model);
+    EXPECT_DOUBLE_EQ(::GetBlockRotationDegrees(tee), 0.0);
+}
+
 TEST_F(RiserRunEditTest, OnlyElevationElbowsAndTeesOfTheirViewsAreRiserFittings)
 {
     struct Case {
