@@ -3,6 +3,7 @@
 #include "host/app/script_tokens.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
+#include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 
 #include <cstdint>
@@ -619,6 +620,52 @@ Result<ScriptAction> ParseActivate(Arguments& args)
     return Done(args, std::move(action));
 }
 
+// A key by name: a letter or digit, F1 to F24, shift, ctrl, alt, tab, space, left, right, up,
+// down, or a virtual-key code like 0x5A.
+std::optional<int> VirtualKeyByName(std::wstring_view name)
+{
+    if (name.size() == 1) {
+        const wchar_t c = ToUpperAscii(name).front();
+        if ((c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9'))
+            return static_cast<int>(c);
+        return std::nullopt;
+    }
+    if ((name[0] == L'f' || name[0] == L'F') && name.size() <= 3) {
+        const auto n = ParseIntStrict(name.substr(1));
+        if (n && *n >= 1 && *n <= 24 && name[1] != L'+' && name[1] != L'-')
+            return 0x70 + *n - 1;
+        return std::nullopt;
+    }
+    for (auto [word, code] : {std::pair{L"shift", kVirtualKeyShift},
+                              std::pair{L"ctrl", kVirtualKeyControl},
+                              std::pair{L"alt", kVirtualKeyAlt}, std::pair{L"tab", kVirtualKeyTab},
+                              std::pair{L"space", 0x20}, std::pair{L"left", kVirtualKeyLeft},
+                              std::pair{L"up", 0x26}, std::pair{L"right", kVirtualKeyRight},
+                              std::pair{L"down", 0x28}}) {
+        if (EqualCaseless(name, word))
+            return code;
+    }
+    if (name.size() > 2 && name[0] == L'0' && (name[1] == L'x' || name[1] == L'X')) {
+        const auto code = ParseBits(name);
+        if (code && *code >= 1 && *code <= static_cast<unsigned>(kLastVirtualKey))
+            return static_cast<int>(*code);
+    }
+    return std::nullopt;
+}
+
+// @hold Z: the key goes down for the inputs after the line; @release Z lets it go.
+Result<ScriptAction> ParseHeldKey(Arguments& args, bool down)
+{
+    const auto code = args.AtEnd() || args.Peek()->quoted
+                          ? std::nullopt
+                          : VirtualKeyByName(args.Peek()->text);
+    if (!code)
+        return args.Expected(
+            L"a key like Z, 5, F11, SHIFT, CTRL, ALT, TAB, SPACE, LEFT or a code like 0x5A");
+    args.Take();
+    return Done(args, KeyTransition{*code, down});
+}
+
 Result<ScriptAction> ParseWait(Arguments& args)
 {
     auto ms = args.Integer(0, INT32_MAX, L"a time in milliseconds like 500");
@@ -679,12 +726,17 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
         return ParseLoad(args);
     if (name == L"@wait")
         return ParseWait(args);
+    if (name == L"@hold")
+        return ParseHeldKey(args, true);
+    if (name == L"@release")
+        return ParseHeldKey(args, false);
     return Error{Status::InvalidInput, L"unknown directive " +
                                            PrintableExcerpt(tokens.front().raw) +
                                            L" (expected @pick, @window, @crossing, @fence, "
                                            L"@move, @click, @dblclick, @esc, @key, @ui, @menu, "
                                            L"@context, @msgbox, @file, @color, @open, @new, "
-                                           L"@save, @close, @activate, @picture, @load or @wait)"};
+                                           L"@save, @close, @activate, @picture, @load, @wait, "
+                                           L"@hold or @release)"};
 }
 
 }  // namespace host::script

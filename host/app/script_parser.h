@@ -6,7 +6,7 @@
 //                                                   separated by spaces or tabs
 //   @pick  @window  @crossing  @fence  @move  @click  @dblclick  @esc  @key  @ui  @menu
 //   @context  @msgbox  @file  @color  @open  @new  @save  @close  @activate  @picture  @load
-//   @wait                                           a directive: one per line, at its start
+//   @wait  @hold  @release                          a directive: one per line, at its start
 // '@' and a letter start a directive; '@' and anything else is typed point input.
 // "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
 // host root, named by a relative path that stays inside it (no "..", no absolute path or drive).

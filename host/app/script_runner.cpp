@@ -57,7 +57,8 @@ bool IsAnswer(const ScriptEvent& event)
             else
                 return !(std::is_same_v<T, EnterKey> || std::is_same_v<T, EscapeKey> ||
                          std::is_same_v<T, CursorMove> || std::is_same_v<T, ClockAdvance> ||
-                         std::is_same_v<T, DocumentAction> || std::is_same_v<T, UiAction>);
+                         std::is_same_v<T, DocumentAction> || std::is_same_v<T, UiAction> ||
+                         std::is_same_v<T, KeyTransition>);
         },
         *input);
 }
@@ -67,7 +68,8 @@ bool IsInertKey(const ScriptEvent& event)
     const auto* input = std::get_if<InputEvent>(&event.action);
     return input != nullptr && (std::holds_alternative<EnterKey>(*input) ||
                                 std::holds_alternative<EscapeKey>(*input) ||
-                                std::holds_alternative<CursorMove>(*input));
+                                std::holds_alternative<CursorMove>(*input) ||
+                                std::holds_alternative<KeyTransition>(*input));
 }
 
 // Nothing from index on does anything at the command prompt: the script ends in answers.

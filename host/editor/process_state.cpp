@@ -68,7 +68,7 @@ void ResetProcessState()
     StatusProgress() = ProgressMeter{};
     InputQueue::Get().Clear();
     Transcript::Get().Clear();
-    SetHeldModifiers({});
+    ReleaseAllKeys();
     SetScreenSizePx(kDefaultScreenSizePx);
     Clock::Get().SetMode(ClockMode::Virtual);
 

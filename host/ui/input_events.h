@@ -82,6 +82,14 @@ struct KeyPress {
     std::wstring window{};
 };
 
+// A key pressed down (down) or let go, by its virtual-key code: it stays held for the inputs
+// after it, until its key-up. The input queue applies it to the held keys (key_state.h) when the
+// inputs before it have been taken, so no prompt ever takes it.
+struct KeyTransition {
+    int virtualKey = 0;
+    bool down = true;
+};
+
 enum class UiVerb { Set, Click, Check, Select, DoubleClick, Close, DropDown, RightClick };
 
 // An action on a control of a window the user sees: the window by caption or by id, the control
@@ -157,6 +165,6 @@ using InputEvent =
     std::variant<TypedText, EnterKey, EscapeKey, PickByHandle, PickAtPoint, AreaSelection,
                  CursorMove, MouseAction, KeyPress, UiAction, MenuAnswer, MessageBoxAnswer,
                  FileDialogAnswer, ColorAnswer, FontAnswer, DocumentAction, ClockAdvance,
-                 CommandMenuChoice>;
+                 CommandMenuChoice, KeyTransition>;
 
 }  // namespace host

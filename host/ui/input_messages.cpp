@@ -156,7 +156,9 @@ bool PostMouseMove(WindowHandle target, PointPx screen, KeyModifiers modifiers)
     }
     MoveCursorTo(screen);
     SetHeldModifiers(modifiers);
-    return Post(target, msg::kMouseMove, MouseKeyBits(modifiers), ClientPoint(target, screen));
+    // A key held down by a key-down event shows in the message's key bits too.
+    return Post(target, msg::kMouseMove, MouseKeyBits(HeldModifiers()),
+                ClientPoint(target, screen));
 }
 
 bool PostMouseClick(WindowHandle target, PointPx screen, const MouseAction& action)
@@ -164,7 +166,7 @@ bool PostMouseClick(WindowHandle target, PointPx screen, const MouseAction& acti
     if (!PostMouseMove(target, screen, action.modifiers))
         return false;
     const ButtonMessages m = MessagesFor(action.button);
-    const WParam keys = MouseKeyBits(action.modifiers);
+    const WParam keys = MouseKeyBits(HeldModifiers());
     const LParam at = ClientPoint(target, screen);
     Post(target, m.down, keys | m.bit, at);
     Post(target, m.up, keys, at);

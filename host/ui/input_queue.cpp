@@ -1,6 +1,8 @@
 // The host's input queue.
 #include "host/ui/input_queue.h"
 
+#include "host/ui/key_state.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,12 +17,14 @@ InputQueue& InputQueue::Get()
 void InputQueue::Push(InputEvent event, SourceLine where)
 {
     m_entries.push_back(Entry{std::move(event), std::move(where)});
+    SettleFront();
 }
 
 void InputQueue::PushFront(std::vector<InputEvent> events, const SourceLine& where, Owner owner)
 {
     for (auto it = events.rbegin(); it != events.rend(); ++it)
         m_entries.push_front(Entry{std::move(*it), where, owner});
+    SettleFront();
 }
 
 std::size_t InputQueue::DropOwnedBy(Owner owner)
@@ -29,6 +33,7 @@ std::size_t InputQueue::DropOwnedBy(Owner owner)
                                      [owner](const Entry& e) { return e.owner == owner; });
     const auto count = static_cast<std::size_t>(m_entries.end() - gone);
     m_entries.erase(gone, m_entries.end());
+    SettleFront();
     return count;
 }
 
@@ -53,7 +58,19 @@ std::optional<InputEvent> InputQueue::Take()
         return std::nullopt;
     InputEvent event = std::move(m_entries.front().event);
     m_entries.pop_front();
+    SettleFront();
     return event;
+}
+
+void InputQueue::SettleFront()
+{
+    while (!m_entries.empty()) {
+        const auto* key = std::get_if<KeyTransition>(&m_entries.front().event);
+        if (key == nullptr)
+            return;
+        ApplyKeyTransition(*key);
+        m_entries.pop_front();
+    }
 }
 
 void InputQueue::Clear()

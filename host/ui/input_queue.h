@@ -1,5 +1,8 @@
 // The host's user input: scripts and tests fill it, prompts, dialogs and UI loops take from its
 // front. An empty queue is an answer too (cancel), so nothing waits for a user who is not there.
+// Key-down and key-up events (KeyTransition) never wait at the front: the moment the inputs
+// before one are taken, it goes to the held keys (key_state.h), so a held key is down for the
+// inputs after it.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +53,8 @@ public:
 
 private:
     InputQueue() = default;
+    // Applies and removes the key events at the front.
+    void SettleFront();
     struct Entry {
         InputEvent event;
         SourceLine where;

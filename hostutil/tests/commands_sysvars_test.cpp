@@ -2,8 +2,13 @@
 // type, the low 16 bits for code 0, and unknown codes, names and refused values.
 #include "hostutil/tests/commands_fixture.h"
 
+#include "hostutil/commands_core.h"
+
+#include "host/editor/command_loop.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hostutil::testing {
 namespace {
@@ -117,4 +122,47 @@ TEST_F(CommandsTest, SetVariableRefusalsLeaveTheValue)
 }
 
 }  // namespace
+}  // namespace hostutil::testing
+
+namespace hostutil::testing {
+
+// The running-snaps-off bit of OSMODE: a command sets it for a nested command it runs when it
+// was clear and takes it off again afterwards; a bit the user had set stays.
+TEST_F(CommandsTest, ARunningSnapsOffBitLastsForTheNestedCommandOnly)
+{
+    constexpr int kSnapsOff = 16384;
+    int seenInside = -1;
+    AddCommand(L"KXINNER", [&] { seenInside = host::GetVarInt(L"OSMODE"); });
+    AddCommand(L"KXOUTER", [&] {
+        const int before = host::GetVarInt(L"OSMODE");
+        const bool setHere = (before & kSnapsOff) == 0;
+        if (setHere)
+            ASSERT_EQ(hostutil::WriteVariable(L"OSMODE", host::Value(before | kSnapsOff)),
+                      host::Status::Normal);
+        (void)host::RunCommandTokens(std::vector<std::wstring>{L"KXINNER"});
+        const int after = host::GetVarInt(L"OSMODE");
+        if (setHere && (after & kSnapsOff) != 0)
+            ASSERT_EQ(hostutil::WriteVariable(L"OSMODE", host::Value(after & ~kSnapsOff)),
+                      host::Status::Normal);
+    });
+    struct Case {
+        int start;
+        int inside;
+    };
+    const Case cases[] = {
+        {4133, 4133 | kSnapsOff},
+        {4133 | kSnapsOff, 4133 | kSnapsOff},  // the user's own setting stays
+        {0, kSnapsOff},
+        {16383, 32767},  // every snap bit with it: still a 16-bit value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ASSERT_EQ(host::SetVarInt(L"OSMODE", c.start), host::Status::Normal);
+        seenInside = -1;
+        ASSERT_EQ(host::RunCommand(L"KXOUTER"), host::Status::Ok);
+        EXPECT_EQ(seenInside, c.inside);
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.start);
+    }
+}
+
 }  // namespace hostutil::testing

@@ -5,6 +5,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,12 @@ struct Describe {
                margin + (e.checkFit ? L" fit" : L"");
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
+    std::wstring operator()(const KeyTransition& e) const
+    {
+        wchar_t code[16];
+        std::swprintf(code, 16, L"0x%X", static_cast<unsigned>(e.virtualKey));
+        return std::wstring(e.down ? L"key down " : L"key up ") + code;
+    }
     std::wstring operator()(const InputEvent& e) const { return std::visit(*this, e); }
 };
 
@@ -273,6 +280,20 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@click 10,20 right shift ctrl alt", L"click right 10,20,0 shift ctrl alt"},
         {L"@dblclick 10,20 ctrl", L"dblclick left 10,20,0 ctrl"},
         {L"@esc", L"esc"},
+        {L"@hold Z", L"key down 0x5A"},
+        {L"@hold z", L"key down 0x5A"},
+        {L"@release Z", L"key up 0x5A"},
+        {L"@hold 7", L"key down 0x37"},
+        {L"@hold F11", L"key down 0x7A"},
+        {L"@hold f1", L"key down 0x70"},
+        {L"@hold F24", L"key down 0x87"},
+        {L"@hold SHIFT", L"key down 0x10"},
+        {L"@release ctrl", L"key up 0x11"},
+        {L"@hold Alt", L"key down 0x12"},
+        {L"@hold space", L"key down 0x20"},
+        {L"@hold down", L"key down 0x28"},
+        {L"@hold 0x5a", L"key down 0x5A"},
+        {L"@release 0xFE", L"key up 0xFE"},
         {L"@key ESC", L"key 27"},
         {L"@key DELETE", L"key 46"},
         {L"@key tab in \"Layer Properties\"", L"key 9 in \"Layer Properties\""},
@@ -357,7 +378,22 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@foo 1",
          L"a.scr:1: unknown directive @foo (expected @pick, @window, @crossing, @fence, @move, "
          L"@click, @dblclick, @esc, @key, @ui, @menu, @context, @msgbox, @file, @color, @open, "
-         L"@new, @save, @close, @activate, @picture, @load or @wait)"},
+         L"@new, @save, @close, @activate, @picture, @load, @wait, @hold or @release)"},
+        {L"@hold",
+         L"a.scr:1: @hold: missing argument: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, "
+         L"TAB, SPACE, LEFT or a code like 0x5A"},
+        {L"@hold F25",
+         L"a.scr:1: @hold: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, TAB, SPACE, LEFT or "
+         L"a code like 0x5A, got \"F25\""},
+        {L"@release 0x100",
+         L"a.scr:1: @release: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, TAB, SPACE, LEFT "
+         L"or a code like 0x5A, got \"0x100\""},
+        {L"@hold \"Z\"",
+         L"a.scr:1: @hold: expected a key like Z, 5, F11, SHIFT, CTRL, ALT, TAB, SPACE, LEFT or "
+         L"a code like 0x5A, got \"Z\""},
+        {L"@hold Z X", L"a.scr:1: @hold: expected nothing more, got \"X\""},
+        {L"@hold Z\n@hold !", L"a.scr:2: @hold: expected a key like Z, 5, F11, SHIFT, CTRL, "
+                              L"ALT, TAB, SPACE, LEFT or a code like 0x5A, got \"!\""},
         {L"LINE\n\n10,x",
          L"a.scr:3: bad point: expected a point like 10,20, 10,20,5, @5,0 or @10<45, got "
          L"\"10,x\""},
@@ -597,6 +633,33 @@ TEST(ScriptParser, PushStopsAtWhatTheRunnerDoesItself)
     EXPECT_EQ(where[1].line, 4);
     EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Take()));
     EXPECT_TRUE(std::holds_alternative<EnterKey>(*queue.Take()));
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+// A held key goes down once the inputs before its line are taken and up at its release line.
+TEST(ScriptParser, AHeldKeyIsDownForTheInputsBetweenHoldAndRelease)
+{
+    auto events = ParseScriptText(L"KX_REJOB1\n@hold Z\n@hold F11\n@pick 2F3\n@release Z\n"
+                                  L"@move 5,5\n@release F11\n",
+                                  L"h.scr");
+    ASSERT_TRUE(events);
+    InputQueue& queue = InputQueue::Get();
+    queue.Clear();
+    ReleaseAllKeys();
+    EXPECT_EQ(PushScript(*events), events->size());
+    EXPECT_EQ(KeyState(kVirtualKeyZ), 0) << "the command word comes first";
+
+    EXPECT_EQ(std::get<TypedText>(*queue.Take()).text, L"KX_REJOB1");
+    EXPECT_LT(KeyState(kVirtualKeyZ), 0);
+    EXPECT_LT(KeyState(kVirtualKeyF11), 0);
+    ASSERT_NE(queue.PeekWhere(), nullptr);
+    EXPECT_EQ(queue.PeekWhere()->line, 4) << "the pick waits, the key lines are gone";
+
+    EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Take()));
+    EXPECT_EQ(KeyState(kVirtualKeyZ), 0);
+    EXPECT_LT(KeyState(kVirtualKeyF11), 0) << "still held for the move";
+    EXPECT_TRUE(std::holds_alternative<CursorMove>(*queue.Take()));
+    EXPECT_EQ(KeyState(kVirtualKeyF11), 0);
     EXPECT_TRUE(queue.IsEmpty());
 }
 
