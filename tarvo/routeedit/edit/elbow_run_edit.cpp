@@ -23,8 +23,6 @@ namespace tarvo::routeedit {
 
 namespace {
 
-constexpr int kElbowRunKeyZ = 0x5A;
-constexpr int kElbowRunKeyF11 = 0x7A;
 constexpr int kElbowRunPlanElbow = 2;
 
 // The moved part's id at a record index; null when the index names none.
@@ -57,7 +55,7 @@ bool IsRightAngleElbow(host::ObjectId part)
 
 bool ElbowRunEditKeysHeld()
 {
-    return host::KeyState(kElbowRunKeyZ) < 0 || host::KeyState(kElbowRunKeyF11) < 0;
+    return host::KeyState(host::kVirtualKeyZ) < 0 || host::KeyState(host::kVirtualKeyF11) < 0;
 }
 
 void PrepareElbowRunEdit(host::ObjectId editedPart, CDrag& drag, int& previewCounter,

@@ -28,6 +28,7 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/key_state.h"
 
 #include <gtest/gtest.h>
 
@@ -780,22 +781,39 @@ TEST_F(RiserRunDrawingTest, TheViewFourElbowIsTurnedAndEscPutsTheDrawingBack)
     ExpectPoints(routeedit::ConnectPointsOfPart(riser), riserPoints, "the riser's points");
 }
 
-// The main edit of piece MA: without Z or F11 held only the pipe preparation runs.
+// The main edit of piece MA: without Z or F11 held only the pipe preparation runs; with either
+// held the further step turns the riser first, and Esc puts the drawing back.
 TEST_F(RiserRunDrawingTest, TheMainEditRunsTheFurtherStepOnlyWithZOrF11Held)
 {
     const auto before = ModelSpace();
     host::ObjectIdList groups;
     ASSERT_TRUE(KxceComn_GetObjectGroups(Saved(L"MA"), groups, false));
     ASSERT_FALSE(groups.empty());
-    routeedit::RouteEditMotion motion = routeedit::RouteEditMotion::Walk;
-    ASSERT_EQ(
-        routeedit::BuildRouteEditModel(1, groups.front(), Saved(L"MA"), 1, drag, model, motion), 0);
-    EXPECT_EQ(State().splitGroup, groups.front()) << "the pipe preparation ran";
-    EXPECT_TRUE(State().chosenElbow.IsNull());
-    EXPECT_TRUE(State().provisionalPieces.empty());
-    EXPECT_EQ(ModelSpace(), before);
-    for (const auto& part : model.parts)
-        EXPECT_EQ(part->runMode, 0);
+    struct Case {
+        const char* what;
+        int key;  // 0 none
+    };
+    for (const Case& c :
+         {Case{"no key", 0}, Case{"Z", host::kVirtualKeyZ}, Case{"F11", host::kVirtualKeyF11}}) {
+        SCOPED_TRACE(c.what);
+        routeedit::ResetRouteEditState();
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        if (c.key != 0)
+            host::PressKey(c.key);
+        routeedit::RouteEditMotion motion = routeedit::RouteEditMotion::Walk;
+        ASSERT_EQ(
+            routeedit::BuildRouteEditModel(1, groups.front(), Saved(L"MA"), 1, drag, model, motion),
+            0);
+        host::ReleaseAllKeys();
+        EXPECT_EQ(State().splitGroup, groups.front()) << "the pipe preparation ran";
+        const bool held = c.key != 0;
+        EXPECT_EQ(State().chosenElbow, held ? Saved(L"EA") : host::ObjectId());
+        EXPECT_EQ(State().provisionalPieces.size(), held ? 2u : 0u);
+        EXPECT_EQ(::GetBlockRotationDegrees(Saved(L"FA")) != 180.0, held);
+        routeedit::UndoRouteEditSetUp(model);
+        EXPECT_EQ(ModelSpace(), before);
+    }
 }
 
 TEST_F(RiserRunDrawingTest, TheViewFiveTeeIsNotHandled)
