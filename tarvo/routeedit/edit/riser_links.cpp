@@ -176,6 +176,8 @@ void PreparePipeRiserLinks(host::ObjectId editedPart, RouteEditModel& model)
     state.splitListFirst.clear();
     state.splitListSecond.clear();
     state.splitPieces.clear();
+    state.runStartElbow = {};
+    state.runEndElbow = {};
     const std::size_t count = model.pieces.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!model.pieces[i] || model.pieces[i]->type != 1)

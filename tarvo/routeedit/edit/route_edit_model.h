@@ -109,6 +109,9 @@ struct RouteEditPart {
     host::Point3d dragOrigin;       // its insertion point, read at the drag's first sample
     double slideAngle = 0.0;        // the direction it slides in for the reference below
     double slideReference = -1.0;   // the moving piece's angle it was worked out for (-1 none)
+    double runTurn = 0.0;  // degrees the riser run edit turned the part by (90 or 270; 0 none)
+    int runEndMark = 0;    // the riser fitting's part type when the moving piece ends at it
+    double runAngle = 0.0;  // on the elbow copy: the chosen elbow's direction into its corner
 };
 
 struct RouteEditModel {

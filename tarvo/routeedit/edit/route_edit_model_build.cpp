@@ -22,6 +22,7 @@
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/edit_searches.h"
+#include "tarvo/routeedit/edit/elbow_run_edit.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
@@ -637,8 +638,11 @@ int BuildRouteEditModel(int mode, host::ObjectId group, host::ObjectId part, int
     PrepareMemberRecords(drag, counter, model);
     if (state.settleEquipment)
         LinkEquipmentInModel(model);
-    if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()))
+    if (!CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current())) {
+        if (mode != 0 && ElbowRunEditKeysHeld())
+            PrepareElbowRunEdit(part, drag, counter, model);
         PreparePipeRiserLinks(part, model);
+    }
     host::ObjectIdList checked = model.members;
     if (!checked.empty() && AnyHasRotate3DData(checked) == 0)
         return RefuseWith(drag, model, tarvo::res::kRouteEditRotated3DRun);

@@ -10,6 +10,7 @@
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <vector>
 
 // The start value of the route-edit loops; DuctView_LoadOptions sets it to 1.
 int& RouteEditStartValue();
@@ -109,6 +110,13 @@ struct RouteEditState {
     host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
     bool presetEditOnce = false;  // the program started the edit with a preset pick; read once
     host::ObjectIdList segmentList;  // the route pieces of the edit set, for the hidden-line redo
+    // The riser run edit: the right-angle plan elbow chosen on the piece in work, that piece's
+    // start and end elbows, and per side (0 start, 1 end) the parts it walked and their records.
+    host::ObjectId chosenElbow;
+    host::ObjectId runStartElbow;
+    host::ObjectId runEndElbow;
+    std::array<host::ObjectIdList, 2> runLists{};
+    std::array<std::vector<int>, 2> runIndexLists{};
 };
 
 RouteEditState& RouteEditStateValue();

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the drawings the route-edit tests read besides pipe_run.dxf.
+"""Writes the drawings the route-edit tests read besides pipe_run.dxf and riser_run.dxf (those
+two are built by their tests, pipe_run_test.cpp and riser_run_edit_test.cpp, and written again
+with KX_PIPE_RUN_DXF or KX_RISER_RUN_DXF set).
 
 pipe_run_1_30.dxf and pipe_run_1_0.5.dxf: pipe_run.dxf with its frame (KX_WAKU) drawn at 1:30 and
 at 1:0.5; nothing else differs, handles included.
