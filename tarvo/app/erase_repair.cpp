@@ -33,9 +33,8 @@
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/route_mark_carry.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_after_command.h"
 #include "tarvo/wiring/even_connect_chain_start.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -53,13 +52,6 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
-    tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
-
-}  // namespace
 
 namespace tarvo {
 namespace {
@@ -536,12 +528,22 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
             continue;
         }
         const bool keepSymbols = annotation::RouteSigns().keepRouteSigns;
-        if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
-            RecordPendingCall(kRouteEditCollectMarksStandIn, a);
+        const bool carryMarks =
+            keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON");
+        // The join redraws A and drops B: their route symbols are taken first.
+        routeedit::RouteMarkLists marks;
+        host::Point3d markPoint;
+        if (carryMarks) {
+            if (auto reference = host::OpenForRead<host::BlockReference>(a))
+                markPoint = reference->Position();
+            RouteEdit_CollectMarks(a, b, marks);
+        }
         routeedit::RoutePieceSnapshot snapshot;
         if (keepSymbols)
             (void)CollectRouteRun(a, snapshot, nullptr);
         JoinPieces(kind, a, b, false, busDuct);
+        if (carryMarks)
+            (void)RouteEdit_PlaceMarks(routeedit::kPlaceRouteSymbols, markPoint, marks);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);
         if (keepSymbols)
