@@ -4,6 +4,7 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -52,6 +53,7 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace tarvo {
 namespace {
@@ -541,6 +543,12 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
         routeedit::RoutePieceSnapshot snapshot;
         if (keepSymbols)
             (void)CollectRouteRun(a, snapshot, nullptr);
+        // The placed marks bring A's signs back: the rebuild leaves them out, or they would show
+        // twice.
+        if (carryMarks)
+            std::erase_if(snapshot.copies, [](const std::unique_ptr<host::Entity>& copy) {
+                return copy && host::EqualCaseless(copy->Layer(), KXRTSIGN_LAYER);
+            });
         JoinPieces(kind, a, b, false, busDuct);
         if (carryMarks)
             (void)RouteEdit_PlaceMarks(routeedit::kPlaceRouteSymbols, markPoint, marks);

@@ -446,6 +446,18 @@ std::vector<std::pair<std::wstring, Point3d>> SignsInModelSpace()
     return signs;
 }
 
+// The route-sign texts inside the block of piece.
+int SignsInBlockOf(host::ObjectId piece)
+{
+    int signs = 0;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : record->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            signs += host::EqualCaseless(text->Layer(), KXRTSIGN_LAYER) ? 1 : 0;
+    return signs;
+}
+
 // Adds a route-sign text to the block of piece at the block point local.
 void AddSign(host::ObjectId piece, const Point3d& local, const wchar_t* text)
 {
@@ -498,6 +510,8 @@ TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesArePlacedAtTheFirstPieceWhenKept
             EXPECT_TRUE(signs[0].second.IsEqualTo(atA + host::Vector3d(40, 0, 0)));
             EXPECT_EQ(signs[1].first, L"RA");
             EXPECT_TRUE(signs[1].second.IsEqualTo(atB + host::Vector3d(30, 0, 0)));
+            // The rebuild of the joined piece does not draw its own sign a second time.
+            EXPECT_EQ(SignsInBlockOf(a), 0);
         }
         for (const host::ObjectId id : References())
             if (auto entity = host::OpenForWrite<host::Entity>(id))
