@@ -1,6 +1,6 @@
 // The route repair after the host's ERASE, one flow per case: duct supports with their groups,
 // leader notes and neighbours, straight pieces rejoined across an erased fitting (level pieces
-// of one kind only), equipment rewired, the wires of an erased tee symbol joined by a bend, and an erasure carried from a plan to its section.
+// of one kind only, their route signs kept when asked), equipment rewired, the wires of an erased tee symbol joined by a bend, and an erasure carried from a plan to its section.
 #include "tarvo/app/erase_repair.h"
 
 #include "host_command_fixture.h"
