@@ -4,6 +4,7 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -33,9 +34,8 @@
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/route_mark_carry.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_after_command.h"
 #include "tarvo/wiring/even_connect_chain_start.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -53,13 +53,7 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kRouteEditCollectMarksStandIn{
-    tarvo::StandInKind::Recorder, "RouteEdit_CollectMarks", tarvo::owner::kRouteEditAccept};
-
-}  // namespace
+#include <memory>
 
 namespace tarvo {
 namespace {
@@ -536,12 +530,28 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
             continue;
         }
         const bool keepSymbols = annotation::RouteSigns().keepRouteSigns;
-        if (keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON"))
-            RecordPendingCall(kRouteEditCollectMarksStandIn, a);
+        const bool carryMarks =
+            keepSymbols || ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON");
+        // The join redraws A and drops B: their route symbols are taken first.
+        routeedit::RouteMarkLists marks;
+        host::Point3d markPoint;
+        if (carryMarks) {
+            if (auto reference = host::OpenForRead<host::BlockReference>(a))
+                markPoint = reference->Position();
+            RouteEdit_CollectMarks(a, b, marks);
+        }
         routeedit::RoutePieceSnapshot snapshot;
         if (keepSymbols)
             (void)CollectRouteRun(a, snapshot, nullptr);
+        // The placed marks bring A's signs back: the rebuild leaves them out, or they would show
+        // twice.
+        if (carryMarks)
+            std::erase_if(snapshot.copies, [](const std::unique_ptr<host::Entity>& copy) {
+                return copy && host::EqualCaseless(copy->Layer(), KXRTSIGN_LAYER);
+            });
         JoinPieces(kind, a, b, false, busDuct);
+        if (carryMarks)
+            (void)RouteEdit_PlaceMarks(routeedit::kPlaceRouteSymbols, markPoint, marks);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);
         if (keepSymbols)

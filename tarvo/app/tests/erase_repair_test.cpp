@@ -1,6 +1,6 @@
 // The route repair after the host's ERASE, one flow per case: duct supports with their groups,
 // leader notes and neighbours, straight pieces rejoined across an erased fitting (level pieces
-// of one kind only), equipment rewired, the wires of an erased tee symbol joined by a bend, and an erasure carried from a plan to its section.
+// of one kind only, their route signs kept when asked), equipment rewired, the wires of an erased tee symbol joined by a bend, and an erasure carried from a plan to its section.
 #include "tarvo/app/erase_repair.h"
 
 #include "host_command_fixture.h"
@@ -9,7 +9,9 @@
 #include "leader_anno_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/section_control.h"
@@ -18,12 +20,14 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 
 #include <array>
+#include <utility>
 
 namespace tarvo::testing {
 namespace {
@@ -429,6 +433,98 @@ TEST_F(EraseRepairTest, ErasingAPlanPieceErasesItsSectionPieceAndThePlanStaysCur
     EXPECT_EQ(host::WorkingDatabase(), &plan.GetDatabase());
     EXPECT_EQ(section.CurrentLock(), host::LockMode::NotLocked);
 }
+
+// The route-sign texts standing loose in the working drawing's model space, with their positions.
+std::vector<std::pair<std::wstring, Point3d>> SignsInModelSpace()
+{
+    std::vector<std::pair<std::wstring, Point3d>> signs;
+    auto space = host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            if (host::EqualCaseless(text->Layer(), KXRTSIGN_LAYER))
+                signs.emplace_back(text->TextString(), text->Position());
+    return signs;
+}
+
+// The route-sign texts inside the block of piece.
+int SignsInBlockOf(host::ObjectId piece)
+{
+    int signs = 0;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : record->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id))
+            signs += host::EqualCaseless(text->Layer(), KXRTSIGN_LAYER) ? 1 : 0;
+    return signs;
+}
+
+// Adds a route-sign text to the block of piece at the block point local.
+void AddSign(host::ObjectId piece, const Point3d& local, const wchar_t* text)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    ASSERT_TRUE(reference);
+    auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(record);
+    auto sign = std::make_unique<host::Text>(local, text, 10);
+    (void)sign->SetLayer(KXRTSIGN_LAYER);
+    ASSERT_TRUE(record->AppendEntity(std::move(sign)));
+}
+
+TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesArePlacedAtTheFirstPieceWhenKeptOrSucceeded)
+{
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), KXRTSIGN_LAYER));
+    struct Case {
+        const char* what;
+        const char* options;
+        bool keepSigns;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"the route succession option on", "ROUTE_SUCCESSION=ON", false, true},
+        {"the route-symbol keep switch on", "", true, true},
+        {"both off", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText("", c.options);
+        const annotation::ScopedValue<bool> keep(annotation::RouteSigns().keepRouteSigns,
+                                                 c.keepSigns);
+        const host::ObjectId a = Pipe({0, 0, 0}, {100, 0, 0});
+        const host::ObjectId elbow = Fitting(L"RBL-1", {{100, 0, 0}, {110, 0, 0}});
+        const host::ObjectId b = Pipe({110, 0, 0}, {200, 0, 0});
+        ASSERT_NO_FATAL_FAILURE(AddSign(a, {40, 0, 0}, L"SA"));
+        ASSERT_NO_FATAL_FAILURE(AddSign(b, {30, 0, 0}, L"RA"));
+        const Point3d atA = host::OpenForRead<host::BlockReference>(a)->Position();
+        const Point3d atB = host::OpenForRead<host::BlockReference>(b)->Position();
+        ASSERT_TRUE(SignsInModelSpace().empty());
+
+        Erase(elbow);
+        ASSERT_TRUE(IsErased(b)) << "the pieces were joined";
+        const auto signs = SignsInModelSpace();
+        if (!c.carried) {
+            EXPECT_TRUE(signs.empty());
+        } else {
+            // Both pieces' signs, each where it stood in the drawing.
+            ASSERT_EQ(signs.size(), 2u);
+            EXPECT_EQ(signs[0].first, L"SA");
+            EXPECT_TRUE(signs[0].second.IsEqualTo(atA + host::Vector3d(40, 0, 0)));
+            EXPECT_EQ(signs[1].first, L"RA");
+            EXPECT_TRUE(signs[1].second.IsEqualTo(atB + host::Vector3d(30, 0, 0)));
+            // The rebuild of the joined piece does not draw its own sign a second time.
+            EXPECT_EQ(SignsInBlockOf(a), 0);
+        }
+        for (const host::ObjectId id : References())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+        const host::ObjectIdList loose =
+            host::OpenForRead<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId())
+                ->EntityIds();
+        for (const host::ObjectId id : loose)
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
+}
+
 
 }  // namespace
 }  // namespace tarvo::testing
