@@ -4,7 +4,6 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/block_extents.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -53,7 +52,6 @@
 #include "host/geom/matrix.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace tarvo {
 namespace {
@@ -540,17 +538,17 @@ int RejoinAtCluster(const std::vector<host::Point3d>& points, const host::Object
                 markPoint = reference->Position();
             RouteEdit_CollectMarks(a, b, marks);
         }
+        // Kept symbols are rebuilt into the joined piece from what both pieces carried; with
+        // only the succession option they are put back in the drawing where they stood.
         routeedit::RoutePieceSnapshot snapshot;
-        if (keepSymbols)
+        if (keepSymbols) {
             (void)CollectRouteRun(a, snapshot, nullptr);
-        // The placed marks bring A's signs back: the rebuild leaves them out, or they would show
-        // twice.
-        if (carryMarks)
-            std::erase_if(snapshot.copies, [](const std::unique_ptr<host::Entity>& copy) {
-                return copy && host::EqualCaseless(copy->Layer(), KXRTSIGN_LAYER);
-            });
+            snapshot.copies = std::move(marks.copies);
+            snapshot.linePoints = std::move(marks.linePoints);
+            snapshot.gapPoints = std::move(marks.gapPoints);
+        }
         JoinPieces(kind, a, b, false, busDuct);
-        if (carryMarks)
+        if (carryMarks && !keepSymbols)
             (void)RouteEdit_PlaceMarks(routeedit::kPlaceRouteSymbols, markPoint, marks);
         if (kind == 1 || kind == 2 || kind == 4)
             (void)KxceComn_AutoHideEntity(a);

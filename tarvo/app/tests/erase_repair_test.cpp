@@ -470,7 +470,7 @@ void AddSign(host::ObjectId piece, const Point3d& local, const wchar_t* text)
     ASSERT_TRUE(record->AppendEntity(std::move(sign)));
 }
 
-TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesArePlacedAtTheFirstPieceWhenKeptOrSucceeded)
+TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesAreKeptInThePieceOrPlacedWhereTheyStood)
 {
     ASSERT_TRUE(host::FindOrAddLayer(Db(), KXRTSIGN_LAYER));
     struct Case {
@@ -503,6 +503,10 @@ TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesArePlacedAtTheFirstPieceWhenKept
         const auto signs = SignsInModelSpace();
         if (!c.carried) {
             EXPECT_TRUE(signs.empty());
+        } else if (c.keepSigns) {
+            // Both pieces' signs are rebuilt into the joined piece, none left loose.
+            EXPECT_TRUE(signs.empty());
+            EXPECT_EQ(SignsInBlockOf(a), 2);
         } else {
             // Both pieces' signs, each where it stood in the drawing.
             ASSERT_EQ(signs.size(), 2u);
@@ -510,8 +514,6 @@ TEST_F(EraseRepairTest, RouteSignsOfJoinedPiecesArePlacedAtTheFirstPieceWhenKept
             EXPECT_TRUE(signs[0].second.IsEqualTo(atA + host::Vector3d(40, 0, 0)));
             EXPECT_EQ(signs[1].first, L"RA");
             EXPECT_TRUE(signs[1].second.IsEqualTo(atB + host::Vector3d(30, 0, 0)));
-            // The rebuild of the joined piece does not draw its own sign a second time.
-            EXPECT_EQ(SignsInBlockOf(a), 0);
         }
         for (const host::ObjectId id : References())
             if (auto entity = host::OpenForWrite<host::Entity>(id))
