@@ -77,6 +77,7 @@
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
+#include "tarvo/routeedit/edit/route_move_commands.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -238,6 +239,9 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_CHECK_CONNECTSEC", &paramparts::CheckConnectSectionCommand},
     {L"KX_PARTS_SELECT", &paramparts::PartsSelectCommand},
     {L"KX_DEBUG_JOB", &ToggleDocumentActivation},
+    {L"KX_REJOB1", &routeedit::RunRouteMoveCommand},
+    {L"KX_REJOB6", &routeedit::RunFlangeMoveCommand},
+    {L"KX_ROOT_MOVEKIKISETTLE", &routeedit::RunSettleMoveCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

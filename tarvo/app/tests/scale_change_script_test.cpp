@@ -90,13 +90,15 @@ TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndThePiecesAtTheEquipmentStay
     const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_plan.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("KXWT_CHANGESCALE2"), std::string::npos) << run.out;
-    // One step per connection of the equipment, none handed to a route editor.
-    int notAvailable = 0;
-    for (std::size_t at = run.out.find("KX_SCALE_STEP is not available yet");
-         at != std::string::npos; at = run.out.find("KX_SCALE_STEP is not available yet", at + 1))
-        ++notAvailable;
-    EXPECT_EQ(notAvailable, 3) << run.out;
-    EXPECT_EQ(run.out.find("KX_REJOB1"), std::string::npos) << run.out;
+    // One step per connection of the equipment, each handed to the route move: its drag takes
+    // the part's new place without a pick being asked for.
+    int rejoins = 0;
+    for (std::size_t at = run.out.find("経路編集"); at != std::string::npos;
+         at = run.out.find("経路編集", at + 1))
+        ++rejoins;
+    EXPECT_EQ(rejoins, 3) << run.out;
+    EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
 
     const auto facts = Describe(Root() / "out" / "after.dxf");
     const std::string expected[] = {

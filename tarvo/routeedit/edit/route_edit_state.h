@@ -107,6 +107,7 @@ struct RouteEditState {
     bool wireGroupHit = false;     // the wire-group hit command runs the drag
     bool rebuildRunning = false;   // on while the accept step rebuilds a route piece
     host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
+    bool routeMoveActive = false;  // a route move or connection-point move is running
 };
 
 RouteEditState& RouteEditStateValue();
