@@ -122,5 +122,24 @@ TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndThePiecesAtTheEquipmentStay
         EXPECT_TRUE(facts.count(fact)) << fact;
 }
 
+// A duct piece at the wall unit: the unit is rescaled and moved back onto its wall point, and the
+// route move takes the unit from there to its new place with the piece following it.
+TEST_F(ScaleChangeScriptTest, ADuctPieceAtARescaledUnitIsRejoinedByTheRouteMove)
+{
+    const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_duct_unit.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    int rejoins = 0;
+    for (std::size_t at = run.out.find("経路編集"); at != std::string::npos;
+         at = run.out.find("経路編集", at + 1))
+        ++rejoins;
+    EXPECT_EQ(rejoins, 1) << run.out;
+    EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+
+    const auto facts = Describe(Root() / "out" / "after.dxf");
+    for (const char* fact : {"part KK-FCU-1 scale 40 40 40 at 300 0", "audit ok"})
+        EXPECT_TRUE(facts.count(fact)) << fact;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
