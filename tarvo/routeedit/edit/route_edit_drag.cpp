@@ -24,8 +24,6 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -365,22 +363,6 @@ void UndoRouteEditSetUp(RouteEditModel& model)
 }
 
 int RouteEdit_OnDragCancel(dragdata* data)
-{
-    if (RouteEditModel* model = ModelOf(data)) {
-        UndoRouteEditSetUp(*model);
-        EndRouteEditDrag(data, *model);
-    }
-    return 0;
-}
-
-namespace {
-// Stand-in until "Accepting a route edit: moved pieces rebuilt, dimensions, fittings and plan
-// twins" builds the accept step: the drag ends and the drawing is left as it was.
-const tarvo::StandInDeclaration kRouteEditAcceptStandIn{
-    tarvo::StandInKind::Refusal, "RouteEdit_OnDragAccept", tarvo::owner::kRouteEditAccept};
-}  // namespace
-
-int RouteEdit_OnDragAccept(dragdata* data)
 {
     if (RouteEditModel* model = ModelOf(data)) {
         UndoRouteEditSetUp(*model);

@@ -107,6 +107,10 @@ struct RouteEditState {
     bool wireGroupHit = false;     // the wire-group hit command runs the drag
     bool rebuildRunning = false;   // on while the accept step rebuilds a route piece
     host::ObjectIdList eraseAtAccept;  // pieces the accept step erases when it is done
+    bool presetEditOnce = false;  // the program started the edit with a preset pick; read once
+    // The objects of the linked plan that the section-plane updates of an accepted edit changed.
+    std::array<host::ObjectIdList, 2> planChangedObjects;
+    host::ObjectIdList segmentList;  // the route pieces of the edit set, for the hidden-line redo
     bool routeMoveActive = false;  // a route move or connection-point move is running
 };
 

@@ -1,13 +1,14 @@
 // The drag of a route edit: the previews follow the cursor (the moving piece across its axis, a
 // one-route symbol along it, the far pieces stretching to the moved elbows), the snap onto the
-// parallel line, and the drawing left exactly as it was when the drag is cancelled or accepted,
-// with the mirror watch on again after every edit.
+// parallel line, the drawing left exactly as it was when the drag is cancelled and moved when it
+// is accepted, with the mirror watch on again after every edit.
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
@@ -166,7 +167,7 @@ TEST_F(RouteEditDragTest, SnapDistanceByCorrection)
     }
 }
 
-TEST_F(RouteEditDragTest, ACancelledOrAcceptedEditLeavesTheDrawingAsItWas)
+TEST_F(RouteEditDragTest, ACancelledEditLeavesTheDrawingAsItWasAndAnAcceptedOneMovesTheRoute)
 {
     const Run r = BuildRun();
     const std::string before = DrawingText();
@@ -187,7 +188,13 @@ TEST_F(RouteEditDragTest, ACancelledOrAcceptedEditLeavesTheDrawingAsItWas)
         EXPECT_EQ(routeedit::RouteEdit_DragEdit(1, r.group, r.p, 1), 0);
         EXPECT_TRUE(tarvo::MirrorWatch()) << "on again after the edit";
         EXPECT_FALSE(HasPreviewBlock()) << "no preview definition stays";
-        EXPECT_EQ(DrawingText(), before);
+        if (c.accept) {
+            EXPECT_NE(DrawingText(), before);
+            EXPECT_NEAR(tarvo::InsertionPointOf(r.e1).y, 400.0, 1e-6) << "the elbows moved";
+            EXPECT_TRUE(tarvo::InsertionPointOf(r.e2).IsEqualTo({1000, 400, 0}));
+        } else {
+            EXPECT_EQ(DrawingText(), before);
+        }
         for (const host::ObjectId id : {r.f1, r.e1, r.p, r.e2, r.f2}) {
             auto entity = host::OpenForRead<host::Entity>(id);
             ASSERT_TRUE(entity);
