@@ -1,9 +1,9 @@
 // The route move as a user runs it in hostcad with the suite loaded (no test registration): on the
 // duct run (0,0)-(6000,0)-(6000,4000) of data/route_move_run.dxf, KX_REJOB1, a pick on the second
-// piece and a drag across to x = 6500. Cancelled with Esc, the drawing is saved as it was opened;
-// accepted at (6500,2000), the elbow and the second piece stand at x = 6500 and the first piece
-// reaches them, each part keeping its handle, records and group. An independent reader checks
-// the saved drawings (route_move_job_check.py).
+// piece and a drag across to x = 6500 (by its axis or by a side line). Cancelled with Esc, the
+// drawing is saved as it was opened; accepted at (6500,2000), the elbow and the second piece stand
+// at x = 6500 and the first piece reaches them, each part keeping its handle, records and group. An
+// independent reader checks the saved drawings (route_move_job_check.py).
 #include "tarvo/app/tests/suite_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -58,9 +58,10 @@ protected:
     }
 };
 
-// The drawing window takes its first key (the new document's start-up), then the route move: the
-// pick on the second piece's left line, one drag sample across.
-constexpr char kMoveStart[] = "@key ESC\nKX_REJOB1\n@pick 5800,2000\n@move 6500,2000\n";
+// The drawing window takes its first key (the new document's start-up), then the route move with
+// a pick on the second piece's axis, where a hatch line of the double-line duct crosses it, and one
+// drag sample across.
+constexpr char kMoveStart[] = "@key ESC\nKX_REJOB1\n@pick 6000,2196.0512\n@move 6500,2000\n";
 
 TEST_F(RouteMoveJobTest, CancelledMoveSavesTheDrawingAsItWasOpened)
 {
@@ -72,6 +73,24 @@ TEST_F(RouteMoveJobTest, CancelledMoveSavesTheDrawingAsItWasOpened)
     EXPECT_NE(run.out.find("経路編集"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     ExpectCheck("same", Root() / "out" / "base.dxf", Root() / "out" / "cancelled.dxf");
+}
+
+TEST_F(RouteMoveJobTest, AcceptedMoveTakesTheElbowAndSecondPieceAcross)
+{
+    const auto run = Run(std::string(kMoveStart) + "6500,2000\n", "moved.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectCheck("moved", Fixture(), Root() / "out" / "moved.dxf");
+}
+
+// Picked on its left side line, the rectangular duct is dragged by that side: the side going to
+// x = 6300 puts the axis at 6500, as above.
+TEST_F(RouteMoveJobTest, APieceDraggedByItsSideLineTakesItsAxisAlong)
+{
+    const auto run =
+        Run("@key ESC\nKX_REJOB1\n@pick 5800,2000\n@move 6300,2000\n6300,2000\n", "moved.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectCheck("moved", Fixture(), Root() / "out" / "moved.dxf");
 }
 
 }  // namespace
