@@ -4,12 +4,15 @@
 // drawing's overlap query). The route network search over one long run of a large route group,
 // picked in its middle, at three run lengths. The model of a route-piece edit picked mid-run on
 // a zig-zag run and on a straight run with couplings, and one drag sample over 10 and 2,000
-// previews.
+// previews. The accept of an edit: the piece between two elbows moved with the piece at the far
+// elbow stretched, and a straight run of 20 pieces moved whole, each crossing two routes that cut
+// gaps into it.
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
@@ -20,6 +23,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
+#include "tarvo/routeedit/edit/route_edit_accept.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/app/shared_routines.h"
 
@@ -42,6 +46,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +61,8 @@ const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_BuildEditModelMidStraightRunWithCouplings/2500", 300.0),
     kx_bench::AtMostMs("BM_DragSampleWithPreviews/10", 1.0),
     kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 16.0),
+    kx_bench::AtMostMs("BM_AcceptTwoPiecesTwoFittings", 30.0),
+    kx_bench::AtMostMs("BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps", 300.0),
 };
 
 constexpr double kPieceLength = 10000.0;
@@ -311,5 +318,174 @@ void BM_DragSampleWithPreviews(benchmark::State& state)
     tarvo::ResetProcessState();
 }
 BENCHMARK(BM_DragSampleWithPreviews)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// One edit ready to be accepted: its drawing, the model of the edit of the moving piece and the
+// drag after one sample at the cursor.
+struct AcceptScene {
+    host::Database db = host::Database::CreateDefault();
+    CDrag drag;
+    tarvo::routeedit::RouteEditModel model;
+    bool ready = false;
+
+    AcceptScene() { host::SetWorkingDatabase(&db); }
+    ~AcceptScene()
+    {
+        drag.RemoveAll(1);
+        (void)tarvo::routeedit::ReleaseEditRecords(&model);
+        tarvo::routeedit::ResetRouteEditState();
+        host::SetWorkingDatabase(nullptr);
+    }
+    AcceptScene(const AcceptScene&) = delete;
+    AcceptScene& operator=(const AcceptScene&) = delete;
+
+    void Sample(host::ObjectId group, host::ObjectId piece, const host::Point3d& base,
+                const host::Point3d& cursor)
+    {
+        tarvo::routeedit::RouteEditState& state = tarvo::routeedit::RouteEditStateValue();
+        state.basePoint = base;
+        state.pickedRouteKind = 1;
+        state.pickedParts = {piece};
+        tarvo::routeedit::RouteEditMotion motion{};
+        if (tarvo::routeedit::BuildRouteEditModel(1, group, piece, 1, drag, model, motion) != 0)
+            return;
+        dragdata& data = drag.Data();
+        data.drag = &drag;
+        data.userData = &model;
+        data.point = cursor;
+        tarvo::routeedit::RouteEdit_OnDragMove(&data);
+        ready = true;
+    }
+    // The accept as the drag calls it; true when the drag would end.
+    bool Accept() { return tarvo::routeedit::RouteEdit_OnDragAccept(&drag.Data()) == 0; }
+};
+
+// The piece P between elbows E1 at the origin and E2 at (1000, 0) moved up 300, with the piece F
+// going up from E2 stretched.
+void BM_AcceptTwoPiecesTwoFittings(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("routeedit_accept_bench");
+    tarvo::ResetProcessState();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<AcceptScene>();
+        host::ObjectId piece, group;
+        {
+            kxcomn_test::RouteDrawingBuilder builder(scene->db);
+            const host::ObjectId e1 = builder.PartAt(L"RBL-E", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, 1);
+            piece = builder.Piece(L"RT-P", {50, 0, 0}, {950, 0, 0}, 1, {{L"S304", L"900"}});
+            const host::ObjectId e2 =
+                builder.PartAt(L"RBL-E", {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, 1);
+            const host::ObjectId far =
+                builder.Piece(L"RT-P", {1000, 50, 0}, {1000, 1000, 0}, 1, {{L"S304", L"950"}});
+            group = builder.Group(L"*", {e1, piece, e2, far});
+        }
+        scene->Sample(group, piece, {500, 0, 0}, {500, 300, 0});
+        if (!scene->ready) {
+            state.SkipWithError("the edit is refused");
+            break;
+        }
+        state.ResumeTiming();
+        const bool ended = scene->Accept();
+        state.PauseTiming();
+        const host::Point3d at = tarvo::InsertionPointOf(piece);
+        if (!ended || std::abs(at.y - 300.0) > 1e-6) {
+            const std::string where = std::to_string(at.x) + ", " + std::to_string(at.y);
+            state.SkipWithError(("the accept left the piece at " + where).c_str());
+            break;
+        }
+        scene.reset();
+        state.ResumeTiming();
+    }
+    tarvo::ResetProcessState();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_AcceptTwoPiecesTwoFittings)->Unit(benchmark::kMillisecond);
+
+// The lines on PIPE in the piece's block: one more than its gaps.
+std::size_t PipeLineCount(host::ObjectId piece)
+{
+    std::size_t lines = 0;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    if (!reference)
+        return 0;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    if (!block)
+        return 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() == L"PIPE")
+            ++lines;
+    return lines;
+}
+
+// A straight pipe run of 20 pieces 1000 long joined by couplings 10 long, each piece crossed by
+// two higher pipes that cut their gaps into it, moved up 200 with the cursor and accepted.
+void BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps(benchmark::State& state)
+{
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot("routeedit_accept_gaps_bench");
+    tarvo::ResetProcessState();
+    tarvo::Settings().hideWidth1 = 50;
+    tarvo::Settings().hideWidth2 = 100;
+    tarvo::Settings().autoHideLinetype = L"HIDE-DOTX1";
+    constexpr int kPieces = 20;
+    std::size_t rebuilt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<AcceptScene>();
+        host::Database& db = scene->db;
+        KxComn_SetScale(1.0);
+        for (const std::wstring& layer :
+             {std::wstring(L"PIPE"), KXCONECT_LAYER, KXLENGTH_LAYER, KXANNOSIZE_LAYER,
+              KXHIDEMARK_LAYER, std::wstring(L"_KX_細線"), std::wstring(L"_KX_HIDE")})
+            (void)host::FindOrAddLayer(db, layer);
+        {
+            auto table = host::OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
+            (void)table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1"));
+        }
+        host::ObjectIdList pieces, members;
+        {
+            kxcomn_test::RouteDrawingBuilder builder(db);
+            double x = 0;
+            for (int i = 0; i < kPieces; ++i) {
+                if (i > 0) {
+                    members.push_back(
+                        builder.PartAt(L"RBRD-C", {x + 5, 0, 0}, {{x, 0, 0}, {x + 10, 0, 0}}, 1));
+                    x += 10;
+                }
+                pieces.push_back(BenchPipePiece(db, {x, 0, 0}, {x + 1000, 0, 0}, L"2500"));
+                members.push_back(pieces.back());
+                for (const double at : {x + 300, x + 700}) {
+                    const host::ObjectId cover =
+                        BenchPipePiece(db, {at, -500, 0}, {at, 500, 0}, L"2800");
+                    if (KxceComn_HideUnderObject(cover, pieces.back(), nullptr, false) != 0)
+                        state.SkipWithError("the hidden-line cut failed");
+                }
+                x += 1000;
+            }
+            const host::ObjectId group = builder.Group(L"*", members);
+            scene->Sample(group, pieces.front(), {500, 0, 0}, {500, 200, 0});
+        }
+        if (!scene->ready) {
+            state.SkipWithError("the edit is refused");
+            break;
+        }
+        state.ResumeTiming();
+        const bool ended = scene->Accept();
+        state.PauseTiming();
+        rebuilt = 0;
+        for (const host::ObjectId piece : pieces)
+            if (tarvo::InsertionPointOf(piece).y > 199.0 && PipeLineCount(piece) >= 3)
+                ++rebuilt;
+        if (!ended || rebuilt != pieces.size()) {
+            state.SkipWithError("the accept did not move every piece with its two gaps");
+            break;
+        }
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = static_cast<double>(rebuilt);
+    tarvo::ResetProcessState();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/far_fitting_mirror.h"
+#include "tarvo/routeedit/edit/hide_switch_scope.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/block_axes.h"
@@ -111,15 +112,6 @@ struct BusDuctMode {
     BusDuctMode(const BusDuctMode&) = delete;
     BusDuctMode& operator=(const BusDuctMode&) = delete;
     int saved;
-};
-
-// The plug-in-wide hidden-line switch is off for as long as this lives, then as it was.
-struct HideSwitchOff {
-    HideSwitchOff() : saved(IsHideSwitchOn()) { SetHideSwitch(false); }
-    ~HideSwitchOff() { SetHideSwitch(saved); }
-    HideSwitchOff(const HideSwitchOff&) = delete;
-    HideSwitchOff& operator=(const HideSwitchOff&) = delete;
-    bool saved;
 };
 
 }  // namespace

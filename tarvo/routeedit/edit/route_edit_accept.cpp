@@ -4,7 +4,6 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
@@ -16,6 +15,7 @@
 #include "tarvo/routeedit/edit/accept_split_rejoin.h"
 #include "tarvo/routeedit/edit/dimension_follow.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
+#include "tarvo/routeedit/edit/hide_switch_scope.h"
 #include "tarvo/routeedit/edit/marker_routines.h"
 #include "tarvo/routeedit/edit/piece_refit.h"
 #include "tarvo/routeedit/edit/rebuild/hidden_line_bookkeeping.h"
@@ -256,8 +256,7 @@ int AcceptRouteEditDrag(CDrag& drag, RouteEditModel& model)
     const bool section = InSectionDocument();
     host::ObjectIdList changed;
     {
-        const bool hideSwitch = IsHideSwitchOn();
-        SetHideSwitch(false);
+        const HideSwitchOff hideOff;
         state.fittingSlot = 0;
         for (unsigned i = 0; i < model.parts.size(); ++i)
             (void)RefitLinkedPart(model, drag, i);
@@ -271,7 +270,6 @@ int AcceptRouteEditDrag(CDrag& drag, RouteEditModel& model)
                 (void)RejoinSplitPiece(model, static_cast<int>(i), changed);
         for (const KeptDimension& kept : dimensions)
             (void)FollowRouteDimension(kept.dimension, kept.a, kept.b, model);
-        SetHideSwitch(hideSwitch);
     }
 
     EraseMarkedPieces(model);

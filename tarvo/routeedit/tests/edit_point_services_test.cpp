@@ -5,6 +5,8 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 

@@ -9,6 +9,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/display_routines.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -349,8 +350,12 @@ TEST_F(RouteEditAcceptTest, ARecordWithoutPreviewIsSkippedAndTheOthersGoOn)
     EXPECT_TRUE(At(tarvo::InsertionPointOf(r.e1), {0, 0, 0}, 1e-9)) << "left where it was";
     EXPECT_EQ(routeedit::RefitLinkedPart(model, drag, e2), 0);
     EXPECT_TRUE(At(tarvo::InsertionPointOf(r.e2), {1000, 300, 0}, 1e-6));
-    // The whole accept goes on past the skipped record.
+    // The whole accept goes on past the skipped record, the hidden-line switch as it was.
+    const bool hideSwitch = IsHideSwitchOn();
+    SetHideSwitch(true);
     EXPECT_EQ(Accept(), 0);
+    EXPECT_TRUE(IsHideSwitchOn());
+    SetHideSwitch(hideSwitch);
     EXPECT_TRUE(At(tarvo::InsertionPointOf(r.e1), {0, 0, 0}, 1e-9));
     EXPECT_TRUE(At(tarvo::InsertionPointOf(r.e2), {1000, 300, 0}, 1e-6));
 }
