@@ -2,8 +2,9 @@
 // duct run (0,0)-(6000,0)-(6000,4000) of data/route_move_run.dxf, KX_REJOB1, a pick on the second
 // piece and a drag across to x = 6500 (by its axis or by a side line). Cancelled with Esc, the
 // drawing is saved as it was opened; accepted at (6500,2000), the elbow and the second piece stand
-// at x = 6500 and the first piece reaches them, each part keeping its handle, records and group. An
-// independent reader checks the saved drawings (route_move_job_check.py).
+// at x = 6500 and the first piece reaches them, each part keeping its handle, records and group.
+// KX_REJOB6 and KX_ROOT_MOVEKIKISETTLE run their own edits on the same run. An independent reader
+// checks the saved drawings (route_move_job_check.py).
 #include "tarvo/app/tests/suite_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -91,6 +92,27 @@ TEST_F(RouteMoveJobTest, APieceDraggedByItsSideLineTakesItsAxisAlong)
         Run("@key ESC\nKX_REJOB1\n@pick 5800,2000\n@move 6300,2000\n6300,2000\n", "moved.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ExpectCheck("moved", Fixture(), Root() / "out" / "moved.dxf");
+}
+
+// The flange move finds no end flange at this run's piece and says so; the connection-point move
+// asks for a piece with its own prompt and drags it; cancelled, the drawing is as it was opened.
+TEST_F(RouteMoveJobTest, TheFlangeAndConnectionPointMovesRunTheirOwnEdits)
+{
+    const auto base = Run("", "base.dxf");
+    ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
+    const auto run =
+        Run("@key ESC\nKX_REJOB6\n@pick 5800,2000\nKX_ROOT_MOVEKIKISETTLE\n"
+            "@pick 5800,2000\n@move 6300,2000\n@esc\n",
+            "cancelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t noFlange = run.out.find("対応するフランジが見つかりません。");
+    const std::size_t settlePick = run.out.find("経路を選択: 5800,2000");
+    EXPECT_NE(noFlange, std::string::npos) << run.out;
+    EXPECT_NE(settlePick, std::string::npos) << run.out;
+    EXPECT_LT(noFlange, settlePick) << run.out;
+    EXPECT_NE(run.out.find("経路編集", settlePick), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectCheck("same", Root() / "out" / "base.dxf", Root() / "out" / "cancelled.dxf");
 }
 
 }  // namespace
