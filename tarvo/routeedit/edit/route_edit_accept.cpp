@@ -229,7 +229,6 @@ int StandaloneRiserRedoMode(const std::wstring& name)
 int AcceptRouteEditDrag(CDrag& drag, RouteEditModel& model)
 {
     RouteEditState& state = RouteEditStateValue();
-    state.provisionalPieces.clear();
     if (state.presetEditOnce) {
         state.presetEditOnce = false;
         if (ShiftHeld() && StartThreePieceHeightFollowUp(model) == 0) {
@@ -241,6 +240,9 @@ int AcceptRouteEditDrag(CDrag& drag, RouteEditModel& model)
         state.slopeConnectEdit = false;
         return -1;
     }
+    // The pieces the set-up made stay from here on; while the drag goes on, Esc still takes them
+    // away again.
+    state.provisionalPieces.clear();
     state.eraseAtAccept.clear();
     (void)DuctCore_GetDisplayScale();
     (void)KDuctCore_RestoreDisplayScale();

@@ -126,5 +126,16 @@ TEST_F(AcceptSplitRejoinTest, WithTwoLeftOverPiecesTheOneNearerTheSplitGoes)
     EXPECT_FALSE(far.IsErased());
 }
 
+// The split list naming the moving piece itself: the piece just run again is not erased.
+TEST_F(AcceptSplitRejoinTest, TheRejoinedPieceIsNeverErasedAsLeftOver)
+{
+    const Split s = Build();
+    routeedit::RouteEditStateValue().splitPieces = {s.p};
+    host::ObjectIdList changed;
+    ASSERT_EQ(routeedit::RejoinSplitPiece(model, 0, changed), 0);
+    EXPECT_FALSE(s.p.IsErased());
+    EXPECT_EQ(tarvo::ConnectPointsOf(s.p).size(), 2u);
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -32,6 +32,7 @@
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
+#include "host/geom/matrix.h"
 #include "host/ui/key_state.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,33 @@ TEST_F(RouteEditAcceptTest, ShiftOnTheAcceptedPointKeepsTheDragRunning)
     EXPECT_TRUE(model.pieces.empty()) << "the records are freed";
 }
 
+// A piece the edit's set-up made for the drag stays when the edit is accepted; after a Shift
+// pick the drag goes on, and Esc then still takes it away.
+TEST_F(RouteEditAcceptTest, APieceMadeForTheDragStaysOnlyWhenTheEditIsAccepted)
+{
+    UseSettingsText("");
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "Shift, then Esc");
+        routeedit::ResetRouteEditState();
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        const Run r = BuildRun();
+        const host::ObjectId provisional =
+            builder->Piece(L"RT-001", {0, -500, 0}, {500, -500, 0}, 1);
+        StartAndSample(r, {620, 300, 0});
+        routeedit::RouteEditStateValue().provisionalPieces = {provisional};
+        host::SetHeldModifiers({.shift = true});
+        ASSERT_EQ(Accept(), -1);
+        host::SetHeldModifiers({});
+        if (accept)
+            EXPECT_EQ(Accept(), 0);
+        else
+            EXPECT_EQ(routeedit::RouteEdit_OnDragCancel(&drag.Data()), 0);
+        EXPECT_EQ(provisional.IsErased(), !accept);
+        EXPECT_TRUE(routeedit::RouteEditStateValue().provisionalPieces.empty());
+    }
+}
+
 TEST_F(RouteEditAcceptTest, AShiftedPickInTheRunningDragIsIgnored)
 {
     UseSettingsText("");
@@ -391,6 +419,66 @@ TEST_F(RouteEditAcceptTest, QuantitiesAreMeasuredBetweenTheFittings)
         routeedit::UpdateRouteQuantities(records);
         EXPECT_EQ(Quantity(piece), c.quantity);
         EXPECT_EQ(Quantity(loose), L"1") << "a piece of no route group is left alone";
+    }
+}
+
+// A slope-elbow connect move drops the piece it turned round: the piece from (50, 0) to the
+// elbow at (1000, 0), the elbow dragged back past the piece's start, leaves the drawing and its
+// group; an ordinary edit keeps it.
+TEST_F(RouteEditAcceptTest, ASlopeElbowMoveErasesThePieceItTurnedRound)
+{
+    UseSettingsText("");
+    for (const bool slopeMove : {true, false}) {
+        SCOPED_TRACE(slopeMove ? "slope-elbow move" : "ordinary edit");
+        routeedit::ResetRouteEditState();
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        const host::ObjectId piece = builder->Piece(L"RT-001", {50, 0, 0}, {950, 0, 0}, 1);
+        const host::ObjectId elbow =
+            builder->PartAt(L"RBL-001", {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, 1);
+        const host::ObjectId group = builder->Group(L"*", {piece, elbow});
+        {
+            // The elbow where the drag took it; its record has no preview, so it stays there.
+            auto moved = host::OpenForWrite<host::Entity>(elbow);
+            ASSERT_EQ(moved->TransformBy(host::Matrix3d::Translation({-1400, 0, 0})),
+                      host::Status::Ok);
+        }
+        {
+            // The drag's preview of the piece, run back to end at x = -450.
+            const host::ObjectId stretched = builder->Piece(L"RT-001", {50, 0, 0}, {-450, 0, 0}, 1);
+            auto placed = host::OpenForWrite<host::Entity>(stretched);
+            std::unique_ptr<host::DbObject> copy = placed->Clone();
+            ASSERT_EQ(placed->Erase(), host::Status::Ok);
+            drag.Append(static_cast<host::Entity*>(copy.release()));
+        }
+        auto part = std::make_unique<routeedit::RouteEditPart>();
+        part->part = elbow;
+        part->previewIndex = 99;
+        part->initialPoints = {{950, 0, 0}, {1000, 50, 0}};
+        part->movedPoints = {{-450, 0, 0}, {-400, 50, 0}};
+        model.parts.push_back(std::move(part));
+        auto record = std::make_unique<routeedit::RouteEditPiece>();
+        record->piece = piece;
+        record->type = 2;
+        record->ends = {Point3d{50, 0, 0}, Point3d{950, 0, 0}};
+        record->startPart = routeedit::kNoRecordIndex;
+        record->endPart = 0;
+        model.pieces.push_back(std::move(record));
+        model.anchor = group;
+        model.members = {piece, elbow};
+        dragdata& data = drag.Data();
+        data.drag = &drag;
+        data.userData = &model;
+        routeedit::RouteEditStateValue().slopeConnectEdit = slopeMove;
+
+        ASSERT_EQ(Accept(), 0);
+        EXPECT_EQ(piece.IsErased(), slopeMove);
+        auto opened = host::OpenForRead<host::Group>(group);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->Has(piece), !slopeMove);
+        EXPECT_TRUE(opened->Has(elbow));
+        EXPECT_TRUE(routeedit::RouteEditStateValue().eraseAtAccept.empty());
+        EXPECT_FALSE(routeedit::RouteEditStateValue().slopeConnectEdit);
     }
 }
 
