@@ -56,6 +56,26 @@ bool& MirrorWatch()
     return on;
 }
 
+namespace {
+
+bool& AppendedHandlingOff()
+{
+    static bool off = false;
+    return off;
+}
+
+}  // namespace
+
+void SuspendAppendedPartHandling(bool suspend)
+{
+    AppendedHandlingOff() = suspend;
+}
+
+bool AppendedPartHandlingSuspended()
+{
+    return AppendedHandlingOff();
+}
+
 bool IsProgramBlock(const host::DbObject& object)
 {
     const auto* reference = host::Cast<host::BlockReference>(&object);
@@ -460,7 +480,8 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
     KxceComn_TrackDocObject(object);
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
-    if (editor == nullptr || ActiveIsSectionDocument() || object.Id().IsNull())
+    if (editor == nullptr || ActiveIsSectionDocument() || object.Id().IsNull() ||
+        tarvo::AppendedPartHandlingSuspended())
         return;
     const std::wstring& command = editor->CommandName();
     const auto& copyLike = editor->copyLikeCommands;

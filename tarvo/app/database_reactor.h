@@ -13,6 +13,10 @@ namespace tarvo {
 
 // On at start; the route engines switch it off while they turn or mirror blocks themselves.
 bool& MirrorWatch();
+// Off while a route move runs: the program blocks it appends are its own to finish, not copies
+// or pastes the end of the command repairs.
+void SuspendAppendedPartHandling(bool suspend);
+bool AppendedPartHandlingSuspended();
 // A block reference with KX_ATTR data, or without it but with exactly one connection point.
 // Reads the object it is given (a notification's, still open), never by its id.
 bool IsProgramBlock(const host::DbObject& object);

@@ -1,5 +1,6 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
+#include "tarvo/app/database_reactor.h"
 
 #include "tarvo/standin/stand_ins.h"
 #include "tarvo/rack/rack_fitting_state.h"
@@ -238,6 +239,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditState();
     routeedit::ResetPlanTwinState();
     routeedit::ResetReworkRelay();
+    SuspendAppendedPartHandling(false);
     ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();

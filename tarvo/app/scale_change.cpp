@@ -17,7 +17,6 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/app/command_handlers.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/plugin_settings.h"
@@ -27,8 +26,6 @@
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -317,11 +314,6 @@ void QueueChangeScale2()
     (void)ApiComn_sendCommand(kChangeScale2Command, true, false, true);
 }
 
-// The route-edit engine's KX_REJOB1 re-joins a piece to its rescaled part; until it is in the
-// suite the scale step leaves the pieces where they are and says so.
-const StandInDeclaration kRouteEditRejoin{StandInKind::Command, "KX_SCALE_STEP",
-                                          owner::kRouteEditEngine};
-
 // The pieces connected to the equipment through its groups, and those connected to them through
 // their own groups, each once.
 host::ObjectIdList PiecesAroundEquipment(host::ObjectId equipment)
@@ -579,11 +571,6 @@ void ScaleStepCommand()
         host::ObjectIdList blocks;
         (void)RootComn_GetConnectBlock4(candidates, piece, blocks, 0, 0);
         if (blocks.empty()) {
-            ScaleStepRejobEnded();
-        } else if (!IsOwnerLoaded(kRouteEditRejoin.Info().owner)) {
-            // Nothing would re-join the piece or bring back what a re-join takes away: the
-            // pieces stay as they are drawn and the queue moves on.
-            host::Print(NotAvailableLine(L"KX_SCALE_STEP"));
             ScaleStepRejobEnded();
         } else {
             RejoinWithRouteEditor(record, blocks.front(), placed);

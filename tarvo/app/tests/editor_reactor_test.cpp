@@ -6,6 +6,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/database_reactor.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/app/history_file.h"
@@ -288,6 +289,20 @@ TEST_F(EditorReactorTest, CommandLineArrayCopiesKeepTheDefinitionButLoseWiringLi
     Type({L"REGEN"});
     RunQueued();
     EXPECT_TRUE(Editor().wiringLinkCopies.empty());
+}
+
+// While a route move runs, the blocks appended are its own: not listed as copies to repair.
+TEST_F(EditorReactorTest, AppendedBlocksAreLeftAloneWhileTheirHandlingIsSuspended)
+{
+    const auto [first, second] = SharedPair();
+    SuspendAppendedPartHandling(true);
+    Type({L"-ARRAY", Pick(first), L"\n", L"R", L"2", L"1", L"300"});
+    RunQueued();
+    SuspendAppendedPartHandling(false);
+    const host::ObjectIdList copies = CopiesBeside({first, second});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(Editor().wiringLinkCopies.empty());
+    EXPECT_EQ(Record(copies[0], L"KX_KKWIRING"), host::StringList{L"W-1"});
 }
 
 TEST_F(EditorReactorTest, PasteCutsNoisyScalesAndRenamesTheElement)

@@ -85,18 +85,19 @@ TEST_F(ScaleChangeScriptTest, CurrentAnnotationScaleChangesTheDrawingScale)
         EXPECT_TRUE(facts.count(fact)) << fact;
 }
 
-TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndThePiecesAtTheEquipmentStay)
+// The pipes at the units are handed to the route move, which does not rebuild pipe pieces
+// between new ends yet: where they end up is not checked here.
+TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndTheUnitsKeepTheirNewScale)
 {
     const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_plan.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("KXWT_CHANGESCALE2"), std::string::npos) << run.out;
-    // One step per connection of the equipment, none handed to a route editor.
-    int notAvailable = 0;
-    for (std::size_t at = run.out.find("KX_SCALE_STEP is not available yet");
-         at != std::string::npos; at = run.out.find("KX_SCALE_STEP is not available yet", at + 1))
-        ++notAvailable;
-    EXPECT_EQ(notAvailable, 3) << run.out;
-    EXPECT_EQ(run.out.find("KX_REJOB1"), std::string::npos) << run.out;
+    // The first connection of the wall unit goes to the route move: its drag takes the unit's
+    // new place without a pick being asked for.
+    EXPECT_NE(run.out.find("経路編集[連動移動(WM)]:300.000000,0.000000"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
 
     const auto facts = Describe(Root() / "out" / "after.dxf");
     const std::string expected[] = {
@@ -106,17 +107,31 @@ TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndThePiecesAtTheEquipmentStay
         "lines RT-005 1",
         // a double-line route mark stays double-line
         "lines RTM-003 2",
-        // the pieces at the equipment are still there, as drawn (no route editor re-joins them)
-        "part RT-001 scale 1 1 1 at 1080 270",
-        "part RT-002 scale 1 1 1 at -1500 270",
-        "lines RT-001 2",
-        "lines RT-002 2",
-        // the equipment ends visible at its new scale
+        // the units end visible at their new scale, also where the route move took one along
         "part KK-FCU-1 scale 40 40 40 at 300 0",
         "part KK-FCU-2 scale 0.5 0.5 0.5 at 3000 0",
         "audit ok",
     };
     for (const std::string& fact : expected)
+        EXPECT_TRUE(facts.count(fact)) << fact;
+}
+
+// A duct piece at the wall unit: the unit is rescaled and moved back onto its wall point, and the
+// route move takes the unit from there to its new place with the piece following it.
+TEST_F(ScaleChangeScriptTest, ADuctPieceAtARescaledUnitIsRejoinedByTheRouteMove)
+{
+    const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_duct_unit.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    int rejoins = 0;
+    for (std::size_t at = run.out.find("経路編集"); at != std::string::npos;
+         at = run.out.find("経路編集", at + 1))
+        ++rejoins;
+    EXPECT_EQ(rejoins, 1) << run.out;
+    EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+
+    const auto facts = Describe(Root() / "out" / "after.dxf");
+    for (const char* fact : {"part KK-FCU-1 scale 40 40 40 at 300 0", "audit ok"})
         EXPECT_TRUE(facts.count(fact)) << fact;
 }
 

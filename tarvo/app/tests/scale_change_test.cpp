@@ -17,9 +17,7 @@
 #include "queued_commands.h"
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/standin/stand_ins.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/common/pipe_replace.h"
@@ -120,8 +118,6 @@ protected:
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"KX_REJOB1", host::CommandFlags::Modal,
                             &RejoinStandIn),
                   host::Status::Ok);
-        // The stand-in above takes the route-edit engine's place for the re-joins.
-        DeclareOwnerLoaded(owner::kRouteEditEngine);
         auto wireMark = host::LoadPlugIn(KX_WIREMARK_MODULE_PATH);
         ASSERT_TRUE(wireMark) << host::ToUtf8(wireMark.error().message);
         g_rejoins = &m_rejoins;
@@ -148,7 +144,6 @@ protected:
     {
         g_rejoins = nullptr;
         g_cancelRejoin = false;
-        ResetLoadedOwners();
         (void)host::CommandStack::Get().RemoveGroup(kGroup);
         host::DocumentManager::Get().CloseAll();
         (void)host::UnloadPlugIn(L"WireMark.arx");
@@ -491,27 +486,6 @@ TEST_F(ScaleChangeTest, EscDuringARejoinRestoresThePiecesAndClosesTheUndoGroup)
     ExpectPlacements({{L"KK-FCU-1", {90, 90, 90}, {0, 0, 0}}}, m_parts);
     EXPECT_FALSE(IsErased(Part(L"RT-001")));
     EXPECT_FALSE(IsErased(Part(L"RT-002")));
-}
-
-TEST_F(ScaleChangeTest, WithoutTheRouteEditEngineThePiecesStayAndEachStepSaysSo)
-{
-    ResetLoadedOwners();
-    ASSERT_TRUE(ApiComn_sendCommand(L"KX_SCALE_CHGE", false, true, false));
-    RunQueuedCommandsUntilIdle();
-
-    // No re-join was handed on, none of the three steps took anything away for one.
-    EXPECT_TRUE(m_rejoins.empty());
-    EXPECT_EQ(TranscriptCount(L"KX_SCALE_STEP is not available yet"), 3);
-    for (const wchar_t* name : {L"RT-001", L"RT-002", L"RT-003", L"RT-004", L"KK-FCU-2"})
-        EXPECT_FALSE(IsErased(Part(name))) << host::ToUtf8(name);
-    // The parts end rescaled and visible, the change closed as after re-joins.
-    ExpectPlacements(
-        {{L"KK-FCU-1", {40, 40, 40}, {300, 0, 0}}, {L"KK-FCU-2", {0.5, 0.5, 0.5}, {3000, 0, 0}}},
-        m_parts);
-    EXPECT_TRUE(ScaleStepQueue().empty());
-    EXPECT_FALSE(host::StatusProgress().IsShown());
-    EXPECT_EQ(host::UndoGroupDepth(*m_db), 0);
-    EXPECT_EQ(TranscriptCount(L"KXWT_CHANGESCALE2"), 1);
 }
 
 // The size and height notes of a single-line pipe run, written for 1:100, are written again at

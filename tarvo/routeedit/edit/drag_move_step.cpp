@@ -212,15 +212,22 @@ bool PlaceMovedPart(RouteEditModel& model, const RouteEditPiece& piece, unsigned
     return SlideOntoDragLine(from, angleDeg, slide, through, to) == 0;
 }
 
-// The preview of a moved part at its new place, as the copy was made (unturned, unmirrored)
-// before this sample's mirror check.
+// The preview of a moved part at its new place, unturned and unmirrored before this sample's
+// mirror check, at the size the part is drawn: the accept step gives the part the preview's
+// scale, so a unit drawn at 40 stays at 40.
 void PlacePartPreview(CDrag& drag, const RouteEditPart& part, const host::Point3d& at)
 {
-    if (host::BlockReference* preview = PreviewAt(drag, part.previewIndex)) {
-        (void)preview->SetRotationRad(0.0);
-        (void)preview->SetScaleFactors(host::Scale3d(1.0));
-        (void)preview->SetPosition(at);
+    host::BlockReference* preview = PreviewAt(drag, part.previewIndex);
+    if (preview == nullptr)
+        return;
+    host::Scale3d size(1.0);
+    if (auto real = host::OpenForRead<host::BlockReference>(part.part)) {
+        const host::Scale3d drawn = real->ScaleFactors();
+        size = host::Scale3d(std::abs(drawn.sx), std::abs(drawn.sy), std::abs(drawn.sz));
     }
+    (void)preview->SetRotationRad(0.0);
+    (void)preview->SetScaleFactors(size);
+    (void)preview->SetPosition(at);
 }
 
 // In the rectangular-duct edit a hopper, LJD140/LJD14A tee or LJD111/LJD411 branch moved by

@@ -16,6 +16,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
+#include <cmath>
 #include <memory>
 
 namespace tarvo::routeedit {
@@ -120,6 +121,14 @@ bool AppendPartPreview(CDrag& drag, int& previewCounter, host::ObjectId part)
     host::Entity* copy = nullptr;
     if (MakeDragCopyOfPart(&copy, part) != 0 || copy == nullptr)
         return false;
+    // At the size the part is drawn, also when the drag is accepted before any sample: the
+    // accept step gives the part the preview's scale.
+    if (auto* preview = host::Cast<host::BlockReference>(copy))
+        if (auto real = host::OpenForRead<host::BlockReference>(part)) {
+            const host::Scale3d drawn = real->ScaleFactors();
+            (void)preview->SetScaleFactors(
+                host::Scale3d(std::abs(drawn.sx), std::abs(drawn.sy), std::abs(drawn.sz)));
+        }
     if (drag.Append(copy, nullptr, 1) == 0) {
         delete copy;
         return false;

@@ -117,6 +117,7 @@ struct RouteEditState {
     host::ObjectId runEndElbow;
     std::array<host::ObjectIdList, 2> runLists{};
     std::array<std::vector<int>, 2> runIndexLists{};
+    bool routeMoveActive = false;  // a route move or connection-point move is running
 };
 
 RouteEditState& RouteEditStateValue();

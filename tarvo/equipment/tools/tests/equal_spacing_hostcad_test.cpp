@@ -2,7 +2,7 @@
 // bunched at its bottom face, KX_KIKI_EQUALITY with that face picked, and the chain of
 // KX_STEP_EQUALITY and the route edit's KX_REJOB1 worked off by the host's command queue. The
 // plug-in is Tarvo.arx with a stand-in KX_REJOB1 (tests/modules/route_edit_stand_in_plugin.cpp)
-// until the route-edit engine answers it. Each run ends with KXTEST_CHAIN_STATE, which prints the
+// until the route move rebuilds pipe pieces between their new ends. Each run ends with KXTEST_CHAIN_STATE, which prints the
 // command watchers still attached and the drawing's open undo groups.
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"

@@ -29,12 +29,15 @@ and the file's own text "FCU"; the 1:50 symbol adds a circle of radius 2 at (6,3
 
 scale_units.dxf is the same plan without the pipes.
 
+scale_duct_unit.dxf is scale_units.dxf with a duct piece RT-D03 (route kind 2) from KK-FCU-1's
+right connection point (1080,270) to (2500,270), in one route group with KK-FCU-1.
+
 KxConfig.ini: [ANNOSCALE] "KX 1:100" = 1:96.
 
 Run from this folder: /usr/bin/python3 make_scale_change.py [DATA_ROOT]
 With DATA_ROOT (the sample host root data/), it also writes the sample plan, without the pipes
-(their re-joins need the route-edit engine's KX_REJOB1), to DATA_ROOT/Drawings/scale_plan.dxf
-and the symbol files below DATA_ROOT/Parts.
+(they join it once the route move KX_REJOB1 that re-joins them rebuilds pipe pieces as it does
+duct pieces), to DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts.
 """
 import os
 import sys
@@ -120,7 +123,7 @@ def pipe(doc, msp, name, start, end, kind=1, attributes=()):
     return ref
 
 
-def plan(path, with_pipes=True):
+def plan(path, with_pipes=True, duct_at_unit=False):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
@@ -135,6 +138,8 @@ def plan(path, with_pipes=True):
 
     first = equipment(doc, msp, "KK-FCU-1", (0, 0), 90, "100,90,80,70,60,50,40", True)
     second = equipment(doc, msp, "KK-FCU-2", (3000, 0), 1, "90,80", False)
+    if duct_at_unit:
+        doc.groups.new().extend([first, pipe(doc, msp, "RT-D03", (1080, 270), (2500, 270), kind=2)])
     if with_pipes:
         right = pipe(doc, msp, "RT-001", (1080, 270), (3000, 3))
         left = pipe(doc, msp, "RT-002", (-1500, 270), (0, 270))
@@ -175,6 +180,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     plan(os.path.join(here, "scale_plan.dxf"))
     plan(os.path.join(here, "scale_units.dxf"), with_pipes=False)
+    plan(os.path.join(here, "scale_duct_unit.dxf"), with_pipes=False, duct_at_unit=True)
     symbols(os.path.join(here, "Parts"))
     with open(os.path.join(here, "KxConfig.ini"), "w", newline="\r\n") as out:
         out.write("[ANNOSCALE]\nKX 1:100=1:96\n")

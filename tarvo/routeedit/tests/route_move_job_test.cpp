@@ -1,0 +1,119 @@
+// The route move as a user runs it in hostcad with the suite loaded (no test registration): on the
+// duct run (0,0)-(6000,0)-(6000,4000) of data/route_move_run.dxf, KX_REJOB1, a pick on the second
+// piece and a drag across to x = 6500 (by its axis or by a side line). Cancelled with Esc, the
+// drawing is saved as it was opened; accepted at (6500,2000), the elbow and the second piece stand
+// at x = 6500 and the first piece reaches them, each part keeping its handle, records and group.
+// KX_REJOB6 and KX_ROOT_MOVEKIKISETTLE run their own edits on the same run. An independent reader
+// checks the saved drawings (route_move_job_check.py).
+#include "tarvo/app/tests/suite_job.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+class RouteMoveJobTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
+                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+        fs::copy_file(Fixture(), Root() / "in.dxf");
+        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        UseSettingsText("");
+    }
+    static fs::path Fixture()
+    {
+        return fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" / "data" /
+               "route_move_run.dxf";
+    }
+    // hostcad with the suite on in.dxf, running script (none when empty), saving to out/saved.
+    host::test::HostcadRun Run(const std::string& script, const std::string& saved)
+    {
+        HandOverSettingsFile(Root());
+        const fs::path source(KX_SOURCE_ROOT);
+        std::vector<std::string> args{"--root", Root().string(), "--open",
+                                      (Root() / "in.dxf").string()};
+        args.insert(args.end(), {"--loader-list", (source / "examples" / "suite.lst").string()});
+        if (!script.empty()) {
+            WriteBytes(Root() / "job.scr", script);
+            args.insert(args.end(), {"--script", (Root() / "job.scr").string()});
+        }
+        args.insert(args.end(), {"--save-as", (Root() / "out" / saved).string()});
+        return host::test::RunHostcad(args, Root() / ("stderr-" + saved + ".txt"));
+    }
+    // The reader's verdict on the two drawings; its lines are in the failure message.
+    void ExpectCheck(const char* mode, const fs::path& first, const fs::path& second)
+    {
+        const fs::path report = Root() / (std::string(mode) + "-check.txt");
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" /
+                                                  "tests" / "route_move_job_check.py",
+                                              {mode, first.string(), second.string()}, report),
+                  0)
+            << ReadBytes(report);
+    }
+};
+
+// The drawing window takes its first key (the new document's start-up), then the route move with
+// a pick on the second piece's axis, where a hatch line of the double-line duct crosses it, and one
+// drag sample across.
+constexpr char kMoveStart[] = "@key ESC\nKX_REJOB1\n@pick 6000,2196.0512\n@move 6500,2000\n";
+
+TEST_F(RouteMoveJobTest, CancelledMoveSavesTheDrawingAsItWasOpened)
+{
+    const auto base = Run("", "base.dxf");
+    ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
+    const auto run = Run(std::string(kMoveStart) + "@esc\n", "cancelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The real edit ran: its drag prompted and took the cancel.
+    EXPECT_NE(run.out.find("経路編集"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectCheck("same", Root() / "out" / "base.dxf", Root() / "out" / "cancelled.dxf");
+}
+
+TEST_F(RouteMoveJobTest, AcceptedMoveTakesTheElbowAndSecondPieceAcross)
+{
+    const auto run = Run(std::string(kMoveStart) + "6500,2000\n", "moved.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectCheck("moved", Fixture(), Root() / "out" / "moved.dxf");
+}
+
+// Picked on its left side line, the rectangular duct is dragged by that side: the side going to
+// x = 6300 puts the axis at 6500, as above.
+TEST_F(RouteMoveJobTest, APieceDraggedByItsSideLineTakesItsAxisAlong)
+{
+    const auto run =
+        Run("@key ESC\nKX_REJOB1\n@pick 5800,2000\n@move 6300,2000\n6300,2000\n", "moved.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectCheck("moved", Fixture(), Root() / "out" / "moved.dxf");
+}
+
+// The flange move finds no end flange at this run's piece and says so; the connection-point move
+// asks for a piece with its own prompt and drags it; cancelled, the drawing is as it was opened.
+TEST_F(RouteMoveJobTest, TheFlangeAndConnectionPointMovesRunTheirOwnEdits)
+{
+    const auto base = Run("", "base.dxf");
+    ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
+    const auto run =
+        Run("@key ESC\nKX_REJOB6\n@pick 5800,2000\nKX_ROOT_MOVEKIKISETTLE\n"
+            "@pick 5800,2000\n@move 6300,2000\n@esc\n",
+            "cancelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t noFlange = run.out.find("対応するフランジが見つかりません。");
+    const std::size_t settlePick = run.out.find("経路を選択: 5800,2000");
+    EXPECT_NE(noFlange, std::string::npos) << run.out;
+    EXPECT_NE(settlePick, std::string::npos) << run.out;
+    EXPECT_LT(noFlange, settlePick) << run.out;
+    EXPECT_NE(run.out.find("経路編集", settlePick), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectCheck("same", Root() / "out" / "base.dxf", Root() / "out" / "cancelled.dxf");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
