@@ -79,8 +79,10 @@ std::optional<ParamPartDrawing> ParamPartInHand(CKikiDlg& palette)
         palette.m_work.fixedScale = true;
     }
     palette.m_work.viewLinkText = host::Format(L"%02d", part.view);
-    // The part's link names its table's folder, where an edit of the placed part finds the table.
-    if (const std::size_t slash = part.attrFile.rfind(L'\\'); slash != std::wstring::npos)
+    // A part of the variable-part palette (kind 5) names its table's folder in its link, where an
+    // edit of the placed part finds the table.
+    if (const std::size_t slash = part.attrFile.rfind(L'\\');
+        palette.m_mode == 5 && slash != std::wstring::npos)
         palette.m_work.partFolderText = RelativePartFolder(part.attrFile.substr(0, slash + 1));
     return ParamPartDrawing{code, part.values, ParamPartDrawingScale(), part.view};
 }
