@@ -65,6 +65,18 @@ std::wstring JoinPartsFolderPath(std::wstring_view folder, std::wstring_view pat
     return std::wstring(folder) + L'\\' + std::wstring(pattern);
 }
 
+// A link's part folder: kept when it is a full path, else below the standard-parts folder (the
+// placement cuts that folder out of the link).
+std::wstring PartFolderOf(std::wstring_view partsFolder, std::wstring_view linkFolder)
+{
+    std::wstring folder = linkFolder.size() > 1 && linkFolder[1] == L':'
+                              ? std::wstring(linkFolder)
+                              : JoinPartsFolderPath(partsFolder, linkFolder);
+    while (!folder.empty() && IsPathSeparator(folder.back()))
+        folder.pop_back();
+    return folder;
+}
+
 }  // namespace
 
 int PrepareParamKikiEdit(host::ObjectId id)
@@ -88,16 +100,26 @@ int PrepareParamKikiEdit(host::ObjectId id)
     if (fields.size() <= 3)
         return -1;
 
-    const std::wstring patternPath = JoinPartsFolderPath(partsFolder, fields[1]);
-    const auto slash = patternPath.rfind(L'\\');
-    const std::wstring folder = slash == std::wstring::npos ? L"" : patternPath.substr(0, slash);
-    const std::wstring file =
-        slash == std::wstring::npos ? patternPath : patternPath.substr(slash + 1);
-    const std::wstring model = Without(file, {L".pat", L".PAT", L"\\"});
+    const std::wstring part = Without(AttributeOf(id, L"SPNM"), {L".dxf", L".DXF"});
+    std::wstring folder, model;
+    if (!fields[1].empty()) {
+        const std::wstring patternPath = JoinPartsFolderPath(partsFolder, fields[1]);
+        const auto slash = patternPath.rfind(L'\\');
+        folder = slash == std::wstring::npos ? L"" : patternPath.substr(0, slash);
+        const std::wstring file =
+            slash == std::wstring::npos ? patternPath : patternPath.substr(slash + 1);
+        model = Without(file, {L".pat", L".PAT", L"\\"});
+    } else {
+        // A part placed from the variable-part pane names no pattern: its table is the one of its
+        // own name in its part folder.
+        if (fields.size() <= 4 || fields[4].empty() || part.empty())
+            return -1;
+        folder = PartFolderOf(partsFolder, fields[4]);
+        model = part;
+    }
 
     paramPatternCsv = host::Format(L"%s.csv", host::Format(L"%s\\%s", folder, model));
     paramPatternExtra.clear();
-    const std::wstring part = Without(AttributeOf(id, L"SPNM"), {L".dxf", L".DXF"});
     paramPartDrawing =
         host::Format(L"%s-%s.dxf", host::Format(L"%s\\%s", folder, part), fields[3]);
     paramEditObject = id;

@@ -159,6 +159,50 @@ TEST_F(ParamEditTest, ReadsTheNamesFromThePartsAttributeItems)
     }
 }
 
+// A part placed from the variable-part pane links no pattern (field 1 empty): its table is the one
+// of its own name (SPNM) in its part folder (field 4, below the standard-parts folder or a full
+// path); without either it is refused.
+TEST_F(ParamEditTest, ALinkWithoutAPatternLeadsToThePartsTableInItsFolder)
+{
+    struct Case {
+        const char* name;
+        std::wstring link;
+        std::vector<std::pair<std::wstring, std::wstring>> items;
+        int result;
+        std::wstring csv, drawing;
+    };
+    const std::vector<std::pair<std::wstring, std::wstring>> named{{L"SSNM", L"P001"},
+                                                                   {L"SPNM", L"VP-1.dxf"}};
+    const Case cases[] = {
+        {"folder cut below the standard parts", L"0|||01|\\機器\\可変|0|", named, 0,
+         L"C:\\kx\\Parts\\機器\\可変\\VP-1.csv", L"C:\\kx\\Parts\\機器\\可変\\VP-1-01.dxf"},
+        {"folder with a trailing separator, view 02", L"0|||02|機器\\可変\\|0|", named, 0,
+         L"C:\\kx\\Parts\\機器\\可変\\VP-1.csv", L"C:\\kx\\Parts\\機器\\可変\\VP-1-02.dxf"},
+        {"a full path", L"0|||01|D:\\Other\\可変|0|", named, 0, L"D:\\Other\\可変\\VP-1.csv",
+         L"D:\\Other\\可変\\VP-1-01.dxf"},
+        {"no folder", L"0|||01||0|", named, -1, L"before", L"before"},
+        {"no drawing name", L"0|||01|\\機器\\可変|0|", {{L"SSNM", L"P001"}}, -1, L"before",
+         L"before"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paramPatternCsv = paramPartDrawing = L"before";
+        paramEditObject = {};
+        kxcomn_test::PartSpec spec;
+        spec.name = L"PF-" + std::to_wstring(++n);
+        spec.connectMarks = {{0, 0, 0}};
+        spec.at = {50, 50, 0};
+        spec.linkRecord = c.link;
+        spec.attributes = c.items;
+        const host::ObjectId id = builder->Place(spec);
+        EXPECT_EQ(PrepareParamKikiEdit(id), c.result);
+        EXPECT_EQ(paramPatternCsv, c.csv);
+        EXPECT_EQ(paramPartDrawing, c.drawing);
+        EXPECT_EQ(paramEditObject, c.result == 0 ? id : host::ObjectId{});
+    }
+}
+
 TEST_F(ParamEditTest, RefusedBlocksLeaveTheGlobalsAlone)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"
@@ -78,6 +79,11 @@ std::optional<ParamPartDrawing> ParamPartInHand(CKikiDlg& palette)
         palette.m_work.fixedScale = true;
     }
     palette.m_work.viewLinkText = host::Format(L"%02d", part.view);
+    // A part of the variable-part palette (kind 5) names its table's folder in its link, where an
+    // edit of the placed part finds the table.
+    if (const std::size_t slash = part.attrFile.rfind(L'\\');
+        palette.m_mode == 5 && slash != std::wstring::npos)
+        palette.m_work.partFolderText = RelativePartFolder(part.attrFile.substr(0, slash + 1));
     return ParamPartDrawing{code, part.values, ParamPartDrawingScale(), part.view};
 }
 

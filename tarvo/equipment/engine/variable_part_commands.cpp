@@ -59,14 +59,16 @@ void ShowVariableDialogNotMade()
                                host::MessageBoxButtons::Ok);
 }
 
-// Makes the dialog's window anew; the failure box when it cannot be made.
-void OpenVariableDialog(const VariablePartDialogOpening& opening)
+// Makes the dialog's window anew; the failure box and false when it cannot be made.
+bool OpenVariableDialog(const VariablePartDialogOpening& opening)
 {
     VariablePartDialog& dialog = CurrentVariablePartDialog();
     if (dialog.HasWindow())
         dialog.Destroy();
-    if (!dialog.Create(opening))
-        ShowVariableDialogNotMade();
+    if (dialog.Create(opening))
+        return true;
+    ShowVariableDialogNotMade();
+    return false;
 }
 
 std::optional<double> ValueOfId(const host::StringList& ids, const host::StringList& values,
@@ -253,6 +255,15 @@ bool PickVariableOutline(const VariablePartDialogValues& values)
     return true;
 }
 
+// An edit that ends without a rebuild leaves nothing behind: the next OK places a new part.
+void DropVariablePartEdit()
+{
+    KikiVariablePart& part = KikiPlacement().variablePart;
+    part.editedPart = {};
+    part.editedView = 0;
+    paramEditObject = {};
+}
+
 }  // namespace
 
 double VariablePartHeight(const host::StringList& ids, const host::StringList& names,
@@ -278,15 +289,18 @@ void RunKikiVariableCommand()
 {
     const tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
     const std::optional<host::StringList> table = ReadVariablePartTable(chosen.ParamPartTable);
-    if (!table)
+    if (!table) {
+        DropVariablePartEdit();
         return;
+    }
     VariablePartDialog& dialog = CurrentVariablePartDialog();
     if (dialog.HasWindow() && KikiPlacement().variablePart.outlineRepeat) {
         (void)ApiComn_sendCommand(L"KX_KIKI_VARIABLE_OK", true, true, false);
         return;
     }
-    OpenVariableDialog(
-        {chosen.ParamPartTable, VariablePartSymbolCode(*table, chosen.ParamDoubleLine), {}});
+    if (!OpenVariableDialog(
+            {chosen.ParamPartTable, VariablePartSymbolCode(*table, chosen.ParamDoubleLine), {}}))
+        DropVariablePartEdit();
 }
 
 void RunKikiVariableEditCommand()
@@ -311,16 +325,19 @@ void RunKikiVariableHeightCommand()
     int height = 0;
     if (!KxceComn_PickHeightInt(height, nullptr))
         return;
-    OpenVariableDialog({tarvo::ChosenPart().ParamPartTable, L"",
-                        KxComn_RealFormat(static_cast<double>(height), 2, 0)});
+    if (!OpenVariableDialog({tarvo::ChosenPart().ParamPartTable, L"",
+                             KxComn_RealFormat(static_cast<double>(height), 2, 0)}))
+        DropVariablePartEdit();
 }
 
 void RunKikiVariableOkCommand()
 {
     const tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
     const std::optional<host::StringList> table = ReadVariablePartTable(chosen.ParamPartTable);
-    if (!table)
+    if (!table) {
+        DropVariablePartEdit();
         return;
+    }
     const std::wstring code = VariablePartSymbolCode(*table, chosen.ParamDoubleLine);
     const VariablePartDialogValues values = CurrentVariablePartDialog().Values();
     KikiVariablePart& part = KikiPlacement().variablePart;

@@ -77,6 +77,27 @@ std::wstring NormalisedFolderPath(std::wstring_view path)
     return out;
 }
 
+std::wstring RelativePartFolder(const std::wstring& folder)
+{
+    // Both compared as normalised paths; a folder elsewhere is kept whole.
+    std::wstring standard;
+    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
+        standard.clear();
+    standard = NormalisedFolderPath(standard);
+    while (!standard.empty() && standard.back() == L'\\')
+        standard.pop_back();
+    const std::wstring normalised = NormalisedFolderPath(folder);
+    const std::size_t csk = normalised.find(L"cskPath");
+    const std::size_t from = csk != std::wstring::npos ? standard.size() + csk + 1 : standard.size();
+    const bool below = csk != std::wstring::npos ||
+                       (host::StartsWithCaseless(normalised, standard) &&
+                        (normalised.size() == standard.size() ||
+                         normalised[standard.size()] == L'\\'));
+    return !below ? normalised
+           : from < normalised.size() ? normalised.substr(from)
+                                      : std::wstring();
+}
+
 void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstring& viewSuffix,
                        std::wstring& folder, std::wstring& relativeFolder)
 {
@@ -95,24 +116,7 @@ void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstri
         return;
     }
     folder = directory + L"\\";
-    // The folder below the standard-parts folder, both compared as normalised paths; a folder
-    // elsewhere is kept whole.
-    std::wstring standard;
-    if (KxComn_GetEnv(standard, KXCE_INIFILE.c_str(), L"環境設定", L"標準部品") != 0)
-        standard.clear();
-    standard = NormalisedFolderPath(standard);
-    while (!standard.empty() && standard.back() == L'\\')
-        standard.pop_back();
-    const std::wstring normalised = NormalisedFolderPath(folder);
-    const std::size_t csk = normalised.find(L"cskPath");
-    const std::size_t from = csk != std::wstring::npos ? standard.size() + csk + 1 : standard.size();
-    const bool below = csk != std::wstring::npos ||
-                       (host::StartsWithCaseless(normalised, standard) &&
-                        (normalised.size() == standard.size() ||
-                         normalised[standard.size()] == L'\\'));
-    relativeFolder = !below ? normalised
-                     : from < normalised.size() ? normalised.substr(from)
-                                                : std::wstring();
+    relativeFolder = RelativePartFolder(folder);
     std::wstring base = stem;
     const std::size_t dash = fileName.rfind(L'-');
     if (dash != std::wstring::npos && dash + 3 < fileName.size() && IsDigit(fileName[dash + 1]) &&

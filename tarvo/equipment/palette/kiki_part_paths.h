@@ -12,6 +12,10 @@
 void SplitPartFilePath(const std::wstring& path, std::wstring& table, std::wstring& viewSuffix,
                        std::wstring& folder, std::wstring& relativeFolder);
 
+// A folder (with its "\\") below the standard-parts folder, as a part's link records it; a folder
+// elsewhere is kept whole.
+std::wstring RelativePartFolder(const std::wstring& folder);
+
 // The prefix chosen by the number after the last "/" of the current part table's SSCL value
 // (1 "RBRD", 2 "RBL9", 3 "RBL4", 4 "RBT9", 5 and 7 "RBC", 6 "RBT4"); any other case leaves it.
 void GetRouteEndSymbolPrefix(std::wstring& prefix);

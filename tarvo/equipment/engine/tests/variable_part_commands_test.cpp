@@ -250,6 +250,79 @@ TEST_F(VariablePartCommandsTest, EditTakesThePartTheDoubleClickPrepared)
     EXPECT_TRUE(paramEditObject.IsNull()) << "taken over once";
 }
 
+// An edit that cannot go on (its table unreadable, its window not made) leaves no part behind as
+// the one edited: the next OK places a new part and the first stays as it was.
+TEST_F(VariablePartCommandsTest, AnEditThatStopsLeavesNoPartEdited)
+{
+    struct Case {
+        const char* name;
+        bool dialog;
+        std::wstring table;
+    };
+    const Case cases[] = {
+        {"unreadable table", true, L"C:\\kx\\Parts\\.csv"},
+        {"window not made", false, L"C:\\kx\\Parts\\可変\\VP-1.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId part = PlacedPart({{L"S001", L"old"}, {L"SSW0", L"900"}});
+        equipment::SetVariablePartDialog(nullptr);
+        if (c.dialog)
+            UseDialog();
+        log = {};
+        paramEditObject = part;
+        paramPatternNumber = 1;
+        paramPatternCsv = c.table;
+        equipment::RunKikiVariableEditCommand();
+        EXPECT_TRUE(log.created.empty());
+        EXPECT_TRUE(KikiPlacement().variablePart.editedPart.IsNull());
+        EXPECT_EQ(KikiPlacement().variablePart.editedView, 0);
+        EXPECT_TRUE(paramEditObject.IsNull());
+
+        // A new choice from the pane and its OK: a new part is asked for, the first is untouched.
+        UseDialog();
+        log.values = BoxValues();
+        ChosenPart().ParamPartTable = L"C:\\kx\\Parts\\可変\\VP-1.csv";
+        KikiPlacement().variableRequest = {};
+        equipment::InstallParamPartBlocks();
+        bool placing = false;
+        std::wstring number;
+        host::SetDragWaitHook([&] {
+            if (placing || equipment::KikiPalette() == nullptr)
+                return;
+            placing = KikiPlacement().variableRequest.pending;
+            number = KikiPlacement().variableRequest.number;
+        });
+        equipment::RunKikiVariableOkCommand();
+        host::SetDragWaitHook({});
+        host::InputQueue::Get().Clear();
+        SetParamBlockBuilder(nullptr);
+        equipment::ResetKikiPalette();
+        EXPECT_TRUE(placing) << "a new part is placed by the drag";
+        EXPECT_EQ(number, L"AHU-1");
+        EXPECT_EQ(Item(part, L"S001"), L"old");
+        EXPECT_EQ(Item(part, L"SSW0"), L"900");
+        equipment::SetVariablePartDialog(nullptr);
+        (void)TakeSentCommands();
+    }
+}
+
+// The OK of an edit whose table has gone unreadable rebuilds nothing and ends the edit.
+TEST_F(VariablePartCommandsTest, AnOkWithoutItsTableEndsTheEdit)
+{
+    const host::ObjectId part = PlacedPart({{L"S001", L"old"}, {L"SSW0", L"900"}});
+    UseDialog();
+    log.values = BoxValues();
+    KikiPlacement().variablePart.editedPart = part;
+    KikiPlacement().variablePart.editedView = 1;
+    ChosenPart().ParamPartTable = L"C:\\kx\\Parts\\可変\\none.csv";
+    equipment::RunKikiVariableOkCommand();
+    EXPECT_TRUE(KikiPlacement().variablePart.editedPart.IsNull());
+    EXPECT_EQ(KikiPlacement().variablePart.editedView, 0);
+    EXPECT_EQ(Item(part, L"S001"), L"old");
+    EXPECT_EQ(Item(part, L"SSW0"), L"900");
+}
+
 TEST_F(VariablePartCommandsTest, HeightButtonMakesTheWindowAnewWithThePickedWholeHeight)
 {
     UseDialog();

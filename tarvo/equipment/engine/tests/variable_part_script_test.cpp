@@ -116,8 +116,9 @@ TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
 }
 
 // VP-1 placed from the pane through its dimension window (the module's double) and then
-// double-clicked with Alt: the placed block's own records lead to the variable-part edit, and the
-// parametric editor's preparation is left for it.
+// double-clicked with Alt: the placed block's own records lead to its table in the part folder,
+// the variable-part edit opens the window for it, and the larger box entered there is drawn into
+// the same block in place.
 TEST_F(VariablePartScriptTest, APartPlacedFromThePaneIsEditedByADoubleClick)
 {
     ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
@@ -126,26 +127,64 @@ TEST_F(VariablePartScriptTest, APartPlacedFromThePaneIsEditedByADoubleClick)
     const auto run = Run("@key ESC\nKXTEST_DIALOG_DOUBLE\nKX_BOX_PARTS\n"
                          "@ui \"桝配置\" 102 dblclick \"VP\"\n"
                          "@move 990,990\n@move 1000,1000\n@click 1000,1000\n@esc\n"
+                         "KXTEST_PARTS\nKXTEST_DIALOG_LARGER\n"
                          "ZOOM W 0,0 3000,2000\nKX_MAIN_AWAKU\nKXTEST_PARAM_EDIT\n"
-                         "@dblclick 1800,1000 alt\nKXTEST_PARAM_EDIT\n",
+                         "@dblclick 1800,1000 alt\nKXTEST_PARAM_EDIT\nKXTEST_PARTS\n",
                          out, KX_VARIABLE_PART_MODULE_PATH);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("画面の新規作成に失敗しました"), std::string::npos) << run.out;
+    const auto lineAt = [&](std::size_t at) {
+        return run.out.substr(at, run.out.find('\n', at) - at);
+    };
+    const std::size_t placed = run.out.find("KXTEST_PART ");
+    ASSERT_NE(placed, std::string::npos) << run.out;
+    const std::string placedLine = lineAt(placed);
+    const std::string handle = placedLine.substr(12, placedLine.find(' ', 12) - 12);
+    EXPECT_EQ(placedLine, "KXTEST_PART " + handle + " 1600x800") << "placed from the first window";
+
     const std::size_t before =
         run.out.find("KXTEST_PARAM_EDIT csv= drawing= number=0 requested=0 edited=none");
     ASSERT_NE(before, std::string::npos) << "nothing prepared before the click\n" << run.out;
     const std::size_t after = run.out.find("KXTEST_PARAM_EDIT csv=", before + 1);
     ASSERT_NE(after, std::string::npos) << run.out;
-    const std::string line = run.out.substr(after, run.out.find('\n', after) - after);
-    // Prepared from the block's own records: its drawing name item and its view as the number.
-    EXPECT_NE(line.find("VP-1-01.dxf number=1 "), std::string::npos) << line;
-    // The edit ran: it met the request, took the part as the one edited and its pattern table.
-    EXPECT_NE(line.find(" requested=0 "), std::string::npos) << line;
-    EXPECT_EQ(line.find(" edited=none"), std::string::npos) << line;
+    const std::string line = lineAt(after);
+    // Prepared from the block's own records: the table of its name in its part folder, its
+    // drawing there and its view as the number.
+    EXPECT_NE(line.find("\\機器\\可変\\VP-1.csv drawing="), std::string::npos) << line;
+    EXPECT_NE(line.find("\\機器\\可変\\VP-1-01.dxf number=1 "), std::string::npos) << line;
+    // The edit met the request, opened the window for that table and, on its OK, rebuilt the
+    // part and let it go.
+    EXPECT_NE(line.find(" requested=0 edited=none "), std::string::npos) << line;
     const std::size_t csv = line.find("csv=") + 4;
     const std::string table = line.substr(csv, line.find(' ', csv) - csv);
     EXPECT_NE(line.find(" table=" + table), std::string::npos) << line;
+    const std::size_t window = run.out.find("KXTEST_DIALOG " + table + " P001", before);
+    EXPECT_LT(window, after) << "the edit's window, for the part's table\n" << run.out;
+
+    const std::size_t rebuilt = run.out.find("KXTEST_PART ", after);
+    ASSERT_NE(rebuilt, std::string::npos) << run.out;
+    EXPECT_EQ(lineAt(rebuilt), "KXTEST_PART " + handle + " 2000x1000") << "the same block, larger";
+    EXPECT_EQ(run.out.find("KXTEST_PART ", rebuilt + 1), std::string::npos) << "no second part";
+
     ExpectAuditedAndPictured(out, {});
+    const std::map<std::string, SavedPart> parts = OpenSaved(out / "route.dxf");
+    ASSERT_EQ(parts.size(), 1u) << run.out;
+    ASSERT_EQ(parts.begin()->first, handle);
+    auto reference = host::OpenForRead<host::BlockReference>(parts.begin()->second.id);
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->Position().IsEqualTo({1000, 1000, 0})) << "in place";
+    const auto extents = reference->GeomExtents();
+    ASSERT_TRUE(extents && extents->IsValid());
+    EXPECT_NEAR(extents->Max().x - extents->Min().x, 2000, 1) << "the edit's W";
+    EXPECT_NEAR(extents->Max().y - extents->Min().y, 1000, 1) << "and D";
+    // Its link names the folder its table was found in.
+    const auto link = hostutil::XDataStrings(parts.begin()->second.id, L"KX_LINK");
+    ASSERT_TRUE(link && !link->empty());
+    const host::StringList fields = host::Split(link->front(), L"|");
+    ASSERT_GE(fields.size(), 6u) << host::ToUtf8(link->front());
+    EXPECT_TRUE(fields[1].empty()) << host::ToUtf8(link->front());
+    EXPECT_EQ(fields[4], L"\\機器\\可変\\") << host::ToUtf8(link->front());
 }
 
 // With a dimension window double in its place (the module's test command), the same choice

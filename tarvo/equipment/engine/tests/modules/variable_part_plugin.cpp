@@ -4,7 +4,9 @@
 // for that part (a 1600 × 800 × 700 box for VP-1, a vessel on its skirt and base for TW100) and
 // presses OK at once: KX_KIKI_VARIABLE_OK is queued. KXTEST_PARAM_EDIT prints what the last
 // preparation of the parametric editor left for the variable-part edit, and what that edit took
-// over (a request the edit has not met yet stays set).
+// over (a request the edit has not met yet stays set). KXTEST_DIALOG_LARGER makes the windows from
+// then on hold a larger box (2000 × 1000), as a user editing a placed part would enter;
+// KXTEST_PARTS prints each placed part's handle and plan size.
 #include "tarvo/app/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/param_edit.h"
@@ -14,10 +16,17 @@
 #include "tarvo/standin/owners.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,6 +36,8 @@ using tarvo::equipment::VariablePartDialogOpening;
 using tarvo::equipment::VariablePartDialogValues;
 
 constexpr wchar_t kTestGroup[] = L"KXTEST_VARIABLE";
+
+bool largerBox = false;
 
 VariablePartDialogValues ValuesFor(const std::wstring& table)
 {
@@ -48,7 +59,8 @@ VariablePartDialogValues ValuesFor(const std::wstring& table)
     } else {
         values.paramIds = {L"SSW0", L"SSD0", L"SSH0"};
         values.paramNames = {L"W", L"D", L"H"};
-        values.paramValues = {L"1600", L"800", L"700"};
+        values.paramValues = {largerBox ? L"2000" : L"1600", largerBox ? L"1000" : L"800",
+                              L"700"};
     }
     return values;
 }
@@ -90,12 +102,37 @@ void PrintParamEdit()
                 L" table=" + tarvo::ChosenPart().ParamPartTable + L"\n");
 }
 
+void PrintParts()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    auto model = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+    if (!model)
+        return;
+    for (const host::ObjectId id : model->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference || !hostutil::HasXData(id, L"KX_LINK"))
+            continue;
+        const auto box = reference->GeomExtents();
+        const bool sized = box && box->IsValid();
+        host::Print(L"\nKXTEST_PART " + id.GetHandle().ToText() + L" " +
+                    std::to_wstring(sized ? std::lround(box->Max().x - box->Min().x) : -1) + L"x" +
+                    std::to_wstring(sized ? std::lround(box->Max().y - box->Min().y) : -1) + L"\n");
+    }
+}
+
 tarvo_test::TestCommandApp& App()
 {
     static tarvo_test::TestCommandApp app(
         kTestGroup, {{L"KXTEST_DIALOG_DOUBLE", host::CommandFlags::Modal, UseDialogDouble},
-         {L"KXTEST_PARAM_EDIT", host::CommandFlags::Modal, PrintParamEdit}},
-        [] { tarvo::equipment::SetVariablePartDialog(nullptr); });
+         {L"KXTEST_PARAM_EDIT", host::CommandFlags::Modal, PrintParamEdit},
+         {L"KXTEST_DIALOG_LARGER", host::CommandFlags::Modal, [] { largerBox = true; }},
+         {L"KXTEST_PARTS", host::CommandFlags::Modal, PrintParts}},
+        [] {
+            tarvo::equipment::SetVariablePartDialog(nullptr);
+            largerBox = false;
+        });
     return app;
 }
 
