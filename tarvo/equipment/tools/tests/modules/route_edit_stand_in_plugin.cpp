@@ -1,9 +1,8 @@
 // Tarvo.arx as it loads, with the route move KX_REJOB1 taken by a test stand-in, so that the
 // equal-spacing chain runs in hostcad on pipes: the real route move takes the chain's pipe pieces
-// across but does not rebuild pipe pieces between their new ends until the pipe piece rebuild
-// (owner::kPipePiecesRebuilt) is in. The stand-in takes the point sent right behind its name and
-// moves the preset piece sideways until it runs through it, as the route move leaves a piece it
-// moved. After
+// across but does not yet rebuild them standing between their new ends (owner::kRouteEditAccept).
+// The stand-in takes the point sent right behind its name and moves the preset piece sideways
+// until it runs through it, as the route move leaves a piece it moved. After
 // KXTEST_REJOB1_CANCELS it is cancelled at its point instead, as a user's Esc in the route edit.
 // KXTEST_CHAIN_STATE prints "KXTEST_CHAIN_STATE <watchers> <undo group depth>": the command
 // watchers attached to the editor and the drawing's open undo groups.
