@@ -54,6 +54,17 @@
 
 namespace {
 
+// The layers and the hidden-line linetype a piece redraw writes to.
+void AddPieceRedrawLayers(host::Database& db)
+{
+    for (const std::wstring& layer :
+         {std::wstring(L"PIPE"), KXCONECT_LAYER, KXLENGTH_LAYER, KXANNOSIZE_LAYER,
+          KXHIDEMARK_LAYER, std::wstring(L"_KX_細線"), std::wstring(L"_KX_HIDE")})
+        (void)host::FindOrAddLayer(db, layer);
+    auto table = host::OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
+    (void)table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1"));
+}
+
 const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_RedrawPieceWith10Notes4Gaps2Crossings", 2.0),
     kx_bench::AtMostMs("BM_SearchRouteAlongTheWholeRun/5000", 200.0),
@@ -115,14 +126,7 @@ void BM_RedrawPieceWith10Notes4Gaps2Crossings(benchmark::State& state)
     host::Database db = host::Database::CreateDefault();
     host::SetWorkingDatabase(&db);
     KxComn_SetScale(1.0);
-    for (const std::wstring& layer :
-         {std::wstring(L"PIPE"), KXCONECT_LAYER, KXLENGTH_LAYER, KXANNOSIZE_LAYER,
-          KXHIDEMARK_LAYER, std::wstring(L"_KX_細線"), std::wstring(L"_KX_HIDE")})
-        (void)host::FindOrAddLayer(db, layer);
-    {
-        auto table = host::OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
-        (void)table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1"));
-    }
+    AddPieceRedrawLayers(db);
     tarvo::Settings().hideWidth1 = 50;
     tarvo::Settings().hideWidth2 = 100;
     tarvo::Settings().autoHideLinetype = L"HIDE-DOTX1";
@@ -433,14 +437,7 @@ void BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps(benchmark::State& state)
         auto scene = std::make_unique<AcceptScene>();
         host::Database& db = scene->db;
         KxComn_SetScale(1.0);
-        for (const std::wstring& layer :
-             {std::wstring(L"PIPE"), KXCONECT_LAYER, KXLENGTH_LAYER, KXANNOSIZE_LAYER,
-              KXHIDEMARK_LAYER, std::wstring(L"_KX_細線"), std::wstring(L"_KX_HIDE")})
-            (void)host::FindOrAddLayer(db, layer);
-        {
-            auto table = host::OpenForWrite<host::LinetypeTable>(db.LinetypeTableId());
-            (void)table->Add(std::make_unique<host::LinetypeRecord>(L"HIDE-DOTX1"));
-        }
+        AddPieceRedrawLayers(db);
         host::ObjectIdList pieces, members;
         {
             kxcomn_test::RouteDrawingBuilder builder(db);

@@ -15,6 +15,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/entities/text.h"
 #include "host/db/layer_record.h"
 #include "host/db/linetype_record.h"
 #include "host/db/open.h"
@@ -170,6 +171,17 @@ protected:
         spec.attributes = {{L"S401", level}};
         spec.attributes.insert(spec.attributes.end(), more.begin(), more.end());
         return Part(spec);
+    }
+    // A text 100 high at local in the part's block, on layer.
+    static void AddBlockText(host::ObjectId part, const std::wstring& layer,
+                             const host::Point3d& local, const wchar_t* text)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        ASSERT_TRUE(reference);
+        auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto note = std::make_unique<host::Text>(local, text, 100);
+        (void)note->SetLayer(layer);
+        ASSERT_TRUE(record->AppendEntity(std::move(note)));
     }
 
     // The lines of a part's definition, in the order they are stored.

@@ -61,13 +61,11 @@ bool ElbowRunEditKeysHeld()
 void PrepareElbowRunEdit(host::ObjectId editedPart, CDrag& drag, int& previewCounter,
                          RouteEditModel& model)
 {
-    if (GetLinkRouteKind(editedPart) != 1)
-        return;
-    host::ObjectIdList groups;
-    if (!KxceComn_GetObjectGroups(editedPart, groups, false) || groups.empty())
+    const host::ObjectId group = PipePartGroup(editedPart);
+    if (group.IsNull())
         return;
     RouteEditState& state = RouteEditStateValue();
-    state.pipeEditGroup = groups.front();
+    state.pipeEditGroup = group;
     for (int side = 0; side < 2; ++side) {
         state.runLists[side].clear();
         state.runIndexLists[side].clear();

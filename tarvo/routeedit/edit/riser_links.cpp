@@ -164,13 +164,11 @@ RiserWalk FollowElbowToRiser(int side, host::ObjectId elbow, RouteEditModel& mod
 
 void PreparePipeRiserLinks(host::ObjectId editedPart, RouteEditModel& model)
 {
-    if (GetLinkRouteKind(editedPart) != 1)
-        return;
-    host::ObjectIdList groups;
-    if (!KxceComn_GetObjectGroups(editedPart, groups, false) || groups.empty())
+    const host::ObjectId group = PipePartGroup(editedPart);
+    if (group.IsNull())
         return;
     RouteEditState& state = RouteEditStateValue();
-    state.splitGroup = groups.front();
+    state.splitGroup = group;
     state.splitFittingsFirst.clear();
     state.splitFittingsSecond.clear();
     state.splitListFirst.clear();

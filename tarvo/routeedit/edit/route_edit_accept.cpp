@@ -26,6 +26,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/working_handle.h"
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 
 #include "host/base/text.h"
@@ -62,17 +63,6 @@ struct KeptDimension {
     host::ObjectId dimension;
     host::Point3d a, b;
 };
-
-// The object the handle text names in the working drawing; null when none or erased.
-host::ObjectId DimensionPartOfHandle(const std::wstring& text)
-{
-    host::Database* db = host::WorkingDatabase();
-    const std::optional<host::Handle> handle = host::Handle::FromText(text);
-    if (db == nullptr || !handle)
-        return {};
-    const auto id = db->IdFromHandle(*handle);
-    return id && !id->IsErased() ? *id : host::ObjectId();
-}
 
 // The elbow chosen with LC brings its route group into the edited route's.
 void MergeElbowGroup(RouteEditModel& model)
@@ -133,7 +123,7 @@ std::vector<KeptDimension> MoveExtraObjects()
                 continue;
             }
         }
-        const host::ObjectId part = DimensionPartOfHandle(measured->front());
+        const host::ObjectId part = WorkingObjectOfHandle(measured->front());
         std::vector<host::Point3d> points;
         if (!part.IsNull())
             GetDimensionPoints(part, points);

@@ -22,6 +22,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/edit/working_handle.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
@@ -121,17 +122,6 @@ void HideMembers(RouteEditModel& model)
     }
 }
 
-// The object a handle text names in the working drawing; null when none or erased.
-host::ObjectId ObjectOfHandle(const std::wstring& text)
-{
-    host::Database* db = host::WorkingDatabase();
-    const std::optional<host::Handle> handle = host::Handle::FromText(text);
-    if (db == nullptr || !handle)
-        return {};
-    const auto id = db->IdFromHandle(*handle);
-    return id && !id->IsErased() ? *id : host::ObjectId();
-}
-
 // A clone of the entity for the drag, not in the drawing; null when it cannot be read.
 host::Entity* DragCloneOf(host::ObjectId id)
 {
@@ -178,7 +168,7 @@ void CollectDraggedDimensions(CDrag& drag, RouteEditModel& model)
             hostutil::XDataStrings(member, L"KX_DIMENSION").value_or(host::StringList());
         const std::wstring own = member.GetHandle().ToText();
         for (const std::wstring& handle : named) {
-            const host::ObjectId dimension = ObjectOfHandle(handle);
+            const host::ObjectId dimension = WorkingObjectOfHandle(handle);
             if (dimension.IsNull() || IdListContains(dimension, state.extraSelection) != 0 ||
                 IdListContains(dimension, state.dimensionObjects) != 0)
                 continue;

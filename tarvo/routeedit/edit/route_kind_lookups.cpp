@@ -6,6 +6,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -58,6 +59,14 @@ int GetLinkRouteKind(host::ObjectId id)
     if (kind == L"4")
         return 4;
     return 0;
+}
+
+host::ObjectId PipePartGroup(host::ObjectId id)
+{
+    host::ObjectIdList groups;
+    if (GetLinkRouteKind(id) != 1 || !KxceComn_GetObjectGroups(id, groups, false) || groups.empty())
+        return {};
+    return groups.front();
 }
 
 int GetPartViewNumber(host::ObjectId id)

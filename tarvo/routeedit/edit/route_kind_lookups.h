@@ -11,6 +11,8 @@
 // 1 pipe, 2 duct, 3 wiring-side part, 4 cable rack, 5 flexible duct (a duct with $P0K "1"), 0 none,
 // from field 0 of the first KX_LINK string.
 int GetLinkRouteKind(host::ObjectId id);
+// The first group holding a pipe part (route kind 1); null for any other part or one in no group.
+host::ObjectId PipePartGroup(host::ObjectId id);
 // The part's view number by its route family: pipe field 5 of KX_LINK, duct and flexible duct the
 // "VsNo:" item of KX_DUCTPARA, cable rack field 2 of a three-field KX_LINK; 0 otherwise.
 int GetPartViewNumber(host::ObjectId id);

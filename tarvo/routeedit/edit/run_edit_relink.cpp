@@ -22,32 +22,23 @@ bool NamesFitting(const RouteEditModel& model, unsigned index, const RunEditLink
            model.parts[index]->part == link.fitting;
 }
 
-// The new piece's first end at the copy and its second at the fitting (record fittingRecord,
-// point fittingPoint), or the other way round.
-void TieCopyFirst(RouteEditPiece& k, const RunEditLink& link, unsigned fittingRecord,
-                  unsigned fittingPoint)
+// Ties one end of the new piece (record, that record's point number, where it lies).
+void TieEnd(RouteEditPiece& k, bool first, unsigned record, unsigned recordPoint,
+            const host::Point3d& point)
 {
-    k.startPart = link.copyRecord;
-    k.startPartPoint = 0;
-    k.ends[0] = link.copyPoint;
-    k.startEnd = RelinkPointNumber(k.piece, link.copyPoint);
-    k.endPart = fittingRecord;
-    k.endPartPoint = fittingPoint;
-    k.ends[1] = link.fittingPoint;
-    k.endEnd = RelinkPointNumber(k.piece, link.fittingPoint);
+    (first ? k.startPart : k.endPart) = record;
+    (first ? k.startPartPoint : k.endPartPoint) = recordPoint;
+    k.ends[first ? 0 : 1] = point;
+    (first ? k.startEnd : k.endEnd) = RelinkPointNumber(k.piece, point);
 }
 
-void TieCopySecond(RouteEditPiece& k, const RunEditLink& link, unsigned fittingRecord,
-                   unsigned fittingPoint)
+// The new piece's one end at the copy and its other at the fitting (record fittingRecord,
+// point fittingPoint); copyFirst says the copy takes the first end.
+void TieCopy(RouteEditPiece& k, const RunEditLink& link, bool copyFirst, unsigned fittingRecord,
+             unsigned fittingPoint)
 {
-    k.endPart = link.copyRecord;
-    k.endPartPoint = 0;
-    k.ends[1] = link.copyPoint;
-    k.endEnd = RelinkPointNumber(k.piece, link.copyPoint);
-    k.startPart = fittingRecord;
-    k.startPartPoint = fittingPoint;
-    k.ends[0] = link.fittingPoint;
-    k.startEnd = RelinkPointNumber(k.piece, link.fittingPoint);
+    TieEnd(k, copyFirst, link.copyRecord, 0, link.copyPoint);
+    TieEnd(k, !copyFirst, fittingRecord, fittingPoint, link.fittingPoint);
 }
 
 }  // namespace
@@ -66,9 +57,9 @@ void RelinkRunEdit(RouteEditModel& model, const RunEditLink& link)
     const unsigned z = m.endPart;
     if (NamesFitting(model, y, link)) {
         if (k.startPart == kNoRecordIndex)
-            TieCopyFirst(k, link, y, m.startPartPoint);
+            TieCopy(k, link, true, y, m.startPartPoint);
         else if (k.endPart == kNoRecordIndex)
-            TieCopySecond(k, link, y, m.startPartPoint);
+            TieCopy(k, link, false, y, m.startPartPoint);
         m.startPart = link.copyRecord;
         m.startPartPoint = 0;
         if (link.endMark != 0)
@@ -76,7 +67,7 @@ void RelinkRunEdit(RouteEditModel& model, const RunEditLink& link)
     }
     if (NamesFitting(model, z, link)) {
         if (k.startPart == kNoRecordIndex || k.endPart == kNoRecordIndex) {
-            TieCopySecond(k, link, z, m.endPartPoint);
+            TieCopy(k, link, false, z, m.endPartPoint);
             k.anchorEnd = 1;
         }
         m.endPart = link.copyRecord;

@@ -124,6 +124,20 @@ double PipeHandOverHeight(double height)
     return PlusMinusMode() && height != 0.0 ? -height : height;
 }
 
+// Prints the refusal (non-zero) or asks the user to confirm the collected routes; true when the
+// run stops there. The main routes' highlight goes either way, the sub routes' only on going on.
+bool StopsBeforeChange(unsigned refusal, const host::ObjectIdList& main,
+                       const host::ObjectIdList& sub)
+{
+    if (refusal != 0)
+        PrintReworkMessage(refusal);
+    const bool stops = refusal != 0 || ConfirmMainSubRoutes(main, sub);
+    RouteEdit_UnhighlightParts(main);
+    if (!stops)
+        RouteEdit_UnhighlightParts(sub);
+    return stops;
+}
+
 // The 45-degree change of a pipe or round-duct run picked at part.
 RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host::Point3d& pick)
 {
@@ -151,17 +165,8 @@ RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host
         refusal = tarvo::res::kReworkCross;
     else if (CheckReworkStartPair(main) != 0)
         refusal = tarvo::res::kReworkTeeAxis;
-    if (refusal != 0) {
-        PrintReworkMessage(refusal);
-        RouteEdit_UnhighlightParts(main);
+    if (StopsBeforeChange(refusal, main, sub))
         return RunEnd::Finished;
-    }
-    if (ConfirmMainSubRoutes(main, sub)) {
-        RouteEdit_UnhighlightParts(main);
-        return RunEnd::Finished;
-    }
-    RouteEdit_UnhighlightParts(main);
-    RouteEdit_UnhighlightParts(sub);
     const tarvo::routeedit::RouteHeightEngines& engines = tarvo::routeedit::HeightEngines();
     const host::ObjectIdList picked{part};
     const std::vector<host::Point3d> points{pick};
@@ -320,17 +325,8 @@ RunEnd ChangeRoute(const HeightPick& first)
         refusal = tarvo::res::kRework45Part;
     else if (EitherHoldsCross(main, sub))
         refusal = tarvo::res::kReworkCross;
-    if (refusal != 0) {
-        PrintReworkMessage(refusal);
-        RouteEdit_UnhighlightParts(main);
+    if (StopsBeforeChange(refusal, main, sub))
         return RunEnd::Finished;
-    }
-    if (ConfirmMainSubRoutes(main, sub)) {
-        RouteEdit_UnhighlightParts(main);
-        return RunEnd::Finished;
-    }
-    RouteEdit_UnhighlightParts(main);
-    RouteEdit_UnhighlightParts(sub);
     HandOver(kind, newHeight, picked, points, main, sub);
     return RunEnd::Finished;
 }

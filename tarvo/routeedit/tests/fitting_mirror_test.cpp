@@ -22,6 +22,7 @@
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/tests/section_of_new_plan.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -131,12 +132,7 @@ TEST_F(FittingMirrorTest, DuctElbowsByTheirBend)
 
 TEST_F(FittingMirrorTest, NothingIsMirroredInASectionDocument)
 {
-    host::Document* plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-    ASSERT_NE(plan, nullptr);
-    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-    const SecSection section{L"A", doc, 0.0, {}, {}};
-    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
-    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    ASSERT_NO_FATAL_FAILURE(MakeSectionOfNewPlan(doc));
     host::SetWorkingDatabase(&doc->GetDatabase());
     ASSERT_TRUE(CSecCtrl::IsSectionDocument(host::DocumentManager::Get().Current()));
     const host::ObjectId f1 = builder->Piece(L"RT-001", {0, 1000, 0}, {0, 50, 0}, 1);

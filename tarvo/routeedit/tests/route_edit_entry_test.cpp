@@ -11,6 +11,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/tests/pick_then_escape.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -47,17 +48,7 @@ protected:
         RouteDrawingTest::TearDown();
     }
     // A pick into the part (its first member), then Esc for the drag should one start.
-    static void PickThenCancel(host::ObjectId part)
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        ASSERT_TRUE(reference);
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        ASSERT_TRUE(block);
-        ASSERT_FALSE(block->EntityIds().empty());
-        host::InputQueue::Get().Push(host::PickByHandle{
-            {part.GetHandle().ToText(), block->EntityIds().front().GetHandle().ToText()}});
-        host::InputQueue::Get().Push(host::EscapeKey{});
-    }
+    static void PickThenCancel(host::ObjectId part) { PushPickThenEscape(part); }
     static std::wstring Printed() { return host::Transcript::Get().Text(); }
     static bool DragRan() { return host::InputQueue::Get().IsEmpty(); }
 };

@@ -35,19 +35,9 @@ protected:
         spec.connects = {{x0, 0, 0}, {x0 + 1000, 0, 0}};
         spec.lengths = spec.connects;
         const host::ObjectId piece = Part(spec);
-        AddText(piece, KXANNOSIZE_LAYER, {200, 100, 0}, L"50A");
-        AddText(piece, KXRTSIGN_LAYER, {signX, 0, 0}, sign);
+        AddBlockText(piece, KXANNOSIZE_LAYER, {200, 100, 0}, L"50A");
+        AddBlockText(piece, KXRTSIGN_LAYER, {signX, 0, 0}, sign);
         return piece;
-    }
-    static void AddText(host::ObjectId part, const std::wstring& layer, const host::Point3d& local,
-                        const wchar_t* text)
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        ASSERT_TRUE(reference);
-        auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        auto note = std::make_unique<host::Text>(local, text, 100);
-        (void)note->SetLayer(layer);
-        ASSERT_TRUE(record->AppendEntity(std::move(note)));
     }
     // The texts standing in model space, by layer, text and x.
     std::vector<std::tuple<std::wstring, std::wstring, double>> LooseTexts()

@@ -8,6 +8,8 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/routeedit/tests/pick_then_escape.h"
+#include "tarvo/routeedit/tests/section_of_new_plan.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -65,14 +67,7 @@ protected:
     {
         const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {1000, 0, 0}, 2);
         (void)builder->Group(L"*", {piece});
-        auto reference = host::OpenForRead<host::BlockReference>(piece);
-        ASSERT_TRUE(reference);
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        ASSERT_TRUE(block);
-        ASSERT_FALSE(block->EntityIds().empty());
-        host::InputQueue::Get().Push(host::PickByHandle{
-            {piece.GetHandle().ToText(), block->EntityIds().front().GetHandle().ToText()}});
-        host::InputQueue::Get().Push(host::EscapeKey{});
+        PushPickThenEscape(piece);
     }
     static void ExpectAllOff(bool partsEmptied = true)
     {
@@ -138,12 +133,7 @@ TEST_F(RouteMoveCommandsTest, TheFlangeMoveSwitchesOnlyItsOwnMode)
 
 TEST_F(RouteMoveCommandsTest, TheFlangeMoveIsRefusedInASectionDrawing)
 {
-    host::Document* plan = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
-    ASSERT_NE(plan, nullptr);
-    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan));
-    const SecSection section{L"A", doc, 0.0, {}, {}};
-    ASSERT_TRUE(CSecCtrl::AddSectionDocument(plan, &section));
-    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    ASSERT_NO_FATAL_FAILURE(MakeSectionOfNewPlan(doc));
     PickPieceThenCancel();
     routeedit::RunFlangeMoveCommand();
     EXPECT_NE(Printed().find(L"\n断面では使用できません。"), std::wstring::npos)

@@ -46,18 +46,8 @@ protected:
         spec.lengths = spec.connects;
         const host::ObjectId piece = Part(spec);
         if (brokenAtSign)
-            AddText(piece, KXRTSIGN_LAYER, {500, 0, 0}, L"S");
+            AddBlockText(piece, KXRTSIGN_LAYER, {500, 0, 0}, L"S");
         return piece;
-    }
-    static void AddText(host::ObjectId part, const std::wstring& layer, const host::Point3d& local,
-                        const wchar_t* text)
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        ASSERT_TRUE(reference);
-        auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
-        auto note = std::make_unique<host::Text>(local, text, 100);
-        (void)note->SetLayer(layer);
-        ASSERT_TRUE(record->AppendEntity(std::move(note)));
     }
     static std::vector<double> Xs(const std::vector<host::Point3d>& points)
     {
@@ -107,13 +97,13 @@ TEST_F(RunMergeTest, OnlyTheFirstSizeHeightAndUseNotesAreKeptAndBothPiecesGapsCo
 {
     const host::ObjectId a = PieceFrom(0, false);
     const host::ObjectId b = PieceFrom(1000, false);
-    AddText(a, KXANNOSIZE_LAYER, {200, 100, 0}, L"50A");
-    AddText(a, KXANNOFL_LAYER, {200, -100, 0}, L"FL+2500");
-    AddText(b, KXANNOSIZE_LAYER, {300, 100, 0}, L"50A");
-    AddText(b, KXANNOVARIOUS_LAYER, {400, 100, 0}, L"SA");
-    AddText(b, KXANNOVARIOUS_LAYER, {600, 100, 0}, L"RA");
-    AddText(b, KXRTSIGN_LAYER, {700, 0, 0}, L"S");
-    AddText(b, KXRTSIGN_LAYER, {800, 0, 0}, L"S");
+    AddBlockText(a, KXANNOSIZE_LAYER, {200, 100, 0}, L"50A");
+    AddBlockText(a, KXANNOFL_LAYER, {200, -100, 0}, L"FL+2500");
+    AddBlockText(b, KXANNOSIZE_LAYER, {300, 100, 0}, L"50A");
+    AddBlockText(b, KXANNOVARIOUS_LAYER, {400, 100, 0}, L"SA");
+    AddBlockText(b, KXANNOVARIOUS_LAYER, {600, 100, 0}, L"RA");
+    AddBlockText(b, KXRTSIGN_LAYER, {700, 0, 0}, L"S");
+    AddBlockText(b, KXRTSIGN_LAYER, {800, 0, 0}, L"S");
     for (const double x : {500.0, 1500.0}) {
         const host::ObjectId cover = Piece({x, -500, 0}, {x, 500, 0}, L"2800");
         ASSERT_EQ(KxceComn_HideUnderObject(cover, x < 1000 ? a : b, nullptr, false), 0);
