@@ -28,6 +28,7 @@ struct KikiAirTerminal {
     bool arrowOn = false;
     int arrowReturn = 0;    // 0 supply, 1 return
     int arrowOnePlace = 0;  // 0 four arrows, 1 one arrow
+    int arrowBottom = 0;    // 0 the terminal sits on the duct's top face, 1 on its bottom face
     double halfWidth = 0, halfDepth = 0, gap = 0;  // the arrows' offsets from the body
 };
 

@@ -15,6 +15,8 @@
 // program block: an object that cannot be opened, no block reference, another name. Letters are
 // compared as they are written: "rbl9" is no program block.
 int PipeComn_PgetPartsType(host::ObjectId id);
+// The kind PipeComn_PgetPartsType gives a route piece.
+inline constexpr int kPartsTypeRoutePiece = 1;
 
 // Removes the application's extended data from the entity; nothing when it has none or cannot be
 // opened for write.

@@ -16,7 +16,6 @@
 namespace tarvo::routeedit {
 namespace {
 
-constexpr int kRoutePieceType = 1;
 constexpr int kFirstFittingType = 2;
 
 void AddPointToEquipment(host::ObjectId equipment, host::Point3d point)
@@ -42,7 +41,7 @@ void AttachSettledConnectionPoints(RouteEditModel& model, CDrag& drag)
     }
     for (const auto& record : model.pieces) {
         if (!record || record->equipment.IsNull() ||
-            PipeComn_PgetPartsType(record->piece) != kRoutePieceType)
+            PipeComn_PgetPartsType(record->piece) != kPartsTypeRoutePiece)
             continue;
         const auto* preview =
             host::Cast<host::BlockReference>(drag.At(static_cast<int>(record->previewIndex)));

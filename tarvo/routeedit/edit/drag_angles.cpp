@@ -34,7 +34,6 @@ constexpr int kRoutePieceClass = 1;
 constexpr int kFittingClass = 2;
 constexpr int kWiringKind = 3;
 // Part types by part name.
-constexpr int kRoutePieceType = 1;
 constexpr int kBendType = 2;
 constexpr int kRiserBendType = 10;
 
@@ -142,13 +141,13 @@ int DragAngleFromNeighbours(host::ObjectId group, host::ObjectId part, double re
         (void)RootComn_GetConnectBlock3(group, part, connected, nullptr, kAnyClass, 0);
         neighbours.clear();
         for (const host::ObjectId id : connected)
-            if (PipeComn_PgetPartsType(id) == kRoutePieceType)
+            if (PipeComn_PgetPartsType(id) == kPartsTypeRoutePiece)
                 neighbours.push_back(id);
     }
     if (neighbours.size() > 1) {
         double last = reference;
         for (const host::ObjectId id : neighbours) {
-            if (PipeComn_PgetPartsType(id) != kRoutePieceType)
+            if (PipeComn_PgetPartsType(id) != kPartsTypeRoutePiece)
                 continue;
             last = PieceAngle(id);
             if (!IsAlongOrOpposite(last, reference)) {

@@ -3,6 +3,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/app/resources.h"

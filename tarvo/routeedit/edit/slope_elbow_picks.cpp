@@ -28,7 +28,6 @@ constexpr wchar_t kElbowPrompt[] = L"\n複線エルボーをロケート:";
 
 // Parts types of the elbows: "RBL", "RB4", "RB9".
 constexpr int kElbowTypes[] = {2, 10, 11};
-constexpr int kRoutePieceType = 1;
 // Candidate classes of the connected-part search: route pieces, route symbols.
 constexpr int kPieceClass = 1;
 constexpr int kSymbolClass = 2;
@@ -144,7 +143,7 @@ int PickDoubleLineElbow(DoubleLineElbowPick& out)
         found.pick = pick;
         host::Point3d nearPoint = pick;
         bool lineFound = false;
-        if (partsType == kRoutePieceType) {
+        if (partsType == kPartsTypeRoutePiece) {
             if (KxceComn_GetNearestConnectPoint(part, pick, nearPoint, KXCONECT_LAYER.c_str()) != 0)
                 continue;
             const host::ObjectId elbow = FirstTouching(group, part, nearPoint, kSymbolClass, kind);
