@@ -361,6 +361,20 @@ struct AcceptScene {
     }
     // The accept as the drag calls it; true when the drag would end.
     bool Accept() { return tarvo::routeedit::RouteEdit_OnDragAccept(&drag.Data()) == 0; }
+
+    // The accept alone timed: false, with the benchmark skipped, when the edit was refused;
+    // ended tells whether the accept ended the drag.
+    bool TimedAccept(benchmark::State& state, bool& ended)
+    {
+        if (!ready) {
+            state.SkipWithError("the edit is refused");
+            return false;
+        }
+        state.ResumeTiming();
+        ended = Accept();
+        state.PauseTiming();
+        return true;
+    }
 };
 
 // The piece P between elbows E1 at the origin and E2 at (1000, 0) moved up 300, with the piece F
@@ -384,13 +398,9 @@ void BM_AcceptTwoPiecesTwoFittings(benchmark::State& state)
             group = builder.Group(L"*", {e1, piece, e2, far});
         }
         scene->Sample(group, piece, {500, 0, 0}, {500, 300, 0});
-        if (!scene->ready) {
-            state.SkipWithError("the edit is refused");
+        bool ended = false;
+        if (!scene->TimedAccept(state, ended))
             break;
-        }
-        state.ResumeTiming();
-        const bool ended = scene->Accept();
-        state.PauseTiming();
         const host::Point3d at = tarvo::InsertionPointOf(piece);
         if (!ended || std::abs(at.y - 300.0) > 1e-6) {
             const std::string where = std::to_string(at.x) + ", " + std::to_string(at.y);
@@ -461,13 +471,9 @@ void BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps(benchmark::State& state)
             const host::ObjectId group = builder.Group(L"*", members);
             scene->Sample(group, pieces.front(), {500, 0, 0}, {500, 200, 0});
         }
-        if (!scene->ready) {
-            state.SkipWithError("the edit is refused");
+        bool ended = false;
+        if (!scene->TimedAccept(state, ended))
             break;
-        }
-        state.ResumeTiming();
-        const bool ended = scene->Accept();
-        state.PauseTiming();
         rebuilt = 0;
         for (const host::ObjectId piece : pieces)
             if (tarvo::InsertionPointOf(piece).y > 199.0 && PipeLineCount(piece) >= 3)
