@@ -83,6 +83,8 @@
 #include "tarvo/routeedit/rework/route_slope_commands.h"
 #include "tarvo/routeedit/rework/route_height_rework.h"
 #include "tarvo/routeedit/edit/route_move_commands.h"
+#include "tarvo/routeedit/rework/bend_radius.h"
+#include "tarvo/routeedit/rework/equipment_route_move.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -254,6 +256,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_REJOB1", &routeedit::RunRouteMoveCommand},
     {L"KX_REJOB6", &routeedit::RunFlangeMoveCommand},
     {L"KX_ROOT_MOVEKIKISETTLE", &routeedit::RunSettleMoveCommand},
+    {L"KX_REJOB5", &RouteEdit_ChangeBendRadius},
+    {L"KX_KIKI_CIRCUMFERENCE", &routeedit::EquipmentRouteMoveCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

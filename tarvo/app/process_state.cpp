@@ -128,6 +128,7 @@
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/route_height_pick.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
+#include "tarvo/routeedit/rework/equipment_route_move_set.h"
 #include "tarvo/routeedit/section_control.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
@@ -239,6 +240,7 @@ void ResetProcessState()
     routeedit::ResetRouteEditState();
     routeedit::ResetPlanTwinState();
     routeedit::ResetReworkRelay();
+    routeedit::ResetEquipmentRouteMove();
     SuspendAppendedPartHandling(false);
     ResetThreePieceRun();
     ResetDuctNoteSettings();

@@ -100,6 +100,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kReworkPipeDuctOrFlex, L"\n配管かダクトか可とう配管を選択して下さい。"},
     {res::kReworkPickBend, L"\n曲がり(R)を選択："},
     {res::kReworkBendRefused, L"\n配管のRｴﾙﾎﾞｰか配線の曲がりを選択して下さい。"},
+    {res::kReworkSlopedRoute, L"\n勾配が無い経路を選択して下さい。\n"},
+    {res::kReworkSelectBends, L"\n同時に変更する曲がり(R)を選択："},
     {res::kRebuildingBlocks, L"ブロックを再生成しています..."},
     {res::kSettingGroups, L"グループを設定しています..."},
     {res::kInterrupted, L"\n中断されました.\n"},

@@ -87,6 +87,8 @@ inline constexpr unsigned kReworkPipeOrDuct = 1380;         // 配管かダク�
 inline constexpr unsigned kReworkPipeDuctOrFlex = 1587;     // 配管かダクトか可とう配管を選択
 inline constexpr unsigned kReworkPickBend = 907;            // 曲がり(R)を選択
 inline constexpr unsigned kReworkBendRefused = 904;         // 配管のRｴﾙﾎﾞｰか配線の曲がりを選択
+inline constexpr unsigned kReworkSlopedRoute = 850;         // 勾配が無い経路を選択
+inline constexpr unsigned kReworkSelectBends = 952;         // 同時に変更する曲がり(R)を選択
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択
