@@ -7,6 +7,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
+#include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
 #include "hostutil/xdata_core.h"
@@ -50,6 +51,7 @@ protected:
     void TearDown() override
     {
         host::InputQueue::Get().Clear();
+        routeedit::ResetReworkRelay();
         pipes.reset();
         RouteDrawingTest::TearDown();
     }
@@ -245,6 +247,23 @@ TEST_F(BendRadiusTest, TheRepeatOptionRunsTheCommandAgainAfterAChangeOnly)
         EXPECT_EQ(TakeSentCommands(),
                   c.sent ? std::vector<std::wstring>{L"KX_REJOB5 "} : std::vector<std::wstring>{});
     }
+}
+
+// A bend picked in a section drawing and handed to the plan is taken without a pick.
+TEST_F(BendRadiusTest, ABendRelayedFromASectionIsTakenWithoutAPick)
+{
+    const host::ObjectId elbow = PipeCorner(0, true);
+    routeedit::ReworkRelay& relay = routeedit::PendingReworkRelay();
+    relay.part = elbow;
+    relay.point = {1000, 0};
+    relay.routeKind = 1;
+    relay.command = L"KX_REJOB5";
+    Answer(L"150", v::kOk);
+    RouteEdit_ChangeBendRadius();
+    EXPECT_EQ(RadiusRow(elbow), L"R2:150.000000");
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"曲がり(R)を選択"), std::wstring::npos);
+    EXPECT_TRUE(routeedit::PendingReworkRelay().part.IsNull());
+    EXPECT_TRUE(routeedit::PendingReworkRelay().command.empty());
 }
 
 TEST_F(BendRadiusTest, AWiringBendIsScaledToTheRadius)

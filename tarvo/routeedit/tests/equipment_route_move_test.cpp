@@ -333,6 +333,33 @@ TEST_F(EquipmentRouteMoveTest, RefusedPicksLeaveTheDrawingAsItWas)
     EXPECT_FALSE(routeedit::RouteEditStateValue().routeMoveActive);
 }
 
+// What a selection made while the command runs sees of the route-edit switch.
+class ActiveSwitchWatch : public host::SelectionFilter {
+public:
+    void OnSelectionEnd(host::Status, unsigned, host::SelectionService&,
+                        host::SelectionSetName) override
+    {
+        seen.push_back(routeedit::RouteEditStateValue().routeMoveActive);
+    }
+    std::vector<bool> seen;
+};
+
+// The route edit counts as active while the command runs: the extra selection typed in with "S"
+// at its first pick sees the switch on; it is off again afterwards.
+TEST_F(EquipmentRouteMoveTest, TheRouteEditIsActiveWhileTheCommandRuns)
+{
+    ActiveSwitchWatch watch;
+    ASSERT_EQ(host::AddSelectionFilter(&watch), host::Status::Ok);
+    auto& queue = host::InputQueue::Get();
+    queue.Push(host::TypedText{L"S"});
+    queue.Push(host::EnterKey{});
+    queue.Push(host::EscapeKey{});
+    routeedit::EquipmentRouteMoveCommand();
+    (void)host::RemoveSelectionFilter(&watch);
+    EXPECT_EQ(watch.seen, std::vector<bool>{true});
+    EXPECT_FALSE(routeedit::RouteEditStateValue().routeMoveActive);
+}
+
 TEST_F(EquipmentRouteMoveTest, EquipmentInNoGroupIsRefused)
 {
     (void)Equipment({{0, 0, 0}});
