@@ -129,7 +129,8 @@ int RouteEdit_SelectBends(int routeKind, host::ObjectIdList& bends)
     const std::wstring prompt = tarvo::LoadText(tarvo::res::kReworkSelectBends);
     const host::SelectionPrompts prompts{prompt, L""};
     host::SelectionSetName name{};
-    const host::Status status = host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
+    const host::Status status =
+        host::SelectionGet(L":$", nullptr, nullptr, &filter, name, &prompts);
     if (status != host::Status::Normal)
         return static_cast<int>(status);
     const host::SelectionSet set(name);
@@ -149,9 +150,9 @@ void RouteEdit_ChangeBendRadius()
     std::wstring height, width, rectHeight, radius;
     int difference = 0;
     int confirm = 0;
-    const int answer = RouteEdit_RunHeightDialog(mode, pick.routeKind, pick.shapeFlag, height,
-                                                 width, rectHeight, radius, pick.part,
-                                                 difference, confirm, nullptr);
+    const int answer =
+        RouteEdit_RunHeightDialog(mode, pick.routeKind, pick.shapeFlag, height, width, rectHeight,
+                                  radius, pick.part, difference, confirm, nullptr);
     host::ObjectIdList bends;
     if (answer == v::kAnswerOk) {
         bends.push_back(pick.part);

@@ -136,8 +136,7 @@ void RedrawPiece(const EquipmentMoveSet& set, const MovedPieceRecord& record)
 
 }  // namespace
 
-void MoveEquipmentSet(EquipmentMoveSet& set, const host::Point3d& base,
-                      const host::Point3d& target)
+void MoveEquipmentSet(EquipmentMoveSet& set, const host::Point3d& base, const host::Point3d& target)
 {
     if (set.parts.empty())
         return;

@@ -137,11 +137,11 @@ MovedPieceRecord StretchedBeyond(EquipmentMoveSet& set, host::ObjectId piece, in
     record.nearEnd = NearEndTo(points, InsertionPointOf(symbol));
     if (record.nearEnd == 0)
         record.nearEnd = 2;
-    const host::Point3d toward =
-        points.size() < 2 ? InsertionPointOf(piece)
-                          : host::Point3d{(record.point0.x + record.point1.x) / 2,
-                                          (record.point0.y + record.point1.y) / 2,
-                                          (record.point0.z + record.point1.z) / 2};
+    const host::Point3d toward = points.size() < 2
+                                     ? InsertionPointOf(piece)
+                                     : host::Point3d{(record.point0.x + record.point1.x) / 2,
+                                                     (record.point0.y + record.point1.y) / 2,
+                                                     (record.point0.z + record.point1.z) / 2};
     LinkEnd(record, record.nearEnd, symbolRecord, PointNumberAt(symbol, toward));
     const host::Point3d at = InsertionPointOf(piece);
     record.offset = {at.x - equipmentOrigin.x, at.y - equipmentOrigin.y, at.z - equipmentOrigin.z};
@@ -161,7 +161,8 @@ host::ObjectIdList StackedOn(host::ObjectId x, const host::ObjectIdList& candida
     const host::Point3d at = InsertionPointOf(x);
     for (const host::ObjectId candidate : candidates)
         if (candidate != x && PipeComn_PgetPartsType(candidate) >= kFirstSymbolKind &&
-            InsertionPointOf(candidate).DistanceTo(at) <= kStackedTolerance && !Holds(stack, candidate))
+            InsertionPointOf(candidate).DistanceTo(at) <= kStackedTolerance &&
+            !Holds(stack, candidate))
             stack.push_back(candidate);
     return stack;
 }
@@ -214,8 +215,7 @@ int WalkMovedRoute(int walkMode, host::ObjectId piece, double pieceDeg,
     if (nearEnd == 0)
         return 0;
     const host::Point3d farEnd = nearEnd == 1 ? record.point1 : record.point0;
-    const host::ObjectIdList symbols =
-        TouchingAt(candidates, piece, farEnd, kSymbolClass);
+    const host::ObjectIdList symbols = TouchingAt(candidates, piece, farEnd, kSymbolClass);
     if (symbols.empty()) {
         set.pieces.push_back(record);
         return 0;
@@ -255,9 +255,8 @@ int WalkMovedRoute(int walkMode, host::ObjectId piece, double pieceDeg,
         set.parts.push_back(std::move(xRecord));
         if (!beyond.empty()) {
             const int throughIndex = static_cast<int>(set.parts.size());
-            MovedPieceRecord stretched =
-                StretchedBeyond(set, beyond.front(), chain, foundThrough, throughIndex,
-                                equipmentOrigin);
+            MovedPieceRecord stretched = StretchedBeyond(set, beyond.front(), chain, foundThrough,
+                                                         throughIndex, equipmentOrigin);
             set.pieces.push_back(stretched);
             set.parts.push_back(
                 MakePartRecord(set, foundThrough, chain, kFirstSymbolKind, equipmentOrigin));
@@ -288,14 +287,13 @@ int BuildEquipmentMoveSet(host::ObjectId equipment, const host::ObjectIdList& gr
     set.parts.push_back(MakePartRecord(set, equipment, -1, 0, origin));
     for (std::size_t j = 0; j < points.size(); ++j) {
         const int chain = static_cast<int>(j);
-        const host::ObjectIdList pieces =
-            TouchingAt(candidates, equipment, points[j], kPieceClass);
+        const host::ObjectIdList pieces = TouchingAt(candidates, equipment, points[j], kPieceClass);
         for (const host::ObjectId piece : pieces) {
             const std::optional<double> direction = DirectionOf(piece);
             if (!direction)
                 continue;
-            if (const int answer = WalkMovedRoute(0, piece, *direction, points[j], chain, 0,
-                                                  chain, candidates, origin, set);
+            if (const int answer = WalkMovedRoute(0, piece, *direction, points[j], chain, 0, chain,
+                                                  candidates, origin, set);
                 answer != 0)
                 return answer;
         }
@@ -316,10 +314,9 @@ int BuildEquipmentMoveSet(host::ObjectId equipment, const host::ObjectIdList& gr
                     const std::optional<double> direction = DirectionOf(piece);
                     if (!direction)
                         continue;
-                    if (const int answer =
-                            WalkMovedRoute(2, piece, *direction, symbolPoints[k], chain,
-                                           symbolIndex, static_cast<int>(k), candidates,
-                                           origin, set);
+                    if (const int answer = WalkMovedRoute(2, piece, *direction, symbolPoints[k],
+                                                          chain, symbolIndex, static_cast<int>(k),
+                                                          candidates, origin, set);
                         answer != 0)
                         return answer;
                 }

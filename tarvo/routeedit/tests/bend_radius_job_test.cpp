@@ -40,7 +40,8 @@ protected:
     }
     static std::optional<host::ObjectId> Saved(const host::Database& db, host::ObjectId before)
     {
-        const std::optional<host::Handle> handle = host::Handle::FromText(before.GetHandle().ToText());
+        const std::optional<host::Handle> handle =
+            host::Handle::FromText(before.GetHandle().ToText());
         if (!handle)
             return std::nullopt;
         const auto id = db.IdFromHandle(*handle);
@@ -71,9 +72,9 @@ TEST_F(ReworkJobTest, TheLoadedPlugInChangesThePickedBendsRadius)
               hostutil::XDataWrite::Written);
     const host::ObjectId p2 = pipes.Pipe({1000, 50, 0}, {1000, 1000, 0}, L"1000");
     (void)pipes.Group(L"RTGR00001", {p1, elbow, p2});
-    const host::test::HostcadRun run =
-        RunOnDrawing("KX_REJOB5\n@pick 987.5,12.5"
-                     "\n@ui #10020 10037 set \"150\"\n@ui #10020 10021 click\n");
+    const host::test::HostcadRun run = RunOnDrawing(
+        "KX_REJOB5\n@pick 987.5,12.5"
+        "\n@ui #10020 10037 set \"150\"\n@ui #10020 10021 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("曲がり(R)を選択："), std::string::npos) << run.out;
@@ -102,12 +103,12 @@ TEST_F(ReworkJobTest, TheLoadedPlugInMovesEquipmentAlongItsRoute)
     const host::ObjectId pump = builder->Place(spec);
     const host::ObjectId piece = pipes.Pipe({0, 0, 0}, {1000, 0, 0}, L"1000");
     (void)pipes.Group(L"RTGR00001", {pump, piece});
-    const host::test::HostcadRun run = RunOnDrawing(
-        "KX_KIKI_CIRCUMFERENCE\n@pick -100,-100\n@pick 500,0\n0,0\n300,0\n");
+    const host::test::HostcadRun run =
+        RunOnDrawing("KX_KIKI_CIRCUMFERENCE\n@pick -100,-100\n@pick 500,0\n0,0\n300,0\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
-    for (const char* prompt : {"機器を選択:", "移動方向を示す経路を選択:", "機器の基準点を指示:",
-                               "機器の移動先を指示:"})
+    for (const char* prompt :
+         {"機器を選択:", "移動方向を示す経路を選択:", "機器の基準点を指示:", "機器の移動先を指示:"})
         EXPECT_NE(run.out.find(prompt), std::string::npos) << prompt << "\n" << run.out;
     auto saved = host::dxf::Read(Root() / "out" / "after.dxf");
     ASSERT_TRUE(saved);

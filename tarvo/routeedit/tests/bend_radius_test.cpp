@@ -113,8 +113,10 @@ protected:
     static void Answer(const wchar_t* radius, int button)
     {
         auto& queue = host::InputQueue::Get();
-        queue.Push(host::UiAction{.windowId = v::kTemplateId, .controlId = v::kRadiusCombo,
-                                  .verb = host::UiVerb::Set, .value = std::wstring(radius)});
+        queue.Push(host::UiAction{.windowId = v::kTemplateId,
+                                  .controlId = v::kRadiusCombo,
+                                  .verb = host::UiVerb::Set,
+                                  .value = std::wstring(radius)});
         queue.Push(host::UiAction{
             .windowId = v::kTemplateId, .controlId = button, .verb = host::UiVerb::Click});
     }
@@ -122,8 +124,7 @@ protected:
     {
         const std::wstring all = host::Transcript::Get().Text();
         int count = 0;
-        for (std::size_t at = all.find(text); at != std::wstring::npos;
-             at = all.find(text, at + 1))
+        for (std::size_t at = all.find(text); at != std::wstring::npos; at = all.find(text, at + 1))
             ++count;
         return count;
     }
@@ -202,16 +203,15 @@ TEST_F(BendRadiusTest, RefusedBendsLeaveTheDrawingAsItWas)
     host::StringList rows = AttributesOf(sloped);
     std::erase_if(rows, [](const std::wstring& row) { return row.starts_with(L"S402|"); });
     rows.push_back(L"S402|0.01|6|1|99|1|");
-    ASSERT_EQ(hostutil::WriteXDataStrings(sloped, L"KX_ATTR", rows),
-              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(sloped, L"KX_ATTR", rows), hostutil::XDataWrite::Written);
     const host::ObjectId turned = PipeCorner(4000, true);
     ASSERT_EQ(hostutil::WriteXDataStrings(turned, L"KX_ROTATE3D", {L"1"}),
               hostutil::XDataWrite::Written);
     const std::vector<host::ObjectId> blocks = PieceBlocks();
 
-    PickElbow(0);     // fixed: 904, asked again
-    PickElbow(2000);  // sloped: 850, asked again
-    PickElbow(4000);  // turned in 3D: 2025, the command ends
+    PickElbow(0);            // fixed: 904, asked again
+    PickElbow(2000);         // sloped: 850, asked again
+    PickElbow(4000);         // turned in 3D: 2025, the command ends
     Answer(L"150", v::kOk);  // never reached
     RouteEdit_ChangeBendRadius();
     EXPECT_EQ(Count(kFixedElbowRefused), 1);
@@ -275,8 +275,7 @@ TEST_F(BendRadiusTest, AWiringBendIsScaledToTheRadius)
         return part;
     };
     const std::vector<std::pair<std::wstring, std::wstring>> height{{L"S401", L"2400"}};
-    const host::ObjectId first =
-        linked(builder->Piece(L"RT-W", {0, 0, 0}, {900, 0, 0}, 3, height));
+    const host::ObjectId first = linked(builder->Piece(L"RT-W", {0, 0, 0}, {900, 0, 0}, 3, height));
     const host::ObjectId bend =
         linked(builder->PartAt(L"RB-W", {1000, 0, 0}, {{900, 0, 0}, {1000, 100, 0}}, 3, height));
     const host::ObjectId second =

@@ -263,9 +263,13 @@ TEST_F(EquipmentRouteMoveTest, ARefusedStretchLeavesTheDrawingAsItWas)
         const wchar_t* message;
     };
     const Case cases[] = {
-        {"a piece across beyond the tee", {0, 1050, 0}, {0, 2000, 0},
+        {"a piece across beyond the tee",
+         {0, 1050, 0},
+         {0, 2000, 0},
          L"伸縮経路に角度の異なる経路あります。"},
-        {"two pieces along beyond the tee", {-50, 1000, 0}, {-1000, 1000, 0},
+        {"two pieces along beyond the tee",
+         {-50, 1000, 0},
+         {-1000, 1000, 0},
          L"伸縮経路が同じ部品に複数繋がっています。"},
     };
     for (const Case& c : cases) {

@@ -58,7 +58,7 @@ TEST_P(WireOptionPressTest, TheDialogsButtonPressesThePalettesButtonAfterItClose
             c.after);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(Root() / "root" / "11102.png")) << "the open dialog's picture";
-    for (const char* started : {"KX_REJOB5", "配線を選択:", "Pick objects:"}) {
+    for (const char* started : {"曲がり(R)を選択：", "配線を選択:", "Pick objects:"}) {
         const bool wanted = c.expected != nullptr && std::string(c.expected) == started;
         EXPECT_EQ(run.out.find(started) != std::string::npos, wanted) << started << "\n" << run.out;
     }
@@ -66,7 +66,7 @@ TEST_P(WireOptionPressTest, TheDialogsButtonPressesThePalettesButtonAfterItClose
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, WireOptionPressTest,
-    ::testing::Values(OptionCase{"RadiusEdit", "@ui #11102 11146 click", "KX_REJOB5", ""},
+    ::testing::Values(OptionCase{"RadiusEdit", "@ui #11102 11146 click", "曲がり(R)を選択：", ""},
                       OptionCase{"CastIn", "@ui #11102 11152 click", "配線を選択:", "@esc\n"},
                       OptionCase{"Replace", "@ui #11102 11144 click", "Pick objects:", "@esc\n"},
                       OptionCase{"Ok", "@ui #11102 1 click", nullptr, ""},
