@@ -4,6 +4,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
+#include "tarvo/routeedit/tests/bend_radius_parts.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "hostutil/xdata_core.h"
@@ -56,20 +57,8 @@ TEST_F(ReworkJobTest, TheLoadedPlugInChangesThePickedBendsRadius)
     UseSettingsText("", "RSIZE_MODIFY=ON");
     pipe::testing::PipeRouteBuilder pipes(Db());
     const host::ObjectId p1 = pipes.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
-    kxcomn_test::PartSpec spec;
-    spec.name = L"RBL9";
-    spec.connectMarks = {{-50, 0, 0}, {0, 50, 0}};
-    spec.codeLayerLines = {{L"0", {-25, 25, 0}}};
-    spec.at = {1000, 0, 0};
-    spec.linkRecord = pipe::testing::PipeLinkRecord(L"03", true);
-    spec.attributes = {{L"S120", L"50"}, {L"$P40", L"60.5"}};
-    const host::ObjectId elbow = pipes.Place(spec);
-    host::ObjectId definition;
-    if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
-        definition = reference->BlockRecordId();
-    ASSERT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
-                                          pipe::testing::ProgrammedElbowRows()),
-              hostutil::XDataWrite::Written);
+    const host::ObjectId elbow =
+        PlaceTestElbow(pipes, {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, true);
     const host::ObjectId p2 = pipes.Pipe({1000, 50, 0}, {1000, 1000, 0}, L"1000");
     (void)pipes.Group(L"RTGR00001", {p1, elbow, p2});
     const host::test::HostcadRun run = RunOnDrawing(

@@ -7,6 +7,7 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
+#include "tarvo/routeedit/tests/bend_radius_parts.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
@@ -62,38 +63,15 @@ protected:
     {
         const host::ObjectId first = pipes->Pipe({0, y, 0}, {950, y, 0}, L"1000", slope);
         const std::vector<Point3d> ports{{950, y, 0}, {1000, y + 50, 0}};
-        const host::ObjectId elbow = Elbow({1000, y, 0}, ports, programmed);
+        const host::ObjectId elbow = PlaceTestElbow(*pipes, {1000, y, 0}, ports, programmed);
         const host::ObjectId second = pipes->Pipe({1000, y + 50, 0}, {1000, y + 900, 0}, L"1000");
         (void)pipes->Group(L"*", {first, elbow, second});
         straight.push_back(first);
         straight.push_back(second);
         return elbow;
     }
-    // An elbow ("RBL9") at `at` with a line in its block from its origin to (-25, 25) that a
-    // pick at (-12.5, 12.5) from it hits; programmed: its block carries KX_PROG_PARTS.
-    host::ObjectId Elbow(Point3d at, const std::vector<Point3d>& ports, bool programmed)
-    {
-        kxcomn_test::PartSpec spec;
-        spec.name = L"RBL9";
-        for (const Point3d& p : ports)
-            spec.connectMarks.push_back({p.x - at.x, p.y - at.y, 0});
-        spec.codeLayerLines = {{L"0", {-25, 25, 0}}};
-        spec.at = at;
-        spec.linkRecord = pipe::testing::PipeLinkRecord(L"03", true);
-        spec.attributes = {{L"S120", L"50"}, {L"$P40", L"60.5"}};
-        const host::ObjectId elbow = pipes->Place(spec);
-        if (programmed) {
-            host::ObjectId definition;
-            if (auto reference = host::OpenForRead<host::BlockReference>(elbow))
-                definition = reference->BlockRecordId();
-            EXPECT_EQ(hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS",
-                                                  pipe::testing::ProgrammedElbowRows()),
-                      hostutil::XDataWrite::Written);
-        }
-        return elbow;
-    }
     // A pick on the elbow of the corner at row y.
-    static void PickElbow(double y) { Pick({987.5, y + 12.5, 0}); }
+    static void PickElbow(double y) { Pick(ElbowPickPoint({1000, y, 0})); }
     static host::StringList Records(host::ObjectId part, const wchar_t* app)
     {
         host::ObjectId block;

@@ -169,6 +169,19 @@ TEST_F(EquipmentRouteMoveTest, APieceAlongTheMoveIsStretchedAndItsFarEndStays)
     EXPECT_FALSE(routeedit::RouteEditStateValue().routeMoveActive);
 }
 
+// A target across the move leaves the equipment where it is; the piece keeps its ends.
+TEST_F(EquipmentRouteMoveTest, ATargetAcrossTheMoveLeavesTheEquipmentWhereItIs)
+{
+    const host::ObjectId pump = Equipment({{0, 0, 0}});
+    const host::ObjectId piece = Pipe({0, 0, 0}, {1000, 0, 0});
+    GroupAll();
+    Queue({500, 0, 0}, {0, 0, 0}, {0, 500, 0});
+    routeedit::EquipmentRouteMoveCommand();
+    ExpectAt(InsertionPointOf(pump), {0, 0, 0}, "the equipment");
+    ExpectEnds(piece, {0, 0, 0}, {1000, 0, 0}, "rebuilt where it was");
+    EXPECT_EQ(pipe::PartAttribute(piece, L"S304"), L"1000");
+}
+
 // A piece across the move moves whole; the elbow at its far end moves with it and the piece
 // beyond the elbow, along the move, is stretched from it.
 TEST_F(EquipmentRouteMoveTest, APieceAcrossTheMoveMovesWholeWithTheSymbolBeyondIt)
