@@ -30,8 +30,8 @@ protected:
     void DrawLinkedElbow(const wchar_t* slope)
     {
         const EditLocks locks(*this);
-        planElbow = PlaceTestElbow(*planParts, {2000, 1000, 0}, {{1950, 1000, 0}, {2000, 1050, 0}},
-                                   true);
+        planElbow =
+            PlaceTestElbow(*planParts, {2000, 1000, 0}, {{1950, 1000, 0}, {2000, 1050, 0}}, true);
         ASSERT_EQ(hostutil::WriteXDataStrings(planElbow, L"KX_ATTR",
                                               {std::wstring(L"S402|") + slope + L"|6|1|99|1|"}),
                   hostutil::XDataWrite::Written);
