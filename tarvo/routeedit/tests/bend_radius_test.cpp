@@ -209,21 +209,27 @@ TEST_F(BendRadiusTest, TheRepeatOptionRunsTheCommandAgainAfterAChangeOnly)
     struct Case {
         const char* what;
         int button;
-        const wchar_t* radius;
+        bool escapeAfter;  // the window selection (複数選択) or the pick after it cancelled
         bool sent;
     };
+    // The first case changes the radius to 150; each later one asks for 100 and ends before.
     const Case cases[] = {
-        {"changed", v::kOk, L"R2:80.000000", true},
-        {"cancelled", v::kCancel, L"R2:80.000000", false},
+        {"changed", v::kOk, false, true},
+        {"dialog cancelled", v::kCancel, false, false},
+        {"selection cancelled", v::kRange, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool first = &c == &cases[0];
         PickElbow(0);
-        Answer(L"80", c.button);
+        Answer(first ? L"150" : L"100", c.button);
+        if (c.escapeAfter)
+            host::InputQueue::Get().Push(host::EscapeKey{});
         RouteEdit_ChangeBendRadius();
-        EXPECT_EQ(RadiusRow(elbow), c.radius);
+        EXPECT_EQ(RadiusRow(elbow), L"R2:150.000000");
         EXPECT_EQ(TakeSentCommands(),
                   c.sent ? std::vector<std::wstring>{L"KX_REJOB5 "} : std::vector<std::wstring>{});
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
     }
 }
 
