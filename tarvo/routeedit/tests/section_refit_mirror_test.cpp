@@ -1,0 +1,207 @@
+// The mirror carry-over of a rebuilt wiring or cable-rack piece: the elbow at its start was
+// mirrored in the drag about an axis across the piece, and the fitting at its far end follows —
+// a wiring tee takes a mirrored drawing, a plain single-point wiring bend has its X scale
+// negated, a rack bend or tee is turned as the rack rule says (an offset tee a quarter turn
+// further).
+#include "tarvo/routeedit/edit/piece_refit.h"
+#include "tarvo/routeedit/edit/piece_refit_mirror.h"
+
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/routeedit/edit/route_edit_model.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tarvo::testing {
+namespace {
+
+using host::Point3d;
+using routeedit::RouteEditModel;
+using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
+
+class SectionRefitMirrorTest : public RouteDrawingTest {
+protected:
+    void TearDown() override
+    {
+        drag.RemoveAll(1);
+        routeedit::ResetRouteEditState();
+        RouteDrawingTest::TearDown();
+    }
+    // Elbow E1 at the origin (mirrored in the drag about the Y axis), piece P of the kind along X
+    // from 50 to 950, and the far fitting given, all in one group; P's preview where P lies.
+    host::ObjectId Build(int kind, host::ObjectId far)
+    {
+        const host::ObjectId e1 =
+            builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, kind);
+        const std::wstring name = kind == 3 ? L"RT-W1" : L"RT-R1";
+        const host::ObjectId p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind);
+        (void)builder->Group(L"*", {e1, p, far});
+        const host::ObjectId preview = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind);
+        {
+            auto placed = host::OpenForWrite<host::Entity>(preview);
+            std::unique_ptr<host::DbObject> copy = placed->Clone();
+            EXPECT_EQ(placed->Erase(), host::Status::Ok);
+            drag.Append(static_cast<host::Entity*>(copy.release()));
+        }
+        auto e1Record = std::make_unique<routeedit::RouteEditPart>();
+        e1Record->part = e1;
+        e1Record->routeKind = kind;
+        e1Record->initialPoints = e1Record->movedPoints = {{0, 50, 0}, {50, 0, 0}};
+        e1Record->mirrorFlags = {1, 0};
+        e1Record->mirrorAxisAngles = {90.0, 0.0};
+        model.parts.push_back(std::move(e1Record));
+        auto piece = std::make_unique<routeedit::RouteEditPiece>();
+        piece->piece = p;
+        piece->ends = {Point3d{50, 0, 0}, Point3d{950, 0, 0}};
+        piece->previewIndex = 0;
+        piece->startPart = 0;
+        piece->endPart = routeedit::kNoRecordIndex;
+        piece->type = 2;
+        model.pieces.push_back(std::move(piece));
+        return p;
+    }
+    // A far fitting at (1000, 0) turned by rotationDeg, with connection marks given in its own
+    // axes.
+    host::ObjectId Fitting(const std::wstring& name, int kind, double rotationDeg,
+                           std::vector<Point3d> marks, Attributes attributes = {})
+    {
+        return builder->Place({.name = name,
+                               .connectMarks = std::move(marks),
+                               .at = {1000, 0, 0},
+                               .rotationDeg = rotationDeg,
+                               .linkKind = kind,
+                               .attributes = std::move(attributes)});
+    }
+    static bool HasPoint(const std::vector<Point3d>& points, const Point3d& p)
+    {
+        return std::any_of(points.begin(), points.end(),
+                           [&](const Point3d& q) { return q.DistanceTo(p) <= 0.1; });
+    }
+    static double RotationDeg(host::ObjectId id)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->RotationRad() * 180.0 / std::numbers::pi : -1.0;
+    }
+    static double ScaleX(host::ObjectId id)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        return reference ? reference->ScaleFactors().sx : 0.0;
+    }
+    static bool Changed(host::ObjectId id)
+    {
+        const auto& changed = routeedit::RouteEditStateValue().changedObjects;
+        return std::count(changed.begin(), changed.end(), id) == 1;
+    }
+    CDrag drag;
+    RouteEditModel model;
+};
+
+TEST_F(SectionRefitMirrorTest, AFarWiringTeeTakesTheMirroredDrawing)
+{
+    UseSettingsText("");
+    // The branch leans to the right of the tee's middle: mirrored across the tee's normal to the
+    // piece it leans to the left.
+    const host::ObjectId tee =
+        Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
+    (void)Build(3, tee);
+
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+    const std::vector<Point3d> points = tarvo::ConnectPointsOf(tee);
+    EXPECT_TRUE(HasPoint(points, {980, 50, 0})) << "the branch is mirrored";
+    EXPECT_FALSE(HasPoint(points, {1020, 50, 0}));
+    EXPECT_TRUE(HasPoint(points, {950, 0, 0})) << "the run still meets the piece";
+    EXPECT_TRUE(Changed(tee));
+    const std::vector<Point3d> ends = tarvo::ConnectPointsOf(model.pieces[0]->piece);
+    ASSERT_GE(ends.size(), 2u);
+    EXPECT_TRUE(HasPoint(ends, {950, 0, 0})) << "the piece meets the tee";
+}
+
+TEST_F(SectionRefitMirrorTest, APlainSinglePointWiringBendIsOnlyMirroredInPlace)
+{
+    UseSettingsText("");
+    const host::ObjectId bend = builder->PartAt(L"RB-001", {950, 0, 0}, {{950, 0, 0}}, {});
+    ASSERT_EQ(hostutil::RemoveXData(bend, L"KX_ATTR"), hostutil::XDataWrite::Written);
+    (void)Build(3, bend);
+
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+    EXPECT_DOUBLE_EQ(ScaleX(bend), -1.0);
+    EXPECT_FALSE(Changed(bend)) << "the repair ends there";
+}
+
+TEST_F(SectionRefitMirrorTest, AFarRackFittingIsTurnedByTheRackRule)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* part;
+        double rotation;
+        std::vector<Point3d> marks;  // in the fitting's axes: (-50, 0) and the branch in the world
+        Attributes attributes;
+        double expected;
+    };
+    const Case cases[] = {
+        // A bend half a turn from the piece's way takes that way less a quarter turn.
+        {"bend", L"RBL-002", 180.0, {{50, 0, 0}, {0, -50, 0}}, {}, 270.0},
+        // A tee of equal run sizes a quarter turn off keeps its rotation.
+        {"tee", L"RBT-001", 90.0, {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
+         {{L"SSP1", L"300 100 300"}}, 90.0},
+        // An offset tee counts a quarter turn further: half a turn off, turned back and a
+        // quarter more.
+        {"offset tee", L"RBT-001", 90.0, {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
+         {{L"SSP1", L"300 100 200"}}, 270.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSettingsText("");
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        routeedit::ResetRouteEditState();
+        const host::ObjectId fitting = Fitting(c.part, 4, c.rotation, c.marks, c.attributes);
+        ASSERT_TRUE(HasPoint(tarvo::ConnectPointsOf(fitting), {950, 0, 0}));
+        (void)Build(4, fitting);
+
+        ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+        EXPECT_NEAR(RotationDeg(fitting), c.expected, 1e-9);
+        EXPECT_TRUE(Changed(fitting));
+        EXPECT_DOUBLE_EQ(ScaleX(fitting), 1.0) << "a rack fitting is turned, not mirrored";
+    }
+}
+
+TEST_F(SectionRefitMirrorTest, APieceAlongTheMirrorAxisLeavesItsFarFittingAlone)
+{
+    UseSettingsText("");
+    const host::ObjectId bend = Fitting(L"RBL-002", 4, 180.0, {{50, 0, 0}, {0, -50, 0}});
+    (void)Build(4, bend);
+    model.parts[0]->mirrorAxisAngles = {10.0, 0.0};
+
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+    EXPECT_NEAR(RotationDeg(bend), 180.0, 1e-9);
+    EXPECT_FALSE(Changed(bend));
+}
+
+TEST(RackTeeSizeNumbers, ReadsTheSecondFieldsNumbers)
+{
+    using routeedit::RackTeeSizeNumbers;
+    EXPECT_EQ(RackTeeSizeNumbers(L"SSP1|300 100 200|1|0|99|1|"),
+              (std::vector<double>{300, 100, 200}));
+    EXPECT_EQ(RackTeeSizeNumbers(L"SSP1|1 2 3 4 5|"), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_TRUE(RackTeeSizeNumbers(L"").empty());
+    EXPECT_TRUE(RackTeeSizeNumbers(L"SSP1|wide|").empty());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
