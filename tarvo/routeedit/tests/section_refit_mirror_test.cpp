@@ -8,13 +8,17 @@
 
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/text.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +44,24 @@ protected:
     }
     // Elbow E1 at the origin (mirrored in the drag about the Y axis), piece P of the kind along X
     // from 50 to 950, and the far fitting given, all in one group; P's preview where P lies.
-    host::ObjectId Build(int kind, host::ObjectId far)
+    host::ObjectId Build(int kind, host::ObjectId far, const std::wstring& note = L"")
     {
         const host::ObjectId e1 =
             builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, kind);
         const std::wstring name = kind == 3 ? L"RT-W1" : L"RT-R1";
-        const host::ObjectId p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind);
+        host::ObjectId p;
+        if (note.empty()) {
+            p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind);
+        } else {
+            // The piece as the builder draws one, with a note above its middle.
+            p = builder->Place({.name = name,
+                                .connectMarks = {{0, 0, 0}, {900, 0, 0}},
+                                .lengthMarks = {{0, 0, 0}, {900, 0, 0}},
+                                .at = {50, 0, 0},
+                                .linkKind = kind,
+                                .attributes = {{L"S401", L"2400"}},
+                                .texts = {{KXANNOSIZE_LAYER, {450, 100, 0}, note}}});
+        }
         (void)builder->Group(L"*", {e1, p, far});
         const host::ObjectId preview = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind);
         {
@@ -126,6 +142,44 @@ TEST_F(SectionRefitMirrorTest, AFarWiringTeeTakesTheMirroredDrawing)
     const std::vector<Point3d> ends = tarvo::ConnectPointsOf(model.pieces[0]->piece);
     ASSERT_GE(ends.size(), 2u);
     EXPECT_TRUE(HasPoint(ends, {950, 0, 0})) << "the piece meets the tee";
+}
+
+// The texts of the part's block on the layer.
+std::vector<std::wstring> NotesOf(host::ObjectId part, const std::wstring& layer)
+{
+    std::vector<std::wstring> notes;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())
+                           : host::Opened<host::BlockRecord>();
+    if (!block)
+        return notes;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == layer)
+            notes.push_back(text->TextString());
+    return notes;
+}
+
+TEST_F(SectionRefitMirrorTest, AWiringPieceRebuiltToMeetItsMirroredElbowKeepsItsNoteAndRecords)
+{
+    UseSettingsText("");
+    const host::ObjectId tee =
+        Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
+    const host::ObjectId p = Build(3, tee, L"2.0sq");
+    const auto linkBefore = hostutil::XDataStrings(p, L"KX_LINK");
+    ASSERT_EQ(NotesOf(p, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"});
+
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+    const host::ObjectId rebuilt = model.pieces[0]->piece;
+    ASSERT_FALSE(rebuilt.IsNull());
+    EXPECT_FALSE(rebuilt.IsErased()) << "the record holds the piece that replaced it";
+    EXPECT_EQ(NotesOf(rebuilt, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"})
+        << "the note comes once onto the replacement";
+    EXPECT_EQ(hostutil::XDataStrings(rebuilt, L"KX_LINK"), linkBefore);
+    EXPECT_EQ(tarvo::pipe::PartAttribute(rebuilt, L"S401"), L"2400");
+    const std::vector<Point3d> ends = tarvo::ConnectPointsOf(rebuilt);
+    EXPECT_TRUE(HasPoint(ends, {50, 0, 0})) << "it meets the mirrored elbow";
+    EXPECT_TRUE(HasPoint(ends, {950, 0, 0})) << "and the far tee";
 }
 
 TEST_F(SectionRefitMirrorTest, APlainSinglePointWiringBendIsOnlyMirroredInPlace)
