@@ -6,6 +6,7 @@
 #include "tarvo/routeedit/edit/piece_refit.h"
 #include "tarvo/routeedit/edit/piece_refit_mirror.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -180,6 +181,49 @@ TEST_F(SectionRefitMirrorTest, AWiringPieceRebuiltToMeetItsMirroredElbowKeepsIts
     const std::vector<Point3d> ends = tarvo::ConnectPointsOf(rebuilt);
     EXPECT_TRUE(HasPoint(ends, {50, 0, 0})) << "it meets the mirrored elbow";
     EXPECT_TRUE(HasPoint(ends, {950, 0, 0})) << "and the far tee";
+}
+
+// The entities of the part's block on the layer.
+int CountOn(host::ObjectId part, const std::wstring& layer)
+{
+    int count = 0;
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())
+                           : host::Opened<host::BlockRecord>();
+    if (!block)
+        return -1;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto entity = host::OpenForRead<host::Entity>(id);
+            entity && !entity->IsErased() && entity->Layer() == layer)
+            ++count;
+    return count;
+}
+
+// The piece's far end stands at equipment the edit holds a record of (route kind 0), cut under a
+// wire that crosses it: rebuilding the piece for its mirrored elbow undoes that cut.
+TEST_F(SectionRefitMirrorTest, TheEquipmentAtTheOtherEndLosesItsHiddenLineCut)
+{
+    UseSettingsText("");
+    const host::ObjectId equipment = builder->Place({.name = L"KK-001",
+                                                     .connectMarks = {{0, 0, 0}},
+                                                     .codeLayerLines = {{L"0", {0, 200, 0}}},
+                                                     .at = {950, 0, 0},
+                                                     .linkKind = 0});
+    const host::ObjectId cover = builder->Piece(L"RT-W9", {850, 100, 0}, {1050, 100, 0}, 3);
+    ASSERT_EQ(KxceComn_HideUnderObject(cover, equipment, nullptr, false), 0);
+    ASSERT_GT(CountOn(equipment, KXPRIMARY_LAYER), 0) << "the cut keeps the uncut line";
+    (void)Build(3, equipment);
+    auto record = std::make_unique<routeedit::RouteEditPart>();
+    record->part = equipment;
+    record->routeKind = 0;
+    record->initialPoints = record->movedPoints = {{950, 0, 0}};
+    model.parts.push_back(std::move(record));
+    model.pieces[0]->endPart = 1;
+
+    ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+
+    EXPECT_EQ(CountOn(equipment, KXPRIMARY_LAYER), 0) << "the cut is undone";
+    EXPECT_TRUE(HasPoint(tarvo::ConnectPointsOf(model.pieces[0]->piece), {950, 0, 0}));
 }
 
 TEST_F(SectionRefitMirrorTest, APlainSinglePointWiringBendIsOnlyMirroredInPlace)
