@@ -11,8 +11,7 @@ namespace tarvo::duct {
 class SectionRouteSwitches {
 public:
     explicit SectionRouteSwitches(bool on)
-        : m_on(on), m_start(DuctEngine().route.SectionStart),
-          m_flip(DuctEngine().route.SectionFlip)
+        : m_on(on), m_start(DuctEngine().route.SectionStart), m_flip(DuctEngine().route.SectionFlip)
     {
         if (m_on)
             DuctEngine().route.SectionStart = DuctEngine().route.SectionFlip = 1;

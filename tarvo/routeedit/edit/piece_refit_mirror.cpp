@@ -47,10 +47,14 @@ constexpr int kRackKind = 4;
 RouteLineMaker MirrorRepairBuilder(int kind)
 {
     switch (kind) {
-        case 1: return &PipeComn_ReplaceMaker;
-        case 2: return &DuctCore_RebuildPieceAlongLine;
-        case kWiringKind: return &WiringRoute_RebuildPieceAlongLine;
-        default: return nullptr;
+        case 1:
+            return &PipeComn_ReplaceMaker;
+        case 2:
+            return &DuctCore_RebuildPieceAlongLine;
+        case kWiringKind:
+            return &WiringRoute_RebuildPieceAlongLine;
+        default:
+            return nullptr;
     }
 }
 
@@ -237,8 +241,8 @@ bool RepairFarWiringOrRackFitting(const std::vector<std::unique_ptr<RouteEditPar
 
     // The parts joined at the fitting's origin lose their hidden-line breaks first.
     host::ObjectIdList atOrigin;
-    (void)RootComn_GetConnectBlock7(members, far, tarvo::InsertionPointOf(far), atOrigin, &count,
-                                    2, kind);
+    (void)RootComn_GetConnectBlock7(members, far, tarvo::InsertionPointOf(far), atOrigin, &count, 2,
+                                    kind);
     for (const host::ObjectId id : atOrigin)
         if (GetPartClass(id) > 0 && KxceComn_UndoHide(id) == 0)
             (void)RuleComn_blockRefresh(id);
@@ -246,8 +250,8 @@ bool RepairFarWiringOrRackFitting(const std::vector<std::unique_ptr<RouteEditPar
     bool changed = false;
     if (kind == kRackKind) {
         const std::vector<host::Point3d> now = tarvo::ConnectPointsOf(piece);
-        const host::Point3d middle = now.size() >= 2 ? now[0] + (now[1] - now[0]) / 2.0
-                                                     : previewMiddle;
+        const host::Point3d middle =
+            now.size() >= 2 ? now[0] + (now[1] - now[0]) / 2.0 : previewMiddle;
         const double t = tarvo::duct::WholeDirectionDegrees(previewMiddle, middle);
         const int partClass = GetPartClass(far);
         const bool offsetTee = IsOffsetRackTee(far, partClass);

@@ -22,8 +22,8 @@ SectionPieceRefit::SectionPieceRefit(host::ObjectId piece)
 
 SectionPieceRefit::~SectionPieceRefit() = default;
 
-void SectionPieceRefit::Finish(host::ObjectId piece, double length,
-                               const RouteEditPart* startPart, const RouteEditPart* endPart)
+void SectionPieceRefit::Finish(host::ObjectId piece, double length, const RouteEditPart* startPart,
+                               const RouteEditPart* endPart)
 {
     m_switches.reset();
     if (!m_before || piece.IsNull())

@@ -7,10 +7,11 @@ usage: route_move_dimension_check.py BEFORE.dxf AFTER.dxf
 BEFORE is data/route_move_dimension.dxf: the duct run of the route-move jobs with a rotated
 dimension under its first piece, measuring the piece's connection points (0,0) and (5600,0), its
 line point at (0,-800), the dimension and the piece naming each other in KX_DIMENSION. In AFTER
-the run's second piece was dragged across to x = 6500: the run is checked as route_move_job_check.py
-checks a moved run, and the same dimension (by handle) is still a rotated dimension naming the
-piece, which still names it, and the block it shows is in the drawing; its first extension line stays at (0,0), its second follows the
-piece's end to (6100,0) and its line point moves with it by 500 to (500,-800).
+the run's second piece was dragged across to x = 6500: the run is checked as
+route_move_job_check.py checks a moved run, and the same dimension (by handle) is still a rotated
+dimension naming the piece, which still names it, and the block it shows is in the drawing; its
+first extension line stays at (0,0), its second follows the piece's end to (6100,0) and its line
+point moves with it by 500 to (500,-800).
 
 One line per problem; exit 0 when there is none, 1 otherwise.
 """

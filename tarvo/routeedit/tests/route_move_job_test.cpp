@@ -132,12 +132,11 @@ TEST_F(RouteMoveJobTest, ADimensionOfTheStretchedPieceFollowsItsEnd)
     const auto run = Run(std::string(kMoveStart) + "6500,2000\n", "moved.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("DD"), std::string::npos) << "the drag offers the dimensions";
+    const fs::path checker = fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                             "route_move_dimension_check.py";
     const fs::path report = Root() / "dimension-check.txt";
-    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" /
-                                              "tests" / "route_move_dimension_check.py",
-                                          {fixture.string(), (Root() / "out" / "moved.dxf").string()},
-                                          report),
-              0)
+    const fs::path moved = Root() / "out" / "moved.dxf";
+    EXPECT_EQ(host::test::RunReaderScript(checker, {fixture.string(), moved.string()}, report), 0)
         << ReadBytes(report);
 }
 

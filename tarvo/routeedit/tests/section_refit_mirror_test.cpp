@@ -3,19 +3,17 @@
 // a wiring tee takes a mirrored drawing, a plain single-point wiring bend has its X scale
 // negated, a rack bend or tee is turned as the rack rule says (an offset tee a quarter turn
 // further).
-#include "tarvo/routeedit/edit/piece_refit.h"
-#include "tarvo/routeedit/edit/piece_refit_mirror.h"
-
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/piece_refit.h"
+#include "tarvo/routeedit/edit/piece_refit_mirror.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-
-#include "hostutil/drag/drag.h"
-#include "kxcomn/data/layer_names.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -129,8 +127,7 @@ TEST_F(SectionRefitMirrorTest, AFarWiringTeeTakesTheMirroredDrawing)
     UseSettingsText("");
     // The branch leans to the right of the tee's middle: mirrored across the tee's normal to the
     // piece it leans to the left.
-    const host::ObjectId tee =
-        Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
+    const host::ObjectId tee = Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
     (void)Build(3, tee);
 
     ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
@@ -163,8 +160,7 @@ std::vector<std::wstring> NotesOf(host::ObjectId part, const std::wstring& layer
 TEST_F(SectionRefitMirrorTest, AWiringPieceRebuiltToMeetItsMirroredElbowKeepsItsNoteAndRecords)
 {
     UseSettingsText("");
-    const host::ObjectId tee =
-        Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
+    const host::ObjectId tee = Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
     const host::ObjectId p = Build(3, tee, L"2.0sq");
     const auto linkBefore = hostutil::XDataStrings(p, L"KX_LINK");
     ASSERT_EQ(NotesOf(p, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"});
@@ -253,12 +249,20 @@ TEST_F(SectionRefitMirrorTest, AFarRackFittingIsTurnedByTheRackRule)
         // A bend half a turn from the piece's way takes that way less a quarter turn.
         {"bend", L"RBL-002", 180.0, {{50, 0, 0}, {0, -50, 0}}, {}, 270.0},
         // A tee of equal run sizes a quarter turn off keeps its rotation.
-        {"tee", L"RBT-001", 90.0, {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
-         {{L"SSP1", L"300 100 300"}}, 90.0},
+        {"tee",
+         L"RBT-001",
+         90.0,
+         {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
+         {{L"SSP1", L"300 100 300"}},
+         90.0},
         // An offset tee counts a quarter turn further: half a turn off, turned back and a
         // quarter more.
-        {"offset tee", L"RBT-001", 90.0, {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
-         {{L"SSP1", L"300 100 200"}}, 270.0},
+        {"offset tee",
+         L"RBT-001",
+         90.0,
+         {{0, 50, 0}, {0, -50, 0}, {50, 0, 0}},
+         {{L"SSP1", L"300 100 200"}},
+         270.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,21 +2,18 @@
 // elbow the edit moved keeps its place records and its twin in the linked plan follows the
 // stretch, with the section current and locked again and the duct engine's section switches as
 // they were; a section piece without length points is refused and left alone.
-#include "tarvo/routeedit/edit/piece_refit.h"
-
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/routeedit/edit/piece_refit.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/section_control.h"
-
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "hostutil/drag/drag.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -51,13 +48,11 @@ protected:
         section = *manager.New();
         {
             const host::DocumentLock lock(*plan);
-            planBuilder =
-                std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
+            planBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
         }
         ASSERT_EQ(manager.SetCurrent(*section, false), host::Status::Ok);
         ASSERT_EQ(manager.Lock(*section), host::Status::Ok);  // as the running edit holds it
-        sectionBuilder =
-            std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        sectionBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
         CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
         tarvo::duct::DuctEngine().route.SectionStart = 0;
         tarvo::duct::DuctEngine().route.SectionFlip = 0;
@@ -77,7 +72,7 @@ protected:
     }
 
     // A straight duct piece from a to b (both on its line), its length marks at its ends.
-    static kxcomn_test::PartSpec PieceSpec(Point3d a, Point3d b, Attributes attributes)
+    static kxcomn_test::PartSpec DuctPiece(Point3d a, Point3d b, Attributes attributes)
     {
         const Point3d far(b.x - a.x, b.y - a.y, 0);
         return {.name = L"RT-D1",
@@ -101,10 +96,10 @@ protected:
         const Attributes records{{L"S304", L"900"}, {L"S401", L"2400"}};
         r.e1 = sectionBuilder->PartAt(L"RBL-001", {0, kHeight, 0},
                                       {{0, kHeight + 50, 0}, {50, kHeight, 0}}, 2);
-        kxcomn_test::PartSpec pieceSpec = PieceSpec({50, kHeight, 0}, {950, kHeight, 0}, records);
+        kxcomn_test::PartSpec shape = DuctPiece({50, kHeight, 0}, {950, kHeight, 0}, records);
         if (!withLengthMarks)
-            pieceSpec.lengthMarks.clear();
-        r.p = sectionBuilder->Place(pieceSpec);
+            shape.lengthMarks.clear();
+        r.p = sectionBuilder->Place(shape);
         r.e2 = sectionBuilder->PartAt(L"RBL-001", {1000, kHeight, 0},
                                       {{950, kHeight, 0}, {1000, kHeight + 50, 0}}, 2);
         (void)sectionBuilder->Group(L"*", {r.e1, r.p, r.e2});
@@ -113,8 +108,8 @@ protected:
             EXPECT_EQ(elbow->TransformBy(host::Matrix3d::Translation({shift, 0, 0})),
                       host::Status::Ok);
         }
-        const host::ObjectId stretched = sectionBuilder->Place(
-            PieceSpec({50, kHeight, 0}, {950 + shift, kHeight, 0}, records));
+        const host::ObjectId stretched =
+            sectionBuilder->Place(DuctPiece({50, kHeight, 0}, {950 + shift, kHeight, 0}, records));
         {
             auto placed = host::OpenForWrite<host::Entity>(stretched);
             std::unique_ptr<host::DbObject> copy = placed->Clone();
@@ -124,16 +119,16 @@ protected:
         {
             const host::DocumentLock lock(*plan);
             r.twin = planBuilder->Place(
-                PieceSpec({50, 700, 0}, {950, 700, 0}, {{L"S304", L"900"}, {L"S401", L"2400"}}));
+                DuctPiece({50, 700, 0}, {950, 700, 0}, {{L"S304", L"900"}, {L"S401", L"2400"}}));
             (void)planBuilder->Group(L"*", {r.twin});
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(r.p, L"KX_PLANE", {r.twin.GetHandle().ToText(), L"A"}),
-                  hostutil::XDataWrite::Written);
+        EXPECT_EQ(
+            hostutil::WriteXDataStrings(r.p, L"KX_PLANE", {r.twin.GetHandle().ToText(), L"A"}),
+            hostutil::XDataWrite::Written);
 
         auto e1Record = std::make_unique<RouteEditPart>();
         e1Record->part = r.e1;
-        e1Record->initialPoints = e1Record->movedPoints = {{0, kHeight + 50, 0},
-                                                           {50, kHeight, 0}};
+        e1Record->initialPoints = e1Record->movedPoints = {{0, kHeight + 50, 0}, {50, kHeight, 0}};
         auto e2Record = std::make_unique<RouteEditPart>();
         e2Record->part = r.e2;
         e2Record->initialPoints = {{950, kHeight, 0}, {1000, kHeight + 50, 0}};
