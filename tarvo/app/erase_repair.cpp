@@ -28,6 +28,7 @@
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/section_route_switches.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/piece_join.h"
@@ -354,35 +355,6 @@ private:
     int m_saved;
 };
 
-// The duct route engine's two section switches (the route drawn in a section's side view, a
-// rectangular piece seen there with its sizes swapped) forced on for the scope of a join in a
-// section document, and put back on every way out; outside a section document left alone.
-class SectionJoinSwitches {
-public:
-    explicit SectionJoinSwitches(bool sectionDocument)
-        : m_on(sectionDocument),
-          m_start(duct::DuctEngine().route.SectionStart),
-          m_flip(duct::DuctEngine().route.SectionFlip)
-    {
-        if (m_on)
-            duct::DuctEngine().route.SectionStart = duct::DuctEngine().route.SectionFlip = 1;
-    }
-    ~SectionJoinSwitches()
-    {
-        if (!m_on)
-            return;
-        duct::DuctEngine().route.SectionStart = m_start;
-        duct::DuctEngine().route.SectionFlip = m_flip;
-    }
-    SectionJoinSwitches(const SectionJoinSwitches&) = delete;
-    SectionJoinSwitches& operator=(const SectionJoinSwitches&) = delete;
-
-private:
-    bool m_on;
-    int m_start;
-    int m_flip;
-};
-
 bool IsSectionDocument(const host::Document* document)
 {
     return CSecCtrl::IsSectionDocument(document);
@@ -445,7 +417,7 @@ void JoinPieces(int kind, host::ObjectId a, host::ObjectId b, bool sectionDocume
             // The duct route core merges b into a when they are alike; in a section document
             // the levels need not match.
             const BusDuctSwitch busDuctKept(busDuct);
-            const SectionJoinSwitches sectionKept(sectionDocument);
+            const duct::SectionRouteSwitches sectionKept(sectionDocument);
             const int force = 1;
             host::ObjectId main;
             host::ObjectId second = b;

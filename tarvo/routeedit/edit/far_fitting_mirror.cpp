@@ -28,11 +28,6 @@ namespace {
 
 using host::kPi;
 
-bool Flagged(const RouteEditPart* record)
-{
-    return record != nullptr && (record->mirrorFlags[0] != 0 || record->mirrorFlags[1] != 0);
-}
-
 // Whether the direction lies 90 degrees or more from the mirror axis (both below 180).
 bool AcrossAxis(int direction, double axis)
 {
@@ -59,16 +54,13 @@ bool Qualifies(host::ObjectId part, int kind)
 
 }  // namespace
 
-bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
-                            host::ObjectId& piece, const RouteEditPart* startPart,
-                            const RouteEditPart* endPart, const std::array<host::Point3d, 2>& ends)
+bool HasMirroredEnd(const RouteEditPart* record)
 {
-    const int kind = tarvo::RouteKindOf(piece);
-    if ((kind != 1 && kind != 2) || (!Flagged(startPart) && !Flagged(endPart)))
-        return false;
-    const bool mirroredAtStart = Flagged(startPart);
-    const RouteEditPart& m = mirroredAtStart ? *startPart : *endPart;
+    return record != nullptr && (record->mirrorFlags[0] != 0 || record->mirrorFlags[1] != 0);
+}
 
+bool PieceCrossesMirrorAxis(host::ObjectId piece, const RouteEditPart& mirrored)
+{
     const std::vector<host::Point3d> joints = tarvo::ConnectPointsOf(piece);
     if (joints.size() < 2)
         return false;
@@ -76,10 +68,23 @@ bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& p
     int direction = tarvo::duct::WholeDegreeAngle(run * 180.0 / kPi);
     while (direction >= 180)
         direction -= 180;
-    const bool across = (m.mirrorFlags[0] != 0 && AcrossAxis(direction, m.mirrorAxisAngles[0])) ||
-                        (m.mirrorFlags[1] != 0 && AcrossAxis(direction, m.mirrorAxisAngles[1]));
-    if (!across)
+    return (mirrored.mirrorFlags[0] != 0 && AcrossAxis(direction, mirrored.mirrorAxisAngles[0])) ||
+           (mirrored.mirrorFlags[1] != 0 && AcrossAxis(direction, mirrored.mirrorAxisAngles[1]));
+}
+
+bool RepairFarFittingMirror(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
+                            host::ObjectId& piece, const RouteEditPart* startPart,
+                            const RouteEditPart* endPart, const std::array<host::Point3d, 2>& ends)
+{
+    const int kind = tarvo::RouteKindOf(piece);
+    if ((kind != 1 && kind != 2) || (!HasMirroredEnd(startPart) && !HasMirroredEnd(endPart)))
         return false;
+    const bool mirroredAtStart = HasMirroredEnd(startPart);
+    const RouteEditPart& m = mirroredAtStart ? *startPart : *endPart;
+    if (!PieceCrossesMirrorAxis(piece, m))
+        return false;
+    const std::vector<host::Point3d> joints = tarvo::ConnectPointsOf(piece);
+    const double run = std::atan2(joints[1].y - joints[0].y, joints[1].x - joints[0].x);
 
     // The fitting at the stored end away from the mirrored one.
     const host::Point3d farEnd = mirroredAtStart ? ends[1] : ends[0];

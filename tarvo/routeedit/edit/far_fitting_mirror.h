@@ -15,6 +15,13 @@ namespace tarvo::routeedit {
 
 struct RouteEditPart;
 
+// Whether the drag mirrored the part of the moved-part record at one of its joints (null: no).
+bool HasMirroredEnd(const RouteEditPart* record);
+
+// Whether the piece, from its first to its second connection point in whole degrees folded below
+// 180, runs 90 degrees or more away from a mirror axis the record's part was mirrored about.
+bool PieceCrossesMirrorAxis(host::ObjectId piece, const RouteEditPart& mirrored);
+
 // Repairs the far fitting of the piece (pipe or duct, route kind 1 or 2) after its ends were
 // reconnected; startPart and endPart are the moved-part records at its ends (null none), ends its
 // two connection points before the edit. The piece takes its rebuilt id. True when a far fitting

@@ -11,10 +11,11 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
-#include "tarvo/routeedit/edit/far_fitting_mirror.h"
 #include "tarvo/routeedit/edit/hide_switch_scope.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/routeedit/edit/piece_refit_mirror.h"
+#include "tarvo/routeedit/edit/piece_refit_section.h"
 #include "tarvo/routeedit/edit/rebuild/block_axes.h"
 #include "tarvo/routeedit/edit/rebuild/line_snap.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
@@ -141,7 +142,8 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
     {
         // No automatic hiding while the far fitting is turned and the piece rebuilt to meet it.
         HideSwitchOff off;
-        (void)RepairFarFittingMirror(parts, piece, startPart, endPart, ends);
+        RepairMirroredPieceEnds(parts, piece, startPart, endPart, ends, angleDeg,
+                                first + (second - first) / 2.0);
     }
     return 0;
 }
@@ -164,6 +166,9 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index)
     const host::Point3d position = preview->Position();
     const RouteEditPart* startPart = PartRecord(model, record.startPart);
     const RouteEditPart* endPart = PartRecord(model, record.endPart);
+    SectionPieceRefit section(record.piece);
+    if (section.Refused())
+        return -1;
 
     double angleBefore = 0.0;
     (void)PartAngleFromConnectPoints(record.piece, angleBefore);
@@ -194,6 +199,7 @@ int RefitMovedPiece(RouteEditModel& model, CDrag& drag, unsigned index)
         }
     }
     record.piece = piece;
+    section.Finish(piece, connectDistance, startPart, endPart);
 
     if (tarvo::RouteKindOf(piece) == 3)
         RehideWiringAroundPart(model.anchor, piece);

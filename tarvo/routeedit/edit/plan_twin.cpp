@@ -224,6 +224,16 @@ int MovePlanTwinOfPart(host::ObjectId part, const host::Point3d& newPosition)
     return 0;
 }
 
+int CaptureSectionPiece(host::ObjectId piece, SectionPieceBefore& out)
+{
+    const std::vector<host::Point3d> lengthPoints = tarvo::MarksOn(piece, KXLENGTH_LAYER);
+    host::Point3d start, end;
+    if (lengthPoints.size() < 2 || !RouteLineEnds(piece, start, end))
+        return -1;
+    out = {tarvo::InsertionPointOf(piece), start, end, lengthPoints[0], lengthPoints[1]};
+    return 0;
+}
+
 int UpdatePlanTwinOfRoutePiece(host::ObjectId piece, double& length,
                                const SectionPieceBefore& before, host::ObjectId firstNeighbour,
                                host::ObjectId secondNeighbour)

@@ -62,6 +62,10 @@ struct SectionPieceBefore {
     host::Point3d length0, length1;
 };
 
+// The section piece's place as it stands, for its rebuild to hand over afterwards. 0; -1 when it
+// has fewer than two length points or no route-line ends (out then unchanged).
+int CaptureSectionPiece(host::ObjectId piece, SectionPieceBefore& out);
+
 // The section piece has been rebuilt at its new place: a piece along the section redraws its
 // twin along the plan ends worked out from the section's moves (the ends at the neighbours'
 // twins when no end stayed) and gives it the new height; a riser seen from the side takes the

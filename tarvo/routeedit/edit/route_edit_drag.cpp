@@ -29,6 +29,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/dimension.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -68,8 +69,12 @@ public:
         host::Database* db = host::WorkingDatabase();
         if (db == nullptr)
             return;
+        // A dimension the edit refitted shows a block made meanwhile that no reference names.
+        const host::ObjectIdList shownByDimensions = DimensionBlocks(*db);
         for (const host::ObjectId block : TableRecords(db->BlockTableId()))
-            if (std::find(m_blocks.begin(), m_blocks.end(), block) == m_blocks.end())
+            if (std::find(m_blocks.begin(), m_blocks.end(), block) == m_blocks.end() &&
+                std::find(shownByDimensions.begin(), shownByDimensions.end(), block) ==
+                    shownByDimensions.end())
                 hostutil::EraseBlockIfUnreferenced(block);
         for (const host::ObjectId app : TableRecords(db->RegAppTableId()))
             if (std::find(m_apps.begin(), m_apps.end(), app) == m_apps.end())
@@ -83,6 +88,20 @@ private:
     {
         auto opened = host::OpenForRead<host::SymbolTable>(table);
         return opened ? opened->Records() : host::ObjectIdList();
+    }
+    // The blocks the dimensions of model and paper space show.
+    static host::ObjectIdList DimensionBlocks(host::Database& db)
+    {
+        host::ObjectIdList blocks;
+        for (const host::ObjectId spaceId : {db.ModelSpaceId(), db.PaperSpaceId()}) {
+            auto space = host::OpenForRead<host::BlockRecord>(spaceId);
+            if (!space)
+                continue;
+            for (const host::ObjectId id : space->EntityIds())
+                if (auto dimension = host::OpenForRead<host::Dimension>(id))
+                    blocks.push_back(dimension->DimBlockId());
+        }
+        return blocks;
     }
     // An application made during the drag is erased when no entity of model space carries its
     // data.

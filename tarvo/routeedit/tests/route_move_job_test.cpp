@@ -117,3 +117,28 @@ TEST_F(RouteMoveJobTest, TheFlangeAndConnectionPointMovesRunTheirOwnEdits)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A rotated dimension under the first piece, the two naming each other in KX_DIMENSION
+// (data/route_move_dimension.dxf): the accepted move stretches the piece to the elbow at 6500 and
+// the dimension's far extension line and line point follow its end by 500.
+TEST_F(RouteMoveJobTest, ADimensionOfTheStretchedPieceFollowsItsEnd)
+{
+    const fs::path fixture = fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                             "data" / "route_move_dimension.dxf";
+    fs::copy_file(fixture, Root() / "in.dxf", fs::copy_options::overwrite_existing);
+    const auto run = Run(std::string(kMoveStart) + "6500,2000\n", "moved.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("DD"), std::string::npos) << "the drag offers the dimensions";
+    const fs::path checker = fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                             "route_move_dimension_check.py";
+    const fs::path report = Root() / "dimension-check.txt";
+    const fs::path moved = Root() / "out" / "moved.dxf";
+    EXPECT_EQ(host::test::RunReaderScript(checker, {fixture.string(), moved.string()}, report), 0)
+        << ReadBytes(report);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
