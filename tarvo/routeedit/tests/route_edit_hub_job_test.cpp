@@ -1,0 +1,100 @@
+// The route-edit hub as a user meets it in hostcad with the suite loaded, on the duct run
+// (0,0)-(6000,0)-(6000,4000) of data/route_move_run.dxf: KX_ROOT_EDIT shows the menu and the
+// button chosen starts its command, which asks for its pick; KX_EDIT_AUTO on a picked piece goes
+// through the hub straight to the route move's drag. Each drag is cancelled with Esc and the
+// drawing saved as it was opened (checked by an independent reader, route_move_job_check.py).
+#include "tarvo/app/tests/suite_job.h"
+#include "tarvo/app/tests/tarvo_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+class RouteEditHubJobTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        const fs::path source(KX_SOURCE_ROOT);
+        fs::copy(source / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
+                 fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+        fs::copy_file(source / "tarvo" / "routeedit" / "tests" / "data" / "route_move_run.dxf",
+                      Root() / "in.dxf");
+        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        UseSettingsText("");
+    }
+    // hostcad with the suite on in.dxf, running the script (none when empty), saving out/saved.
+    host::test::HostcadRun Job(const std::string& script, const std::string& saved)
+    {
+        HandOverSettingsFile(Root());
+        std::vector<std::string> args{
+            "--root",        Root().string(),
+            "--open",        (Root() / "in.dxf").string(),
+            "--loader-list", (fs::path(KX_SOURCE_ROOT) / "examples" / "suite.lst").string(),
+            "--save-as",     (Root() / "out" / saved).string()};
+        if (!script.empty()) {
+            WriteBytes(Root() / "job.scr", script);
+            args.insert(args.end(), {"--script", (Root() / "job.scr").string()});
+        }
+        return host::test::RunHostcad(args, Root() / ("stderr-" + saved + ".txt"));
+    }
+    void ExpectSavedAsOpened(const std::string& saved)
+    {
+        const auto base = Job("", "base.dxf");
+        ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
+        const fs::path report = Root() / "check.txt";
+        EXPECT_EQ(host::test::RunReaderScript(
+                      fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                          "route_move_job_check.py",
+                      {"same", (Root() / "out" / "base.dxf").string(),
+                       (Root() / "out" / saved).string()},
+                      report),
+                  0)
+            << ReadBytes(report);
+    }
+};
+
+// 経路移動 (10001) queues the route move, which asks for its route and drags the piece picked.
+TEST_F(RouteEditHubJobTest, TheMenuStartsTheRouteMove)
+{
+    const auto run = Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10001 click\n"
+                         "@pick 6000,2196.0512\n@move 6500,2000\n@esc\n",
+                         "cancelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t prompt = run.out.find("経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]: ");
+    ASSERT_NE(prompt, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("経路編集", prompt), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectSavedAsOpened("cancelled.dxf");
+}
+
+// 接続点移動 (10012) queues the connection-point move, which asks with its own prompt.
+TEST_F(RouteEditHubJobTest, TheMenuStartsTheConnectionPointMove)
+{
+    const auto run = Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10012 click\n@esc\n", "esc.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("経路を選択: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("経路を選択 または"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+}
+
+// The second piece (handle 2E0) picked before KX_EDIT_AUTO is handed to the hub, which skips the menu: the route
+// move takes the piece without asking and its drag runs.
+TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
+{
+    const auto run =
+        Job("@key ESC\n@pick 2E0\nKX_EDIT_AUTO\n@move 6500,2000\n@esc\n",
+            "cancelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("経路編集"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    ExpectSavedAsOpened("cancelled.dxf");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
