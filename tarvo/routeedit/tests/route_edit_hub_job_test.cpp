@@ -3,6 +3,7 @@
 // button chosen starts its command, which asks for its pick; KX_EDIT_AUTO on a picked piece goes
 // through the hub straight to the route move's drag. Each drag is cancelled with Esc and the
 // drawing saved as it was opened (checked by an independent reader, route_move_job_check.py).
+// On a new drawing of the sample installation, the pipe palette's M runs the same route move.
 #include "tarvo/app/tests/suite_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -94,6 +95,43 @@ TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
     EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     ExpectSavedAsOpened("cancelled.dxf");
+}
+
+// The sample installation, whose settings name their folders from the folder above it.
+class PipePaletteMoveJobTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Root() / "data", fs::copy_options::recursive);
+        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+    }
+    host::test::HostcadRun Job(const std::string& script)
+    {
+        const fs::path was = fs::current_path();
+        fs::current_path(Root());
+        const host::test::HostcadRun run = RunSuiteJob(Root() / "data", script);
+        fs::current_path(was);
+        return run;
+    }
+};
+
+// The pipe palette's 経路移動 (M) while a new route is drawn: the piece picked is dragged by the
+// route move; Esc ends that drag and the palette's route goes on asking for its next point.
+TEST_F(PipePaletteMoveJobTest, TheMoveOptionRunsTheRouteMove)
+{
+    const auto run = Job(
+                                 "@key ESC\nKX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                                 "@ui \"配管\" 362 click\n0,0\n3000,0\n@esc\n"
+                                 "@ui \"配管\" 362 click\n0,2000\nM\n@pick 1500,0\n"
+                                 "@move 1500,500\n@esc\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t pick = run.out.find("経路部品を選択:1500,0");
+    ASSERT_NE(pick, std::string::npos) << run.out;
+    const std::size_t drag = run.out.find("経路編集", pick);
+    ASSERT_NE(drag, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("配管経路配置", drag), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
 }
 
 }  // namespace
