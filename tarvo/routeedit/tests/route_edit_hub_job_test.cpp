@@ -97,6 +97,38 @@ TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
     ExpectSavedAsOpened("cancelled.dxf");
 }
 
+// The maintenance commands on the run: KX_KPKP0 labels the second piece with its handle and goes
+// on as KX_KPKP with the first piece's part name until Enter; KX_SEVNONOFF turns the first
+// piece's SEVN on, then off; KX_DEBUG takes the elbow picked.
+TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
+{
+    const auto run = Job("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
+                         "KX_SEVNONOFF\n@pick 26D\n@key ENTER\n"
+                         "KX_SEVNONOFF\n@pick 26D\n@key ENTER\nKX_DEBUG\n@pick 5625,100\n",
+                         "labelled.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::size_t at = 0;
+    for (const char* line : {"ﾊﾝﾄﾞﾙ = [2E0]", "ﾌﾞﾛｯｸ名 = [RTM-21]", "Null OId", "SEVN = OFF-->ON",
+                             "SEVN = ON-->OFF"}) {
+        at = run.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing in order: " << line << "\n" << run.out;
+    }
+    EXPECT_EQ(run.out.find("Null OId", at), std::string::npos) << "the elbow is hit\n" << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    // The two labels are the only texts added to the drawing.
+    const auto base = Job("", "base.dxf");
+    ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
+    const auto texts = [&](const char* saved) {
+        const std::string dxf = ReadBytes(Root() / "out" / saved);
+        int n = 0;
+        for (std::size_t i = dxf.find("\nTEXT\n"); i != std::string::npos;
+             i = dxf.find("\nTEXT\n", i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(texts("labelled.dxf"), texts("base.dxf") + 2);
+}
+
 // The sample installation, whose settings name their folders from the folder above it.
 class PipePaletteMoveJobTest : public TarvoTest {
 protected:
