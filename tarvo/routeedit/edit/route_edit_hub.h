@@ -1,6 +1,11 @@
 // The route-edit hub KX_ROOT_EDIT: the route-edit menu (dialog 10000) offers every route edit and
 // the hub queues the chosen one as a command of its own, with the switches it needs; a preset
 // pick skips the menu and starts the route move at once. Main thread only.
+//
+// The shared values it sets are kept where their readers find them: RouteEditResult is the
+// route-edit state's editChoice, FlangeMoveMode its flangeEdit, SectionEditMode the cable-rack
+// engine's SectionEditMode (rack_piece_kinds.h) and PresetPick the route-edit preset
+// (route_edit_preset.h).
 #pragma once
 
 namespace tarvo::routeedit {
