@@ -99,9 +99,12 @@ TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
 
 // The maintenance commands on the run: KX_KPKP0 labels the second piece with its handle and goes
 // on as KX_KPKP with the first piece's part name until Enter; KX_SEVNONOFF turns the first
-// piece's SEVN on, then off; KX_DEBUG takes the elbow picked.
+// piece's SEVN on, then off; KX_DEBUG hatches the elbow with the host's pattern file.
 TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
 {
+    fs::create_directories(Root() / "System");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
+                  Root() / "System" / "kx.pat");
     const auto run = Job("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
                          "KX_SEVNONOFF\n@pick 26D\n@key ENTER\n"
                          "KX_SEVNONOFF\n@pick 26D\n@key ENTER\nKX_DEBUG\n@pick 5625,100\n",
@@ -115,18 +118,20 @@ TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
     }
     EXPECT_EQ(run.out.find("Null OId", at), std::string::npos) << "the elbow is hit\n" << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
-    // The two labels are the only texts added to the drawing.
+    // The two labels are the only texts added to the drawing; the hatch adds lines to the
+    // elbow's block.
     const auto base = Job("", "base.dxf");
     ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
-    const auto texts = [&](const char* saved) {
+    const auto count = [&](const char* saved, const std::string& kind) {
         const std::string dxf = ReadBytes(Root() / "out" / saved);
+        const std::string record = "\n" + kind + "\n";
         int n = 0;
-        for (std::size_t i = dxf.find("\nTEXT\n"); i != std::string::npos;
-             i = dxf.find("\nTEXT\n", i + 1))
+        for (std::size_t i = dxf.find(record); i != std::string::npos; i = dxf.find(record, i + 1))
             ++n;
         return n;
     };
-    EXPECT_EQ(texts("labelled.dxf"), texts("base.dxf") + 2);
+    EXPECT_EQ(count("labelled.dxf", "TEXT"), count("base.dxf", "TEXT") + 2);
+    EXPECT_GT(count("labelled.dxf", "LINE"), count("base.dxf", "LINE"));
 }
 
 // The sample installation, whose settings name their folders from the folder above it.
