@@ -6,9 +6,9 @@
 #include "tarvo/app/settings_access.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/editor/command_line.h"

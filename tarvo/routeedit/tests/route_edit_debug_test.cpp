@@ -2,12 +2,11 @@
 // KX_KPKP with part names until the pick is empty; KX_SEVNONOFF turns SEVN on and off again.
 #include "tarvo/routeedit/edit/route_edit_debug.h"
 
+#include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
-
-#include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -39,17 +38,6 @@ protected:
         host::InputQueue::Get().Clear();
         routeedit::ResetRouteEditPreset();
         RouteDrawingTest::TearDown();
-    }
-    // Queues a pick into the part (its block's first member).
-    static void PushPickInto(host::ObjectId part)
-    {
-        auto reference = host::OpenForRead<host::BlockReference>(part);
-        ASSERT_TRUE(reference);
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-        ASSERT_TRUE(block);
-        ASSERT_FALSE(block->EntityIds().empty());
-        host::InputQueue::Get().Push(host::PickByHandle{
-            {part.GetHandle().ToText(), block->EntityIds().front().GetHandle().ToText()}});
     }
     // The texts of model space, in the order they were added.
     std::vector<host::ObjectId> Labels()

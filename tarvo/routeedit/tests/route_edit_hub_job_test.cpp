@@ -48,12 +48,11 @@ protected:
         const auto base = Job("", "base.dxf");
         ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
         const fs::path report = Root() / "check.txt";
-        EXPECT_EQ(host::test::RunReaderScript(
-                      fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
-                          "route_move_job_check.py",
-                      {"same", (Root() / "out" / "base.dxf").string(),
-                       (Root() / "out" / saved).string()},
-                      report),
+        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" /
+                                                  "tests" / "route_move_job_check.py",
+                                              {"same", (Root() / "out" / "base.dxf").string(),
+                                               (Root() / "out" / saved).string()},
+                                              report),
                   0)
             << ReadBytes(report);
     }
@@ -62,9 +61,10 @@ protected:
 // 経路移動 (10001) queues the route move, which asks for its route and drags the piece picked.
 TEST_F(RouteEditHubJobTest, TheMenuStartsTheRouteMove)
 {
-    const auto run = Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10001 click\n"
-                         "@pick 6000,2196.0512\n@move 6500,2000\n@esc\n",
-                         "cancelled.dxf");
+    const auto run =
+        Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10001 click\n"
+            "@pick 6000,2196.0512\n@move 6500,2000\n@esc\n",
+            "cancelled.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t prompt = run.out.find("経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]: ");
     ASSERT_NE(prompt, std::string::npos) << run.out;
@@ -83,13 +83,12 @@ TEST_F(RouteEditHubJobTest, TheMenuStartsTheConnectionPointMove)
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
 }
 
-// The second piece (handle 2E0) picked before KX_EDIT_AUTO is handed to the hub, which skips the menu: the route
-// move takes the piece without asking and its drag runs.
+// The second piece (handle 2E0) picked before KX_EDIT_AUTO is handed to the hub, which skips the
+// menu: the route move takes the piece without asking and its drag runs.
 TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
 {
     const auto run =
-        Job("@key ESC\n@pick 2E0\nKX_EDIT_AUTO\n@move 6500,2000\n@esc\n",
-            "cancelled.dxf");
+        Job("@key ESC\n@pick 2E0\nKX_EDIT_AUTO\n@move 6500,2000\n@esc\n", "cancelled.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("経路編集"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
@@ -105,10 +104,11 @@ TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
     fs::create_directories(Root() / "System");
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
                   Root() / "System" / "kx.pat");
-    const auto run = Job("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
-                         "KX_SEVNONOFF\n@pick 26D\n@key ENTER\n"
-                         "KX_SEVNONOFF\n@pick 26D\n@key ENTER\nKX_DEBUG\n@pick 5625,100\n",
-                         "labelled.dxf");
+    const auto run =
+        Job("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
+            "KX_SEVNONOFF\n@pick 26D\n@key ENTER\n"
+            "KX_SEVNONOFF\n@pick 26D\n@key ENTER\nKX_DEBUG\n@pick 5625,100\n",
+            "labelled.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::size_t at = 0;
     for (const char* line : {"ﾊﾝﾄﾞﾙ = [2E0]", "ﾌﾞﾛｯｸ名 = [RTM-21]", "Null OId", "SEVN = OFF-->ON",
@@ -157,11 +157,11 @@ protected:
 // route move; Esc ends that drag and the palette's route goes on asking for its next point.
 TEST_F(PipePaletteMoveJobTest, TheMoveOptionRunsTheRouteMove)
 {
-    const auto run = Job(
-                                 "@key ESC\nKX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-                                 "@ui \"配管\" 362 click\n0,0\n3000,0\n@esc\n"
-                                 "@ui \"配管\" 362 click\n0,2000\nM\n@pick 1500,0\n"
-                                 "@move 1500,500\n@esc\n@esc\n");
+    const auto run =
+        Job("@key ESC\nKX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "@ui \"配管\" 362 click\n0,0\n3000,0\n@esc\n"
+            "@ui \"配管\" 362 click\n0,2000\nM\n@pick 1500,0\n"
+            "@move 1500,500\n@esc\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t pick = run.out.find("経路部品を選択:1500,0");
     ASSERT_NE(pick, std::string::npos) << run.out;

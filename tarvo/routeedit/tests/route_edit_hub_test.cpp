@@ -7,8 +7,8 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/tests/section_of_new_plan.h"
 
 #include "host/base/text.h"
@@ -189,7 +189,8 @@ TEST_F(RouteEditHubTest, ASectionDrawingRefusesSomeResultsAndMarksTheReworks)
         const std::vector<HubQueued> queued = TakeQueued();
         if (c.command == nullptr) {
             EXPECT_TRUE(queued.empty());
-            EXPECT_TRUE(Printed(kHubSectionRefusal)) << host::ToUtf8(host::Transcript::Get().Text());
+            EXPECT_TRUE(Printed(kHubSectionRefusal))
+                << host::ToUtf8(host::Transcript::Get().Text());
         } else {
             ASSERT_EQ(queued.size(), 1u);
             EXPECT_EQ(queued.front().text, c.command);
@@ -204,9 +205,8 @@ TEST_F(RouteEditHubTest, ASectionDrawingRefusesSomeResultsAndMarksTheReworks)
 TEST_F(RouteEditHubTest, ClosingTheMenuOrANumberAbove17SendsNothing)
 {
     DirtySwitches();
-    host::InputQueue::Get().Push(host::UiAction{.windowId = menu::kTemplateId,
-                                                .verb = host::UiVerb::Close,
-                                                .value = host::kIdCancel});
+    host::InputQueue::Get().Push(host::UiAction{
+        .windowId = menu::kTemplateId, .verb = host::UiVerb::Close, .value = host::kIdCancel});
     routeedit::RunRootEditCommand();
     EXPECT_TRUE(TakeQueued().empty());
     EXPECT_EQ(routeedit::RouteEditStateValue().editChoice, 0)

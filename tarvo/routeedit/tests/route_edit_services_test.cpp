@@ -3,12 +3,11 @@
 // never reaches the engine.
 #include "tarvo/routeedit/edit/route_edit_services.h"
 
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/flexible_twins.h"
 #include "tarvo/routeedit/route_replace.h"
-
-#include "kxcomn/data/route/route_connection_queries.h"
-#include "kxcomn/data/route/route_groups.h"
 
 #include "host/db/entities/line.h"
 
@@ -65,11 +64,10 @@ TEST_F(RouteEditServicesTest, AFlexibleDuctPieceIsRebuiltOnceAndRejoinsItsGroup)
         SCOPED_TRACE(direct);
         host::ObjectId made;
         double length = 0.0;
-        const int result =
-            direct ? routeedit::ReplaceDuctBlockAlongLine(flexible, &line, {0, 0, 0},
-                                                          {1200, 0, 0}, &made, &length)
-                   : duct_rootReplaceBlock(flexible, &line, {0, 0, 0}, {1200, 0, 0}, &made,
-                                           &length);
+        const int result = direct ? routeedit::ReplaceDuctBlockAlongLine(
+                                        flexible, &line, {0, 0, 0}, {1200, 0, 0}, &made, &length)
+                                  : duct_rootReplaceBlock(flexible, &line, {0, 0, 0}, {1200, 0, 0},
+                                                          &made, &length);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(made, flexible) << "the piece keeps its id";
         EXPECT_DOUBLE_EQ(length, 1200.0);
