@@ -134,6 +134,28 @@ TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
     EXPECT_GT(count("labelled.dxf", "LINE"), count("base.dxf", "LINE"));
 }
 
+// In a section drawing (made one by the section test commands of this plug-in build) the menu's
+// 個別編集 is refused with its message and queues nothing; 経路移動 still starts the route move.
+TEST_F(RouteEditHubJobTest, ASectionDrawingRefusesTheIndividualEdit)
+{
+    WriteBytes(
+        Root() / "section.scr",
+        "KXTEST_SEC_NAME P\n@new\nKXTEST_SEC_NAME A\nKXTEST_SEC_ADD P A1 1000\n"
+        "KX_ROOT_EDIT\n@ui #10000 10002 click\nKX_ROOT_EDIT\n@ui #10000 10001 click\n@esc\n");
+    WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+    const host::test::HostcadRun run = host::test::RunHostcad(
+        {"--root", Root().string(), "--new",
+         (fs::path(KX_SOURCE_ROOT) / "data" / "Template" / "kx.dxf").string(), "--load",
+         KX_SECTION_ROLES_MODULE_PATH, "--script", (Root() / "section.scr").string()},
+        Root() / "section-stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t refused = run.out.find("断面側ではこの操作は出来ません。");
+    ASSERT_NE(refused, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("経路を選択 または [ｵﾌﾞｼﾞｪｸﾄを選択(S)]: ", refused), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+}
+
 // The sample installation, whose settings name their folders from the folder above it.
 class PipePaletteMoveJobTest : public TarvoTest {
 protected:
