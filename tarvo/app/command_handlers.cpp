@@ -85,6 +85,9 @@
 #include "tarvo/routeedit/edit/route_move_commands.h"
 #include "tarvo/routeedit/rework/bend_radius.h"
 #include "tarvo/routeedit/rework/equipment_route_move.h"
+#include "tarvo/routeedit/edit/route_edit_hub.h"
+#include "tarvo/routeedit/edit/route_edit_debug.h"
+#include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
 
@@ -258,6 +261,12 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ROOT_MOVEKIKISETTLE", &routeedit::RunSettleMoveCommand},
     {L"KX_REJOB5", &RouteEdit_ChangeBendRadius},
     {L"KX_KIKI_CIRCUMFERENCE", &routeedit::EquipmentRouteMoveCommand},
+    {L"KX_ROOT_EDIT", &routeedit::RunRootEditCommand},
+    {L"KX_DEBUG", &RouteEdit_DebugPickHatch},
+    {L"KX_KPKP", &routeedit::LabelPartNameCommand},
+    {L"KX_KPKP0", &routeedit::LabelHandleCommand},
+    {L"KX_KPKP1", &routeedit::LabelPartNameCommand},
+    {L"KX_SEVNONOFF", &routeedit::SwitchSevnCommand},
 };
 
 // Hands the script's path to the host's SCRIPT command as its one answer: a path never becomes

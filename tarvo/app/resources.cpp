@@ -666,6 +666,9 @@ constexpr host::StringEntry kStrings[] = {
     {res::kOutletPlaced, L"\n角ダクトをロケートしました。"},
     {res::kOutletInSectionRefused, L"\n断面からは、この操作は出来ません。"},
     {res::kFileNotFoundCheck, L"%s見つかりません、確認して下さい。"},
+    {res::kColourNumberPrompt, L"\n色番号を入力:"},
+    {res::kLabelHandleTitle, L"ﾊﾝﾄﾞﾙ"},
+    {res::kLabelPartNameTitle, L"ﾌﾞﾛｯｸ名"},
 };
 
 // The plug-in's resource choice; main thread only. Lives from load to unload.

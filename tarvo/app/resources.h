@@ -678,6 +678,10 @@ inline constexpr unsigned kRowSelectionWrong = 1715;       // 行の選択が不
 inline constexpr unsigned kWithPartsListFile = 1716;       // 同時配置.odr
 inline constexpr unsigned kParametricWorkFolder = 1735;    // %s\パラメトリック部品\Temp
 inline constexpr unsigned kSectionPartRefused = 1197;      // ﾌﾞﾛｯｸは断面生成できません。
+// The route-edit maintenance commands.
+inline constexpr unsigned kColourNumberPrompt = 2015;  // \n色番号を入力:
+inline constexpr unsigned kLabelHandleTitle = 2023;    // ﾊﾝﾄﾞﾙ
+inline constexpr unsigned kLabelPartNameTitle = 2024;  // ﾌﾞﾛｯｸ名
 }  // namespace res
 
 // Registers the Japanese table (once) and selects the language module for the user-interface

@@ -6,6 +6,7 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/rack/rack_builder.h"
 #include "tarvo/rack/rack_piece_drawers.h"
+#include "tarvo/routeedit/edit/route_edit_services.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include "hostutil/xdata.h"
@@ -63,7 +64,7 @@ int duct_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Po
     if (line == nullptr)
         return -1;
     if (tarvo::duct::IsFlexibleTwinPiece(piece))
-        return FlexDuct_rootReplaceBlock(piece, line, start, end, made, length);
+        return tarvo::routeedit::ReplaceDuctBlockAlongLine(piece, line, start, end, made, length);
     // Both redraw the piece inside its own block, so every id that names it stays valid.
     const int result = IsRouteMarkPiece(piece)
                            ? tarvo::duct::ReplaceRouteMarkBlock(piece, line, start, end, 0, nullptr)

@@ -13,7 +13,8 @@ class Line;
 }
 
 // Rebuilds a duct piece along line inside its own block (an "RTM" piece from its route-mark
-// drawing, another as its axis line); a flexible-duct piece goes to FlexDuct_rootReplaceBlock.
+// drawing, another as its axis line); a flexible-duct piece goes to ReplaceDuctBlockAlongLine
+// (route_edit_services.h), which rebuilds it through FlexDuct_rootReplaceBlock.
 // The duct rebuild's result; -1 without a line.
 int duct_rootReplaceBlock(host::ObjectId piece, host::Line* line, const host::Point3d& start,
                           const host::Point3d& end, host::ObjectId* made, double* length);

@@ -69,10 +69,14 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                          "@dblclick 250,380 alt\n"  // 3D view whose add-in call throws
                          "@dblclick 520,60\n");     // and the filter takes clicks again
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string kUngrouped = "移動する機器がｸﾞﾙｰﾌﾟに所属していません。";
     // f. opens the variable-part dimension dialog for the pump's table, which this installation
     // cannot make.
+    // The route edit takes each part handed to it without asking: the equipment, in no route
+    // group, is refused; the pipe piece behind its 3D view block is dragged until the next click
+    // cancels the drag.
     ExpectInOrder(
-        run.out, {"KX_ROOT_EDIT is not available yet", "KX_KIKI_PARTS is not available yet",
+        run.out, {"KcDclick3D 64 520,60", kUngrouped, "KX_KIKI_PARTS is not available yet",
                   "AutoMoveJosu CB CA 415,298 2",
                   // The clicked symbol stays selected for the drag move: it takes the pipe elbow
                   // (no lines attached: nothing to drag, so no prompt) and asks for a fitting
@@ -82,9 +86,10 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                   "KcDclick3D B9 250,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
                   "KXAddinNoteModify C2 C1 325,298",
                   "message box \"Tarvo\": 画面の新規作成に失敗しました。 -> ok (default)",
-                  "KX_ROOT_EDIT is not available yet",
-                  "KcDclick3D DF 160,380", "KX_ROOT_EDIT is not available yet",
-                  "KcDclick3D E5 250,380", "KX_ROOT_EDIT is not available yet"});
+                  "KcDclick3D D3 520,300", kUngrouped, "KcDclick3D DF 160,380",
+                  "経路編集[連動移動(WM)]:*Cancel*", "KcDclick3D E5 250,380",
+                  "KcDclick3D 64 520,60", kUngrouped});
+    EXPECT_EQ(run.out.find("KX_ROOT_EDIT is not available yet"), std::string::npos) << run.out;
 
     // Both view blocks carry their own names again, the failing one too.
     const std::string saved = ReadBytes(Root() / "out" / "after.dxf");

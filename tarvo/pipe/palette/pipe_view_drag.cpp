@@ -19,11 +19,11 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/route_texts.h"
-#include "tarvo/pipe/palette/pipe_part_pick.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/routeedit/edit/route_edit_entry.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 
 #include "hostutil/blocks_core.h"
 
@@ -166,10 +166,23 @@ int CPipeView::OnDragPickHeight()
 }
 
 namespace {
-// The route-edit engine's move of a picked route is not in the suite yet: "M" says so once the
-// pick is known not to be a part of the route being drawn.
-const tarvo::StandInDeclaration kRouteMoveStandIn{
-    tarvo::StandInKind::Command, "RouteEdit_MovePickedRoute", tarvo::owner::kRouteEditEngine};
+// "M": the route move of a drawn route part other than those of the route being drawn. The
+// part and point picked are handed to the move as its preset pick, so it does not ask again.
+void MovePickedRoute(const host::ObjectIdList& routeParts)
+{
+    host::ObjectId picked;
+    host::ObjectId part;
+    host::Point3d point;
+    if (::PickRoutePart(picked, part, point, L"\n経路部品を選択:") != kPickNormal || part.IsNull())
+        return;
+    if (std::find(routeParts.begin(), routeParts.end(), part) != routeParts.end()) {
+        host::Print(kInUseLine);
+        return;
+    }
+    tarvo::routeedit::RouteEditPreset() = {1, part, point, 0, 0, false};
+    tarvo::routeedit::RouteEdit_SetEditChoice(0);
+    tarvo::routeedit::RouteEdit_PickAndStart();
+}
 }  // namespace
 
 int CPipeView::OnDragOption(dragdata* drag)
@@ -177,14 +190,7 @@ int CPipeView::OnDragOption(dragdata* drag)
     if (drag == nullptr)
         return 1;
     if (drag->optionKeyword == L"M") {
-        const std::optional<host::ObjectId> part = tarvo::pipe::PickRoutePart();
-        if (!part)
-            return 1;
-        if (std::find(m_routeParts.begin(), m_routeParts.end(), *part) != m_routeParts.end()) {
-            host::Print(kInUseLine);
-            return 1;
-        }
-        host::Print(L"\n経路移動 is not available yet");
+        MovePickedRoute(m_routeParts);
     } else if (drag->optionKeyword == L"H") {
         (void)OnDragPickHeight();
     }

@@ -6,8 +6,9 @@
 #include "kxcomn/data/attribute_data.h"
 #include "pipe_palette_fixture.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
+#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_height_pick.h"
-#include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
@@ -290,18 +291,26 @@ std::string_view StandInOwner(std::string_view name)
     return {};
 }
 
-TEST_F(PipeDragTest, TheRouteMoveSaysItIsNotThereYet)
+// "M" hands the part picked to the route move, which takes it without asking again and starts
+// its drag (ended here by the input running dry).
+TEST_F(PipeDragTest, TheMoveOptionRunsTheRouteMoveOnThePickedPart)
 {
-    EXPECT_EQ(StandInOwner("RouteEdit_MovePickedRoute"), owner::kRouteEditEngine);
+    EXPECT_EQ(StandInOwner("RouteEdit_MovePickedRoute"), "") << "the route move is the real one";
     EXPECT_EQ(StandInOwner("CPipeView::PlaceRiserAtRouteEnd"), "") << "the end riser is made";
 
     const host::ObjectId other = AddPart(L"RT-001", L"1|給水");
+    routeedit::RouteEditStateValue().editChoice = 1;
     data.optionKeyword = L"M";
     host::Transcript::Get().Clear();
     host::InputQueue::Get().Push(IntoPart(other));
     EXPECT_EQ(Notify(DRAGMSG_OPTION), 1);
-    EXPECT_TRUE(Said(L"経路移動 is not available yet"));
+    EXPECT_TRUE(Said(L"経路編集")) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_FALSE(Said(L"経路を選択"));
+    EXPECT_FALSE(Said(L"is not available yet"));
     EXPECT_FALSE(Said(L"現在使用中です...."));
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "the move took the preset pick";
+    EXPECT_EQ(routeedit::RouteEditStateValue().editChoice, 0) << "a move, not the duct edit";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
 }
 
 TEST_F(PipeDragTest, EscAfterAFittingOrWithoutARequestDrawsNoRiser)

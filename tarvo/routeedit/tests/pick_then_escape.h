@@ -11,8 +11,8 @@
 
 namespace tarvo::testing {
 
-// Queues a pick into the part (its block's first member), then Esc.
-inline void PushPickThenEscape(host::ObjectId part)
+// Queues a pick into the part (its block's first member).
+inline void PushPickInto(host::ObjectId part)
 {
     auto reference = host::OpenForRead<host::BlockReference>(part);
     ASSERT_TRUE(reference);
@@ -21,6 +21,12 @@ inline void PushPickThenEscape(host::ObjectId part)
     ASSERT_FALSE(block->EntityIds().empty());
     host::InputQueue::Get().Push(host::PickByHandle{
         {part.GetHandle().ToText(), block->EntityIds().front().GetHandle().ToText()}});
+}
+
+// Queues a pick into the part, then Esc.
+inline void PushPickThenEscape(host::ObjectId part)
+{
+    ASSERT_NO_FATAL_FAILURE(PushPickInto(part));
     host::InputQueue::Get().Push(host::EscapeKey{});
 }
 
