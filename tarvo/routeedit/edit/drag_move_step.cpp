@@ -294,6 +294,21 @@ host::Point3d FootOnLine(const host::Point3d& a, const host::Point3d& b, const h
     return Plan(a) + along * t;
 }
 
+// How far the pick lies off the moving piece's axis, kept while it moves. In an equipment edit
+// the piece follows the equipment's pick. A picked piece keeps the offset only when the pick
+// lay on its drawn body, a rectangular duct's side line (a pick box's reach beyond it still
+// counts): a route move handed a part and the point it is to run through, as the equal spacing
+// hands its pieces, takes the piece by its axis.
+host::Vector3d PickOffsetFromAxis(const RouteEditPiece& piece, const RouteEditState& state)
+{
+    const host::Vector3d offset =
+        FootOnLine(piece.ends[0], piece.ends[1], state.basePoint) - Plan(state.basePoint);
+    if (state.editMode != 1)
+        return offset;
+    const double reach = state.sideHalfSize * 1.25;
+    return offset.Length() <= reach ? offset : host::Vector3d();
+}
+
 void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
                const SampleContext& context, const host::Point3d& cursor,
                const SnapEndChoice& snap, const std::vector<host::Point3d>& settlePoints)
@@ -324,7 +339,7 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
     // The piece's axis goes through the target, kept at the pick's offset from the axis.
     host::Vector3d offset;
     if (!alongAxis && state.elbowHits == 0)
-        offset = FootOnLine(piece.ends[0], piece.ends[1], state.basePoint) - Plan(state.basePoint);
+        offset = PickOffsetFromAxis(piece, state);
     const double angle =
         KXComn_AngleAptitude(std::round(RootComn_Get2PointAngle(piece.ends[1], piece.ends[0]) *
                                         1000.0) /
