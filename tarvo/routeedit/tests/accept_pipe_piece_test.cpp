@@ -2,7 +2,8 @@
 // route edit and accepted: a pump dragged along x takes its standing pipe across with it, the
 // piece rebuilt standing between the pump's connection point and the elbow, which slid along its
 // other leg; a piece handed to the edit with the point it is to run through (as the equal
-// spacing hands its pieces) stands through that point, however far off its axis the point lies.
+// spacing hands its pieces) stands through that point, however far off its axis the point lies;
+// a unit dragged off its pipe's line takes the pipe's end along while its free end stays.
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
@@ -147,6 +148,54 @@ TEST_F(AcceptPipePieceTest, APieceHandedWithAPointOffItsAxisStandsThroughThatPoi
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(At(ends[0], {150, -1000, 0}));
     EXPECT_TRUE(At(ends[1], {150, -200, 0}));
+}
+
+// A unit whose one pipe runs off to a free end, handed to the edit at its placed position and
+// dragged off the route's line (as the drawing-scale change re-joins a rescaled unit): the pipe's
+// end follows the unit's connection point and its free end stays. Handed a point at the pipe's
+// free end instead, that end follows the cursor and the unit stays.
+TEST_F(AcceptPipePieceTest, AUnitDraggedOffItsLineTakesItsPipeEndAndTheFreeEndStays)
+{
+    UseSettingsText("");
+    struct Case {
+        const char* what;
+        Point3d pick, cursor, unitAt, near, far;
+    };
+    const Case cases[] = {
+        {"picked at the unit", {600, 150, 0}, {300, 0, 0}, {300, 0, 0}, {780, 120, 0},
+         {2500, 270, 0}},
+        {"picked at the free end", {2500, 270, 0}, {2500, 200, 0}, {600, 150, 0},
+         {1080, 270, 0}, {2500, 200, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        routeedit::ResetRouteEditState();
+        // The unit at (600, 150) with connection points (600, 270) and (1080, 270); the pipe from
+        // the second to (2500, 270).
+        const host::ObjectId unit =
+            builder->PartAt(L"KK-FCU", {600, 150, 0}, {{600, 270, 0}, {1080, 270, 0}}, 0);
+        const host::ObjectId pipe = builder->Piece(L"RT-001", {1080, 270, 0}, {2500, 270, 0}, 1);
+        const host::ObjectId group = builder->Group(L"*", {unit, pipe});
+        const Run r{unit, pipe, {}, {}, group};
+        routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
+        state.pickedParts = {unit};
+        state.pickedRouteKind = 0;
+        state.basePoint = state.startPoint = c.pick;
+
+        ASSERT_TRUE(RunEdit(0, r, unit, 0, c.cursor));
+
+        EXPECT_TRUE(At(tarvo::InsertionPointOf(unit), c.unitAt));
+        const std::vector<Point3d> ends = Joints(pipe);
+        ASSERT_EQ(ends.size(), 2u);
+        EXPECT_TRUE(At(ends[0], c.near));
+        EXPECT_TRUE(At(ends[1], c.far));
+        EXPECT_TRUE(Meets(pipe, unit));
+        for (const host::ObjectId id : {unit, pipe}) {
+            auto entity = host::OpenForWrite<host::Entity>(id);
+            ASSERT_TRUE(entity);
+            EXPECT_EQ(entity->Erase(), host::Status::Ok);
+        }
+    }
 }
 
 }  // namespace
