@@ -3,12 +3,23 @@
 // pipes), a script makes "KX 1:50" the current annotation scale, and the saved drawing is
 // described and audited by an independent reader (describe_scale_plan.py, ezdxf).
 #include "tarvo_fixture.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -40,6 +51,35 @@ protected:
              (Root() / "job.scr").string(), "--save-as", (Root() / "out" / "after.dxf").string(),
              "--render", (Root() / "out" / "after.png").string()},
             Root() / "stderr.txt");
+    }
+
+    // The connection points of every part of the saved drawing, by part name.
+    std::multimap<std::wstring, std::vector<host::Point3d>> Joints(const fs::path& drawing)
+    {
+        std::multimap<std::wstring, std::vector<host::Point3d>> joints;
+        auto read = host::dxf::Read(drawing);
+        EXPECT_TRUE(read);
+        if (!read)
+            return joints;
+        host::Document* opened = host::DocumentManager::Get().Adopt(std::move(read->db));
+        host::SetWorkingDatabase(&opened->GetDatabase());
+        auto model = host::OpenForRead<host::BlockRecord>(opened->GetDatabase().ModelSpaceId());
+        for (const host::ObjectId id : model->EntityIds())
+            if (host::OpenForRead<host::BlockReference>(id))
+                joints.emplace(tarvo::PartNameOf(id), tarvo::ConnectPointsOf(id));
+        return joints;
+    }
+    // Whether some part of the drawing but the named one has a connection point within 0.1 of
+    // the point.
+    static bool MetByOther(const std::multimap<std::wstring, std::vector<host::Point3d>>& joints,
+                           const std::wstring& name, const host::Point3d& point)
+    {
+        for (const auto& [other, points] : joints)
+            if (other != name)
+                for (const host::Point3d& p : points)
+                    if (p.DistanceTo(point) <= 0.1)
+                        return true;
+        return false;
     }
 
     std::set<std::string> Describe(const fs::path& drawing)
@@ -85,8 +125,8 @@ TEST_F(ScaleChangeScriptTest, CurrentAnnotationScaleChangesTheDrawingScale)
         EXPECT_TRUE(facts.count(fact)) << fact;
 }
 
-// The pipes at the units are handed to the route move, which does not rebuild pipe pieces
-// between new ends yet: where they end up is not checked here.
+// The pipes at the units are handed to the route move, one re-join per connection: each ends
+// on the connection point its unit has at the new scale, the free end of the left one stays.
 TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndTheUnitsKeepTheirNewScale)
 {
     const auto run = Run("SETVAR\nCANNOSCALE\n\"KX 1:50\"\n", "scale_plan.dxf");
@@ -114,6 +154,22 @@ TEST_F(ScaleChangeScriptTest, PipeGroupsAreRedrawnAndTheUnitsKeepTheirNewScale)
     };
     for (const std::string& fact : expected)
         EXPECT_TRUE(facts.count(fact)) << fact;
+
+    // Three re-joins: both connections of the wall unit, the left one of the other unit.
+    int rejoins = 0;
+    for (std::size_t at = run.out.find("経路編集"); at != std::string::npos;
+         at = run.out.find("経路編集", at + 1))
+        ++rejoins;
+    EXPECT_EQ(rejoins, 3) << run.out;
+    const auto joints = Joints(Root() / "out" / "after.dxf");
+    // KK-FCU-1 at 40: (300, 120) and (780, 120); KK-FCU-2 at 0.5: (3000, 1.5) and (3006, 1.5).
+    const std::pair<const wchar_t*, host::Point3d> unitPoints[] = {
+        {L"KK-FCU-1", {300, 120, 0}}, {L"KK-FCU-1", {780, 120, 0}}, {L"KK-FCU-2", {3000, 1.5, 0}}};
+    for (const auto& [unit, point] : unitPoints)
+        EXPECT_TRUE(MetByOther(joints, unit, point))
+            << "no pipe ends at (" << point.x << ", " << point.y << ")";
+    // Its free end is where it was: some part (the pipe itself) has a point there.
+    EXPECT_TRUE(MetByOther(joints, L"", {-1500, 270, 0})) << "the left pipe's free end stays";
 }
 
 // A duct piece at the wall unit: the unit is rescaled and moved back onto its wall point, and the
@@ -133,6 +189,15 @@ TEST_F(ScaleChangeScriptTest, ADuctPieceAtARescaledUnitIsRejoinedByTheRouteMove)
     const auto facts = Describe(Root() / "out" / "after.dxf");
     for (const char* fact : {"part KK-FCU-1 scale 40 40 40 at 300 0", "audit ok"})
         EXPECT_TRUE(facts.count(fact)) << fact;
+    // The piece follows the unit's connection point from (1080, 270) to (780, 120); its free end
+    // stays.
+    const auto joints = Joints(Root() / "out" / "after.dxf");
+    ASSERT_EQ(joints.count(L"RT-D03"), 1u);
+    const std::vector<host::Point3d> ends = joints.find(L"RT-D03")->second;
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_LE(ends[0].DistanceTo({780, 120, 0}), 0.1) << ends[0].x << ", " << ends[0].y;
+    EXPECT_LE(ends[1].DistanceTo({2500, 270, 0}), 0.1) << ends[1].x << ", " << ends[1].y;
+    EXPECT_TRUE(MetByOther(joints, L"RT-D03", ends[0])) << "the unit is met";
 }
 
 }  // namespace

@@ -93,18 +93,14 @@ std::size_t PointAtPiece(const RouteEditPiece& piece, unsigned index, const Rout
     return nearest;
 }
 
-// What one sample reads once: the equipment pick's shift off the dragged line, and the moved
-// parts and stretched pieces by group.
+// What one sample reads once: the moved parts and stretched pieces by group.
 struct SampleContext {
-    bool shifted = false;
-    host::Vector3d shift;
     std::unordered_map<int, std::vector<std::size_t>> partsByGroup, stretchedByGroup;
 };
 
 SampleContext MakeSampleContext(const RouteEditModel& model)
 {
     SampleContext context;
-    context.shifted = EquipmentPickShift(context.shift);
     for (std::size_t i = 0; i < model.parts.size(); ++i)
         if (model.parts[i])
             context.partsByGroup[static_cast<int>(model.parts[i]->group)].push_back(i);
@@ -173,15 +169,79 @@ double SlideAngle(const RouteEditModel& model, RouteEditPart& part, unsigned ind
     return slide;
 }
 
+// The equipment the user drags in an equipment edit goes where the cursor takes its pick (along
+// the route only when it is linked along it); the moving piece's end at it follows while a free
+// far end stays, and the parts at the far ends slide onto the moved lines. A pick handed to the
+// edit at the far end of the piece (nearer it than the equipment's end) moves that end only: the
+// equipment stays.
+bool IsDraggedEquipment(const RouteEditModel& model, unsigned index, const RouteEditState& state)
+{
+    return state.editMode == 0 && state.pickedRouteKind == 0 && !state.settleEquipment &&
+           !state.pickedParts.empty() && state.anchorPart.IsNull() &&
+           index < model.parts.size() && model.parts[index] &&
+           model.parts[index]->part == state.pickedParts.front();
+}
+
+// Whether the pick lies nearer the piece's end away from the part of record index than its end
+// at it; false for a piece that does not end at that part.
+bool PickAtFarEnd(const RouteEditPiece& piece, unsigned index, const host::Point3d& pick)
+{
+    if (piece.startPart != index && piece.endPart != index)
+        return false;
+    const std::size_t at = piece.startPart == index ? 0 : 1;
+    return Plan(pick).DistanceTo(Plan(piece.ends[1 - at])) <
+           Plan(pick).DistanceTo(Plan(piece.ends[at]));
+}
+
+// The pick, taken along the route when the equipment is linked along it.
+host::Point3d EquipmentPick(const RouteEditPiece& piece)
+{
+    const RouteEditState& state = RouteEditStateValue();
+    host::Point3d pick = Plan(state.basePoint);
+    if (state.equipmentLinkState != 0)
+        (void)ProjectOntoPartAxis(piece.piece, pick);
+    return pick;
+}
+
+bool PlaceDraggedEquipment(RouteEditPart& part, const RouteEditPiece& piece, unsigned index,
+                           const host::Point3d& target, host::Point3d& from, host::Point3d& to)
+{
+    if (!PartOrigin(part, from))
+        return false;
+    to = from;
+    if (!PickAtFarEnd(piece, index, RouteEditStateValue().basePoint))
+        to = from + (Plan(target) - EquipmentPick(piece));
+    return true;
+}
+
+// The moving piece's free end (no part there) in an equipment edit: where it was, or moved with
+// the cursor when the pick was at it.
+void PlaceFreeEndOfEquipmentPiece(const RouteEditModel& model, const RouteEditPiece& piece,
+                                  const host::Point3d& target, host::Point3d& a, host::Point3d& b)
+{
+    const RouteEditState& state = RouteEditStateValue();
+    const bool atStart = IsDraggedEquipment(model, piece.startPart, state);
+    const bool atEnd = IsDraggedEquipment(model, piece.endPart, state);
+    if (atStart == atEnd || (atStart ? piece.endPart : piece.startPart) != kNoRecordIndex)
+        return;
+    const unsigned index = atStart ? piece.startPart : piece.endPart;
+    host::Point3d& free = atStart ? b : a;
+    free = Plan(piece.ends[atStart ? 1 : 0]);
+    if (PickAtFarEnd(piece, index, state.basePoint))
+        free = free + (Plan(target) - EquipmentPick(piece));
+}
+
 // Where the moved part goes when the moving piece's axis now runs through `on` at angleDeg;
 // false when it cannot be placed (it keeps its last place then).
 bool PlaceMovedPart(RouteEditModel& model, const RouteEditPiece& piece, unsigned index,
-                    const SampleContext& context, const host::Point3d& target,
+                    const host::Point3d& target,
                     const host::Point3d& on, double angleDeg, host::Point3d& from,
                     host::Point3d& to)
 {
     const RouteEditState& state = RouteEditStateValue();
     RouteEditPart& part = *model.parts[index];
+    if (IsDraggedEquipment(model, index, state))
+        return PlaceDraggedEquipment(part, piece, index, target, from, to);
     host::Point3d drag = on;
     if (state.editMode == 2 && index == 0 && part.routeKind >= 0) {
         // The symbol itself: its pulled point goes to the target on the axis.
@@ -206,10 +266,7 @@ bool PlaceMovedPart(RouteEditModel& model, const RouteEditPiece& piece, unsigned
     if (!state.anchorPart.IsNull())
         return PlacePartOnDragLine(drag, angleDeg, slide, part.part, from, to, offset, 0,
                                    false) == 0;
-    host::Point3d through = drag + offset;
-    if (context.shifted)
-        through = through - context.shift;
-    return SlideOntoDragLine(from, angleDeg, slide, through, to) == 0;
+    return SlideOntoDragLine(from, angleDeg, slide, drag + offset, to) == 0;
 }
 
 // The preview of a moved part at its new place, unturned and unmirrored before this sample's
@@ -294,6 +351,21 @@ host::Point3d FootOnLine(const host::Point3d& a, const host::Point3d& b, const h
     return Plan(a) + along * t;
 }
 
+// How far the pick lies off the moving piece's axis, kept while it moves. In an equipment edit
+// the piece follows the equipment's pick. A picked piece keeps the offset only when the pick
+// lay on its drawn body, a rectangular duct's side line (a pick box's reach beyond it still
+// counts): a route move handed a part and the point it is to run through, as the equal spacing
+// hands its pieces, takes the piece by its axis.
+host::Vector3d PickOffsetFromAxis(const RouteEditPiece& piece, const RouteEditState& state)
+{
+    const host::Vector3d offset =
+        FootOnLine(piece.ends[0], piece.ends[1], state.basePoint) - Plan(state.basePoint);
+    if (state.editMode != 1)
+        return offset;
+    const double reach = state.sideHalfSize * 1.25;
+    return offset.Length() <= reach ? offset : host::Vector3d();
+}
+
 void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
                const SampleContext& context, const host::Point3d& cursor,
                const SnapEndChoice& snap, const std::vector<host::Point3d>& settlePoints)
@@ -324,14 +396,12 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
     // The piece's axis goes through the target, kept at the pick's offset from the axis.
     host::Vector3d offset;
     if (!alongAxis && state.elbowHits == 0)
-        offset = FootOnLine(piece.ends[0], piece.ends[1], state.basePoint) - Plan(state.basePoint);
+        offset = PickOffsetFromAxis(piece, state);
     const double angle =
         KXComn_AngleAptitude(std::round(RootComn_Get2PointAngle(piece.ends[1], piece.ends[0]) *
                                         1000.0) /
                              1000.0);
-    host::Point3d through = target + offset;
-    if (context.shifted)
-        through = through - context.shift;
+    const host::Point3d through = target + offset;
     host::Point3d first, second;
     if (PlaceOnDragLine(piece.dragOrigin, piece.ends[1], angle, through, first, second) != 0)
         return;
@@ -341,7 +411,7 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
         for (const std::size_t i : group->second) {
             RouteEditPart& part = *model.parts[i];
             host::Point3d from, to;
-            if (!PlaceMovedPart(model, piece, static_cast<unsigned>(i), context, target, first,
+            if (!PlaceMovedPart(model, piece, static_cast<unsigned>(i), target, first,
                                 angle, from, to))
                 continue;
             if (state.pickedRouteKind == 0)
@@ -356,6 +426,7 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
     host::Point3d a, b;
     GetPieceEndsAfterMove(model, piece.ends[0] + shift, piece.ends[1] + shift, startTie, endTie,
                           a, b);
+    PlaceFreeEndOfEquipmentPiece(model, piece, target, a, b);
     const bool ownShape = Plan(a).IsEqualTo(Plan(piece.ends[0] + shift)) &&
                           Plan(b).IsEqualTo(Plan(piece.ends[1] + shift));
     if (ownShape && piece.previewStretched == 0) {

@@ -222,7 +222,9 @@ bool AnalyseEquipmentLinks(host::ObjectId equipment, host::ObjectIdList& groups,
             host::Point3d nearest = position;
             (void)KxceComn_GetNearestConnectPoint(piece, position, nearest,
                                                   KXCONECT_LAYER.c_str());
-            const host::ObjectIdList found = EquipmentAtPoint(group, piece, nearest);
+            // The equipment itself stands at its own pieces' ends; the route leads to others.
+            host::ObjectIdList found = EquipmentAtPoint(group, piece, nearest);
+            std::erase(found, equipment);
             if (!found.empty()) {
                 count += static_cast<int>(found.size());
                 linked = true;

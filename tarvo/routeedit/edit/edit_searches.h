@@ -43,7 +43,8 @@ int GetMeetingConnectPointNo(bool fittingPoint, host::ObjectId group, host::Obje
 host::ObjectId FindEquipmentAtNearerEnd(host::ObjectId piece, const host::Point3d& pick);
 
 // True when a route piece of one of the groups touching the equipment (directly or through a
-// fitting) leads to equipment at its end near it; count gets how many such equipment were found,
+// fitting) leads to other equipment at its end near it (the equipment itself, standing there,
+// does not count); count gets how many such equipment were found,
 // angle the direction of the last piece read (the equipment's rotation without one). The group
 // list is emptied: callers hand it over.
 bool AnalyseEquipmentLinks(host::ObjectId equipment, host::ObjectIdList& groups, int& count,

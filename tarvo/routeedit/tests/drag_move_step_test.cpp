@@ -337,9 +337,10 @@ TEST_F(RunningDragTest, EditingEquipmentTheReferencePointIsTheEquipmentsNewPlace
         state.pickedRouteKind = 0;
         state.basePoint = state.startPoint = {0, 0, 0};
         state.placeAtFirstEnd = c.firstEnd;
+        // The pump goes where the cursor takes its pick; the elbow slides up its other leg.
         RunEdit(0, group, pump, 0, {{50, 300, 0}},
                 [&](CDrag& running, RouteEditModel& runningModel) {
-                    EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, pump), {0, 300, 0}));
+                    EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, pump), {50, 300, 0}));
                     EXPECT_TRUE(Near(PartPreviewAt(running, runningModel, elbow), c.elbowAt));
                 });
         // The last part placed in the sample was the elbow.

@@ -160,16 +160,25 @@ TEST_F(EditSearchesTest, PiecesAtNinetyAndTwoSeventyAreParallelNinetyOneIsNot)
 
 TEST_F(EditSearchesTest, EquipmentLinksThroughPiecesAndFittings)
 {
+    // A unit whose piece starts at its connection point, where a second unit stands too.
     const host::ObjectId unit = Unit({-1, 0, 0}, {0, 0, 0});
+    const host::ObjectId partner = Unit({1, -1, 0}, {0, 0, 0});
     const host::ObjectId piece = builder->Piece(L"RT-001", {0, 0, 0}, {0, 10, 0}, 1);
-    const host::ObjectId group = builder->Group(L"*", {unit, piece});
+    const host::ObjectId group = builder->Group(L"*", {unit, partner, piece});
     host::ObjectIdList groups{host::ObjectId(), group};
     int count = -1;
     double angle = -1.0;
     EXPECT_TRUE(AnalyseEquipmentLinks(unit, groups, count, angle));
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 1) << "the partner; the unit itself does not count";
     EXPECT_NEAR(angle, 90.0, 1e-6);
     EXPECT_TRUE(groups.empty());
+
+    // A unit with nothing but its own piece leads nowhere: it is moved freely.
+    const host::ObjectId single = Unit({49, 50, 0}, {50, 50, 0});
+    const host::ObjectId own = builder->Piece(L"RT-001", {50, 50, 0}, {50, 60, 0}, 1);
+    host::ObjectIdList ownGroup{builder->Group(L"*", {single, own})};
+    EXPECT_FALSE(AnalyseEquipmentLinks(single, ownGroup, count, angle));
+    EXPECT_EQ(count, 0);
 
     const host::ObjectId alone = Unit({100, 100, 0}, {100, 101, 0});
     host::ObjectIdList none{builder->Group(L"*", {alone})};

@@ -1,9 +1,8 @@
-// The equal spacing as a user runs it in hostcad: a drawing with a pump whose three pipes are
+// The equal spacing as a user runs it in hostcad: a drawing with a pump whose three pipes stand
 // bunched at its bottom face, KX_KIKI_EQUALITY with that face picked, and the chain of
-// KX_STEP_EQUALITY and the route edit's KX_REJOB1 worked off by the host's command queue. The
-// plug-in is Tarvo.arx with a stand-in KX_REJOB1 (tests/modules/route_edit_stand_in_plugin.cpp)
-// until the route move rebuilds pipe pieces between their new ends. Each run ends with KXTEST_CHAIN_STATE, which prints the
-// command watchers still attached and the drawing's open undo groups.
+// KX_STEP_EQUALITY and the route edit's KX_REJOB1 worked off by the host's command queue, all of
+// it Tarvo.arx's own. Each run ends with KXTEST_CHAIN_STATE of a probe loaded beside it, which
+// prints the command watchers still attached and the drawing's open undo groups.
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
@@ -52,7 +51,7 @@ protected:
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Drawing() const { return Root() / "bunched.dxf"; }
 
-    // The script on the drawing in hostcad with the stand-in route edit, saved as saved.dxf.
+    // The script on the drawing in hostcad with the plug-in and the probe, saved as saved.dxf.
     host::test::HostcadRun RunJob(const std::string& script)
     {
         // The edition file goes with the plug-in's temporary files at each unload.
@@ -63,19 +62,20 @@ protected:
         fs::current_path(Root() / "root");
         const host::test::HostcadRun run = host::test::RunHostcad(
             {"--root", Data().string(), "--open", Drawing().string(), "--load",
-             KX_ROUTE_EDIT_STAND_IN_MODULE_PATH, "--script",
+             KX_TARVO_MODULE_PATH, "--load", KX_CHAIN_PROBE_MODULE_PATH, "--script",
              (Root() / "root" / "job.scr").string(), "--save-as", (Root() / "saved.dxf").string()},
             Root() / "stderr.txt");
         fs::current_path(was);
         return run;
     }
 
-    // What the saved drawing holds: the pump's connection points (drawing coordinates, by x)
-    // and the x of every pipe (by x); the pump missing gives no points.
+    // What the saved drawing holds: the pump's connection points (drawing coordinates, by x),
+    // the x of every pipe (by x) and each pipe's two ends; the pump missing gives no points.
     struct Saved {
         bool pump = false;
         std::vector<double> pumpPoints;
         std::vector<double> pipes;
+        std::vector<std::vector<host::Point3d>> pipeEnds;
     };
     Saved ReadSaved()
     {
@@ -101,6 +101,7 @@ protected:
                         saved.pumpPoints.push_back(p.x);
             } else if (!points.empty()) {
                 saved.pipes.push_back(points.front().x);
+                saved.pipeEnds.push_back(points);
             }
         }
         std::sort(saved.pumpPoints.begin(), saved.pumpPoints.end());
@@ -116,14 +117,26 @@ void ExpectValues(const std::vector<double>& actual, const std::vector<double>& 
         EXPECT_NEAR(actual[i], expected[i], 1e-6) << i;
 }
 
-// How often the stand-in route edit took a point.
+// How often the route edit took a point.
 int RouteEditRuns(const std::string& transcript)
 {
     int runs = 0;
-    for (std::size_t at = transcript.find("Point: "); at != std::string::npos;
-         at = transcript.find("Point: ", at + 1))
+    for (std::size_t at = transcript.find("経路編集"); at != std::string::npos;
+         at = transcript.find("経路編集", at + 1))
         ++runs;
     return runs;
+}
+
+// Every pipe stands between the pump's face (y -200) and its old foot (y -1000), straight up.
+void ExpectPipesStanding(const std::vector<std::vector<host::Point3d>>& pipes)
+{
+    for (const auto& ends : pipes) {
+        ASSERT_EQ(ends.size(), 2u);
+        const double low = std::min(ends[0].y, ends[1].y), high = std::max(ends[0].y, ends[1].y);
+        EXPECT_NEAR(ends[0].x, ends[1].x, 0.1) << "a pipe at x " << ends[0].x << " lies askew";
+        EXPECT_NEAR(low, -1000, 0.1) << "x " << ends[0].x;
+        EXPECT_NEAR(high, -200, 0.1) << "x " << ends[0].x;
+    }
 }
 
 constexpr char kSpreadTheBottomFace[] = "KX_KIKI_EQUALITY\n@pick 100,-200\n\n";
@@ -137,6 +150,7 @@ TEST_F(EqualSpacingHostcadTest, ThePipesSpreadOverTheFaceAndOneUndoTakesTheChain
     Saved saved = ReadSaved();
     EXPECT_TRUE(saved.pump) << "shown again after its last pipe";
     ExpectValues(saved.pipes, {-150, 0, 150});
+    ExpectPipesStanding(saved.pipeEnds);
     ExpectValues(saved.pumpPoints, {-250, -200, -150, 0, 150});
 
     // One U takes the whole chain back: the pipes where they were, no point added.
@@ -145,22 +159,8 @@ TEST_F(EqualSpacingHostcadTest, ThePipesSpreadOverTheFaceAndOneUndoTakesTheChain
     saved = ReadSaved();
     EXPECT_TRUE(saved.pump);
     ExpectValues(saved.pipes, {-250, -200, -150});
+    ExpectPipesStanding(saved.pipeEnds);
     ExpectValues(saved.pumpPoints, {-250, -200, -150});
-}
-
-TEST_F(EqualSpacingHostcadTest, ACancelledRouteEditEndsTheChainWithThePumpShownAndNoWatcher)
-{
-    const auto run = RunJob(std::string("KXTEST_REJOB1_CANCELS\n") + kSpreadTheBottomFace);
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("KXTEST_CHAIN_STATE 0 0"), std::string::npos)
-        << "no watcher left and the undo group closed\n"
-        << run.out;
-    const Saved saved = ReadSaved();
-    EXPECT_TRUE(saved.pump) << "the hidden pump is shown again";
-    ExpectValues(saved.pipes, {-250, -200, -150});
-    ExpectValues(saved.pumpPoints, {-250, -200, -150});
-    // The chain was given up at its first move: the route edit ran once.
-    EXPECT_EQ(RouteEditRuns(run.out), 1) << run.out;
 }
 
 }  // namespace

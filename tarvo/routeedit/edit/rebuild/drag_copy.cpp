@@ -5,10 +5,12 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/geom/matrix.h"
 
 #include <string>
 #include <unordered_map>
@@ -55,6 +57,7 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
     std::wstring layer;
     host::ObjectId definition;
     host::Point3d position;
+    double rotation = 0.0;
     {
         auto reference = host::OpenForRead<host::BlockReference>(part);
         if (!reference)
@@ -62,6 +65,7 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
         layer = reference->Layer();
         definition = reference->BlockRecordId();
         position = reference->Position();
+        rotation = reference->RotationRad();
     }
     wchar_t partName[512] = {};
     if (KxComn_GetIDByBlockName(part, partName) != 0)
@@ -93,11 +97,19 @@ int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part)
     if (numbers != nullptr)
         (*numbers)[base] = number + 1;
     (void)made->SetLayer(layer);
+    // A route piece placed turned (the pieces the suite draws lie unturned) previews as it lies:
+    // the drag stretches and the rebuild reads its copy as drawn in drawing directions.
+    const bool turnedPiece = rotation != 0.0 && tarvo::pipe::PartsTypeOfName(partName) ==
+                                                    kPartsTypeRoutePiece;
+    const host::Matrix3d turn = host::Matrix3d::Rotation(rotation, host::Vector3d(0, 0, 1));
     if (auto block = host::OpenForRead<host::BlockRecord>(copied))
         for (const host::ObjectId id : block->EntityIds())
-            if (auto member = host::OpenForWrite<host::Entity>(id);
-                member && member->Layer() == KXANNO_LAYER)
-                (void)member->Erase();
+            if (auto member = host::OpenForWrite<host::Entity>(id)) {
+                if (member->Layer() == KXANNO_LAYER)
+                    (void)member->Erase();
+                else if (turnedPiece)
+                    (void)member->TransformBy(turn);
+            }
     if (copy != nullptr)
         *copy = made;
     else

@@ -10,8 +10,9 @@ class Entity;
 
 // Copies the part's block as "CL" + its part name and makes a reference to the copy at the
 // part's position and on its layer (rotation 0, scale 1); members on the wire-size annotation
-// layer are left out of the copy; while that name is taken the copy is named "CL" + part name +
-// "~" + a number from 2. The caller owns *copy. 0; -1 the part is no readable block
+// layer are left out of the copy, and a route piece placed turned has the members of its copy
+// turned by its rotation, so that its preview lies as the piece does. While that name is taken
+// the copy is named "CL" + part name + "~" + a number from 2. The caller owns *copy. 0; -1 the part is no readable block
 // reference; -4 the block cannot be copied; -5 the reference cannot be made (the copied block is
 // erased again then).
 int MakeDragCopyOfPart(host::Entity** copy, host::ObjectId part);

@@ -35,9 +35,9 @@ right connection point (1080,270) to (2500,270), in one route group with KK-FCU-
 KxConfig.ini: [ANNOSCALE] "KX 1:100" = 1:96.
 
 Run from this folder: /usr/bin/python3 make_scale_change.py [DATA_ROOT]
-With DATA_ROOT (the sample host root data/), it also writes the sample plan, without the pipes
-(they join it once the route move KX_REJOB1 that re-joins them rebuilds pipe pieces as it does
-duct pieces), to DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts.
+With DATA_ROOT (the sample host root data/), it also writes the sample plan, with the pipes at
+the units (RT-001 and RT-002) but without the runs far from them, to
+DATA_ROOT/Drawings/scale_plan.dxf and the symbol files below DATA_ROOT/Parts.
 """
 import os
 import sys
@@ -123,7 +123,7 @@ def pipe(doc, msp, name, start, end, kind=1, attributes=()):
     return ref
 
 
-def plan(path, with_pipes=True, duct_at_unit=False):
+def plan(path, with_pipes=True, duct_at_unit=False, far_runs=True):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH, SNAP, CENTRE, EQUIP, PIPE):
         doc.layers.add(name)
@@ -144,6 +144,7 @@ def plan(path, with_pipes=True, duct_at_unit=False):
         right = pipe(doc, msp, "RT-001", (1080, 270), (3000, 3))
         left = pipe(doc, msp, "RT-002", (-1500, 270), (0, 270))
         doc.groups.new().extend([first, right, second, left])
+    if with_pipes and far_runs:
         # A pipe run of its own and a wire with its wire-size note, both far from the equipment.
         doc.groups.new().extend([pipe(doc, msp, "RT-003", (5000, 2000), (6000, 2000)),
                                  pipe(doc, msp, "RT-004", (6000, 2000), (7000, 2000))])
@@ -186,7 +187,7 @@ def main():
         out.write("[ANNOSCALE]\nKX 1:100=1:96\n")
     if len(sys.argv) > 1:
         root = sys.argv[1]
-        plan(os.path.join(root, "Drawings", "scale_plan.dxf"), with_pipes=False)
+        plan(os.path.join(root, "Drawings", "scale_plan.dxf"), far_runs=False)
         symbols(os.path.join(root, "Parts"))
 
 
