@@ -212,7 +212,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_KPKP", owner::kRouteEditEngine},
     {L"KX_KPKP0", owner::kRouteEditEngine},
     {L"KX_KPKP1", owner::kRouteEditEngine},
-    {L"KX_REJOB3", owner::kRouteEditEngine},
     {L"KX_REJOB5", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIP", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIPLOC", owner::kRouteEditEngine},

@@ -87,6 +87,9 @@ inline constexpr unsigned kReworkPipeOrDuct = 1380;         // 配管かダク�
 inline constexpr unsigned kReworkPipeDuctOrFlex = 1587;     // 配管かダクトか可とう配管を選択
 inline constexpr unsigned kReworkPickBend = 907;            // 曲がり(R)を選択
 inline constexpr unsigned kReworkBendRefused = 904;         // 配管のRｴﾙﾎﾞｰか配線の曲がりを選択
+inline constexpr unsigned kRework45Tee = 1420;              // 対象外の部品(45°振りチーズ)
+inline constexpr unsigned kReworkSlopedPick = 850;          // 勾配が無い経路を選択
+inline constexpr unsigned kReworkFlexibleRiser = 864;       // 可とう配管の立管は選択できない
 inline constexpr unsigned kSettingGroups = 292;           // progress of the regrouping
 // The connection-point check commands.
 inline constexpr unsigned kPickObjectPrompt = 515;        // ｵﾌﾞｼﾞｪｸﾄを選択
