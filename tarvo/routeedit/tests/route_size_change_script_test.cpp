@@ -1,7 +1,8 @@
 // KX_REJOB3 as the user meets it in hostcad with the plug-in loaded on the sample installation: a
 // 50A run of three pieces and two elbows drawn from the pipe palette is picked, 65 is chosen in
 // the value dialog and the saved drawing, read back with an independent reader, holds the run at
-// 65 with its elbows in their places.
+// 65 with its elbows in their places; a rectangular duct drawn from the duct palette takes a new
+// width and height on the picked piece and its elbow.
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -105,6 +106,54 @@ TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)
             if (fact.starts_with("port " + elbow + " "))
                 EXPECT_TRUE(facts.contains(fact)) << fact;
     }
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
+TEST_F(RouteSizeChangeScriptTest, APickedRectangularDuctPieceTakesTheNewWidthAndHeight)
+{
+    const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
+                           "KX_VIEW_DUCT\n@esc\n"
+                           "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 409 select \"400\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 410 select \"300\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 413 click\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n"
+                           "@move 6000,2000\n@move 6000,4000\n6000,4000\n\n",
+                           Root() / "drawn.dxf");
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
+    const std::set<std::string> before = Describe(Root() / "drawn.dxf");
+    const std::vector<std::string> pieces = Handles(before, "RT");
+    ASSERT_EQ(pieces.size(), 2u) << ::testing::PrintToString(before);
+    for (const std::string& piece : pieces)
+        ASSERT_TRUE(before.contains("attr " + piece + " S121 400")) << piece;
+
+    const fs::path saved = Root() / "out" / "changed.dxf";
+    const auto run = Run("KX_REJOB3\n@pick 1000,200\n@ui #10020 10029 set \"500\"\n"
+                         "@ui #10020 10030 set \"250\"\n@ui #10020 10021 click\n",
+                         saved, Root() / "drawn.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    const std::set<std::string> facts = Describe(saved);
+    // Without QM_PICKUP a rectangular duct changes piece by piece: the picked piece and the
+    // elbow at its end take the new size, the piece beyond the elbow keeps its own.
+    int resized = 0;
+    int kept = 0;
+    for (const std::string& piece : pieces) {
+        const bool changed = facts.contains("attr " + piece + " S121 500") &&
+                             facts.contains("attr " + piece + " S122 250");
+        const bool unchanged = facts.contains("attr " + piece + " S121 400") &&
+                               facts.contains("attr " + piece + " S122 300");
+        resized += changed ? 1 : 0;
+        kept += unchanged ? 1 : 0;
+    }
+    EXPECT_EQ(resized, 1) << ::testing::PrintToString(facts);
+    EXPECT_EQ(kept, 1);
+    const std::vector<std::string> elbows = Handles(facts, "RBL");
+    ASSERT_EQ(elbows.size(), 1u);
+    EXPECT_TRUE(facts.contains("attr " + elbows.front() + " S121 500"));
+    EXPECT_TRUE(facts.contains("attr " + elbows.front() + " S122 250"));
     EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
                                           {(Root() / "out").string()}, Root() / "audit.txt"),
               0)
