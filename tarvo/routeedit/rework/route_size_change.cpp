@@ -22,6 +22,7 @@
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
+#include "tarvo/routeedit/rework/route_size_change_stretch.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/section/section_control.h"
 
@@ -228,6 +229,7 @@ bool TakeRange(const SizePick& first, SizeRun& run)
             break;
     }
     RouteEdit_UnhighlightParts(run.main);
+    const host::ObjectIdList wholeRun = run.main;
     run.main.clear();
     run.sub.clear();
     int result = 0;
@@ -258,6 +260,10 @@ bool TakeRange(const SizePick& first, SizeRun& run)
         PrintSizeMessage(tarvo::res::kReworkSearchFailed);
         return false;
     }
+    // The engines change all they are given: the stretch between the two picks goes to them,
+    // the rest of the run keeps its size.
+    (void)tarvo::routeedit::CutRunToStretch(wholeRun, first.part, second.part, run.main,
+                                            run.sub);
     run.points.push_back(second.point);
     run.parts.push_back(second.part);
     return true;

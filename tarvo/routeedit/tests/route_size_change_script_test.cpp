@@ -50,6 +50,19 @@ protected:
                                               "data" / "scripts" / "describe_route_parts.py",
                                           drawing, Root() / (drawing.stem().string() + ".txt"));
     }
+    // A 50A run from the pipe palette: (0,0)-(3000,0), elbow, (3000,0)-(3000,4000), elbow,
+    // (3000,4000)-(6000,4000), saved as drawn.dxf.
+    std::set<std::string> DrawPipeRun()
+    {
+        const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
+                               "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                               "@ui \"配管\" 357 select \"50\"\n"
+                               "KX_MAKE_PIPE\n0,0\n@move 1500,0\n3000,0\n@move 3000,2000\n"
+                               "3000,4000\n@move 4500,4000\n6000,4000\n@esc\n",
+                               Root() / "drawn.dxf");
+        EXPECT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
+        return Describe(Root() / "drawn.dxf");
+    }
     // The handles of the parts whose names begin with prefix.
     static std::vector<std::string> Handles(const std::set<std::string>& facts,
                                             const std::string& prefix)
@@ -70,14 +83,7 @@ protected:
 
 TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)
 {
-    const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
-                           "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-                           "@ui \"配管\" 357 select \"50\"\n"
-                           "KX_MAKE_PIPE\n0,0\n@move 1500,0\n3000,0\n@move 3000,2000\n"
-                           "3000,4000\n@move 4500,4000\n6000,4000\n@esc\n",
-                           Root() / "drawn.dxf");
-    ASSERT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
-    const std::set<std::string> before = Describe(Root() / "drawn.dxf");
+    const std::set<std::string> before = DrawPipeRun();
     const std::vector<std::string> pieces = Handles(before, "RT");
     const std::vector<std::string> elbows = Handles(before, "RBL");
     ASSERT_EQ(pieces.size(), 3u) << ::testing::PrintToString(before);
@@ -110,6 +116,40 @@ TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)
                                           {(Root() / "out").string()}, Root() / "audit.txt"),
               0)
         << ReadBytes(Root() / "audit.txt");
+}
+
+// 区間指定: the middle piece picked, then an end piece on either side of it; the stretch between
+// the two takes 65, the piece outside it keeps 50.
+TEST_F(RouteSizeChangeScriptTest, ARangeChangesTheStretchUpToTheSecondPickOnEitherSide)
+{
+    const std::set<std::string> before = DrawPipeRun();
+    const std::vector<std::string> pieces = Handles(before, "RT");
+    ASSERT_EQ(pieces.size(), 3u) << ::testing::PrintToString(before);
+    const char* seconds[] = {"5800,4000", "200,0"};
+    std::vector<std::string> keptPieces;
+    for (const char* second : seconds) {
+        SCOPED_TRACE(second);
+        const fs::path saved = Root() / "out" / "range.dxf";
+        const auto run = Run(std::string("KX_REJOB3\n@pick 3000,2000\n"
+                                         "@ui #10020 10032 select \"65\"\n"
+                                         "@ui #10020 10022 click\n@pick ") +
+                                 second + "\n",
+                             saved, Root() / "drawn.dxf");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::set<std::string> facts = Describe(saved);
+        std::vector<std::string> at65, at50;
+        for (const std::string& piece : pieces) {
+            if (facts.contains("attr " + piece + " S120 65"))
+                at65.push_back(piece);
+            if (facts.contains("attr " + piece + " S120 50"))
+                at50.push_back(piece);
+        }
+        EXPECT_EQ(at65.size(), 2u) << run.out << ::testing::PrintToString(facts);
+        ASSERT_EQ(at50.size(), 1u);
+        keptPieces.push_back(at50.front());
+    }
+    ASSERT_EQ(keptPieces.size(), 2u);
+    EXPECT_NE(keptPieces[0], keptPieces[1]) << "each side keeps the piece beyond the other pick";
 }
 
 TEST_F(RouteSizeChangeScriptTest, APickedRectangularDuctPieceTakesTheNewWidthAndHeight)

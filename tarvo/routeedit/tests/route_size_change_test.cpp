@@ -239,7 +239,17 @@ TEST_F(RouteSizeChangeTest, ARangeReachesTheSecondPartOnEitherSideOfTheFirst)
         const host::ObjectId second = k.piece == 'a' ? a : c;
         EXPECT_EQ(Calls()[0].picked, (host::ObjectIdList{b, second}));
         EXPECT_EQ(Calls()[0].points.size(), 2u);
-        EXPECT_TRUE(Holds(Calls()[0].main, second)) << "the stretch reaches the second part";
+        // The stretch from B to the second part goes to the engine; the rest keeps its size.
+        const host::ObjectIdList stretch =
+            k.piece == 'a' ? host::ObjectIdList{a, e1, b} : host::ObjectIdList{b, e2, c};
+        host::ObjectIdList handed = Calls()[0].main;
+        std::sort(handed.begin(), handed.end());
+        host::ObjectIdList wanted = stretch;
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(handed, wanted);
+        for (const host::ObjectId outside : k.piece == 'a' ? host::ObjectIdList{e2, c}
+                                                           : host::ObjectIdList{a, e1})
+            EXPECT_TRUE(Holds(Calls()[0].sub, outside));
         EXPECT_EQ(Calls()[0].size, L"65");
         EXPECT_EQ(Calls()[0].flag, 1);
         EXPECT_EQ(ConnectionSearchFlag, 0);
