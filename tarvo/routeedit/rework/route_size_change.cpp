@@ -3,6 +3,8 @@
 
 #include "tarvo/app/resources.h"
 #include "tarvo/app/settings_access.h"
+#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -454,4 +456,22 @@ void Run()
 void RouteEdit_ChangeSize()
 {
     size_change::Run();
+}
+
+void RouteEdit_ChangeDuctPartSize(host::ObjectId part, double width, double height,
+                                  double diameter)
+{
+    const tarvo::routeedit::RouteSizeEngines& engines = tarvo::routeedit::SizeEngines();
+    const std::vector<host::Point3d> points{tarvo::InsertionPointOf(part)};
+    host::ObjectIdList main{part};
+    const host::ObjectIdList sub;
+    if (DuctCore_IsRoundShape(part) == 1) {
+        if (engines.roundChange != nullptr)
+            (void)engines.roundChange(0, diameter, {part}, points, main, sub, 0);
+        return;
+    }
+    const size_change::ScopedSwitch stand(tarvo::duct::DuctEngine().standSizeChangeSwitch,
+                                          size_change::IsStandSymbol(part));
+    if (engines.rectChange != nullptr)
+        (void)engines.rectChange(width, height, {part}, points, main, sub, 0);
 }

@@ -8,6 +8,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
@@ -16,6 +17,9 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/text.h"
+#include "host/db/open.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
@@ -118,6 +122,7 @@ protected:
         duct::DuctPaletteGlobals().reducerOff = false;
         duct::DuctPaletteGlobals().reducerOffFlex = false;
         gSectionSizeChange = 0;
+        routeedit::ResetReworkRelay();
         RouteDrawingTest::TearDown();
     }
 
@@ -467,6 +472,129 @@ TEST_F(RouteSizeChangeTest, TheRepeatOptionSendsTheCommandAgainAfterAChangeOrARu
     host::InputQueue::Get().Push(host::EscapeKey{});
     RouteEdit_ChangeSize();
     EXPECT_TRUE(TakeSentCommands().empty()) << "a cancelled pick ends without the repeat";
+}
+
+TEST_F(RouteSizeChangeTest, WithTheRiserOptionAFlexibleRiserIsRefusedAndADuctRiserSetsTheStandSwitch)
+{
+    UseSettingsText("", "SIZESTANDPIPE=ON");
+    kind = 2;
+    struct Case {
+        const char* what;
+        Attributes attributes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a flexible riser", {{L"$P0K", L"1"}, {L"S120", L"200"}}, true},
+        {"a round duct riser", {{L"S016", L"MARU"}, {L"S120", L"200"}}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Calls().clear();
+        host::Transcript::Get().Clear();
+        extra = k.attributes;
+        members.clear();
+        dy += 5000;
+        (void)Part(L"RBS-", At(1500, 0), {At(1450, 0), At(1500, 0)});
+        (void)builder->Group(L"RTGR" + std::to_wstring(30000 + serial), members);
+        QueuePick(At(1500, 0));
+        if (!k.refused) {
+            QueueUi(v::kDiameterEdit, host::UiVerb::Set, std::wstring(L"250"));
+            QueueUi(v::kOk, host::UiVerb::Click);
+        }
+        RouteEdit_ChangeSize();
+        EXPECT_EQ(Printed(L"ｻｲｽﾞ変更は可とう配管の立管を選択できません。"), k.refused)
+            << TranscriptText();
+        if (k.refused) {
+            EXPECT_TRUE(Calls().empty());
+            continue;
+        }
+        ASSERT_EQ(Calls().size(), 1u) << TranscriptText();
+        EXPECT_EQ(Calls()[0].engine, 'r');
+        EXPECT_EQ(Calls()[0].standSwitch, 1) << "the first part is a stand symbol";
+        EXPECT_EQ(Calls()[0].ductSwitch, 1);
+        EXPECT_EQ(Calls()[0].flag, 0);
+        EXPECT_EQ(duct::DuctEngine().standSizeChangeSwitch, 0);
+    }
+}
+
+TEST_F(RouteSizeChangeTest, TheConfirmFlagWritesTheSizeOfEveryPieceOnTheCheckLayer)
+{
+    const auto checkTexts = [this] {
+        int count = 0;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id); text &&
+                                                              text->Layer() == L"_KX_SIZECHECK")
+                ++count;
+        return count;
+    };
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        BuildRun();
+        const int before = checkTexts();
+        QueuePickOnB();
+        if (confirm)
+            QueueUi(v::kConfirmCheck, host::UiVerb::Check, 1);
+        QueuePipeSize(L"65");
+        RouteEdit_ChangeSize();
+        EXPECT_EQ(checkTexts() - before, confirm ? 3 : 0) << "one text per piece of the run";
+    }
+}
+
+TEST_F(RouteSizeChangeTest, ARelayedPickIsTakenWithoutAskingAndThenCleared)
+{
+    BuildRun();
+    routeedit::ReworkRelay& relay = routeedit::PendingReworkRelay();
+    relay.part = b;
+    relay.point = {300, At(300, 100).y};
+    relay.routeKind = 1;
+    relay.command = L"KX_REJOB3";
+    QueuePipeSize(L"65");
+    RouteEdit_ChangeSize();
+    ASSERT_EQ(Calls().size(), 1u) << TranscriptText();
+    EXPECT_EQ(Calls()[0].picked, host::ObjectIdList{b});
+    ASSERT_EQ(Calls()[0].points.size(), 1u);
+    EXPECT_EQ(Calls()[0].points[0].y, At(300, 100).y);
+    EXPECT_TRUE(routeedit::PendingReworkRelay().part.IsNull());
+    EXPECT_TRUE(routeedit::PendingReworkRelay().command.empty());
+}
+
+TEST_F(RouteSizeChangeTest, OneDuctPartChangesAloneByItsShape)
+{
+    kind = 2;
+    struct Case {
+        const char* what;
+        Attributes attributes;
+        const wchar_t* prefix;
+        char engine;
+        int standSwitch;
+    };
+    const Case cases[] = {
+        {"a round duct piece", {{L"S016", L"MARU"}}, L"RT-", 'r', 0},
+        {"a rectangular duct piece", {{L"S016", L"KAKU"}}, L"RT-", 'R', 0},
+        {"a rectangular stand symbol", {{L"S016", L"KAKU"}}, L"RBS-", 'R', 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Calls().clear();
+        extra = k.attributes;
+        const host::ObjectId part = Part(k.prefix, At(1500, 0), {At(1450, 0), At(1550, 0)});
+        RouteEdit_ChangeDuctPartSize(part, 500, 250, 300);
+        ASSERT_EQ(Calls().size(), 1u);
+        const EngineCall& call = Calls()[0];
+        EXPECT_EQ(call.engine, k.engine);
+        EXPECT_EQ(call.picked, host::ObjectIdList{part});
+        EXPECT_EQ(call.main, host::ObjectIdList{part});
+        EXPECT_TRUE(call.sub.empty());
+        ASSERT_EQ(call.points.size(), 1u);
+        EXPECT_EQ(call.points[0].x, 1500);
+        EXPECT_EQ(call.flag, 0);
+        EXPECT_EQ(call.standSwitch, k.standSwitch);
+        EXPECT_DOUBLE_EQ(call.first, k.engine == 'r' ? 300 : 500);
+        if (k.engine == 'R')
+            EXPECT_DOUBLE_EQ(call.second, 250);
+        EXPECT_EQ(duct::DuctEngine().standSizeChangeSwitch, 0);
+    }
 }
 
 }  // namespace size_change
