@@ -4,10 +4,12 @@
 // changing a 50A run to 65.
 #include "tarvo/routeedit/rework/route_size_change.h"
 
+#include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
@@ -123,6 +125,7 @@ protected:
         duct::DuctPaletteGlobals().reducerOffFlex = false;
         gSectionSizeChange = 0;
         routeedit::ResetReworkRelay();
+        routeedit::ResetRouteEditPreset();
         RouteDrawingTest::TearDown();
     }
 
@@ -595,6 +598,22 @@ TEST_F(RouteSizeChangeTest, OneDuctPartChangesAloneByItsShape)
             EXPECT_DOUBLE_EQ(call.second, 250);
         EXPECT_EQ(duct::DuctEngine().standSizeChangeSwitch, 0);
     }
+}
+
+// KX_EDIT_AUTOSIZE on a piece picked first sends KX_REJOB3 with the piece as the preset pick:
+// the size change takes it without asking, once.
+TEST_F(RouteSizeChangeTest, TheAutoSizeEditHandsItsPieceToTheSizeChange)
+{
+    BuildRun();
+    doc->SetPickFirst({b});
+    EditAutoSize();
+    EXPECT_EQ(TakeSentCommands().size(), 1u);
+    QueuePipeSize(L"65");
+    RouteEdit_ChangeSize();
+    ASSERT_EQ(Calls().size(), 1u) << TranscriptText();
+    EXPECT_EQ(Calls()[0].picked, host::ObjectIdList{b});
+    EXPECT_TRUE(HoldsRun(Calls()[0].main));
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "the preset is taken once";
 }
 
 }  // namespace size_change
