@@ -105,12 +105,7 @@ private:
 };
 
 // The picked part and what the pick tells of it; stand mode 1 for a riser changed alone.
-struct SizePick {
-    host::ObjectId part;
-    host::Point3d point;
-    int routeKind = 0;
-    int shapeFlag = 0;
-    int flexible = 0;
+struct SizePick : tarvo::routeedit::ReworkPick {
     int standMode = 0;
 };
 
@@ -167,16 +162,9 @@ PickEnd PickPart(SizePick& pick)
 // (cancelled, refused or handed to the plan drawing).
 bool TakeFirstPick(SizePick& pick)
 {
-    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
-    if (!relay.part.IsNull()) {
-        pick.part = relay.part;
-        pick.point = {relay.point.x, relay.point.y, 0.0};
-        pick.routeKind = relay.routeKind;
-        pick.shapeFlag = relay.shapeFlag;
-        pick.flexible = relay.flexibleFlag;
-        tarvo::routeedit::ResetReworkRelay();
+    if (tarvo::routeedit::TakeRelayedPick(pick))
         return true;
-    }
+    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
     for (;;) {
         SizePick next;
         next.standMode = OptionIsOn(L"SIZESTANDPIPE") && !InSectionDrawing() ? 1 : 0;
