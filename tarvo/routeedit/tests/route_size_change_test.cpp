@@ -616,6 +616,43 @@ TEST_F(RouteSizeChangeTest, TheAutoSizeEditHandsItsPieceToTheSizeChange)
     EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "the preset is taken once";
 }
 
+// A run through a tee with a cross on its branch port: the cross is a branch part of the run.
+// Refused, unless the customer variant allows crosses among a pipe's branch parts.
+TEST_F(RouteSizeChangeTest, ACrossAmongTheBranchPartsPassesOnlyForTheCustomerVariant)
+{
+    for (const bool customer : {false, true}) {
+        SCOPED_TRACE(customer);
+        if (customer)
+            WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
+                       "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n[ｵﾌﾟｼｮﾝ]\n[CUSTOM]\n"
+                       "CUSTOMNAME=モルヴァン\n");
+        Calls().clear();
+        host::Transcript::Get().Clear();
+        members.clear();
+        dy += 5000;
+        a = Piece(At(0, 0), At(450, 0));
+        const host::ObjectId tee =
+            Part(L"RBT-", At(500, 0), {At(450, 0), At(550, 0), At(500, 50)});
+        b = Piece(At(550, 0), At(1000, 0));
+        const host::ObjectId cross = Part(
+            L"RBC-", At(500, 100), {At(500, 50), At(500, 150), At(450, 100), At(550, 100)});
+        (void)builder->Group(L"RTGR" + std::to_wstring(40000 + serial), members);
+        QueuePick(At(200, 0));
+        QueuePipeSize(L"65");
+        RouteEdit_ChangeSize();
+        EXPECT_EQ(Printed(L"対象外の部品が含まれています。(クロス)"), !customer)
+            << TranscriptText();
+        if (!customer) {
+            EXPECT_TRUE(Calls().empty());
+            continue;
+        }
+        ASSERT_EQ(Calls().size(), 1u);
+        EXPECT_TRUE(Holds(Calls()[0].main, tee));
+        EXPECT_FALSE(Holds(Calls()[0].main, cross));
+        EXPECT_TRUE(Holds(Calls()[0].sub, cross)) << "the cross is a branch part";
+    }
+}
+
 }  // namespace size_change
 }  // namespace
 }  // namespace tarvo::testing
