@@ -130,6 +130,15 @@ TEST_F(RouteSizeChangeSectionTest, WithSizeChangeOnAPipeChangesInTheSectionDrawi
     UseOptions("SIZECHANGE=on");
     BuildLinkedPiece();
     MakeCurrent(*sectionA);
+    // Not started through the route-edit hub: the section drawing's search refuses.
+    QueueSectionPick();
+    RouteEdit_ChangeSize();
+    EXPECT_NE(host::Transcript::Get().Text().find(L"断面側ではこの操作は出来ません。"),
+              std::wstring::npos)
+        << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_TRUE(Handed().empty());
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "no dialog after the refused search";
+
     rack::SectionEditMode = 3;  // started through the route-edit hub in the section drawing
     QueueSectionPick();
     QueueSize(L"65");
