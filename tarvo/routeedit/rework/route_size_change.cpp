@@ -207,7 +207,8 @@ int SearchRange(host::ObjectId first, host::ObjectId second, const host::Point3d
 }
 
 // The second pick of 区間指定 and the search up to it; false (after its message) when the run
-// ends. The far-end search replaces the lists when only it reaches the second part.
+// ends, also when neither search reaches the second part. The far-end search replaces the lists
+// when only it reaches the second part.
 bool TakeRange(const SizePick& first, SizeRun& run)
 {
     SizePick second;
@@ -248,6 +249,11 @@ bool TakeRange(const SizePick& first, SizeRun& run)
     }
     if (result == kSearchNotFound) {
         PrintSizeMessage(tarvo::res::kReworkSearchFailed);
+        return false;
+    }
+    // A second part off the run would leave the engines a stretch the user never chose.
+    if (!Holds(run.main, second.part)) {
+        PrintSizeMessage(tarvo::res::kReworkNoSecondOnAxis);
         return false;
     }
     // The engines change all they are given: the stretch between the two picks goes to them,

@@ -653,6 +653,21 @@ TEST_F(RouteSizeChangeTest, ACrossAmongTheBranchPartsPassesOnlyForTheCustomerVar
     }
 }
 
+TEST_F(RouteSizeChangeTest, ASecondPickOffTheRunIsRefusedAndChangesNothing)
+{
+    BuildRun();
+    const host::ObjectId elsewhere = builder->Piece(L"RT-900", At(0, 2000), At(1000, 2000), 1,
+                                                    Sized({{L"S401", L"2500"}}));
+    (void)builder->Group(L"RTGR00090", {elsewhere});
+    QueuePickOnB();
+    QueuePipeSize(L"65", v::kRange);
+    QueuePick(At(500, 2000));
+    RouteEdit_ChangeSize();
+    EXPECT_TRUE(Printed(L"経路の軸線上に2ﾛｹｰﾄ目の経路がありません。")) << TranscriptText();
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
 }  // namespace size_change
 }  // namespace
 }  // namespace tarvo::testing
