@@ -475,6 +475,14 @@ TEST_F(RouteSizeChangeTest, TheRepeatOptionSendsTheCommandAgainAfterAChangeOrARu
     host::InputQueue::Get().Push(host::EscapeKey{});
     RouteEdit_ChangeSize();
     EXPECT_TRUE(TakeSentCommands().empty()) << "a cancelled pick ends without the repeat";
+
+    BuildRun();
+    ASSERT_EQ(hostutil::WriteXDataStrings(a, L"KX_ROTATE3D", {L"1"}),
+              hostutil::XDataWrite::Written);
+    QueuePickOnB();
+    RouteEdit_ChangeSize();
+    EXPECT_TRUE(Printed(L"3D特殊振上げ経路が含まれます。")) << TranscriptText();
+    EXPECT_TRUE(TakeSentCommands().empty()) << "a run turned in 3D ends without the repeat";
 }
 
 TEST_F(RouteSizeChangeTest, WithTheRiserOptionAFlexibleRiserIsRefusedAndADuctRiserSetsTheStandSwitch)
