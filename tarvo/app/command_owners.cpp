@@ -206,7 +206,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_VIEW_DENRO", owner::kRackPalettes},
     {L"KX_KDUCT_CHANGE", owner::kFlexiblePalettes},
     {L"KX_KDUCT_CURSEC", owner::kFlexiblePalettes},
-    {L"KX_REJOB3", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIP", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIPLOC", owner::kRouteEditEngine},
     {L"KX_BOX_SECTION", owner::kSections},

@@ -94,6 +94,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kRework45Part, L"\n対象外の部品が含まれています。(45°振り部品)"},
     {res::kReworkCross, L"\n対象外の部品が含まれています。(クロス)"},
     {res::kReworkTeeAxis, L"\nﾁｰｽﾞの軸側を指定しています。"},
+    {res::kRework45Tee, L"\n対象外の部品が含まれています。(45°振りチーズ)"},
+    {res::kReworkFlexibleRiser, L"\nｻｲｽﾞ変更は可とう配管の立管を選択できません。"},
     {res::kReworkPickRoute, L"経路を選択 または [確認情報削除(D)]:"},
     {res::kReworkPickRouteAgain, L"\n経路を選択して下さい。"},
     {res::kReworkPipeOrDuct, L"\n配管かダクトを選択して下さい。"},
