@@ -16,6 +16,7 @@
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/wiring/wiring_bend_radius.h"
@@ -75,7 +76,7 @@ bool PickBend(BendPick& pick)
             host::Print(tarvo::LoadText(tarvo::res::kRouteEditRotated3DPick));
             return false;
         }
-        if (tarvo::routeedit::ReworkPartSlope(pick.part) == 0.0)
+        if (GetPartSlope(pick.part) == 0.0)
             return true;
         host::Print(tarvo::LoadText(tarvo::res::kReworkSlopedRoute));
     }
@@ -104,22 +105,6 @@ bool TakeBendPick(BendPick& pick)
 
 }  // namespace
 
-namespace tarvo::routeedit {
-
-double ReworkPartSlope(host::ObjectId part)
-{
-    host::ObjectId source = part;
-    if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) ==
-        CSecCtrl::kSectionDrawingRole) {
-        host::ObjectId plan;
-        (void)DuctCore_GetPlaneId(part, plan);
-        if (!plan.IsNull())
-            source = plan;
-    }
-    return host::WtoF(tarvo::pipe::PartAttribute(source, L"S402"));
-}
-
-}  // namespace tarvo::routeedit
 
 int RouteEdit_SelectBends(int routeKind, host::ObjectIdList& bends)
 {

@@ -14,11 +14,3 @@ void RouteEdit_ChangeBendRadius();
 // programmed elbows, for wiring (3) the parts named "RB-" or "RBT-"; every part of another kind
 // is kept. 5100; -5002 when cancelled; the host's code when nothing could be selected.
 int RouteEdit_SelectBends(int routeKind, host::ObjectIdList& bends);
-
-namespace tarvo::routeedit {
-
-// The slope (S402) of the part, in a linked section drawing that of the plan part it stands for;
-// 0 when it has none.
-double ReworkPartSlope(host::ObjectId part);
-
-}  // namespace tarvo::routeedit
