@@ -11,6 +11,7 @@
 #include "host/ui/dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
+#include "tarvo/equipment/palette/kiki_route_slope_items.h"
 
 #include <array>
 #include <functional>
@@ -128,6 +129,10 @@ struct KikiUpdateState {
     // The reverse button's state last acted on, and the fitting's $VER text kept for it.
     bool reversed = false;
     std::wstring reverseVersion;
+    // The duct route piece an air terminal follows: its slope data, and the customer variant's
+    // record of the terminal on it (emptied once written); both cleared at each update.
+    tarvo::equipment::KikiRouteSlope routeSlope;
+    host::StringList slopeRecord;
 };
 
 // The choice the replace command takes over from a cancelled placement.
@@ -470,6 +475,9 @@ private:
     void ClearReverseButton();
     // The information box of this placement's through-hole, when it is the first part placed.
     void FinishThroughHole(host::ObjectId firstPlaced);
+    // An air terminal's placed arrow: on the arrow layer by layer, in the undo list, without
+    // records of its own.
+    void PlaceArrow(host::ObjectId arrow);
     double ControlValue(int id) const;
 
     bool m_continuing = false;

@@ -17,6 +17,7 @@
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_follow_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
@@ -296,6 +297,8 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
         FollowLocatedEntity(data, cursor);
+        if (!FollowRouteAsAirTerminal(*this, data, cursor))
+            return 0;
         FollowHeldRiser(data, cursor);
         // A riser-following variable part on located equipment would here take the first part of
         // the variable-part command's picked-part list (its point, rotation and height); that
