@@ -45,7 +45,7 @@ double PlanAngleOf(host::ObjectId piece)
     if (KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
         points.size() < 2)
         return 0;
-    return RootComn_Get2PointAngle(points[0], points[1]);
+    return RootComn_Get2PointAngle(points[1], points[0]);
 }
 
 }  // namespace
