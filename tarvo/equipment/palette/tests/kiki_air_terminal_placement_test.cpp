@@ -1,10 +1,12 @@
 // Air terminals placed from the variable-part palette through its drag: on a duct route piece the
 // terminal follows the piece and records how it sits (location, slope, plan angle, mounting face,
 // its height on the face and the route's levels), level routes by the level rule, the arrow
-// setting of the variable-part command choosing the face; off a route the palette's height and no
-// location for a side terminal; the customer variant's slope record; the arrows placed as arrows.
+// setting of the variable-part command choosing the face, a side terminal on the duct's side at
+// its middle height; off a route the palette's height and no location for a side terminal; the
+// customer variant's slope record; the arrows placed as arrows.
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
@@ -19,6 +21,8 @@
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/open.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
@@ -304,6 +308,46 @@ TEST_F(KikiAirTerminalPlacementTest, OffARouteTheTerminalTakesThePalettesHeight)
         EXPECT_EQ(Value(terminal, L"PMSS"), c.side ? L"0" : L"(none)");
         EXPECT_EQ(Value(terminal, L"S401"), L"2500.000000") << "the palette's height";
     }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A terminal placed at the side of a level duct piece whose sides run 200 either side of its axis
+// snaps onto the nearer side and stands at the duct's middle height.
+TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfALevelRouteTheTerminalStandsAtTheDuctsMiddle)
+{
+    WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    const host::ObjectId piece = Insert(MakeBlock(
+        L"RT-SIDE",
+        List(On<host::Line>(L"0", host::Point3d{0, -200, 0}, host::Point3d{1000, -200, 0}),
+             On<host::Line>(L"0", host::Point3d{1000, 200, 0}, host::Point3d{0, 200, 0}),
+             On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{0, 0, 0}),
+             On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{1000, 0, 0}))));
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_LINK", {L"2|角ダクト|給気|SA||1|"}),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR",
+                                          {L"S401|2000|6|1|99|1|", L"S122|300|6|1|99|1|",
+                                           L"S402|0|6|1|99|1|", L"SFLN|3F|2|1|99|1|",
+                                           L"SELD|7000|6|1|99|1|"}),
+              hostutil::XDataWrite::Written);
+    NoteExisting();
+    PlaceAt({{500, 200, 0}, {500, 400, 0}});
+    const host::ObjectId terminal = Terminal();
+    ASSERT_FALSE(terminal.IsNull());
+    EXPECT_EQ(Item(terminal, L"DLOC"), L"DLOC|1|1|0|99|0|");
+    EXPECT_EQ(Value(terminal, L"PMSK"), L"-1") << "placed at the side";
+    EXPECT_EQ(Value(terminal, L"PMSD"), L"2") << "left of the piece's line";
+    EXPECT_EQ(Value(terminal, L"PMST"), L"0") << "not held at grip 1";
+    EXPECT_EQ(Value(terminal, L"PMSS"), L"0.00");
+    EXPECT_EQ(Value(terminal, L"S401"), host::Format(L"%.2f", 2000 + kDuctHeight / 2));
+    EXPECT_EQ(Value(terminal, L"SELV"), host::Format(L"%.2f", 2000 + kDuctHeight / 2 + 7000));
+    auto placed = host::OpenForRead<host::BlockReference>(terminal);
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(placed->Position().y, 200, 1e-6) << "on the nearer side";
 }
 
 }  // namespace
