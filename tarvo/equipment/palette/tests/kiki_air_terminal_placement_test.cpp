@@ -12,6 +12,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -31,7 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace tarvo::testing {
 namespace {
@@ -108,7 +108,7 @@ protected:
     // The palette of variable parts with the terminal on the cursor, clicked at each point in
     // turn (the cursor brought there first), then Esc. A click on an entity only locates it (the
     // part goes onto it); a click on nothing places the part.
-    void PlaceAt(std::vector<host::Point3d> clicks)
+    void PlaceAt(std::vector<host::Point3d> clicks, int copies = 1)
     {
         KikiPartRecord part;
         part.drawing = std::wstring(kFolder) + L"\\VHS-01.dxf";
@@ -116,8 +116,15 @@ protected:
         ASSERT_NE(palette, nullptr);
         palette->m_handlers.staysOpen = true;
         palette->m_height = 2500;
+
         int waits = 0;
         host::SetDragWaitHook([&] {
+            if (waits == 0 && copies > 1) {
+                EXPECT_TRUE(palette->Item(equipment::kiki::kCountFrontEdit)
+                                .SetText(host::Format(L"%d", copies)));
+                EXPECT_TRUE(palette->Item(equipment::kiki::kPitchFrontEdit).SetText(L"1000"));
+                EXPECT_TRUE(palette->TransferData(true));
+            }
             if (static_cast<std::size_t>(waits) < clicks.size()) {
                 const host::Point3d& point = clicks[static_cast<std::size_t>(waits++)];
                 host::InputQueue::Get().Push(host::CursorMove{point - host::Vector3d(5, 5, 0)});
@@ -152,24 +159,32 @@ protected:
         const std::vector<host::ObjectId> now = Placed();
         existing.insert(existing.end(), now.begin(), now.end());
     }
-    // The one placed part that has records; the others must be its four arrows.
-    host::ObjectId Terminal()
+    // The placed parts that have records, each followed by its four arrows.
+    std::vector<host::ObjectId> Terminals(std::size_t count)
     {
         const std::vector<host::ObjectId> placed = Placed();
-        EXPECT_EQ(placed.size(), 5u) << "the terminal and its four arrows";
-        std::optional<host::ObjectId> body;
-        for (const host::ObjectId id : placed) {
-            if (hostutil::HasXData(id, L"KX_ATTR")) {
-                EXPECT_FALSE(body.has_value()) << "one part only has records";
-                body = id;
+        EXPECT_EQ(placed.size(), 5 * count) << "each terminal and its four arrows";
+        std::vector<host::ObjectId> bodies;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const host::ObjectId id = placed[i];
+            if (i % 5 == 0) {
+                EXPECT_TRUE(hostutil::HasXData(id, L"KX_ATTR")) << i;
+                EXPECT_TRUE(hostutil::HasXData(id, L"KX_LINK")) << i;
+                bodies.push_back(id);
                 continue;
             }
+            EXPECT_FALSE(hostutil::HasXData(id, L"KX_ATTR")) << "an arrow has no records";
             EXPECT_FALSE(hostutil::HasXData(id, L"KX_LINK")) << "an arrow has no link";
             auto arrow = host::OpenForRead<host::Entity>(id);
             EXPECT_EQ(arrow->Layer(), L"_KX_矢印");
             EXPECT_EQ(arrow->ColorIndex(), 256);
         }
-        return body.value_or(host::ObjectId());
+        return bodies;
+    }
+    host::ObjectId Terminal()
+    {
+        const std::vector<host::ObjectId> bodies = Terminals(1);
+        return bodies.size() == 1 ? bodies.front() : host::ObjectId();
     }
     // The value of an item of the part's KX_ATTR; "(none)" without it.
     static std::wstring Value(host::ObjectId part, const wchar_t* id)
@@ -348,6 +363,24 @@ TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfALevelRouteTheTerminalStandsAtTh
     auto placed = host::OpenForRead<host::BlockReference>(terminal);
     ASSERT_TRUE(placed);
     EXPECT_NEAR(placed->Position().y, 200, 1e-6) << "on the nearer side";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// Two copies in a row: the drag's entities 0 and 5 are the terminals, each with its records, the
+// others their arrows.
+TEST_F(KikiAirTerminalPlacementTest, TwoCopiesAreTwoTerminalsEachFollowedByItsFourArrows)
+{
+    NoteExisting();
+    PlaceAt({{500, 5000, 0}}, 2);
+    const std::vector<host::ObjectId> terminals = Terminals(2);
+    ASSERT_EQ(terminals.size(), 2u);
+    for (const host::ObjectId terminal : terminals)
+        EXPECT_EQ(Item(terminal, L"DLOC"), L"DLOC|0|1|0|99|0|");
 }
 
 }  // namespace
