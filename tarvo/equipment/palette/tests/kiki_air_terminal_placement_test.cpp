@@ -385,3 +385,45 @@ TEST_F(KikiAirTerminalPlacementTest, TwoCopiesAreTwoTerminalsEachFollowedByItsFo
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A side terminal on the rising leg of a rectangular duct's rise elbow (VsNo 5, 30 degrees, not
+// turned down): at the elbow's second connection point, at the height where the leg leaves the
+// turn, sloped as the leg.
+TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfARiseElbowTheTerminalSitsOnItsSlopedLeg)
+{
+    UseSettingsText("区切り記号=|", "KIKI_SEIKIKO=ON\nDUCT_SEIKIKO_SLOPE=ON");
+    WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    const host::ObjectId elbow =
+        builder->PartAt(L"RBE-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}}, 2,
+                        {{L"S016", L"KAKU"}, {L"S401", L"2000"}, {L"SFLN", L"3F"},
+                         {L"SELD", L"7000"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_DUCTPARA",
+                                          {L"VsNo:5", L"W1:400", L"H1:300", L"W2:400", L"A2:30",
+                                           L"R2:200", L"UPDOWN:0", L"SWINGNO:0"}),
+              hostutil::XDataWrite::Written);
+    NoteExisting();
+    PlaceAt({{0, 0, 0}, {150, 600, 0}});
+    const host::ObjectId terminal = Terminal();
+    ASSERT_FALSE(terminal.IsNull());
+    // Where the leg leaves the turn: W1 + S401 + R2 - (W2 / 2 + R2) cos 30.
+    const double height = 400 + 2000 + 200 - 400 * std::cos(30 * std::numbers::pi / 180);
+    EXPECT_EQ(Item(terminal, L"DLOC"), L"DLOC|2|1|0|99|0|") << "on a route symbol";
+    EXPECT_EQ(Value(terminal, L"PMSS"), L"30.00");
+    EXPECT_EQ(Value(terminal, L"PMSA"), L"0.00");
+    EXPECT_EQ(Value(terminal, L"PMSK"), L"-1");
+    EXPECT_EQ(Value(terminal, L"S401"), host::Format(L"%.2f", height)) << "sloped: the leg's";
+    EXPECT_EQ(Value(terminal, L"SELV"), host::Format(L"%.2f", height + 7000));
+    EXPECT_EQ(Value(terminal, L"SFLN"), L"3F");
+    auto placed = host::OpenForRead<host::BlockReference>(terminal);
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(placed->Position().x, 300, 1e-6) << "at the elbow's second point";
+    EXPECT_NEAR(placed->Position().y, 0, 1e-6);
+    EXPECT_NEAR(placed->RotationRad() * 180 / std::numbers::pi, 90, 1e-9)
+        << "turned square to the leg";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
