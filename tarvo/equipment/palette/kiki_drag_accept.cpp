@@ -796,9 +796,9 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
             if (slopeItems)
                 (void)tarvo::equipment::WritePlacedTerminalSlopeItems(*this, located, own);
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
+            if (slopeItems)
+                tarvo::equipment::WriteKeptSlopeRecord(*this, added);
         }
-        if (slopeItems)
-            tarvo::equipment::WriteKeptSlopeRecord(*this, added);
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
         // The customer variant's pipe-side parts take the customer's own part rules.

@@ -427,3 +427,41 @@ TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfARiseElbowTheTerminalSitsOnItsSl
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The slope data and the customer's record a drag update keeps are gone at the next update that
+// locates nothing (the first update after the drag starts counts the copies; the second lays
+// them out).
+TEST_F(KikiAirTerminalPlacementTest, TheKeptSlopeGoesWhenNothingIsLocated)
+{
+    KikiPartRecord part;
+    part.drawing = std::wstring(kFolder) + L"\\VHS-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    int waits = 0;
+    bool cleared = false;
+    host::SetDragWaitHook([&] {
+        if (++waits == 1) {
+            palette->m_update.routeSlope.baseHeight = 2000;
+            palette->m_update.routeSlope.slopeAngle = 10;
+            palette->m_update.slopeRecord = {L"1F", L"0", L"0", L"0", L"1", L"0", L"0"};
+            host::InputQueue::Get().Push(host::CursorMove{{300, 300, 0}});
+            host::InputQueue::Get().Push(host::CursorMove{{310, 310, 0}});
+        } else {
+            cleared = palette->m_update.routeSlope.baseHeight == 0 &&
+                      palette->m_update.routeSlope.slopeAngle == 0 &&
+                      palette->m_update.slopeRecord.empty();
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    EXPECT_TRUE(palette->StartPlacementDrag(0, nullptr));
+    host::SetDragWaitHook({});
+    EXPECT_GE(waits, 2);
+    EXPECT_TRUE(cleared);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
