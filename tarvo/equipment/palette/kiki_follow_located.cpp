@@ -5,7 +5,6 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -19,9 +18,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
-#include <cmath>
-#include <numbers>
-#include <vector>
+#include <optional>
 
 namespace {
 
