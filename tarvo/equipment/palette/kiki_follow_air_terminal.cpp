@@ -92,7 +92,8 @@ bool FollowRiseOrDropElbow(CKikiDlg& palette, host::ObjectId end, KikiRouteSlope
     const double e = ParaNumber(end, L"W2:") / 2 + r2;
     const double c = std::cos(host::DegToRad(a2));
     // The leg falls away from the elbow's turn or towards it.
-    const bool falling = (upDown != 0 && !(upDown == 1 && swing == 1)) || (upDown == 0 && swing != 0);
+    const bool falling =
+        (upDown != 0 && !(upDown == 1 && swing == 1)) || (upDown == 0 && swing != 0);
     const double start = NumberOf(end, L"S401");
     double height = falling ? start - (r2 - e * c) : w1 + start + r2 - e * c;
     std::vector<host::Point3d> points;
@@ -133,8 +134,8 @@ void FollowRouteEndAsSideTerminal(CKikiDlg& palette, host::ObjectId end, host::P
     update.routeSlope = slope;
     if (Settings().rvmCustomer)
         update.slopeRecord =
-            SlopeRecordOf(end.GetHandle().ToText(), {at.x, at.y, slope.baseHeight},
-                          slope.planAngle, slope.slopeAngle, KikiPlacement().variablePart.width);
+            SlopeRecordOf(end.GetHandle().ToText(), {at.x, at.y, slope.baseHeight}, slope.planAngle,
+                          slope.slopeAngle, KikiPlacement().variablePart.width);
     cursor = at;
 }
 
@@ -145,7 +146,8 @@ bool FollowRouteAsAirTerminal(CKikiDlg& palette, const dragdata& data, host::Poi
     KikiUpdateState& update = palette.m_update;
     const KikiAirTerminal& air = update.airTerminal;
     const int operation = palette.m_operation < 0 ? kOperationSingle : palette.m_operation;
-    const host::ObjectId piece = data.locate.ids.empty() ? host::ObjectId() : data.locate.ids.front();
+    const host::ObjectId piece =
+        data.locate.ids.empty() ? host::ObjectId() : data.locate.ids.front();
     const std::wstring name = tarvo::PartNameOf(piece);
     const bool routeEnd = host::StartsWithCaseless(name, L"RB");
     // A route end keeps the slope last computed for a side terminal; anything else computes it
@@ -157,8 +159,7 @@ bool FollowRouteAsAirTerminal(CKikiDlg& palette, const dragdata& data, host::Poi
     if (piece.IsNull() || palette.m_compact != 0 || !air.on || operation != kOperationSingle)
         return true;
     if (routeEnd) {
-        if (air.sidePlacement &&
-            tarvo::RouteKindOf(piece) == kxcomn::route::kDuctRouteKind)
+        if (air.sidePlacement && tarvo::RouteKindOf(piece) == kxcomn::route::kDuctRouteKind)
             FollowRouteEndAsSideTerminal(palette, piece, cursor);
         return true;
     }
@@ -179,8 +180,8 @@ bool FollowRouteAsAirTerminal(CKikiDlg& palette, const dragdata& data, host::Poi
         // A terminal held at its grip 1 stands its width off the side.
         double x = 0, y = 0;
         int side = 0;
-        if (SnapToRouteOutline(piece, cursor.x, cursor.y, palette.m_gripNo == 1 ? variable.width : 0,
-                               x, y, angle, side) != 0)
+        if (SnapToRouteOutline(piece, cursor.x, cursor.y,
+                               palette.m_gripNo == 1 ? variable.width : 0, x, y, angle, side) != 0)
             return false;
         slope.sideCode = side;
         at = {x, y, cursor.z};

@@ -6,8 +6,8 @@
 // customer variant's slope record; the arrows placed as arrows.
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -38,7 +38,7 @@ namespace {
 
 using equipment::KikiPlacement;
 
-constexpr double kDuctHeight = 300;     // S122 of the routes
+constexpr double kDuctHeight = 300;      // S122 of the routes
 constexpr double kTerminalHeight = 150;  // the terminal's own height (d_e)
 constexpr double kTerminalWidth = 400;   // its SSW0
 const wchar_t kFolder[] = L"C:\\kx\\Parts\\制気口";
@@ -90,16 +90,19 @@ protected:
     // floor and level; sloped, between two elbows at the heights 2000 and 2200, in one group.
     host::ObjectId Route(double y, const wchar_t* gradient, bool sloped)
     {
-        const host::ObjectId piece = builder->Piece(
-            L"RT-001", {0, y, 0}, {1000, y, 0}, 2,
-            {{L"S016", L"KAKU"}, {L"S401", L"2000"}, {L"S121", L"400"},
-             {L"S122", host::Format(L"%g", kDuctHeight)}, {L"S402", gradient},
-             {L"SFLN", L"3F"}, {L"SELD", L"7000"}});
+        const host::ObjectId piece = builder->Piece(L"RT-001", {0, y, 0}, {1000, y, 0}, 2,
+                                                    {{L"S016", L"KAKU"},
+                                                     {L"S401", L"2000"},
+                                                     {L"S121", L"400"},
+                                                     {L"S122", host::Format(L"%g", kDuctHeight)},
+                                                     {L"S402", gradient},
+                                                     {L"SFLN", L"3F"},
+                                                     {L"SELD", L"7000"}});
         if (sloped) {
             const host::ObjectId low =
                 builder->PartAt(L"RBL-001", {0, y, 0}, {{0, y, 0}}, 2, {{L"S401", L"2000"}});
-            const host::ObjectId high = builder->PartAt(L"RBL-002", {1000, y, 0}, {{1000, y, 0}},
-                                                        2, {{L"S401", L"2200"}});
+            const host::ObjectId high =
+                builder->PartAt(L"RBL-002", {1000, y, 0}, {{1000, y, 0}}, 2, {{L"S401", L"2200"}});
             builder->Group(L"*", {low, piece, high});
         }
         return piece;
@@ -232,11 +235,10 @@ TEST_F(KikiAirTerminalPlacementTest, OnARoutePieceTheTerminalRecordsHowItSitsOnT
     const Case cases[] = {
         {"sloped, on the top face", L"0.2", true, 0, host::Format(L"%.2f", Degrees(slope)), L"1",
          SlopedBaseAtMiddle() + kDuctHeight / std::cos(slope)},
-        {"sloped, under the bottom face", L"0.2", true, 1,
-         host::Format(L"%.2f", Degrees(slope)), L"0",
-         SlopedBaseAtMiddle() - std::cos(slope) * kTerminalHeight},
-        {"a route at 0.05 degrees is level: on the top face", L"0.000873", false, 0, L"0.00",
-         L"1", 2000 + kDuctHeight},
+        {"sloped, under the bottom face", L"0.2", true, 1, host::Format(L"%.2f", Degrees(slope)),
+         L"0", SlopedBaseAtMiddle() - std::cos(slope) * kTerminalHeight},
+        {"a route at 0.05 degrees is level: on the top face", L"0.000873", false, 0, L"0.00", L"1",
+         2000 + kDuctHeight},
         {"a route at 0.05 degrees, under the bottom face", L"0.000873", false, 1, L"0.00", L"0",
          2000 - kTerminalHeight},
     };
@@ -309,8 +311,7 @@ TEST_F(KikiAirTerminalPlacementTest, OffARouteTheTerminalTakesThePalettesHeight)
         SCOPED_TRACE(c.what);
         NoteExisting();
         if (c.side)
-            WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv",
-                       "A|1|B|C|D\r\n");
+            WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
         KikiPlacement().variablePart.arrowBottom = c.arrowBottom;
         PlaceAt({{500, x, 0}});
         x += 1000;
@@ -344,10 +345,10 @@ TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfALevelRouteTheTerminalStandsAtTh
              On<host::PointEntity>(KXCONECT_LAYER.c_str(), host::Point3d{1000, 0, 0}))));
     ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_LINK", {L"2|角ダクト|給気|SA||1|"}),
               hostutil::XDataWrite::Written);
-    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_ATTR",
-                                          {L"S401|2000|6|1|99|1|", L"S122|300|6|1|99|1|",
-                                           L"S402|0|6|1|99|1|", L"SFLN|3F|2|1|99|1|",
-                                           L"SELD|7000|6|1|99|1|"}),
+    ASSERT_EQ(hostutil::WriteXDataStrings(
+                  piece, L"KX_ATTR",
+                  {L"S401|2000|6|1|99|1|", L"S122|300|6|1|99|1|", L"S402|0|6|1|99|1|",
+                   L"SFLN|3F|2|1|99|1|", L"SELD|7000|6|1|99|1|"}),
               hostutil::XDataWrite::Written);
     NoteExisting();
     PlaceAt({{500, 200, 0}, {500, 400, 0}});
@@ -396,10 +397,9 @@ TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfARiseElbowTheTerminalSitsOnItsSl
 {
     UseSettingsText("区切り記号=|", "KIKI_SEIKIKO=ON\nDUCT_SEIKIKO_SLOPE=ON");
     WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
-    const host::ObjectId elbow =
-        builder->PartAt(L"RBE-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}}, 2,
-                        {{L"S016", L"KAKU"}, {L"S401", L"2000"}, {L"SFLN", L"3F"},
-                         {L"SELD", L"7000"}});
+    const host::ObjectId elbow = builder->PartAt(
+        L"RBE-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}}, 2,
+        {{L"S016", L"KAKU"}, {L"S401", L"2000"}, {L"SFLN", L"3F"}, {L"SELD", L"7000"}});
     ASSERT_EQ(hostutil::WriteXDataStrings(elbow, L"KX_DUCTPARA",
                                           {L"VsNo:5", L"W1:400", L"H1:300", L"W2:400", L"A2:30",
                                            L"R2:200", L"UPDOWN:0", L"SWINGNO:0"}),
