@@ -108,6 +108,12 @@ protected:
         return piece;
     }
 
+    // The folder's side-placement table: its terminals are placed at the duct's side.
+    void PlaceAtTheSide()
+    {
+        WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    }
+
     // The palette of variable parts with the terminal on the cursor, clicked at each point in
     // turn (the cursor brought there first), then Esc. A click on an entity only locates it (the
     // part goes onto it); a click on nothing places the part.
@@ -311,7 +317,7 @@ TEST_F(KikiAirTerminalPlacementTest, OffARouteTheTerminalTakesThePalettesHeight)
         SCOPED_TRACE(c.what);
         NoteExisting();
         if (c.side)
-            WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+            PlaceAtTheSide();
         KikiPlacement().variablePart.arrowBottom = c.arrowBottom;
         PlaceAt({{500, x, 0}});
         x += 1000;
@@ -336,7 +342,7 @@ namespace {
 // snaps onto the nearer side and stands at the duct's middle height.
 TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfALevelRouteTheTerminalStandsAtTheDuctsMiddle)
 {
-    WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    PlaceAtTheSide();
     const host::ObjectId piece = Insert(MakeBlock(
         L"RT-SIDE",
         List(On<host::Line>(L"0", host::Point3d{0, -200, 0}, host::Point3d{1000, -200, 0}),
@@ -396,7 +402,7 @@ namespace {
 TEST_F(KikiAirTerminalPlacementTest, AtTheSideOfARiseElbowTheTerminalSitsOnItsSlopedLeg)
 {
     UseSettingsText("区切り記号=|", "KIKI_SEIKIKO=ON\nDUCT_SEIKIKO_SLOPE=ON");
-    WriteBytes(Installation() / "Parts" / "制気口" / "制気口側面配置.csv", "A|1|B|C|D\r\n");
+    PlaceAtTheSide();
     const host::ObjectId elbow = builder->PartAt(
         L"RBE-001", {0, 0, 0}, {{0, 0, 0}, {300, 0, 0}}, 2,
         {{L"S016", L"KAKU"}, {L"S401", L"2000"}, {L"SFLN", L"3F"}, {L"SELD", L"7000"}});
