@@ -199,9 +199,11 @@ public:
     // of equipment (the height by the port's record) or a route piece's axis (its angle and
     // style); a pipe route end with part contact off asks for the drawing of its size and view.
     void FollowLocatedEntity(const dragdata& data, host::Point3d& cursor);
-    // A part that follows a riser stands on the riser the drag holds, turned as the riser is,
-    // at its height unless one was typed; with no entity held any more the riser is let go.
-    void FollowHeldRiser(const dragdata& data, host::Point3d& cursor);
+    // A part that follows a riser ("PQV10001"), on located equipment, stands on the part the
+    // palette lists, the riser a click found (m_riserId): at its insertion point, turned as it
+    // is, at its S401 unless a height was typed; true then. With no entity held any more the
+    // riser is let go.
+    bool FollowListedPart(const dragdata& data, host::Point3d& cursor);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);
