@@ -50,7 +50,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_DUCT_OTHER", owner::kPartPlacing},
     {L"KX_GEN_KIKI_MOVE", owner::kEquipmentTools},
     {L"KX_KIKI_MOVE", owner::kEquipmentTools},
-    {L"KX_KIKI_VARIABLE", owner::kVariableEquipment},
     {L"KX_KIKI_VARIABLE_EDIT", owner::kEquipmentPlacement},
     {L"KX_KIKI_VARIABLE_HEIGHT", owner::kEquipmentPlacement},
     {L"KX_KIKI_VARIABLE_OK", owner::kEquipmentPlacement},

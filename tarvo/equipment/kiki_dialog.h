@@ -11,6 +11,7 @@
 #include "host/ui/dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
+#include "tarvo/equipment/palette/kiki_route_slope_items.h"
 
 #include <array>
 #include <functional>
@@ -128,6 +129,10 @@ struct KikiUpdateState {
     // The reverse button's state last acted on, and the fitting's $VER text kept for it.
     bool reversed = false;
     std::wstring reverseVersion;
+    // The duct route piece an air terminal follows: its slope data, and the customer variant's
+    // record of the terminal on it (emptied once written); both cleared at each update.
+    tarvo::equipment::KikiRouteSlope routeSlope;
+    host::StringList slopeRecord;
 };
 
 // The choice the replace command takes over from a cancelled placement.
@@ -194,9 +199,11 @@ public:
     // of equipment (the height by the port's record) or a route piece's axis (its angle and
     // style); a pipe route end with part contact off asks for the drawing of its size and view.
     void FollowLocatedEntity(const dragdata& data, host::Point3d& cursor);
-    // A part that follows a riser stands on the riser the drag holds, turned as the riser is,
-    // at its height unless one was typed; with no entity held any more the riser is let go.
-    void FollowHeldRiser(const dragdata& data, host::Point3d& cursor);
+    // A part that follows a riser ("PQV10001"), on located equipment, stands on the part the
+    // palette lists, the riser a click found (m_riserId): at its insertion point, turned as it
+    // is, at its S401 unless a height was typed; true then. With no entity held any more the
+    // riser is let go.
+    bool FollowListedPart(const dragdata& data, host::Point3d& cursor);
     // Whether the placement attaches to the offered entity (data.locate.id): 0 takes it, other
     // values refuse it (-1 also makes the drag give up its polyline pass).
     host::LResult OnDragLocate(dragdata& data);
@@ -470,6 +477,9 @@ private:
     void ClearReverseButton();
     // The information box of this placement's through-hole, when it is the first part placed.
     void FinishThroughHole(host::ObjectId firstPlaced);
+    // An air terminal's placed arrow: on the arrow layer by layer, in the undo list, without
+    // records of its own.
+    void PlaceArrow(host::ObjectId arrow);
     double ControlValue(int id) const;
 
     bool m_continuing = false;

@@ -65,8 +65,6 @@ inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
 inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
 inline constexpr std::string_view kPartPlacing =
     "Placing a part: the placement engine at an accepted point";
-inline constexpr std::string_view kVariableEquipment =
-    "Parametric and variable equipment, towers and air terminals";
 inline constexpr std::string_view kRoutePartPicker = "Route parts chosen in the route part picker";
 inline constexpr std::string_view kPartsPalettes =
     "Parts palettes, the design manager, view starts and composite drawings";

@@ -92,9 +92,7 @@ std::optional<ParamPartDrawing> ParamPartInHand(CKikiDlg& palette)
 void AddAirTerminalArrows(const KikiAirTerminal& air, double halfWidth, double halfDepth,
                           std::vector<std::unique_ptr<host::Entity>>& arrows)
 {
-    const bool flagsValid = (air.arrowReturn == 0 || air.arrowReturn == 1) &&
-                            (air.arrowOnePlace == 0 || air.arrowOnePlace == 1);
-    if (!air.on || !air.arrowOn || !flagsValid)
+    if (AirTerminalGroupSize(air) == 1)
         return;
     host::ObjectId block;
     if (LoadOutletArrowBlock(air.arrowReturn, block) != 0 || block.IsNull())

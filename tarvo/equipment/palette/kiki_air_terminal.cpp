@@ -1,5 +1,6 @@
 // Air terminals on the placement drag: their mode, arrows and arrow blocks.
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
@@ -81,9 +82,19 @@ void ReadAirTerminalMode(const std::wstring& partFolder, bool optionOn, KikiAirT
 
 int AirTerminalGroupSize(const KikiAirTerminal& state)
 {
-    if (!state.on || !state.arrowOn)
+    const bool flagsValid = (state.arrowReturn == 0 || state.arrowReturn == 1) &&
+                            (state.arrowOnePlace == 0 || state.arrowOnePlace == 1);
+    if (!state.on || !state.arrowOn || !flagsValid)
         return 1;
     return state.arrowOnePlace == 1 ? 2 : 5;
+}
+
+void TakeArrowSettings(const KikiVariablePart& part, KikiAirTerminal& state)
+{
+    state.arrowOn = part.arrowOn;
+    state.arrowReturn = part.arrowReturn;
+    state.arrowOnePlace = part.arrowOnePlace;
+    state.arrowBottom = part.arrowBottom;
 }
 
 void SetOutletPartBuilder(OutletPartBuilder builder)

@@ -17,6 +17,8 @@ class CKikiDlg;
 
 namespace tarvo::equipment {
 
+struct KikiVariablePart;
+
 inline constexpr wchar_t kArrowLayer[] = L"_KX_矢印";
 inline constexpr wchar_t kSupplyArrowBlock[] = L"KXSKARROW1";
 inline constexpr wchar_t kReturnArrowBlock[] = L"KXSKARROW2";
@@ -35,8 +37,11 @@ struct KikiAirTerminal {
 // Whether the part folder's tables make the part an air terminal (option on), and whether it is
 // placed at the side.
 void ReadAirTerminalMode(const std::wstring& partFolder, bool optionOn, KikiAirTerminal& state);
-// Entities per copy: 5 with four arrows, 2 with one, else 1.
+// Entities per copy: 5 with four arrows, 2 with one, else 1 (also for a return or one-place
+// setting other than 0 and 1, which makes no arrows).
 int AirTerminalGroupSize(const KikiAirTerminal& state);
+// The variable-part command's arrow settings, taken by an air terminal's drag.
+void TakeArrowSettings(const KikiVariablePart& part, KikiAirTerminal& state);
 
 // A body and its arrows for one copy; 0, or non-zero with nothing built.
 using OutletPartBuilder = int (*)(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,

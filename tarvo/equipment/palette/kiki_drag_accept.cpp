@@ -27,6 +27,7 @@
 #include "tarvo/equipment/kiki_replace.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_drag_update.h"
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
 #include "tarvo/equipment/palette/kiki_duct_side_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_records.h"
@@ -40,6 +41,7 @@
 #include "tarvo/equipment/palette/kiki_place_onto.h"
 #include "tarvo/equipment/palette/kiki_part_style.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
+#include "tarvo/equipment/palette/kiki_placed_terminal_items.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rack_riser_records.h"
 #include "tarvo/equipment/palette/kiki_record_items.h"
@@ -737,17 +739,25 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const bool tower = tarvo::equipment::IsTowerPart(*this);
     const bool towerInPlan = tower &&
                              (m_work.viewLinkText == L"01" || m_work.viewLinkText == L"02");
+    // An air terminal's copy is its body, the part, followed by its arrows.
+    const int terminalGroup = tarvo::equipment::AirTerminalGroupSize(m_update.airTerminal);
+    const bool slopeItems = tarvo::equipment::PlacesSlopeItems(*this);
     int previewBlock = 0;
     for (int i = 0; i < m_drag->Length(); ++i) {
         const host::Entity* preview = m_drag->At(i);
         if (preview == nullptr || host::Cast<host::BlockReference>(preview) == nullptr)
             continue;
+        const bool arrow = previewBlock % terminalGroup != 0;
         const int towerBlock = previewBlock++ % tarvo::equipment::kTowerBlocks;
         const std::wstring partName = PreviewPartName(*preview);
         std::unique_ptr<host::Entity> part = CopyOfPreview(*preview);
         host::ObjectId added;
         if (!part || AddPlacedPart(*this, part, added) != 0 || added.IsNull())
             continue;
+        if (arrow) {
+            PlaceArrow(added);
+            continue;
+        }
         // A through-hole shows only its points; its information box comes at the end.
         if (m_update.throughHole && m_update.placedThroughHole.IsNull()) {
             m_update.placedThroughHole = added;
@@ -783,7 +793,11 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                 RaiseTowerBlock(*this, towerBlock, own);
             if (tower && towerBlock > 0)
                 tarvo::equipment::SetTowerPieceItems(*this, towerBlock, own);
+            if (slopeItems)
+                (void)tarvo::equipment::WritePlacedTerminalSlopeItems(*this, located, own);
             (void)ApiComn_appendAttributesArray(added, L"KX_ATTR", &own, false);
+            if (slopeItems)
+                tarvo::equipment::WriteKeptSlopeRecord(*this, added);
         }
         if (!ductParameters.empty())
             (void)ApiComn_appendAttributesArray(added, L"KX_DUCTPARA", &ductParameters, false);
@@ -846,6 +860,18 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     m_continuing = AppendNextPreview();
     FinishThroughHole(firstPlaced);
     return m_continuing ? 1 : 0;
+}
+
+void CKikiDlg::PlaceArrow(host::ObjectId arrow)
+{
+    if (auto entity = host::OpenForWrite<host::Entity>(arrow)) {
+        (void)entity->SetLayer(tarvo::equipment::kArrowLayer);
+        tarvo::equipment::StyleArrow(*entity);
+    }
+    if (m_mode >= 0 && m_mode <= kBatchMoveDrag) {
+        m_drag->EnableUndo(1);
+        m_handlers.placedParts.push_back(arrow);
+    }
 }
 
 void CKikiDlg::FinishThroughHole(host::ObjectId firstPlaced)

@@ -17,6 +17,7 @@
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_drag_rules.h"
+#include "tarvo/equipment/palette/kiki_follow_air_terminal.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_lookups.h"
@@ -296,11 +297,9 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         if (m_update.anglePending && !data.locate.ids.empty())
             TakePendingAngle(data.locate.ids.front());
         FollowLocatedEntity(data, cursor);
-        FollowHeldRiser(data, cursor);
-        // A riser-following variable part on located equipment would here take the first part of
-        // the variable-part command's picked-part list (its point, rotation and height); that
-        // list comes with "Parametric and variable equipment, towers and air terminals"
-        // (owner::kVariableEquipment), so nothing is followed yet.
+        if (!FollowRouteAsAirTerminal(*this, data, cursor))
+            return 0;
+        (void)FollowListedPart(data, cursor);
         LayOutCopies(cursor, *drag, pitchFront, pitchDepth);
         if (KikiPlacement().variablePart.outlinePicked)
             FinishOutlinePart(*drag);
@@ -408,7 +407,7 @@ void CKikiDlg::ApplyViewChange(const dragdata& data, CDrag& drag, int arrayCount
     tarvo::duct::controls::Enable(viewButton, true);
 }
 
-void CKikiDlg::FollowHeldRiser(const dragdata& data, host::Point3d& cursor)
+bool CKikiDlg::FollowListedPart(const dragdata& data, host::Point3d& cursor)
 {
     double x = cursor.x, y = cursor.y, rotation = 0;
     if (tarvo::equipment::RiserDragPosition(*this, data, x, y, rotation)) {
@@ -416,11 +415,12 @@ void CKikiDlg::FollowHeldRiser(const dragdata& data, host::Point3d& cursor)
         cursor.y = y;
         m_pickedAngle = rotation;
         (void)TransferData(false);
-        return;
+        return true;
     }
     // The drag holds no entity any more: the riser is let go.
     if (m_riserId != nullptr && data.locate.ids.empty())
         tarvo::equipment::ReleaseRiser(*this);
+    return false;
 }
 
 void CKikiDlg::FinishOutlinePart(CDrag& drag)

@@ -5,7 +5,6 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -19,9 +18,7 @@
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 
-#include <cmath>
-#include <numbers>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -87,18 +84,11 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
         return;
     }
     if (m_contactKind == kRoutePiece || m_contactKind == kSectionPiece) {
-        host::ObjectId piece = id;
-        std::vector<host::Point3d> points;
-        if (KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
-            points.size() < 2)
+        const std::optional<tarvo::equipment::RouteAxisFoot> foot =
+            tarvo::equipment::ProjectOntoRouteAxis(id, cursor);
+        if (!foot)
             return;
-        const host::Vector3d axis = points[1] - points[0];
-        const double length2 = axis.x * axis.x + axis.y * axis.y;
-        if (length2 <= 0)
-            return;
-        double degrees = std::atan2(axis.y, axis.x) * 180.0 / std::numbers::pi;
-        if (degrees < 0)
-            degrees += 360.0;
+        const double degrees = foot->degrees;
         // A sloped section piece gives its angle as it is.
         const bool slopedSection = m_contactKind == kSectionPiece &&
                                    host::WtoF(AttributeOf(id, L"S402")) != 0;
@@ -109,9 +99,7 @@ void CKikiDlg::FollowLocatedEntity(const dragdata& data, host::Point3d& cursor)
             m_pickedAngle = base;
             (void)Item(ids::kPickedAngleEdit).SetText(HeightText(base));
         }
-        const double t =
-            ((cursor.x - points[0].x) * axis.x + (cursor.y - points[0].y) * axis.y) / length2;
-        cursor = {points[0].x + axis.x * t, points[0].y + axis.y * t, cursor.z};
+        cursor = foot->point;
         (void)AdoptRouteStyle(L"", id);
         if (const std::wstring s501 = AttributeOf(id, L"S501"); !s501.empty())
             m_work.s501Text = s501;

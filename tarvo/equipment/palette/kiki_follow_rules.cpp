@@ -1,13 +1,17 @@
-// Port records, route sizes, sized drawings and the base angle on a route axis.
+// Port records, route sizes, sized drawings, the base angle on a route axis and the foot on it.
 #include "tarvo/equipment/palette/kiki_follow_rules.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 namespace tarvo::equipment {
 namespace {
@@ -136,6 +140,24 @@ FittingSize SectionFittingSize(double pieceWidth, double pieceHeight, int view, 
     if (exchange)
         std::swap(size.width, size.height);
     return size;
+}
+
+std::optional<RouteAxisFoot> ProjectOntoRouteAxis(host::ObjectId piece, const host::Point3d& point)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.size() < 2)
+        return std::nullopt;
+    const host::Vector3d axis = points[1] - points[0];
+    const double length2 = axis.x * axis.x + axis.y * axis.y;
+    if (length2 <= 0)
+        return std::nullopt;
+    double degrees = std::atan2(axis.y, axis.x) * 180.0 / std::numbers::pi;
+    if (degrees < 0)
+        degrees += 360.0;
+    const double t =
+        ((point.x - points[0].x) * axis.x + (point.y - points[0].y) * axis.y) / length2;
+    return RouteAxisFoot{{points[0].x + axis.x * t, points[0].y + axis.y * t, point.z}, degrees};
 }
 
 }  // namespace tarvo::equipment

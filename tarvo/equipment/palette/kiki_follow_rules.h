@@ -3,6 +3,9 @@
 // that size and view, and the base angle a flange set takes on a route axis.
 #pragma once
 
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
 #include <optional>
 #include <string>
 
@@ -42,5 +45,14 @@ FittingSize SectionFittingSize(double pieceWidth, double pieceHeight, int view, 
 // The base angle a route axis gives: rounded to 0.01; a flange set turns angles from 90 up to 180
 // by 180 and from 180 up to 270 back by 180, so that it keeps its side.
 double RouteAxisBaseAngle(double axisAngle, bool flangeSet);
+
+// A point dropped in plan onto the axis through a route piece's first two connection points (z
+// kept), and the axis angle in degrees (0 up to 360); none when the piece has fewer than two
+// connection points or they coincide in plan.
+struct RouteAxisFoot {
+    host::Point3d point;
+    double degrees = 0;
+};
+std::optional<RouteAxisFoot> ProjectOntoRouteAxis(host::ObjectId piece, const host::Point3d& point);
 
 }  // namespace tarvo::equipment

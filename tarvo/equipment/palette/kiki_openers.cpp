@@ -84,6 +84,7 @@ KikiPartRecord ChosenPartRecord()
     current.drawing = part.drawing;
     current.second = part.second;
     current.tablePaths[0] = ChosenPart().ChosenPartTable;
+    current.doubleLine = 0;  // an ordinary part is told by its single-line symbol
     return part;
 }
 
@@ -260,6 +261,8 @@ void RunVariablePartPlacement()
     KikiPlacement().currentPart.drawing = part.drawing;
     KikiPlacement().currentPart.second = part.second;
     KikiPlacement().currentPart.tablePaths[0] = table;
+    // The parameter set names its part by SDNM when the part was chosen double-line.
+    KikiPlacement().currentPart.doubleLine = ChosenPart().ParamDoubleLine ? 1 : 0;
     CKikiDlg* palette = OpenKikiPalette(part, 5, 0, L"可変部品配置");
     if (palette == nullptr)
         return;

@@ -216,6 +216,8 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
     tarvo::equipment::ReadAirTerminalMode(
         folderEnd == std::wstring::npos ? std::wstring() : m_partRecord.drawing.substr(0, folderEnd),
         host::EqualCaseless(tarvo::ReadOption(L"KIKI_SEIKIKO"), L"ON"), m_update.airTerminal);
+    if (m_update.airTerminal.on)
+        tarvo::equipment::TakeArrowSettings(KikiPlacement().variablePart, m_update.airTerminal);
     m_update.throughHole = tarvo::equipment::ThroughHoleMode(m_mode);
     StylePreview(*entity);
     auto* reference = host::Cast<host::BlockReference>(entity.get());

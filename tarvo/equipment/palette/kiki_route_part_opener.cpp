@@ -321,6 +321,7 @@ void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefi
     KikiPlacement().currentPart.drawing = drawing;
     KikiPlacement().currentPart.tablePaths[0] =
         !table.empty() ? table : kxcomn::PartDrawingNamesOf(drawing).attributeFile;
+    KikiPlacement().currentPart.doubleLine = 0;
     // The part's description gives the magnification for this drawing scale ("倍率：").
     KxComn_GetToolTip(drawing.c_str(), part.second, 0, false,
                       &KikiPlacement().currentPart.tablePaths[0]);

@@ -17,6 +17,8 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -87,14 +89,30 @@ bool HasParametricSymbol(const std::wstring& tablePath, int doubleLine)
     return !data.GetValueAtt(&fields, L"SPRM").empty() && !symbol.empty() && symbol[0] == L'P';
 }
 
-bool LevelHasDecimals()
+namespace {
+
+// The add-ins' decimals when given, else the real-precision setting; none when neither is set.
+std::optional<int> ConfiguredDecimals()
 {
     if (tarvo::AddInSettings().realDecimals >= 0)
-        return tarvo::AddInSettings().realDecimals != 0;
+        return tarvo::AddInSettings().realDecimals;
     std::wstring value;
     if (KxComn_readEnvConfig(value, L"実数精度桁数") < 0 || value.empty())
-        return true;
-    return host::WtoI(value) != 0;
+        return std::nullopt;
+    return std::max(0, host::WtoI(value));
+}
+
+}  // namespace
+
+bool LevelHasDecimals()
+{
+    const std::optional<int> decimals = ConfiguredDecimals();
+    return !decimals || *decimals != 0;
+}
+
+int RecordDecimals()
+{
+    return ConfiguredDecimals().value_or(0);
 }
 
 }  // namespace tarvo::equipment

@@ -25,5 +25,8 @@ bool IsProjectCurrent();
 bool HasParametricSymbol(const std::wstring& tablePath, int doubleLine);
 // Whether the level settings give decimals (the real-precision setting is not 0).
 bool LevelHasDecimals();
+// The decimals of real values written into records: the add-ins' setting when given, else the
+// real-precision setting, else 0.
+int RecordDecimals();
 
 }  // namespace tarvo::equipment

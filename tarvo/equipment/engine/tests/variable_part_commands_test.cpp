@@ -16,6 +16,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/routeedit/section/section_control.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
@@ -33,6 +34,8 @@
 #include "host/db/entities/xline.h"
 #include "host/base/numbers.h"
 #include "host/db/open.h"
+#include "host/db/database.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -387,6 +390,32 @@ TEST_F(VariablePartCommandsTest, EditedPartTakesTheDialogsLevelsAndIsRebuiltInPl
     EXPECT_TRUE(TakeSentCommands().empty());
 }
 
+// A plan with linked sections asks a route palette to rebuild them; with no route palette open
+// nothing is sent.
+TEST_F(VariablePartCommandsTest, APlanWithSectionsButNoRoutePaletteAsksNoRebuild)
+{
+    const host::ObjectId part = PlacedPart({{L"S401", L"0"}, {L"SSW0", L"900"}});
+    auto section = host::DocumentManager::Get().New();
+    ASSERT_TRUE(section);
+    SecPlanRecord record;
+    record.plan = doc;
+    record.sectionNames = {L"A"};
+    record.sections = {*section};
+    CSecCtrl::RegisterPlan(record);
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*doc), host::Status::Ok);
+    host::SetWorkingDatabase(&doc->GetDatabase());
+    ASSERT_EQ(CSecCtrl::GetLinkedRole(doc), CSecCtrl::kPlanWithSectionsRole);
+    UseDialog();
+    log.values = BoxValues();
+    KikiPlacement().variablePart.editedPart = part;
+    KikiPlacement().variablePart.editedView = 1;
+    equipment::RunKikiVariableOkCommand();
+    (void)CSecCtrl::RemoveDocument(doc);
+
+    EXPECT_EQ(Item(part, L"SSW0"), L"1600.000000") << "the part is rebuilt";
+    EXPECT_TRUE(TakeSentCommands().empty()) << "no route palette to rebuild the sections";
+}
+
 TEST_F(VariablePartCommandsTest, FailedRebuildKeepsTheOldContentsAndItems)
 {
     const host::ObjectId part = PlacedPart({{L"SSW0", L"900"}});
@@ -651,6 +680,7 @@ TEST_F(TowerEditTest, ATowerPlacedInPlanRaisesItsBodyAndSkirtAboveTheBase)
         if (host::OpenForRead<host::BlockReference>(id))
             heights.push_back(host::WtoF(Item(id, L"S401")));
     ASSERT_EQ(heights.size(), 3u) << "body, skirt and base";
+    EXPECT_DOUBLE_EQ(heights[2], 2000) << "the base at the dialog's height";
     EXPECT_DOUBLE_EQ(heights[0] - heights[2], 800) << "the body on skirt and base";
     EXPECT_DOUBLE_EQ(heights[1] - heights[2], 500) << "the skirt on the base";
     EXPECT_FALSE(Item(model->EntityIds().front(), L"S401").empty());

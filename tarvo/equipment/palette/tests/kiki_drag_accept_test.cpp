@@ -22,6 +22,9 @@
 #include "tarvo/equipment/engine/through_hole_info.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_item_completion.h"
+#include "tarvo/equipment/palette/kiki_openers.h"
+#include "tarvo/equipment/palette/kiki_part_builders.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_through_hole_finish.h"
@@ -49,6 +52,8 @@
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
@@ -56,6 +61,7 @@
 #include <cmath>
 #include <cwchar>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace tarvo::testing {
@@ -974,6 +980,41 @@ protected:
                            {L"SELV", L"FL+2300"}, {L"SFLN", L"2F"}};
         return builder->Place(spec);
     }
+    // Equipment beside the riser, with a height and a turn of its own.
+    host::ObjectId Equipment()
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"KK-PUMP";
+        spec.at = {200, 200, 0};
+        spec.connectMarks = {{0, 0, 0}};
+        spec.rotationDeg = 45;
+        spec.attributes = {{L"SNAM", L"P-1"}, {L"S401", L"1500"}};
+        return builder->Place(spec);
+    }
+    // The height typed into the palette's field, as the user leaves it.
+    static void TypeHeight(CKikiDlg& palette, const wchar_t* text)
+    {
+        (void)palette.Item(ids::kHeightEdit).SetText(text);
+        (void)host::Send(
+            palette.Handle(), host::msg::kCommand,
+            host::MakeWParam(static_cast<unsigned>(ids::kHeightEdit), host::notify::kEditKillFocus),
+            palette.Item(ids::kHeightEdit).AsLParam());
+    }
+    // Where the dragged part stands and how it is turned (degrees); nullopt without a preview.
+    struct PreviewPlace {
+        host::Point3d at;
+        double rotationDeg = 0;
+    };
+    static std::optional<PreviewPlace> Preview(const CKikiDlg& palette)
+    {
+        if (palette.m_drag == nullptr || palette.m_drag->Length() == 0)
+            return std::nullopt;
+        const auto* reference = host::Cast<host::BlockReference>(palette.m_drag->At(0));
+        if (reference == nullptr)
+            return std::nullopt;
+        return PreviewPlace{reference->Position(),
+                            reference->RotationRad() * 180 / std::numbers::pi};
+    }
     // A click of the mouse (a picked point, not a typed one) after the cursor came there.
     static void Click(const host::Point3d& point)
     {
@@ -1041,6 +1082,229 @@ TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTh
     }
     EXPECT_EQ(palette->m_riserId, nullptr);
     EXPECT_TRUE(host::OpenForRead<host::Entity>(riser)) << "the riser stays";
+}
+
+// While the part is dragged after a click put it on the riser, the cursor elsewhere: the part
+// stands at the riser's insertion point, turned as the riser is, at the riser's S401; a height the
+// user typed stays.
+TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRisersHeight)
+{
+    struct Case {
+        bool heightTyped;
+        double height;
+    };
+    for (const Case c : {Case{false, 2300}, Case{true, 1200}}) {
+        SCOPED_TRACE(c.heightTyped ? "a typed height" : "no typed height");
+        const host::ObjectId riser = RiserPart();
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+        ASSERT_NE(palette, nullptr);
+        palette->m_handlers.staysOpen = true;
+        palette->m_height = 900;
+        KikiPlacement().keepHeightMode = c.heightTyped;
+        if (c.heightTyped)
+            TypeHeight(*palette, L"1200");
+        std::optional<PreviewPlace> before, after;
+        double heightAfter = 0;
+        int waits = 0;
+        host::SetDragWaitHook([&] {
+            ++waits;
+            if (waits == 1) {
+                host::InputQueue::Get().Push(host::CursorMove{{890, 110, 0}});
+                host::InputQueue::Get().Push(host::CursorMove{{900, 100, 0}});
+            } else if (waits == 2) {
+                before = Preview(*palette);
+                Click({500, 500, 0});
+            } else if (waits == 3) {
+                host::InputQueue::Get().Push(host::CursorMove{{890, 110, 0}});
+                host::InputQueue::Get().Push(host::CursorMove{{900, 100, 0}});
+            } else if (waits == 4) {
+                after = Preview(*palette);
+                heightAfter = palette->m_height;
+                host::InputQueue::Get().Push(host::EscapeKey{});
+            } else {
+                host::InputQueue::Get().Push(host::EscapeKey{});
+            }
+        });
+        (void)palette->StartPlacementDrag(0, nullptr);
+        host::SetDragWaitHook({});
+
+        ASSERT_TRUE(before && after);
+        EXPECT_TRUE(before->at.IsEqualTo({900, 100, 0}))
+            << "before the click the part is at the cursor: " << before->at.x << ","
+            << before->at.y;
+        EXPECT_NEAR(before->rotationDeg, 0, 1e-9);
+        EXPECT_TRUE(after->at.IsEqualTo({500, 500, 0}))
+            << "the cursor away, the part stays on the riser: " << after->at.x << ","
+            << after->at.y;
+        EXPECT_NEAR(after->rotationDeg, 30, 1e-9);
+        EXPECT_DOUBLE_EQ(heightAfter, c.height);
+        KikiPlacement().keepHeightMode = false;
+        KikiPlacement().heightTyped = false;
+        equipment::ResetKikiPalette();
+        (void)host::OpenForWrite<host::Entity>(riser)->Erase();
+    }
+}
+
+// With the riser held, equipment clicked: the part stands on the riser, not on the equipment, and
+// the next click places it there with the riser's point, turn and records.
+TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRiser)
+{
+    (void)RiserPart();
+    (void)Equipment();
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    palette->m_height = 900;
+    const std::vector<host::ObjectId> before = PlacedParts();
+    std::optional<PreviewPlace> onEquipment;
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        ++waits;
+        if (waits == 1) {
+            Click({500, 500, 0});
+        } else if (waits == 2) {
+            Click({200, 200, 0});
+        } else if (waits == 3) {
+            onEquipment = Preview(*palette);
+            Click({700, 300, 0});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    (void)palette->StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+
+    ASSERT_TRUE(onEquipment);
+    EXPECT_TRUE(onEquipment->at.IsEqualTo({500, 500, 0}))
+        << "over the equipment the part stays on the riser: " << onEquipment->at.x << ","
+        << onEquipment->at.y;
+    EXPECT_NEAR(onEquipment->rotationDeg, 30, 1e-9);
+    const std::vector<host::ObjectId> placed = AddedSince(before);
+    ASSERT_EQ(placed.size(), 1u);
+    auto reference = host::OpenForRead<host::BlockReference>(placed.front());
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+        << reference->Position().x << "," << reference->Position().y;
+    EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+    const host::StringList attributes = Records(placed.front(), L"KX_ATTR");
+    CAttributeData records;
+    std::wstring item;
+    ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+    EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+}
+
+// Without a riser clicked the part keeps its own height: over equipment it takes neither the
+// equipment's S401 nor its records, and nothing is placed.
+TEST_F(KikiRiserFollowingAcceptTest, WithoutAHeldRiserOverEquipmentThePartKeepsItsHeight)
+{
+    (void)Equipment();
+    KikiPartRecord part;
+    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    ASSERT_NE(palette, nullptr);
+    palette->m_handlers.staysOpen = true;
+    palette->m_height = 900;
+    const std::vector<host::ObjectId> before = PlacedParts();
+    double heightAfter = 0;
+    bool riserHeld = true;
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        ++waits;
+        if (waits == 1) {
+            Click({200, 200, 0});
+        } else if (waits == 2) {
+            host::InputQueue::Get().Push(host::CursorMove{{210, 190, 0}});
+        } else if (waits == 3) {
+            heightAfter = palette->m_height;
+            riserHeld = palette->m_riserId != nullptr;
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    (void)palette->StartPlacementDrag(0, nullptr);
+    host::SetDragWaitHook({});
+
+    EXPECT_DOUBLE_EQ(heightAfter, 900);
+    EXPECT_FALSE(riserHeld);
+    EXPECT_TRUE(AddedSince(before).empty()) << "a riser-following part needs its riser";
+}
+
+// The variable part's preview: its drawing, as the parametric builder would draw its block.
+int DrawingAsParamBlock(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
+                        const std::wstring& /*prefix*/)
+{
+    return KikiDlg_MakePartEntity(palette, out, palette.m_mode);
+}
+
+// A variable part chosen double-line is told by its double-line symbol (SDNM): PQV10001 there
+// makes it follow the riser; chosen single-line its SSNM, another symbol, places it where clicked,
+// without the riser's name.
+TEST_F(KikiRiserFollowingAcceptTest, AVariablePartChosenDoubleLineIsToldByItsDoubleLineSymbol)
+{
+    WriteTable(L"ポンプ|機器|SSNM|PQV20000-A|6|0|99|0|\n"
+               L"ポンプ|機器|SDNM|PQV10001-D|6|0|99|0|\n"
+               L"ポンプ|機器|SNAM|V-0|6|0|99|1|\n"
+               L"ポンプ|機器|S401|0|0|0|2|1|\n"
+               L"ポンプ|機器|SELV|FL+0|6|0|99|1|\n"
+               L"ポンプ|機器|SFLN|1F|6|0|99|1|\n");
+    // The drawings the two symbols name, as the part's own.
+    for (const char* name : {"PQV20000-A-01.kxf", "PQV10001-D-01.kxf"})
+        WriteBytes(Installation() / "Parts" / "機器" / name,
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+                   "2 0 0 0\r\n0 400 0 0\r\n2 0 0 0\r\n0 0 300 0\r\n");
+    struct Case {
+        bool doubleLine;
+        double rotationDeg;  // the riser's turn when the part follows it
+    };
+    for (const Case c : {Case{true, 30}, Case{false, 0}}) {
+        SCOPED_TRACE(c.doubleLine ? "chosen double-line" : "chosen single-line");
+        const host::ObjectId riser = RiserPart();
+        tarvo::ChosenPartValues& chosen = tarvo::ChosenPart();
+        chosen.ChosenPartDrawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        chosen.ParamPartTable = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+        chosen.ChosenDoubleLine = false;
+        chosen.ParamDoubleLine = c.doubleLine;
+        const std::vector<host::ObjectId> before = PlacedParts();
+        int waits = 0;
+        host::SetDragWaitHook([&] {
+            ++waits;
+            if (waits == 1)
+                Click({500, 500, 0});
+            else if (waits == 2 && c.doubleLine)
+                Click({700, 300, 0});
+            else
+                host::InputQueue::Get().Push(host::EscapeKey{});
+        });
+        ::SetParamBlockBuilder(&DrawingAsParamBlock);
+        equipment::RunVariablePartPlacement();
+        ::SetParamBlockBuilder(nullptr);
+        host::SetDragWaitHook({});
+
+        const std::vector<host::ObjectId> placed = AddedSince(before);
+        ASSERT_EQ(placed.size(), 1u);
+        if (auto reference = host::OpenForRead<host::BlockReference>(placed.front())) {
+            EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+                << reference->Position().x << "," << reference->Position().y;
+            EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, c.rotationDeg, 1e-9);
+        } else {
+            ADD_FAILURE() << "the placed part is a block reference";
+        }
+        const host::StringList attributes = Records(placed.front(), L"KX_ATTR");
+        CAttributeData records;
+        std::wstring item;
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+        EXPECT_EQ(item == L"SNAM|R-7|6|0|99|1|", c.doubleLine) << "the riser's name: " << item;
+        for (const host::ObjectId id : placed)
+            (void)host::OpenForWrite<host::Entity>(id)->Erase();
+        (void)host::OpenForWrite<host::Entity>(riser)->Erase();
+        equipment::ResetKikiPalette();
+    }
+    tarvo::ResetChosenPart();
 }
 
 TEST_F(KikiRiserFollowingAcceptTest, WithoutARiserUnderItNothingIsPlacedAndTheDragGoesOn)

@@ -595,31 +595,9 @@ TEST_F(KikiDragUpdateTest, AnotherViewIsTakenOnlyOnALocatedRoutePiece)
 namespace tarvo::testing {
 namespace {
 
-// An air terminal of the test: the palette's part as body and four arrows of one block.
-int TestOutletPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
-                   std::vector<std::unique_ptr<host::Entity>>& arrows)
-{
-    if (KikiDlg_MakePartEntity(palette, body, 0) != 0)
-        return -1;
-    host::ObjectId arrow;
-    if (equipment::LoadOutletArrowBlock(0, arrow) != 0 || arrow.IsNull())
-        return -1;
-    for (int i = 0; i < 4; ++i)
-        arrows.push_back(std::make_unique<host::BlockReference>(host::Point3d{}, arrow));
-    return 0;
-}
-
 TEST_F(KikiDragUpdateTest, AnAirTerminalWithFourArrowsHoldsFivePreviewsPerCopy)
 {
-    // The supply arrow drawing of the system folder, read where a drawing is named.
-    {
-        host::Database arrow = host::Database::CreateDefault();
-        auto model = host::OpenForWrite<host::BlockRecord>(arrow.ModelSpaceId());
-        ASSERT_TRUE(model->AppendEntity(
-            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{0, 50, 0})));
-        model = {};
-        ASSERT_TRUE(host::dxf::Write(arrow, Installation() / "System" / "制気口吹出し矢印.dxf"));
-    }
+    WriteSupplyArrowDrawing();
     equipment::SetOutletPartBuilder(&TestOutletPart);
     CKikiDlg& palette = Open();
     int two = 0, one = 0;
@@ -686,6 +664,14 @@ TEST_F(KikiDragUpdateTest, TheFoldersTablesMakeThePartAnAirTerminalWhenTheOption
     EXPECT_EQ(equipment::AirTerminalGroupSize(state), 5);
     state.arrowOnePlace = 1;
     EXPECT_EQ(equipment::AirTerminalGroupSize(state), 2);
+    // Settings other than 0 and 1 make no arrows: each copy is its body alone.
+    state.arrowOnePlace = 2;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 1);
+    state.arrowOnePlace = 0;
+    state.arrowReturn = 2;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 1);
+    state.arrowReturn = 1;
+    EXPECT_EQ(equipment::AirTerminalGroupSize(state), 5);
     state.on = false;
     EXPECT_EQ(equipment::AirTerminalGroupSize(state), 1);
 }

@@ -579,6 +579,55 @@ TEST_F(KikiOpenersTest, KxKikiDesignOpensKindZeroAndPutsTheLineWeightBack)
     EXPECT_EQ(gblComn_lineWeight, host::LineWeight::W025) << "put back after the drag";
 }
 
+// A part opened after a double-line variable part is told by its single-line symbol again, not by
+// the double-line symbol that part was told by: a click on a riser places it there, as any part
+// that does not follow a riser.
+TEST_F(KikiOpenersTest, APartOpenedAfterADoubleLineVariablePartIsToldByItsSingleLineSymbol)
+{
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A-01.kxf",
+               "H 0 0 600 400\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+               "2 0 0 0\r\n0 600 0 0\r\n2 0 0 0\r\n0 0 400 0\r\n");
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A.csv",
+               "SSNM|PUMP-A\nSDNM|PQV10001-D\nSPLT|1\n");
+    kxcomn_test::PartSpec riser;
+    riser.name = L"RBRD-1";
+    riser.at = {500, 500, 0};
+    riser.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    riser.linkRecord = L"1|a|b|||01|0|";
+    riser.rotationDeg = 30;
+    riser.attributes = {{L"SMFG", L"ACME"}, {L"S401", L"2300"}};
+    const host::ObjectId riserId = builder->Place(riser);
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    ChosenPart().ChosenPartTable = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.csv";
+    ChosenPart().ChosenDoubleLine = false;
+    KikiPlacement().currentPart.doubleLine = 1;  // as a double-line variable part leaves it
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        if (++waits == 1) {
+            // The table of the part's own folder is the one its symbol is read from.
+            KikiPlacement().currentPart.tablePaths[1] = ChosenPart().ChosenPartTable;
+            host::InputQueue::Get().Push(host::CursorMove{{495, 495, 0}, {}});
+            host::InputQueue::Get().Push(host::CursorMove{{500, 500, 0}, {}});
+            host::InputQueue::Get().Push(host::MouseAction{.point = {500, 500, 0}});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    equipment::RunKikiDesignCommand();
+    host::SetDragWaitHook({});
+    host::InputQueue::Get().Clear();
+
+    std::vector<host::Point3d> placed;
+    auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (auto part = host::OpenForRead<host::BlockReference>(id);
+            part && id != riserId && hostutil::XDataStrings(id, kxcomn::kLinkApp))
+            placed.push_back(part->Position());
+    ASSERT_EQ(placed.size(), 1u) << "the click on the riser places the part";
+    EXPECT_TRUE(placed[0].IsEqualTo({500, 500, 0})) << placed[0].x << "," << placed[0].y;
+    ChosenPart().ChosenDoubleLine = true;
+}
+
 TEST_F(KikiOpenersTest, TheLevelRecordsComeFromTheLevelControls)
 {
     duct::DuctOptions().elRoute = true;

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +82,30 @@ protected:
         (list.push_back(std::move(entities)), ...);
         return list;
     }
+    // The supply arrow drawing of the system folder, read where a drawing is named.
+    void WriteSupplyArrowDrawing()
+    {
+        host::Database arrow = host::Database::CreateDefault();
+        auto model = host::OpenForWrite<host::BlockRecord>(arrow.ModelSpaceId());
+        ASSERT_TRUE(model->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{0, 50, 0})));
+        model = {};
+        ASSERT_TRUE(host::dxf::Write(arrow, Installation() / "System" / "制気口吹出し矢印.dxf"));
+    }
 };
+
+// An air terminal of the tests: the palette's part as body and four arrows of the supply block.
+inline int TestOutletPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& body,
+                          std::vector<std::unique_ptr<host::Entity>>& arrows)
+{
+    if (KikiDlg_MakePartEntity(palette, body, 0) != 0)
+        return -1;
+    host::ObjectId arrow;
+    if (equipment::LoadOutletArrowBlock(0, arrow) != 0 || arrow.IsNull())
+        return -1;
+    for (int i = 0; i < 4; ++i)
+        arrows.push_back(std::make_unique<host::BlockReference>(host::Point3d{}, arrow));
+    return 0;
+}
 
 }  // namespace tarvo::testing
