@@ -3,7 +3,9 @@
 // 2400 with the small bend and without end symbols or even connection, button 235 clicked and a
 // route picked from the first light over two corners to the panel's connection point, with a
 // picture of the drawing while the drag shows the corner arc; the drag then starts again from
-// the panel and Escape ends it. The saved drawing is read by an independent describing script.
+// the panel and Escape ends it. And two routes drawn with even connection on, spread over the
+// panel's face by the plug-in's route move. The saved drawing is read by an independent describing
+// script.
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -12,6 +14,15 @@
 
 namespace tarvo::testing {
 namespace {
+
+// A first route, ended at once, opens the palette and takes the start-up commands; the palette is
+// then set to the lighting wiring at 2400.
+constexpr char kLightingAt2400[] =
+    "KX_ROOT_WIRING\n@esc\n"
+    "@ui \"配線\" 291 select \"電灯コンセント\"\n"
+    "@ui \"配線\" 265 select \"電灯\"\n"
+    "@ui \"配線\" 276 select \"天井隠ぺい\"\n"
+    "@ui \"配線\" 288 set \"2400\"\n";
 
 class WiringRoomJobTest : public TarvoTest {
 protected:
@@ -45,12 +56,7 @@ protected:
 TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsABranchLeavesItAndEveryPartIsRecorded)
 {
     const std::string script =
-        // A first route, ended at once, opens the palette and takes the start-up commands.
-        "KX_ROOT_WIRING\n@esc\n"
-        "@ui \"配線\" 291 select \"電灯コンセント\"\n"
-        "@ui \"配線\" 265 select \"電灯\"\n"
-        "@ui \"配線\" 276 select \"天井隠ぺい\"\n"
-        "@ui \"配線\" 288 set \"2400\"\n"
+        std::string(kLightingAt2400) +
         "@ui \"配線\" 283 select \"小\"\n"
         "@ui \"配線\" 289 check 0\n"
         "@ui \"配線\" 339 check 0\n"
@@ -94,6 +100,38 @@ TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsABranchLe
         "the group holds every wiring part",
     };
     EXPECT_EQ(facts, expected) << run.out;
+}
+
+// Even connection on at width 0 and end symbols off, two routes from free points to the panel's
+// connection point: drawing the second spreads both to the thirds of the panel's left face (x 5700,
+// y 1400 to 1600), each moved by the plug-in's route move (KX_REJOB1) with its axis through its
+// new point, its free start where it was drawn; the panel's block marks both new ends, so only the
+// two free starts are loose.
+TEST_F(WiringRoomJobTest, TwoRoutesEvenlyConnectedToThePanelAreMovedToTheThirdsOfItsFace)
+{
+    std::string script = std::string(kLightingAt2400) +
+                         "@ui \"配線\" 289 check 0\n"
+                         "@ui \"配線\" 339 check 1\n"
+                         "@ui \"配線\" 269 set \"0\"\n";
+    // A pick inside the panel, clear of the route already at its face, snaps to its connection
+    // point; the drag then starts again from the panel and Escape ends it.
+    for (const char* from : {"5000,1500", "4500,1500"})
+        script += std::string("@ui \"配線\" 235 click\n@move ") + from + "\n" + from +
+                  "\n@move 5800,1500\n@pick 5800,1500\n@esc\n";
+    const host::test::HostcadRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("経路編集"), std::string::npos) << "the route move ran\n" << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_even_connect_room.py",
+        Out("wiring_room.dxf"), Out("facts.txt"));
+    for (const char* fact : {"audit clean", "unreferenced blocks none", "wiring parts 2",
+                             "piece 4500.0,1466.7 - 5700.0,1466.7",
+                             "piece 5000.0,1533.3 - 5700.0,1533.3",
+                             "marked points at 1466.7 1533.3", "loose piece ends 2",
+                             "route groups 1",
+                             "the group holds every wiring part"})
+        EXPECT_TRUE(facts.contains(fact)) << fact << "\n" << run.out;
 }
 
 }  // namespace
