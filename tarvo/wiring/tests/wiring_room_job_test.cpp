@@ -9,6 +9,7 @@
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -102,36 +103,54 @@ TEST_F(WiringRoomJobTest, ARouteFromALightOverTwoCornersToThePanelBendsABranchLe
     EXPECT_EQ(facts, expected) << run.out;
 }
 
-// Even connection on at width 0 and end symbols off, two routes from free points to the panel's
-// connection point: drawing the second spreads both to the thirds of the panel's left face (x 5700,
-// y 1400 to 1600), each moved by the plug-in's route move (KX_REJOB1) with its axis through its
-// new point, its free start where it was drawn; the panel's block marks both new ends, so only the
-// two free starts are loose.
-TEST_F(WiringRoomJobTest, TwoRoutesEvenlyConnectedToThePanelAreMovedToTheThirdsOfItsFace)
+// Even connection on at width 0 and end symbols off, one route from each of the free points to the
+// panel's connection point. A pick inside the panel, clear of the routes already at its face, snaps
+// to its connection point; the drag then starts again from the panel and Escape ends it.
+std::string EvenRoutesScript(std::initializer_list<const char*> froms)
 {
     std::string script = std::string(kLightingAt2400) +
                          "@ui \"配線\" 289 check 0\n"
                          "@ui \"配線\" 339 check 1\n"
                          "@ui \"配線\" 269 set \"0\"\n";
-    // A pick inside the panel, clear of the route already at its face, snaps to its connection
-    // point; the drag then starts again from the panel and Escape ends it.
-    for (const char* from : {"5000,1500", "4500,1500"})
+    for (const char* from : froms)
         script += std::string("@ui \"配線\" 235 click\n@move ") + from + "\n" + from +
                   "\n@move 5800,1500\n@pick 5800,1500\n@esc\n";
-    const host::test::HostcadRun run = Run(script);
+    return script;
+}
+
+// The facts of the saved drawing that are missing, each on its line, with the transcript; empty
+// when all are there.
+std::string MissingFacts(const fs::path& drawing, const fs::path& factsFile,
+                         std::initializer_list<const char*> wanted, const std::string& transcript)
+{
+    const std::set<std::string> facts = host::test::DescribedFacts(
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_even_connect_room.py",
+        drawing, factsFile);
+    std::string missing;
+    for (const char* fact : wanted)
+        if (!facts.contains(fact))
+            missing += std::string(fact) + "\n";
+    return missing.empty() ? missing : missing + transcript;
+}
+
+// Drawing the second route spreads both to the thirds of the panel's left face (x 5700, y 1400 to
+// 1600), each moved by the plug-in's route move (KX_REJOB1) with its axis through its new point,
+// its free start where it was drawn; the panel's block marks both new ends, so only the two free
+// starts are loose.
+TEST_F(WiringRoomJobTest, TwoRoutesEvenlyConnectedToThePanelAreMovedToTheThirdsOfItsFace)
+{
+    const host::test::HostcadRun run = Run(EvenRoutesScript({"5000,1500", "4500,1500"}));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("経路編集"), std::string::npos) << "the route move ran\n" << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
-    const std::set<std::string> facts = host::test::DescribedFacts(
-        fs::path(KX_SOURCE_ROOT) / "tarvo" / "wiring" / "tests" / "check_even_connect_room.py",
-        Out("wiring_room.dxf"), Out("facts.txt"));
-    for (const char* fact : {"audit clean", "unreferenced blocks none", "wiring parts 2",
-                             "piece 4500.0,1466.7 - 5700.0,1466.7",
-                             "piece 5000.0,1533.3 - 5700.0,1533.3",
-                             "marked points at 1466.7 1533.3", "loose piece ends 2",
-                             "route groups 1",
-                             "the group holds every wiring part"})
-        EXPECT_TRUE(facts.contains(fact)) << fact << "\n" << run.out;
+    EXPECT_EQ(MissingFacts(Out("wiring_room.dxf"), Out("facts.txt"),
+                           {"audit clean", "unreferenced blocks none", "wiring parts 2",
+                            "piece 4500.0,1466.7 - 5700.0,1466.7",
+                            "piece 5000.0,1533.3 - 5700.0,1533.3",
+                            "marked points at 1466.7 1533.3", "loose piece ends 2",
+                            "route groups 1", "the group holds every wiring part"},
+                           run.out),
+              "");
 }
 
 }  // namespace
