@@ -2,11 +2,14 @@
 #include "tarvo/routeedit/edit/route_move_commands.h"
 
 #include "tarvo/app/database_reactor.h"
+#include "tarvo/routeedit/edit/handed_point.h"
 #include "tarvo/routeedit/edit/route_edit_entry.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/document_manager.h"
 
 namespace tarvo::routeedit {
@@ -55,9 +58,16 @@ public:
 
 void RunRouteMoveCommand()
 {
-    const EditedPartsScope parts;
-    const ActiveMove move(false);
-    RouteEdit_PickAndStart();
+    const bool handed = RouteEditPreset().mode != 0;
+    {
+        const EditedPartsScope parts;
+        const ActiveMove move(false);
+        RouteEdit_PickAndStart();
+    }
+    // A handed route the edit refused (on a locked layer, say): its point is dropped, so that it
+    // cannot run as a command, and the chain that handed it sees the edit fail.
+    if (handed && DropHandedPointLeftWaiting())
+        host::MarkCommandFailed();
 }
 
 void RunFlangeMoveCommand()

@@ -8,7 +8,7 @@
 // groups that touches it and lies at least as high (whole units), of the further equipment and the
 // first "RBS" wiring fitting such a piece touches; then the breaks at the slope symbols among the
 // wiring fittings touching the part.
-// Called by the connected-part search of "Accepting a route edit"; no caller before that.
+// Called by the route move's rebuild of a moved wiring piece (RefitMovedPiece, piece_refit.cpp).
 void RehideWiringAroundPart(host::ObjectId group, host::ObjectId part);
 
 // A route part's size value as the hidden-line order compares it: its S401.

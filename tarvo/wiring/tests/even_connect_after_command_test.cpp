@@ -1,14 +1,16 @@
-// The follow-up of evenly connected wiring routes after a host command, in this process with a
-// stand-in route-edit command that moves the preset route's end to the answered point: erasing
-// one of three routes on a panel's left side spreads the other two to the side's thirds, one per
-// run of the finishing command, inside one undo group, the panel away only during its batch and
-// OSMODE and the hidden-line switch as before; the panel's S501 decides whether anything starts;
-// erasing the only route clears its extended connection points; a failing route edit leaves the
-// panel in place and closes the undo group; an exception in a run abandons the chain with the
-// panel back, the undo group closed and OSMODE and the switch as before. And the even connection
-// itself, run when a route has been drawn to the panel: three routes at one connection point
-// spread by equal division or a centred pitch, the one already on its line not re-routed.
+// The follow-up of evenly connected wiring routes after a host command, in this process with the
+// plug-in's own commands registered, so that each route goes to the real route move: erasing one of
+// three routes on a panel's left side spreads the other two to the side's thirds, one per run of
+// the finishing command, inside one undo group, the panel away only during its batch and OSMODE
+// and the hidden-line switch as before; the panel's S501 decides whether anything starts; erasing
+// the only route clears its extended connection points; a route move that refuses its routes (on a
+// locked layer) leaves the panel in place, each route tried twice, and closes the undo group; an
+// exception in a run abandons the chain with the panel back, the undo group closed and OSMODE and
+// the switch as before. And the even connection itself, run when a route has been drawn to the
+// panel: three routes at one connection point spread by equal division or a centred pitch, the one
+// already on its line not re-routed.
 #include "route_drawing_fixture.h"
+#include "tarvo/app/command_registration.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
@@ -23,14 +25,14 @@
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/layer_record.h"
 #include "host/db/reactors.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/prompts.h"
-#include "host/editor/command_stack.h"
+#include "host/editor/editor_reactors.h"
 #include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 
@@ -44,12 +46,26 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr const wchar_t* kFollowUpGroup = L"WIRING_SPREAD_TEST";
-
 struct RejobSeen {
     host::ObjectId route;
-    std::wstring point;
+    host::Point3d point;
     bool panelErased = false;
+};
+
+// What each route move was handed as it started: the preset route and point, and whether the
+// panel was away then.
+class RouteMoveStarts : public host::EditorReactor {
+public:
+    void OnCommandWillStart(std::wstring_view globalName) override
+    {
+        if (globalName != L"KX_REJOB1")
+            return;
+        const routeedit::RouteEditPresetValues& preset = routeedit::RouteEditPreset();
+        auto entity = host::OpenForRead<host::Entity>(*panel, true);
+        seen->push_back({preset.object, preset.point, entity && entity->IsErased()});
+    }
+    std::vector<RejobSeen>* seen = nullptr;
+    const host::ObjectId* panel = nullptr;
 };
 
 class WiringFollowUpTest : public RouteDrawingTest {
@@ -57,30 +73,15 @@ protected:
     void SetUp() override
     {
         RouteDrawingTest::SetUp();
-        auto& stack = host::CommandStack::Get();
-        ASSERT_EQ(stack.Add(kFollowUpGroup, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
-                  host::Status::Ok);
-        // Stands in for the route-edit command until it is in the suite: the preset route's end
-        // nearest the answered point moves there.
-        ASSERT_EQ(stack.Add(kFollowUpGroup, L"KX_REJOB1", L"", {}, [this] {
-                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().mode = 0;
-                      if (host::Document* doc = host::DocumentManager::Get().Current())
-                          if (auto sent = host::TakeSentText(*doc))
-                              host::PushInputFront(std::move(*sent));
-                      const auto answer = host::PromptString({.prompt = L"Point: "});
-                      seen.push_back({preset.object, answer.value, IsErased(panel)});
-                      if (failRejob) {
-                          host::MarkCommandFailed();
-                          return;
-                      }
-                      MoveNearestEndTo(preset.object, preset.point);
-                  }),
-                  host::Status::Ok);
+        RegisterPlugInCommands();
+        moves.seen = &seen;
+        moves.panel = &panel;
+        host::AddEditorReactor(&moves);
     }
     void TearDown() override
     {
-        (void)host::CommandStack::Get().RemoveGroup(kFollowUpGroup);
+        host::RemoveEditorReactor(&moves);
+        UnregisterPlugInCommands();
         wiring::ResetEvenConnectJobs();
         RouteDrawingTest::TearDown();
     }
@@ -88,15 +89,6 @@ protected:
     {
         auto entity = host::OpenForRead<host::Entity>(id, true);
         return entity && entity->IsErased();
-    }
-    static void MoveNearestEndTo(host::ObjectId route, const host::Point3d& to)
-    {
-        const auto ends = wiring::ConnectPointsOfPart(route);
-        ASSERT_EQ(ends.size(), 2u);
-        const host::Point3d& from = ends[0].DistanceTo(to) <= ends[1].DistanceTo(to) ? ends[0] : ends[1];
-        auto reference = host::OpenForWrite<host::BlockReference>(route);
-        ASSERT_TRUE(reference);
-        ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - from)), host::Status::Ok);
     }
     // A panel whose extents are 0..100 x 0..40 with its insertion point (0, 20) on its left face
     // and connection points at the face's quarter points, and one route from the left to each of
@@ -148,7 +140,7 @@ protected:
     host::ObjectId panel;
     host::ObjectIdList routes;
     std::vector<RejobSeen> seen;
-    bool failRejob = false;  // the stand-in fails every run, moving nothing
+    RouteMoveStarts moves;
 };
 
 TEST_F(WiringFollowUpTest, ErasingOneOfThreeSpreadsTheOtherTwoToTheThirds)
@@ -175,14 +167,18 @@ TEST_F(WiringFollowUpTest, ErasingOneOfThreeSpreadsTheOtherTwoToTheThirds)
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0].route, routes[0]);
         EXPECT_EQ(seen[1].route, routes[2]);
-        EXPECT_EQ(seen[0].point, L"-0.500000,13.333333");
-        EXPECT_EQ(seen[1].point, L"-0.500000,26.666667");
+        EXPECT_NEAR(seen[0].point.x, -0.5, 1e-6);
+        EXPECT_NEAR(seen[0].point.y, 40.0 / 3, 1e-6);
+        EXPECT_NEAR(seen[1].point.x, -0.5, 1e-6);
+        EXPECT_NEAR(seen[1].point.y, 80.0 / 3, 1e-6);
         EXPECT_TRUE(seen[0].panelErased && seen[1].panelErased) << "away during its batch";
         EXPECT_FALSE(IsErased(panel));
         for (const auto& [route, y] : {std::pair{routes[0], 40.0 / 3}, std::pair{routes[2], 80.0 / 3}}) {
             const auto ends = wiring::ConnectPointsOfPart(route);
             ASSERT_EQ(ends.size(), 2u);
-            EXPECT_NEAR(ends[1].x, -0.5, 1e-6);
+            // The route move takes the route's axis through its point; both ends keep their x.
+            EXPECT_NEAR(ends[0].x, -300, 1e-6);
+            EXPECT_NEAR(ends[1].x, 0, 1e-6);
             EXPECT_NEAR(ends[1].y, y, 1e-6);
         }
         const std::vector<double> marked = MarkedHeights();
@@ -234,15 +230,23 @@ TEST_F(WiringFollowUpTest, AnExceptionInARunAbandonsTheChainWithEverythingPutBac
     EXPECT_TRUE(IsHideSwitchOn());
 }
 
-TEST_F(WiringFollowUpTest, AFailingRouteEditLeavesThePanelInPlaceAndClosesTheUndoGroup)
+TEST_F(WiringFollowUpTest, ARefusedRouteEditLeavesThePanelInPlaceAndClosesTheUndoGroup)
 {
     BuildPanel(L"E11", {10, 20, 30});
     ASSERT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
     SetHideSwitch(true);
-    failRejob = true;
+    // The route move refuses pieces on a locked layer.
+    const auto layer = host::FindOrAddLayer(Db(), L"LOCKED-WIRING");
+    ASSERT_TRUE(layer);
+    for (const host::ObjectId route : {routes[0], routes[2]})
+        if (auto entity = host::OpenForWrite<host::Entity>(route))
+            ASSERT_EQ(entity->SetLayer(L"LOCKED-WIRING"), host::Status::Ok);
+    if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+        ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
     EraseRoute(routes[1]);
     wiring::EvenConnectAfterCommand({routes[1]});
-    (void)host::RunCommandPromptUntilIdle();
+    // The refused routes' points do not reach the command prompt.
+    RunQueued();
     // Each route is sent once more after a failure, then passed over.
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].route, routes[0]);
@@ -337,8 +341,7 @@ TEST_F(WiringFollowUpTest, ThreeRoutesAtOnePointAreSpreadAlongTheSide)
             SCOPED_TRACE(i);
             const auto ends = wiring::ConnectPointsOfPart(routes[i]);
             ASSERT_EQ(ends.size(), 2u);
-            const double x = i == 1 ? 0.0 : -0.5;
-            EXPECT_NEAR(ends[1].x, x, 1e-6);
+            EXPECT_NEAR(ends[1].x, 0.0, 1e-6);
             EXPECT_NEAR(ends[1].y, c.heights[i], 1e-6);
             const host::StringList stored = SpreadRecordOf(routes[i]);
             EXPECT_EQ(std::vector<std::wstring>(stored.begin(), stored.end()), c.record);

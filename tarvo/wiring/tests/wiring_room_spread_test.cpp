@@ -1,13 +1,15 @@
 // Even connection in the room drawing (data/Drawings/wiring_room.dxf), in this process with the
-// plug-in's editor and database reactors watching and a stand-in route-edit command that moves
-// the preset route's end to the answered point: three routes drawn from the wiring palette with
-// even connection on (width 0) to the panel's connection point end at the quarter points of its
-// left face, each recorded as spread by equal division and marked in the panel's block; the
-// host's ERASE of one of them spreads the other two to the face's thirds through the repair after
-// ERASE, one run of the finishing command each, inside one undo group.
+// plug-in's editor and database reactors watching and the plug-in's own commands registered, so
+// that the finishing command hands each route to the real route move (KX_REJOB1): three routes
+// drawn from the wiring palette with even connection on (width 0) to the panel's connection point
+// end at the quarter points of its left face, their free starts where they were drawn, each
+// recorded as spread by equal division, and the two off the panel's own connection point marked in
+// its block; the host's ERASE of one of them spreads the other two to the face's thirds through the
+// repair after ERASE, one run of the finishing command and one route move each, inside one undo
+// group.
 #include "host_command_fixture.h"
+#include "tarvo/app/command_registration.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 #include "tarvo/wiring/even_connect_next_job.h"
@@ -27,9 +29,8 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/prompts.h"
+#include "host/editor/editor_reactors.h"
 #include "host/geom/matrix.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
@@ -47,14 +48,24 @@ namespace {
 namespace fs = std::filesystem;
 namespace ids = wiring::view_ids;
 
-constexpr const wchar_t* kRoomCommands = L"WIRING_ROOM_TEST";
 // The panel P of the room drawing: its left face runs at x 5700 from y 1400 to 1600, its
-// connection point is the face's middle; its insertion point, the box's centre, is at x 6000.
-// Spread routes run on to half a unit before the panel's axis, under the panel.
+// connection point is the face's middle. The spread points lie half a unit before the box's
+// centre line (x 6000); the route move takes each route's axis through its point, so a route keeps
+// its two ends' x: its free start and the face.
 constexpr double kFaceX = 5700.0;
-constexpr double kAxisX = 6000.0;
 constexpr double kFaceBottom = 1400.0;
 constexpr double kFaceLength = 200.0;
+
+// Counts the route moves that ended normally.
+class RouteMoveEnds : public host::EditorReactor {
+public:
+    void OnCommandEnded(std::wstring_view globalName) override
+    {
+        if (globalName == L"KX_REJOB1")
+            ++ended;
+    }
+    int ended = 0;
+};
 
 class WiringRoomSpreadTest : public HostCommandWatchTest {
 protected:
@@ -75,27 +86,15 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路" / "配線", parts,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
-        auto& stack = host::CommandStack::Get();
-        ASSERT_EQ(stack.Add(kRoomCommands, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
-                  host::Status::Ok);
-        // Stands in for the route-edit command ("Accepting a route edit") until it is in the
-        // suite: the preset route moves so that its end nearest the answered point lies there.
-        ASSERT_EQ(stack.Add(kRoomCommands, L"KX_REJOB1", L"", {}, [this] {
-                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      routeedit::RouteEditPreset().mode = 0;
-                      if (auto sent = host::TakeSentText(*doc))
-                          host::PushInputFront(std::move(*sent));
-                      (void)host::PromptString({.prompt = L"Point: "});
-                      ++rejobRuns;
-                      MoveNearestEndTo(preset.object, preset.point);
-                  }),
-                  host::Status::Ok);
         OpenPalette();
+        RegisterPlugInCommands();
+        host::AddEditorReactor(&rejobs);
     }
     void TearDown() override
     {
+        host::RemoveEditorReactor(&rejobs);
         host::InputQueue::Get().Clear();
-        (void)host::CommandStack::Get().RemoveGroup(kRoomCommands);
+        UnregisterPlugInCommands();
         wiring::ResetEvenConnectJobs();
         wiring::ResetWiringPalette();
         KxComn_SetIniFile(L"");
@@ -134,15 +133,6 @@ protected:
             host::UiAction{.controlId = ids::kEqualWidth, .verb = host::UiVerb::Set, .value = L"0"}));
         host::PumpUntilIdle();
         host::InputQueue::Get().Clear();
-    }
-    static void MoveNearestEndTo(host::ObjectId route, const host::Point3d& to)
-    {
-        const auto ends = wiring::ConnectPointsOfPart(route);
-        ASSERT_EQ(ends.size(), 2u);
-        const host::Point3d& from = ends[0].DistanceTo(to) <= ends[1].DistanceTo(to) ? ends[0] : ends[1];
-        auto reference = host::OpenForWrite<host::BlockReference>(route);
-        ASSERT_TRUE(reference);
-        ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - from)), host::Status::Ok);
     }
     // One route from a free point to the panel's connection point. The drag then starts again
     // from the panel, as the host runs the command and point the route's end sends; Escape ends
@@ -183,6 +173,16 @@ protected:
                 pieces.push_back(id);
         return pieces;
     }
+    // Each route's far end still at the x it was drawn from.
+    static void ExpectStartsKept(const host::ObjectIdList& routes, const std::vector<double>& xs)
+    {
+        ASSERT_EQ(routes.size(), xs.size());
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            const auto ends = wiring::ConnectPointsOfPart(routes[i]);
+            ASSERT_EQ(ends.size(), 2u);
+            EXPECT_NEAR(std::min(ends[0].x, ends[1].x), xs[i], 1e-6) << i;
+        }
+    }
     // The heights at which the routes end at the panel (their end nearer it), sorted.
     static std::vector<double> EndHeights(const host::ObjectIdList& routes)
     {
@@ -193,7 +193,7 @@ protected:
             if (ends.size() != 2)
                 continue;
             const host::Point3d& end = ends[0].x > ends[1].x ? ends[0] : ends[1];
-            EXPECT_NEAR(end.x, kAxisX - 0.5, 1e-6) << "just before the panel's axis";
+            EXPECT_NEAR(end.x, kFaceX, 1e-6) << "at the panel's face";
             heights.push_back(end.y);
         }
         std::sort(heights.begin(), heights.end());
@@ -230,15 +230,16 @@ protected:
 
     CWiringView* palette = nullptr;
     host::ObjectId panel;
-    int rejobRuns = 0;
+    RouteMoveEnds rejobs;
 };
 
 TEST_F(WiringRoomSpreadTest, ThreeRoutesEndAtTheQuarterPointsAndAfterAnEraseTheOtherTwoAtTheThirds)
 {
     host::ObjectIdList routes;
+    std::vector<double> starts{5000.0, 4500.0, 4000.0};
     // Each route runs straight to the connection point, where the routes before it have moved
     // away from.
-    for (const double x : {5000.0, 4500.0, 4000.0}) {
+    for (const double x : starts) {
         routes.push_back(DrawRouteToPanel(x, 1500));
         ASSERT_FALSE(routes.back().IsNull());
     }
@@ -250,8 +251,9 @@ TEST_F(WiringRoomSpreadTest, ThreeRoutesEndAtTheQuarterPointsAndAfterAnEraseTheO
         EXPECT_EQ(std::vector<std::wstring>(record.begin(), record.end()),
                   (std::vector<std::wstring>{L"1", L"0.000000"}));
     }
-    ExpectHeights(MarkedHeights(),
-                  {kFaceBottom + quarter, kFaceBottom + 2 * quarter, kFaceBottom + 3 * quarter});
+    ExpectStartsKept(routes, starts);
+    // The middle route ends on the panel's own connection point, which needs no mark.
+    ExpectHeights(MarkedHeights(), {kFaceBottom + quarter, kFaceBottom + 3 * quarter});
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
 
     // The host's ERASE of the route at the middle; the repair after it starts the follow-up.
@@ -260,15 +262,17 @@ TEST_F(WiringRoomSpreadTest, ThreeRoutesEndAtTheQuarterPointsAndAfterAnEraseTheO
     });
     ASSERT_NE(middle, routes.end());
     const host::ObjectId erased = *middle;
+    starts.erase(starts.begin() + (middle - routes.begin()));
     routes.erase(middle);
-    rejobRuns = 0;
+    rejobs.ended = 0;
     Type({L"ERASE", Pick(erased), L"\n"});
     RunQueued();
 
     const double third = kFaceLength / 3;
     ExpectHeights(EndHeights(routes), {kFaceBottom + third, kFaceBottom + 2 * third});
+    ExpectStartsKept(routes, starts);
     ExpectHeights(MarkedHeights(), {kFaceBottom + third, kFaceBottom + 2 * third});
-    EXPECT_EQ(rejobRuns, 2) << "one re-route per remaining route";
+    EXPECT_EQ(rejobs.ended, 2) << "one re-route per remaining route";
     EXPECT_EQ(wiring::EvenConnectJobs(), nullptr);
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
     auto reference = host::OpenForRead<host::BlockReference>(panel);

@@ -8,6 +8,6 @@
 // with at least two of a kind, the distance between the first two and the direction from the
 // first to the second (degrees, [0, 360)); the outputs of a kind with fewer stay as they were.
 // 0; -1 when the definition cannot be read.
-// Called by the moved-piece rebuild of "Accepting a route edit"; no caller before that.
+// Called by the route move's rebuild of a moved piece (RefitMovedPiece, piece_refit.cpp).
 int GetBlockDefinitionAxes(host::ObjectId definition, double& connectDistance,
                            double& connectAngle, double& lengthDistance, double& lengthAngle);

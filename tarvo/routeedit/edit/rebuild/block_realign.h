@@ -12,7 +12,8 @@
 // from centre, puts it at its former distance from centre on the ray at a + b degrees (a + b +
 // 180 with flip), z 0. An id that is no block reference is left as it is (the origin and 0 are
 // recorded for it).
-// Called by "Dragging a route part" and "Accepting a route edit"; no caller before them.
+// Called by the route move's re-join of a split piece (RejoinSplitPiece) and the run edit at a
+// run's end (SymbolChainBranch).
 void RealignBlocksAroundCentre(const host::ObjectIdList& ids, const host::Point3d& centre,
                                double a, double b, std::vector<host::Point3d>& positions,
                                std::vector<double>& rotations, bool flip);

@@ -8,8 +8,8 @@
 namespace tarvo::routeedit {
 
 // The objects left out of the overlap collection (step 0); every object step 2 redoes joins it.
-// Lives while the plug-in is loaded; the closing step of "Dragging a route part" empties it
-// (nothing does before that).
+// Lives while the plug-in is loaded; the route move's accept step (AcceptRouteEditDrag) empties
+// it when it ends.
 host::ObjectIdList& HiddenLineExclusions();
 // Set while a caller collects (step 0) for a whole set of parts in one loop: each collection
 // then empties the exclusions first.
@@ -26,7 +26,6 @@ extern int HiddenLineBatchCollect;
 //   part's own state last;
 // any other step does nothing. Every mover runs 0 for each moving part, 1 once, moves the parts,
 // then 2 for each moved part. 0 always.
-// Its callers are the accept step of "Accepting a route edit" and the moves of "Moving parts
-// together with their routes, and dragging a wiring bend or tee with its lines"; none before.
+// Called by the route move's accept step (AcceptRouteEditDrag, RedoMembersHiddenLines).
 int RedoHiddenLinesAroundPart(int step, host::ObjectId part, host::ObjectIdList& related,
                               host::ObjectIdList& done);

@@ -3,9 +3,8 @@
 #pragma once
 
 // Stores mode in the route edit's state (any non-zero value switches it on).
-// Set by KX_REJOB1 of "Accepting a route edit" and KX_ROOT_MOVEKIKISETTLE of "Moving parts
-// together with their routes, and dragging a wiring bend or tee with its lines"; nothing sets
-// it before them.
+// Nothing in the suite sets it yet: KX_REJOB1 and KX_ROOT_MOVEKIKISETTLE are to set it around
+// their work.
 void SetNoteReplaceMode(int mode);
 // 1 while it is on, else 0.
 int GetNoteReplaceMode();

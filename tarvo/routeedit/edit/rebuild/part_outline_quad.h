@@ -13,5 +13,5 @@
 // part (the record's flag) gives [S + n, T + n, T - n, S - n] rebuilt to the width of its hidden
 // outline (GetHideOutlineWidth; n across the piece), a single-line one [S, T, T, S]. The number
 // of points written: 4, or 0.
-// Asked for by the command hooks of "Dragging a route part"; no caller before that.
+// Nothing in the suite calls it yet; it is meant for the route-part drag's command hooks.
 int BuildPartOutlineQuad(host::ObjectId part, std::vector<host::Point3d>& points);

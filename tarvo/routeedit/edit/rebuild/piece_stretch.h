@@ -33,5 +33,5 @@ int GetLocalConnectPoints(const host::Entity& reference, std::vector<host::Point
 // axis turned to read left to right), hatches are erased; then the preview is placed at start.
 // 0; -1 (nothing changed) when the preview has no connection points, is no block reference or
 // its block cannot be opened.
-// Called by the drag callbacks of "Dragging a route part"; no caller before that.
+// Called by the route move's drag samples (MovePiece, MoveStraightThroughSample).
 int StretchPiecePreview(host::Entity& preview, const host::Point3d& start, const host::Point3d& end);

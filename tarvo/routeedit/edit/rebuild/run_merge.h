@@ -20,8 +20,8 @@
 //   it when both hold two; nothing is trimmed when either holds fewer than two. Then a's and b's
 //   points, ordered by their distance from a's far end;
 // - gap points: a's then b's (world coordinates).
-// Called by the join of two pieces, whose marks "Accepting a route edit" places; no caller
-// before that.
+// Called by RouteEdit_CollectMarks, which the join of two pieces after ERASE runs
+// (erase_repair.cpp).
 void MergeRouteRunStates(host::ObjectId a, host::ObjectId b,
                          tarvo::routeedit::EntityCopies& copies,
                          std::vector<host::Point3d>& linePoints,

@@ -9,5 +9,5 @@
 // settles (a flexible duct by its own look-ups), then breaks every slope elbow under each
 // standpipe symbol of the list that stands at its insertion point at its level and goes down
 // (S304 beginning "-").
-// Called by the accept step of "Accepting a route edit"; no caller before that.
+// Called by the route move's accept step (RedoMembersHiddenLines, route_edit_accept.cpp).
 void RehideSlopeElbowsUnderStandpipes(const host::ObjectIdList& parts);
