@@ -980,6 +980,18 @@ protected:
                            {L"SELV", L"FL+2300"}, {L"SFLN", L"2F"}};
         return builder->Place(spec);
     }
+    // The pump palette in placing mode 5 at height 900, kept open; null when it does not open.
+    static CKikiDlg* OpenPumpPalette()
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+        if (palette != nullptr) {
+            palette->m_handlers.staysOpen = true;
+            palette->m_height = 900;
+        }
+        return palette;
+    }
     // Equipment beside the riser, with a height and a turn of its own.
     host::ObjectId Equipment()
     {
@@ -1030,12 +1042,8 @@ protected:
 TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTheNextPlacesIt)
 {
     const host::ObjectId riser = RiserPart();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     int placedAfterFirstClick = -1, placedAfterRiserClick = -1;
     int waits = 0;
@@ -1096,12 +1104,8 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
     for (const Case c : {Case{false, 2300}, Case{true, 1200}}) {
         SCOPED_TRACE(c.heightTyped ? "a typed height" : "no typed height");
         const host::ObjectId riser = RiserPart();
-        KikiPartRecord part;
-        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-        CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+        CKikiDlg* palette = OpenPumpPalette();
         ASSERT_NE(palette, nullptr);
-        palette->m_handlers.staysOpen = true;
-        palette->m_height = 900;
         KikiPlacement().keepHeightMode = c.heightTyped;
         if (c.heightTyped)
             TypeHeight(*palette, L"1200");
@@ -1153,12 +1157,8 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
 {
     (void)RiserPart();
     (void)Equipment();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     std::optional<PreviewPlace> onEquipment;
     int waits = 0;
@@ -1202,12 +1202,8 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
 TEST_F(KikiRiserFollowingAcceptTest, WithoutAHeldRiserOverEquipmentThePartKeepsItsHeight)
 {
     (void)Equipment();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     double heightAfter = 0;
     bool riserHeld = true;
