@@ -992,6 +992,20 @@ protected:
         }
         return palette;
     }
+    // The placed part stands on RiserPart(): at its point, turned as it is, with its name.
+    static void ExpectOnTheRiser(host::ObjectId placed)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(placed);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+            << reference->Position().x << "," << reference->Position().y;
+        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        const host::StringList attributes = Records(placed, L"KX_ATTR");
+        CAttributeData records;
+        std::wstring item;
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+    }
     // Equipment beside the riser, with a height and a turn of its own.
     host::ObjectId Equipment()
     {
@@ -1073,16 +1087,10 @@ TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTh
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 2u) << "a click away and a second click on the riser each place one";
     for (const host::ObjectId id : placed) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        ASSERT_TRUE(reference);
-        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
-            << reference->Position().x << "," << reference->Position().y;
-        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        ExpectOnTheRiser(id);
         const host::StringList attributes = Records(id, L"KX_ATTR");
         CAttributeData records;
         std::wstring item;
-        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
-        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
         ASSERT_EQ(records.GetAtAtt(&attributes, L"S401", item), 0);
         EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|2300|");
         ASSERT_EQ(records.GetAtAtt(&attributes, L"SFLN", item), 0);
@@ -1185,16 +1193,7 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
     EXPECT_NEAR(onEquipment->rotationDeg, 30, 1e-9);
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 1u);
-    auto reference = host::OpenForRead<host::BlockReference>(placed.front());
-    ASSERT_TRUE(reference);
-    EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
-        << reference->Position().x << "," << reference->Position().y;
-    EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
-    const host::StringList attributes = Records(placed.front(), L"KX_ATTR");
-    CAttributeData records;
-    std::wstring item;
-    ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
-    EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+    ExpectOnTheRiser(placed.front());
 }
 
 // Without a riser clicked the part keeps its own height: over equipment it takes neither the
