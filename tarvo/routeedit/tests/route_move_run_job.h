@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tarvo/app/tests/suite_job.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/app/tests/suite_route_job_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,12 @@
 
 namespace tarvo::testing {
 
-class RouteMoveRunJobTest : public TarvoTest {
+class RouteMoveRunJobTest : public SuiteRouteJobTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
-                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
+        SuiteRouteJobTest::SetUp();
         fs::copy_file(Fixture(), Root() / "in.dxf");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
-        UseSettingsText("");
     }
     static fs::path Fixture()
     {
