@@ -2,6 +2,7 @@
 // dialog comes up and its picture is taken; then texts in the pipes' blocks of annotate_run.dxf
 // are placed, moved, moved along the route, deleted in the drag and in the delete mode, and the
 // saved drawing is read back.
+#include "tarvo/app/tests/drawing_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -32,13 +33,7 @@ protected:
     }
     host::test::HostcadRun Run(const std::string& script)
     {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", "@wait 100\n" + script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        return RunJobOnDrawing(Root(), script);
     }
 
     struct BlockText {

@@ -1,6 +1,7 @@
 // KX_ANNO_SIZE and KX_ANNO_ELEV as a user runs them: hostcad with the plug-in over the three pipes
 // of annotate_run.dxf, the picks, the dialog's leader check and the drag's points typed in a
 // script. What the saved drawing holds is read back, and an independent reader audits it.
+#include "tarvo/app/tests/drawing_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -51,14 +52,7 @@ protected:
     }
     host::test::HostcadRun Run(const std::string& script)
     {
-        // The hand-over file is taken by the plug-in at each load.
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", "@wait 100\n" + script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        return RunJobOnDrawing(Root(), script);
     }
     Saved Read()
     {

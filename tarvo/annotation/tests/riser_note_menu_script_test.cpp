@@ -3,6 +3,7 @@
 // a note placed through the menu (a leader with KX_TANNO_LEADER, its text, underline and route
 // pieces linked to their risers by KX_TANNO_TLINK, all in one group). The saved drawing is read
 // back.
+#include "tarvo/app/tests/drawing_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -129,13 +130,7 @@ protected:
 
     host::test::HostcadRun Run(const std::string& script)
     {
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", "@wait 100\n" + script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        return RunJobOnDrawing(Root(), script);
     }
 
     SavedMenuNote Read()

@@ -1,8 +1,8 @@
 // The duct palette's height pick as a user runs it in hostcad with the suite's plug-ins: with the
 // palette at another height, KX_DUCT_HEIGHT and a pick on a duct drawn at 3200 set the palette's
 // height to 3200, so the next duct is drawn there.
-#include "tarvo_fixture.h"
 #include "suite_job.h"
+#include "suite_route_job_fixture.h"
 
 #include <filesystem>
 #include <string>
@@ -18,18 +18,7 @@ int Occurrences(const std::string& text, const std::string& what)
     return count;
 }
 
-class DuctHeightPickScriptTest : public TarvoTest {
-protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
-                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
-        UseSettingsText("");
-    }
-};
+using DuctHeightPickScriptTest = SuiteRouteJobTest;
 
 // The palette's straight duct from a to b at its present height.
 std::string DrawDuct(const std::string& a, const std::string& b)

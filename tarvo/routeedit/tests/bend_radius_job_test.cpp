@@ -2,6 +2,7 @@
 // opens a small pipe drawing, each command asks for its picks, and the saved drawing holds the
 // new bend radius and the moved equipment with its stretched piece.
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/app/tests/drawing_job.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 #include "tarvo/routeedit/tests/bend_radius_parts.h"
@@ -31,13 +32,7 @@ protected:
         if (!host::dxf::Write(Db(), Root() / "in.dxf"))
             return {};
         fs::create_directories(Root() / "out");
-        WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
-        WriteBytes(Root() / "job.scr", "@wait 100\n" + script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string(), "--save-as",
-             (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        return RunJobOnDrawing(Root(), script);
     }
     static std::optional<host::ObjectId> Saved(const host::Database& db, host::ObjectId before)
     {

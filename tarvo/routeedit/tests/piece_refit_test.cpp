@@ -15,6 +15,7 @@
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/tests/part_notes.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -288,22 +289,6 @@ TEST_F(PieceRefitTest, MarkerFileTurnsTheFarBendRepairOff)
 
 namespace tarvo::testing {
 namespace {
-
-// The texts of the part's block on the layer.
-std::vector<std::wstring> NotesOn(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<std::wstring> notes;
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    if (!reference)
-        return notes;
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    if (!block)
-        return notes;
-    for (const host::ObjectId id : block->EntityIds())
-        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == layer)
-            notes.push_back(text->TextString());
-    return notes;
-}
 
 TEST_F(PieceRefitTest, TheSizeNoteComesBackOnTheRebuiltPiece)
 {

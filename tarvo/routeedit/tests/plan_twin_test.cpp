@@ -7,6 +7,7 @@
 
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/routeedit/tests/locked_section_fixture.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/section/plan_links.h"
@@ -38,40 +39,13 @@ using namespace tarvo::routeedit;
 using host::Point3d;
 using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 
-class PlanTwinTest : public tarvo::testing::TarvoTest {
+class PlanTwinTest : public tarvo::testing::LockedSectionTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        CSecCtrl::Clear();
-        ResetPlanTwinState();
-        ResetRouteEditState();
-        auto& manager = host::DocumentManager::Get();
-        plan = *manager.New();
-        section = *manager.New();
-        {
-            const host::DocumentLock lock(*plan);
-            planBuilder =
-                std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
-        }
-        ASSERT_EQ(manager.SetCurrent(*section, false), host::Status::Ok);
-        ASSERT_EQ(manager.Lock(*section), host::Status::Ok);  // as the running edit holds it
-        sectionBuilder =
-            std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        LockedSectionTest::SetUp();
         CSecCtrl::RegisterPlan({plan, {L"C"}, {section}});
     }
-    void TearDown() override
-    {
-        auto& manager = host::DocumentManager::Get();
-        while (manager.Unlock(*section) == host::Status::Ok) {
-        }
-        sectionBuilder.reset();
-        planBuilder.reset();
-        CSecCtrl::Clear();
-        ResetPlanTwinState();
-        TarvoTest::TearDown();
-    }
-
     // The section object names its plan twin and the view direction.
     static void Link(host::ObjectId sectionObject, host::ObjectId twin, const wchar_t* direction)
     {
@@ -127,10 +101,6 @@ protected:
         EXPECT_EQ(section->CurrentLock(), host::LockMode::Write);
         EXPECT_FALSE(host::AllowsWrite(plan->CurrentLock()));
     }
-
-    host::Document* plan = nullptr;
-    host::Document* section = nullptr;
-    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> planBuilder, sectionBuilder;
 };
 
 TEST_F(PlanTwinTest, DirectionCMovesTheTwinToTheNegatedSectionX)

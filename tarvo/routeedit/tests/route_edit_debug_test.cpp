@@ -3,10 +3,10 @@
 #include "tarvo/routeedit/edit/route_edit_debug.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
+#include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -24,20 +24,12 @@
 namespace tarvo::testing {
 namespace {
 
-class RouteEditDebugTest : public RouteDrawingTest {
+class RouteEditDebugTest : public RouteEditCommandTest {
 protected:
-    void SetUp() override
-    {
-        RouteDrawingTest::SetUp();
-        UseSettingsText("", "ROUTE3D=OFF\n");
-        host::InputQueue::Get().Clear();
-        host::Transcript::Get().Clear();
-    }
     void TearDown() override
     {
-        host::InputQueue::Get().Clear();
         routeedit::ResetRouteEditPreset();
-        RouteDrawingTest::TearDown();
+        RouteEditCommandTest::TearDown();
     }
     // The texts of model space, in the order they were added.
     std::vector<host::ObjectId> Labels()
@@ -60,7 +52,6 @@ protected:
         doc->PendingStrings().clear();
         return texts;
     }
-    static std::wstring Printed() { return host::Transcript::Get().Text(); }
 };
 
 TEST_F(RouteEditDebugTest, TheHandleLabelThenPartNamesUntilAnEmptyPick)

@@ -6,12 +6,12 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
+#include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -30,26 +30,17 @@ namespace {
 
 using host::Point3d;
 
-class RouteEditEntryTest : public RouteDrawingTest {
+class RouteEditEntryTest : public RouteEditCommandTest {
 protected:
-    void SetUp() override
-    {
-        RouteDrawingTest::SetUp();
-        UseSettingsText("", "ROUTE3D=OFF\n");
-        host::InputQueue::Get().Clear();
-        host::Transcript::Get().Clear();
-    }
     void TearDown() override
     {
-        host::InputQueue::Get().Clear();
         host::SetHeldModifiers({});
         tarvo::duct::DuctOptions().routeEditKeepEquipment = false;
         routeedit::ResetRouteEditState();
-        RouteDrawingTest::TearDown();
+        RouteEditCommandTest::TearDown();
     }
     // A pick into the part (its first member), then Esc for the drag should one start.
     static void PickThenCancel(host::ObjectId part) { PushPickThenEscape(part); }
-    static std::wstring Printed() { return host::Transcript::Get().Text(); }
     static bool DragRan() { return host::InputQueue::Get().IsEmpty(); }
 };
 

@@ -5,7 +5,7 @@
 // drawing saved as it was opened (checked by an independent reader, route_move_job_check.py).
 // On a new drawing of the sample installation, the pipe palette's M runs the same route move.
 #include "tarvo/app/tests/suite_job.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/routeedit/tests/route_move_run_job.h"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +14,14 @@
 namespace tarvo::testing {
 namespace {
 
-class RouteEditHubJobTest : public TarvoTest {
+class RouteEditHubJobTest : public RouteMoveRunJobTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        const fs::path source(KX_SOURCE_ROOT);
-        fs::copy(source / "data" / "Parts" / "経路", Installation() / "Parts" / "経路",
-                 fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
-        fs::copy_file(source / "tarvo" / "routeedit" / "tests" / "data" / "route_move_run.dxf",
-                      Root() / "in.dxf");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
-        UseSettingsText("");
-    }
-    // hostcad with the suite on in.dxf, running the script (none when empty), saving out/saved.
-    host::test::HostcadRun Job(const std::string& script, const std::string& saved)
-    {
-        HandOverSettingsFile(Root());
-        std::vector<std::string> args{
-            "--root",        Root().string(),
-            "--open",        (Root() / "in.dxf").string(),
-            "--loader-list", (fs::path(KX_SOURCE_ROOT) / "examples" / "suite.lst").string(),
-            "--save-as",     (Root() / "out" / saved).string()};
-        if (!script.empty()) {
-            WriteBytes(Root() / "job.scr", script);
-            args.insert(args.end(), {"--script", (Root() / "job.scr").string()});
-        }
-        return host::test::RunHostcad(args, Root() / ("stderr-" + saved + ".txt"));
-    }
+    // The run saved as saved is the drawing as it was opened, saved again without a script.
     void ExpectSavedAsOpened(const std::string& saved)
     {
-        const auto base = Job("", "base.dxf");
+        const auto base = Run("", "base.dxf");
         ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
-        const fs::path report = Root() / "check.txt";
-        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" /
-                                                  "tests" / "route_move_job_check.py",
-                                              {"same", (Root() / "out" / "base.dxf").string(),
-                                               (Root() / "out" / saved).string()},
-                                              report),
-                  0)
-            << ReadBytes(report);
+        ExpectCheck("same", Root() / "out" / "base.dxf", Root() / "out" / saved);
     }
 };
 
@@ -62,7 +29,7 @@ protected:
 TEST_F(RouteEditHubJobTest, TheMenuStartsTheRouteMove)
 {
     const auto run =
-        Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10001 click\n"
+        Run("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10001 click\n"
             "@pick 6000,2196.0512\n@move 6500,2000\n@esc\n",
             "cancelled.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -76,7 +43,7 @@ TEST_F(RouteEditHubJobTest, TheMenuStartsTheRouteMove)
 // 接続点移動 (10012) queues the connection-point move, which asks with its own prompt.
 TEST_F(RouteEditHubJobTest, TheMenuStartsTheConnectionPointMove)
 {
-    const auto run = Job("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10012 click\n@esc\n", "esc.dxf");
+    const auto run = Run("@key ESC\nKX_ROOT_EDIT\n@ui #10000 10012 click\n@esc\n", "esc.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("経路を選択: "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("経路を選択 または"), std::string::npos) << run.out;
@@ -88,7 +55,7 @@ TEST_F(RouteEditHubJobTest, TheMenuStartsTheConnectionPointMove)
 TEST_F(RouteEditHubJobTest, AutoModifyReachesTheRouteMoveWithoutAPick)
 {
     const auto run =
-        Job("@key ESC\n@pick 2E0\nKX_EDIT_AUTO\n@move 6500,2000\n@esc\n", "cancelled.dxf");
+        Run("@key ESC\n@pick 2E0\nKX_EDIT_AUTO\n@move 6500,2000\n@esc\n", "cancelled.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("経路編集"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("経路を選択"), std::string::npos) << run.out;
@@ -105,7 +72,7 @@ TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx.pat",
                   Root() / "System" / "kx.pat");
     const auto run =
-        Job("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
+        Run("@key ESC\nKX_KPKP0\n@pick 5800,2000\n@pick 3000,200\n@key ENTER\n"
             "KX_SEVNONOFF\n@pick 26D\n@key ENTER\n"
             "KX_SEVNONOFF\n@pick 26D\n@key ENTER\nKX_DEBUG\n@pick 5625,100\n",
             "labelled.dxf");
@@ -120,7 +87,7 @@ TEST_F(RouteEditHubJobTest, TheLabelSwitchAndHatchCommandsRun)
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     // The two labels are the only texts added to the drawing; the hatch adds lines to the
     // elbow's block.
-    const auto base = Job("", "base.dxf");
+    const auto base = Run("", "base.dxf");
     ASSERT_EQ(base.exitCode, 0) << base.out << base.err;
     const auto count = [&](const char* saved, const std::string& kind) {
         const std::string dxf = ReadBytes(Root() / "out" / saved);

@@ -5,10 +5,10 @@
 
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/section/section_control.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
+#include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 #include "tarvo/routeedit/tests/section_of_new_plan.h"
 
 #include "host/db/block_record.h"
@@ -43,24 +43,20 @@ void RecordAtCancel(dragdata*)
                         AppendedPartHandlingSuspended(), state.editChoice};
 }
 
-class RouteMoveCommandsTest : public RouteDrawingTest {
+class RouteMoveCommandsTest : public RouteEditCommandTest {
 protected:
     void SetUp() override
     {
-        RouteDrawingTest::SetUp();
-        UseSettingsText("", "ROUTE3D=OFF\n");
-        host::InputQueue::Get().Clear();
-        host::Transcript::Get().Clear();
+        RouteEditCommandTest::SetUp();
         g_seen.reset();
         CDrag::notifyFunc(nullptr, nullptr, &RecordAtCancel, nullptr);
     }
     void TearDown() override
     {
         CDrag::notifyFunc(nullptr, nullptr, nullptr, nullptr);
-        host::InputQueue::Get().Clear();
         routeedit::ResetRouteEditState();
         SuspendAppendedPartHandling(false);
-        RouteDrawingTest::TearDown();
+        RouteEditCommandTest::TearDown();
     }
     // A grouped duct piece, picked into (its first member), then Esc for the drag.
     void PickPieceThenCancel()
@@ -80,7 +76,6 @@ protected:
             EXPECT_TRUE(state.pickedParts.empty());
         EXPECT_FALSE(AppendedPartHandlingSuspended());
     }
-    static std::wstring Printed() { return host::Transcript::Get().Text(); }
 };
 
 TEST_F(RouteMoveCommandsTest, TheRouteMoveRunsActiveWithAppendedPartsLeftAlone)

@@ -69,10 +69,7 @@ def main(args):
     if not problems:
         # Read again without the audit, which would drop a dimension whose block is missing.
         problems += dimension_problems(ezdxf.readfile(args[0]), ezdxf.readfile(args[1]))
-    for problem in problems:
-        print(problem)
-    print(f"route_move_dimension_check: {len(problems)} problem(s)")
-    return 1 if problems else 0
+    return run_check.report("route_move_dimension_check", problems)
 
 
 if __name__ == "__main__":

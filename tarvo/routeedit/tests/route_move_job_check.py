@@ -205,15 +205,20 @@ def check_moved(before_path, after_path):
     return problems
 
 
+def report(checker, problems):
+    """Prints the problems, a line each, then their count; the exit code: 0 when none, else 1."""
+    for problem in problems:
+        print(problem)
+    print(f"{checker}: {len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
 def main(args):
     if len(args) != 3 or args[0] not in ("same", "moved"):
         print(__doc__)
         return 2
     problems = (check_same if args[0] == "same" else check_moved)(args[1], args[2])
-    for problem in problems:
-        print(problem)
-    print(f"route_move_job_check: {len(problems)} problem(s)")
-    return 1 if problems else 0
+    return report("route_move_job_check", problems)
 
 
 if __name__ == "__main__":

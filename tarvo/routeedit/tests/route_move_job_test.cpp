@@ -5,8 +5,7 @@
 // at x = 6500 and the first piece reaches them, each part keeping its handle, records and group.
 // KX_REJOB6 and KX_ROOT_MOVEKIKISETTLE run their own edits on the same run. An independent reader
 // checks the saved drawings (route_move_job_check.py).
-#include "tarvo/app/tests/suite_job.h"
-#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tarvo/routeedit/tests/route_move_run_job.h"
 
 #include <gtest/gtest.h>
 
@@ -15,49 +14,7 @@
 namespace tarvo::testing {
 namespace {
 
-class RouteMoveJobTest : public TarvoTest {
-protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
-                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
-        fs::copy_file(Fixture(), Root() / "in.dxf");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
-        UseSettingsText("");
-    }
-    static fs::path Fixture()
-    {
-        return fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" / "data" /
-               "route_move_run.dxf";
-    }
-    // hostcad with the suite on in.dxf, running script (none when empty), saving to out/saved.
-    host::test::HostcadRun Run(const std::string& script, const std::string& saved)
-    {
-        HandOverSettingsFile(Root());
-        const fs::path source(KX_SOURCE_ROOT);
-        std::vector<std::string> args{"--root", Root().string(), "--open",
-                                      (Root() / "in.dxf").string()};
-        args.insert(args.end(), {"--loader-list", (source / "examples" / "suite.lst").string()});
-        if (!script.empty()) {
-            WriteBytes(Root() / "job.scr", script);
-            args.insert(args.end(), {"--script", (Root() / "job.scr").string()});
-        }
-        args.insert(args.end(), {"--save-as", (Root() / "out" / saved).string()});
-        return host::test::RunHostcad(args, Root() / ("stderr-" + saved + ".txt"));
-    }
-    // The reader's verdict on the two drawings; its lines are in the failure message.
-    void ExpectCheck(const char* mode, const fs::path& first, const fs::path& second)
-    {
-        const fs::path report = Root() / (std::string(mode) + "-check.txt");
-        EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" /
-                                                  "tests" / "route_move_job_check.py",
-                                              {mode, first.string(), second.string()}, report),
-                  0)
-            << ReadBytes(report);
-    }
-};
+using RouteMoveJobTest = RouteMoveRunJobTest;
 
 // The drawing window takes its first key (the new document's start-up), then the route move with
 // a pick on the second piece's axis, where a hatch line of the double-line duct crosses it, and one

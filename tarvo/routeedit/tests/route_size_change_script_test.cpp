@@ -3,8 +3,7 @@
 // the value dialog and the saved drawing, read back with an independent reader, holds the run at
 // 65 with its elbows in their places; a rectangular duct drawn from the duct palette takes a new
 // width and height on the picked piece and its elbow.
-#include "tarvo/app/tests/tarvo_fixture.h"
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/app/tests/sample_installation_job.h"
 
 #include <gtest/gtest.h>
 
@@ -16,40 +15,8 @@ namespace tarvo::testing {
 namespace {
 namespace size_change_job {
 
-class RouteSizeChangeScriptTest : public TarvoTest {
+class RouteSizeChangeScriptTest : public SampleInstallationJobTest {
 protected:
-    void SetUp() override
-    {
-        TarvoTest::SetUp();
-        // The sample settings name their folders from the working folder ("data\\System").
-        sample = Root() / "data";
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", sample, fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
-    }
-    host::test::HostcadRun Run(const std::string& script, const fs::path& saved,
-                               const fs::path& open = {})
-    {
-        const fs::path handOver = sample / "Temp" / "Kx_Edition.ekx";
-        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
-        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
-        WriteBytes(Root() / "job.scr", script);
-        std::vector<std::string> args{"--root", sample.string(), "--load", KX_TARVO_MODULE_PATH};
-        if (!open.empty())
-            args.insert(args.end(), {"--open", open.string()});
-        args.insert(args.end(),
-                    {"--script", (Root() / "job.scr").string(), "--save-as", saved.string()});
-        const fs::path before = fs::current_path();
-        fs::current_path(Root());
-        host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
-        fs::current_path(before);
-        return run;
-    }
-    std::set<std::string> Describe(const fs::path& drawing)
-    {
-        return host::test::DescribedFacts(fs::path(KX_SOURCE_ROOT) / "tarvo" / "pipe" / "tests" /
-                                              "data" / "scripts" / "describe_route_parts.py",
-                                          drawing, Root() / (drawing.stem().string() + ".txt"));
-    }
     // A 50A run from the pipe palette: (0,0)-(3000,0), elbow, (3000,0)-(3000,4000), elbow,
     // (3000,4000)-(6000,4000), saved as drawn.dxf.
     std::set<std::string> DrawPipeRun()
@@ -63,22 +30,6 @@ protected:
         EXPECT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
         return Describe(Root() / "drawn.dxf");
     }
-    // The handles of the parts whose names begin with prefix.
-    static std::vector<std::string> Handles(const std::set<std::string>& facts,
-                                            const std::string& prefix)
-    {
-        std::vector<std::string> handles;
-        for (const std::string& fact : facts) {
-            if (!fact.starts_with("part "))
-                continue;
-            const std::size_t blank = fact.find(' ', 5);
-            if (fact.compare(blank + 1, prefix.size(), prefix) == 0)
-                handles.push_back(fact.substr(5, blank - 5));
-        }
-        return handles;
-    }
-
-    fs::path sample;
 };
 
 TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)

@@ -14,6 +14,7 @@
 #include "tarvo/routeedit/edit/piece_refit_mirror.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/routeedit/tests/part_notes.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -142,35 +143,20 @@ TEST_F(SectionRefitMirrorTest, AFarWiringTeeTakesTheMirroredDrawing)
     EXPECT_TRUE(HasPoint(ends, {950, 0, 0})) << "the piece meets the tee";
 }
 
-// The texts of the part's block on the layer.
-std::vector<std::wstring> NotesOf(host::ObjectId part, const std::wstring& layer)
-{
-    std::vector<std::wstring> notes;
-    auto reference = host::OpenForRead<host::BlockReference>(part);
-    auto block = reference ? host::OpenForRead<host::BlockRecord>(reference->BlockRecordId())
-                           : host::Opened<host::BlockRecord>();
-    if (!block)
-        return notes;
-    for (const host::ObjectId id : block->EntityIds())
-        if (auto text = host::OpenForRead<host::Text>(id); text && text->Layer() == layer)
-            notes.push_back(text->TextString());
-    return notes;
-}
-
 TEST_F(SectionRefitMirrorTest, AWiringPieceRebuiltToMeetItsMirroredElbowKeepsItsNoteAndRecords)
 {
     UseSettingsText("");
     const host::ObjectId tee = Fitting(L"RBT-001", 3, 0.0, {{-50, 0, 0}, {50, 0, 0}, {20, 50, 0}});
     const host::ObjectId p = Build(3, tee, L"2.0sq");
     const auto linkBefore = hostutil::XDataStrings(p, L"KX_LINK");
-    ASSERT_EQ(NotesOf(p, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"});
+    ASSERT_EQ(NotesOn(p, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"});
 
     ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
 
     const host::ObjectId rebuilt = model.pieces[0]->piece;
     ASSERT_FALSE(rebuilt.IsNull());
     EXPECT_FALSE(rebuilt.IsErased()) << "the record holds the piece that replaced it";
-    EXPECT_EQ(NotesOf(rebuilt, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"})
+    EXPECT_EQ(NotesOn(rebuilt, KXANNOSIZE_LAYER), std::vector<std::wstring>{L"2.0sq"})
         << "the note comes once onto the replacement";
     EXPECT_EQ(hostutil::XDataStrings(rebuilt, L"KX_LINK"), linkBefore);
     EXPECT_EQ(tarvo::pipe::PartAttribute(rebuilt, L"S401"), L"2400");

@@ -14,6 +14,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/section_control.h"
+#include "tarvo/routeedit/tests/locked_section_fixture.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -35,24 +36,11 @@ using Attributes = std::vector<std::pair<std::wstring, std::wstring>>;
 
 constexpr double kHeight = 2400.0;  // the run's height: its y in the section
 
-class SectionRefitTest : public tarvo::testing::TarvoTest {
+class SectionRefitTest : public tarvo::testing::LockedSectionTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        CSecCtrl::Clear();
-        ResetPlanTwinState();
-        ResetRouteEditState();
-        auto& manager = host::DocumentManager::Get();
-        plan = *manager.New();
-        section = *manager.New();
-        {
-            const host::DocumentLock lock(*plan);
-            planBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(plan->GetDatabase());
-        }
-        ASSERT_EQ(manager.SetCurrent(*section, false), host::Status::Ok);
-        ASSERT_EQ(manager.Lock(*section), host::Status::Ok);  // as the running edit holds it
-        sectionBuilder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(section->GetDatabase());
+        LockedSectionTest::SetUp();
         CSecCtrl::RegisterPlan({plan, {L"A"}, {section}});
         tarvo::duct::DuctEngine().route.SectionStart = 0;
         tarvo::duct::DuctEngine().route.SectionFlip = 0;
@@ -60,15 +48,7 @@ protected:
     void TearDown() override
     {
         drag.RemoveAll(1);
-        auto& manager = host::DocumentManager::Get();
-        while (manager.Unlock(*section) == host::Status::Ok) {
-        }
-        sectionBuilder.reset();
-        planBuilder.reset();
-        CSecCtrl::Clear();
-        ResetPlanTwinState();
-        ResetRouteEditState();
-        TarvoTest::TearDown();
+        LockedSectionTest::TearDown();
     }
 
     // A straight duct piece from a to b (both on its line), its length marks at its ends.
@@ -165,10 +145,6 @@ protected:
         const host::DocumentLock lock(document);
         return tarvo::pipe::PartAttribute(id, name);
     }
-
-    host::Document* plan = nullptr;
-    host::Document* section = nullptr;
-    std::unique_ptr<kxcomn_test::RouteDrawingBuilder> planBuilder, sectionBuilder;
     CDrag drag;
     RouteEditModel model;
 };

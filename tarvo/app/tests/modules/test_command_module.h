@@ -11,6 +11,7 @@
 #pragma once
 
 #include "tarvo/app/entry.h"
+#include "tarvo/app/tests/modules/test_module_entry.h"
 
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
@@ -67,12 +68,4 @@ private:
 }  // namespace tarvo_test
 
 // The module's entry and API version, over the app returned by appFunction().
-#define KX_TEST_COMMAND_MODULE(appFunction)                                                 \
-    extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId) \
-    {                                                                                       \
-        return host::RunEntry(appFunction(), message, appId);                               \
-    }                                                                                       \
-    extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()                    \
-    {                                                                                       \
-        return host::kHostModuleApiVersion;                                                 \
-    }
+#define KX_TEST_COMMAND_MODULE(appFunction) KX_TEST_MODULE_ENTRY(appFunction)

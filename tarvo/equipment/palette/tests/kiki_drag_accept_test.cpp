@@ -980,6 +980,32 @@ protected:
                            {L"SELV", L"FL+2300"}, {L"SFLN", L"2F"}};
         return builder->Place(spec);
     }
+    // The pump palette in placing mode 5 at height 900, kept open; null when it does not open.
+    static CKikiDlg* OpenPumpPalette()
+    {
+        KikiPartRecord part;
+        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+        if (palette != nullptr) {
+            palette->m_handlers.staysOpen = true;
+            palette->m_height = 900;
+        }
+        return palette;
+    }
+    // The placed part stands on RiserPart(): at its point, turned as it is, with its name.
+    static void ExpectOnTheRiser(host::ObjectId placed)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(placed);
+        ASSERT_TRUE(reference);
+        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
+            << reference->Position().x << "," << reference->Position().y;
+        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        const host::StringList attributes = Records(placed, L"KX_ATTR");
+        CAttributeData records;
+        std::wstring item;
+        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
+        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+    }
     // Equipment beside the riser, with a height and a turn of its own.
     host::ObjectId Equipment()
     {
@@ -1030,12 +1056,8 @@ protected:
 TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTheNextPlacesIt)
 {
     const host::ObjectId riser = RiserPart();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     int placedAfterFirstClick = -1, placedAfterRiserClick = -1;
     int waits = 0;
@@ -1065,16 +1087,10 @@ TEST_F(KikiRiserFollowingAcceptTest, InTheDragAClickOnARiserPutsThePartOnItAndTh
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 2u) << "a click away and a second click on the riser each place one";
     for (const host::ObjectId id : placed) {
-        auto reference = host::OpenForRead<host::BlockReference>(id);
-        ASSERT_TRUE(reference);
-        EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
-            << reference->Position().x << "," << reference->Position().y;
-        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
+        ExpectOnTheRiser(id);
         const host::StringList attributes = Records(id, L"KX_ATTR");
         CAttributeData records;
         std::wstring item;
-        ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
-        EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
         ASSERT_EQ(records.GetAtAtt(&attributes, L"S401", item), 0);
         EXPECT_EQ(item.substr(0, item.find(L'|', 5) + 1), L"S401|2300|");
         ASSERT_EQ(records.GetAtAtt(&attributes, L"SFLN", item), 0);
@@ -1096,12 +1112,8 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
     for (const Case c : {Case{false, 2300}, Case{true, 1200}}) {
         SCOPED_TRACE(c.heightTyped ? "a typed height" : "no typed height");
         const host::ObjectId riser = RiserPart();
-        KikiPartRecord part;
-        part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-        CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+        CKikiDlg* palette = OpenPumpPalette();
         ASSERT_NE(palette, nullptr);
-        palette->m_handlers.staysOpen = true;
-        palette->m_height = 900;
         KikiPlacement().keepHeightMode = c.heightTyped;
         if (c.heightTyped)
             TypeHeight(*palette, L"1200");
@@ -1153,12 +1165,8 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
 {
     (void)RiserPart();
     (void)Equipment();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     std::optional<PreviewPlace> onEquipment;
     int waits = 0;
@@ -1185,16 +1193,7 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
     EXPECT_NEAR(onEquipment->rotationDeg, 30, 1e-9);
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 1u);
-    auto reference = host::OpenForRead<host::BlockReference>(placed.front());
-    ASSERT_TRUE(reference);
-    EXPECT_TRUE(reference->Position().IsEqualTo({500, 500, 0}))
-        << reference->Position().x << "," << reference->Position().y;
-    EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
-    const host::StringList attributes = Records(placed.front(), L"KX_ATTR");
-    CAttributeData records;
-    std::wstring item;
-    ASSERT_EQ(records.GetAtAtt(&attributes, L"SNAM", item), 0);
-    EXPECT_EQ(item, L"SNAM|R-7|6|0|99|1|");
+    ExpectOnTheRiser(placed.front());
 }
 
 // Without a riser clicked the part keeps its own height: over equipment it takes neither the
@@ -1202,12 +1201,8 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
 TEST_F(KikiRiserFollowingAcceptTest, WithoutAHeldRiserOverEquipmentThePartKeepsItsHeight)
 {
     (void)Equipment();
-    KikiPartRecord part;
-    part.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
-    CKikiDlg* palette = equipment::OpenKikiPalette(part, 5, 0);
+    CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
-    palette->m_handlers.staysOpen = true;
-    palette->m_height = 900;
     const std::vector<host::ObjectId> before = PlacedParts();
     double heightAfter = 0;
     bool riserHeld = true;

@@ -3,6 +3,7 @@
 // editor and the drawing's open undo groups, so that a job can tell that a chain left none behind.
 // It reads state only; every command the jobs run is the plug-in's own.
 #include "hostutil/command_state.h"
+#include "tarvo/app/tests/modules/test_module_entry.h"
 
 #include "host/base/format.h"
 #include "host/db/undo_history.h"
@@ -54,11 +55,4 @@ ChainStateProbe& App()
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
-{
-    return host::RunEntry(App(), message, appId);
-}
-extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
-{
-    return host::kHostModuleApiVersion;
-}
+KX_TEST_MODULE_ENTRY(App)
