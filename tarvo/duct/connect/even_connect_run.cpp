@@ -164,6 +164,7 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch)
         return false;
     if (plan->nothingToDo)
         return true;
+    bool everyBranchMoved = true;
     {
         EvenConnectRunGuard guard(equipment);
         for (const ConnectRecord& record : plan->records) {
@@ -180,6 +181,8 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch)
             // it did not get.
             if (RerouteBranch(record))
                 WriteEvenConnectRecord(record.piece, pitch);
+            else
+                everyBranchMoved = false;
         }
     }
     // The marked connection points of the equipment are updated inside one undo group.
@@ -199,7 +202,7 @@ bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch)
     preset.firstMode = 0;
     preset.secondMode = 0;
     DuctCancelRequest() = 1;
-    return true;
+    return everyBranchMoved;
 }
 
 void InstallEvenConnect()

@@ -8,11 +8,12 @@
 namespace tarvo::duct {
 
 // Equipment, the branch piece just drawn or picked between it and its route, pitch value (0
-// equal spacing, -1 "1:2:1", above 0 a fixed pitch). True when it ran to the end or found
-// nothing to do; false, the drawing unchanged, when a precondition failed. Once the branches are
-// taken apart the run always completes: the equipment, the pieces and junction parts are
-// unerased and OSMODE bit 0x4000, the hidden-line switch and the drawing-aid values are as before,
-// whatever the route-edit command did.
+// equal spacing, -1 "1:2:1", above 0 a fixed pitch). True when every branch was re-routed or
+// there was nothing to do; false, the drawing unchanged, when a precondition failed. Once the
+// branches are taken apart the run always completes: the equipment, the pieces and junction
+// parts are unerased and OSMODE bit 0x4000, the hidden-line switch and the drawing-aid values are
+// as before, whatever the route-edit command did; it is then false when the route-edit command
+// did not end normally for some branch (that branch keeps no record and stays where it was).
 bool EvenConnect(host::ObjectId equipment, host::ObjectId piece, double pitch);
 
 // Whether the equipment takes an even connection of ducts: S501 not empty and beginning with "A"

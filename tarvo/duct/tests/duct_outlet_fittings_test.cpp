@@ -240,6 +240,7 @@ TEST_F(DuctOutletFittingsTest, TopFacePlacementWritesTheRecordsAndTheFL)
     Palette().m_strDivision = L"丸ダクト";
     const host::ObjectId rect =
         duct->DuctPiece(L"RT-0001", {0, 0, 0}, {2000, 0, 0}, 400, 400, 2500);
+    duct->TurnIn3D(rect);
     const host::ObjectId route = duct->Group(L"*", {rect});
     ASSERT_FALSE(route.IsNull());
     // The arm of a round elbow of 90 degrees at D 150.

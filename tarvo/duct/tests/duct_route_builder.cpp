@@ -84,13 +84,17 @@ host::ObjectId DuctRouteBuilder::DuctPiece(const std::wstring& name, host::Point
 {
     const host::ObjectId id = Piece(name, a, b, 2, Pairs(DuctAttributes(width, height, level)));
     SetLink(id, RectangularDuctLink());
-    EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KX_ROTATE3D", {L"0", L"0", L"0"}),
-              hostutil::XDataWrite::Written);
     EXPECT_EQ(hostutil::WriteXDataStrings(
                   id, L"KX_CONNECT3D",
                   {Number(a.x), Number(a.y), Number(a.z), Number(b.x), Number(b.y), Number(b.z)}),
               hostutil::XDataWrite::Written);
     return id;
+}
+
+void DuctRouteBuilder::TurnIn3D(host::ObjectId part, const host::StringList& rotation)
+{
+    EXPECT_EQ(hostutil::WriteXDataStrings(part, L"KX_ROTATE3D", rotation),
+              hostutil::XDataWrite::Written);
 }
 
 host::ObjectId DuctRouteBuilder::Fitting(const std::wstring& name, host::Point3d at,

@@ -37,9 +37,12 @@ public:
                              const std::vector<host::Point3d>& worldPorts,
                              std::vector<std::pair<std::wstring, std::wstring>> attributes = {});
     // A rectangular duct piece from a to b (width, height, level S401), with the duct link
-    // record, KX_ROTATE3D (three zero angles) and KX_CONNECT3D (a and b).
+    // record and KX_CONNECT3D (a and b). Like a piece the palette draws flat, it has no
+    // KX_ROTATE3D: that record marks a piece turned in 3D, which the route edits refuse.
     host::ObjectId DuctPiece(const std::wstring& name, host::Point3d a, host::Point3d b, int width,
                              int height, int level);
+    // Gives the part a KX_ROTATE3D record (the strings given), as a part turned in 3D carries.
+    void TurnIn3D(host::ObjectId part, const host::StringList& rotation = {L"0", L"0", L"0"});
     // A duct fitting at `at` with connection marks at the world ports, the duct link record, the
     // sizes and level as KX_ATTR and the parameter list as KX_DUCTPARA (none when empty).
     host::ObjectId Fitting(const std::wstring& name, host::Point3d at,

@@ -83,6 +83,7 @@ TEST_F(DuctRouteBuilderTest, GivesEveryDuctPartTheRectangularLinkAndItsRecords)
         EXPECT_EQ(part.records.at(L"KX_LINK").front(),
                   L"2|角ダクト|一般|x|x|01|ByLayer|-1|ByLayer|-1|0|");
         EXPECT_NE(part.records.at(L"KX_ATTR").size(), 0u);
+        EXPECT_FALSE(part.records.contains(L"KX_ROTATE3D")) << "a flat part is not turned in 3D";
     }
     EXPECT_EQ(parts.at(L"RBL-E01").records.at(L"KX_DUCTPARA").front(), L"角エルボ");
     EXPECT_EQ(parts.at(L"RBT-T01").records.at(L"KX_DUCTPARA").front(), L"角T管");

@@ -225,7 +225,6 @@ TEST_F(ExtendedPointsTest, PruningTakesEveryMarkedPointAndClearingErasesThemAll)
 
 TEST_F(ExtendedPointsTest, TheDirectRunMarksTheNewEndsAndDropsThoseNoLongerUsed)
 {
-    UseMovingRouteEdit();
     const EvenConnectDrawing d = BuildEquipment();
     PaintPoints(d.equipment, 5);
     ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, 0));
@@ -238,7 +237,7 @@ TEST_F(ExtendedPointsTest, TheDirectRunMarksTheNewEndsAndDropsThoseNoLongerUsed)
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
 
     // 1:2:1 moves the outer branches; the middle one keeps its marked point.
-    Rejob() = {};
+    Rejob().calls.clear();
     ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, -1));
     ASSERT_EQ(Rejob().calls.size(), 3u);
     EXPECT_EQ(MarkedHeights(d.equipment), (std::vector<double>{-400, 0, 400}));
@@ -247,7 +246,6 @@ TEST_F(ExtendedPointsTest, TheDirectRunMarksTheNewEndsAndDropsThoseNoLongerUsed)
 
 TEST_F(ExtendedPointsTest, TheContinuationPrunesWhatOnlyTheChangedPiecesUsed)
 {
-    UseMovingRouteEdit();
     const EvenConnectDrawing d = BuildEquipment();
     ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, 0));
     ASSERT_EQ(MarkedHeights(d.equipment), (std::vector<double>{-300, 0, 300}));

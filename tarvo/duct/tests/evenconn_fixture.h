@@ -1,4 +1,5 @@
-// The equipment drawing of the even-connection tests and a stand-in for the route-edit command.
+// The equipment drawing of the even-connection tests, run with the plug-in's own commands, and a
+// record of each run of the route move.
 //
 // Equipment KK-A01 (S501 "A01") at the origin, outline -500..500 x -600..600, ports on its right
 // side at (500, 500), (500, 100) and (500, -200). Three branches leave along +X, 400 x 300 at
@@ -14,7 +15,9 @@
 
 #include "duct_run_fixture.h"
 
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/app/command_registration.h"
+#include "tarvo/app/process_state.h"
+#include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 
@@ -28,7 +31,9 @@
 #include "host/db/open.h"
 #include "host/editor/canvas_world_draw.h"
 #include "host/editor/command_loop.h"
-#include "host/editor/command_stack.h"
+#include "host/editor/editor_reactors.h"
+#include "host/editor/sysvars.h"
+#include "host/db/layer_record.h"
 #include "host/editor/prompts.h"
 #include "host/ui/canvas.h"
 
@@ -42,37 +47,35 @@
 
 namespace tarvo::testing {
 
-// What the stand-in KX_REJOB1 was given on one run.
+// What the route move was handed as it started and what it found around it, and whether it
+// ended normally.
 struct RejobCall {
     routeedit::RouteEditPresetValues preset;
-    std::wstring pointText;
+    int osmode = 0;
+    double wiringAngle = -1;
+    bool equipmentErased = false;
+    bool endedNormally = false;
 };
 
-struct RejobStandIn {
+// Records every run of KX_REJOB1; `equipment`, when set, is looked at as each run starts.
+class RejobRuns : public host::EditorReactor {
+public:
+    void OnCommandWillStart(std::wstring_view globalName) override
+    {
+        if (globalName != L"KX_REJOB1")
+            return;
+        auto entity = host::OpenForRead<host::Entity>(equipment, true);
+        calls.push_back({routeedit::RouteEditPreset(), host::GetVarInt(L"OSMODE"),
+                         DrawingAidValues().angles[2], entity && entity->IsErased(), false});
+    }
+    void OnCommandEnded(std::wstring_view globalName) override
+    {
+        if (globalName == L"KX_REJOB1" && !calls.empty())
+            calls.back().endedNormally = true;
+    }
     std::vector<RejobCall> calls;
-    int failOnCall = -1;  // 0-based call that fails, -1 none
+    host::ObjectId equipment;
 };
-
-inline RejobStandIn& Rejob()
-{
-    static RejobStandIn standIn;
-    return standIn;
-}
-
-// The route edit's part pick, as the route-edit command starts: an armed preset pick is taken
-// without asking, and only once.
-inline void TakePresetPick()
-{
-    if (routeedit::RouteEditPreset().mode == 0)
-        return;
-    const routeedit::RouteEditPresetValues armed = routeedit::RouteEditPreset();
-    host::ObjectId picked;
-    host::ObjectId holder;
-    host::Point3d point;
-    EXPECT_EQ(PickRoutePart(picked, holder, point, L"Route part: "), kPickNormal);
-    EXPECT_EQ(holder, armed.object);
-    EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "taken once";
-}
 
 inline bool IsErased(host::ObjectId id)
 {
@@ -150,6 +153,14 @@ inline void MoveEndTo(host::ObjectId part, const host::Point3d& to)
     ASSERT_EQ(reference->TransformBy(host::Matrix3d::Translation(to - *nearest)), host::Status::Ok);
 }
 
+// Whether one of the part's connection points lies at `at`.
+inline bool EndsAt(host::ObjectId part, const host::Point3d& at)
+{
+    const auto ends = wiring::ConnectPointsOfPart(part);
+    return std::any_of(ends.begin(), ends.end(),
+                       [&](const host::Point3d& end) { return end.DistanceTo(at) < 1e-6; });
+}
+
 inline host::StringList ElbowPara()
 {
     return {L"角エルボ", L"VsNo:1",  L"複線角度:0", L"複線PG:LJD120", L"W1:400",
@@ -164,40 +175,37 @@ struct EvenConnectDrawing {
 
 class EvenConnectTest : public DuctRunTest {
 protected:
+    // The plug-in's own commands, so that every branch goes to the real route move.
     void SetUp() override
     {
         DuctRunTest::SetUp();
-        Rejob() = {};
-        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
-                      RejobCall call{routeedit::RouteEditPreset(), {}};
-                      TakePresetPick();
-                      const auto answer = host::PromptString({.prompt = L"Point: "});
-                      call.pointText = answer.value;
-                      Rejob().calls.push_back(call);
-                      if (static_cast<int>(Rejob().calls.size()) - 1 == Rejob().failOnCall)
-                          host::MarkCommandFailed();
-                  }),
-                  host::Status::Ok);
+        RegisterPlugInCommands();
+        host::AddEditorReactor(&rejob);
     }
     void TearDown() override
     {
-        (void)host::CommandStack::Get().RemoveGroup(kGroup);
+        host::RemoveEditorReactor(&rejob);
+        UnregisterPlugInCommands();
         DuctRunTest::TearDown();
     }
-
-    // A route-edit command that does what the even connection asks of it: the preset piece's end
-    // goes to the preset point.
-    void UseMovingRouteEdit()
+    RejobRuns& Rejob() { return rejob; }
+    // The process state reset between cases, which also takes the plug-in's commands away,
+    // and the commands registered again.
+    void ResetKeepingCommands()
     {
-        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
-        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [] {
-                      const routeedit::RouteEditPresetValues preset = routeedit::RouteEditPreset();
-                      TakePresetPick();
-                      (void)host::PromptString({.prompt = L"Point: "});
-                      MoveEndTo(preset.object, preset.point);
-                      Rejob().calls.push_back({preset, {}});
-                  }),
-                  host::Status::Ok);
+        tarvo::ResetProcessState();
+        RegisterPlugInCommands();
+    }
+
+    // Puts the part on a locked layer, where the route move refuses it.
+    void LockPart(host::ObjectId part)
+    {
+        const auto layer = host::FindOrAddLayer(Db(), L"LOCKED-DUCT");
+        ASSERT_TRUE(layer);
+        if (auto entity = host::OpenForWrite<host::Entity>(part))
+            ASSERT_EQ(entity->SetLayer(L"LOCKED-DUCT"), host::Status::Ok);
+        if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+            ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
     }
 
     EvenConnectDrawing BuildEquipment(bool withSecondEquipment = false, std::wstring s501 = L"A01")
@@ -260,7 +268,7 @@ protected:
         ASSERT_TRUE(canvas.SavePng(host::PathToText(png)));
     }
 
-    static constexpr const wchar_t* kGroup = L"EVENCONN_TEST";
+    RejobRuns rejob;
 };
 
 }  // namespace tarvo::testing

@@ -13,6 +13,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
+#include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
@@ -20,6 +21,7 @@
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 
@@ -34,6 +36,21 @@
 
 namespace tarvo::testing {
 namespace {
+
+// The route edit's part pick, as the route-edit command starts: an armed preset pick is taken
+// without asking, and only once.
+inline void TakePresetPick()
+{
+    if (routeedit::RouteEditPreset().mode == 0)
+        return;
+    const routeedit::RouteEditPresetValues armed = routeedit::RouteEditPreset();
+    host::ObjectId picked;
+    host::ObjectId holder;
+    host::Point3d point;
+    EXPECT_EQ(PickRoutePart(picked, holder, point, L"Route part: "), kPickNormal);
+    EXPECT_EQ(holder, armed.object);
+    EXPECT_EQ(routeedit::RouteEditPreset().mode, 0) << "taken once";
+}
 
 // What the route-edit command saw on one run.
 struct SeenRun {
@@ -50,13 +67,16 @@ protected:
     void SetUp() override
     {
         EvenConnectTest::SetUp();
+        // The chain's own retry rule is tested here, so the route move is a double that fails
+        // or is cancelled on the tries a case chooses, which the real one cannot do on demand;
+        // the real move under the direct run is tested in evenconn_run_test.cpp.
+        UnregisterPlugInCommands();
         auto& stack = host::CommandStack::Get();
         ASSERT_EQ(stack.Add(kGroup, L"KX_ROUTE_EVENVONNECT", L"", {}, &EvenConn_RunNextJob),
                   host::Status::Ok);
         // A route-edit command that takes the point queued after it (as the route-edit engine's
         // drag does) and moves the preset piece's end there, or fails (is cancelled) as often
         // as failures says for that piece.
-        ASSERT_EQ(stack.Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
         ASSERT_EQ(stack.Add(kGroup, L"KX_REJOB1", L"", {}, [this] {
                       const auto preset = routeedit::RouteEditPreset();
                       TakePresetPick();
@@ -80,6 +100,12 @@ protected:
                       MoveEndTo(preset.object, preset.point);
                   }),
                   host::Status::Ok);
+    }
+
+    void TearDown() override
+    {
+        (void)host::CommandStack::Get().RemoveGroup(kGroup);
+        EvenConnectTest::TearDown();
     }
 
     // What the continuation does before it queues the command, for jobs the test builds.
@@ -130,6 +156,7 @@ protected:
     std::vector<SeenRun> runs;
     std::map<host::ObjectId, int> failures;
     bool cancelInsteadOfFail = false;
+    static constexpr const wchar_t* kGroup = L"EVENCONN_NEXT_JOB_TEST";
 };
 
 TEST_F(EvenConnectNextJob, ReroutesEveryBranchOfEveryJobAndClosesTheChain)

@@ -1,6 +1,6 @@
 // Even connection on a drawing: the branch records of an equipment, the direct run that re-routes
-// every branch through KX_REJOB1 with the state around it put back, and the continuation's job
-// list.
+// every branch through the plug-in's own route move (KX_REJOB1) with the state around it put
+// back, telling when the route move refused a branch, and the continuation's job list.
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
 #include "tarvo/duct/connect/even_connect_run.h"
@@ -155,19 +155,17 @@ TEST_F(EvenConnectDirect, ReroutesEveryBranchToItsNewPointAndRecordsTheSpacing)
 {
     struct Case {
         double pitch;
-        std::vector<std::wstring> points;  // up, mid, down in spacing order
+        std::vector<double> heights;  // of the new points on x = 500: up, mid, down
         host::StringList record;
     };
     const Case cases[] = {
-        {0, {L"500.000000,300.000000", L"500.000000,0.000000", L"500.000000,-300.000000"},
-         {L"0", L"0.000000"}},
-        {-1, {L"500.000000,400.000000", L"500.000000,0.000000", L"500.000000,-400.000000"},
-         {L"-1", L"-1.000000"}},
+        {0, {300, 0, -300}, {L"0", L"0.000000"}},
+        {-1, {400, 0, -400}, {L"-1", L"-1.000000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);
-        tarvo::ResetProcessState();
-        Rejob() = {};
+        ResetKeepingCommands();
+        Rejob().calls.clear();
         const EvenConnectDrawing d = BuildEquipment();
         ASSERT_TRUE(duct::EvenConnect(d.equipment, d.mid, c.pitch));
         ASSERT_EQ(Rejob().calls.size(), 3u);
@@ -179,7 +177,9 @@ TEST_F(EvenConnectDirect, ReroutesEveryBranchToItsNewPointAndRecordsTheSpacing)
             EXPECT_EQ(call.preset.object, order[i]);
             EXPECT_EQ(call.preset.firstMode, 1);
             EXPECT_EQ(call.preset.secondMode, 1);
-            EXPECT_EQ(call.pointText, c.points[i]);
+            EXPECT_TRUE(call.endedNormally);
+            EXPECT_LT(call.preset.point.DistanceTo({500, c.heights[i], 0}), 1e-6);
+            EXPECT_TRUE(EndsAt(order[i], {500, c.heights[i], 0})) << "moved there";
             EXPECT_EQ(EvenConnectRecordOf(order[i]), c.record);
             EXPECT_FALSE(IsErased(order[i]));
         }
@@ -207,8 +207,8 @@ TEST_F(EvenConnectDirect, LeavesOtherEquipmentAndBlockedRunsAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tarvo::ResetProcessState();
-        Rejob() = {};
+        ResetKeepingCommands();
+        Rejob().calls.clear();
         const EvenConnectDrawing d = BuildEquipment(c.secondEquipment, c.s501);
         EXPECT_EQ(duct::EvenConnect(d.equipment, c.drawnIsUp ? d.up : d.mid, 0), c.result);
         EXPECT_TRUE(Rejob().calls.empty());
@@ -236,13 +236,13 @@ TEST_F(EvenConnectDirect, ASingleBranchHasNothingToMove)
     EXPECT_EQ(duct::DuctCancelRequest(), 0);
 }
 
-TEST_F(EvenConnectDirect, PutsTheStateBackOnEveryExitEvenWhenAReRouteFails)
+TEST_F(EvenConnectDirect, PutsTheStateBackOnEveryExitAndTellsWhenAReRouteFails)
 {
     struct Case {
         const char* name;
         int osmode;
         bool hideSwitch;
-        int failOnCall;
+        int failOnCall;  // the branch (up, mid, down) the route move refuses, -1 none
     };
     const Case cases[] = {
         {"snap bit clear, hide on, all re-routed", 37, true, -1},
@@ -252,37 +252,33 @@ TEST_F(EvenConnectDirect, PutsTheStateBackOnEveryExitEvenWhenAReRouteFails)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tarvo::ResetProcessState();
-        Rejob() = {};
-        Rejob().failOnCall = c.failOnCall;
+        ResetKeepingCommands();
+        Rejob().calls.clear();
         const EvenConnectDrawing d = BuildEquipment();
+        Rejob().equipment = d.equipment;
+        const host::ObjectId order[] = {d.up, d.mid, d.down};
+        if (c.failOnCall >= 0)
+            ASSERT_NO_FATAL_FAILURE(LockPart(order[c.failOnCall]));
         ASSERT_EQ(host::SetVarInt(L"OSMODE", c.osmode), host::Status::Normal);
         SetHideSwitch(c.hideSwitch);
         DrawingAids& aids = DrawingAidValues();
         aids.distanceCorrection = 12.5;
         aids.coordinateCorrection = {20.0, 30.0};
         aids.angles = {45.0, 15.0, 30.0};
-        // What the route-edit command sees while it runs.
-        double wiringAngleDuringRun = -1;
-        int osmodeDuringRun = 0;
-        bool equipmentErasedDuringRun = false;
-        ASSERT_EQ(host::CommandStack::Get().Remove(kGroup, L"KX_REJOB1"), host::Status::Ok);
-        ASSERT_EQ(host::CommandStack::Get().Add(kGroup, L"KX_REJOB1", L"", {}, [&] {
-                      wiringAngleDuringRun = DrawingAidValues().angles[2];
-                      osmodeDuringRun = host::GetVarInt(L"OSMODE");
-                      equipmentErasedDuringRun = IsErased(d.equipment);
-                      (void)host::PromptString({.prompt = L"Point: "});
-                      Rejob().calls.push_back({routeedit::RouteEditPreset(), {}});
-                      if (static_cast<int>(Rejob().calls.size()) - 1 == Rejob().failOnCall)
-                          host::MarkCommandFailed();
-                  }),
-                  host::Status::Ok);
 
-        EXPECT_TRUE(duct::EvenConnect(d.equipment, d.mid, 0));
-        EXPECT_EQ(Rejob().calls.size(), 3u);
-        EXPECT_EQ(wiringAngleDuringRun, 0.0);
-        EXPECT_NE(osmodeDuringRun & 0x4000, 0);
-        EXPECT_TRUE(equipmentErasedDuringRun);
+        // A refused branch makes the run report failure; the other branches are still moved.
+        EXPECT_EQ(duct::EvenConnect(d.equipment, d.mid, 0), c.failOnCall < 0);
+        ASSERT_EQ(Rejob().calls.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            // What the route move saw as it started.
+            const RejobCall& call = Rejob().calls[i];
+            EXPECT_EQ(call.preset.object, order[i]);
+            EXPECT_EQ(call.wiringAngle, 0.0);
+            EXPECT_NE(call.osmode & 0x4000, 0);
+            EXPECT_TRUE(call.equipmentErased);
+            EXPECT_EQ(call.endedNormally, i != c.failOnCall);
+        }
 
         EXPECT_EQ(host::GetVarInt(L"OSMODE"), c.osmode);
         EXPECT_EQ(IsHideSwitchOn(), c.hideSwitch);
@@ -291,10 +287,14 @@ TEST_F(EvenConnectDirect, PutsTheStateBackOnEveryExitEvenWhenAReRouteFails)
         EXPECT_EQ(aids.angles, (std::array<double, 3>{45.0, 15.0, 30.0}));
         for (const host::ObjectId id : {d.equipment, d.up, d.mid, d.down, d.upElbow, d.downElbow})
             EXPECT_FALSE(IsErased(id));
-        // The branch whose re-route failed carries no record; the others do.
-        const host::ObjectId order[] = {d.up, d.mid, d.down};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(EvenConnectRecordOf(order[i]).empty(), i == c.failOnCall) << i;
+        // The branch whose re-route failed carries no record and stays; the others do and moved.
+        const double heights[] = {300, 0, -300};
+        const double before[] = {500, 100, -200};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(EvenConnectRecordOf(order[i]).empty(), i == c.failOnCall);
+            EXPECT_TRUE(EndsAt(order[i], {500, i == c.failOnCall ? before[i] : heights[i], 0}));
+        }
     }
 }
 
@@ -319,7 +319,8 @@ TEST_F(EvenConnectDirect, TheRouteRecordsEntryReachesTheRunOnceInstalled)
     duct::InstallEvenConnect();
     EXPECT_TRUE(DuctCore_EvenConnect(d.equipment, d.mid, 0, -1.0, 0));
     ASSERT_EQ(Rejob().calls.size(), 3u);
-    EXPECT_EQ(Rejob().calls[0].pointText, L"500.000000,400.000000");
+    EXPECT_LT(Rejob().calls[0].preset.point.DistanceTo({500, 400, 0}), 1e-6);
+    EXPECT_TRUE(EndsAt(d.up, {500, 400, 0}));
     EXPECT_EQ(EvenConnectRecordOf(d.mid), (host::StringList{L"-1", L"-1.000000"}));
     tarvo::ResetProcessState();
     EXPECT_FALSE(DuctCore_EvenConnect(d.equipment, d.mid, 0, 0.0, 0)) << "the reset takes it back";

@@ -132,6 +132,7 @@ TEST_F(LastPartCompareTest, APieceTurnedIn3DHoldsTheLevel)
 {
     RectangularRoute(2500);
     const host::ObjectId piece = duct->DuctPiece(L"RT-D09", {0, 0, 0}, {1000, 0, 0}, 400, 300, 2000);
+    duct->TurnIn3D(piece);
     Palette().m_nLevelChangeFlag = 1;
     const auto result = Compare(piece);
     EXPECT_EQ(result.levelChanged, 0);

@@ -127,6 +127,7 @@ TEST_F(RouteContinueRefusalTest, EachRefusedJoinShowsItsInformationBoxAndTheRout
         StraightPart(L"RT-S04", {2500, 7000, 0}, {{2000, 7000, 0}, {3000, 7000, 0}});
     ASSERT_NO_FATAL_FAILURE(LinkToPlanPieceAt(lastPiece, 0.0));
     ASSERT_NO_FATAL_FAILURE(LinkToPlanPieceAt(otherAxis, 3000.0));
+    duct->TurnIn3D(run.piece1);
     struct Case {
         const char* what;
         bool section;

@@ -107,6 +107,8 @@ TEST_F(RouteRiseChainTest, TheRepairWalksThroughTheFittingsToTheFirstStraightPie
         const host::ObjectId reached =
             c.reachedHas3D ? duct->DuctPiece(L"RT-W" + n, {0, y, 0}, {1000, y, 0}, 400, 300, 2500)
                            : Straight(L"RT-W" + n, {0, y, 0}, {1000, y, 0});
+        if (c.reachedHas3D)
+            duct->TurnIn3D(reached);
         const host::ObjectId elbow = duct->Fitting(
             L"RBL-W" + n, {1200, y, 0}, {{1000, y, 0}, {1200, y + 200, 0}}, {}, 400, 300, 2500);
         const host::ObjectId end = Straight(L"RT-V" + n, {1200, y + 200, 0}, {1200, y + 2000, 0});

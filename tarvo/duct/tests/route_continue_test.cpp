@@ -217,6 +217,7 @@ TEST_F(RouteContinueTest, TheSegmentLineFollowsTheDragsBaseOnlyWhereTheRouteUpda
 
 TEST_F(RouteContinueTest, RefusedJoinsShowAnInformationBoxAndTheRouteGoesOn)
 {
+    duct->TurnIn3D(run.piece1);
     struct Case {
         const char* name;
         bool rising;

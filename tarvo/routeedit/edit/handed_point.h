@@ -3,9 +3,10 @@
 
 namespace tarvo::routeedit {
 
-// Drops the current document's next sent text when it is a point, as the answer a chain sent
-// after the command that was to take it: a route move that refused the handed route never read
-// it, and left waiting it would run at the command prompt. Whether one was dropped.
+// Drops the point a chain handed with the route that the route move left unread: the current
+// document's next sent text when it is a point (sent after the command, it would run at the
+// command prompt), or a point waiting as the command's own answer (run with its answers, the
+// chain would take the untaken answer as a normal end). Whether one was dropped.
 bool DropHandedPointLeftWaiting();
 
 }  // namespace tarvo::routeedit
