@@ -58,9 +58,6 @@ inline constexpr std::string_view k3DModelView = "3D model view of routes and eq
 
 // Work still to come, by the opening words of the title it is filed under.
 inline constexpr std::string_view kPipeFoundations = "Pipe route foundations";
-inline constexpr std::string_view kPipePiecesRebuilt =
-    "Straight pipe pieces rebuilt along new lines with their size and height notes, route-mark "
-    "pieces stretched to length";
 inline constexpr std::string_view kPipePaletteWindow = "The pipe palette";
 inline constexpr std::string_view kPartsPreviewPane = "The parts preview pane";
 inline constexpr std::string_view kPartPlacing =
