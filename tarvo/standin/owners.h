@@ -84,8 +84,6 @@ inline constexpr std::string_view kBoxRoutes = "Box routes of pits joined by slo
 inline constexpr std::string_view kRouteIdentity =
     "Route pieces keep their notes, hidden-line gaps and identity when they are redrawn, rebuilt "
     "or replaced";
-inline constexpr std::string_view kRouteReworkMenu =
-    "Reworking a drawn route from the route-edit menu";
 inline constexpr std::string_view kHiddenLines =
     "Hidden lines and break marks for the user: settings, hiding by selection, pick and rectangle, "
     "swapping, revival, the hidden-line tool and dialogs, route clipping, and the hidden_lines "

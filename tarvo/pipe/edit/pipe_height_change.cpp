@@ -4,6 +4,7 @@
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/edit/level_change45.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 
@@ -76,6 +77,16 @@ void PipeComn_PipeHeightChange(double height, host::ObjectIdList located,
                                std::vector<host::Point3d> points, host::ObjectIdList* parents,
                                host::ObjectIdList* branches)
 {
+    tarvo::pipe::ChangePipeHeight(height, std::move(located), std::move(points), parents, branches,
+                                  {});
+}
+
+namespace tarvo::pipe {
+
+void ChangePipeHeight(double height, host::ObjectIdList located, std::vector<host::Point3d> points,
+                      host::ObjectIdList* parents, host::ObjectIdList* branches,
+                      LevelChangeForm form)
+{
     const std::wstring reference =
         located.empty() ? std::wstring{} : tarvo::pipe::PartAttribute(located.front(), L"$TCB");
     const HeightChangeScope scope;
@@ -99,8 +110,12 @@ void PipeComn_PipeHeightChange(double height, host::ObjectIdList located,
     }
     CPipeRoot root;
     root.mode = 0;
-    (void)tarvo::pipe::RegenerateLevelFittings(root, height, located, std::move(points), parents,
-                                               branches);
+    if (form.fortyFive)
+        (void)MakeLevelChange45(root, height, located, std::move(points), parents, branches,
+                                form.freeAngle, nullptr);
+    else
+        (void)RegenerateLevelFittings(root, height, located, std::move(points), parents,
+                                      branches);
     if (!gas.rows.empty()) {
         for (host::ObjectId id : QueuedParts()) {
             if (id.IsErased() || PipeComn_SelectGasData(id, criteria, gas.rows) != -1)
@@ -117,3 +132,5 @@ void PipeComn_PipeHeightChange(double height, host::ObjectIdList located,
     }
     PipeComn_AdjustReferenceHeights(reference, QueuedParts(), 0, height);
 }
+
+}  // namespace tarvo::pipe

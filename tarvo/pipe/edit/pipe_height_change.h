@@ -16,3 +16,19 @@
 void PipeComn_PipeHeightChange(double height, host::ObjectIdList located,
                                std::vector<host::Point3d> points, host::ObjectIdList* parents,
                                host::ObjectIdList* branches);
+
+namespace tarvo::pipe {
+
+// How the moved parts meet those that keep their height: through the regenerated vertical
+// level-change fittings, or through 45-degree rises (freeAngle: a slope at any angle).
+struct LevelChangeForm {
+    bool fortyFive = false;
+    int freeAngle = 0;
+};
+
+// The height change above with the level changes of form.
+void ChangePipeHeight(double height, host::ObjectIdList located, std::vector<host::Point3d> points,
+                      host::ObjectIdList* parents, host::ObjectIdList* branches,
+                      LevelChangeForm form);
+
+}  // namespace tarvo::pipe
