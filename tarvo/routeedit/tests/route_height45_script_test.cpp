@@ -140,6 +140,26 @@ protected:
                height + "\"\n@ui #10020 10021 click\n";
     }
 
+    // The saved drawing audited by an independent reader, and the anonymous blocks nothing
+    // references any more (the replaced fittings' must go with them); the complaints, empty
+    // when clean.
+    std::string SavedAudit() const
+    {
+        const fs::path folder = Root() / "saved";
+        fs::create_directories(folder);
+        fs::copy_file(Root() / "out.dxf", folder / "out.dxf", fs::copy_options::overwrite_existing);
+        const fs::path tools = fs::path(KX_SOURCE_ROOT) / "tools";
+        std::string complaints;
+        if (host::test::RunReaderScript(tools / "audit_dxf.py", {folder.string()},
+                                        Root() / "audit.txt") != 0)
+            complaints += ReadBytes(Root() / "audit.txt");
+        if (host::test::RunReaderScript(tools / "testing" / "unreferenced_blocks.py",
+                                        {(folder / "out.dxf").string(), "*U"},
+                                        Root() / "orphans.txt") != 0)
+            complaints += "unreferenced blocks: " + ReadBytes(Root() / "orphans.txt");
+        return complaints;
+    }
+
     std::unique_ptr<pipe::testing::PipeRouteBuilder> pipes;
     std::string transcript;
 };
@@ -249,6 +269,7 @@ TEST_F(RouteHeight45ScriptTest, APipeBranchRisesThroughAFortyFiveDegreeTeeAndElb
     EXPECT_EQ(saved.Height(run.beyond), L"1300");
     EXPECT_EQ(saved.Height(run.mainLeft), L"1000");
     EXPECT_EQ(saved.Height(run.mainRight), L"1000");
+    EXPECT_EQ(SavedAudit(), "");
 }
 
 // The whole change is one step: UNDO 1 gives the drawing back as it was.
@@ -318,6 +339,7 @@ TEST_F(RouteHeight45ScriptTest, ARoundDuctBranchRisesThroughAFortyFiveDegreeTeeA
     EXPECT_EQ(saved.Height(run.beyond), L"2800");
     EXPECT_EQ(saved.Height(run.mainLeft), L"2500");
     EXPECT_EQ(saved.Height(run.mainRight), L"2500");
+    EXPECT_EQ(SavedAudit(), "");
 }
 
 }  // namespace
