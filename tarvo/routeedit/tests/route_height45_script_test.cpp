@@ -4,6 +4,7 @@
 // tee at the old height, a slope, a 45-degree elbow at the new one), the parts beyond it follow,
 // and the main route keeps its height. With 任意角接続 the whole first piece becomes the slope.
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/duct/rework/height45_change.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/level_library_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
@@ -340,6 +341,22 @@ TEST_F(RouteHeight45ScriptTest, ARoundDuctBranchRisesThroughAFortyFiveDegreeTeeA
     EXPECT_EQ(saved.Height(run.mainLeft), L"2500");
     EXPECT_EQ(saved.Height(run.mainRight), L"2500");
     EXPECT_EQ(SavedAudit(), "");
+}
+
+// Only round ducts take 45-degree offsets: the entry handed a rectangular shape flag (which
+// KX_REJOB4 never hands it) changes nothing and says so.
+TEST_F(RouteHeight45ScriptTest, ARectangularShapeFlagChangesNothing)
+{
+    const BranchRun run = RoundDuctRun();
+    host::ObjectIdList listA{run.tee, run.branch, run.elbow, run.beyond};
+    host::ObjectIdList listB{run.mainLeft, run.mainRight};
+    EXPECT_EQ(DuctCore_ChangeDuctHeight45(1, 2800, {run.branch}, {{1000, 500, 0}}, listA, listB),
+              -1);
+    const Saved drawing(Db());
+    EXPECT_TRUE(drawing.Named(L"RB45").empty());
+    for (host::ObjectId part :
+         {run.mainLeft, run.tee, run.mainRight, run.branch, run.elbow, run.beyond})
+        EXPECT_EQ(drawing.Height(part), L"2500");
 }
 
 }  // namespace
