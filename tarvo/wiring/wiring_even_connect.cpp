@@ -37,11 +37,11 @@ bool WiringS501Taken(host::ObjectId equipment)
 }
 
 // Re-routes one route with KX_REJOB1 from the preset pick; the point goes as an answer of its
-// own, from finite numbers in the C locale's notation.
-void RerouteWiring(const ConnectRecord& record)
+// own, from finite numbers in the C locale's notation. True when the command ended normally.
+bool RerouteWiring(const ConnectRecord& record)
 {
     if (!std::isfinite(record.newPoint.x) || !std::isfinite(record.newPoint.y))
-        return;
+        return false;
     auto& preset = tarvo::routeedit::RouteEditPreset();
     preset.mode = 1;
     preset.object = record.piece;
@@ -49,8 +49,9 @@ void RerouteWiring(const ConnectRecord& record)
     tarvo::wiring::RouteEditAutoFlag() = 1;
     const std::vector<std::wstring> tokens = {
         L"KX_REJOB1", host::Format(L"%lf,%lf", record.newPoint.x, record.newPoint.y)};
-    (void)host::RunCommandTokens(tokens);
+    const bool ended = host::RunCommandTokens(tokens) == host::Status::Ok;
     tarvo::wiring::RouteEditAutoFlag() = 0;
+    return ended;
 }
 
 void WriteWiringSpreadRecord(host::ObjectId route, double pitch)
@@ -119,6 +120,7 @@ bool WiringEvenConnect(host::ObjectId equipment, host::ObjectId route, int /*unu
     if (!BuildSiblingRecords(equipment, siblings, records))
         return false;
     PlaceEvenConnectPoints(records, sides[side], pitch);
+    bool everyRouteMoved = true;
     {
         duct::EvenConnectRunGuard guard(equipment);
         for (const ConnectRecord& record : records) {
@@ -133,9 +135,12 @@ bool WiringEvenConnect(host::ObjectId equipment, host::ObjectId route, int /*unu
             guard.Unerase(record.piece);
             if (!record.junction.IsNull())
                 guard.Unerase(record.junction);
-            if (record.moved)
-                RerouteWiring(record);
-            WriteWiringSpreadRecord(record.piece, pitch);
+            // A route the route-edit command could not re-route keeps no record of a spreading
+            // it did not get.
+            if (record.moved && !RerouteWiring(record))
+                everyRouteMoved = false;
+            else
+                WriteWiringSpreadRecord(record.piece, pitch);
         }
     }
     host::ObjectIdList pieces;
@@ -151,7 +156,7 @@ bool WiringEvenConnect(host::ObjectId equipment, host::ObjectId route, int /*unu
     for (const ConnectRecord& record : records)
         (void)KxceComn_HideUnderObject(equipment, record.piece, nullptr, false);
     EvenConnectDoneFlag() = 1;
-    return true;
+    return everyRouteMoved;
 }
 
 }  // namespace tarvo::wiring

@@ -16,7 +16,9 @@ namespace tarvo::wiring {
 // crossed or a sibling leads to other equipment; true when spread or with nothing to spread.
 // EqualDivisionFlag is set (pitch 0 or less) whatever follows. While the routes are re-routed
 // the equipment and the routes are away (not recorded for undo), the drawing aids are 0, OSMODE
-// bit 0x4000 is on and the hidden-line switch off; all come back on every way out.
+// bit 0x4000 is on and the hidden-line switch off; all come back on every way out. Once the
+// routes are taken apart the run always completes; it is then false when the route-edit command
+// did not end normally for some route (that route keeps no record and stays where it was).
 bool WiringEvenConnect(host::ObjectId equipment, host::ObjectId route, int unused, double pitch,
                        bool skipS501);
 

@@ -6,7 +6,8 @@
 // recorded as spread by equal division, and the two off the panel's own connection point marked in
 // its block; the host's ERASE of one of them spreads the other two to the face's thirds through the
 // repair after ERASE, one run of the finishing command and one route move each, inside one undo
-// group.
+// group. A route the route move refuses (on a locked layer, or turned in 3D) keeps no spread record and stays
+// where it was, while the other is spread and the run reports the failure.
 #include "host_command_fixture.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -17,6 +18,7 @@
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_route_drag.h"
 #include "tarvo/wiring/wiring_view.h"
+#include "tarvo/wiring/wiring_even_connect.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 
 #include "hostutil/xdata_core.h"
@@ -25,12 +27,14 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/ids.h"
+#include "host/db/layer_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
+#include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
@@ -38,8 +42,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -221,6 +227,76 @@ protected:
         (void)hostutil::ReadXDataStrings(route, L"KX_EVENCONNECT", items);
         return items;
     }
+    // The first route drawn alone at the panel's connection point (nothing to spread), made one
+    // the route move refuses when asked; the second drawn over it with even connection off. OSMODE is then
+    // 37 and no route move counted.
+    enum class Refusal { None, LockedLayer, TurnedIn3D };
+    std::pair<host::ObjectId, host::ObjectId> TwoRoutesAtThePoint(Refusal refusal)
+    {
+        const host::ObjectId first = DrawRouteToPanel(5000, 1500);
+        EXPECT_TRUE(SpreadRecordOf(first).empty()) << "alone at the panel: nothing to spread";
+        if (refusal == Refusal::LockedLayer)
+            LockRoute(first);
+        if (refusal == Refusal::TurnedIn3D)
+            EXPECT_EQ(hostutil::WriteXDataStrings(first, L"KX_ROTATE3D", {L"0", L"0", L"0"}),
+                      hostutil::XDataWrite::Written);
+        SetEvenConnection(false);
+        const host::ObjectId second = DrawRouteToPanel(4500, 1500);
+        if (!first.IsNull() && !second.IsNull())
+            ExpectHeights(EndHeights({first, second}), {1500, 1500});
+        EXPECT_TRUE(SpreadRecordOf(second).empty());
+        EXPECT_EQ(host::SetVarInt(L"OSMODE", 37), host::Status::Normal);
+        rejobs.ended = 0;
+        return {first, second};
+    }
+    static void ExpectRecordOfEqualDivision(host::ObjectId route)
+    {
+        const host::StringList record = SpreadRecordOf(route);
+        EXPECT_EQ(std::vector<std::wstring>(record.begin(), record.end()),
+                  (std::vector<std::wstring>{L"1", L"0.000000"}));
+    }
+    // The direct spread of the second route: the first route's move is refused, so the run
+    // reports failure; the first keeps no record and stays at the connection point, the second
+    // is moved to one of the face's thirds and recorded.
+    void ExpectFirstRefused(host::ObjectId first, host::ObjectId second)
+    {
+        EXPECT_FALSE(wiring::WiringEvenConnect(panel, second, 0, 0.0, false))
+            << "the caller learns a route was refused";
+        EXPECT_EQ(rejobs.ended, 1) << "only the second route's move ended normally";
+        EXPECT_TRUE(SpreadRecordOf(first).empty()) << "no record of a spreading it did not get";
+        ExpectHeights(EndHeights({first}), {1500});
+        ExpectRecordOfEqualDivision(second);
+        const double third = kFaceLength / 3;
+        const double end = EndHeights({second}).front();
+        EXPECT_TRUE(std::abs(end - (kFaceBottom + third)) < 1e-6 ||
+                    std::abs(end - (kFaceBottom + 2 * third)) < 1e-6)
+            << end;
+        ExpectStartsKept({first, second}, {5000, 4500});
+        ExpectStatePutBack();
+    }
+    // The run finished and put its state back, a route refused or not.
+    void ExpectStatePutBack()
+    {
+        EXPECT_TRUE(host::OpenForRead<host::BlockReference>(panel)) << "the panel is back";
+        EXPECT_EQ(host::GetVarInt(L"OSMODE"), 37);
+        EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
+    }
+    // Puts the route on a locked layer, which the route move refuses.
+    void LockRoute(host::ObjectId route)
+    {
+        const auto layer = host::FindOrAddLayer(Db(), L"LOCKED-WIRING");
+        ASSERT_TRUE(layer);
+        if (auto entity = host::OpenForWrite<host::Entity>(route))
+            ASSERT_EQ(entity->SetLayer(L"LOCKED-WIRING"), host::Status::Ok);
+        if (auto record = host::OpenForWrite<host::LayerRecord>(*layer))
+            ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+    }
+    void SetEvenConnection(bool on)
+    {
+        ASSERT_TRUE(palette->ApplyAction(host::UiAction{
+            .controlId = ids::kEqualConnect, .verb = host::UiVerb::Check, .value = on ? 1 : 0}));
+        host::PumpUntilIdle();
+    }
     static void ExpectHeights(const std::vector<double>& seen, const std::vector<double>& wanted)
     {
         ASSERT_EQ(seen.size(), wanted.size());
@@ -277,6 +353,40 @@ TEST_F(WiringRoomSpreadTest, ThreeRoutesEndAtTheQuarterPointsAndAfterAnEraseTheO
     EXPECT_EQ(host::UndoGroupDepth(Db()), 0);
     auto reference = host::OpenForRead<host::BlockReference>(panel);
     EXPECT_TRUE(reference) << "the panel is back after its batch";
+}
+
+// The first route drawn alone at the panel's connection point (nothing to spread), on a locked
+// layer when asked; the second drawn over it with even connection off. Answers both routes.
+TEST_F(WiringRoomSpreadTest, ADirectSpreadMovesAndRecordsBothRoutesAndReportsSuccess)
+{
+    const auto [first, second] = TwoRoutesAtThePoint(Refusal::None);
+    ASSERT_FALSE(first.IsNull() || second.IsNull());
+
+    EXPECT_TRUE(wiring::WiringEvenConnect(panel, second, 0, 0.0, false));
+
+    EXPECT_EQ(rejobs.ended, 2);
+    ExpectRecordOfEqualDivision(first);
+    ExpectRecordOfEqualDivision(second);
+    const double third = kFaceLength / 3;
+    ExpectHeights(EndHeights({first, second}), {kFaceBottom + third, kFaceBottom + 2 * third});
+    ExpectStartsKept({first, second}, {5000, 4500});
+    ExpectStatePutBack();
+}
+
+// A route on a locked layer, or one turned in 3D (where a record could still be written), is
+// refused by the route move.
+TEST_F(WiringRoomSpreadTest, ARouteOnALockedLayerKeepsNoRecordAndTheRunReportsIt)
+{
+    const auto [first, second] = TwoRoutesAtThePoint(Refusal::LockedLayer);
+    ASSERT_FALSE(first.IsNull() || second.IsNull());
+    ExpectFirstRefused(first, second);
+}
+
+TEST_F(WiringRoomSpreadTest, ARouteTurnedIn3DKeepsNoRecordAndTheRunReportsIt)
+{
+    const auto [first, second] = TwoRoutesAtThePoint(Refusal::TurnedIn3D);
+    ASSERT_FALSE(first.IsNull() || second.IsNull());
+    ExpectFirstRefused(first, second);
 }
 
 }  // namespace

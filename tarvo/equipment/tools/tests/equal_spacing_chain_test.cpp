@@ -5,11 +5,13 @@
 // the piece.
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
+#include "tarvo/app/command_registration.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/wiring/even_conn_points.h"
 
 #include "hostutil/command_state.h"
 #include "hostutil/xdata.h"
@@ -19,6 +21,10 @@
 #include "host/editor/editor_reactors.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -181,12 +187,17 @@ TEST_F(EqualSpacingChainTest, ACancelledMoveEndsTheChainAndShowsTheEquipmentAgai
 }
 
 // Wiring routes at the face are the wiring engine's: its even connection spreads them in equal
-// division and marks each one; nothing is queued for the route edit.
+// division, each moved by the route move, and marks each one; nothing is queued for the route
+// edit.
 TEST_F(EqualSpacingChainTest, WiringRoutesAtTheFaceGoToTheWiringEvenConnection)
 {
     BuildBunchedRoutes(L"E-01", 3);
+    // The even connection runs the plug-in's own route move; a route it does not move is not
+    // marked.
+    RegisterPlugInCommands();
     Queue({Face(box, box.bottom), host::EnterKey{}});
     Run(&RunKikiEqualityCommand);
+    UnregisterPlugInCommands();
     EXPECT_TRUE(TakeSentCommands().empty());
     EXPECT_TRUE(EqualSpacing().queue.empty());
     EXPECT_EQ(EqualSpacing().equalFlag, 0);
@@ -197,6 +208,17 @@ TEST_F(EqualSpacingChainTest, WiringRoutesAtTheFaceGoToTheWiringEvenConnection)
         ASSERT_FALSE(marked->empty());
         EXPECT_EQ(marked->front(), L"1") << "equal division";
     }
+    // The face runs from x -300 to 300: its quarter points, each route's end still on the face.
+    std::vector<double> ends;
+    for (const host::ObjectId piece : pieces)
+        for (const host::Point3d& end : wiring::ConnectPointsOfPart(piece))
+            if (std::abs(end.y + 200) < 1e-6)
+                ends.push_back(end.x);
+    std::sort(ends.begin(), ends.end());
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_NEAR(ends[0], -150, 1e-6);
+    EXPECT_NEAR(ends[1], 0, 1e-6);
+    EXPECT_NEAR(ends[2], 150, 1e-6);
 }
 
 TEST_F(EqualSpacingChainTest, AFaceWithoutRoutesAsksAgainAndEscapeChangesNothing)
