@@ -82,6 +82,7 @@
 #include "tarvo/routeedit/edit/wire_group_hit.h"
 #include "tarvo/routeedit/rework/route_slope_commands.h"
 #include "tarvo/routeedit/rework/route_height_rework.h"
+#include "tarvo/routeedit/rework/route_size_change.h"
 #include "tarvo/routeedit/edit/route_move_commands.h"
 #include "tarvo/routeedit/edit/route_edit_hub.h"
 #include "tarvo/routeedit/edit/route_edit_debug.h"
@@ -254,6 +255,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_SLOPE_LUMP", &routeedit::SlopeLumpCommand},
     {L"KX_REJOB2", &RouteEdit_ChangeHeight},
     {L"KX_REJOB4", &RouteEdit_ChangeHeight45},
+    {L"KX_REJOB3", &RouteEdit_ChangeSize},
     {L"KX_REJOB1", &routeedit::RunRouteMoveCommand},
     {L"KX_REJOB6", &routeedit::RunFlangeMoveCommand},
     {L"KX_ROOT_MOVEKIKISETTLE", &routeedit::RunSettleMoveCommand},

@@ -207,7 +207,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_KDUCT_CHANGE", owner::kFlexiblePalettes},
     {L"KX_KDUCT_CURSEC", owner::kFlexiblePalettes},
     {L"KX_KIKI_CIRCUMFERENCE", owner::kRouteEditEngine},
-    {L"KX_REJOB3", owner::kRouteEditEngine},
     {L"KX_REJOB5", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIP", owner::kRouteEditEngine},
     {L"KX_ROOT_CLIPLOC", owner::kRouteEditEngine},

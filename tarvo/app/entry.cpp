@@ -13,6 +13,7 @@
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
+#include "tarvo/routeedit/rework/route_size_change_engines.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
@@ -124,6 +125,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The height pick the palettes, the route rework and the common height pick call.
     routeedit::InstallRouteHeightPick();
     routeedit::InstallRouteHeightEngines();
+    routeedit::InstallRouteSizeEngines();
     duct::InstallEngineFittingCalculator();
     duct::InstallEvenConnect();
     // The planning and the builder a branch joined to a route piece at another height takes.

@@ -118,6 +118,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
+#include "tarvo/routeedit/rework/route_size_change_engines.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
@@ -234,6 +235,8 @@ void ResetProcessState()
     routeedit::InstallRouteHeightPick();
     routeedit::ResetRouteHeightEngines();
     routeedit::InstallRouteHeightEngines();
+    routeedit::ResetRouteSizeEngines();
+    routeedit::InstallRouteSizeEngines();
     routeedit::ResetRouteEditPreset();
     routeedit::ResetRouteEditFlags();
     routeedit::ResetRouteEditState();

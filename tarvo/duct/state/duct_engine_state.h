@@ -500,13 +500,17 @@ struct DuctEngineState {
         double widthA = 0.0, depthA = 0.0, widthB = 0.0, depthB = 0.0;
         int fittingCode = 0;
     } continuedLegs;
-    // 1 while the size change rework restyles parts (it keeps the current layer's members).
+    // DuctSizeChangeSwitch: 1 while the size change rework restyles parts (it keeps the current
+    // layer's members); the route size change sets it for the time of its duct change.
     int sizeChangeRework = 0;
     // The duct change command's shape replacement: 1 rectangular, 2 round, 0 none.
     int shapeReplacement = 0;
     // The drawing-mode switch of the route engines; the rack straight-piece counterpart clears
     // it around its drawing call and puts it back.
     int routeDrawingMode = 0;
+    // StandSizeChangeSwitch: 1 while a size change works on a stand symbol, for the fitting
+    // generation; the route size change sets it for the time of its duct change.
+    int standSizeChangeSwitch = 0;
 };
 
 DuctEngineState& DuctEngine();

@@ -14,4 +14,18 @@ void ResetReworkRelay()
     PendingReworkRelay() = ReworkRelay{};
 }
 
+bool TakeRelayedPick(ReworkPick& pick)
+{
+    const ReworkRelay& relay = PendingReworkRelay();
+    if (relay.part.IsNull())
+        return false;
+    pick.part = relay.part;
+    pick.point = {relay.point.x, relay.point.y, 0.0};
+    pick.routeKind = relay.routeKind;
+    pick.shapeFlag = relay.shapeFlag;
+    pick.flexible = relay.flexibleFlag;
+    ResetReworkRelay();
+    return true;
+}
+
 }  // namespace tarvo::routeedit

@@ -24,4 +24,16 @@ struct ReworkRelay {
 ReworkRelay& PendingReworkRelay();
 void ResetReworkRelay();
 
+// A rework's pick: the part and what the pick tells of it.
+struct ReworkPick {
+    host::ObjectId part;
+    host::Point3d point;
+    int routeKind = 0;
+    int shapeFlag = 0;
+    int flexible = 0;
+};
+
+// The pending relay taken as the pick (at height 0) and cleared; false when none is pending.
+bool TakeRelayedPick(ReworkPick& pick);
+
 }  // namespace tarvo::routeedit

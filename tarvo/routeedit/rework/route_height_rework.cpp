@@ -181,13 +181,7 @@ RunEnd ChangeRun45(int routeKind, int shapeFlag, host::ObjectId part, const host
 }
 
 // One pick of KX_REJOB2: the part and what the pick tells of it.
-struct HeightPick {
-    host::ObjectId part;
-    host::Point3d point;
-    int routeKind = 0;
-    int shapeFlag = 0;
-    int flexible = 0;
-};
+using HeightPick = tarvo::routeedit::ReworkPick;
 
 // Picks a piece for KX_REJOB2; false (after 2025 for a piece turned in 3D) when the run ends.
 bool PickPiece(HeightPick& pick)
@@ -335,16 +329,9 @@ RunEnd ChangeRoute(const HeightPick& first)
 // ends (cancelled, refused or handed to the plan drawing).
 bool TakeFirstPick(HeightPick& pick)
 {
-    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
-    if (!relay.part.IsNull()) {
-        pick.part = relay.part;
-        pick.point = {relay.point.x, relay.point.y, 0.0};
-        pick.routeKind = relay.routeKind;
-        pick.shapeFlag = relay.shapeFlag;
-        pick.flexible = relay.flexibleFlag;
-        tarvo::routeedit::ResetReworkRelay();
+    if (tarvo::routeedit::TakeRelayedPick(pick))
         return true;
-    }
+    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
     if (!PickPiece(pick))
         return false;
     if (RouteEdit_RelayToPlan(pick.part, L"KX_REJOB2", pick.point, pick.routeKind,

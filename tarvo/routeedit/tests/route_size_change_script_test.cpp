@@ -1,0 +1,205 @@
+// KX_REJOB3 as the user meets it in hostcad with the plug-in loaded on the sample installation: a
+// 50A run of three pieces and two elbows drawn from the pipe palette is picked, 65 is chosen in
+// the value dialog and the saved drawing, read back with an independent reader, holds the run at
+// 65 with its elbows in their places; a rectangular duct drawn from the duct palette takes a new
+// width and height on the picked piece and its elbow.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+namespace size_change_job {
+
+class RouteSizeChangeScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        // The sample settings name their folders from the working folder ("data\\System").
+        sample = Root() / "data";
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", sample, fs::copy_options::recursive);
+        fs::create_directories(Root() / "out");
+    }
+    host::test::HostcadRun Run(const std::string& script, const fs::path& saved,
+                               const fs::path& open = {})
+    {
+        const fs::path handOver = sample / "Temp" / "Kx_Edition.ekx";
+        WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
+        fs::permissions(handOver, fs::perms::owner_read | fs::perms::owner_write);
+        WriteBytes(Root() / "job.scr", script);
+        std::vector<std::string> args{"--root", sample.string(), "--load", KX_TARVO_MODULE_PATH};
+        if (!open.empty())
+            args.insert(args.end(), {"--open", open.string()});
+        args.insert(args.end(),
+                    {"--script", (Root() / "job.scr").string(), "--save-as", saved.string()});
+        const fs::path before = fs::current_path();
+        fs::current_path(Root());
+        host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        fs::current_path(before);
+        return run;
+    }
+    std::set<std::string> Describe(const fs::path& drawing)
+    {
+        return host::test::DescribedFacts(fs::path(KX_SOURCE_ROOT) / "tarvo" / "pipe" / "tests" /
+                                              "data" / "scripts" / "describe_route_parts.py",
+                                          drawing, Root() / (drawing.stem().string() + ".txt"));
+    }
+    // A 50A run from the pipe palette: (0,0)-(3000,0), elbow, (3000,0)-(3000,4000), elbow,
+    // (3000,4000)-(6000,4000), saved as drawn.dxf.
+    std::set<std::string> DrawPipeRun()
+    {
+        const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
+                               "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                               "@ui \"配管\" 357 select \"50\"\n"
+                               "KX_MAKE_PIPE\n0,0\n@move 1500,0\n3000,0\n@move 3000,2000\n"
+                               "3000,4000\n@move 4500,4000\n6000,4000\n@esc\n",
+                               Root() / "drawn.dxf");
+        EXPECT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
+        return Describe(Root() / "drawn.dxf");
+    }
+    // The handles of the parts whose names begin with prefix.
+    static std::vector<std::string> Handles(const std::set<std::string>& facts,
+                                            const std::string& prefix)
+    {
+        std::vector<std::string> handles;
+        for (const std::string& fact : facts) {
+            if (!fact.starts_with("part "))
+                continue;
+            const std::size_t blank = fact.find(' ', 5);
+            if (fact.compare(blank + 1, prefix.size(), prefix) == 0)
+                handles.push_back(fact.substr(5, blank - 5));
+        }
+        return handles;
+    }
+
+    fs::path sample;
+};
+
+TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)
+{
+    const std::set<std::string> before = DrawPipeRun();
+    const std::vector<std::string> pieces = Handles(before, "RT");
+    const std::vector<std::string> elbows = Handles(before, "RBL");
+    ASSERT_EQ(pieces.size(), 3u) << ::testing::PrintToString(before);
+    ASSERT_EQ(elbows.size(), 2u) << ::testing::PrintToString(before);
+
+    const fs::path saved = Root() / "out" / "changed.dxf";
+    const auto run = Run("KX_REJOB3\n@pick 3000,2000\n@ui #10020 10032 select \"65\"\n"
+                         "@ui #10020 10021 click\n",
+                         saved, Root() / "drawn.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("経路を選択 または [確認情報削除(D)]:"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("サーチできませんでした"), std::string::npos) << run.out;
+    const std::set<std::string> facts = Describe(saved);
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        EXPECT_TRUE(facts.contains("attr " + piece + " S120 65"));
+        EXPECT_FALSE(facts.contains("attr " + piece + " S120 50"));
+        EXPECT_TRUE(facts.contains("note " + piece + " 65A"));
+        EXPECT_FALSE(facts.contains("note " + piece + " 50A"));
+    }
+    for (const std::string& elbow : elbows) {
+        SCOPED_TRACE(elbow);
+        EXPECT_TRUE(facts.contains("attr " + elbow + " SSP1 65x65"));
+        for (const std::string& fact : before)
+            if (fact.starts_with("port " + elbow + " "))
+                EXPECT_TRUE(facts.contains(fact)) << fact;
+    }
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
+// 区間指定: the middle piece picked, then an end piece on either side of it; the stretch between
+// the two takes 65, the piece outside it keeps 50.
+TEST_F(RouteSizeChangeScriptTest, ARangeChangesTheStretchUpToTheSecondPickOnEitherSide)
+{
+    const std::set<std::string> before = DrawPipeRun();
+    const std::vector<std::string> pieces = Handles(before, "RT");
+    ASSERT_EQ(pieces.size(), 3u) << ::testing::PrintToString(before);
+    const char* seconds[] = {"5800,4000", "200,0"};
+    std::vector<std::string> keptPieces;
+    for (const char* second : seconds) {
+        SCOPED_TRACE(second);
+        const fs::path saved = Root() / "out" / "range.dxf";
+        const auto run = Run(std::string("KX_REJOB3\n@pick 3000,2000\n"
+                                         "@ui #10020 10032 select \"65\"\n"
+                                         "@ui #10020 10022 click\n@pick ") +
+                                 second + "\n",
+                             saved, Root() / "drawn.dxf");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::set<std::string> facts = Describe(saved);
+        std::vector<std::string> at65, at50;
+        for (const std::string& piece : pieces) {
+            if (facts.contains("attr " + piece + " S120 65"))
+                at65.push_back(piece);
+            if (facts.contains("attr " + piece + " S120 50"))
+                at50.push_back(piece);
+        }
+        EXPECT_EQ(at65.size(), 2u) << run.out << ::testing::PrintToString(facts);
+        ASSERT_EQ(at50.size(), 1u);
+        keptPieces.push_back(at50.front());
+    }
+    ASSERT_EQ(keptPieces.size(), 2u);
+    EXPECT_NE(keptPieces[0], keptPieces[1]) << "each side keeps the piece beyond the other pick";
+}
+
+TEST_F(RouteSizeChangeScriptTest, APickedRectangularDuctPieceTakesTheNewWidthAndHeight)
+{
+    const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
+                           "KX_VIEW_DUCT\n@esc\n"
+                           "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 409 select \"400\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 410 select \"300\"\n"
+                           "@ui \"ﾀﾞｸﾄ\" 413 click\n0,0\n@move 3000,0\n@move 6000,0\n6000,0\n"
+                           "@move 6000,2000\n@move 6000,4000\n6000,4000\n\n",
+                           Root() / "drawn.dxf");
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
+    const std::set<std::string> before = Describe(Root() / "drawn.dxf");
+    const std::vector<std::string> pieces = Handles(before, "RT");
+    ASSERT_EQ(pieces.size(), 2u) << ::testing::PrintToString(before);
+    for (const std::string& piece : pieces)
+        ASSERT_TRUE(before.contains("attr " + piece + " S121 400")) << piece;
+
+    const fs::path saved = Root() / "out" / "changed.dxf";
+    const auto run = Run("KX_REJOB3\n@pick 1000,200\n@ui #10020 10029 set \"500\"\n"
+                         "@ui #10020 10030 set \"250\"\n@ui #10020 10021 click\n",
+                         saved, Root() / "drawn.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    const std::set<std::string> facts = Describe(saved);
+    // Without QM_PICKUP a rectangular duct changes piece by piece: the picked piece and the
+    // elbow at its end take the new size, the piece beyond the elbow keeps its own.
+    int resized = 0;
+    int kept = 0;
+    for (const std::string& piece : pieces) {
+        const bool changed = facts.contains("attr " + piece + " S121 500") &&
+                             facts.contains("attr " + piece + " S122 250");
+        const bool unchanged = facts.contains("attr " + piece + " S121 400") &&
+                               facts.contains("attr " + piece + " S122 300");
+        resized += changed ? 1 : 0;
+        kept += unchanged ? 1 : 0;
+    }
+    EXPECT_EQ(resized, 1) << ::testing::PrintToString(facts);
+    EXPECT_EQ(kept, 1);
+    const std::vector<std::string> elbows = Handles(facts, "RBL");
+    ASSERT_EQ(elbows.size(), 1u);
+    EXPECT_TRUE(facts.contains("attr " + elbows.front() + " S121 500"));
+    EXPECT_TRUE(facts.contains("attr " + elbows.front() + " S122 250"));
+    EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
+                                          {(Root() / "out").string()}, Root() / "audit.txt"),
+              0)
+        << ReadBytes(Root() / "audit.txt");
+}
+
+}  // namespace size_change_job
+}  // namespace
+}  // namespace tarvo::testing
