@@ -6,8 +6,8 @@
 // a zig-zag run and on a straight run with couplings, and one drag sample over 10 and 2,000
 // previews. The accept of an edit: the piece between two elbows moved with the piece at the far
 // elbow stretched, and a straight run of 20 pieces moved whole, each crossing two routes that cut
-// gaps into it. The height and the size change of a 500-part pipe run as the user makes them: the
-// pick, the value dialog's answer, the engine and the redraw of every part.
+// gaps into it. The height and the size change of a pipe run of 501 parts as the user makes them:
+// the pick, the value dialog's answer, the engine and the redraw of every part.
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
@@ -89,8 +89,8 @@ const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 16.0),
     kx_bench::AtMostMs("BM_AcceptTwoPiecesTwoFittings", 30.0),
     kx_bench::AtMostMs("BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps", 300.0),
-    kx_bench::AtMostMs("BM_HeightChangeOf500PartPipeRun", 2000.0),
-    kx_bench::AtMostMs("BM_SizeChangeOf500PartPipeRun50To65", 2000.0),
+    kx_bench::AtMostMs("BM_HeightChangeOfPipeRun501Parts", 2000.0),
+    kx_bench::AtMostMs("BM_SizeChangeOfPipeRun501Parts50To65", 2000.0),
 };
 
 constexpr double kPieceLength = 10000.0;
@@ -510,7 +510,7 @@ BENCHMARK(BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps)->Unit(benchmark::kMill
 
 namespace value = tarvo::routeedit::root_edit_value;
 
-constexpr int kReworkRunParts = 500;
+constexpr int kReworkRunParts = 501;           // 251 pieces and 250 elbows: a piece at either end
 constexpr double kReworkPieceLength = 2500.0;  // between the elbows' ports
 constexpr double kReworkElbowLeg = 250.0;      // an elbow's port from its corner
 
@@ -521,35 +521,46 @@ const wchar_t kReworkElbowLink[] = L"1|給水|鋼管|KX01|SGP|01|CONTINUOUS|25|C
 
 host::StringList ReworkPieceRows(double length)
 {
-    return {L"11|鋼管|1.00|",          L"S501|KX01|0|0|1|1|",
-            L"S330|SGP|0|0|2|1|",      L"SCO.|0|0|0|3|1|",
-            L"SJT.|1|0|0|4|1|",        L"S401|2500|0|0|5|1|",
-            L"S120|50|0|0|6|1|",       L"S304|" + std::to_wstring(std::lround(length)) + L"|0|0|7|1|",
-            L"S040|SGP|0|0|8|1|",      L"S014|30|0|0|9|1|",
-            L"S013|Continuous|0|0|10|1|", L"SSP1|50|0|0|11|1|",
-            L"$P01|100|6|0|99|0|",     L"$P02|1|6|0|99|0|",
-            L"$P03|鋼管.csv|6|0|99|0|", L"$P04|0.00|6|0|99|0|",
-            L"$P40|60.5|6|0|99|0|",    L"$P41|50|6|0|99|0|",
-            L"$P±|1|6|0|99|0|",        L"$TCB|COP|6|0|99|0|"};
+    return {L"11|鋼管|1.00|",
+            L"S501|KX01|0|0|1|1|",
+            L"S330|SGP|0|0|2|1|",
+            L"SCO.|0|0|0|3|1|",
+            L"SJT.|1|0|0|4|1|",
+            L"S401|2500|0|0|5|1|",
+            L"S120|50|0|0|6|1|",
+            L"S304|" + std::to_wstring(std::lround(length)) + L"|0|0|7|1|",
+            L"S040|SGP|0|0|8|1|",
+            L"S014|30|0|0|9|1|",
+            L"S013|Continuous|0|0|10|1|",
+            L"SSP1|50|0|0|11|1|",
+            L"$P01|100|6|0|99|0|",
+            L"$P02|1|6|0|99|0|",
+            L"$P03|鋼管.csv|6|0|99|0|",
+            L"$P04|0.00|6|0|99|0|",
+            L"$P40|60.5|6|0|99|0|",
+            L"$P41|50|6|0|99|0|",
+            L"$P±|1|6|0|99|0|",
+            L"$TCB|COP|6|0|99|0|"};
 }
 
 const host::StringList kReworkElbowRows{
-    L"7|配管部品/ねじ込み|1.00|", L"SSNM|単線/L|1|0|1|0|",  L"SDNM|複線/L|1|0|2|0|",
-    L"S401|2500|6|1|3|0|",        L"S120|50x50|1|1|4|0|",   L"SSP1|50x50|1|1|5|0|",
-    L"S040|SGP|1|1|6|0|",         L"SSCL|/2|1|1|7|0|",      L"$P01|100|6|0|99|0|",
-    L"$P02|1|6|0|99|0|",          L"$P03|L.csv|6|0|99|0|",  L"$P±|1|6|0|99|0|",
+    L"7|配管部品/ねじ込み|1.00|", L"SSNM|単線/L|1|0|1|0|", L"SDNM|複線/L|1|0|2|0|",
+    L"S401|2500|6|1|3|0|",        L"S120|50x50|1|1|4|0|",  L"SSP1|50x50|1|1|5|0|",
+    L"S040|SGP|1|1|6|0|",         L"SSCL|/2|1|1|7|0|",     L"$P01|100|6|0|99|0|",
+    L"$P02|1|6|0|99|0|",          L"$P03|L.csv|6|0|99|0|", L"$P±|1|6|0|99|0|",
     L"$TCB|COP|6|0|99|0|",        L"PROG|1|6|0|99|0|"};
 
 const host::StringList kReworkElbowDrawing{
-    L"D1:60.500000", L"D2:60.500000", L"L1:0",          L"L2:0",    L"B:0",
+    L"D1:60.500000",  L"D2:60.500000", L"L1:0",          L"L2:0",   L"B:0",
     L"R2:250.000000", L"A2:90.000000", L"複線PG:LJD420", L"VsNo:2", L"材質:0"};
 
 const wchar_t kReworkSizeNotes[] = L"_KX_経路サイズ";
 const wchar_t kReworkHeightNotes[] = L"_KX_高さ";
 
-// A 50A SGP pipe run of 500 parts at 2500 in one route group, drawn into a document of its own
+// A 50A SGP pipe run of 501 parts at 2500 in one route group, drawn into a document of its own
 // with the palette's records: pieces 3000 long from corner to corner, with their size and height
-// notes, turning left and right at elbows like a staircase. Picks lie in the middle of a piece.
+// notes, turning left and right at elbows like a staircase, beginning and ending with a piece.
+// Picks lie in the middle of a piece.
 struct ReworkRunScene {
     host::Document* document = nullptr;
     host::ObjectIdList parts;
@@ -569,7 +580,7 @@ struct ReworkRunScene {
         bool east = true;
         for (int i = 0; i < kReworkRunParts; ++i) {
             if (i % 2 == 0) {
-                parts.push_back(Piece(builder, at, east, i == 0));
+                parts.push_back(Piece(builder, at, east, i > 0, i + 1 < kReworkRunParts));
                 at = at + Along(east) * kReworkPieceLength;
                 continue;
             }
@@ -588,27 +599,31 @@ struct ReworkRunScene {
     ReworkRunScene(const ReworkRunScene&) = delete;
     ReworkRunScene& operator=(const ReworkRunScene&) = delete;
 
-    static host::Vector3d Along(bool east) { return east ? host::Vector3d{1, 0, 0} : host::Vector3d{0, 1, 0}; }
+    static host::Vector3d Along(bool east)
+    {
+        return east ? host::Vector3d{1, 0, 0} : host::Vector3d{0, 1, 0};
+    }
 
     // A piece from start along x or y; its length marks reach the corners of the elbows at its
-    // ends (the first piece starts the run).
+    // ends, where it has them.
     host::ObjectId Piece(kxcomn_test::RouteDrawingBuilder& builder, const host::Point3d& start,
-                         bool east, bool first)
+                         bool east, bool elbowBefore, bool elbowAfter)
     {
-        const double before = first ? 0.0 : kReworkElbowLeg;
+        const double before = elbowBefore ? kReworkElbowLeg : 0.0;
+        const double after = elbowAfter ? kReworkElbowLeg : 0.0;
         kxcomn_test::PartSpec spec;
         spec.name = L"RTM-P";
         spec.at = start;
         spec.rotationDeg = east ? 0 : 90;
         spec.connectMarks = {{0, 0, 0}, {kReworkPieceLength, 0, 0}};
-        spec.lengthMarks = {{-before, 0, 0}, {kReworkPieceLength + kReworkElbowLeg, 0, 0}};
+        spec.lengthMarks = {{-before, 0, 0}, {kReworkPieceLength + after, 0, 0}};
         spec.codeLayerLines = {{L"_KX_中心線", {kReworkPieceLength, 0, 0}}};
         spec.texts = {{kReworkSizeNotes, {kReworkPieceLength / 2, 100, 0}, L"50A"},
                       {kReworkHeightNotes, {kReworkPieceLength / 2, -200, 0}, L"FL+2500"}};
         spec.linkRecord = kReworkPieceLink;
         const host::ObjectId piece = builder.Place(spec);
-        (void)hostutil::WriteXDataStrings(
-            piece, L"KX_ATTR", ReworkPieceRows(before + kReworkPieceLength + kReworkElbowLeg));
+        (void)hostutil::WriteXDataStrings(piece, L"KX_ATTR",
+                                          ReworkPieceRows(before + kReworkPieceLength + after));
         pieceMiddles.push_back(start + Along(east) * (kReworkPieceLength / 2));
         return piece;
     }
@@ -644,15 +659,36 @@ struct ReworkRunScene {
         host::InputQueue& queue = host::InputQueue::Get();
         queue.Push(host::PickAtPoint{pick, 1.0});
         for (const auto& [control, text] : entries)
-            queue.Push(host::UiAction{.windowId = value::kTemplateId,
-                                      .controlId = control,
-                                      .verb = control == value::kSizeList ? host::UiVerb::Select
-                                                                          : host::UiVerb::Set,
-                                      .value = text});
+            queue.Push(host::UiAction{
+                .windowId = value::kTemplateId,
+                .controlId = control,
+                .verb = control == value::kSizeList ? host::UiVerb::Select : host::UiVerb::Set,
+                .value = text});
         queue.Push(host::UiAction{
             .windowId = value::kTemplateId, .controlId = button, .verb = host::UiVerb::Click});
         if (second)
             queue.Push(host::PickAtPoint{*second, 1.0});
+    }
+
+    // The pieces of the run whose blocks show the note on the layer.
+    std::size_t PiecesShowing(const wchar_t* layer, const wchar_t* note) const
+    {
+        std::size_t showing = 0;
+        for (std::size_t i = 0; i < parts.size(); i += 2) {
+            auto reference = host::OpenForRead<host::BlockReference>(parts[i]);
+            if (!reference)
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            if (!block)
+                continue;
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id);
+                    text && text->Layer() == layer && text->TextString() == note) {
+                    ++showing;
+                    break;
+                }
+        }
+        return showing;
     }
 
     // The parts of the run holding at least one of the attributes (id, text).
@@ -670,20 +706,19 @@ struct ReworkRunScene {
 };
 
 // One change per iteration on a freshly drawn run (drawing and checks not timed): queue gives
-// the picks and the dialog's answers, command runs on them, changed counts the parts that took
-// the change; every part of the run must have, and every answer must have been taken.
-template <typename Queue, typename Command, typename Changed>
+// the picks and the dialog's answers, command runs on them, and check tells what the changed run
+// lacks (empty when it is whole); every answer must have been taken.
+template <typename Queue, typename Command, typename Check>
 void RunReworkIterations(benchmark::State& state, const char* rootName, Queue queue,
-                         Command command, Changed changed)
+                         Command command, Check check)
 {
     tarvo::ResetProcessState();
     const std::filesystem::path root = kx_bench::MakeSettingsRoot(
-        rootName, L"区切り記号=|\r\n経路部品索引=C:\\kx\\Parts\\経路部品\\配管部品\r\n");
+        rootName, L"経路部品索引=C:\\kx\\Parts\\経路部品\\配管部品\r\n");
     // The value dialog's pipe sizes and the elbows' new drawings come from the sample tables.
     kx_bench::CopySampleFolders(root, std::filesystem::path(KX_BENCH_SOURCE_ROOT) / "data",
                                 {"System/材質", "Parts/経路部品/配管部品"});
     KxComn_SetScale(1.0);
-    std::size_t reworked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<ReworkRunScene>();
@@ -696,24 +731,34 @@ void RunReworkIterations(benchmark::State& state, const char* rootName, Queue qu
         state.ResumeTiming();
         command();
         state.PauseTiming();
-        reworked = changed(*scene);
-        if (reworked != scene->parts.size() || !host::InputQueue::Get().IsEmpty()) {
+        std::string lacks = check(*scene);
+        if (lacks.empty() && !host::InputQueue::Get().IsEmpty())
+            lacks = "answers left unread";
+        if (!lacks.empty()) {
             const std::string said = host::ToUtf8(host::Transcript::Get().Text());
-            state.SkipWithError(("the run was not changed whole: " + std::to_string(reworked) +
-                                 " parts; " + said.substr(0, 300))
-                                    .c_str());
+            state.SkipWithError(
+                ("the run was not changed whole: " + lacks + "; " + said.substr(0, 300)).c_str());
             break;
         }
         scene.reset();
         state.ResumeTiming();
     }
-    state.counters["parts"] = static_cast<double>(reworked);
+    state.counters["parts"] = kReworkRunParts;
     tarvo::ResetProcessState();
     std::filesystem::remove_all(root);
 }
 
-// KX_REJOB2 with 区間指定 from the first piece to the last: the whole run from 2500 to 2800.
-void BM_HeightChangeOf500PartPipeRun(benchmark::State& state)
+// What a count of the run's parts or pieces lacks against the count wanted; empty when none.
+std::string Lacking(const char* what, std::size_t counted, std::size_t wanted)
+{
+    return counted == wanted
+               ? std::string()
+               : std::to_string(counted) + " of " + std::to_string(wanted) + " " + what;
+}
+
+// KX_REJOB2 with 区間指定 from the first piece to the last: the whole run from 2500 to 2800, each
+// piece's height note redrawn.
+void BM_HeightChangeOfPipeRun501Parts(benchmark::State& state)
 {
     RunReworkIterations(
         state, "routeedit_height_bench",
@@ -723,13 +768,19 @@ void BM_HeightChangeOf500PartPipeRun(benchmark::State& state)
                                          scene.pieceMiddles.back());
         },
         &RouteEdit_ChangeHeight,
-        [](const ReworkRunScene& scene) { return scene.PartsHolding({{L"S401", L"2800"}}); });
+        [](const ReworkRunScene& scene) {
+            return Lacking("parts at 2800", scene.PartsHolding({{L"S401", L"2800"}}),
+                           scene.parts.size()) +
+                   Lacking("pieces noted FL+2800",
+                           scene.PiecesShowing(kReworkHeightNotes, L"FL+2800"),
+                           scene.pieceMiddles.size());
+        });
 }
-BENCHMARK(BM_HeightChangeOf500PartPipeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeightChangeOfPipeRun501Parts)->Unit(benchmark::kMillisecond);
 
-// KX_REJOB3 picked on the middle piece: the run from 50 to 65, its pieces (S120) and elbows
-// (port sizes) but the elbow the run ends at, which keeps its size.
-void BM_SizeChangeOf500PartPipeRun50To65(benchmark::State& state)
+// KX_REJOB3 picked on the middle piece: the whole run from 50 to 65, its pieces (S120 and the
+// size note) and its elbows (port sizes).
+void BM_SizeChangeOfPipeRun501Parts50To65(benchmark::State& state)
 {
     RunReworkIterations(
         state, "routeedit_size_bench",
@@ -739,12 +790,13 @@ void BM_SizeChangeOf500PartPipeRun50To65(benchmark::State& state)
         },
         &RouteEdit_ChangeSize,
         [](const ReworkRunScene& scene) {
-            CAttributeData attributes;
-            const bool endKept = attributes.GetValueAttID(scene.parts.back(), L"SSP1") == L"50x50";
-            return scene.PartsHolding({{L"S120", L"65"}, {L"SSP1", L"65x65"}}) +
-                   (endKept ? 1 : 0);
+            return Lacking("parts at 65",
+                           scene.PartsHolding({{L"S120", L"65"}, {L"SSP1", L"65x65"}}),
+                           scene.parts.size()) +
+                   Lacking("pieces noted 65A", scene.PiecesShowing(kReworkSizeNotes, L"65A"),
+                           scene.pieceMiddles.size());
         });
 }
-BENCHMARK(BM_SizeChangeOf500PartPipeRun50To65)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SizeChangeOfPipeRun501Parts50To65)->Unit(benchmark::kMillisecond);
 
 }  // namespace
