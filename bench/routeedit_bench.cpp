@@ -6,14 +6,18 @@
 // a zig-zag run and on a straight run with couplings, and one drag sample over 10 and 2,000
 // previews. The accept of an edit: the piece between two elbows moved with the piece at the far
 // elbow stretched, and a straight run of 20 pieces moved whole, each crossing two routes that cut
-// gaps into it.
+// gaps into it. The height and the size change of a pipe run of 501 parts as the user makes them:
+// the pick, the value dialog's answer, the engine and the redraw of every part.
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/shared/part_reads.h"
+#include "tarvo/routeedit/rework/root_edit_value_dialog.h"
+#include "tarvo/routeedit/rework/route_height_rework.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/routeedit/rework/route_size_change.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/plugin_settings.h"
@@ -30,9 +34,11 @@
 #include "hostutil/drag/drag.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -43,13 +49,22 @@
 #include "host/db/linetype_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -74,6 +89,8 @@ const kx_bench::Targets kRouteEditTargets{
     kx_bench::AtMostMs("BM_DragSampleWithPreviews/2000", 16.0),
     kx_bench::AtMostMs("BM_AcceptTwoPiecesTwoFittings", 30.0),
     kx_bench::AtMostMs("BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps", 300.0),
+    kx_bench::AtMostMs("BM_HeightChangeOfPipeRun501Parts", 2000.0),
+    kx_bench::AtMostMs("BM_SizeChangeOfPipeRun501Parts50To65", 2000.0),
 };
 
 constexpr double kPieceLength = 10000.0;
@@ -490,5 +507,296 @@ void BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps(benchmark::State& state)
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_AcceptTwentyPiecesCrossingTwoRoutesWithGaps)->Unit(benchmark::kMillisecond);
+
+namespace value = tarvo::routeedit::root_edit_value;
+
+constexpr int kReworkRunParts = 501;           // 251 pieces and 250 elbows: a piece at either end
+constexpr double kReworkPieceLength = 2500.0;  // between the elbows' ports
+constexpr double kReworkElbowLeg = 250.0;      // an elbow's port from its corner
+
+// The records the pipe palette gives the parts of a 給水 run of 50A SGP at 2500: the double-line
+// pieces, and the programmed elbows with their drawing's values on the block definition.
+const wchar_t kReworkPieceLink[] = L"1|給水|鋼管|KX01|SGP|CONTINUOUS|25|CONTINUOUS|30|1|";
+const wchar_t kReworkElbowLink[] = L"1|給水|鋼管|KX01|SGP|01|CONTINUOUS|25|CONTINUOUS|30|1|";
+
+host::StringList ReworkPieceRows(double length)
+{
+    return {L"11|鋼管|1.00|",
+            L"S501|KX01|0|0|1|1|",
+            L"S330|SGP|0|0|2|1|",
+            L"SCO.|0|0|0|3|1|",
+            L"SJT.|1|0|0|4|1|",
+            L"S401|2500|0|0|5|1|",
+            L"S120|50|0|0|6|1|",
+            L"S304|" + std::to_wstring(std::lround(length)) + L"|0|0|7|1|",
+            L"S040|SGP|0|0|8|1|",
+            L"S014|30|0|0|9|1|",
+            L"S013|Continuous|0|0|10|1|",
+            L"SSP1|50|0|0|11|1|",
+            L"$P01|100|6|0|99|0|",
+            L"$P02|1|6|0|99|0|",
+            L"$P03|鋼管.csv|6|0|99|0|",
+            L"$P04|0.00|6|0|99|0|",
+            L"$P40|60.5|6|0|99|0|",
+            L"$P41|50|6|0|99|0|",
+            L"$P±|1|6|0|99|0|",
+            L"$TCB|COP|6|0|99|0|"};
+}
+
+const host::StringList kReworkElbowRows{
+    L"7|配管部品/ねじ込み|1.00|", L"SSNM|単線/L|1|0|1|0|", L"SDNM|複線/L|1|0|2|0|",
+    L"S401|2500|6|1|3|0|",        L"S120|50x50|1|1|4|0|",  L"SSP1|50x50|1|1|5|0|",
+    L"S040|SGP|1|1|6|0|",         L"SSCL|/2|1|1|7|0|",     L"$P01|100|6|0|99|0|",
+    L"$P02|1|6|0|99|0|",          L"$P03|L.csv|6|0|99|0|", L"$P±|1|6|0|99|0|",
+    L"$TCB|COP|6|0|99|0|",        L"PROG|1|6|0|99|0|"};
+
+const host::StringList kReworkElbowDrawing{
+    L"D1:60.500000",  L"D2:60.500000", L"L1:0",          L"L2:0",   L"B:0",
+    L"R2:250.000000", L"A2:90.000000", L"複線PG:LJD420", L"VsNo:2", L"材質:0"};
+
+const wchar_t kReworkSizeNotes[] = L"_KX_経路サイズ";
+const wchar_t kReworkHeightNotes[] = L"_KX_高さ";
+
+// A 50A SGP pipe run of 501 parts at 2500 in one route group, drawn into a document of its own
+// with the palette's records: pieces 3000 long from corner to corner, with their size and height
+// notes, turning left and right at elbows like a staircase, beginning and ending with a piece.
+// Picks lie in the middle of a piece.
+struct ReworkRunScene {
+    host::Document* document = nullptr;
+    host::ObjectIdList parts;
+    std::vector<host::Point3d> pieceMiddles;
+
+    ReworkRunScene()
+    {
+        document = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        if (document == nullptr)
+            return;
+        host::Database& db = document->GetDatabase();
+        host::SetWorkingDatabase(&db);
+        for (const wchar_t* layer : {kReworkSizeNotes, kReworkHeightNotes})
+            (void)host::FindOrAddLayer(db, layer);
+        kxcomn_test::RouteDrawingBuilder builder(db);
+        host::Point3d at{0, 0, 0};  // where the next piece starts
+        bool east = true;
+        for (int i = 0; i < kReworkRunParts; ++i) {
+            if (i % 2 == 0) {
+                parts.push_back(Piece(builder, at, east, i > 0, i + 1 < kReworkRunParts));
+                at = at + Along(east) * kReworkPieceLength;
+                continue;
+            }
+            parts.push_back(Elbow(builder, at + Along(east) * kReworkElbowLeg, east));
+            at = at + Along(east) * kReworkElbowLeg + Along(!east) * kReworkElbowLeg;
+            east = !east;
+        }
+        (void)builder.Group(L"*", parts);
+    }
+    ~ReworkRunScene()
+    {
+        host::InputQueue::Get().Clear();
+        host::SetWorkingDatabase(nullptr);
+        host::DocumentManager::Get().CloseAll();
+    }
+    ReworkRunScene(const ReworkRunScene&) = delete;
+    ReworkRunScene& operator=(const ReworkRunScene&) = delete;
+
+    static host::Vector3d Along(bool east)
+    {
+        return east ? host::Vector3d{1, 0, 0} : host::Vector3d{0, 1, 0};
+    }
+
+    // A piece from start along x or y; its length marks reach the corners of the elbows at its
+    // ends, where it has them.
+    host::ObjectId Piece(kxcomn_test::RouteDrawingBuilder& builder, const host::Point3d& start,
+                         bool east, bool elbowBefore, bool elbowAfter)
+    {
+        const double before = elbowBefore ? kReworkElbowLeg : 0.0;
+        const double after = elbowAfter ? kReworkElbowLeg : 0.0;
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RTM-P";
+        spec.at = start;
+        spec.rotationDeg = east ? 0 : 90;
+        spec.connectMarks = {{0, 0, 0}, {kReworkPieceLength, 0, 0}};
+        spec.lengthMarks = {{-before, 0, 0}, {kReworkPieceLength + after, 0, 0}};
+        spec.codeLayerLines = {{L"_KX_中心線", {kReworkPieceLength, 0, 0}}};
+        spec.texts = {{kReworkSizeNotes, {kReworkPieceLength / 2, 100, 0}, L"50A"},
+                      {kReworkHeightNotes, {kReworkPieceLength / 2, -200, 0}, L"FL+2500"}};
+        spec.linkRecord = kReworkPieceLink;
+        const host::ObjectId piece = builder.Place(spec);
+        (void)hostutil::WriteXDataStrings(piece, L"KX_ATTR",
+                                          ReworkPieceRows(before + kReworkPieceLength + after));
+        pieceMiddles.push_back(start + Along(east) * (kReworkPieceLength / 2));
+        return piece;
+    }
+
+    // An elbow at the corner turning from along x to along y, or back.
+    static host::ObjectId Elbow(kxcomn_test::RouteDrawingBuilder& builder,
+                                const host::Point3d& corner, bool fromEast)
+    {
+        kxcomn_test::PartSpec spec;
+        spec.name = L"RBL9-E";
+        spec.at = corner;
+        spec.rotationDeg = fromEast ? 0 : 90;
+        spec.connectMarks = {{-kReworkElbowLeg, 0, 0},
+                             {0, fromEast ? kReworkElbowLeg : -kReworkElbowLeg, 0}};
+        spec.linkRecord = kReworkElbowLink;
+        const host::ObjectId elbow = builder.Place(spec);
+        (void)hostutil::WriteXDataStrings(elbow, L"KX_ATTR", kReworkElbowRows);
+        if (auto reference = host::OpenForRead<host::BlockReference>(elbow)) {
+            const host::ObjectId definition = reference->BlockRecordId();
+            reference.Close();
+            (void)hostutil::WriteXDataStrings(definition, L"KX_PROG_PARTS", kReworkElbowDrawing);
+        }
+        return elbow;
+    }
+
+    // A pick at the point, then the value dialog's answers in turn and its button; with a range,
+    // the second pick after the dialog.
+    static void QueueAnswers(const host::Point3d& pick,
+                             const std::vector<std::pair<int, std::wstring>>& entries,
+                             int button = value::kOk,
+                             const std::optional<host::Point3d>& second = std::nullopt)
+    {
+        host::InputQueue& queue = host::InputQueue::Get();
+        queue.Push(host::PickAtPoint{pick, 1.0});
+        for (const auto& [control, text] : entries)
+            queue.Push(host::UiAction{
+                .windowId = value::kTemplateId,
+                .controlId = control,
+                .verb = control == value::kSizeList ? host::UiVerb::Select : host::UiVerb::Set,
+                .value = text});
+        queue.Push(host::UiAction{
+            .windowId = value::kTemplateId, .controlId = button, .verb = host::UiVerb::Click});
+        if (second)
+            queue.Push(host::PickAtPoint{*second, 1.0});
+    }
+
+    // The pieces of the run whose blocks show the note on the layer.
+    std::size_t PiecesShowing(const wchar_t* layer, const wchar_t* note) const
+    {
+        std::size_t showing = 0;
+        for (std::size_t i = 0; i < parts.size(); i += 2) {
+            auto reference = host::OpenForRead<host::BlockReference>(parts[i]);
+            if (!reference)
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            if (!block)
+                continue;
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(id);
+                    text && text->Layer() == layer && text->TextString() == note) {
+                    ++showing;
+                    break;
+                }
+        }
+        return showing;
+    }
+
+    // The parts of the run holding at least one of the attributes (id, text).
+    std::size_t PartsHolding(
+        std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> wanted) const
+    {
+        CAttributeData attributes;
+        return static_cast<std::size_t>(
+            std::count_if(parts.begin(), parts.end(), [&](host::ObjectId part) {
+                return std::any_of(wanted.begin(), wanted.end(), [&](const auto& attribute) {
+                    return attributes.GetValueAttID(part, attribute.first) == attribute.second;
+                });
+            }));
+    }
+};
+
+// One change per iteration on a freshly drawn run (drawing and checks not timed): queue gives
+// the picks and the dialog's answers, command runs on them, and check tells what the changed run
+// lacks (empty when it is whole); every answer must have been taken.
+template <typename Queue, typename Command, typename Check>
+void RunReworkIterations(benchmark::State& state, const char* rootName, Queue queue,
+                         Command command, Check check)
+{
+    tarvo::ResetProcessState();
+    const std::filesystem::path root = kx_bench::MakeSettingsRoot(
+        rootName, L"経路部品索引=C:\\kx\\Parts\\経路部品\\配管部品\r\n");
+    // The value dialog's pipe sizes and the elbows' new drawings come from the sample tables.
+    kx_bench::CopySampleFolders(root, std::filesystem::path(KX_BENCH_SOURCE_ROOT) / "data",
+                                {"System/材質", "Parts/経路部品/配管部品"});
+    KxComn_SetScale(1.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<ReworkRunScene>();
+        if (scene->document == nullptr) {
+            state.SkipWithError("no drawing");
+            break;
+        }
+        host::Transcript::Get().Clear();
+        queue(*scene);
+        state.ResumeTiming();
+        command();
+        state.PauseTiming();
+        std::string lacks = check(*scene);
+        if (lacks.empty() && !host::InputQueue::Get().IsEmpty())
+            lacks = "answers left unread";
+        if (!lacks.empty()) {
+            const std::string said = host::ToUtf8(host::Transcript::Get().Text());
+            state.SkipWithError(
+                ("the run was not changed whole: " + lacks + "; " + said.substr(0, 300)).c_str());
+            break;
+        }
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = kReworkRunParts;
+    tarvo::ResetProcessState();
+    std::filesystem::remove_all(root);
+}
+
+// What a count of the run's parts or pieces lacks against the count wanted; empty when none.
+std::string Lacking(const char* what, std::size_t counted, std::size_t wanted)
+{
+    return counted == wanted
+               ? std::string()
+               : std::to_string(counted) + " of " + std::to_string(wanted) + " " + what;
+}
+
+// KX_REJOB2 with 区間指定 from the first piece to the last: the whole run from 2500 to 2800, each
+// piece's height note redrawn.
+void BM_HeightChangeOfPipeRun501Parts(benchmark::State& state)
+{
+    RunReworkIterations(
+        state, "routeedit_height_bench",
+        [](const ReworkRunScene& scene) {
+            ReworkRunScene::QueueAnswers(scene.pieceMiddles.front(),
+                                         {{value::kHeightEdit, L"2800"}}, value::kRange,
+                                         scene.pieceMiddles.back());
+        },
+        &RouteEdit_ChangeHeight,
+        [](const ReworkRunScene& scene) {
+            return Lacking("parts at 2800", scene.PartsHolding({{L"S401", L"2800"}}),
+                           scene.parts.size()) +
+                   Lacking("pieces noted FL+2800",
+                           scene.PiecesShowing(kReworkHeightNotes, L"FL+2800"),
+                           scene.pieceMiddles.size());
+        });
+}
+BENCHMARK(BM_HeightChangeOfPipeRun501Parts)->Unit(benchmark::kMillisecond);
+
+// KX_REJOB3 picked on the middle piece: the whole run from 50 to 65, its pieces (S120 and the
+// size note) and its elbows (port sizes).
+void BM_SizeChangeOfPipeRun501Parts50To65(benchmark::State& state)
+{
+    RunReworkIterations(
+        state, "routeedit_size_bench",
+        [](const ReworkRunScene& scene) {
+            ReworkRunScene::QueueAnswers(scene.pieceMiddles[scene.pieceMiddles.size() / 2],
+                                         {{value::kSizeList, L"65"}});
+        },
+        &RouteEdit_ChangeSize,
+        [](const ReworkRunScene& scene) {
+            return Lacking("parts at 65",
+                           scene.PartsHolding({{L"S120", L"65"}, {L"SSP1", L"65x65"}}),
+                           scene.parts.size()) +
+                   Lacking("pieces noted 65A", scene.PiecesShowing(kReworkSizeNotes, L"65A"),
+                           scene.pieceMiddles.size());
+        });
+}
+BENCHMARK(BM_SizeChangeOfPipeRun501Parts50To65)->Unit(benchmark::kMillisecond);
 
 }  // namespace
