@@ -31,6 +31,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
@@ -470,6 +471,10 @@ bool RedrawPartInPlace(const CPipeRoot& root, host::ObjectId fitting, const std:
     (void)old->SetBlockRecordId(added->ReferencedBlockId());
     (void)added->SetBlockRecordId(oldBlock);
     (void)added->Erase();
+    old.Close();
+    added.Close();
+    // The replaced drawing is left to no part: it goes with the reference that held it.
+    hostutil::EraseBlockIfUnreferenced(oldBlock);
     return true;
 }
 

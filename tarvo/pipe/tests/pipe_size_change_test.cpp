@@ -735,6 +735,11 @@ TEST_F(PipeSizeChangeTest, ALoneDoubleLineSpecialPartShowsTheVerticalDrawingOfIt
     auto shown = host::OpenForRead<host::BlockRecord>(block(with));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->EntityIds().empty());
+    auto replaced = host::OpenForRead<host::BlockRecord>(old, true);
+    EXPECT_TRUE(!replaced || replaced->IsErased()) << "the replaced drawing is left to nothing";
+    auto kept = host::OpenForRead<host::BlockRecord>(before, true);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsErased()) << "the unchanged part keeps its drawing";
 }
 
 TEST_F(PipeSizeChangeTest, TheSpecialPartOfAVerticalElbowEndingTheRunTakesTheSizeToo)
