@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvo::routeedit {
 namespace {
@@ -58,8 +59,9 @@ host::Point3d TargetAt(host::ObjectId part, const host::Point3d& end)
     return tarvo::InsertionPointOf(part);
 }
 
-// The end target taken from the route-group member the piece touches there, when one does.
-void TakeTouchingMember(host::ObjectId piece, int kind, host::Point3d& target)
+// The end targets taken from the route-group member the piece touches there, when one does:
+// its joint and, for the length points, its insertion point.
+void TakeTouchingMember(host::ObjectId piece, int kind, host::Point3d& target, host::Point3d& reach)
 {
     const host::ObjectId group = RuleComn_getGroupID(piece, kind);
     if (group.IsNull())
@@ -71,6 +73,7 @@ void TakeTouchingMember(host::ObjectId piece, int kind, host::Point3d& target)
     for (const host::ObjectId member : touching)
         if (member != piece) {
             target = TargetAt(member, target);
+            reach = tarvo::InsertionPointOf(member);
             return;
         }
 }
@@ -129,16 +132,29 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
     const bool startLinked = startPart != nullptr && GetPartClass(startPart->part) != 0;
     const bool endLinked = endPart != nullptr && GetPartClass(endPart->part) != 0;
 
+    // The piece's joints meet the linked parts' ports; its length points reach their insertion
+    // points, as the route palettes draw a piece between two fittings.
     host::Point3d startTarget = startLinked ? TargetAt(startPart->part, first) : first;
     host::Point3d endTarget = endLinked ? TargetAt(endPart->part, second) : second;
+    host::Point3d startReach = startLinked ? tarvo::InsertionPointOf(startPart->part) : first;
+    host::Point3d endReach = endLinked ? tarvo::InsertionPointOf(endPart->part) : second;
+    const bool exchange =
+        startLinked && endLinked && first.DistanceTo(startTarget) >= second.DistanceTo(startTarget);
     OrderEndPoints(startLinked, endLinked, first, second, startTarget, endTarget);
+    if (exchange)
+        std::swap(startReach, endReach);
+    if (!startLinked)
+        startReach = startTarget;
+    if (!endLinked)
+        endReach = endTarget;
     const int kind = tarvo::RouteKindOf(piece);
     if (startPart == nullptr)
-        TakeTouchingMember(piece, kind, startTarget);
+        TakeTouchingMember(piece, kind, startTarget, startReach);
     if (endPart == nullptr)
-        TakeTouchingMember(piece, kind, endTarget);
+        TakeTouchingMember(piece, kind, endTarget, endReach);
     (void)SnapPointsOntoLine(first, second, startTarget, endTarget);
-    (void)RootReplaceBlockByKind(kind, piece, startTarget, endTarget, startTarget, endTarget);
+    (void)SnapPointsOntoLine(first, second, startReach, endReach);
+    (void)RootReplaceBlockByKind(kind, piece, startTarget, endTarget, startReach, endReach);
     {
         // No automatic hiding while the far fitting is turned and the piece rebuilt to meet it.
         HideSwitchOff off;

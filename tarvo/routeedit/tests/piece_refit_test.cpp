@@ -8,6 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -154,6 +155,37 @@ TEST_F(PieceRefitTest, DuctAndPipePiecesRebuiltToTheMovedElbow)
         EXPECT_EQ(attributes.GetValueAttID(rebuilt, L"S401"), L"2400");
         EXPECT_FALSE(routeedit::RouteEditStateValue().rebuildRunning);
         EXPECT_EQ(tarvo::duct::DuctEngine().BusDuctMode, 0) << "the bus-duct mode is as it was";
+    }
+}
+
+// The joints meet the elbows' ports while the length points reach the elbows' insertion
+// points, as the route palettes draw a piece between two fittings.
+TEST_F(PieceRefitTest, LengthPointsReachTheElbowsInsertionPoints)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* part;
+        int kind;
+    };
+    const Case cases[] = {{"duct", L"RT-D1", 2}, {"pipe", L"RT-P1", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag.RemoveAll(1);
+        model = RouteEditModel();
+        (void)Build(c.part, c.kind, 500.0);
+
+        ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
+        const host::ObjectId rebuilt = model.pieces[0]->piece;
+        const std::vector<Point3d> joints = tarvo::ConnectPointsOf(rebuilt);
+        ASSERT_EQ(joints.size(), 2u);
+        EXPECT_NEAR(joints[0].DistanceTo({50, 0, 0}), 0.0, 0.1);
+        EXPECT_NEAR(joints[1].DistanceTo({1450, 0, 0}), 0.0, 0.1);
+        host::ObjectId read = rebuilt;
+        std::vector<Point3d> lengths;
+        ASSERT_EQ(KxComn_GetConnectPoint(read, lengths, KXLENGTH_LAYER.c_str(), nullptr), 0);
+        ASSERT_EQ(lengths.size(), 2u);
+        EXPECT_NEAR(lengths[0].DistanceTo({0, 0, 0}), 0.0, 0.1);
+        EXPECT_NEAR(lengths[1].DistanceTo({1500, 0, 0}), 0.0, 0.1);
     }
 }
 
