@@ -3,6 +3,8 @@
 #include "tarvo/routeedit/edit/piece_refit.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/hide/hide_model.h"
@@ -59,9 +61,22 @@ host::Point3d TargetAt(host::ObjectId part, const host::Point3d& end)
     return tarvo::InsertionPointOf(part);
 }
 
+// Whether the piece's length points lie beyond its joints, reaching into its fittings.
+bool LengthReachesBeyondJoints(host::ObjectId piece)
+{
+    const std::vector<host::Point3d> joints = tarvo::ConnectPointsOf(piece);
+    host::ObjectId read = piece;
+    std::vector<host::Point3d> lengths;
+    if (joints.size() < 2 || KxComn_GetConnectPoint(read, lengths, KXLENGTH_LAYER.c_str(), nullptr) != 0 ||
+        lengths.size() < 2)
+        return false;
+    return lengths[0].DistanceTo(lengths[1]) > joints[0].DistanceTo(joints[1]) + 0.1;
+}
+
 // The end targets taken from the route-group member the piece touches there, when one does:
-// its joint and, for the length points, its insertion point.
-void TakeTouchingMember(host::ObjectId piece, int kind, host::Point3d& target, host::Point3d& reach)
+// its joint and, for length points reaching into the fittings, its insertion point.
+void TakeTouchingMember(host::ObjectId piece, int kind, bool reachIn, host::Point3d& target,
+                        host::Point3d& reach)
 {
     const host::ObjectId group = RuleComn_getGroupID(piece, kind);
     if (group.IsNull())
@@ -73,7 +88,7 @@ void TakeTouchingMember(host::ObjectId piece, int kind, host::Point3d& target, h
     for (const host::ObjectId member : touching)
         if (member != piece) {
             target = TargetAt(member, target);
-            reach = tarvo::InsertionPointOf(member);
+            reach = reachIn ? tarvo::InsertionPointOf(member) : target;
             return;
         }
 }
@@ -132,26 +147,30 @@ int ReconnectPieceEnds(const std::vector<std::unique_ptr<RouteEditPart>>& parts,
     const bool startLinked = startPart != nullptr && GetPartClass(startPart->part) != 0;
     const bool endLinked = endPart != nullptr && GetPartClass(endPart->part) != 0;
 
-    // The piece's joints meet the linked parts' ports; its length points reach their insertion
-    // points, as the route palettes draw a piece between two fittings.
+    // The piece's joints meet the linked parts' ports; a piece drawn as the route palettes draw
+    // one between two fittings, its length points reaching into them, reaches their insertion
+    // points again.
     host::Point3d startTarget = startLinked ? TargetAt(startPart->part, first) : first;
     host::Point3d endTarget = endLinked ? TargetAt(endPart->part, second) : second;
-    host::Point3d startReach = startLinked ? tarvo::InsertionPointOf(startPart->part) : first;
-    host::Point3d endReach = endLinked ? tarvo::InsertionPointOf(endPart->part) : second;
+    const bool reachIn = LengthReachesBeyondJoints(piece);
+    host::Point3d startReach =
+        startLinked && reachIn ? tarvo::InsertionPointOf(startPart->part) : startTarget;
+    host::Point3d endReach =
+        endLinked && reachIn ? tarvo::InsertionPointOf(endPart->part) : endTarget;
     const bool exchange =
         startLinked && endLinked && first.DistanceTo(startTarget) >= second.DistanceTo(startTarget);
     OrderEndPoints(startLinked, endLinked, first, second, startTarget, endTarget);
     if (exchange)
         std::swap(startReach, endReach);
-    if (!startLinked)
+    if (!startLinked || !reachIn)
         startReach = startTarget;
-    if (!endLinked)
+    if (!endLinked || !reachIn)
         endReach = endTarget;
     const int kind = tarvo::RouteKindOf(piece);
     if (startPart == nullptr)
-        TakeTouchingMember(piece, kind, startTarget, startReach);
+        TakeTouchingMember(piece, kind, reachIn, startTarget, startReach);
     if (endPart == nullptr)
-        TakeTouchingMember(piece, kind, endTarget, endReach);
+        TakeTouchingMember(piece, kind, reachIn, endTarget, endReach);
     (void)SnapPointsOntoLine(first, second, startTarget, endTarget);
     (void)SnapPointsOntoLine(first, second, startReach, endReach);
     (void)RootReplaceBlockByKind(kind, piece, startTarget, endTarget, startReach, endReach);

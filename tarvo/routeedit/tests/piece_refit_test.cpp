@@ -49,23 +49,27 @@ protected:
     struct Run {
         host::ObjectId e1, p, e2, group;
     };
-    Run Build(const std::wstring& name, int kind, double shift, bool withNote = false)
+    Run Build(const std::wstring& name, int kind, double shift, bool withNote = false,
+              bool reachIn = false)
     {
         Run r;
         const std::vector<std::pair<std::wstring, std::wstring>> records{{L"S304", L"900"},
                                                                          {L"S401", L"2400"}};
         r.e1 = builder->PartAt(L"RBL-001", {0, 0, 0}, {{0, 50, 0}, {50, 0, 0}}, kind);
-        if (withNote) {
+        if (withNote || reachIn) {
             // The piece as the builder draws one, with a size note above its middle.
             kxcomn_test::PartSpec spec;
             spec.name = name;
             spec.connectMarks = {{0, 0, 0}, {900, 0, 0}};
             spec.lengthMarks = spec.connectMarks;
+            if (reachIn)
+                spec.lengthMarks = {{-50, 0, 0}, {950, 0, 0}};
             spec.codeLayerLines = {{L"1", {900, 0, 0}}, {L"2", {900, 0, 0}}};
             spec.at = {50, 0, 0};
             spec.linkKind = kind;
             spec.attributes = records;
-            spec.texts = {{KXANNOSIZE_LAYER, {450, 100, 0}, L"400x300"}};
+            if (withNote)
+                spec.texts = {{KXANNOSIZE_LAYER, {450, 100, 0}, L"400x300"}};
             r.p = builder->Place(spec);
         } else {
             r.p = builder->Piece(name, {50, 0, 0}, {950, 0, 0}, kind, records);
@@ -158,21 +162,25 @@ TEST_F(PieceRefitTest, DuctAndPipePiecesRebuiltToTheMovedElbow)
     }
 }
 
-// The joints meet the elbows' ports while the length points reach the elbows' insertion
-// points, as the route palettes draw a piece between two fittings.
+// A piece drawn with its length points reaching into its elbows reaches their insertion points
+// again, its joints meeting their ports; one drawn to the ports keeps its length points there.
 TEST_F(PieceRefitTest, LengthPointsReachTheElbowsInsertionPoints)
 {
     struct Case {
         const char* name;
         const wchar_t* part;
         int kind;
+        bool reachIn;
+        double firstX, secondX;  // where the length points end up
     };
-    const Case cases[] = {{"duct", L"RT-D1", 2}, {"pipe", L"RT-P1", 1}};
+    const Case cases[] = {{"duct reaching in", L"RT-D1", 2, true, 0, 1500},
+                          {"pipe reaching in", L"RT-P1", 1, true, 0, 1500},
+                          {"pipe drawn to the ports", L"RT-P1", 1, false, 50, 1450}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drag.RemoveAll(1);
         model = RouteEditModel();
-        (void)Build(c.part, c.kind, 500.0);
+        (void)Build(c.part, c.kind, 500.0, false, c.reachIn);
 
         ASSERT_EQ(routeedit::RefitMovedPiece(model, drag, 0), 0);
         const host::ObjectId rebuilt = model.pieces[0]->piece;
@@ -184,8 +192,8 @@ TEST_F(PieceRefitTest, LengthPointsReachTheElbowsInsertionPoints)
         std::vector<Point3d> lengths;
         ASSERT_EQ(KxComn_GetConnectPoint(read, lengths, KXLENGTH_LAYER.c_str(), nullptr), 0);
         ASSERT_EQ(lengths.size(), 2u);
-        EXPECT_NEAR(lengths[0].DistanceTo({0, 0, 0}), 0.0, 0.1);
-        EXPECT_NEAR(lengths[1].DistanceTo({1500, 0, 0}), 0.0, 0.1);
+        EXPECT_NEAR(lengths[0].DistanceTo({c.firstX, 0, 0}), 0.0, 0.1);
+        EXPECT_NEAR(lengths[1].DistanceTo({c.secondX, 0, 0}), 0.0, 0.1);
     }
 }
 
