@@ -11,7 +11,6 @@
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/rework_pick.h"
-#include "tarvo/routeedit/rework/rework_plan_relay.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
@@ -42,12 +41,7 @@ constexpr int kSelected = static_cast<int>(host::Status::Normal);
 constexpr int kCancelled = static_cast<int>(host::Status::Cancel);
 
 // The picked bend and what the pick tells of it.
-struct BendPick {
-    host::ObjectId part;
-    host::Point3d point;
-    int routeKind = 0;
-    int shapeFlag = 0;
-};
+using BendPick = tarvo::routeedit::ReworkPick;
 
 bool IsBendOfKind(host::ObjectId part, int routeKind)
 {
@@ -86,21 +80,11 @@ bool PickBend(BendPick& pick)
 // refused or handed over to the plan drawing).
 bool TakeBendPick(BendPick& pick)
 {
-    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
-    if (!relay.part.IsNull()) {
-        pick.part = relay.part;
-        pick.point = {relay.point.x, relay.point.y, 0.0};
-        pick.routeKind = relay.routeKind;
-        pick.shapeFlag = relay.shapeFlag;
-    } else {
-        if (!PickBend(pick))
-            return false;
-        if (RouteEdit_RelayToPlan(pick.part, L"KX_REJOB5", pick.point, pick.routeKind,
-                                  pick.shapeFlag) == -1)
-            return false;
-    }
-    tarvo::routeedit::ResetReworkRelay();
-    return true;
+    if (tarvo::routeedit::TakeRelayedPick(pick))
+        return true;
+    if (!PickBend(pick))
+        return false;
+    return tarvo::routeedit::ReworkGoesOnHere(pick, L"KX_REJOB5");
 }
 
 }  // namespace

@@ -36,4 +36,9 @@ struct ReworkPick {
 // The pending relay taken as the pick (at height 0) and cleared; false when none is pending.
 bool TakeRelayedPick(ReworkPick& pick);
 
+// A pick made in a linked section drawing handed on to its plan drawing, where the command runs
+// again (RouteEdit_RelayToPlan, keeping the pick's flexible flag): false. True when the rework
+// goes on in the current drawing, with any pending relay cleared.
+bool ReworkGoesOnHere(const ReworkPick& pick, const std::wstring& command);
+
 }  // namespace tarvo::routeedit

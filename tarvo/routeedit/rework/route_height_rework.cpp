@@ -9,7 +9,6 @@
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 #include "tarvo/routeedit/rework/part_heights.h"
 #include "tarvo/routeedit/rework/rework_pick.h"
-#include "tarvo/routeedit/rework/rework_plan_relay.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
@@ -331,17 +330,9 @@ bool TakeFirstPick(HeightPick& pick)
 {
     if (tarvo::routeedit::TakeRelayedPick(pick))
         return true;
-    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
     if (!PickPiece(pick))
         return false;
-    if (RouteEdit_RelayToPlan(pick.part, L"KX_REJOB2", pick.point, pick.routeKind,
-                              pick.shapeFlag) == -1) {
-        if (!relay.part.IsNull())
-            relay.flexibleFlag = pick.flexible;
-        return false;
-    }
-    tarvo::routeedit::ResetReworkRelay();
-    return true;
+    return tarvo::routeedit::ReworkGoesOnHere(pick, L"KX_REJOB2");
 }
 
 }  // namespace

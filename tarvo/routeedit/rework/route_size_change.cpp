@@ -14,7 +14,6 @@
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 #include "tarvo/routeedit/rework/rework_pick.h"
-#include "tarvo/routeedit/rework/rework_plan_relay.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
@@ -164,7 +163,6 @@ bool TakeFirstPick(SizePick& pick)
 {
     if (tarvo::routeedit::TakeRelayedPick(pick))
         return true;
-    tarvo::routeedit::ReworkRelay& relay = tarvo::routeedit::PendingReworkRelay();
     for (;;) {
         SizePick next;
         next.standMode = OptionIsOn(L"SIZESTANDPIPE") && !InSectionDrawing() ? 1 : 0;
@@ -176,15 +174,10 @@ bool TakeFirstPick(SizePick& pick)
             break;
         }
     }
-    if (OptionIsOn(L"SIZECHANGE") && pick.routeKind == kPipeRun) {
-        if (InSectionDrawing())
-            gSectionSizeChange = 1;
-    } else if (RouteEdit_RelayToPlan(pick.part, L"KX_REJOB3", pick.point, pick.routeKind,
-                                     pick.shapeFlag) == -1) {
-        if (!relay.part.IsNull())
-            relay.flexibleFlag = pick.flexible;
-        return false;
-    }
+    if (!OptionIsOn(L"SIZECHANGE") || pick.routeKind != kPipeRun)
+        return tarvo::routeedit::ReworkGoesOnHere(pick, L"KX_REJOB3");
+    if (InSectionDrawing())
+        gSectionSizeChange = 1;
     tarvo::routeedit::ResetReworkRelay();
     return true;
 }
