@@ -54,7 +54,7 @@ def write_handover(root: Path) -> None:
 
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
-            loader_list: str | None, build_dir: str | None) -> int:
+            loader_list: str | None, build_dir: str | None, stdout=None) -> int:
     write_handover(root)
     # The job runs from the folder that holds the root, so every path it is given is absolute.
     hostcad, script = os.path.abspath(hostcad), os.path.abspath(script)
@@ -67,7 +67,7 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
     args += ["--script", script, "--save-as", str(drawing), "--render", str(picture)]
     # The sample settings name their folders relative to the folder that holds the root "data",
     # as `./kx run` starts hostcad from the top of the tree.
-    return subprocess.run(args, env=env, cwd=root.parent).returncode
+    return subprocess.run(args, env=env, cwd=root.parent, stdout=stdout).returncode
 
 
 def drawing_pictures(script: str, name: str) -> set:
@@ -113,13 +113,20 @@ def picture_problems(out: Path, drawing_names: set) -> list:
     return problems
 
 
-def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS) -> list:
+def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=None) -> list:
     """Runs the example's own check, checks/NAME.py, on its output folder when there is one; its
-    output goes to ours. The problems: none, or the one line saying how it ended."""
+    output goes to ours. A check that runs the job again finds how it was run in KX_JOB_HOSTCAD,
+    KX_JOB_DATA, KX_JOB_LOADER_LIST and KX_JOB_BUILD_DIR (job: those four). The problems: none,
+    or the one line saying how it ended."""
     check = checks / f"{name}.py"
     if not check.is_file():
         return []
-    returncode = subprocess.run(["/usr/bin/python3", str(check), str(out)]).returncode
+    env = dict(os.environ)
+    for key, value in zip(("KX_JOB_HOSTCAD", "KX_JOB_DATA", "KX_JOB_LOADER_LIST",
+                           "KX_JOB_BUILD_DIR"), job or ()):
+        if value:
+            env[key] = os.path.abspath(value)
+    returncode = subprocess.run(["/usr/bin/python3", str(check), str(out)], env=env).returncode
     return [] if returncode == 0 else [f"{name}: {check.name} exited {returncode}"]
 
 
@@ -141,7 +148,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     problems += picture_problems(out, drawing_pictures(script, name))
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
-    problems += run_example_check(name, out)
+    problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))
     for p in problems:
         print(p)
     print(f"run_example: {name}: {'ok' if not problems else 'FAILED'}")
