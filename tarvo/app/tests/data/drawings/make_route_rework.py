@@ -103,7 +103,8 @@ def pipe_piece(doc, name, start, end, connect_from, gap=None):
         block.add_point((x, 0), dxfattribs={"layer": CONNECT})
     for x in (0, length):
         block.add_point((x, 0), dxfattribs={"layer": LENGTH})
-    middle = (connect_from + length) / 2
+    # The notes two thirds of the way along, clear of the duct crossing P3 half-way.
+    middle = connect_from + (length - connect_from) * 2 / 3
     y = HALF_PIPE + NOTE_GAP
     size = block.add_text("50A", height=NOTE_HEIGHT, dxfattribs={"layer": SIZE_LAYER})
     size.set_placement((middle - NOTE_GAP, y), align=ezdxf.enums.TextEntityAlignment.BOTTOM_RIGHT)
@@ -151,10 +152,12 @@ def duct(doc, start, end):
 
 def main(path):
     doc = ezdxf.new("R2010")
-    for name, color in ((PIPE_LAYER, 4), (CENTRE_LAYER, 1), (CONNECT, 7), (LENGTH, 7),
-                        (SIZE_LAYER, 7), (HEIGHT_LAYER, 7), (HIDE_LAYER, 7), (RECOVER_LAYER, 7),
-                        (MARK_LAYER, 7), (ORIGIN_LAYER, 7), (DUCT_LAYER, 3)):
-        doc.layers.add(name, color=color)
+    # The layers as the drawing set-up makes them: the program's working layers frozen.
+    for name in (PIPE_LAYER, CENTRE_LAYER, CONNECT, SIZE_LAYER, HEIGHT_LAYER, MARK_LAYER):
+        doc.layers.add(name, color=7)
+    for name in (LENGTH, HIDE_LAYER, RECOVER_LAYER, ORIGIN_LAYER):
+        doc.layers.add(name, color=7).freeze()
+    doc.layers.add(DUCT_LAYER, color=3)
     for app in ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_PROG_PARTS", "KX_WAKU"):
         doc.appids.add(app)
     msp = doc.modelspace()
