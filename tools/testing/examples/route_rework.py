@@ -125,10 +125,12 @@ def block_rows(doc, ref):
         kind = entity.dxftype()
         if kind == "LINE":
             points = [entity.dxf.start, entity.dxf.end]
-        elif kind in ("POINT",):
+        elif kind == "POINT":
             points = [entity.dxf.location]
-        elif kind in ("TEXT", "ARC", "CIRCLE"):
-            points = [entity.dxf.get("insert", entity.dxf.get("center", (0, 0, 0)))]
+        elif kind == "TEXT":
+            points = [entity.dxf.insert]
+        elif kind in ("ARC", "CIRCLE"):
+            points = [entity.dxf.center]
         elif kind == "LWPOLYLINE":
             points = [ezdxf.math.Vec3(x, y, 0) for x, y in entity.get_points("xy")]
         else:

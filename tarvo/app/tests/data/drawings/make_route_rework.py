@@ -13,8 +13,9 @@ reference KX_WAKU is of an empty block and only carries the scale).
 
 The five pipe parts are one route group. Each is a reference to an anonymous block (KX_ELEMENT
 names the part) on the system's pipe layer with KX_LINK and KX_ATTR as the pipe palette writes
-them; the elbows' blocks carry their programmed-part record KX_PROG_PARTS. A pipe piece holds its
-two outline lines (outer diameter 60.5), its centre line between the length points and its notes
+them; the elbows' blocks carry their programmed-part record KX_PROG_PARTS. A pipe piece's block
+is unturned with its origin at the piece's first connection point, as the pipe engines draw
+them, and holds its two outline lines (outer diameter 60.5), its centre line between the length points and its notes
 "50A" (_KX_経路サイズ) and "FL+2500" (_KX_高さ), 2.5 mm high at 1:50. P3 lies under D and is cut
 there as the hidden-line cut leaves it: its outline lines broken from 25 before to 25 after the
 duct's outline (隠線幅 0.5 mm at 1:50), the whole lines kept on _KX_RECOVER and a slanted tick on
@@ -28,6 +29,7 @@ import math
 import sys
 
 import ezdxf
+from ezdxf.math import Vec2
 
 from program_pieces import CONNECT, LENGTH, stamp_and_save
 
@@ -82,35 +84,50 @@ def reference(doc, block, name, at, rotation, layer, link, rows):
     return ref
 
 
-def pipe_piece(doc, name, start, end, connect_from, gap=None):
-    """A piece whose length points are start and end, drawn from connect_from (along the piece,
-    from start) to end; gap (from, to along the piece) cuts its outline lines."""
-    length = math.dist(start, end)
-    angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
+def pipe_piece(doc, name, ends, connects, gap=None):
+    """A piece whose length points are ends and whose connection points are connects, its block
+    unturned with its origin at the first connection point, as the pipe engines draw them; gap
+    (from, to: distances from the first length point) cuts its outline lines."""
+    start, end = (Vec2(p) for p in ends)
+    origin = Vec2(connects[0])
+    length = start.distance(end)
+    along = (end - start).normalize()
+    side = along.orthogonal()
+    angle = along.angle_deg
+
+    def local(point):
+        return tuple(Vec2(point) - origin)
+
     block = doc.blocks.new_anonymous_block("U")
-    for y in (HALF_PIPE, -HALF_PIPE):
+    for offset in (side * HALF_PIPE, -side * HALF_PIPE):
+        first, last = Vec2(connects[0]) + offset, Vec2(connects[1]) + offset
         if gap is None:
-            block.add_line((connect_from, y), (length, y), dxfattribs={"layer": PIPE_LAYER})
+            block.add_line(local(first), local(last), dxfattribs={"layer": PIPE_LAYER})
             continue
-        block.add_line((connect_from, y), (length, y), dxfattribs={"layer": RECOVER_LAYER})
-        block.add_line((connect_from, y), (gap[0], y), dxfattribs={"layer": PIPE_LAYER})
-        block.add_line((gap[1], y), (length, y), dxfattribs={"layer": PIPE_LAYER})
-        for x in gap:
-            block.add_line((x - HIDE_GAP / 2, y - HIDE_GAP), (x + HIDE_GAP / 2, y + HIDE_GAP),
+        block.add_line(local(first), local(last), dxfattribs={"layer": RECOVER_LAYER})
+        cut = [start + along * distance + offset for distance in gap]
+        block.add_line(local(first), local(cut[0]), dxfattribs={"layer": PIPE_LAYER})
+        block.add_line(local(cut[1]), local(last), dxfattribs={"layer": PIPE_LAYER})
+        for point in cut:
+            tick = along * (HIDE_GAP / 2) + side * HIDE_GAP
+            block.add_line(local(point - tick), local(point + tick),
                            dxfattribs={"layer": MARK_LAYER})
-    block.add_line((0, 0), (length, 0), dxfattribs={"layer": CENTRE_LAYER})
-    for x in (connect_from, length):
-        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
-    for x in (0, length):
-        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
+    block.add_line(local(start), local(end), dxfattribs={"layer": CENTRE_LAYER})
+    for point in connects:
+        block.add_point(local(point), dxfattribs={"layer": CONNECT})
+    for point in (start, end):
+        block.add_point(local(point), dxfattribs={"layer": LENGTH})
     # The notes two thirds of the way along, clear of the duct crossing P3 half-way.
-    middle = connect_from + (length - connect_from) * 2 / 3
-    y = HALF_PIPE + NOTE_GAP
-    size = block.add_text("50A", height=NOTE_HEIGHT, dxfattribs={"layer": SIZE_LAYER})
-    size.set_placement((middle - NOTE_GAP, y), align=ezdxf.enums.TextEntityAlignment.BOTTOM_RIGHT)
+    first, last = Vec2(connects[0]), Vec2(connects[1])
+    middle = first + (last - first) * (2 / 3) + side * (HALF_PIPE + NOTE_GAP)
+    size = block.add_text("50A", height=NOTE_HEIGHT,
+                          dxfattribs={"layer": SIZE_LAYER, "rotation": angle})
+    size.set_placement(local(middle - along * NOTE_GAP),
+                       align=ezdxf.enums.TextEntityAlignment.BOTTOM_RIGHT)
     block.add_text(f"FL+{LEVEL}", height=NOTE_HEIGHT,
-                   dxfattribs={"layer": HEIGHT_LAYER, "insert": (middle + NOTE_GAP, y)})
-    return reference(doc, block, "RTM-" + name, start, angle, PIPE_LAYER, PIPE_LINK,
+                   dxfattribs={"layer": HEIGHT_LAYER, "rotation": angle,
+                               "insert": local(middle + along * NOTE_GAP)})
+    return reference(doc, block, "RTM-" + name, tuple(origin), 0, PIPE_LAYER, PIPE_LINK,
                      piece_rows(length))
 
 
@@ -164,12 +181,13 @@ def main(path):
     doc.blocks.new("KX_WAKU")
     msp.add_blockref("KX_WAKU", (0, 0)).set_xdata("KX_WAKU", [(1000, str(SCALE)), (1000, "A1")])
     duct_x = 4500
-    p1 = pipe_piece(doc, "101", (0, 0), (3000, 0), 0)
+    p1 = pipe_piece(doc, "101", ((0, 0), (3000, 0)), ((0, 0), (3000 - RADIUS, 0)))
     e1 = elbow(doc, "102", (3000, 0), 0)
-    p2 = pipe_piece(doc, "103", (3000, 0), (3000, 2000), RADIUS)
+    p2 = pipe_piece(doc, "103", ((3000, 0), (3000, 2000)), ((3000, RADIUS), (3000, 2000 - RADIUS)))
     e2 = elbow(doc, "104", (3000, 2000), 180)
     cut = duct_x - 3000 - DUCT_WIDTH / 2 - HIDE_GAP, duct_x - 3000 + DUCT_WIDTH / 2 + HIDE_GAP
-    p3 = pipe_piece(doc, "105", (3000, 2000), (6000, 2000), RADIUS, gap=cut)
+    p3 = pipe_piece(doc, "105", ((3000, 2000), (6000, 2000)), ((3000 + RADIUS, 2000), (6000, 2000)),
+                    gap=cut)
     d = duct(doc, (duct_x, 1000), (duct_x, 3000))
     group = doc.groups.new(selectable=False)
     group.extend([p1, e1, p2, e2, p3])
