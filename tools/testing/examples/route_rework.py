@@ -317,9 +317,11 @@ def check_reruns(problems):
     last = max(i for i, line in enumerate(lines) if line.strip() and not line.startswith(";"))
     with tempfile.TemporaryDirectory(prefix="kx-route_rework-") as scratch:
         height, text = rerun(job, "height", lines[:commands[2]], scratch, problems)
-        if text.count("経路を選択") < 2:
+        if text.count("経路を選択 または [確認情報削除(D)]") < 2:
             problems.append("height: the size and the height change did not ask for their piece")
-        esc, _ = rerun(job, "esc", lines[:last] + ["@esc"], scratch, problems)
+        esc, text = rerun(job, "esc", lines[:last] + ["@esc"], scratch, problems)
+        if "経路編集" not in text:
+            problems.append("esc: the route move did not start its drag")
         undone, _ = rerun(job, "undone", lines + ["_UNDO", "1"], scratch, problems)
         if height is None:
             return
