@@ -84,7 +84,7 @@ def reference(doc, block, name, at, rotation, layer, link, rows):
     return ref
 
 
-def pipe_piece(doc, name, ends, connects, gap=None):
+def pipe_piece(doc, name, ends, connects, gap=None, note_centre=None):
     """A piece whose length points are ends and whose connection points are connects, its block
     unturned with its origin at the first connection point, as the pipe engines draw them; gap
     (from, to: distances from the first length point) cuts its outline lines."""
@@ -117,16 +117,21 @@ def pipe_piece(doc, name, ends, connects, gap=None):
         block.add_point(local(point), dxfattribs={"layer": CONNECT})
     for point in (start, end):
         block.add_point(local(point), dxfattribs={"layer": LENGTH})
-    # The notes two thirds of the way along, clear of the duct crossing P3 half-way.
+    # The notes as the pipe palette lays them out: the pair centred on the middle of the
+    # connection points (on P3 the middle past the duct, where a user moves them off it), the
+    # size ending and the height starting one text height apart, one pipe half and a gap aside.
     first, last = Vec2(connects[0]), Vec2(connects[1])
-    middle = first + (last - first) * (2 / 3) + side * (HALF_PIPE + NOTE_GAP)
-    size = block.add_text("50A", height=NOTE_HEIGHT,
+    centre = first + (last - first) * 0.5 if note_centre is None else Vec2(note_centre)
+    size_text, height_text = "50A", f"FL+{LEVEL}"
+    count = len(size_text) + len("  " + height_text)
+    half = count // 2 + (0.5 if count % 2 else 0.0)
+    anchor = centre + along * ((len(size_text) - half) * NOTE_HEIGHT) + side * (HALF_PIPE + NOTE_GAP)
+    size = block.add_text(size_text, height=NOTE_HEIGHT,
                           dxfattribs={"layer": SIZE_LAYER, "rotation": angle})
-    size.set_placement(local(middle - along * NOTE_GAP),
-                       align=ezdxf.enums.TextEntityAlignment.BOTTOM_RIGHT)
-    block.add_text(f"FL+{LEVEL}", height=NOTE_HEIGHT,
+    size.set_placement(local(anchor), align=ezdxf.enums.TextEntityAlignment.BOTTOM_RIGHT)
+    block.add_text(height_text, height=NOTE_HEIGHT,
                    dxfattribs={"layer": HEIGHT_LAYER, "rotation": angle,
-                               "insert": local(middle + along * NOTE_GAP)})
+                               "insert": local(anchor + along * NOTE_HEIGHT)})
     return reference(doc, block, "RTM-" + name, tuple(origin), 0, PIPE_LAYER, PIPE_LINK,
                      piece_rows(length))
 
@@ -186,8 +191,9 @@ def main(path):
     p2 = pipe_piece(doc, "103", ((3000, 0), (3000, 2000)), ((3000, RADIUS), (3000, 2000 - RADIUS)))
     e2 = elbow(doc, "104", (3000, 2000), 180)
     cut = duct_x - 3000 - DUCT_WIDTH / 2 - HIDE_GAP, duct_x - 3000 + DUCT_WIDTH / 2 + HIDE_GAP
+    beyond_duct = (duct_x + DUCT_WIDTH / 2 + 6000) / 2
     p3 = pipe_piece(doc, "105", ((3000, 2000), (6000, 2000)), ((3000 + RADIUS, 2000), (6000, 2000)),
-                    gap=cut)
+                    gap=cut, note_centre=(beyond_duct, 2000))
     d = duct(doc, (duct_x, 1000), (duct_x, 3000))
     group = doc.groups.new(selectable=False)
     group.extend([p1, e1, p2, e2, p3])
