@@ -71,6 +71,37 @@ bool ResizeErased(host::ObjectId id)
     return !entity || entity->IsErased();
 }
 
+// The parts of a run drawn with their size written twice, in S120 and SSP1 (as the pipe palette
+// writes pieces and elbows).
+host::ObjectIdList PartsSizedTwice(const host::ObjectIdList& run)
+{
+    host::ObjectIdList twice;
+    for (const host::ObjectId part : run) {
+        const std::wstring size = PartAttribute(part, L"S120");
+        if (!size.empty() && size == PartAttribute(part, L"SSP1"))
+            twice.push_back(part);
+    }
+    return twice;
+}
+
+// A piece changed in size has its S120 rewritten and a fitting its SSP1; a part that held its
+// size in both takes the new one in the other as well, so that no record keeps the old size
+// for the lists and the joins that read it.
+void KeepSizeWrittenTwice(const CPipeRoot& root, const host::ObjectIdList& twice,
+                          const host::ObjectIdList& changed)
+{
+    for (const host::ObjectId part : changed) {
+        if (!ListHolds(twice, part) || ResizeErased(part))
+            continue;
+        const bool piece = PipeComn_PgetPartsType(part) == kResizedPiece;
+        const wchar_t* written = piece ? L"S120" : L"SSP1";
+        const wchar_t* other = piece ? L"SSP1" : L"S120";
+        const std::wstring size = PartAttribute(part, written);
+        if (!size.empty() && size != PartAttribute(part, other))
+            (void)root.SetAttributesAndNotes(part, {other, size}, 0);
+    }
+}
+
 double ResizeNumber(host::ObjectId part, const wchar_t* id)
 {
     return std::wcstod(PartAttribute(part, id).c_str(), nullptr);
@@ -543,6 +574,7 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
         endFitting = run.back();
         run.pop_back();
     }
+    const host::ObjectIdList sizedTwice = PartsSizedTwice(run);
     ConsolidatedRun consolidated;
     int result = ConsolidateRun(root, consolidated, newSize, run, branches, created);
     host::ObjectIdList& kept = consolidated.parts;
@@ -582,6 +614,7 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
                 }
         }
     }
+    KeepSizeWrittenTwice(root, sizedTwice, changed);
     RefreshHiddenLines(kept, branches);
     if (!endFitting.IsNull() && !kept.empty()) {
         const host::ObjectId last = kept.back();

@@ -53,12 +53,15 @@ TEST_F(RouteSizeChangeScriptTest, TheSizeChangeTakesThePickedRunTo65)
         SCOPED_TRACE(piece);
         EXPECT_TRUE(facts.contains("attr " + piece + " S120 65"));
         EXPECT_FALSE(facts.contains("attr " + piece + " S120 50"));
+        // The palette writes a piece's size in SSP1 too: it follows.
+        EXPECT_TRUE(facts.contains("attr " + piece + " SSP1 65"));
         EXPECT_TRUE(facts.contains("note " + piece + " 65A"));
         EXPECT_FALSE(facts.contains("note " + piece + " 50A"));
     }
     for (const std::string& elbow : elbows) {
         SCOPED_TRACE(elbow);
         EXPECT_TRUE(facts.contains("attr " + elbow + " SSP1 65x65"));
+        EXPECT_TRUE(facts.contains("attr " + elbow + " S120 65x65"));
         for (const std::string& fact : before)
             if (fact.starts_with("port " + elbow + " "))
                 EXPECT_TRUE(facts.contains(fact)) << fact;
