@@ -4,15 +4,16 @@ reader) and the pictures' ink, and runs the job again twice.
 
 Usage: route_rework.py OUT_DIR
 The job takes the 50A run of data/Drawings/route_rework.dxf (P1, E1, P2, E2, P3, found there by
-their places) to 65, then to 2800, then moves P2 from x 3000 to x 3500. route_rework.dxf must
-audit clean and hold no preview block ("CL...") and no anonymous block nothing references; the
-five parts keep their handles and their one route group, and the duct D is as it was. All five
-carry S120 "65" and S401 "2800"; S304 is "3500", "2000" and "2500" on P1, P2 and P3; their length
-points run (0,0)-(3500,0), (3500,0)-(3500,2000) and (3500,2000)-(6000,2000), E1 stands at (3500,0)
-and E2 at (3500,2000), still elbows ("RBL"), and each elbow port meets a piece's connection point
-within 0.1. Each piece holds one "65A" and one "FL+2800" note, placed along it; P3 is still cut
-where D crosses it (no outline line across D, a mark at each end of the gap). size.png and
-move.png show ink, move.png framed on the run.
+their places) to 65, then from P1 to P3 (区間指定) to 2800, then moves P2 from x 3000 to x 3500.
+route_rework.dxf must audit clean and hold no preview block ("CL...") and no anonymous block
+nothing references; the five parts keep their handles and their one route group, and the duct D is
+as it was. All five carry S401 "2800" and their size in S120 and SSP1, "65" on the pieces and
+"65x65" on the elbows; S304 is "3500", "2000" and "2500" on P1, P2 and P3; their length points run
+(0,0)-(3500,0), (3500,0)-(3500,2000) and (3500,2000)-(6000,2000), E1 stands at (3500,0) and E2 at
+(3500,2000), still elbows ("RBL"), and each elbow port meets a piece's connection point within 0.1.
+Each piece holds one "65A" and one "FL+2800" note, placed along it; P3 is still cut where D crosses
+it (no outline line across D, a mark at each end of the gap). size.png and move.png show ink,
+move.png framed on the run.
 Run by run_example.py, which names the job's hostcad, data, loader list and build folder, the job
 is run again up to the height change, then with Esc in place of the move's last point, then with
 UNDO 1 after the move: the last two drawings equal the first (content and handles), and no run
@@ -177,7 +178,9 @@ def check_parts(doc, handles, problems):
             problems.append(f"{label} ({handles.get(label)}) is not in model space any more")
             continue
         parts[label] = ref
-        for key, value in (("S120", "65"), ("S401", "2800")):
+        # Pieces hold their size as "65" in S120 and SSP1, elbows as "65x65" (both ports).
+        size = "65" if label.startswith("P") else "65x65"
+        for key, value in (("S120", size), ("SSP1", size), ("S401", "2800")):
             if attr(ref, key) != value:
                 problems.append(f"{label}: {key} is {attr(ref, key)}, not {value}")
     for label, expected in MOVED_PIECES.items():
