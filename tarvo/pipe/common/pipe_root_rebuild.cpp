@@ -246,18 +246,17 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
         PipeComn_UpdateDisplay();
         return 0;
     }
-    std::wstring blockName;
-    if (auto record = host::OpenForRead<host::BlockRecord>(BlockOfPiece(piece)))
-        blockName = record->Name();
+    // The piece keeps its own form: a double-line piece (an "RTM" part, by its recorded part
+    // name where its block is anonymous) is drawn again from its material's drawing.
+    const bool doubleLine = IsRootSD(piece) == 1;
     const bool keepSymbols = KeepsRouteSymbols();
-    const bool succession = tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") &&
-                            !blockName.starts_with(L"RTM");
+    const bool succession =
+        tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") && !doubleLine;
     // The snapshot before the rebuild brings back the piece's route-symbol gaps and hidden-line
     // gaps after it; the notes are this rebuild's own.
     tarvo::routeedit::RoutePieceSnapshot snapshot;
     const bool snapshotTaken = keepSymbols && CollectRouteRun(piece, snapshot, nullptr) == 0;
-    const int result = blockName.starts_with(L"RTM")
-                           ? ReplaceByMaterialPiece(piece, points, size, height)
+    const int result = doubleLine ? ReplaceByMaterialPiece(piece, points, size, height)
                            : RebuildRoutePiece(piece, points, size, height);
     if (snapshotTaken)
         RedrawRebuiltPartFromSnapshot(piece, snapshot);

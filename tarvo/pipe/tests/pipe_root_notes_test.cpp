@@ -7,6 +7,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
@@ -200,6 +201,33 @@ TEST_F(PipeRootNotesTest, APlainRebuildDrawsThePieceWithItsNotes)
     EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1200");
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), L"671");
+}
+
+TEST_F(PipeRootNotesTest, ADoubleLinePieceInAnAnonymousBlockIsRebuiltDoubleLine)
+{
+    const auto block = [](host::ObjectId piece) {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        return reference ? reference->BlockRecordId() : host::ObjectId{};
+    };
+    const struct {
+        const wchar_t* part;
+        bool doubleLine;
+    } cases[] = {{L"RTM-001", true}, {L"RT-001", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.part));
+        const host::ObjectId piece =
+            pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, c.part, {{L"S401", L"1000"}});
+        const host::ObjectId before = block(piece);
+        ASSERT_EQ(root.IsRootSD(piece), c.doubleLine ? 1 : 0);
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(
+                      piece, {{0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}}, L"50", nullptr),
+                  0);
+        EXPECT_EQ(block(piece) != before, c.doubleLine)
+            << "only a double-line piece shows the material's drawing in a new block";
+        EXPECT_EQ(ElementNameOf(piece).starts_with(L"RTM"), c.doubleLine);
+        EXPECT_EQ(root.IsRootSD(piece), c.doubleLine ? 1 : 0) << "the piece keeps its form";
+    }
 }
 
 TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNotes)
