@@ -266,7 +266,8 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
         (void)SetAttributesAndNotes(piece, {L"S401", text}, 0);
     }
     PipeComn_RemoveXData(piece, L"T_ATT");
-    if (!notes.empty()) {
+    // A rebuild that failed left the piece and its notes as they were: the copies are not added.
+    if (result == 0 && !notes.empty()) {
         const host::Point3d& n = points[0];
         const host::Point3d& e = points[1];
         bool all = tarvo::ReadOption(L"ANNOTATION_KEEP") == L"ON";

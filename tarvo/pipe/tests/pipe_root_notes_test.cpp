@@ -230,6 +230,22 @@ TEST_F(PipeRootNotesTest, ADoubleLinePieceInAnAnonymousBlockIsRebuiltDoubleLine)
     }
 }
 
+TEST_F(PipeRootNotesTest, ADoubleLinePieceWithoutADrawingOfTheNewSizeKeepsItsNotesOnce)
+{
+    const host::ObjectId piece = pipes->PieceWith(
+        {0, 0, 0}, {1000, 0, 0}, L"RTM-001", {{L"S401", L"1000"}},
+        {{KXANNOSIZE_LAYER, {480, 10, 0}, L"50A"}, {KXANNOFL_LAYER, {510, 10, 0}, L"FL+1000"}});
+    const auto before = Notes(piece);
+    root.mode = 1;
+    EXPECT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}},
+                                         L"80", nullptr),
+              -1)
+        << "the material has no drawing of 80";
+    EXPECT_EQ(Notes(piece).size(), before.size()) << "each note once";
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"50");
+}
+
 TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNotes)
 {
     for (const char* options : {"", "ROUTE_SUCCESSION=ON",
