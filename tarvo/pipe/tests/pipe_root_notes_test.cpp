@@ -230,6 +230,34 @@ TEST_F(PipeRootNotesTest, ADoubleLinePieceInAnAnonymousBlockIsRebuiltDoubleLine)
     }
 }
 
+// A piece starting at an elbow's port is measured from the elbow's centre, its length point, as
+// the plain rebuild measures it, whichever form it has.
+TEST_F(PipeRootNotesTest, ARebuiltPieceIsMeasuredBetweenItsLengthPoints)
+{
+    const struct {
+        const wchar_t* part;
+        Point3d lengthStart;
+        const wchar_t* s304;
+    } cases[] = {{L"RTM-001", {0, 0, 0}, L"800"},
+                 {L"RTM-001", {-250, 0, 0}, L"1050"},
+                 {L"RT-001", {-250, 0, 0}, L"1050"}};
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.part) + " from " + std::to_string(c.lengthStart.x));
+        y += 1000;
+        const host::ObjectId piece =
+            pipes->PieceWith({0, y, 0}, {1000, y, 0}, c.part, {{L"S401", L"1000"}});
+        root.mode = 1;
+        const Point3d lengthStart(c.lengthStart.x, y, 0);
+        ASSERT_EQ(root.RebuildPieceKeepNotes(
+                      piece, {{0, y, 0}, {800, y, 0}, lengthStart, {800, y, 0}}, L"65", nullptr),
+                  0);
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), c.s304);
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"65");
+    }
+}
+
 TEST_F(PipeRootNotesTest, ADoubleLinePieceWithoutADrawingOfTheNewSizeKeepsItsNotesOnce)
 {
     const host::ObjectId piece = pipes->PieceWith(
