@@ -168,8 +168,10 @@ int CPipeRoot::ReplaceByMaterialPiece(host::ObjectId piece, std::vector<host::Po
     if (!oldName.empty())
         (void)ApiComn_BlockErase(oldName.c_str());
     KxComn_ExChangeProperties(piece, 0);
+    // The measured length runs between the length points, as the plain rebuild measures it: a
+    // piece starting at a fitting's port is measured from the fitting's centre.
     wchar_t length[32];
-    std::swprintf(length, 32, L"%d", static_cast<int>(points[0].DistanceTo(points[3]) + 0.5));
+    std::swprintf(length, 32, L"%d", static_cast<int>(points[2].DistanceTo(points[3]) + 0.5));
     wchar_t diameter[32];
     std::swprintf(diameter, 32, L"%.1lf", dimension);
     (void)SetAttributesAndNotes(

@@ -246,18 +246,17 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
         PipeComn_UpdateDisplay();
         return 0;
     }
-    std::wstring blockName;
-    if (auto record = host::OpenForRead<host::BlockRecord>(BlockOfPiece(piece)))
-        blockName = record->Name();
+    // The piece keeps its own form: a double-line piece (an "RTM" part, by its recorded part
+    // name where its block is anonymous) is drawn again from its material's drawing.
+    const bool doubleLine = IsRootSD(piece) == 1;
     const bool keepSymbols = KeepsRouteSymbols();
-    const bool succession = tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") &&
-                            !blockName.starts_with(L"RTM");
+    const bool succession =
+        tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") && !doubleLine;
     // The snapshot before the rebuild brings back the piece's route-symbol gaps and hidden-line
     // gaps after it; the notes are this rebuild's own.
     tarvo::routeedit::RoutePieceSnapshot snapshot;
     const bool snapshotTaken = keepSymbols && CollectRouteRun(piece, snapshot, nullptr) == 0;
-    const int result = blockName.starts_with(L"RTM")
-                           ? ReplaceByMaterialPiece(piece, points, size, height)
+    const int result = doubleLine ? ReplaceByMaterialPiece(piece, points, size, height)
                            : RebuildRoutePiece(piece, points, size, height);
     if (snapshotTaken)
         RedrawRebuiltPartFromSnapshot(piece, snapshot);
@@ -267,7 +266,8 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
         (void)SetAttributesAndNotes(piece, {L"S401", text}, 0);
     }
     PipeComn_RemoveXData(piece, L"T_ATT");
-    if (!notes.empty()) {
+    // A rebuild that failed left the piece and its notes as they were: the copies are not added.
+    if (result == 0 && !notes.empty()) {
         const host::Point3d& n = points[0];
         const host::Point3d& e = points[1];
         bool all = tarvo::ReadOption(L"ANNOTATION_KEEP") == L"ON";

@@ -169,13 +169,26 @@ std::wstring BlockPrefix(host::ObjectId part, const host::BlockReference& refere
     return dash == std::wstring::npos ? name : name.substr(0, dash);
 }
 
-// The pieces joined to the fitting at the level it stands at are split at it.
+// Whether the piece meets one of the fitting's ports as the fitting is drawn now: a cut there
+// would change nothing but draw the piece again as a new part, losing its handle.
+bool MeetsPortOf(host::ObjectId piece, host::ObjectId fitting,
+                 const std::vector<host::Point3d>& ports)
+{
+    for (const host::Point3d& port : ports)
+        if (!JoinedAtPort({piece}, fitting, port).empty())
+            return true;
+    return false;
+}
+
+// The pieces joined to the fitting at the level it stands at are split at it, unless they
+// already end at its redrawn ports.
 void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
                        const std::vector<host::Point3d>& ports, host::ObjectIdList& kept,
                        host::ObjectIdList& branches)
 {
     const bool section = InSectionDrawing();
     const double level = ResizeNumber(fitting, L"S401");
+    const std::vector<host::Point3d> redrawnPorts = RunPortsOf(fitting);
     host::ObjectIdList joined;
     for (const host::Point3d& port : ports)
         for (const host::ObjectIdList* set : {&kept, &branches})
@@ -188,6 +201,8 @@ void SplitJoinedPieces(const CPipeRoot& root, host::ObjectId fitting,
         if (PipeComn_PgetPartsType(part) != kResizedPiece)
             continue;
         if (!section && !JoinsFittingLevel(root, part, level))
+            continue;
+        if (MeetsPortOf(part, fitting, redrawnPorts))
             continue;
         (void)SplitPieceAtPart(root, part, fitting, &kept, &branches);
     }

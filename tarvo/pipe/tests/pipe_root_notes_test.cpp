@@ -7,6 +7,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
@@ -200,6 +201,77 @@ TEST_F(PipeRootNotesTest, APlainRebuildDrawsThePieceWithItsNotes)
     EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1200");
     CAttributeData attributes;
     EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), L"671");
+}
+
+TEST_F(PipeRootNotesTest, ADoubleLinePieceInAnAnonymousBlockIsRebuiltDoubleLine)
+{
+    const auto block = [](host::ObjectId piece) {
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        return reference ? reference->BlockRecordId() : host::ObjectId{};
+    };
+    const struct {
+        const wchar_t* part;
+        bool doubleLine;
+    } cases[] = {{L"RTM-001", true}, {L"RT-001", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.part));
+        const host::ObjectId piece =
+            pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, c.part, {{L"S401", L"1000"}});
+        const host::ObjectId before = block(piece);
+        ASSERT_EQ(root.IsRootSD(piece), c.doubleLine ? 1 : 0);
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(
+                      piece, {{0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}}, L"50", nullptr),
+                  0);
+        EXPECT_EQ(block(piece) != before, c.doubleLine)
+            << "only a double-line piece shows the material's drawing in a new block";
+        EXPECT_EQ(ElementNameOf(piece).starts_with(L"RTM"), c.doubleLine);
+        EXPECT_EQ(root.IsRootSD(piece), c.doubleLine ? 1 : 0) << "the piece keeps its form";
+    }
+}
+
+// A piece starting at an elbow's port is measured from the elbow's centre, its length point, as
+// the plain rebuild measures it, whichever form it has.
+TEST_F(PipeRootNotesTest, ARebuiltPieceIsMeasuredBetweenItsLengthPoints)
+{
+    const struct {
+        const wchar_t* part;
+        Point3d lengthStart;
+        const wchar_t* s304;
+    } cases[] = {{L"RTM-001", {0, 0, 0}, L"800"},
+                 {L"RTM-001", {-250, 0, 0}, L"1050"},
+                 {L"RT-001", {-250, 0, 0}, L"1050"}};
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.part) + " from " + std::to_string(c.lengthStart.x));
+        y += 1000;
+        const host::ObjectId piece =
+            pipes->PieceWith({0, y, 0}, {1000, y, 0}, c.part, {{L"S401", L"1000"}});
+        root.mode = 1;
+        const Point3d lengthStart(c.lengthStart.x, y, 0);
+        ASSERT_EQ(root.RebuildPieceKeepNotes(
+                      piece, {{0, y, 0}, {800, y, 0}, lengthStart, {800, y, 0}}, L"65", nullptr),
+                  0);
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S304"), c.s304);
+        EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"65");
+    }
+}
+
+TEST_F(PipeRootNotesTest, ADoubleLinePieceWithoutADrawingOfTheNewSizeKeepsItsNotesOnce)
+{
+    const host::ObjectId piece = pipes->PieceWith(
+        {0, 0, 0}, {1000, 0, 0}, L"RTM-001", {{L"S401", L"1000"}},
+        {{KXANNOSIZE_LAYER, {480, 10, 0}, L"50A"}, {KXANNOFL_LAYER, {510, 10, 0}, L"FL+1000"}});
+    const auto before = Notes(piece);
+    root.mode = 1;
+    EXPECT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {800, 0, 0}, {0, 0, 0}, {800, 0, 0}},
+                                         L"80", nullptr),
+              -1)
+        << "the material has no drawing of 80";
+    EXPECT_EQ(Notes(piece).size(), before.size()) << "each note once";
+    CAttributeData attributes;
+    EXPECT_EQ(attributes.GetValueAttID(piece, L"S120"), L"50");
 }
 
 TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNotes)

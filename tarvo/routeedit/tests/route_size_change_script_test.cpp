@@ -1,8 +1,9 @@
 // KX_REJOB3 as the user meets it in hostcad with the plug-in loaded on the sample installation: a
 // 50A run of three pieces and two elbows drawn from the pipe palette is picked, 65 is chosen in
 // the value dialog and the saved drawing, read back with an independent reader, holds the run at
-// 65 with its elbows in their places; a rectangular duct drawn from the duct palette takes a new
-// width and height on the picked piece and its elbow.
+// 65 with its elbows in their places; the sample drawing's double-line run, changed from the
+// route-edit menu, comes back double-line at 65 with its parts' handles; a rectangular duct drawn
+// from the duct palette takes a new width and height on the picked piece and its elbow.
 #include "tarvo/app/tests/sample_installation_job.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,49 @@ TEST_F(RouteSizeChangeScriptTest, ARangeChangesTheStretchUpToTheSecondPickOnEith
     }
     ASSERT_EQ(keptPieces.size(), 2u);
     EXPECT_NE(keptPieces[0], keptPieces[1]) << "each side keeps the piece beyond the other pick";
+}
+
+// The sample run route_rework.dxf: P1 (50), E1 (5C), P2 (6A), E2 (76), P3 (8C), double-line
+// 50A SGP in one route group; サイズ変更 of the route-edit menu on P2 with 65.
+TEST_F(RouteSizeChangeScriptTest, TheSampleDoubleLineRunComesBackDoubleLineAt65WithItsHandles)
+{
+    const fs::path drawing = sample / "Drawings" / "route_rework.dxf";
+    const fs::path outlines = fs::path(KX_SOURCE_ROOT) / "tarvo" / "routeedit" / "tests" /
+                              "data" / "scripts" / "piece_outlines.py";
+    const std::vector<std::string> pieces = {"50", "6A", "8C"};
+    const std::vector<std::string> parts = {"50", "5C", "6A", "76", "8C"};
+    const std::set<std::string> drawn =
+        host::test::DescribedFacts(outlines, drawing, Root() / "drawn_outlines.txt");
+    for (const std::string& piece : pieces)
+        ASSERT_TRUE(drawn.contains("outline " + piece + " +30.25")) << piece;
+
+    const fs::path saved = Root() / "out" / "changed.dxf";
+    const auto run = Run("KX_ROOT_EDIT\n@ui #10000 10004 click\n@pick 3000,1000\n"
+                         "@ui #10020 10032 select \"65\"\n@ui #10020 10021 click\n",
+                         saved, drawing);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::set<std::string> facts = Describe(saved);
+    const std::set<std::string> drawnAs =
+        host::test::DescribedFacts(outlines, saved, Root() / "changed_outlines.txt");
+    for (const std::string& piece : pieces) {
+        SCOPED_TRACE(piece);
+        EXPECT_TRUE(facts.contains("attr " + piece + " S120 65"));
+        EXPECT_TRUE(drawnAs.contains("outline " + piece + " +38.15"));
+        EXPECT_TRUE(drawnAs.contains("outline " + piece + " -38.15"));
+        EXPECT_FALSE(drawnAs.contains("outline " + piece + " +30.25"));
+        EXPECT_FALSE(drawnAs.contains("outline " + piece + " -30.25"));
+        EXPECT_TRUE(drawnAs.contains("notes " + piece + " _KX_経路サイズ 1")) << "65A once";
+        EXPECT_TRUE(drawnAs.contains("notes " + piece + " _KX_高さ 1")) << "its height once";
+        EXPECT_TRUE(facts.contains("note " + piece + " 65A"));
+    }
+    // The five parts are the same objects, all in the one route group they were in.
+    std::set<std::string> groups;
+    for (const std::string& fact : drawn)
+        if (fact.starts_with("group 50 "))
+            groups.insert(fact.substr(9));
+    ASSERT_EQ(groups.size(), 1u);
+    for (const std::string& part : parts)
+        EXPECT_TRUE(drawnAs.contains("group " + part + " " + *groups.begin())) << part;
 }
 
 TEST_F(RouteSizeChangeScriptTest, APickedRectangularDuctPieceTakesTheNewWidthAndHeight)
