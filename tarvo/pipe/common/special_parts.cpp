@@ -14,6 +14,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/part_lookups.h"
+#include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
@@ -110,6 +111,20 @@ std::wstring RecordPartName(host::ObjectId part)
     host::StringList fields;
     kxcomn::AppendFields(record->front(), L'|', kxcomn::ColumnSelection(), fields);
     return fields.size() > 1 ? fields[1] : L"";
+}
+
+// The first record of a part table as KX_ATTR elements. The library writes each item after the
+// part's name and folder, read as every attribute file is (its count, folder and scale first);
+// a table of bare items is taken as it stands.
+bool PartTableRecord(const std::wstring& table, host::StringList& record)
+{
+    if (KxceComn_LoadPartAttributes(table, record) == 0)
+        return true;
+    const auto items = ReadAttributeFile(table);
+    if (!items || items->empty())
+        return false;
+    record = Elements(*items);
+    return true;
 }
 
 // The row of the material's fitting index for the series code (the route's own folder record
@@ -374,10 +389,8 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         if (TableFileExists(byName))
             table = byName;
     }
-    const auto record = ReadAttributeFile(table);
-    if (!record || record->empty())
+    if (!PartTableRecord(table, rows))
         return -1;
-    rows = Elements(*record);
     for (const wchar_t* id : {L"$P01", L"$P02", L"$PP1", L"$PP2"}) {
         const std::wstring value = tarvo::pipe::PartAttribute(request.part, id);
         if (!value.empty())
