@@ -21,6 +21,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
@@ -112,6 +113,16 @@ protected:
     std::unique_ptr<PipeRouteBuilder> pipes;
 };
 
+// Attribute files are read through the settings file the plug-in names at load; the test names
+// its own for as long as it runs.
+struct LibrarySettingsNamed {
+    LibrarySettingsNamed() { KXCE_INIFILE = tarvo::Settings().settingsFile; }
+    ~LibrarySettingsNamed() { KXCE_INIFILE = saved; }
+    LibrarySettingsNamed(const LibrarySettingsNamed&) = delete;
+    LibrarySettingsNamed& operator=(const LibrarySettingsNamed&) = delete;
+    std::wstring saved = KXCE_INIFILE;
+};
+
 // A tee at 1000,0 on a run along x with its branch going up y from 1000,50.
 struct TeeRoute {
     host::ObjectId left, right, tee, branch;
@@ -187,6 +198,43 @@ TEST_F(LevelRebuildsTest, ARisePairTakesItsViewsFromTheHeightsAndTheEndItSitsAt)
         for (host::ObjectId id : PartsNamed(L"R"))
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
+    }
+}
+
+// The library's own elbow table (each item after the part's name and folder) and an elbow
+// recorded as the palette records it: $P03 names the table file, S120 holds the port sizes.
+TEST_F(LevelRebuildsTest, AnElbowOfTheLibraryAsThePaletteRecordsItBecomesARiseOrDropPair)
+{
+    const LibrarySettingsNamed named;
+    const fs::path table = fs::path("ねじ込み") / "L.csv";
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" / table,
+                  Installation() / "Parts" / "配管部品" / table,
+                  fs::copy_options::overwrite_existing);
+    const host::ObjectId first = Piece({0, 0, 0}, {950, 0, 0}, L"2500");
+    const host::ObjectId elbow =
+        pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}},
+                     {{L"S401", L"2500"}, {L"SSP1", L"50x50"}, {L"S120", L"50x50"},
+                      {L"$P03", L"L.csv"}});
+    const host::ObjectId second = Piece({1000, 50, 0}, {1000, 1000, 0}, L"2500");
+    host::ObjectIdList parents{elbow, first};
+    host::ObjectIdList branches{second};
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 2800.0, {first}, {}, &parents, &branches),
+              0);
+    EXPECT_TRUE(IsGone(elbow)) << NamesInDrawing();
+    const host::ObjectId upper = OnlyPart(L"RBSLU");
+    const host::ObjectId lower = OnlyPart(L"RBSLD");
+    const host::ObjectId riser = OnlyPart(L"RBS-");
+    EXPECT_EQ(View(upper), L"06");
+    EXPECT_EQ(View(lower), L"04");
+    EXPECT_EQ(Attribute(upper, L"S401"), L"2800");
+    EXPECT_EQ(Attribute(lower, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-300");
+    for (host::ObjectId part : {upper, lower}) {
+        // The table's rows as items, not as its lines.
+        EXPECT_EQ(Attribute(part, L"SSNM"), L"単線/L");
+        EXPECT_EQ(Attribute(part, L"$P03"), L"L");
+        EXPECT_EQ(Attribute(part, L"SSP1"), L"50x50");
+        EXPECT_EQ(Attribute(part, L"S120"), L"50x50") << "the size stays where the elbow held it";
     }
 }
 
