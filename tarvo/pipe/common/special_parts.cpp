@@ -14,7 +14,6 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/part_lookups.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
@@ -113,18 +112,30 @@ std::wstring RecordPartName(host::ObjectId part)
     return fields.size() > 1 ? fields[1] : L"";
 }
 
-// The first record of a part table as KX_ATTR elements. The library writes each item after the
-// part's name and folder, read as every attribute file is (its count, folder and scale first);
-// a table of bare items is taken as it stands.
-bool PartTableRecord(const std::wstring& table, host::StringList& record)
+// The rows of a part table as KX_ATTR elements. The library writes each item after the table's
+// name and folder ([table, folder, ID, value, type, input flag, number, display flag]); its items
+// then follow an element 0 that names the table and its folder. A table of bare items is taken
+// as it stands.
+host::StringList PartTableElements(const Rows& rows)
 {
-    if (KxceComn_LoadPartAttributes(table, record) == 0)
-        return true;
-    const auto items = ReadAttributeFile(table);
-    if (!items || items->empty())
-        return false;
-    record = Elements(*items);
-    return true;
+    constexpr std::size_t kLibraryFields = 8;
+    const auto isLibraryRow = [](const host::StringList& row) {
+        // Its ID is a name; a bare item's third field is its type, a number.
+        return row.size() >= kLibraryFields && !row[2].empty() && !host::ParseIntStrict(row[2]);
+    };
+    const auto first = std::find_if(rows.begin(), rows.end(), isLibraryRow);
+    if (first == rows.end())
+        return Elements(rows);
+    host::StringList elements{(*first)[0] + L"|" + (*first)[1] + L"|"};
+    for (const host::StringList& row : rows) {
+        if (!isLibraryRow(row))
+            continue;
+        std::wstring item;
+        for (std::size_t i = 2; i < kLibraryFields; ++i)
+            item += row[i] + L"|";
+        elements.push_back(std::move(item));
+    }
+    return elements;
 }
 
 // The row of the material's fitting index for the series code (the route's own folder record
@@ -389,8 +400,10 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
         if (TableFileExists(byName))
             table = byName;
     }
-    if (!PartTableRecord(table, rows))
+    const auto record = ReadAttributeFile(table);
+    if (!record || record->empty())
         return -1;
+    rows = PartTableElements(*record);
     for (const wchar_t* id : {L"$P01", L"$P02", L"$PP1", L"$PP2"}) {
         const std::wstring value = tarvo::pipe::PartAttribute(request.part, id);
         if (!value.empty())

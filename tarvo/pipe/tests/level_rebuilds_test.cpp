@@ -21,7 +21,6 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "kxcomn/data/settings.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
@@ -113,16 +112,6 @@ protected:
     std::unique_ptr<PipeRouteBuilder> pipes;
 };
 
-// Attribute files are read through the settings file the plug-in names at load; the test names
-// its own for as long as it runs.
-struct LibrarySettingsNamed {
-    LibrarySettingsNamed() { KXCE_INIFILE = tarvo::Settings().settingsFile; }
-    ~LibrarySettingsNamed() { KXCE_INIFILE = saved; }
-    LibrarySettingsNamed(const LibrarySettingsNamed&) = delete;
-    LibrarySettingsNamed& operator=(const LibrarySettingsNamed&) = delete;
-    std::wstring saved = KXCE_INIFILE;
-};
-
 // A tee at 1000,0 on a run along x with its branch going up y from 1000,50.
 struct TeeRoute {
     host::ObjectId left, right, tee, branch;
@@ -205,7 +194,6 @@ TEST_F(LevelRebuildsTest, ARisePairTakesItsViewsFromTheHeightsAndTheEndItSitsAt)
 // recorded as the palette records it: $P03 names the table file, S120 holds the port sizes.
 TEST_F(LevelRebuildsTest, AnElbowOfTheLibraryAsThePaletteRecordsItBecomesARiseOrDropPair)
 {
-    const LibrarySettingsNamed named;
     const fs::path table = fs::path("ねじ込み") / "L.csv";
     fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" / table,
                   Installation() / "Parts" / "配管部品" / table,
