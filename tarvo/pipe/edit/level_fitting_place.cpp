@@ -69,7 +69,7 @@ std::wstring ElbowTableKind(host::ObjectId elbow)
 {
     std::wstring own = PartAttribute(elbow, L"$P03");
     const std::size_t dot = own.rfind(L'.');
-    if (dot != std::wstring::npos && host::EqualCaseless(std::wstring_view(own).substr(dot), L".csv"))
+    if (dot != std::wstring::npos && host::EqualCaseless(own.substr(dot), L".csv"))
         own.erase(dot);
     return own.empty() ? L"L" : own;
 }
