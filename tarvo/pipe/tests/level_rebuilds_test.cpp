@@ -33,6 +33,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace tarvo::testing {
 namespace {
@@ -491,12 +492,14 @@ protected:
     struct Route {
         host::ObjectId before, first, slope;
     };
-    Route Build(const wchar_t* elbowName, double length)
+    Route Build(const wchar_t* elbowName, double length, pipe::testing::Attributes more = {})
     {
         Route route;
         route.before = Piece({0, 0, 0}, {950, 0, 0}, L"1000");
+        pipe::testing::Attributes attributes{{L"S401", L"1000"}, {L"SSP1", L"50x50"}};
+        attributes.insert(attributes.end(), more.begin(), more.end());
         route.first = pipes->Fitting(elbowName, {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, L"01",
-                                     {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+                                     attributes);
         route.slope = pipes->PieceWith({1000, 50, 0}, {1000, 50 + length, 0}, L"RT-001",
                                        {{L"S401", L"1000"}, {L"S330", L"SGP"},
                                         {L"S304", host::Format(L"%g", length)}});
@@ -544,6 +547,21 @@ TEST_F(LevelChange45Test, ARiseThatFitsGetsASecondElbowWhereTheSlopeMeetsTheHeig
     ASSERT_FALSE(slope.IsNull()) << "the slope piece: its plan length plus 0.5";
     EXPECT_EQ(Attribute(slope, L"S402"), L"1");
     EXPECT_EQ(Attribute(slope, L"S401"), L"1150") << "the middle height";
+}
+
+// The palette records the table file an elbow was drawn from ("L.csv"); the rise is drawn from
+// that table all the same.
+TEST_F(LevelChange45Test, AnElbowNamingItsTableFileRisesFromThatTable)
+{
+    const Route route = Build(L"RBL9-001", 1000, {{L"$P03", L"L.csv"}});
+    ASSERT_EQ(Change(route, {route.first, route.slope}, 1300), 0);
+    EXPECT_TRUE(IsGone(route.first));
+    const host::ObjectIdList made = PartsNamed(L"RB45L");
+    ASSERT_EQ(made.size(), 2u) << NamesInDrawing();
+    std::set<std::wstring> tables;
+    for (host::ObjectId elbow : made)
+        tables.insert(Attribute(elbow, L"$P03"));
+    EXPECT_EQ(tables, (std::set<std::wstring>{L"45L", L"L"}));
 }
 
 TEST_F(LevelChange45Test, ATeeAsSecondFittingIsRefusedWithTheRouteAsBefore)
