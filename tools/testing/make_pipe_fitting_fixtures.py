@@ -2,7 +2,8 @@
 """Writes the sample pipe fitting library of data/Parts/経路部品: the part tables of the joint
 families ねじ込み and 溶接 and of その他部品 below the route-parts index (配管部品), and the joint
 drawings below the fittings folder (配管継手), and the elbow's and the tee's double-line section
-drawings below the route-parts index (複線/, by port size, e.g. L15x15-05). Each joint drawing
+drawings below the route-parts index (複線/, by port size, e.g. L15x15-05, and the elbow's
+level-change views L15x15-03 to -06). Each joint drawing
 carries the code layers of the library: "1" single-line and "2" double-line lines, "11"
 connection points, "13" a hidden outline, "3" a centre line and one fine line on "16".
 
@@ -58,6 +59,9 @@ JOINT_NUMBERS = {"L": "2", "T": "4"}
 SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)]}
 # Double-line section drawings are named by the joint's port sizes (its SSP1).
 SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"]}
+# The elbow's level-change views (03 to 06: one leg in the plan, the other rising or falling, seen
+# end-on) have the same shape as its section view.
+SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"]}
 
 
 def write_table(path: Path, rows):
@@ -156,7 +160,8 @@ def main():
         write_drawing(joints / "その他部品" / f"{name}.dxf", "piece")
     for shape, sizes in SECTION_SIZES.items():
         for size in sizes:
-            write_section_drawing(index / "複線" / f"{shape}{size}-05.dxf", shape)
+            for view in SECTION_VIEWS[shape]:
+                write_section_drawing(index / "複線" / f"{shape}{size}-{view}.dxf", shape)
     for name in ("単線立管-01", "単線実寸立管-01"):
         write_drawing(index / "その他部品" / f"{name}.dxf", "piece")
 

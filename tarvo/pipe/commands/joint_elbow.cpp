@@ -122,25 +122,6 @@ bool PaletteRButton()
     return palette != nullptr && reads->RadiusBend(*palette);
 }
 
-// The table's rows as attribute items: a part table row is [table, folder, ID, value, type,
-// input flag, number, display flag]; element 0 names the table and its folder.
-host::StringList JointTableItems(const host::StringList& tableRows)
-{
-    host::StringList items;
-    for (const std::wstring& row : tableRows) {
-        const host::StringList fields = host::Split(row, L"|");
-        if (fields.size() < 8 || fields[2].empty())
-            continue;
-        if (items.empty())
-            items.push_back(fields[0] + L"|" + fields[1] + L"|");
-        std::wstring item;
-        for (std::size_t i = 2; i < 8; ++i)
-            item += fields[i] + L"|";
-        items.push_back(item);
-    }
-    return items;
-}
-
 // The value of the item of id; empty when none.
 std::wstring JointItemValue(const host::StringList& items, const wchar_t* id)
 {
@@ -163,10 +144,8 @@ int ElbowTableRows(host::ObjectId route, const std::wstring& tableName, const st
     request.kind = tableName;
     request.size = size.c_str();
     std::wstring path;
-    host::StringList tableRows;
-    if (tarvo::pipe::GetPartTablePath(request, path, tableRows) != 0)
+    if (tarvo::pipe::GetPartTablePath(request, path, rows) != 0)
         return -1;
-    rows = JointTableItems(tableRows);
     if (rows.empty())
         return -1;
     tablePath = tableName;

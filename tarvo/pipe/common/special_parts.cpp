@@ -112,6 +112,32 @@ std::wstring RecordPartName(host::ObjectId part)
     return fields.size() > 1 ? fields[1] : L"";
 }
 
+// The rows of a part table as KX_ATTR elements. The library writes each item after the table's
+// name and folder ([table, folder, ID, value, type, input flag, number, display flag]); its items
+// then follow an element 0 that names the table and its folder. A table of bare items is taken
+// as it stands.
+host::StringList PartTableElements(const Rows& rows)
+{
+    constexpr std::size_t kLibraryFields = 8;
+    const auto isLibraryRow = [](const host::StringList& row) {
+        // Its ID is a name; a bare item's third field is its type, a number.
+        return row.size() >= kLibraryFields && !row[2].empty() && !host::ParseIntStrict(row[2]);
+    };
+    const auto first = std::find_if(rows.begin(), rows.end(), isLibraryRow);
+    if (first == rows.end())
+        return Elements(rows);
+    host::StringList elements{(*first)[0] + L"|" + (*first)[1] + L"|"};
+    for (const host::StringList& row : rows) {
+        if (!isLibraryRow(row))
+            continue;
+        std::wstring item;
+        for (std::size_t i = 2; i < kLibraryFields; ++i)
+            item += row[i] + L"|";
+        elements.push_back(std::move(item));
+    }
+    return elements;
+}
+
 // The row of the material's fitting index for the series code (the route's own folder record
 // first): series, folder at or above the threshold, folder below it, threshold.
 std::optional<host::StringList> FolderRow(host::ObjectId routePart, const std::wstring& material,
@@ -377,7 +403,7 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
     const auto record = ReadAttributeFile(table);
     if (!record || record->empty())
         return -1;
-    rows = Elements(*record);
+    rows = PartTableElements(*record);
     for (const wchar_t* id : {L"$P01", L"$P02", L"$PP1", L"$PP2"}) {
         const std::wstring value = tarvo::pipe::PartAttribute(request.part, id);
         if (!value.empty())

@@ -67,10 +67,7 @@ bool IsNinetyDegree(host::ObjectId part)
 
 std::wstring FittingKind(host::ObjectId fitting, bool elbow)
 {
-    if (!elbow)
-        return L"T";
-    const std::wstring own = PartAttribute(fitting, L"$P03");
-    return own.empty() ? L"L" : own;
+    return elbow ? tarvo::pipe::ElbowTableKind(fitting) : L"T";
 }
 
 struct Ends {

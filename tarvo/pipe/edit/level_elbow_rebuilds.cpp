@@ -36,13 +36,6 @@ double ElbowHeight(host::ObjectId part)
     return host::WtoF(PartAttribute(part, L"S401"));
 }
 
-// The fitting kind of an elbow: its own $P03 when it has one, else "L".
-std::wstring ElbowKind(host::ObjectId elbow)
-{
-    const std::wstring own = PartAttribute(elbow, L"$P03");
-    return own.empty() ? L"L" : own;
-}
-
 // The views of the upper and lower level-change elbow and the turn taken off both.
 struct PairViews {
     const wchar_t* upper;
@@ -156,7 +149,7 @@ int RebuildLevelElbows(const CPipeRoot& root, host::ObjectId elbow, host::Object
     const int secondState = ConnectionState(second);
 
     FittingPlacement placement;
-    placement.kind = ElbowKind(elbow);
+    placement.kind = tarvo::pipe::ElbowTableKind(elbow);
     placement.otherPiece = first;
     placement.sizeText = old.ports;
     placement.firstSize = old.firstPort;
@@ -219,7 +212,7 @@ int RestoreFlatElbow(const CPipeRoot& root, host::ObjectId elbow, host::ObjectId
     (void)RuleComn_rootPoint(first, a, b, false);
     (void)RuleComn_rootPoint(second, c, e, false);
     FittingPlacement placement;
-    placement.kind = d == 90 ? ElbowKind(elbow) : L"45L";
+    placement.kind = d == 90 ? tarvo::pipe::ElbowTableKind(elbow) : L"45L";
     placement.prefix = d == 90 ? L"RBL9" : L"RBL4";
     placement.otherPiece = first;
     placement.sizeText = old.ports;

@@ -18,6 +18,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -57,10 +58,20 @@ OldFitting ReadOldFitting(host::ObjectId fitting)
     old.link = hostutil::XDataStrings(fitting, kxcomn::kLinkApp).value_or(host::StringList{});
     old.ports = PartAttribute(fitting, L"SSP1");
     old.firstPort = old.ports.substr(0, old.ports.find(L'x'));
+    old.sizeInS120 = !PartAttribute(fitting, L"S120").empty();
     (void)RootComn_GetRootLineInfo(fitting, nullptr, old.layer, old.linetype, old.lineWeight,
                                    old.colour);
     old.group = RuleComn_getGroupID(fitting, kxcomn::route::kPipeRouteKind);
     return old;
+}
+
+std::wstring ElbowTableKind(host::ObjectId elbow)
+{
+    std::wstring own = PartAttribute(elbow, L"$P03");
+    const std::size_t dot = own.rfind(L'.');
+    if (dot != std::wstring::npos && host::EqualCaseless(own.substr(dot), L".csv"))
+        own.erase(dot);
+    return own.empty() ? L"L" : own;
 }
 
 host::ObjectId PlaceLevelFitting(const CPipeRoot& root, const OldFitting& old,
@@ -92,6 +103,8 @@ host::ObjectId PlaceLevelFitting(const CPipeRoot& root, const OldFitting& old,
     if (RuleComn_addEntity(reference.get(), &made) != 0)
         return {};
     (void)reference.release();
+    if (old.sizeInS120)  // the successor keeps the size where the old fitting held it
+        (void)CAttributeData().SetAtAtt(&rows, L"S120|", placement.sizeText);
     const host::StringList link = LinkRowsWithView(old.link, placement.view);
     WriteFittingRecords(root, made, rows, placement.s501, placement.s401.c_str(),
                         placement.sizeText.c_str(), old.link.empty() ? nullptr : &link);

@@ -29,11 +29,16 @@ struct OldFitting {
     host::StringList link; // its KX_LINK record
     std::wstring ports;    // SSP1
     std::wstring firstPort;
+    bool sizeInS120 = false; // the palette writes a fitting's port sizes in S120 too
     std::wstring layer, linetype;
     int lineWeight = 0, colour = 0;
     host::ObjectId group;
 };
 OldFitting ReadOldFitting(host::ObjectId fitting);
+
+// The fitting table an elbow is rebuilt from: the one its $P03 names, else "L". Parts drawn from
+// the palette name the table file ("L.csv"); the extension is dropped.
+std::wstring ElbowTableKind(host::ObjectId elbow);
 
 // One new fitting.
 struct FittingPlacement {

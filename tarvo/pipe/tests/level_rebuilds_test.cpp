@@ -33,6 +33,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace tarvo::testing {
 namespace {
@@ -187,6 +188,42 @@ TEST_F(LevelRebuildsTest, ARisePairTakesItsViewsFromTheHeightsAndTheEndItSitsAt)
         for (host::ObjectId id : PartsNamed(L"R"))
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
+    }
+}
+
+// The library's own elbow table (each item after the part's name and folder) and an elbow
+// recorded as the palette records it: $P03 names the table file, S120 holds the port sizes.
+TEST_F(LevelRebuildsTest, AnElbowOfTheLibraryAsThePaletteRecordsItBecomesARiseOrDropPair)
+{
+    const fs::path table = fs::path("ねじ込み") / "L.csv";
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路部品" / "配管部品" / table,
+                  Installation() / "Parts" / "配管部品" / table,
+                  fs::copy_options::overwrite_existing);
+    const host::ObjectId first = Piece({0, 0, 0}, {950, 0, 0}, L"2500");
+    const host::ObjectId elbow =
+        pipes->Elbow({1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}},
+                     {{L"S401", L"2500"}, {L"SSP1", L"50x50"}, {L"S120", L"50x50"},
+                      {L"$P03", L"L.csv"}});
+    const host::ObjectId second = Piece({1000, 50, 0}, {1000, 1000, 0}, L"2500");
+    host::ObjectIdList parents{elbow, first};
+    host::ObjectIdList branches{second};
+    ASSERT_EQ(pipe::RegenerateLevelFittings(CPipeRoot{}, 2800.0, {first}, {}, &parents, &branches),
+              0);
+    EXPECT_TRUE(IsGone(elbow)) << NamesInDrawing();
+    const host::ObjectId upper = OnlyPart(L"RBSLU");
+    const host::ObjectId lower = OnlyPart(L"RBSLD");
+    const host::ObjectId riser = OnlyPart(L"RBS-");
+    EXPECT_EQ(View(upper), L"06");
+    EXPECT_EQ(View(lower), L"04");
+    EXPECT_EQ(Attribute(upper, L"S401"), L"2800");
+    EXPECT_EQ(Attribute(lower, L"S401"), L"2500");
+    EXPECT_EQ(Attribute(riser, L"S304"), L"-300");
+    for (host::ObjectId part : {upper, lower}) {
+        // The table's rows as items, not as its lines.
+        EXPECT_EQ(Attribute(part, L"SSNM"), L"単線/L");
+        EXPECT_EQ(Attribute(part, L"$P03"), L"L");
+        EXPECT_EQ(Attribute(part, L"SSP1"), L"50x50");
+        EXPECT_EQ(Attribute(part, L"S120"), L"50x50") << "the size stays where the elbow held it";
     }
 }
 
@@ -455,12 +492,14 @@ protected:
     struct Route {
         host::ObjectId before, first, slope;
     };
-    Route Build(const wchar_t* elbowName, double length)
+    Route Build(const wchar_t* elbowName, double length, pipe::testing::Attributes more = {})
     {
         Route route;
         route.before = Piece({0, 0, 0}, {950, 0, 0}, L"1000");
+        pipe::testing::Attributes attributes{{L"S401", L"1000"}, {L"SSP1", L"50x50"}};
+        attributes.insert(attributes.end(), more.begin(), more.end());
         route.first = pipes->Fitting(elbowName, {1000, 0, 0}, {{950, 0, 0}, {1000, 50, 0}}, L"01",
-                                     {{L"S401", L"1000"}, {L"SSP1", L"50x50"}});
+                                     attributes);
         route.slope = pipes->PieceWith({1000, 50, 0}, {1000, 50 + length, 0}, L"RT-001",
                                        {{L"S401", L"1000"}, {L"S330", L"SGP"},
                                         {L"S304", host::Format(L"%g", length)}});
@@ -508,6 +547,21 @@ TEST_F(LevelChange45Test, ARiseThatFitsGetsASecondElbowWhereTheSlopeMeetsTheHeig
     ASSERT_FALSE(slope.IsNull()) << "the slope piece: its plan length plus 0.5";
     EXPECT_EQ(Attribute(slope, L"S402"), L"1");
     EXPECT_EQ(Attribute(slope, L"S401"), L"1150") << "the middle height";
+}
+
+// The palette records the table file an elbow was drawn from ("L.csv"); the rise is drawn from
+// that table all the same.
+TEST_F(LevelChange45Test, AnElbowNamingItsTableFileRisesFromThatTable)
+{
+    const Route route = Build(L"RBL9-001", 1000, {{L"$P03", L"L.csv"}});
+    ASSERT_EQ(Change(route, {route.first, route.slope}, 1300), 0);
+    EXPECT_TRUE(IsGone(route.first));
+    const host::ObjectIdList made = PartsNamed(L"RB45L");
+    ASSERT_EQ(made.size(), 2u) << NamesInDrawing();
+    std::set<std::wstring> tables;
+    for (host::ObjectId elbow : made)
+        tables.insert(Attribute(elbow, L"$P03"));
+    EXPECT_EQ(tables, (std::set<std::wstring>{L"45L", L"L"}));
 }
 
 TEST_F(LevelChange45Test, ATeeAsSecondFittingIsRefusedWithTheRouteAsBefore)
