@@ -3,6 +3,7 @@
 // given 3100; the saved drawing, read back with an independent reader, holds that piece at 3100,
 // the rest of the run at 2800 and, where the elbow was, the drop that joins the two levels.
 #include "tarvo/app/tests/sample_installation_job.h"
+#include "tarvo/routeedit/tests/palette_pipe_run.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ class RouteHeightJoinScriptTest : public SampleInstallationJobTest {};
 
 TEST_F(RouteHeightJoinScriptTest, AStretchGivenANewHeightStaysJoinedToTheRestByADrop)
 {
-    const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
-                           "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-                           "@ui \"配管\" 357 select \"50\"\n"
-                           "KX_MAKE_PIPE\n0,0\n@move 1500,0\n3000,0\n@move 3000,2000\n"
-                           "3000,4000\n@move 4500,4000\n6000,4000\n@esc\n",
-                           Root() / "drawn.dxf");
+    const auto drawn = Run(kPalettePipeRun50A, Root() / "drawn.dxf");
     ASSERT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
     const std::set<std::string> before = Describe(Root() / "drawn.dxf");
     const std::vector<std::string> pieces = Handles(before, "RT");

@@ -5,6 +5,7 @@
 // route-edit menu, comes back double-line at 65 with its parts' handles; a rectangular duct drawn
 // from the duct palette takes a new width and height on the picked piece and its elbow.
 #include "tarvo/app/tests/sample_installation_job.h"
+#include "tarvo/routeedit/tests/palette_pipe_run.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ protected:
     // (3000,4000)-(6000,4000), saved as drawn.dxf.
     std::set<std::string> DrawPipeRun()
     {
-        const auto drawn = Run("@new \"Template/kx.dxf\"\n@key ESC\n_ERASE\nALL\n\n"
-                               "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-                               "@ui \"配管\" 357 select \"50\"\n"
-                               "KX_MAKE_PIPE\n0,0\n@move 1500,0\n3000,0\n@move 3000,2000\n"
-                               "3000,4000\n@move 4500,4000\n6000,4000\n@esc\n",
-                               Root() / "drawn.dxf");
+        const auto drawn = Run(kPalettePipeRun50A, Root() / "drawn.dxf");
         EXPECT_EQ(drawn.exitCode, 0) << drawn.out << drawn.err;
         return Describe(Root() / "drawn.dxf");
     }

@@ -16,7 +16,7 @@ Run from this folder: /usr/bin/python3 make_duct_cross.py ../../../../../data/Dr
 import math
 import sys
 
-from program_pieces import CONNECT, LENGTH, new_drawing, piece, stamp_and_save
+from program_pieces import CONNECT, LENGTH, duct_block, new_drawing, piece, stamp_and_save
 
 DUCT_LAYER = "DUCT"
 PIPE_LAYER = "PIPE"
@@ -31,15 +31,7 @@ def duct(doc, msp, name, start, end, level):
     and the reference turned to the piece's direction."""
     length = math.dist(start, end)
     angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
-    half = DUCT_WIDTH / 2
-    block = doc.blocks.new_anonymous_block("U")
-    for y in (half, -half):
-        block.add_line((0, y), (length, y), dxfattribs={"layer": DUCT_LAYER})
-    block.add_lwpolyline([(0, -half), (length, -half), (length, half), (0, half)], close=True,
-                         dxfattribs={"layer": HIDE_LAYER})
-    for x in (0, length):
-        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
-        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
+    block = duct_block(doc, length, DUCT_WIDTH, DUCT_LAYER, HIDE_LAYER)
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     ref = msp.add_blockref(block.name, start, dxfattribs={"layer": DUCT_LAYER, "rotation": angle})
     ref.set_xdata("KX_LINK", [(1000, DUCT_LINK), (1000, "link")])

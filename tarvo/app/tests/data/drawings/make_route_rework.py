@@ -31,7 +31,7 @@ import sys
 import ezdxf
 from ezdxf.math import Vec2
 
-from program_pieces import CONNECT, LENGTH, stamp_and_save
+from program_pieces import CONNECT, LENGTH, duct_block, stamp_and_save
 
 SCALE = 50
 PIPE_LAYER = "_KX_配管_給水"
@@ -157,15 +157,7 @@ def elbow(doc, name, at, rotation):
 def duct(doc, start, end):
     length = math.dist(start, end)
     angle = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
-    half = DUCT_WIDTH / 2
-    block = doc.blocks.new_anonymous_block("U")
-    for y in (half, -half):
-        block.add_line((0, y), (length, y), dxfattribs={"layer": DUCT_LAYER})
-    block.add_lwpolyline([(0, -half), (length, -half), (length, half), (0, half)], close=True,
-                         dxfattribs={"layer": HIDE_LAYER})
-    for x in (0, length):
-        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
-        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
+    block = duct_block(doc, length, DUCT_WIDTH, DUCT_LAYER, HIDE_LAYER)
     rows = ["S016|KAKU|1|0|99|1|", f"S121|{DUCT_WIDTH}|1|0|99|1|", "S122|300|1|0|99|1|",
             f"S304|{length:g}|1|0|99|1|", f"S401|{DUCT_LEVEL}|1|0|99|1|"]
     return reference(doc, block, "RTM-D", start, angle, DUCT_LAYER, DUCT_LINK,

@@ -1,8 +1,8 @@
 """What the sample-drawing scripts share: a single-line route piece as a program block (a
 reference to an anonymous block whose KX_ELEMENT names the part, holding its line from the block
 origin and a connection point (_KX_CONNECT) and a length point (_KX_LENGTH) at each end, with
-KX_LINK and KX_ATTR on the reference), the layers and applications those need, and the version
-stamp of the drawing."""
+KX_LINK and KX_ATTR on the reference), a double-line rectangular duct's block, the layers and
+applications those need, and the version stamp of the drawing."""
 import math
 
 import ezdxf
@@ -38,6 +38,22 @@ def piece(doc, msp, name, start, end, layer, link, attributes):
     ref.set_xdata("KX_LINK", [(1000, link), (1000, "link")])
     ref.set_xdata("KX_ATTR", [(1000, row) for row in attributes(length)])
     return ref
+
+
+def duct_block(doc, length, width, duct_layer, hide_layer):
+    """The block of a double-line rectangular duct piece of the length and width along +x from
+    its origin: its two lines, its outline on the hidden-line layer, and a connection point and a
+    length point at each end."""
+    half = width / 2
+    block = doc.blocks.new_anonymous_block("U")
+    for y in (half, -half):
+        block.add_line((0, y), (length, y), dxfattribs={"layer": duct_layer})
+    block.add_lwpolyline([(0, -half), (length, -half), (length, half), (0, half)], close=True,
+                         dxfattribs={"layer": hide_layer})
+    for x in (0, length):
+        block.add_point((x, 0), dxfattribs={"layer": CONNECT})
+        block.add_point((x, 0), dxfattribs={"layer": LENGTH})
+    return block
 
 
 def stamp_and_save(doc, path):
