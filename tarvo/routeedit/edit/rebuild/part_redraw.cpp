@@ -28,6 +28,7 @@
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
+#include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
@@ -80,9 +81,13 @@ std::vector<host::Point3d> RedrawPointsOn(host::ObjectId part, const std::wstrin
     return points;
 }
 
-// The width the part is drawn with: its width S121, else its diameter S120.
+// The width the part is drawn with: read from its side lines (a pipe's outline stands at its
+// outside diameter); without side lines off its axis, its width S121, else its diameter S120.
 double RedrawDrawnWidth(host::ObjectId part)
 {
+    const double drawn = GetPartDrawnWidth(part);
+    if (drawn > 0.0)
+        return drawn;
     CAttributeData attributes;
     const double width = host::WtoF(attributes.GetValueAttID(part, L"S121"));
     if (width > 0.0)

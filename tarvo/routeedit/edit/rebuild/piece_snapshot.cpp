@@ -7,6 +7,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/part_axis_filter.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -219,7 +220,10 @@ int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
     }
     if (!cut)
         return 0;
-    double width = tarvo::routeedit::PartSizeOfPiece(part);
+    // Across the piece as it is drawn: a pipe's outline stands wider than its size.
+    double width = GetPartDrawnWidth(part);
+    if (width <= 0.0)
+        width = tarvo::routeedit::PartSizeOfPiece(part);
     if (width <= 0.0)
         width = tarvo::routeedit::kSizelessGapWidth;
     const double length = host::Point3d(e.x, e.y, 0).DistanceTo(host::Point3d(f.x, f.y, 0));

@@ -59,7 +59,8 @@ int MatchPointAlongAxis(const host::Point3d& a, const host::Point3d& b, const ho
 
 // Replaces points with the hidden-line gaps of a cut part, four per gap (world coordinates; see
 // RoutePieceSnapshot::gapPoints): the stretches of its axis between its first two connection
-// points that no drawn line covers, as wide as the part (100 for a part without size). None for
+// points that no drawn line covers, as wide as the part is drawn (GetPartDrawnWidth), else as
+// its size (diameter S120, else width S121; 100 for a part without size). None for
 // a part that was never cut. 0; -1 for a part without two connection points.
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points);
 
