@@ -256,9 +256,9 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     for (host::Point3d& p : gapPoints)
         p = p + shift;
     // The marks of a pipe or a round duct drawn double-line take the side of the old ones.
-    RedrawPartBreakMarks(part, gapPoints, width, e, f,
-                         doubleLine && (kind == 1 || ((kind == 2 || kind == 5) && !rectangular)),
-                         dragRules, noAnnotation);
+    const bool sidedMarks = PlainGapMarks == 0 && doubleLine &&
+                            (kind == 1 || ((kind == 2 || kind == 5) && !rectangular));
+    RedrawPartBreakMarks(part, gapPoints, width, e, f, sidedMarks, dragRules, noAnnotation);
     if (gapPoints.size() >= 4) {
         // The cut takes the part's own layer only: lines drawn on "0" join it for the cut.
         const std::wstring lifted =
@@ -318,6 +318,11 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
     if (connections.size() < 2)
         return;
     const RedrawSwitchScope notesStay(tarvo::routeedit::KeepNotesInPlace, 1);
+    std::vector<host::Point3d> marks;
+    const bool marksErased =
+        !snapshot.markPoints.empty() && GetHideMarkPoints(part, marks, true, nullptr) == 0;
+    const RedrawSwitchScope plainMarks(tarvo::routeedit::PlainGapMarks,
+                                       marksErased ? 1 : tarvo::routeedit::PlainGapMarks);
     RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
                            snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
                            nullptr);

@@ -248,6 +248,7 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
     snapshot.gapPoints.clear();
     snapshot.signPoints.clear();
     snapshot.signKinds.clear();
+    snapshot.markPoints.clear();
     {
         auto reference = host::OpenForRead<host::BlockReference>(piece);
         if (!reference)
@@ -263,9 +264,8 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
         (void)CollectRouteSigns(piece, snapshot.signPoints, nullptr, &snapshot.signKinds);
     // The hidden-line cut of this suite draws no hide marks; its gaps are read from the lines
     // themselves and are never stale, so only a piece with marks has gaps to sort out.
-    std::vector<host::Point3d> marks;
-    if (!tarvo::duct::DuctOptions().nonBreakSymbolNoManualHide &&
-        GetHideMarkPoints(piece, marks, false, nullptr) > 0)
+    if (GetHideMarkPoints(piece, snapshot.markPoints, true, nullptr) > 0 &&
+        !tarvo::duct::DuctOptions().nonBreakSymbolNoManualHide)
         FilterPointsOnPartAxis(piece, snapshot.origin, snapshot.gapPoints);
     return 0;
 }

@@ -24,6 +24,8 @@ struct RoutePieceSnapshot {
     std::vector<host::Point3d> gapPoints;
     std::vector<host::Point3d> signPoints;  // route signs in the line gaps, when asked for
     std::vector<int> signKinds;
+    // Block coordinates: the reference points of the piece's hide marks (GetHideMarkPoints).
+    std::vector<host::Point3d> markPoints;
 };
 
 // A quarter of the part's size (diameter S120, else width S121), at least 4: how near two feet
