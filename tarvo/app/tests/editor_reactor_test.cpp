@@ -404,6 +404,32 @@ TEST_F(EditorReactorTest, ATurnedRoutePieceMadeUnturnedIsFoundByBoxSelectionWher
     RADUvezDisable();
 }
 
+TEST_F(EditorReactorTest, MirroredEquipmentMadeUnmirroredIsFoundByBoxSelectionWhereItLies)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-6";
+    spec.connectMarks = {{0, 0, 0}};
+    spec.linkKind = 0;
+    spec.codeLayerLines = {{L"0", {200, 0, 0}}, {L"0", {0, 100, 0}}};
+    const host::ObjectId part = builder->Place(spec);
+    AppendSelectionData(BuildSelectionData(*doc));
+    MakeSelectionDataCurrent(doc);
+    ASSERT_NE(CurrentSelectionData(), nullptr);
+    // Mirrored about x 50, the source erased: it spans x -100 to 100.
+    Type({L"MIRROR", Pick(part), L"\n", L"50,0", L"50,10", L"Y"});
+    RunQueued();
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    ASSERT_TRUE(reference);
+    EXPECT_GT(reference->ScaleFactors().sx, 0.0) << "the command end made it unmirrored";
+    reference.Close();
+    const double p1[3] = {-60, 60, 0};
+    const double p2[3] = {-90, 40, 0};
+    host::SelectionSetName name{};
+    ASSERT_EQ(kxedSSGet(L"_B", p1, p2, nullptr, name, 0), kRtNorm);
+    EXPECT_EQ(host::SelectionSet(name).Ids(), host::ObjectIdList{part});
+    RADUvezDisable();
+}
+
 TEST_F(EditorReactorTest, DuctFittingTurnedAwayFromItsDataIsListedAsMirrored)
 {
     struct Case {
