@@ -3,6 +3,7 @@
 
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/prog_part_block.h"
+#include "tarvo/app/selection_data.h"
 #include "tarvo/app/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -187,6 +188,9 @@ int NormaliseMirroredPartBlock(host::ObjectId id)
         return -1;
     (void)tarvo::ReplaceDefinitionMembers(definition, std::move(copies), *toDefinition, mirrored,
                                           tarvo::kRedrawError);
+    // The selection data read the reference's extents when it was closed above, before its
+    // definition was turned with it: read them again, or box selections miss the part.
+    KxceComn_TrackDocObject(id);
     if (row && tarvo::HasJointNumber(id)) {
         tarvo::RewriteLinkCode(id, row->code);
         tarvo::RewriteVersionNumber(definition, tarvo::CodeNumber(row->code));

@@ -2,6 +2,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 
 #include "tarvo/app/mirrored_blocks.h"
+#include "tarvo/app/selection_data.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -237,6 +238,9 @@ int NormaliseMirroredEquipment(host::ObjectId id)
         return -1;
     (void)tarvo::ReplaceDefinitionMembers(definition, std::move(copies), *toDefinition, true,
                                           L"\n経路再作画エラー");
+    // The selection data read the reference's extents when it was closed above, before its
+    // definition was turned with it: read them again, or box selections miss the part.
+    KxceComn_TrackDocObject(id);
     return 0;
 }
 

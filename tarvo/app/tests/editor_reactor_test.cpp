@@ -13,6 +13,8 @@
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/plugin_settings.h"
+#include "tarvo/app/quick_selection.h"
+#include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell/palette_registry.h"
 
 #include "host/db/block_record.h"
@@ -20,6 +22,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/selection.h"
 #include "host/ui/framework.h"
 
 #include <filesystem>
@@ -362,6 +365,69 @@ TEST_F(EditorReactorTest, MirroredPartsAreNormalisedAndListedOnce)
     EXPECT_TRUE(Editor().mirroredParts.empty());
     auto reference = host::OpenForRead<host::BlockReference>(part);
     ASSERT_TRUE(reference);
+}
+
+TEST_F(EditorReactorTest, ATurnedRoutePieceMadeUnturnedIsFoundByBoxSelectionWhereItLies)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-7";
+    spec.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+    spec.codeLayerLines = {{L"0", {2000, 0, 0}}, {L"0", {0, 400, 0}}};
+    spec.linkKind = 2;
+    const host::ObjectId piece = builder->Place(spec);
+    AppendSelectionData(BuildSelectionData(*doc));
+    MakeSelectionDataCurrent(doc);
+    ASSERT_NE(CurrentSelectionData(), nullptr);
+    Type({L"ROTATE", Pick(piece), L"\n", L"0,0", L"90"});
+    RunQueued();
+    // The command end turned the piece's drawing into its definition, the reference unturned.
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->RotationRad(), 0.0, 1e-9);
+    reference.Close();
+    const auto& params = CurrentSelectionData()->params;
+    const auto entry = std::find_if(params.begin(), params.end(), [&](const SSGetParam& param) {
+        return param.handle == piece.GetHandle().ToText();
+    });
+    ASSERT_NE(entry, params.end());
+    // Turned about the origin: x from -400 to 0, y from 0 to 2000.
+    EXPECT_NEAR(entry->extents[0].x, -400, 1e-6);
+    EXPECT_NEAR(entry->extents[0].y, 0, 1e-6);
+    EXPECT_NEAR(entry->extents[1].x, 0, 1e-6);
+    EXPECT_NEAR(entry->extents[1].y, 2000, 1e-6);
+    // A box across its upper part, where nothing of it lay before the turn.
+    const double p1[3] = {100, 1600, 0};
+    const double p2[3] = {-500, 1500, 0};
+    host::SelectionSetName name{};
+    ASSERT_EQ(kxedSSGet(L"_B", p1, p2, nullptr, name, 0), kRtNorm);
+    EXPECT_EQ(host::SelectionSet(name).Ids(), host::ObjectIdList{piece});
+    RADUvezDisable();
+}
+
+TEST_F(EditorReactorTest, MirroredEquipmentMadeUnmirroredIsFoundByBoxSelectionWhereItLies)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-6";
+    spec.connectMarks = {{0, 0, 0}};
+    spec.linkKind = 0;
+    spec.codeLayerLines = {{L"0", {200, 0, 0}}, {L"0", {0, 100, 0}}};
+    const host::ObjectId part = builder->Place(spec);
+    AppendSelectionData(BuildSelectionData(*doc));
+    MakeSelectionDataCurrent(doc);
+    ASSERT_NE(CurrentSelectionData(), nullptr);
+    // Mirrored about x 50, the source erased: it spans x -100 to 100.
+    Type({L"MIRROR", Pick(part), L"\n", L"50,0", L"50,10", L"Y"});
+    RunQueued();
+    auto reference = host::OpenForRead<host::BlockReference>(part);
+    ASSERT_TRUE(reference);
+    EXPECT_GT(reference->ScaleFactors().sx, 0.0) << "the command end made it unmirrored";
+    reference.Close();
+    const double p1[3] = {-60, 60, 0};
+    const double p2[3] = {-90, 40, 0};
+    host::SelectionSetName name{};
+    ASSERT_EQ(kxedSSGet(L"_B", p1, p2, nullptr, name, 0), kRtNorm);
+    EXPECT_EQ(host::SelectionSet(name).Ids(), host::ObjectIdList{part});
+    RADUvezDisable();
 }
 
 TEST_F(EditorReactorTest, DuctFittingTurnedAwayFromItsDataIsListedAsMirrored)

@@ -111,4 +111,14 @@ std::wstring PartAttribute(host::ObjectId part, const wchar_t* id)
     return attributes.GetValueAttID(part, id);
 }
 
+void WritePartAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value)
+{
+    auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp);
+    if (!record)
+        return;
+    if (CAttributeData().SetAtAtt(&*record, id + L"|", value) != 0)
+        record->push_back(id + L"|" + value + L"|");
+    (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, *record);
+}
+
 }  // namespace tarvo::pipe

@@ -38,4 +38,9 @@ int PartsTypeOfName(std::wstring_view partName);
 // The value of the part's attribute item id; empty when the part or the item is missing.
 std::wstring PartAttribute(host::ObjectId part, const wchar_t* id);
 
+// Writes the value of the part's attribute item id into its KX_ATTR record (appended when the
+// item is missing), and nothing else: no note is rewritten and no hidden line undone. Nothing
+// happens to a part without a record.
+void WritePartAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value);
+
 }  // namespace tarvo::pipe

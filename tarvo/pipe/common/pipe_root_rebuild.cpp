@@ -8,6 +8,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shared/route_lines.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
@@ -41,11 +42,13 @@
 
 namespace {
 
-// Whether the route symbols along a rebuilt piece are kept: ROUTE_SUCCESSION "ON" or the
-// keep-route-marks setting.
+// Whether the route symbols and hidden-line gaps along a rebuilt piece are kept: by the route-edit
+// switches (ROUTE_SUCCESSION "ON", or route symbols kept, which 単線経路記号 switches on too) or
+// the pipe engine's keep-route-marks setting.
 bool KeepsRouteSymbols()
 {
-    return tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") || tarvo::pipe::KeepRouteMarks() != 0;
+    return tarvo::ReadOption(L"ROUTE_SUCCESSION").starts_with(L"ON") ||
+           tarvo::duct::DuctOptions().keepRouteSymbols || tarvo::pipe::KeepRouteMarks() != 0;
 }
 
 // The size and height note switches, put back as they were when the rebuild ends.

@@ -295,15 +295,15 @@ void DropKeptReducers(host::ObjectIdList& branches)
 
 void FinishChangedParts(const host::ObjectIdList& changed)
 {
-    const CPipeRoot root;
     for (const host::ObjectId part : changed) {
         const int kind = PipeComn_PgetPartsType(part);
         if (kind == -1)
             continue;
         KxceComn_ApplyCustomSpec(part, nullptr);
+        // A record item only: the part's rebuild has drawn it, hidden-line gaps and all.
         if (kind == kSizeEntryPiece || kind == kSizeEntrySpecial)
-            (void)root.SetAttributesAndNotes(
-                part, {L"$P41", tarvo::pipe::PartAttribute(part, L"S120")}, 0);
+            tarvo::pipe::WritePartAttribute(part, L"$P41",
+                                            tarvo::pipe::PartAttribute(part, L"S120"));
     }
 }
 

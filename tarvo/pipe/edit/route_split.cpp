@@ -43,16 +43,6 @@ int Split(host::ObjectId piece, host::ObjectId part, host::ObjectIdList& made, b
                                 kxcomn::route::kPipeRouteKind, split, skipAttachCheck, false);
 }
 
-void WriteAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value)
-{
-    auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp);
-    if (!record)
-        return;
-    if (CAttributeData().SetAtAtt(&*record, id + L"|", value) != 0)
-        record->push_back(id + L"|" + value + L"|");
-    (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, *record);
-}
-
 void CopyRecord(host::ObjectId to, const wchar_t* app,
                 const std::optional<host::StringList>& record)
 {
@@ -64,14 +54,14 @@ void CopyRecord(host::ObjectId to, const wchar_t* app,
 int SplitReferencedPiece(host::ObjectId piece, host::ObjectId part, host::ObjectIdList& made,
                          const std::wstring& reference)
 {
-    WriteAttribute(piece, L"$TCB", L"");
+    tarvo::pipe::WritePartAttribute(piece, L"$TCB", L"");
     const int result = Split(piece, part, made, false, false);
     if (result != 0) {
-        WriteAttribute(piece, L"$TCB", reference);
+        tarvo::pipe::WritePartAttribute(piece, L"$TCB", reference);
         return result;
     }
     for (host::ObjectId id : made)
-        WriteAttribute(id, L"$TCB", reference);
+        tarvo::pipe::WritePartAttribute(id, L"$TCB", reference);
     return result;
 }
 
@@ -86,7 +76,7 @@ int SplitSectionPiece(host::ObjectId piece, host::ObjectId part, host::ObjectIdL
     for (host::ObjectId id : made) {
         const auto lengths = tarvo::MarksOn(id, KXLENGTH_LAYER);
         if (!lengths.empty())
-            WriteAttribute(id, L"S401", KxceComn_FormatReal(lengths.front().y, 2));
+            tarvo::pipe::WritePartAttribute(id, L"S401", KxceComn_FormatReal(lengths.front().y, 2));
         CopyRecord(id, tarvo::kPlaneLinkApp, plane);
         CopyRecord(id, kPlaneOriginApp, origin);
     }

@@ -10,6 +10,10 @@
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/shell/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
+#include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/pipe/common/pipe_common.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -18,6 +22,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -290,6 +295,49 @@ TEST_F(PipeRootNotesTest, WithRouteSymbolsKeptTheRebuiltPieceIsRedrawnWithItsNot
         EXPECT_EQ(On(piece, KXANNOSIZE_LAYER), L"50A") << "the rebuild's own notes stay";
         EXPECT_EQ(On(piece, KXANNOFL_LAYER), L"FL+1000");
     }
+}
+
+TEST_F(PipeRootNotesTest, ASizeChangeKeepsTheHiddenLineGapWhileTheRouteEditKeepsRouteSymbols)
+{
+    Settings().hideWidth1 = 50;
+    struct Case {
+        const char* what;
+        bool keep;
+        std::vector<std::pair<double, double>> lines;
+    };
+    const Case cases[] = {{"route symbols not kept: drawn whole", false, {{0, 1000}}},
+                          {"kept (also by 単線経路記号): the gap comes back", true,
+                           {{0, 450}, {550, 1000}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        duct::DuctOptions().keepRouteSymbols = c.keep;
+        const host::ObjectId piece = NotedPiece(L"50A", {{L"S401", L"1000"}, {L"S120", L"50"}});
+        const host::ObjectId cover =
+            pipes->PieceWith({500, -500, 0}, {500, 500, 0}, L"RT-002", {{L"S401", L"2000"}});
+        ASSERT_EQ(KxceComn_HideUnderObject(cover, piece, nullptr, false), 0);
+        root.mode = 1;
+        ASSERT_EQ(root.RebuildPieceKeepNotes(piece, {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}},
+                                             L"65", nullptr),
+                  0);
+        EXPECT_EQ(pipe::PartAttribute(piece, L"S120"), L"65");
+        std::vector<std::pair<double, double>> lines;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        const host::Matrix3d toDrawing = reference->BlockTransform();
+        for (host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && line->Layer() != KXPRIMARY_LAYER) {
+                const double a = (toDrawing * line->Start()).x, b = (toDrawing * line->End()).x;
+                lines.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        std::sort(lines.begin(), lines.end());
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].first, c.lines[i].first, 1.5) << i;
+            EXPECT_NEAR(lines[i].second, c.lines[i].second, 1.5) << i;
+        }
+    }
+    duct::DuctOptions().keepRouteSymbols = false;
 }
 
 TEST_F(PipeRootNotesTest, ASizeChangeKeepingThePieceLinesLeavesEachNoteOnceWhereItStood)

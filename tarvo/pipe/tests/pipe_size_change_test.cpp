@@ -17,13 +17,17 @@
 #include "tarvo/pipe/edit/slope_labels.h"
 #include "tarvo/pipe/edit/slope_values.h"
 
+#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "hostutil/xdata_core.h"
+#include "host/db/entities/line.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "host/geom/matrix.h"
@@ -42,6 +46,7 @@
 #include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -606,6 +611,36 @@ TEST_F(PipeSizeChangeTest, BranchReducersWithTheirOwnDistanceStayOutOfTheChange)
     EXPECT_EQ(Attribute(piece, L"S120"), L"65");
     EXPECT_EQ(Attribute(piece, L"$P41"), L"65");
     EXPECT_EQ(parents, host::ObjectIdList{piece}) << "the parts of the new size";
+}
+
+TEST_F(PipeSizeChangeTest, APieceCutUnderACrossingStaysCutWhileRouteSymbolsAreKept)
+{
+    Settings().hideWidth1 = 50;
+    duct::DuctOptions().keepRouteSymbols = true;
+    const host::ObjectId piece = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"1000"}});
+    const host::ObjectId cover =
+        pipes->PieceWith({500, -500, 0}, {500, 500, 0}, L"RT-002", {{L"S401", L"2000"}});
+    ASSERT_EQ(KxceComn_HideUnderObject(cover, piece, nullptr, false), 0);
+    host::ObjectIdList parents{piece};
+    host::ObjectIdList branches;
+    PipeComn_PipeSizeChange(L"65", {piece}, {}, parents, branches, 1);
+    duct::DuctOptions().keepRouteSymbols = false;
+    EXPECT_EQ(Attribute(piece, L"S120"), L"65");
+    EXPECT_EQ(Attribute(piece, L"$P41"), L"65") << "the size of the offsets, written at the end";
+    // The piece's lines in the drawing, those kept whole for the recovery left out.
+    std::vector<std::pair<double, double>> lines;
+    auto reference = host::OpenForRead<host::BlockReference>(piece);
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() != KXPRIMARY_LAYER) {
+            const double a = (reference->BlockTransform() * line->Start()).x;
+            const double b = (reference->BlockTransform() * line->End()).x;
+            lines.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    std::sort(lines.begin(), lines.end());
+    ASSERT_EQ(lines.size(), 2u) << "cut where the crossing piece covers it";
+    EXPECT_NEAR(lines[0].second, 450, 1.5);
+    EXPECT_NEAR(lines[1].first, 550, 1.5);
 }
 
 TEST_F(PipeSizeChangeTest, TwoSizesJoinedByACommaAreForCopperRefrigerantPipesOnly)

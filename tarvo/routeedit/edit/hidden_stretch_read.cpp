@@ -4,6 +4,7 @@
 #include "tarvo/routeedit/edit/model_services.h"
 
 #include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -66,17 +67,6 @@ double StretchPlanDistance(const host::Point3d& a, const host::Point3d& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The layers whose lines never carry a piece's outline.
-bool IsStretchSideLayer(const std::wstring& layer)
-{
-    for (const std::wstring* other :
-         {&KXPRIMARY_LAYER, &KXCENTERLINE_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &KXRTSIGN_LAYER,
-          &KXANNO_LAYER, &KXSLENDER_LAYER, &KXHIDEMARK_LAYER})
-        if (host::EqualCaseless(layer, *other))
-            return false;
-    return true;
-}
-
 // The line a-b extended far both ways along its whole-degree direction.
 StretchSegment StretchReferenceLine(const host::Point3d& a, const host::Point3d& b)
 {
@@ -114,34 +104,12 @@ StretchMembers ReadStretchMembers(const host::BlockRecord& record)
             continue;
         }
         const auto* line = host::Cast<host::Line>(entity.get());
-        if (line == nullptr || !IsStretchSideLayer(layer) ||
+        if (line == nullptr || !tarvo::routeedit::IsSideLineLayer(layer) ||
             hostutil::HasXData(*line, KXHIDEMARK_LAYER))
             continue;
         members.sides.emplace_back(line->Start(), line->End());
     }
     return members;
-}
-
-// The drawn width of a double-line piece: the spread of the offsets from its axis of its side
-// lines parallel to the axis (a break leaves each side's offset as it was).
-double MeasureDrawnPipeWidth(const std::vector<StretchSegment>& sides, const host::Point3d& c1,
-                             const host::Point3d& c2)
-{
-    const host::Vector3d axis = c2 - c1;
-    const double length = std::hypot(axis.x, axis.y);
-    if (length == 0.0)
-        return 0.0;
-    std::optional<double> low, high;
-    for (const auto& [s, t] : sides) {
-        const double cross = ((t.x - s.x) * axis.y - (t.y - s.y) * axis.x) /
-                             (length * std::max(StretchPlanDistance(s, t), 1e-12));
-        if (std::fabs(cross) > 1e-6)
-            continue;
-        const double offset = ((s.x - c1.x) * axis.y - (s.y - c1.y) * axis.x) / length;
-        low = low ? std::min(*low, offset) : offset;
-        high = high ? std::max(*high, offset) : offset;
-    }
-    return low ? *high - *low : 0.0;
 }
 
 // The piece as GetHiddenStretchQuads reads it, block coordinates.
@@ -300,7 +268,7 @@ int GetHiddenStretchQuads(host::ObjectId part, std::vector<host::Point3d>& quads
     double cipHalfWidth = 0.0, rackHalfWidth = 0.0;
     bool cip = false;
     if (!piece.singleLine && piece.kind == 1) {
-        cipHalfWidth = MeasureDrawnPipeWidth(members.sides, piece.c1, piece.c2) / 2.0;
+        cipHalfWidth = tarvo::routeedit::SpreadAcrossAxis(members.sides, piece.c1, piece.c2) / 2.0;
         cip = host::EqualCaseless(GetLinkField(*reference, 4), L"CIP");
     } else if (!piece.singleLine && piece.kind == 4) {
         CAttributeData attributes;

@@ -12,6 +12,7 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 
@@ -27,6 +28,22 @@
 namespace tarvo::testing {
 namespace {
 
+// The break marks the redraw asks for: two points across the piece, the reference point.
+struct DrawnMark {
+    host::Point3d x, y, z;
+    host::ObjectId part;
+};
+std::vector<DrawnMark>& DrawnMarks()
+{
+    static std::vector<DrawnMark> marks;
+    return marks;
+}
+void RecordMark(const host::Point3d& x, const host::Point3d& y, const host::Point3d& z,
+                host::ObjectId part)
+{
+    DrawnMarks().push_back({x, y, z, part});
+}
+
 class PartRedrawTest : public HideDrawingTest {
 protected:
     void SetUp() override
@@ -40,6 +57,8 @@ protected:
     {
         routeedit::RouteMoveActive = 0;
         duct::DuctOptions().keepRouteSymbols = false;
+        routeedit::SetBreakMarkDrawer(nullptr);
+        DrawnMarks().clear();
         HideDrawingTest::TearDown();
     }
 
@@ -418,6 +437,79 @@ TEST_F(PartRedrawTest, ARedrawAfterTheRebuildLeavesItsNotesAndBringsBackTheGap)
     ASSERT_EQ(texts.size(), 1u) << "only the rebuild's own note";
     EXPECT_NEAR(texts[0].second.x, 700, 1e-9);
     ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 450}, {550, 1000}});
+}
+
+TEST_F(PartRedrawTest, ADoubleLinePipeDrawnWiderThanItsSizeGetsItsGapBackAfterARebuild)
+{
+    // A 65A pipe drawn at its outside diameter 76.3, under a duct 400 wide crossing at x 500: cut
+    // from 200 to 800 (the double-line gap 100 beyond the duct's outline).
+    const double h = 38.15;
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "with marks at the gap" : "without marks");
+        HidePartSpec pipe;
+        pipe.name = L"RTM-P";
+        pipe.lines = {{{0, h, 0}, {1000, h, 0}}, {{0, -h, 0}, {1000, -h, 0}}};
+        pipe.connects = {{0, 0, 0}, {1000, 0, 0}};
+        pipe.lengths = pipe.connects;
+        pipe.link = L"1|0|0|0|0|1|";
+        pipe.attributes = {{L"S120", L"65"}, {L"S401", L"2500"}, {L"PMSK", L"1"}};
+        const host::ObjectId lower = Part(pipe);
+        HidePartSpec duct;
+        duct.name = L"RTM-D";
+        duct.lines = {{{300, -1000, 0}, {300, 1000, 0}}, {{700, -1000, 0}, {700, 1000, 0}}};
+        duct.connects = {{500, -1000, 0}, {500, 1000, 0}};
+        duct.centre = {500, 0, 0};
+        duct.hideHalf = 200;
+        duct.link = L"2|0|0|0|0|1|";
+        duct.attributes = {{L"S401", L"3200"}};
+        const host::ObjectId upper = Part(duct);
+        ASSERT_EQ(KxceComn_HideUnderObject(upper, lower, nullptr, false), 0);
+        ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 200}, {0, 200}, {800, 1000}, {800, 1000}});
+        if (marked)
+            for (const double x : {200.0, 800.0}) {
+                auto mark = std::make_unique<host::Line>(host::Point3d(x - 10, -h - 10, 0),
+                                                         host::Point3d(x + 10, h + 10, 0));
+                (void)mark->SetLayer(KXHIDEMARK_LAYER);
+                auto record = host::OpenForWrite<host::BlockRecord>(BlockOf(lower));
+                ASSERT_TRUE(record->AppendEntity(std::move(mark)));
+            }
+        routeedit::RoutePieceSnapshot snapshot;
+        ASSERT_EQ(CollectRouteRun(lower, snapshot, nullptr), 0);
+        ASSERT_EQ(snapshot.gapPoints.size(), 4u);
+        EXPECT_NEAR(snapshot.gapPoints[0].DistanceTo(snapshot.gapPoints[3]), 2 * h, 1e-6)
+            << "the gap is read as wide as the pipe is drawn";
+        // The rebuild stand-in: the piece whole again, its marks gone with the cut.
+        ASSERT_EQ(KxceComn_UndoHide(lower), 0);
+        ExpectRangesNear(RangesOn(lower, L"PIPE"), {{0, 1000}, {0, 1000}});
+        ASSERT_EQ(CountOn(lower, KXHIDEMARK_LAYER), 0u);
+
+        DrawnMarks().clear();
+        routeedit::SetBreakMarkDrawer(&RecordMark);
+        RedrawRebuiltPartFromSnapshot(lower, snapshot);
+        routeedit::SetBreakMarkDrawer(nullptr);
+
+        const auto ranges = RangesOn(lower, L"PIPE");
+        ASSERT_EQ(ranges.size(), 4u) << "both outline lines cut again";
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(ranges[i].second, 200, 1.5) << i;
+            EXPECT_NEAR(ranges[i + 2].first, 800, 1.5) << i;
+        }
+        const std::vector<DrawnMark> marks = DrawnMarks();
+        DrawnMarks().clear();
+        if (!marked) {
+            EXPECT_TRUE(marks.empty()) << "a gap without marks gets none";
+            continue;
+        }
+        ASSERT_EQ(marks.size(), 2u) << "one mark at each end of the gap";
+        for (const double x : {200.0, 800.0}) {
+            const auto at = std::find_if(marks.begin(), marks.end(), [&](const DrawnMark& m) {
+                return std::abs(m.x.x - x) <= 1.5 && std::abs(m.y.x - x) <= 1.5;
+            });
+            ASSERT_NE(at, marks.end()) << "a mark across the gap end at " << x;
+            EXPECT_NEAR(std::abs(at->x.y - at->y.y), 2 * h, 1e-6) << "across the whole pipe";
+            EXPECT_EQ(at->part, lower);
+        }
+    }
 }
 
 TEST_F(PartRedrawTest, TheRefreshAfterAnEditUndoesTheCutOrKeepsItWithTheSymbolSwitch)

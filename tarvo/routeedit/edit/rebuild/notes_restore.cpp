@@ -41,6 +41,7 @@ int RouteMoveActive = 0;
 int CarryingNotes = 0;
 int DuctHatchRebuild = 0;
 int KeepMarksSuspended = 0;
+int PlainGapMarks = 0;
 
 namespace {
 

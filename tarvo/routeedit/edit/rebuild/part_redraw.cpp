@@ -28,6 +28,7 @@
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
+#include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/hatch_text_cut.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
@@ -80,9 +81,13 @@ std::vector<host::Point3d> RedrawPointsOn(host::ObjectId part, const std::wstrin
     return points;
 }
 
-// The width the part is drawn with: its width S121, else its diameter S120.
+// The width the part is drawn with: read from its side lines (a pipe's outline stands at its
+// outside diameter); without side lines off its axis, its width S121, else its diameter S120.
 double RedrawDrawnWidth(host::ObjectId part)
 {
+    const double drawn = GetPartDrawnWidth(part);
+    if (drawn > 0.0)
+        return drawn;
     CAttributeData attributes;
     const double width = host::WtoF(attributes.GetValueAttID(part, L"S121"));
     if (width > 0.0)
@@ -251,9 +256,9 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     for (host::Point3d& p : gapPoints)
         p = p + shift;
     // The marks of a pipe or a round duct drawn double-line take the side of the old ones.
-    RedrawPartBreakMarks(part, gapPoints, width, e, f,
-                         doubleLine && (kind == 1 || ((kind == 2 || kind == 5) && !rectangular)),
-                         dragRules, noAnnotation);
+    const bool sidedMarks = PlainGapMarks == 0 && doubleLine &&
+                            (kind == 1 || ((kind == 2 || kind == 5) && !rectangular));
+    RedrawPartBreakMarks(part, gapPoints, width, e, f, sidedMarks, dragRules, noAnnotation);
     if (gapPoints.size() >= 4) {
         // The cut takes the part's own layer only: lines drawn on "0" join it for the cut.
         const std::wstring lifted =
@@ -313,6 +318,11 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
     if (connections.size() < 2)
         return;
     const RedrawSwitchScope notesStay(tarvo::routeedit::KeepNotesInPlace, 1);
+    std::vector<host::Point3d> marks;
+    const bool marksErased =
+        !snapshot.markPoints.empty() && GetHideMarkPoints(part, marks, true, nullptr) == 0;
+    const RedrawSwitchScope plainMarks(tarvo::routeedit::PlainGapMarks,
+                                       marksErased ? 1 : tarvo::routeedit::PlainGapMarks);
     RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
                            snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
                            nullptr);

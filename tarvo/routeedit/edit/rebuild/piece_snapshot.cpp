@@ -7,6 +7,7 @@
 #include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/duct/state/duct_palette_state.h"
+#include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/part_axis_filter.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -219,7 +220,10 @@ int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
     }
     if (!cut)
         return 0;
-    double width = tarvo::routeedit::PartSizeOfPiece(part);
+    // Across the piece as it is drawn: a pipe's outline stands wider than its size.
+    double width = GetPartDrawnWidth(part);
+    if (width <= 0.0)
+        width = tarvo::routeedit::PartSizeOfPiece(part);
     if (width <= 0.0)
         width = tarvo::routeedit::kSizelessGapWidth;
     const double length = host::Point3d(e.x, e.y, 0).DistanceTo(host::Point3d(f.x, f.y, 0));
@@ -244,6 +248,7 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
     snapshot.gapPoints.clear();
     snapshot.signPoints.clear();
     snapshot.signKinds.clear();
+    snapshot.markPoints.clear();
     {
         auto reference = host::OpenForRead<host::BlockReference>(piece);
         if (!reference)
@@ -259,9 +264,8 @@ int CollectRouteRun(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& 
         (void)CollectRouteSigns(piece, snapshot.signPoints, nullptr, &snapshot.signKinds);
     // The hidden-line cut of this suite draws no hide marks; its gaps are read from the lines
     // themselves and are never stale, so only a piece with marks has gaps to sort out.
-    std::vector<host::Point3d> marks;
-    if (!tarvo::duct::DuctOptions().nonBreakSymbolNoManualHide &&
-        GetHideMarkPoints(piece, marks, false, nullptr) > 0)
+    if (GetHideMarkPoints(piece, snapshot.markPoints, true, nullptr) > 0 &&
+        !tarvo::duct::DuctOptions().nonBreakSymbolNoManualHide)
         FilterPointsOnPartAxis(piece, snapshot.origin, snapshot.gapPoints);
     return 0;
 }

@@ -24,6 +24,8 @@ struct RoutePieceSnapshot {
     std::vector<host::Point3d> gapPoints;
     std::vector<host::Point3d> signPoints;  // route signs in the line gaps, when asked for
     std::vector<int> signKinds;
+    // Block coordinates: the reference points of the piece's hide marks (GetHideMarkPoints).
+    std::vector<host::Point3d> markPoints;
 };
 
 // A quarter of the part's size (diameter S120, else width S121), at least 4: how near two feet
@@ -59,7 +61,8 @@ int MatchPointAlongAxis(const host::Point3d& a, const host::Point3d& b, const ho
 
 // Replaces points with the hidden-line gaps of a cut part, four per gap (world coordinates; see
 // RoutePieceSnapshot::gapPoints): the stretches of its axis between its first two connection
-// points that no drawn line covers, as wide as the part (100 for a part without size). None for
+// points that no drawn line covers, as wide as the part is drawn (GetPartDrawnWidth), else as
+// its size (diameter S120, else width S121; 100 for a part without size). None for
 // a part that was never cut. 0; -1 for a part without two connection points.
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points);
 

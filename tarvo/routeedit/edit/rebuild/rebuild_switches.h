@@ -23,5 +23,8 @@ extern int DuctHatchRebuild;
 // On while the route rework redraws pieces itself: the refresh after an edit then leaves the
 // route symbols to it, as with the route-symbol keep switch off.
 extern int KeepMarksSuspended;
+// On while a piece whose rebuild erased the hide marks at its gaps is redrawn from its snapshot:
+// the gaps get plain marks, no old mark being left to take the side from.
+extern int PlainGapMarks;
 
 }  // namespace tarvo::routeedit
