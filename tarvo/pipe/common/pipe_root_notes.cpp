@@ -4,6 +4,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/app/hide/hide_model.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/size_anno_text.h"
@@ -125,12 +126,16 @@ int CPipeRoot::SetAttributesAndNotes(host::ObjectId part, const host::StringList
             : -1;
     if ((notes & 0xFF) != 0 && PipeComn_PgetPartsType(part) == 1)
         RewriteNotes(part, *record);
-    (void)KxceComn_UndoHide(part);
-    std::vector<host::ObjectId> overlapping;
-    (void)KxceComn_SelectOverlapping(part, overlapping);
-    for (host::ObjectId other : overlapping) {
-        (void)KxceComn_UndoHideKeepingJoints(other);
-        (void)KxceComn_AutoHideEntity(other);
+    // The hidden lines are undone to be cut again by automatic hiding; without it nothing would
+    // cut them again, and the cuts the user made stay as they are.
+    if (tarvo::IsHideSwitchOn()) {
+        (void)KxceComn_UndoHide(part);
+        std::vector<host::ObjectId> overlapping;
+        (void)KxceComn_SelectOverlapping(part, overlapping);
+        for (host::ObjectId other : overlapping) {
+            (void)KxceComn_UndoHideKeepingJoints(other);
+            (void)KxceComn_AutoHideEntity(other);
+        }
     }
     KxceComn_Draw3D(part, 2, 0);
     return result;

@@ -87,8 +87,7 @@ host::ObjectIdList PartsSizedTwice(const host::ObjectIdList& run)
 // A piece changed in size has its S120 rewritten and a fitting its SSP1; a part that held its
 // size in both takes the new one in the other as well, so that no record keeps the old size
 // for the lists and the joins that read it.
-void KeepSizeWrittenTwice(const CPipeRoot& root, const host::ObjectIdList& twice,
-                          const host::ObjectIdList& changed)
+void KeepSizeWrittenTwice(const host::ObjectIdList& twice, const host::ObjectIdList& changed)
 {
     for (const host::ObjectId part : changed) {
         if (!ListHolds(twice, part) || ResizeErased(part))
@@ -97,8 +96,9 @@ void KeepSizeWrittenTwice(const CPipeRoot& root, const host::ObjectIdList& twice
         const wchar_t* written = piece ? L"S120" : L"SSP1";
         const wchar_t* other = piece ? L"SSP1" : L"S120";
         const std::wstring size = PartAttribute(part, written);
+        // A record item only: the rebuild has drawn the part, hidden-line gaps and all.
         if (!size.empty() && size != PartAttribute(part, other))
-            (void)root.SetAttributesAndNotes(part, {other, size}, 0);
+            WritePartAttribute(part, other, size);
     }
 }
 
@@ -629,7 +629,7 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
                 }
         }
     }
-    KeepSizeWrittenTwice(root, sizedTwice, changed);
+    KeepSizeWrittenTwice(sizedTwice, changed);
     RefreshHiddenLines(kept, branches);
     if (!endFitting.IsNull() && !kept.empty()) {
         const host::ObjectId last = kept.back();

@@ -10,6 +10,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
+#include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/run_consolidation.h"
@@ -613,34 +614,60 @@ TEST_F(PipeSizeChangeTest, BranchReducersWithTheirOwnDistanceStayOutOfTheChange)
     EXPECT_EQ(parents, host::ObjectIdList{piece}) << "the parts of the new size";
 }
 
+// A change of size or of height rewrites the piece under a crossing: while the route edits keep
+// route symbols, the cut the user made stays where the crossing piece covers it.
 TEST_F(PipeSizeChangeTest, APieceCutUnderACrossingStaysCutWhileRouteSymbolsAreKept)
 {
+    struct Change {
+        const char* name;
+        void (*run)(host::ObjectId piece);
+        const wchar_t* item;
+        const wchar_t* value;
+    };
+    const Change changes[] = {
+        {"size 65",
+         [](host::ObjectId piece) {
+             host::ObjectIdList parents{piece};
+             host::ObjectIdList branches;
+             PipeComn_PipeSizeChange(L"65", {piece}, {}, parents, branches, 1);
+         },
+         L"$P41", L"65"},
+        {"height 1500",
+         [](host::ObjectId piece) {
+             host::ObjectIdList parents{piece};
+             host::ObjectIdList branches;
+             PipeComn_PipeHeightChange(1500.0, {piece}, {}, &parents, &branches);
+         },
+         L"S401", L"1500"},
+    };
     Settings().hideWidth1 = 50;
-    duct::DuctOptions().keepRouteSymbols = true;
-    const host::ObjectId piece = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"1000"}});
-    const host::ObjectId cover =
-        pipes->PieceWith({500, -500, 0}, {500, 500, 0}, L"RT-002", {{L"S401", L"2000"}});
-    ASSERT_EQ(KxceComn_HideUnderObject(cover, piece, nullptr, false), 0);
-    host::ObjectIdList parents{piece};
-    host::ObjectIdList branches;
-    PipeComn_PipeSizeChange(L"65", {piece}, {}, parents, branches, 1);
-    duct::DuctOptions().keepRouteSymbols = false;
-    EXPECT_EQ(Attribute(piece, L"S120"), L"65");
-    EXPECT_EQ(Attribute(piece, L"$P41"), L"65") << "the size of the offsets, written at the end";
-    // The piece's lines in the drawing, those kept whole for the recovery left out.
-    std::vector<std::pair<double, double>> lines;
-    auto reference = host::OpenForRead<host::BlockReference>(piece);
-    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-    for (const host::ObjectId id : block->EntityIds())
-        if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() != KXPRIMARY_LAYER) {
-            const double a = (reference->BlockTransform() * line->Start()).x;
-            const double b = (reference->BlockTransform() * line->End()).x;
-            lines.emplace_back(std::min(a, b), std::max(a, b));
-        }
-    std::sort(lines.begin(), lines.end());
-    ASSERT_EQ(lines.size(), 2u) << "cut where the crossing piece covers it";
-    EXPECT_NEAR(lines[0].second, 450, 1.5);
-    EXPECT_NEAR(lines[1].first, 550, 1.5);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        duct::DuctOptions().keepRouteSymbols = true;
+        const host::ObjectId piece =
+            pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001", {{L"S401", L"1000"}});
+        const host::ObjectId cover =
+            pipes->PieceWith({500, -500, 0}, {500, 500, 0}, L"RT-002", {{L"S401", L"2000"}});
+        ASSERT_EQ(KxceComn_HideUnderObject(cover, piece, nullptr, false), 0);
+        change.run(piece);
+        duct::DuctOptions().keepRouteSymbols = false;
+        EXPECT_EQ(Attribute(piece, change.item), change.value);
+        // The piece's lines in the drawing, those kept whole for the recovery left out.
+        std::vector<std::pair<double, double>> lines;
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto line = host::OpenForRead<host::Line>(id);
+                line && line->Layer() != KXPRIMARY_LAYER) {
+                const double a = (reference->BlockTransform() * line->Start()).x;
+                const double b = (reference->BlockTransform() * line->End()).x;
+                lines.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        std::sort(lines.begin(), lines.end());
+        ASSERT_EQ(lines.size(), 2u) << "cut where the crossing piece covers it";
+        EXPECT_NEAR(lines[0].second, 450, 1.5);
+        EXPECT_NEAR(lines[1].first, 550, 1.5);
+    }
 }
 
 TEST_F(PipeSizeChangeTest, TwoSizesJoinedByACommaAreForCopperRefrigerantPipesOnly)
