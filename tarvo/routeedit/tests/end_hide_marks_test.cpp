@@ -4,6 +4,7 @@
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/routeedit/tests/drawn_marks.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "host/db/entities/hatch.h"
@@ -12,21 +13,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-struct DrawnMark {
-    host::Point3d x, y, z;
-    host::ObjectId part;
-};
-std::vector<DrawnMark>& DrawnMarks()
-{
-    static std::vector<DrawnMark> marks;
-    return marks;
-}
-void RecordMark(const host::Point3d& x, const host::Point3d& y, const host::Point3d& z,
-                host::ObjectId part)
-{
-    DrawnMarks().push_back({x, y, z, part});
-}
 
 void ExpectPoint(const host::Point3d& actual, const host::Point3d& expected)
 {

@@ -10,6 +10,7 @@
 #include "tarvo/app/plugin_settings.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/routeedit/tests/drawn_marks.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
@@ -27,22 +28,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-// The break marks the redraw asks for: two points across the piece, the reference point.
-struct DrawnMark {
-    host::Point3d x, y, z;
-    host::ObjectId part;
-};
-std::vector<DrawnMark>& DrawnMarks()
-{
-    static std::vector<DrawnMark> marks;
-    return marks;
-}
-void RecordMark(const host::Point3d& x, const host::Point3d& y, const host::Point3d& z,
-                host::ObjectId part)
-{
-    DrawnMarks().push_back({x, y, z, part});
-}
 
 class PartRedrawTest : public HideDrawingTest {
 protected:
