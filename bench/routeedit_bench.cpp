@@ -57,6 +57,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -604,22 +605,27 @@ struct ReworkRunScene {
         return east ? host::Vector3d{1, 0, 0} : host::Vector3d{0, 1, 0};
     }
 
-    // A piece from start along x or y; its length marks reach the corners of the elbows at its
+    // A piece from start along x or y, drawn as the pipe engines draw pieces: an unturned block
+    // from its first connection point. Its length marks reach the corners of the elbows at its
     // ends, where it has them.
     host::ObjectId Piece(kxcomn_test::RouteDrawingBuilder& builder, const host::Point3d& start,
                          bool east, bool elbowBefore, bool elbowAfter)
     {
         const double before = elbowBefore ? kReworkElbowLeg : 0.0;
         const double after = elbowAfter ? kReworkElbowLeg : 0.0;
+        const host::Vector3d along = Along(east);
+        const host::Vector3d across = Along(!east) * (east ? 1.0 : -1.0);
+        const host::Point3d origin{0, 0, 0};
         kxcomn_test::PartSpec spec;
         spec.name = L"RTM-P";
         spec.at = start;
-        spec.rotationDeg = east ? 0 : 90;
-        spec.connectMarks = {{0, 0, 0}, {kReworkPieceLength, 0, 0}};
-        spec.lengthMarks = {{-before, 0, 0}, {kReworkPieceLength + after, 0, 0}};
-        spec.codeLayerLines = {{L"_KX_中心線", {kReworkPieceLength, 0, 0}}};
-        spec.texts = {{kReworkSizeNotes, {kReworkPieceLength / 2, 100, 0}, L"50A"},
-                      {kReworkHeightNotes, {kReworkPieceLength / 2, -200, 0}, L"FL+2500"}};
+        spec.connectMarks = {origin, origin + along * kReworkPieceLength};
+        spec.lengthMarks = {origin - along * before, origin + along * (kReworkPieceLength + after)};
+        spec.codeLayerLines = {{L"_KX_中心線", origin + along * kReworkPieceLength}};
+        spec.texts = {
+            {kReworkSizeNotes, origin + along * (kReworkPieceLength / 2) + across * 100, L"50A"},
+            {kReworkHeightNotes, origin + along * (kReworkPieceLength / 2) - across * 200,
+             L"FL+2500"}};
         spec.linkRecord = kReworkPieceLink;
         const host::ObjectId piece = builder.Place(spec);
         (void)hostutil::WriteXDataStrings(piece, L"KX_ATTR",
@@ -683,6 +689,36 @@ struct ReworkRunScene {
                 continue;
             for (const host::ObjectId id : block->EntityIds())
                 if (auto text = host::OpenForRead<host::Text>(id);
+                    text && text->Layer() == layer && text->TextString() == note) {
+                    ++showing;
+                    break;
+                }
+        }
+        return showing;
+    }
+
+    // The route pieces in the drawing whose block holds the note on the layer: a size change
+    // draws a piece again as a new part where the redrawn fitting's port moved, so the pieces
+    // of the run are counted as the drawing holds them, not by the ids they were drawn with.
+    std::size_t DrawnPiecesShowing(const wchar_t* layer, const wchar_t* note) const
+    {
+        std::size_t showing = 0;
+        auto space = host::OpenForRead<host::BlockRecord>(document->GetDatabase().ModelSpaceId());
+        if (!space)
+            return 0;
+        for (const host::ObjectId id : space->EntityIds()) {
+            std::array<wchar_t, 256> name{};
+            if (KxComn_GetIDByBlockName(id, name.data()) != 0 ||
+                !std::wstring_view(name.data()).starts_with(L"RTM"))
+                continue;
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            if (!reference)
+                continue;
+            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+            if (!block)
+                continue;
+            for (const host::ObjectId member : block->EntityIds())
+                if (auto text = host::OpenForRead<host::Text>(member);
                     text && text->Layer() == layer && text->TextString() == note) {
                     ++showing;
                     break;
@@ -779,7 +815,7 @@ void BM_HeightChangeOfPipeRun501Parts(benchmark::State& state)
 BENCHMARK(BM_HeightChangeOfPipeRun501Parts)->Unit(benchmark::kMillisecond);
 
 // KX_REJOB3 picked on the middle piece: the whole run from 50 to 65, its pieces (S120 and the
-// size note) and its elbows (port sizes).
+// size note, on every piece the drawing then holds) and its elbows (port sizes).
 void BM_SizeChangeOfPipeRun501Parts50To65(benchmark::State& state)
 {
     RunReworkIterations(
@@ -793,7 +829,7 @@ void BM_SizeChangeOfPipeRun501Parts50To65(benchmark::State& state)
             return Lacking("parts at 65",
                            scene.PartsHolding({{L"S120", L"65"}, {L"SSP1", L"65x65"}}),
                            scene.parts.size()) +
-                   Lacking("pieces noted 65A", scene.PiecesShowing(kReworkSizeNotes, L"65A"),
+                   Lacking("pieces noted 65A", scene.DrawnPiecesShowing(kReworkSizeNotes, L"65A"),
                            scene.pieceMiddles.size());
         });
 }
