@@ -676,24 +676,28 @@ struct ReworkRunScene {
             queue.Push(host::PickAtPoint{*second, 1.0});
     }
 
+    // Whether the part's block holds the note on the layer.
+    static bool ShowsNote(host::ObjectId part, const wchar_t* layer, const wchar_t* note)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        if (!reference)
+            return false;
+        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (!block)
+            return false;
+        for (const host::ObjectId id : block->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id);
+                text && text->Layer() == layer && text->TextString() == note)
+                return true;
+        return false;
+    }
+
     // The pieces of the run whose blocks show the note on the layer.
     std::size_t PiecesShowing(const wchar_t* layer, const wchar_t* note) const
     {
         std::size_t showing = 0;
-        for (std::size_t i = 0; i < parts.size(); i += 2) {
-            auto reference = host::OpenForRead<host::BlockReference>(parts[i]);
-            if (!reference)
-                continue;
-            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-            if (!block)
-                continue;
-            for (const host::ObjectId id : block->EntityIds())
-                if (auto text = host::OpenForRead<host::Text>(id);
-                    text && text->Layer() == layer && text->TextString() == note) {
-                    ++showing;
-                    break;
-                }
-        }
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            showing += ShowsNote(parts[i], layer, note) ? 1 : 0;
         return showing;
     }
 
@@ -708,21 +712,9 @@ struct ReworkRunScene {
             return 0;
         for (const host::ObjectId id : space->EntityIds()) {
             std::array<wchar_t, 256> name{};
-            if (KxComn_GetIDByBlockName(id, name.data()) != 0 ||
-                !std::wstring_view(name.data()).starts_with(L"RTM"))
-                continue;
-            auto reference = host::OpenForRead<host::BlockReference>(id);
-            if (!reference)
-                continue;
-            auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
-            if (!block)
-                continue;
-            for (const host::ObjectId member : block->EntityIds())
-                if (auto text = host::OpenForRead<host::Text>(member);
-                    text && text->Layer() == layer && text->TextString() == note) {
-                    ++showing;
-                    break;
-                }
+            if (KxComn_GetIDByBlockName(id, name.data()) == 0 &&
+                std::wstring_view(name.data()).starts_with(L"RTM") && ShowsNote(id, layer, note))
+                ++showing;
         }
         return showing;
     }

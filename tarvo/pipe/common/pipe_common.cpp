@@ -111,14 +111,22 @@ std::wstring PartAttribute(host::ObjectId part, const wchar_t* id)
     return attributes.GetValueAttID(part, id);
 }
 
-void WritePartAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value)
+void WritePartAttributes(host::ObjectId part,
+                         const std::vector<std::pair<std::wstring, std::wstring>>& items)
 {
     auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp);
     if (!record)
         return;
-    if (CAttributeData().SetAtAtt(&*record, id + L"|", value) != 0)
-        record->push_back(id + L"|" + value + L"|");
+    const CAttributeData reader;
+    for (const auto& [id, value] : items)
+        if (reader.SetAtAtt(&*record, id + L"|", value) != 0)
+            record->push_back(id + L"|" + value + L"|");
     (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, *record);
+}
+
+void WritePartAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value)
+{
+    WritePartAttributes(part, {{id, value}});
 }
 
 }  // namespace tarvo::pipe

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Kind of a program block by its part name: "KK" 0 (equipment), "RT" 1 (route piece); "RB"
 // followed by a third letter "4" 10, "C" 4, "E" 9, "L" 2, "R" 8, "S" then "L" 5, "S" then "T" 6,
@@ -38,9 +40,12 @@ int PartsTypeOfName(std::wstring_view partName);
 // The value of the part's attribute item id; empty when the part or the item is missing.
 std::wstring PartAttribute(host::ObjectId part, const wchar_t* id);
 
-// Writes the value of the part's attribute item id into its KX_ATTR record (appended when the
-// item is missing), and nothing else: no note is rewritten and no hidden line undone. Nothing
-// happens to a part without a record.
+// Writes the values of the part's attribute items (id, value) into its KX_ATTR record at once
+// (each appended when missing), and nothing else: no note is rewritten and no hidden line undone.
+// Nothing happens to a part without a record.
+void WritePartAttributes(host::ObjectId part,
+                         const std::vector<std::pair<std::wstring, std::wstring>>& items);
+// The same for one item.
 void WritePartAttribute(host::ObjectId part, const std::wstring& id, const std::wstring& value);
 
 }  // namespace tarvo::pipe

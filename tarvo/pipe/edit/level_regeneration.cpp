@@ -10,13 +10,11 @@
 #include "tarvo/app/shared/number_texts.h"
 #include "tarvo/app/shared/part_reads.h"
 
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -46,14 +44,7 @@ double LevelNumber(host::ObjectId part, const wchar_t* id)
 void WriteLevelItems(host::ObjectId part,
                      const std::vector<std::pair<std::wstring, std::wstring>>& items)
 {
-    auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp);
-    if (!record)
-        return;
-    const CAttributeData reader;
-    for (const auto& [id, value] : items)
-        if (reader.SetAtAtt(&*record, id + L"|", value) != 0)
-            record->push_back(id + L"|" + value + L"|");
-    (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, *record);
+    tarvo::pipe::WritePartAttributes(part, items);
     KxceComn_Draw3D(part, 2, 0);
 }
 

@@ -9,10 +9,8 @@
 
 #include "tarvo/app/shared/part_reads.h"
 
-#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 
@@ -23,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-using ReferencePairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
 constexpr int kReferencePieceKind = 1;
 constexpr int kReferenceSpecialKind = 7;
@@ -44,19 +40,6 @@ std::wstring HeightText(double value)
 bool OffsetApplies(const std::wstring& reference)
 {
     return !reference.empty() && reference != L"COP";
-}
-
-// The items written into the part's KX_ATTR at once (added at the end when missing).
-void WriteReferenceItems(host::ObjectId part, const ReferencePairs& items)
-{
-    auto record = hostutil::XDataStrings(part, kxcomn::kAttributeApp);
-    if (!record)
-        return;
-    const CAttributeData reader;
-    for (const auto& [id, value] : items)
-        if (reader.SetAtAtt(&*record, id + L"|", value) != 0)
-            record->push_back(id + L"|" + value + L"|");
-    (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, *record);
 }
 
 // The touched parts joined to the part (class filter as the connection queries take it).
@@ -87,7 +70,7 @@ void KeepReferenceOverSize(host::ObjectId piece)
     const double offset = std::fabs(ReferenceNumber(piece, L"$P04"));
     const bool top = reference == L"TOP";
     const double height = top ? centre + offset - diameter / 2 : centre + diameter / 2 - offset;
-    WriteReferenceItems(piece, {{L"S401", HeightText(height)},
+    tarvo::pipe::WritePartAttributes(piece, {{L"S401", HeightText(height)},
                                 {L"$P04", PipeComn_FormatNumber2(top ? -diameter / 2
                                                                      : diameter / 2)},
                                 {L"$P40", PipeComn_FormatNumber2(diameter)},
@@ -110,7 +93,7 @@ void AlignReducerToFirstPort(host::ObjectId reducer, const host::ObjectIdList& t
     reference = tarvo::pipe::PartAttribute(there.front(), L"$TCB");
     if (!OffsetApplies(reference))
         return;
-    WriteReferenceItems(reducer, {{L"S401", tarvo::pipe::PartAttribute(there.front(), L"S401")}});
+    tarvo::pipe::WritePartAttributes(reducer, {{L"S401", tarvo::pipe::PartAttribute(there.front(), L"S401")}});
     PipeComn_SetReducerP42(reducer);
 }
 
@@ -128,11 +111,11 @@ void CentrePieceAtTypedHeight(host::ObjectId piece, const host::ObjectIdList& to
 {
     for (host::ObjectId next : ReferenceNeighbours(piece, touched, 2))
         if (PipeComn_PgetPartsType(next) == kReferenceReducerKind) {
-            WriteReferenceItems(piece, {{L"S401", HeightText(PipeComn_GetReducerPortHeight(
+            tarvo::pipe::WritePartAttributes(piece, {{L"S401", HeightText(PipeComn_GetReducerPortHeight(
                                                       piece, next))}});
             return;
         }
-    WriteReferenceItems(piece, {{L"S401", HeightText(height + ReferenceOffset(piece, reference))}});
+    tarvo::pipe::WritePartAttributes(piece, {{L"S401", HeightText(height + ReferenceOffset(piece, reference))}});
 }
 
 // D: a special vertical part spans the heights of the parts it joins (pieces or fittings), from
@@ -155,7 +138,7 @@ void SpanSpecialPart(host::ObjectId part, const host::ObjectIdList& touched)
     const double extent = std::fabs(f - g);
     if (extent < 0.5)
         return;
-    WriteReferenceItems(part, {{L"S401", PipeComn_FormatNumber2(lower)},
+    tarvo::pipe::WritePartAttributes(part, {{L"S401", PipeComn_FormatNumber2(lower)},
                                {L"S304", PipeComn_FormatNumber2(extent)}});
 }
 
@@ -182,7 +165,7 @@ void PipeComn_AdjustReferenceHeights(std::wstring reference, const host::ObjectI
             if (kinds[i] == kReferenceReducerKind) {
                 const double moved = ReferenceNumber(touched[i], L"S401") +
                                      ReferenceOffset(touched[i], reference);
-                WriteReferenceItems(touched[i], {{L"S401", HeightText(moved)}});
+                tarvo::pipe::WritePartAttributes(touched[i], {{L"S401", HeightText(moved)}});
                 PipeComn_SetReducerP42(touched[i]);
             }
         for (std::size_t i = 0; i < touched.size(); ++i)
@@ -196,7 +179,7 @@ void PipeComn_AdjustReferenceHeights(std::wstring reference, const host::ObjectI
             continue;
         const host::ObjectIdList joined = ReferenceNeighbours(touched[i], touched, 1);
         if (!joined.empty())
-            WriteReferenceItems(touched[i],
+            tarvo::pipe::WritePartAttributes(touched[i],
                                 {{L"S401", tarvo::pipe::PartAttribute(joined.front(), L"S401")}});
     }
     for (std::size_t i = 0; i < touched.size(); ++i)

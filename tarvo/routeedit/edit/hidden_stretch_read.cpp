@@ -9,7 +9,6 @@
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
-#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -104,8 +103,7 @@ StretchMembers ReadStretchMembers(const host::BlockRecord& record)
             continue;
         }
         const auto* line = host::Cast<host::Line>(entity.get());
-        if (line == nullptr || !tarvo::routeedit::IsSideLineLayer(layer) ||
-            hostutil::HasXData(*line, KXHIDEMARK_LAYER))
+        if (line == nullptr || !tarvo::routeedit::IsSideLine(*line))
             continue;
         members.sides.emplace_back(line->Start(), line->End());
     }

@@ -19,14 +19,14 @@
 
 namespace tarvo::routeedit {
 
-bool IsSideLineLayer(const std::wstring& layer)
+bool IsSideLine(const host::Line& line)
 {
     for (const std::wstring* other :
          {&KXPRIMARY_LAYER, &KXCENTERLINE_LAYER, &KXHIDE_LAYER, &KXSHELTER_LAYER, &KXRTSIGN_LAYER,
           &KXANNO_LAYER, &KXSLENDER_LAYER, &KXHIDEMARK_LAYER})
-        if (host::EqualCaseless(layer, *other))
+        if (host::EqualCaseless(line.Layer(), *other))
             return false;
-    return true;
+    return !hostutil::HasXData(line, KXHIDEMARK_LAYER);
 }
 
 double SpreadAcrossAxis(const std::vector<AxisSegment>& segments, const host::Point3d& c1,
@@ -72,7 +72,7 @@ double GetPartDrawnWidth(host::ObjectId part)
     std::vector<AxisSegment> sides;
     for (const host::ObjectId id : members) {
         auto line = host::OpenForRead<host::Line>(id);
-        if (!line || !IsSideLineLayer(line->Layer()) || hostutil::HasXData(*line, KXHIDEMARK_LAYER))
+        if (!line || !IsSideLine(*line))
             continue;
         sides.emplace_back(transform * line->Start(), transform * line->End());
     }

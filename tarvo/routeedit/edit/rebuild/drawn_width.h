@@ -6,17 +6,20 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
-#include <string>
 #include <utility>
 #include <vector>
+
+namespace host {
+class Line;
+}
 
 namespace tarvo::routeedit {
 
 using AxisSegment = std::pair<host::Point3d, host::Point3d>;
 
-// Whether lines on the layer can be a piece's side lines: not the recover, centre, hidden, shelter,
-// route-sign, wire-size, fine-line or hide-mark layer.
-bool IsSideLineLayer(const std::wstring& layer);
+// Whether the line can be a piece's side line: not on the recover, centre, hidden, shelter,
+// route-sign, wire-size, fine-line or hide-mark layer, and no hide mark.
+bool IsSideLine(const host::Line& line);
 
 // The spread of the offsets from the line c1-c2 of the segments parallel to it (plan distances);
 // 0 for a degenerate axis or no parallel segment.
