@@ -11,7 +11,7 @@
 #include "duct_sample_run_bench.h"
 #include "hostutil/drag/drag.h"
 #include "route_drag_harness.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"

@@ -8,7 +8,7 @@
 #include "duct_route_builder.h"
 #include "route_drag_scene.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/route/route_start.h"

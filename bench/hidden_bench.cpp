@@ -4,7 +4,7 @@
 // outline tests), the whole-drawing revival of the same drawing, and the revival of an area that
 // holds 50 pieces. Each iteration starts from a freshly built drawing, built outside the timing.
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/hidden/area_revival.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/route_hide.h"

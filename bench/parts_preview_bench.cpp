@@ -4,7 +4,7 @@
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/pipe/preview/preview_pane.h"
 
 #include "host/ui/framework.h"

@@ -13,14 +13,14 @@
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_height_rework.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/rework/route_size_change.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/edit/edit_collection.h"

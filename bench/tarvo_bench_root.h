@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -4,8 +4,8 @@
 #include "bench_targets.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/context_menus.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/windows/context_menus.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"

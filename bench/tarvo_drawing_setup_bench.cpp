@@ -3,7 +3,7 @@
 // that has its frame, and the frame remade through the frame dialog's path (the new frame
 // inserted, then the old one erased) with the drawing around it.
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/drawing_setup.h"

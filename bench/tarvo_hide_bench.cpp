@@ -4,7 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "bench_targets.h"
 

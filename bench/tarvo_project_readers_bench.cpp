@@ -1,8 +1,8 @@
 // The project readers over a project of 300 duct and 300 pipe sections: every key is a profile
 // read walking from section 001, so the parsed-once profile cache decides their speed.
 #include "tarvo_bench_root.h"
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/files/pipe_readers.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/files/pipe_readers.h"
 
 #include "host/base/text.h"
 

@@ -3,7 +3,7 @@
 // 10,000 changed block references reported under one suspension and handed to the 3D add-in once
 // when it ends.
 #include "bench_targets.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/change_queue_3d.h"

@@ -4,7 +4,7 @@
 // loaded and no log.
 #include "bench_targets.h"
 
-#include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/common/takeoff_tables.h"
 #include "tarvo/wiring/wire_spec.h"
 
 #include <benchmark/benchmark.h>

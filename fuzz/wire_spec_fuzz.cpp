@@ -2,7 +2,7 @@
 // notation text. Each parse runs to its end without a crash, with the take-off's tables
 // holding a few kinds and materials and its trace on, and leaves a record the bookings can use:
 // counts of 1 or more and every core either empty or of a digit and "C".
-#include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/common/takeoff_tables.h"
 #include "tarvo/equipment/line_types.h"
 #include "tarvo/wiring/wire_spec.h"
 

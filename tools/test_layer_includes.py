@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The layer check of the engines on small engine trees made for each case."""
+"""The layer check of the main plug-in and its engines on small trees made for each case."""
 import contextlib
 import io
 import sys
@@ -114,6 +114,108 @@ class CheckCases(unittest.TestCase):
             self.assertIn("core       -> window         2  up", lines)
             self.assertIn("core       -> state          1", lines)
             self.assertEqual(lines[-1], "2 folder pairs, 3 includes, 1 pairs running up")
+
+
+PLUGIN_LAYERS = ("1 common  the shared routines\n2 duct    the duct engine\n3 app     the shell\n"
+                 "sealed 1  the shared routines call up only through registries\n"
+                 "module steps  a step tool of its own\n"
+                 "beside AddIn  the add-ins\nbeside kxspec  not made yet\n")
+
+
+def make_plugin(root: Path, files: dict, exceptions: str | None = None):
+    """A made-up main plug-in: engine folders common, duct, app and the module steps, under
+    tarvo/, with FILES given by their paths from the repository root."""
+    plugin = root / "tarvo"
+    for folder in ("common/records", "duct", "app/tests", "steps"):
+        (plugin / folder).mkdir(parents=True, exist_ok=True)
+    (plugin / "LAYERS").write_text(PLUGIN_LAYERS, encoding="utf-8")
+    if exceptions is not None:
+        (plugin / "LAYER_EXCEPTIONS").write_text(exceptions, encoding="utf-8")
+    for name, text in files.items():
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
+        (root / name).write_text(text, encoding="utf-8")
+
+
+class PluginCases(unittest.TestCase):
+    # (case, files, exceptions, expected exit code, text the report must hold)
+    CASES = [
+        ("an engine includes the shared routines and the engines below it",
+         {"tarvo/app/a.cpp": '#include "tarvo/duct/d.h"\n#include "tarvo/common/records/r.h"\n'},
+         None, 0, "layers kept: tarvo"),
+        ("an engine including a higher engine fails, naming file and line",
+         {"tarvo/duct/d.cpp": '// x\n#include "tarvo/app/shell.h"\n'},
+         None, 1, "tarvo/duct/d.cpp:2: duct (layer 2) includes tarvo/app/shell.h of app (layer 3)"),
+        ("a listed upward include between engines passes",
+         {"tarvo/duct/d.cpp": '#include "tarvo/app/shell.h"\n'},
+         "tarvo/duct/d.cpp | tarvo/app/shell.h | the reason\n", 0, "layers kept"),
+        ("the sealed shared routines take no exception, at any depth",
+         {"tarvo/common/records/r.cpp": '#include "tarvo/duct/d.h"\n'},
+         "tarvo/common/records/r.cpp | tarvo/duct/d.h | the reason\n", 1,
+         "layers up to 1 take no exception"),
+        ("test folders at any depth include anything",
+         {"tarvo/app/tests/t.cpp": '#include "tarvo/steps/s.h"\n'}, None, 0, "layers kept"),
+        ("an engine including a module out of the order fails",
+         {"tarvo/app/a.cpp": '#include "tarvo/steps/s.h"\n'}, None, 1,
+         "app includes tarvo/steps/s.h of the module steps, which is out of the order"),
+        ("a module includes the engines",
+         {"tarvo/steps/s.cpp": '#include "tarvo/app/shell.h"\n'}, None, 0, "layers kept"),
+        ("a folder beside the plug-in including one of its headers fails",
+         {"AddIn/kxpipe/p.cpp": '#include "host/base/text.h"\n#include "tarvo/duct/d.h"\n'},
+         None, 1, "AddIn/kxpipe/p.cpp:2: includes tarvo/duct/d.h of the main plug-in"),
+        ("a folder beside the plug-in linking its code fails",
+         {"AddIn/kxpipe/CMakeLists.txt": "add_library(KxPipe MODULE p.cpp $<TARGET_OBJECTS:TarvoCode>)\n"},
+         None, 1, "AddIn/kxpipe/CMakeLists.txt:1: links the main plug-in's code"),
+        ("a folder beside the plug-in binding exports by name passes",
+         {"AddIn/kxpipe/p.cpp": '#include "host/base/modules.h"\n// looks up "KxPipe_Query"\n',
+          "AddIn/kxpipe/CMakeLists.txt": "target_link_libraries(KxPipe PRIVATE host)\n"},
+         None, 0, "layers kept"),
+    ]
+
+    def test_cases(self):
+        for case, files, exceptions, code, text in self.CASES:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                make_plugin(Path(tmp), files, exceptions=exceptions)
+                got_code, report = run_check(Path(tmp))
+                self.assertEqual(got_code, code, report)
+                self.assertIn(text, report)
+
+    def test_an_engine_folder_without_layer_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_plugin(Path(tmp), {"tarvo/rack/r.cpp": ""})
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("folder 'rack' has no layer", report)
+
+    def test_beside_the_plugin_names_a_folder_outside_it(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_plugin(Path(tmp), {})
+            with open(Path(tmp) / "tarvo" / "LAYERS", "a", encoding="utf-8") as layers:
+                layers.write("beside tarvo/duct  wrong\n")
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("'tarvo/duct' is not beside tarvo/", report)
+
+    def test_plugin_and_engine_layers_are_both_checked(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_plugin(Path(tmp), {"tarvo/duct/core/c.cpp": '#include "tarvo/duct/window/w.h"\n'})
+            (Path(tmp) / "tarvo" / "duct" / "window").mkdir()
+            (Path(tmp) / "tarvo" / "duct" / "LAYERS").write_text("1 core c\n2 window w\n",
+                                                                 encoding="utf-8")
+            code, report = run_check(Path(tmp))
+            self.assertEqual(code, 1)
+            self.assertIn("tarvo/duct/core/c.cpp:1: core (layer 1) includes", report)
+
+    def test_counts_between_engines(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            make_plugin(Path(tmp), {"tarvo/duct/d.cpp": '#include "tarvo/app/a.h"\n',
+                                    "tarvo/app/a.cpp": '#include "tarvo/duct/d.h"\n'
+                                                       '#include "tarvo/steps/s.h"\n'})
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                layer_includes.counts(Path(tmp), "tarvo")
+            lines = out.getvalue().splitlines()
+            self.assertIn("duct       -> app            1  up", lines)
+            self.assertEqual(lines[-1], "2 folder pairs, 2 includes, 1 pairs running up")
 
 
 if __name__ == "__main__":

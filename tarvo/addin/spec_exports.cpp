@@ -1,8 +1,8 @@
 // The add-in interface's piping spec.
 #include "tarvo/addin/spec_exports.h"
 
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 
 #include "host/base/result.h"

@@ -8,7 +8,7 @@
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/size_leader.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/db/entities/polyline.h"
 #include "host/editor/jig.h"

@@ -13,7 +13,7 @@
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
 
 #include "host/base/text.h"

@@ -10,8 +10,8 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 
 #include "host/base/text.h"

@@ -13,8 +13,8 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/material_table.h"
 
 #include "host/base/format.h"

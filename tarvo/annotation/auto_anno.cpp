@@ -4,7 +4,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 
 #include "host/base/format.h"

@@ -4,10 +4,10 @@
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/auto_anno_controls.h"
 #include "tarvo/annotation/auto_anno_kinds.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"

@@ -5,8 +5,8 @@
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/auto_anno_controls.h"
 #include "tarvo/annotation/auto_anno_kinds.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"

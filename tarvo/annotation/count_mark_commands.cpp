@@ -4,7 +4,7 @@
 #include "tarvo/annotation/count_mark_dialog.h"
 #include "tarvo/annotation/count_marks.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"

@@ -12,9 +12,9 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

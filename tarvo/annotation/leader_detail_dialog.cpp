@@ -2,7 +2,7 @@
 #include "tarvo/annotation/leader_detail_dialog.h"
 
 #include "tarvo/annotation/leader_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

@@ -8,7 +8,7 @@
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/size_leader.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/attribute_routines.h"
 
 #include "host/base/format.h"

@@ -2,8 +2,8 @@
 #include "tarvo/annotation/leader_settings.h"
 
 #include "hostutil/files.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,7 +1,7 @@
 // Counting a number mark's number on: by its digits, or through the count-up table.
 #include "tarvo/annotation/mark_numbers.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

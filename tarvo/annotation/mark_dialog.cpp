@@ -3,8 +3,8 @@
 #include "tarvo/annotation/mark_dialog.h"
 
 #include "tarvo/annotation/mark_numbers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
 
 #include "kxcomn/data/palette_handover.h"

@@ -6,9 +6,9 @@
 #include "tarvo/annotation/entity_casts.h"
 #include "tarvo/annotation/mark_numbers.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -1,7 +1,7 @@
 // The number dialog's settings in section "ENTRY_NUMBER" of KxConfig.ini.
 #include "tarvo/annotation/mark_numbers.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

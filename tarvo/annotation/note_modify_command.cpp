@@ -3,7 +3,7 @@
 #include "tarvo/annotation/note_modify_dialog.h"
 
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/part_blocks.h"
 

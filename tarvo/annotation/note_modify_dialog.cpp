@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/size_drawing.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/part_blocks.h"
 

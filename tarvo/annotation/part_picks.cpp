@@ -5,9 +5,9 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/status.h"
 #include "host/base/text.h"

@@ -1,6 +1,6 @@
 // Field 3 of KX_LINK, the duct sizes of KX_DUCTPARA and the route-block test.
 #include "tarvo/annotation/part_records.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

@@ -2,8 +2,8 @@
 // segments, and the turn and move that puts each at the other end pointing the other way.
 #include "tarvo/annotation/riser_note_arrow_reversal.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/section/plan_links.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -3,8 +3,8 @@
 #include "tarvo/annotation/riser_note_placement.h"
 
 #include "tarvo/annotation/riser_note_state.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/part_blocks.h"
 

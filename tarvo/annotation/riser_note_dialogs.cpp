@@ -6,8 +6,8 @@
 #include "tarvo/annotation/riser_note_drawing.h"
 #include "tarvo/annotation/riser_note_pictures.h"
 #include "tarvo/annotation/riser_note_placement.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities_core.h"

@@ -7,8 +7,8 @@
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/size_leader.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

@@ -6,7 +6,7 @@
 #include "tarvo/annotation/riser_note_menu_place.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/annotation/riser_note_stretch.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/palette_handover.h"
 

@@ -17,7 +17,7 @@
 #include "host/db/entities/ray.h"
 #include "host/db/entities/xline.h"
 #include "host/db/open.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <cmath>
 #include <limits>

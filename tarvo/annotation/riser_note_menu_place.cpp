@@ -7,7 +7,7 @@
 #include "tarvo/annotation/riser_note_drawing.h"
 #include "tarvo/annotation/riser_note_menu_geometry.h"
 #include "tarvo/annotation/riser_note_placement.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"

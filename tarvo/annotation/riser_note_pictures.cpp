@@ -1,7 +1,7 @@
 #include "tarvo/annotation/riser_note_pictures.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/part_previews.h"

@@ -9,8 +9,8 @@
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/annotation/size_leader.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

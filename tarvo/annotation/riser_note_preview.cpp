@@ -3,7 +3,7 @@
 #include "tarvo/annotation/riser_note_placement.h"
 
 #include "tarvo/annotation/riser_note_state.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "hostutil/blocks_core.h"
 

@@ -2,7 +2,7 @@
 // buttons and the update.
 #include "tarvo/annotation/riser_note_size_change.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/palette_handover.h"
 

@@ -1,8 +1,8 @@
 // The riser-note placement state and the settings of [竪管注記] it reads and writes.
 #include "tarvo/annotation/riser_note_state.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

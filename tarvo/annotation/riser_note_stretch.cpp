@@ -6,7 +6,7 @@
 #include "tarvo/annotation/leader_fields.h"
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_menu_geometry.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"

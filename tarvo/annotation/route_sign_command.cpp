@@ -8,8 +8,8 @@
 #include "tarvo/annotation/route_sign_items.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/palette_handover.h"

@@ -6,9 +6,9 @@
 #include "tarvo/annotation/route_sign_items.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/size_drawing.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

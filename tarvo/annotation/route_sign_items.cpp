@@ -6,7 +6,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/part_records.h"
 #include "tarvo/annotation/route_signs.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

@@ -14,8 +14,8 @@
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

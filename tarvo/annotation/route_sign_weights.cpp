@@ -1,6 +1,6 @@
 // The line weights of route signs, read from the route-sign settings file.
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -2,8 +2,8 @@
 #include "tarvo/annotation/side_notes.h"
 
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"

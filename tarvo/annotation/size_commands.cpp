@@ -4,7 +4,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/size_dialogs.h"
 #include "tarvo/annotation/size_items.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/part_blocks.h"
 

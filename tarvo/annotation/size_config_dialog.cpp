@@ -2,7 +2,7 @@
 #include "tarvo/annotation/size_config_dialog.h"
 
 #include "tarvo/annotation/size_dialog_templates.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"

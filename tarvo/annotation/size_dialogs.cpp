@@ -4,7 +4,7 @@
 #include "tarvo/annotation/leader_layout.h"
 #include "tarvo/annotation/size_config_dialog.h"
 #include "tarvo/annotation/size_drawing.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "hostutil/drag/drag.h"
 

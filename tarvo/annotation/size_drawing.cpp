@@ -6,7 +6,7 @@
 #include "tarvo/annotation/part_records.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

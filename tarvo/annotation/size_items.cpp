@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/part_records.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/pipe/common/material_table.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -13,10 +13,10 @@
 #include "tarvo/annotation/leader_fields.h"
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"

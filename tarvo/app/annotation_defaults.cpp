@@ -4,9 +4,9 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/setup_state.h"

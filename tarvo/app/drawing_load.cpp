@@ -2,15 +2,15 @@
 #include "tarvo/app/drawing_load.h"
 
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/log_options.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/log_options.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "hostutil/commands.h"
 

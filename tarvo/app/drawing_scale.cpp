@@ -4,7 +4,7 @@
 #include "kxcomn/data/annotation_scaling.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/numbers.h"

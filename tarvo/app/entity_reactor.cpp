@@ -1,6 +1,6 @@
 // The entity reactor: per-object watch entries, their attachment to objects, the dispatch of the
 // host's notifications to the entries' callbacks and the pending work at command end.
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"

@@ -3,9 +3,9 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/profile.h"
 #include "host/ui/dialogs.h"

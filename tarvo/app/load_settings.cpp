@@ -1,10 +1,10 @@
 // The load settings and the refusals of the load.
 #include "tarvo/app/load_settings.h"
 
-#include "tarvo/app/log_options.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/log_options.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/data_warnings.h"
 

@@ -1,10 +1,10 @@
 // The preparation of the parametric equipment editor.
 #include "tarvo/app/param_edit.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/equipment/tower_link.h"
 #include "tarvo/routeedit/route_edit_shared.h"

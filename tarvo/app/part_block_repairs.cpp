@@ -4,7 +4,7 @@
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/selection_data.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"

@@ -1,7 +1,7 @@
 // The quick selection over the current selection-data record and its commands.
 #include "tarvo/app/quick_selection.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -4,7 +4,7 @@
 // them grows with the plug-in; here they are created, registered and removed.
 #pragma once
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 
 #include "kxcomn/data/route/replace_reactors.h"
 

@@ -4,7 +4,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/db/database.h"
 #include "host/db/entity.h"

@@ -1,7 +1,7 @@
 // The block-replace reactor: what a replaced route piece leaves to the pieces that replace it.
 #include "tarvo/app/reactors.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/pipe/common/auto_annotation.h"

@@ -5,7 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/log_options.h"
+#include "tarvo/common/log_options.h"
 #include "tarvo/app/piece_explosion.h"
 #include "tarvo/app/piece_rebuild.h"
 #include "tarvo/app/route_watch.h"

@@ -1,7 +1,7 @@
 // The route stretch preview: the connection tree of the picked piece, its temporary copies and
 // the drag that moves them. The drawing's own objects are only hidden and shown again.
 #include "tarvo/app/route_stretch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/route_stretch_preview.h"
 
 #include "tarvo/app/database_reactor.h"

@@ -1,7 +1,7 @@
 // Derived attributes of route pieces from their route-group roots.
 #include "tarvo/app/route_watch.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared/support_heights.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -1,7 +1,7 @@
 // KX_SCALE_CHGE and KX_SCALE_STEP: parts rescaled and symbols redrawn for the drawing scale,
 // then the connected routes re-joined one piece per command.
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -19,12 +19,12 @@
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hidden_line_calls.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/app/scale_step_watch.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/duct/core/para_record.h"

@@ -1,8 +1,8 @@
 // The settings hand-over file and its fallbacks.
 #include "tarvo/app/settings_handover.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

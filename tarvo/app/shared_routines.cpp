@@ -1,7 +1,7 @@
 // The main plug-in's small shared routines.
 #include "tarvo/app/shared_routines.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"

@@ -3,7 +3,7 @@
 // hidden_line_calls.h. Main thread only.
 #pragma once
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "host/db/fwd.h"
 #include "host/db/ids.h"

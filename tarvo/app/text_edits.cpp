@@ -13,7 +13,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/app/records/split_at_char.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/rework/part_size_text.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/drag_follow_ups.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/window_layout.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/text.h"

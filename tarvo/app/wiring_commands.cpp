@@ -3,9 +3,9 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/shared/route_merge.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/routeedit/route_edit_shared.h"

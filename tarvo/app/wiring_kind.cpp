@@ -2,9 +2,9 @@
 #include "tarvo/app/wiring_kind.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"
@@ -70,7 +70,7 @@ std::optional<std::wstring> RouteLayerTablePath()
 }
 
 // A layer name the drawing can hold: not empty, none of <>/\":;?*|,=` and no control character.
-bool IsLayerName(const std::wstring& name)
+bool IsDrawableLayerName(const std::wstring& name)
 {
     if (name.empty())
         return false;
@@ -101,7 +101,7 @@ std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
                                                    L"green|blue||kind folder)",
                                                    static_cast<int>(row.fields.size()),
                                                    static_cast<int>(kRouteLayerColumns)));
-        else if (!IsLayerName(row.fields[0]))
+        else if (!IsDrawableLayerName(row.fields[0]))
             kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
                                  L"\" is no layer name");
         else if (!host::StaysBelowRoot(row.fields[6]))

@@ -1,6 +1,6 @@
 #include "tarvo/equipment/line_types.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"

@@ -1,7 +1,7 @@
 // The 45-degree join of a flexible-duct route piece to an equipment port.
 #include "tarvo/flexduct/flex_connect45_join.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/drag/connect45_drop.h"
 #include "tarvo/duct/flex/kduct_route_commit.h"
 #include "tarvo/duct/flex/kduct_state.h"

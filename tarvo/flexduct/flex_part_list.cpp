@@ -1,7 +1,7 @@
 // The part list of the route palettes and its filler.
 #include "tarvo/flexduct/flex_part_list.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"

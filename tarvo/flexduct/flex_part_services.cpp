@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"

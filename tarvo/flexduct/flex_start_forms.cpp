@@ -9,7 +9,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_view.h"

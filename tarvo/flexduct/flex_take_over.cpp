@@ -2,8 +2,8 @@
 #include "tarvo/flexduct/flex_take_over.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_titles.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_params.h"

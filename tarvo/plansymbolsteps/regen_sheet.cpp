@@ -6,7 +6,7 @@
 #include "tarvo/plansymbolsteps/sheet_grid.h"
 #include "tarvo/plansymbolsteps/symbol_seeds.h"
 
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"

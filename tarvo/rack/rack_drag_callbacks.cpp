@@ -2,9 +2,9 @@
 #include "tarvo/rack/rack_drag_callbacks.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/rack/rack_fitting_state.h"
 
 #include "host/base/format.h"

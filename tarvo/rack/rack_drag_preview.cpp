@@ -2,8 +2,8 @@
 #include "tarvo/rack/rack_drag_preview.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/rack/rack_fitting_blocks.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_level_sets.h"

@@ -4,7 +4,7 @@
 // only; the adapters overwrite the last-call values, so callers copy what they keep.
 #pragma once
 
-#include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/common/routines/rack_bend_style.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

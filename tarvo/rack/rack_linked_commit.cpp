@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_makers.h"
+#include "tarvo/common/section/section_makers.h"
 #include "tarvo/rack/rack_hand_over.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"

@@ -1,7 +1,7 @@
 // The part table path of a rack part moved to another wiring category and division.
 #include "tarvo/rack/rack_part_folder.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 namespace tarvo::rack {
 

@@ -4,7 +4,7 @@
 #include "hostutil/files.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/rack/rack_piece_params.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 

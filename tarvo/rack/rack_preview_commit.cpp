@@ -22,7 +22,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"
 #include "tarvo/rack/palette/rack_palette_reads.h"
 #include "tarvo/rack/palette/rack_slope_buttons.h"

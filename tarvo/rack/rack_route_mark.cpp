@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

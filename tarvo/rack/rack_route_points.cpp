@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_replacement.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/entity_colours.h"

@@ -1,7 +1,7 @@
 // Route queries shared by the cable-rack palette and the rack engine.
 #include "tarvo/rack/rack_route_queries.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_choices.h"

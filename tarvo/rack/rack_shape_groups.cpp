@@ -3,7 +3,7 @@
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

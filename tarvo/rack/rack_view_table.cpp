@@ -1,8 +1,8 @@
 // The cable-rack part view-direction table.
 #include "tarvo/rack/rack_view_table.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/view_numbers.h"
 
 #include "host/base/file_cache.h"

@@ -5,8 +5,8 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 
 #include "host/base/numbers.h"

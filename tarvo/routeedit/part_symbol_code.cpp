@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

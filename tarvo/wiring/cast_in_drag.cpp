@@ -13,7 +13,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/wiring/wiring_cast_in.h"

@@ -2,9 +2,9 @@
 // drag, and the drag's cursor moves previewing the wires row by row.
 #include "tarvo/wiring/equipment_wiring_command.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/wiring/equipment_arc_wire_preview.h"
 #include "tarvo/wiring/equipment_layout_keys.h"
 #include "tarvo/wiring/equipment_rows.h"

@@ -1,6 +1,6 @@
 #include "tarvo/wiring/plural_wire.h"
 
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata.h"

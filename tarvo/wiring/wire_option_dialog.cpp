@@ -6,7 +6,7 @@
 #include "kxcomn/ui/foo_button.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "tarvo/app/bar/option_dialogs.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/wiring/wiring_cast_in.h"

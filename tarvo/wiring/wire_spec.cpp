@@ -2,7 +2,7 @@
 // the conduit rules of the take-off.
 #include "tarvo/wiring/wire_spec.h"
 
-#include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/common/takeoff_tables.h"
 #include "tarvo/equipment/line_types.h"
 
 #include "host/base/format.h"

@@ -1,6 +1,6 @@
 #include "tarvo/wiring/wiring_cast_in.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/settings.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/wiring/wiring_drag_engine.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"

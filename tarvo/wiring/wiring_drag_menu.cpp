@@ -1,8 +1,8 @@
 #include "tarvo/wiring/wiring_drag_menu.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 

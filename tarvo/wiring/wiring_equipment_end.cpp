@@ -1,13 +1,13 @@
 // The equipment end of a wiring route and the settings take-over.
 #include "tarvo/wiring/wiring_equipment_end.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -1,7 +1,7 @@
 // The shrinking-radius fillet of wiring bends.
 #include "tarvo/wiring/wiring_fillet.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 
 #include "host/base/numbers.h"

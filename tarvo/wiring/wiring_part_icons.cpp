@@ -1,6 +1,6 @@
 #include "tarvo/wiring/wiring_part_icons.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/flexduct/flex_part_list.h"
 
 #include "kxcomn/data/part_paths.h"

@@ -1,8 +1,8 @@
 // The wiring patterns and the branch-style menu.
 #include "tarvo/wiring/wiring_patterns.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/wiring/wiring_drag_engine.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"

@@ -1,7 +1,7 @@
 // The records of new wiring parts.
 #include "tarvo/wiring/wiring_piece_records.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/duct/core/attr_items.h"

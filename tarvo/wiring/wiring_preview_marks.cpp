@@ -1,8 +1,8 @@
 // The corner arc and the branch marks of the wiring drag's preview.
 #include "tarvo/wiring/wiring_preview_marks.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_drag_engine.h"

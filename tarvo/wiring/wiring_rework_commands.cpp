@@ -5,7 +5,7 @@
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/wire_routes.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/route_edit_shared.h"

@@ -1,10 +1,10 @@
 // The wiring route drag in the palette.
 #include "tarvo/wiring/wiring_route_drag.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/standin/owners.h"

@@ -1,7 +1,7 @@
 // The detail-size dialog of the wiring palette: its template, its lists and the text it makes.
 #include "tarvo/wiring/wiring_size.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "kxcomn/data/tables.h"

@@ -2,7 +2,7 @@
 #include "tarvo/wiring/wiring_tee_flip.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -1,7 +1,7 @@
 // KX_WIRE_DIRCHG: the selection of R-branch symbols and their turning.
 #include "tarvo/wiring/wiring_tee_flip_command.h"
 
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/wiring/wiring_tee_flip.h"
 
 #include "host/db/coded_value.h"

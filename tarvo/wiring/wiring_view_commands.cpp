@@ -2,10 +2,10 @@
 // the user leaves a field, the height list and the buttons that start the wiring commands.
 #include "tarvo/wiring/wiring_view.h"
 
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

@@ -10,7 +10,7 @@
 
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/palette_handover.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "host/base/paths.h"
 #include "host/db/entities/arc.h"

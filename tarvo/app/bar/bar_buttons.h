@@ -4,7 +4,7 @@
 // drawing gets the keyboard focus back unless the palette's own command takes it.
 #pragma once
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/window_handle.h"
 

@@ -1,11 +1,11 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
-#include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
+#include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/bar/line_type_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/equipment/line_types.h"
 
 #include "host/base/modules.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 void CTarvoDlgBar::ShowEquipmentPitches(double front, double depth, double offset)
 {

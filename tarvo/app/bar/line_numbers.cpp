@@ -2,7 +2,7 @@
 
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "hostutil/selection_scanner.h"
 

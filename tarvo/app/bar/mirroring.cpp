@@ -5,7 +5,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

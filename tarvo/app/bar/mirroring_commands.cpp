@@ -5,8 +5,8 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/routines/document_focus.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

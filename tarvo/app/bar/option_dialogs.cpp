@@ -6,9 +6,9 @@
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/rack_bend_style.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"

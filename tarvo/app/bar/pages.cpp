@@ -3,14 +3,14 @@
 // and moved afterwards, and the page shows what its route kind shows.
 #include "tarvo/app/bar/dialog_bar.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
-#include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
+#include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/ui/controls_ranges.h"
 #include "host/ui/message.h"

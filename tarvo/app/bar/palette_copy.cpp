@@ -9,8 +9,8 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/rack/box/box_palette_host.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/equipment/line_types.h"
 
 #include "host/editor/command_stack.h"

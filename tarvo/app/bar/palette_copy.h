@@ -3,7 +3,7 @@
 // while it is built. The palettes own every setting; the bar only shows what they hold.
 #pragma once
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/window_handle.h"
 

@@ -15,7 +15,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/files/kxf_reader.h"
 #include "tarvo/app/files/kxf_writer.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/format.h"

@@ -4,7 +4,7 @@
 #include "hostutil/code_page_text_file.h"
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/ellipse_geometry.h"
-#include "tarvo/app/files/kxf_format.h"
+#include "tarvo/common/files/kxf_format.h"
 
 #include "host/base/numbers.h"
 #include "host/db/color.h"

@@ -4,8 +4,8 @@
 #include "hostutil/queries_core.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/files/kxf_figure_writer.h"
-#include "tarvo/app/files/kxf_format.h"
+#include "tarvo/common/files/kxf_figure_writer.h"
+#include "tarvo/common/files/kxf_format.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"

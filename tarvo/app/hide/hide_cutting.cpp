@@ -1,12 +1,12 @@
 // The cutting of a lower part under a cover and the choice of the cover outline and gap.
 #include "tarvo/app/hide/hide_cutting.h"
 
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/hide/part_outline.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/hide/part_outline.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "ductform/geom/outline_clipping.h"

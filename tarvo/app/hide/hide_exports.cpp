@@ -4,9 +4,9 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/hide/part_outline.h"
+#include "tarvo/common/hide/part_outline.h"
 
 #include "host/base/result.h"
 

@@ -4,9 +4,9 @@
 #include "tarvo/app/hide/hide_undo.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_geometry.h"

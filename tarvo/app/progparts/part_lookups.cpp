@@ -1,10 +1,10 @@
 // Duct elbow records and pipe joint settings.
 #include "tarvo/app/progparts/part_lookups.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/log_options.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/log_options.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -2,10 +2,10 @@
 // dispatcher into a new definition whose polylines are then broken into their pieces.
 #include "tarvo/app/progparts/part_variables.h"
 
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/common/files/project_file.h"
 #include "tarvo/app/progparts/param_part_draw.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "host/base/encoding.h"

@@ -7,7 +7,7 @@
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/paths.h"

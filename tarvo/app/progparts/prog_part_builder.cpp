@@ -3,7 +3,7 @@
 
 #include "tarvo/app/progparts/prog_part_view.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

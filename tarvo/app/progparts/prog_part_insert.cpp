@@ -9,8 +9,8 @@
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/named_blocks.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 

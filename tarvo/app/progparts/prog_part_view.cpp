@@ -4,7 +4,7 @@
 #include "tarvo/app/progparts/prog_parts_record.h"
 #include "tarvo/app/progparts/single_line_conversion.h"
 #include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/shelter_connect_lines.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 

@@ -4,7 +4,7 @@
 
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -4,7 +4,7 @@
 // lock come back on every path out of the scope. Main thread only.
 #pragma once
 
-#include "tarvo/app/document_guards.h"
+#include "tarvo/common/document_guards.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 // Writing and following the KX_PLANE links between plan objects and section elements.
 #include "tarvo/app/section/plan_links.h"
 
-#include "tarvo/app/document_guards.h"
+#include "tarvo/common/document_guards.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"
 

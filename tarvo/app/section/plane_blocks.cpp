@@ -1,14 +1,14 @@
 // Plan objects built from section elements and linked to them.
 #include "tarvo/app/section/plane_blocks.h"
 
-#include "tarvo/app/log_options.h"
+#include "tarvo/common/log_options.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/part_block_definition.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
 #include "tarvo/pipe/common/route_mark_piece.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/named_blocks.h"
+#include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"

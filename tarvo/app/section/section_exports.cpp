@@ -1,9 +1,9 @@
 // The linked-section exports.
 #include "tarvo/app/section/section_exports.h"
 
-#include "tarvo/app/section/section_makers.h"
+#include "tarvo/common/section/section_makers.h"
 #include "tarvo/app/section/section_objects.h"
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "host/base/result.h"

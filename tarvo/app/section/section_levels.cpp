@@ -1,12 +1,12 @@
 // Drawing the level ladder of a section drawing and framing its view.
 #include "tarvo/app/section/section_levels.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/section_clearing.h"
 #include "tarvo/app/section/section_objects.h"
 #include "tarvo/app/section/section_palettes.h"
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_state.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -3,7 +3,7 @@
 // the axis check boxes (pipe 340, duct 277). A palette that was never opened answers nothing.
 #pragma once
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include <optional>
 #include <string>

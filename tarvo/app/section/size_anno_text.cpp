@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"

@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/setup/addin_paths.h"
 #include "tarvo/app/setup/setup_state.h"
 

@@ -1,9 +1,9 @@
 // The add-in list files.
 #include "tarvo/app/setup/addin_paths.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/editor/command_line.h"
 

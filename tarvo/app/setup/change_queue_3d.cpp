@@ -6,7 +6,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_paths.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 #include "tarvo/app/section/section_updates.h"
 
 #include "host/base/modules.h"

@@ -1,7 +1,7 @@
 // The maintenance commands.
 #include "tarvo/app/setup/maintenance_commands.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/duct/commands/duct_palette_host.h"

@@ -1,7 +1,7 @@
 // Merging the set-up template.
 #include "tarvo/app/setup/setup_template.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/data_warnings.h"
 

@@ -5,8 +5,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/annotation/annotation_settings.h"
 
 #include "host/base/format.h"

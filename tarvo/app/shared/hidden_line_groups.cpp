@@ -1,8 +1,8 @@
 // Hidden-line members as a group of lines.
 #include "tarvo/app/shared/hidden_line_groups.h"
 
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/part_outline.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/part_outline.h"
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/shared/menu_routines.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

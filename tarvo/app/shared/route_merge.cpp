@@ -4,7 +4,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

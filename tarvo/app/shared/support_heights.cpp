@@ -2,7 +2,7 @@
 #include "tarvo/app/shared/support_heights.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/duct_port_records.h"
 

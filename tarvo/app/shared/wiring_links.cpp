@@ -3,7 +3,7 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "hostutil/xdata_core.h"

@@ -6,7 +6,7 @@
 // command end without a palette). Main thread only.
 #pragma once
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
 
 #include "host/base/text.h"

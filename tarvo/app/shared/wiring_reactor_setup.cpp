@@ -1,12 +1,12 @@
 // The set-up passes that attach the wiring watch callbacks.
 #include "tarvo/app/shared/wiring_reactor_setup.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared/route_grouping.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/app/shared_routines.h"

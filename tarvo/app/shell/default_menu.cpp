@@ -2,9 +2,9 @@
 // the host or, in the menu palette's owner-drawn style, shown with their icons above the host's
 // own items.
 #include "hostutil/commands.h"
-#include "tarvo/app/context_menus.h"
-#include "tarvo/app/shell/menu_palette.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/windows/context_menus.h"
+#include "tarvo/common/windows/menu_palette.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 
 #include "kxcomn/data/data_warnings.h"

@@ -1,7 +1,7 @@
 // The state test and the repair of rotated and mirrored duct fittings.
 #include "tarvo/app/shell/fitting_realignment.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/duct_record_readers.h"

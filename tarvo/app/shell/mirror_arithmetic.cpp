@@ -2,8 +2,8 @@
 // angle and the sign changes of its offsets.
 #include "tarvo/app/shell/fitting_realignment.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 
 #include "kxcomn/data/numeric_helpers.h"

@@ -4,10 +4,10 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/context_menus.h"
+#include "tarvo/common/windows/context_menus.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

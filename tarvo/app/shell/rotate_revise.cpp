@@ -4,7 +4,7 @@
 #include "tarvo/app/reactors.h"
 
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 

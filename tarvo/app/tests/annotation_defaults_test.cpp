@@ -3,8 +3,8 @@
 #include "tarvo/app/annotation_defaults.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "tarvo_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "kxcomn/ui/att_view.h"
 #include "kxcomn/ui/ent_view.h"
 #include "tarvo/app/shell/attribute_palettes.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -7,7 +7,7 @@
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/annotation/annotation_settings.h"
 
 namespace tarvo::testing {

@@ -6,7 +6,7 @@
 #include "hide_fixture.h"
 
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/common/routines/plugin_lists.h"
 
 #include "host/db/coded_value.h"
 

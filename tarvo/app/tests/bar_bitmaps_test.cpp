@@ -1,6 +1,6 @@
 // The main dialog bar's button pictures: the strips the plug-in carries, the icon each page's
 // route button and the wiring tools show, and the page font its controls get.
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"

@@ -1,4 +1,4 @@
-#include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/bar/flow_layout.h"
 
 #include "host/ui/canvas.h"

@@ -4,8 +4,8 @@
 #include "bar_palette_fixture.h"
 #include "tarvo/app/bar/line_numbers.h"
 #include "tarvo/app/bar/option_dialogs.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shared/rack_bend_style.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/routines/rack_bend_style.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/text.h"

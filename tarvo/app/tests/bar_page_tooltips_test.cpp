@@ -2,7 +2,7 @@
 // mouse rests on a control, and the tip's colours and margins set once per group of pages.
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/clock.h"
 #include "host/ui/message.h"

@@ -5,7 +5,7 @@
 
 #include "route_drawing_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

@@ -1,5 +1,5 @@
 // Outlet and exposed boxes counted into take-off line items and filed under "ボックス類".
-#include "tarvo/app/shell/box_counting.h"
+#include "tarvo/common/box_counting.h"
 
 #include "route_drawing_fixture.h"
 

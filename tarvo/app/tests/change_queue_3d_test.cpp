@@ -4,7 +4,7 @@
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 #include "linked_section_fixture.h"
 #include "tarvo_fixture.h"
 

@@ -1,8 +1,8 @@
 // The command context menu: what the palette hook, an add-in's hook and the builder list put on
 // it, and which handlers see the chosen entry.
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/command_menu.h"
 
-#include "tarvo/app/context_menus.h"
+#include "tarvo/common/windows/context_menus.h"
 #include "tarvo/app/process_state.h"
 
 #include "host/ui/menu.h"

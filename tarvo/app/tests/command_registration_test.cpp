@@ -3,7 +3,7 @@
 #include "tarvo/app/command_registration.h"
 
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "tarvo_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/common/routines/shared_values.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/intersections.h"

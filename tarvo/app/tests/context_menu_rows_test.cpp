@@ -4,8 +4,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/context_menus.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/context_menus.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/app/shell.h"
 #include "tarvo_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/wiring_commands.h"
 
 #include "host/db/block_record.h"

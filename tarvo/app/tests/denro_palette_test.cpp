@@ -2,8 +2,8 @@
 // material tables: its lists as the files say, the tables of the chosen material, typed heights,
 // the system mode and the palette set kept hidden without the route-dialog option.
 #include "main_bar_fixture.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"

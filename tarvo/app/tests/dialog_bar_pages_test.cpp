@@ -3,8 +3,8 @@
 #include "tarvo/app/bar/dialog_bar.h"
 
 #include "main_bar_fixture.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/base/paths.h"
 #include "host/ui/window_render.h"

@@ -2,10 +2,10 @@
 // the colour swatch painted through its parent's colour and draw requests, pictures of the page.
 #include "tarvo/app/bar/dialog_bar.h"
 
-#include "tarvo/app/bar/color_swatch.h"
+#include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/shared/rack_bend_style.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/routines/rack_bend_style.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/paths.h"

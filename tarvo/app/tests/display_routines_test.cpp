@@ -2,7 +2,7 @@
 // other modes nothing, and the error status for an entity that does not open; the current line
 // settings taken from a route in every open drawing; the refresh of a working drawing that is
 // not the current one.
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 
 #include "current_line_settings.h"
 #include "route_drawing_fixture.h"

@@ -9,7 +9,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
 #include "tarvo/routeedit/section_control.h"

@@ -1,6 +1,6 @@
 // The current-document guard puts the current document and the working database back on every
 // way out, an exception included, and leaves a lock taken inside it released.
-#include "tarvo/app/document_guards.h"
+#include "tarvo/common/document_guards.h"
 
 #include "tarvo_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -1,7 +1,7 @@
 // The palette's FL, floor and EL lists kept in step for the floors of the current project.
 #include "duct_palette_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/settings.h"

@@ -2,7 +2,7 @@
 // lists made at run time, its size lists, the control states and the vertical-duct questions.
 #include "duct_palette_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/settings.h"

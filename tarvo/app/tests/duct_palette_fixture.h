@@ -2,7 +2,7 @@
 // window makes at run time and to fill and read its lists.
 #pragma once
 
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

@@ -3,8 +3,8 @@
 // the size table's sizes and height are applied, and the choices restored from a part's path.
 #include "duct_palette_fixture.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_use_list.h"

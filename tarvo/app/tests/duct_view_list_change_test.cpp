@@ -3,7 +3,7 @@
 // nothing at all without the standard-parts setting.
 #include "duct_palette_fixture.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 namespace tarvo::testing {

@@ -12,10 +12,10 @@
 #include "tarvo/app/history_file.h"
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/selection_data.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -1,8 +1,8 @@
 // The entity reactor: its per-object watch entries, attachment to objects, the dispatch of the
 // host's notifications to the callbacks and the pending work at command end.
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"

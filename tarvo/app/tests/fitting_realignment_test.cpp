@@ -1,7 +1,7 @@
 // Duct fittings brought back into agreement with their parameters after rotation and mirroring:
 // the accessors, the mirror table, the record arithmetic, the repair with and without a
 // registered rebuild, and KX_ROTATREVISE over a drawing.
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell/rotate_revise.h"

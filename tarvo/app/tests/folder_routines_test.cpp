@@ -1,6 +1,6 @@
 // Removing a folder tree: files and sub-folders go, a missing path counts as done, and symbolic
 // links inside the tree are removed as links without touching what they point at.
-#include "tarvo/app/shared/folder_routines.h"
+#include "tarvo/common/routines/folder_routines.h"
 
 #include "tarvo_fixture.h"
 

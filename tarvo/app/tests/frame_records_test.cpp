@@ -1,9 +1,9 @@
 // The frame records of a drawing (scale, paper, floor, project, levels), the current project and
 // the drawing scale property, over drawings the tests build.
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"

@@ -3,7 +3,7 @@
 // and readers of the lines a part's block holds after a cut.
 #pragma once
 
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

@@ -1,9 +1,9 @@
 // The hidden-line settings as the routines see them: where they are read, their defaults, the
 // priority rule each value of 隠線条件 selects, levels, gaps and the layer codes of outline nodes.
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 
 #include "tarvo/app/load_settings.h"
-#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/common/routines/plugin_lists.h"
 
 #include "kxcomn/data/part_blocks.h"
 

@@ -4,7 +4,7 @@
 #include "tarvo/app/hide/hide_undo.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/standin/pending_calls.h"
 

@@ -1,6 +1,6 @@
 // The joint detail dialog: the joint lists a table row and the current joints give, and the dialog
 // driven as a user would, handing back paths, sizes, scale and automatic mode.
-#include "tarvo/app/shell/joint_detail_dialog.h"
+#include "tarvo/common/windows/joint_detail_dialog.h"
 
 #include "tarvo_fixture.h"
 

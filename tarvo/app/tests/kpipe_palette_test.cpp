@@ -13,7 +13,7 @@
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"

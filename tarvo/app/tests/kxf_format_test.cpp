@@ -1,5 +1,5 @@
 // The KXF format's shared rules: fields, trimming, linetype and alignment codes, angles.
-#include "tarvo/app/files/kxf_format.h"
+#include "tarvo/common/files/kxf_format.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/text.h"

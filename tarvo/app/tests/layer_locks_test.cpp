@@ -1,5 +1,5 @@
 // The layer-lock checks on a drawing with user, program and code layers locked in turn.
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 
 #include "tarvo_fixture.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/section_makers.h"
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_makers.h"
+#include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -1,9 +1,9 @@
 // The load settings: the refusals, the hidden-line values and where each value is looked up.
 #include "tarvo/app/load_settings.h"
 
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/log_options.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/log_options.h"
+#include "tarvo/common/resources.h"
 
 #include "tarvo_fixture.h"
 

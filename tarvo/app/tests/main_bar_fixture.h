@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo_fixture.h"
 
 namespace tarvo::testing {

@@ -1,12 +1,12 @@
 // The menu palette: its items from the menu file, ids and folders of added items, the commands
 // its items send, its configured states, its private messages, the add-ins' access to its control
 // and its picture.
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 
 #include "kxcomn/ui/bar_menu_ctrl.h"
-#include "tarvo/app/context_menus.h"
-#include "tarvo/app/setup/debug_level.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/context_menus.h"
+#include "tarvo/common/debug_level.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/paths.h"

@@ -1,5 +1,5 @@
 // Block definitions by name: found (not erased ones), added empty, or either.
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 
 #include "new_drawing_fixture.h"
 

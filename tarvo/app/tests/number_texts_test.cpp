@@ -1,9 +1,9 @@
 // Angle conversion and the scale factors of notes (the number texts are tested with the other
 // shared routines).
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/common/routines/shared_values.h"
 
 #include "kxcomn/data/part_blocks.h"
 

@@ -1,10 +1,10 @@
 // The palette registry: palettes register their windows, absent or closed ones answer "no
 // window", the unload destroys what exists in its fixed order, and the main dialog bar's page
 // calls at drawing load and close.
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

@@ -1,7 +1,7 @@
 // Direction items of a palette's combo box: the item itself, the arrow for a direction letter,
 // and a text with neither leaving the selection alone. Route palettes hidden by their bits, and
 // check states mirrored into their boxes with the click the palette hears.
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/routines/palette_routines.h"
 
 #include "stand_in_palettes.h"
 #include "tarvo_fixture.h"

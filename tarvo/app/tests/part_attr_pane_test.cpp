@@ -1,10 +1,10 @@
 // The design manager's attribute grid from a part table: the tab's ID filter, the grid lines of
 // the table rows, the same part shown twice, an empty path and an unreadable table; and the
 // shared routine's answer without a parts palette.
-#include "tarvo/app/part_attr_pane.h"
+#include "tarvo/common/windows/part_attr_pane.h"
 
-#include "tarvo/app/design_manager.h"
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/routines/palette_routines.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

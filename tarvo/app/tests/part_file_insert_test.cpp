@@ -5,7 +5,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "new_drawing_fixture.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/shell.h"
 
 #include "host/base/result.h"

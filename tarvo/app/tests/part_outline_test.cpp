@@ -1,8 +1,8 @@
 // Part outlines: the members of part blocks as entity groups, the converters' edge cases, and
 // groups turned back into entities with their layer, line type and weight.
-#include "tarvo/app/hide/part_outline.h"
+#include "tarvo/common/hide/part_outline.h"
 
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 
 #include "ductform/model/entity_model.h"
 #include "hostutil/xdata_core.h"

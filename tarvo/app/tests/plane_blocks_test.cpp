@@ -18,7 +18,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "new_drawing_fixture.h"
 #include "prog_part_fixture.h"
 

@@ -2,10 +2,10 @@
 // correction, the duct, pipe, floor and wiring readers and their fall-backs to the parts tree.
 #include "kxcomn/data/tables.h"
 #include "project_files_fixture.h"
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/files/pipe_readers.h"
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/files/pipe_readers.h"
+#include "tarvo/common/files/project_file.h"
 
 #include <optional>
 

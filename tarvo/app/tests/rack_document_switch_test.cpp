@@ -5,8 +5,8 @@
 // the plan.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/section/section_state.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/section/section_state.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_palette_host.h"

@@ -5,7 +5,7 @@
 // palette's maker, and the section panel's buttons 236 and 657.
 #include "linked_section_fixture.h"
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/linked_sections.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_sections.h"

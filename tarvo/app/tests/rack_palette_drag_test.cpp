@@ -3,8 +3,8 @@
 // grouped, and the pick filter takes equipment and rack parts only.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"
 #include "tarvo/rack/palette/rack_palette_host.h"

@@ -1,6 +1,6 @@
 // The block-replace reactor: the leader annotation handed to the piece its leader points at, S225 and S390 worked out from their
 // route-group roots, and the S390 watch carried over.
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/route_watch.h"

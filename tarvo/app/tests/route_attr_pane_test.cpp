@@ -1,8 +1,8 @@
 // The route attribute pane: made floating on the first show and kept, hidden and shown again,
 // and the merge of the route attribute file the user edited back into a palette's list.
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "kxcomn/ui/up_att_frame.h"
 

@@ -8,7 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 

@@ -1,6 +1,6 @@
 // Entities appended through the route rules land in model space of the working drawing; nothing
 // comes of no entity.
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/route_rule_append.h"
 
 #include "new_drawing_fixture.h"
 

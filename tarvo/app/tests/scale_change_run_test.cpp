@@ -7,9 +7,9 @@
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"

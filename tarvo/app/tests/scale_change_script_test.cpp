@@ -3,7 +3,7 @@
 // pipes), a script makes "KX 1:50" the current annotation scale, and the saved drawing is
 // described and audited by an independent reader (describe_scale_plan.py, ezdxf).
 #include "tarvo_fixture.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/db/block_record.h"

@@ -18,7 +18,7 @@
 #include "scale_drawing_fixture.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/routeedit/route_edit_preset.h"

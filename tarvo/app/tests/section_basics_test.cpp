@@ -1,10 +1,10 @@
 // What every linked-section routine stands on: direction codes from a palette's combo, the maker
 // registry whose entries consume their lists, and the scope that works in the partner document and
 // always gives the previous document back.
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/section_makers.h"
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_makers.h"
+#include "tarvo/common/section/section_state.h"
 
 #include "tarvo/routeedit/section_control.h"
 

@@ -2,7 +2,7 @@
 // and the fallbacks in their order.
 #include "tarvo/app/settings_handover.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "tarvo_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/setup/drawing_setup.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"

@@ -4,7 +4,7 @@
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/context_menus.h"
+#include "tarvo/common/windows/context_menus.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/selection_data.h"
 

@@ -1,5 +1,5 @@
 // The plug-in-wide flags of rebuilding commands: size-text suppression and the scale change.
-#include "tarvo/app/size_text_suppression.h"
+#include "tarvo/common/size_text_suppression.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/scale_change.h"

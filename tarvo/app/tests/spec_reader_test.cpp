@@ -1,5 +1,5 @@
 // The spec file reader over the sample spec S1.
-#include "tarvo/app/files/spec_reader.h"
+#include "tarvo/common/files/spec_reader.h"
 
 #include "kxcomn/data/tables.h"
 #include "project_files_fixture.h"

@@ -4,7 +4,7 @@
 // passes each on to the bar's notification entry, as a palette's own command handler does.
 #pragma once
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/text.h"

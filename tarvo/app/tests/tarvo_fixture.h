@@ -2,7 +2,7 @@
 // menu folders of an installation under C:\kx, and the plug-in's state reset before and after.
 #pragma once
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/process_state.h"
 
 #include "host/base/paths.h"

@@ -5,11 +5,11 @@
 // joined equipment, the deferred write under the current document's lock, and the watch of one
 // route's pieces that end at equipment.
 #include "tarvo/app/shared/wiring_links.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared/wiring_reactor_setup.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/windows/menu_palette.h"
 
 #include "host_command_fixture.h"
 

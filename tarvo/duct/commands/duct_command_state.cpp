@@ -1,7 +1,7 @@
 // The duct commands' process-wide values.
 #include "tarvo/duct/commands/duct_command_state.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "hostutil/palette_dialog.h"
 

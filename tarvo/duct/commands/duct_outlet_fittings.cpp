@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/commands/duct_command_state.h"
@@ -23,7 +23,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entity.h"

@@ -3,8 +3,8 @@
 
 #include "tarvo/duct/commands/duct_command_ids.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"

@@ -3,7 +3,7 @@
 #include "tarvo/duct/commands/route_height_step.h"
 
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/commands/route_length_fix.h"
 #include "tarvo/duct/core/attr_items.h"

@@ -2,9 +2,9 @@
 // joints.
 #include "tarvo/duct/commands/route_length_fix.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/piece_rebuild.h"

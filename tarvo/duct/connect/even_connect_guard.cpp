@@ -1,7 +1,7 @@
 // The scope guard of a direct even connection.
 #include "tarvo/duct/connect/even_connect_guard.h"
 
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 

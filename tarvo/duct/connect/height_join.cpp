@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/duct_port_records.h"

@@ -4,7 +4,7 @@
 #include "hostutil/files.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/real_precision.h"
 
 #include <algorithm>

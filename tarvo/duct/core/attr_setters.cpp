@@ -1,7 +1,7 @@
 // Attribute item setters of attribute lists in memory.
 #include "tarvo/duct/core/attr_setters.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/library/table_memo.h"

@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/duct_port_records.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 
 #include "hostutil/xdata_core.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 
 #include "host/geom/angles.h"

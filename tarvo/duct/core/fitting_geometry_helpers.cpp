@@ -4,7 +4,7 @@
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/engine_values.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/fitting_size_texts.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/real_precision.h"
 
 #include "host/base/format.h"

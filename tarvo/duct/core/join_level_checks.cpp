@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/part_classification.h"

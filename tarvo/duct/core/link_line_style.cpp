@@ -3,7 +3,7 @@
 
 #include "hostutil/files_core.h"
 #include "kxcomn/data/current_properties.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 
 #include "host/base/encoding.h"

@@ -1,7 +1,7 @@
 // Single-item readers of a part's KX_DUCTPARA record.
 #include "tarvo/duct/core/para_readers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"

@@ -5,7 +5,7 @@
 // route group. Main thread only; nothing here reports to the user.
 #pragma once
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/ids.h"
 

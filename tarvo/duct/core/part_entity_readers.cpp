@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_position_reads.h"
 

@@ -1,7 +1,7 @@
 // Type and material names of placed duct parts.
 #include "tarvo/duct/core/part_titles.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 

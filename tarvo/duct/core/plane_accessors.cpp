@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"

@@ -6,7 +6,7 @@
 // Main thread only.
 #pragma once
 
-#include "tarvo/app/document_guards.h"
+#include "tarvo/common/document_guards.h"
 
 #include "host/db/ids.h"
 

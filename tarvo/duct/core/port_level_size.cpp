@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -1,7 +1,7 @@
 // A fitting's program code, variant and sizes from its parameter list.
 #include "tarvo/duct/core/program_sizes.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 
 #include "host/base/numbers.h"

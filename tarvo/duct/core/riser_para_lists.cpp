@@ -3,7 +3,7 @@
 #include "tarvo/duct/core/riser_para_lists.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 
 #include "host/base/format.h"

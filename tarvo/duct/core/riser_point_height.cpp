@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/riser_point_height.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"

@@ -1,7 +1,7 @@
 // The riser connection prompt of the duct drag.
 #include "tarvo/duct/core/riser_prompt.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 

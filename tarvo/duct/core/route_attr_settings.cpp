@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/route_attr_settings.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/library/table_memo.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -8,7 +8,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/table_memo.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"

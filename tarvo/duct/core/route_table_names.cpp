@@ -1,7 +1,7 @@
 // Parts-table names of duct fittings.
 #include "tarvo/duct/core/route_table_names.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

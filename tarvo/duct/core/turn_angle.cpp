@@ -1,7 +1,7 @@
 // The turn of a route joint.
 #include "tarvo/duct/core/turn_angle.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 

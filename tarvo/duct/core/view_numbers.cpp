@@ -1,8 +1,8 @@
 // The view-direction table of duct parts, the sector rules and the plan-symbol names.
 #include "tarvo/duct/core/view_numbers.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

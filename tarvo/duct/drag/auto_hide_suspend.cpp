@@ -1,7 +1,7 @@
 // Saving and restoring the automatic hidden-line settings around a route commit.
 #include "tarvo/duct/drag/auto_hide_suspend.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -1,7 +1,7 @@
 // Reading the piece and the port of a 45-degree drop, and printing its refusals.
 #include "tarvo/duct/drag/connect45_check.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"

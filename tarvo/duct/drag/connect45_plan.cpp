@@ -1,7 +1,7 @@
 // The geometry and refusals of the 45-degree drop onto an equipment port.
 #include "tarvo/duct/drag/connect45_plan.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "kxcomn/data/points_angles.h"
 

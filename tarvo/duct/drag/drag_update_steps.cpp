@@ -7,7 +7,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"

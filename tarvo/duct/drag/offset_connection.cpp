@@ -1,7 +1,7 @@
 // The offset connection drawn through the route engine's preview, drag-line and commit steps.
 #include "tarvo/duct/drag/offset_connection.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/clearance_height.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"

@@ -1,7 +1,7 @@
 // The level comparisons of the duct route drag against the route record.
 #include "tarvo/duct/drag/route_level_checks.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

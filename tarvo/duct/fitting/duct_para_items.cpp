@@ -1,7 +1,7 @@
 // Writers of the material, hatch and double-line angle items.
 #include "tarvo/duct/fitting/duct_para_items.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"

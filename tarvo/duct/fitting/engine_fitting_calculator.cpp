@@ -2,7 +2,7 @@
 // engine's calculator seam.
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/fitting/detail/engine_calculation.h"
 #include "tarvo/duct/fitting/elbow_geometry.h"
 #include "tarvo/duct/fitting/rvm_reducer_length.h"

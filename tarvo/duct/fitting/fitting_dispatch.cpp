@@ -2,7 +2,7 @@
 // buffer of its own record length and catch what it throws.
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/fitting/dispatch_rows.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
 #include "tarvo/duct/state/duct_engine_state.h"

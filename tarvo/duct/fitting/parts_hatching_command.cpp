@@ -2,7 +2,7 @@
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/piece_end_services.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/geom/point_vector.h"
 

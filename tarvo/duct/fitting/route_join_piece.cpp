@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/join_level_checks.h"
 #include "tarvo/duct/core/part_classification.h"

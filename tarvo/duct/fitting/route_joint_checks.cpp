@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_view.h"

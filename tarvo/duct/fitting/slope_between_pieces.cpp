@@ -14,7 +14,7 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/fitting/slope_texts.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/editor/document.h"
 #include "host/geom/point_vector.h"

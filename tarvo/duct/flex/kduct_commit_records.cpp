@@ -2,7 +2,7 @@
 // link memories; the attribute record is kduct_commit_records_attr.cpp's.
 #include "tarvo/duct/flex/kduct_commit_records.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/detail/kduct_commit_record_steps.h"

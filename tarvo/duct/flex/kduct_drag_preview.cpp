@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"

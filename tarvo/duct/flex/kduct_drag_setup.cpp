@@ -6,7 +6,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/common/files/project_file.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_state.h"

@@ -1,8 +1,8 @@
 // KX_MAKE_KATOU: one flexible-duct route drawn interactively.
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"

@@ -2,7 +2,7 @@
 // elbows and the riser tees.
 #include "tarvo/duct/flex/kduct_para_writers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/flex/kduct_para_layouts.h"
 #include "tarvo/duct/flex/kduct_state.h"
 

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/fitting_size_texts.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"

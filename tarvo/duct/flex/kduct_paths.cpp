@@ -1,7 +1,7 @@
 // Paths of the flexible-duct engine's parts-library files.
 #include "tarvo/duct/flex/kduct_paths.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/core/route_profile.h"
 #include "tarvo/duct/flex/kduct_state.h"

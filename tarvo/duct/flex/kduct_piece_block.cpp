@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/symbols/hatch_writer.h"

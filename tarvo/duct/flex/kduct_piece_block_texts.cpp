@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/duct/flex/detail/kduct_piece_layout_steps.h"

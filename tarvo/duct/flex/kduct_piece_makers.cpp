@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"

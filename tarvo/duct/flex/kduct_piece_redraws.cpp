@@ -3,7 +3,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/flexduct/linked/flex_size_notes.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/detail/kduct_piece_records.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/flex/kduct_records.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/last_straight_piece.h"

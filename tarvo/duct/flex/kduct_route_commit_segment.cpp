@@ -17,7 +17,7 @@
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/flexduct/linked/flex_size_notes.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_entities.h"

@@ -10,7 +10,7 @@
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/whole_degrees.h"

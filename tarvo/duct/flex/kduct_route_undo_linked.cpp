@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"

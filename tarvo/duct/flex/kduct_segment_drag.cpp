@@ -6,7 +6,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"

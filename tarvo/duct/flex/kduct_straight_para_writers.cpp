@@ -3,7 +3,7 @@
 #include "tarvo/duct/flex/kduct_para_writers.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_para_layouts.h"
 #include "tarvo/duct/flex/kduct_state.h"

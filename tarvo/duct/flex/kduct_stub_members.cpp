@@ -1,6 +1,6 @@
 #include "tarvo/duct/flex/kduct_stub_members.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include "kxcomn/data/layer_names.h"

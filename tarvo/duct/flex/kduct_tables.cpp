@@ -1,7 +1,7 @@
 // File names of the flexible-duct engine's fitting size tables and the titles of its type folders.
 #include "tarvo/duct/flex/kduct_tables.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/route_table_names.h"
 #include "tarvo/duct/flex/kduct_paths.h"

@@ -1,8 +1,8 @@
 // The flexible-duct palette's record and its services.
 #include "tarvo/duct/flex/kduct_view.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/flex/kregen_riser_tees.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/flex/kregen_frame.h"
 #include "tarvo/duct/flex/kregen_riser_tee_points.h"
 #include "tarvo/duct/flex/kregen_whisker.h"

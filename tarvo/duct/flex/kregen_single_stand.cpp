@@ -1,9 +1,9 @@
 // The single-line riser settings of the stand placement.
 #include "tarvo/duct/flex/kregen_single_stand.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_state.h"
 
 #include "host/base/numbers.h"

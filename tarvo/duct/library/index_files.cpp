@@ -1,8 +1,8 @@
 // Index files of the duct parts library.
 #include "tarvo/duct/library/index_files.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"

@@ -1,7 +1,7 @@
 // Kind uses, stand patterns and type numbers of the duct parts library.
 #include "tarvo/duct/library/kind_tables.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/library/route_folder.h"

@@ -1,7 +1,7 @@
 // The parts-library folder of the route being drawn.
 #include "tarvo/duct/library/route_folder.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
 #include "tarvo/duct/state/duct_palette_state.h"

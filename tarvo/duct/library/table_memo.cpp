@@ -1,8 +1,8 @@
 // Parsed library tables kept with the stamps of their files.
 #include "tarvo/duct/library/table_memo.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -1,7 +1,7 @@
 // Direction code of the duct palette and the direction items of section links.
 #include "tarvo/duct/linked/linked_direction.h"
 
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"

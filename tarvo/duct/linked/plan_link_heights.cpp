@@ -1,6 +1,6 @@
 #include "tarvo/duct/linked/plan_link_heights.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"

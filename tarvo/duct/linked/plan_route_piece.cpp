@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"

@@ -13,7 +13,7 @@
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/section_levels.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/duct_view_record.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"

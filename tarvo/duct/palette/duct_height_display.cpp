@@ -1,9 +1,9 @@
 // The palette's FL, floor and EL lists kept in step: EL is FL plus the level of the chosen floor.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"

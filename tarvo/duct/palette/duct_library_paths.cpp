@@ -1,8 +1,8 @@
 // Part file paths, display names, old materials and fitting folders of the duct palette.
 #include "tarvo/duct/palette/duct_library_paths.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"

@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"

@@ -2,8 +2,8 @@
 #include "tarvo/duct/palette/duct_route_finish.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/route_piece_links.h"

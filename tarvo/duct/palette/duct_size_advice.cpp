@@ -5,8 +5,8 @@
 #include "tarvo/duct/palette/duct_size_advice.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
 
 #include "host/base/format.h"

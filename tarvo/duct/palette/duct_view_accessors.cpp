@@ -2,10 +2,10 @@
 // states for the current division and drawing.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_floor_levels.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

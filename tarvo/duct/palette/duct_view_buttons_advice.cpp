@@ -3,8 +3,8 @@
 // palette's size lists.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_size_advice.h"

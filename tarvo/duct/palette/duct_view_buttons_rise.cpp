@@ -2,7 +2,7 @@
 // duct, its elbows included, and the FL list and height display brought up to date.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

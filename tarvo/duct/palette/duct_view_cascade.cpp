@@ -3,9 +3,9 @@
 // table the four choices name.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"

@@ -1,9 +1,9 @@
 // The reading side of the duct palette's cascade.
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"
 
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_lists.h"
 #include "tarvo/duct/state/duct_palette_state.h"

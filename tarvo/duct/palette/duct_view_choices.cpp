@@ -1,7 +1,7 @@
 // The palette choices the duct engine sets when it takes over a picked part: the height
 // reference, the type and material texts, and the old-material look-up of older libraries.
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"

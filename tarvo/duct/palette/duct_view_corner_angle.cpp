@@ -2,7 +2,7 @@
 // direction the user picks (a duct part, a line or two points) and the side it is looked at from.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

@@ -3,8 +3,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"

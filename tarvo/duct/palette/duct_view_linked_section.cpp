@@ -2,9 +2,9 @@
 // section document) or rebuilt, and the route being drawn moved across its plan/section pair.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/section/direction_code.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"

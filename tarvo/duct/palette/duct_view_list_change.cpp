@@ -3,8 +3,8 @@
 // to the cascade.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/commands/duct_sections.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/index_files.h"

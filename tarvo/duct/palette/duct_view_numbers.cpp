@@ -1,8 +1,8 @@
 // The palette's number formats and its attribute-title table.
 #include "tarvo/duct/palette/duct_view_numbers.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "kxcomn/data/numeric_helpers.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/palette/duct_view_options.h"
 
 #include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -2,9 +2,9 @@
 // share (cross-line positions, end-segment lengths, nearest connection points).
 #include "tarvo/duct/palette/duct_view_picks.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"

@@ -2,7 +2,7 @@
 // folder path of the part it follows.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/files/duct_readers.h"
+#include "tarvo/common/files/duct_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_use_list.h"

@@ -4,8 +4,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
 #include "host/base/paths.h"

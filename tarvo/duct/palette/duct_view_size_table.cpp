@@ -2,9 +2,9 @@
 // project's duct systems, its sizes for the shape of the division.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_size_defaults.h"
 #include "tarvo/duct/palette/duct_view_cascade_lists.h"

@@ -2,8 +2,8 @@
 // record of the palette's choice and the height it gives.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_lists.h"

@@ -1,7 +1,7 @@
 // Small states of the duct palette window that the palette, the route engine and other palettes
 // set: the title for ducts or bus ducts, the elbow side, the rise/drop buttons and the 3D
 // continuation values.
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

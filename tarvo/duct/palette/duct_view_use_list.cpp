@@ -2,8 +2,8 @@
 // size-table path of its choice, and the size table shown in the design manager.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/design_manager.h"
-#include "tarvo/app/files/duct_readers.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/files/duct_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"

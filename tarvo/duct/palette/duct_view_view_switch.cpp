@@ -5,7 +5,7 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -13,7 +13,7 @@
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

@@ -1,8 +1,8 @@
 // The duct palette's window: the lists made when the window is created, its tooltips, and the
 // keys and close requests that must never close it.
 #include "kxcomn/data/palette_handover.h"
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_library_paths.h"

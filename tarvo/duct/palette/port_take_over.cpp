@@ -1,9 +1,9 @@
 // The palette take-over from an equipment port record.
 #include "tarvo/duct/palette/port_take_over.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/para_list_services.h"
 #include "tarvo/duct/core/part_record_readers.h"

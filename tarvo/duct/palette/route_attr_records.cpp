@@ -1,9 +1,9 @@
 // Route attribute records, the RootAttr.dat file, part attribute lists and the route layer.
 #include "tarvo/duct/palette/route_attr_records.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view.h"

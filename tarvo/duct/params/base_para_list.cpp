@@ -2,7 +2,7 @@
 #include "tarvo/duct/params/base_para_list.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/params/fitting_kind.h"
 

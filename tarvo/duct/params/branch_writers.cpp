@@ -2,7 +2,7 @@
 // run the engine's fitting calculator for them first.
 #include "tarvo/duct/params/branch_writers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/params/branch_layouts.h"
 #include "tarvo/duct/params/elbow_layouts.h"

@@ -1,7 +1,7 @@
 // The elbow writers that run the engine's fitting calculator first: the plain elbow wrapper and
 // the rise, slope, incline and 45-degree elbows. The groups the calculator generates are only
 // wanted for its code and sizes and are always freed.
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/elbow_writers.h"

@@ -2,7 +2,7 @@
 // the steps every elbow writer shares.
 #include "tarvo/duct/params/elbow_writers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/para_texts.h"

@@ -1,7 +1,7 @@
 // The header rows of the duct fitting parameter record and the record writer.
 #include "tarvo/duct/params/para_header.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"

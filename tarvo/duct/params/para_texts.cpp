@@ -1,7 +1,7 @@
 // The cached header texts of the parameter record.
 #include "tarvo/duct/params/para_texts.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/para_item_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -4,7 +4,7 @@
 // sizes and are always freed.
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/one_turn_steps.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/params/branch_layouts.h"
 #include "tarvo/duct/params/branch_writers.h"

@@ -1,7 +1,7 @@
 // The straight-piece writers that run the engine's fitting calculator first: the reducer and
 // transition wrappers, the route's offset piece and the route joint. The generated groups are
 // only wanted for the calculator's code and sizes and are always freed.
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/fitting_calculator.h"
 #include "tarvo/duct/params/para_header.h"

@@ -2,7 +2,7 @@
 // transition, stand duct, in-line parts) and the rules they share.
 #include "tarvo/duct/params/straight_writers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/elbow_layouts.h"
 #include "tarvo/duct/params/para_header.h"
 #include "tarvo/duct/params/straight_layouts.h"

@@ -2,7 +2,7 @@
 // next opening, and the spacing a choice stands for.
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

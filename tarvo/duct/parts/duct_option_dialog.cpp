@@ -2,9 +2,9 @@
 // single-line elbow reactions, the values taken on OK and the action codes of its buttons.
 #include "tarvo/duct/parts/duct_option_dialog.h"
 
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

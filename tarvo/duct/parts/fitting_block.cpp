@@ -3,7 +3,7 @@
 #include "tarvo/duct/parts/fitting_block.h"
 
 #include "ductform/model/entity_model.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/fitting/fitting_generators.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/size_rules.h"

@@ -4,7 +4,7 @@
 #include "tarvo/duct/parts/fitting_edit.h"
 
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_para_value.h"

@@ -4,7 +4,7 @@
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/params/base_para_list.h"
 #include "tarvo/duct/params/fitting_kind.h"

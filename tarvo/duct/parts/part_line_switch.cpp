@@ -2,8 +2,8 @@
 // as a symbol, the turn of its view, the redraw to size and the double-line style.
 #include "tarvo/duct/parts/part_line_switch.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"

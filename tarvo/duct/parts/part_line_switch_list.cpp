@@ -2,8 +2,8 @@
 // the square-arm test, the symbol scale, the placement item and the library file of a name.
 #include "tarvo/duct/parts/part_line_switch.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 

@@ -2,7 +2,7 @@
 // symbol scale, or the part rebuilt by kind when it has no usable drawing.
 #include "tarvo/duct/parts/part_line_switch.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"

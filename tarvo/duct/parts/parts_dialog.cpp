@@ -2,7 +2,7 @@
 // owner-drawn preview and the three accepting buttons.
 #include "tarvo/duct/parts/parts_dialog.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 #include "tarvo/duct/parts/parts_dialog_sizes.h"

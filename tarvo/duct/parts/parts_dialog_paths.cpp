@@ -2,8 +2,8 @@
 // part table names.
 #include "tarvo/duct/parts/parts_dialog_paths.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 
 #include "host/base/format.h"

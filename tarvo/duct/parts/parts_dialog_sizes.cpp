@@ -4,7 +4,7 @@
 #include "tarvo/duct/parts/parts_dialog.h"
 #include "tarvo/duct/parts/parts_dialog_sizes.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"

@@ -2,7 +2,7 @@
 // ten size rows at the right and the four buttons below. Positions in dialog units.
 #include "tarvo/duct/parts/parts_dialog_template.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"

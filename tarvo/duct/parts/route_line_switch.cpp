@@ -5,9 +5,9 @@
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_line_switch_facts.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/engine_values.h"

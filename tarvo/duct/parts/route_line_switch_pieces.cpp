@@ -6,8 +6,8 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/entity_colours.h"
 #include "tarvo/duct/core/para_record.h"

@@ -18,7 +18,7 @@
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_notes.h"

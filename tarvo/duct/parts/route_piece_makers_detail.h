@@ -2,7 +2,7 @@
 // flexible-duct line switch share.
 #pragma once
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
 
 #include "host/base/text.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
 #include "tarvo/pipe/common/pipe_common.h"

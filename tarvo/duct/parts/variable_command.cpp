@@ -2,7 +2,7 @@
 // and what its accepted part goes on to.
 #include "tarvo/duct/parts/variable_command.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/parts_dialog.h"

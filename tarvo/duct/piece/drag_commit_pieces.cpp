@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/part_take_over.h"

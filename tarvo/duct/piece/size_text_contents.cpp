@@ -2,7 +2,7 @@
 #include "tarvo/duct/piece/size_text_contents.h"
 
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"

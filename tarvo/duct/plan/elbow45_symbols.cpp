@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/elbow45_symbols.h"
 #include "tarvo/duct/core/engine_values.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/plan/elbow45_points.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/duct/plan/inplace_redraw.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/params/branch_writers.h"
 #include "tarvo/duct/params/elbow_writers.h"

@@ -2,7 +2,7 @@
 // in-place redraw, and the record the route commit keeps of its calls.
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/plan/inplace_redraw.h"
 #include "tarvo/duct/plan/inplace_redraw_frame.h"
 #include "tarvo/duct/plan/riser45_redraw.h"

@@ -4,7 +4,7 @@
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/riser_fitting_shapes.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/plan/stand_duct_plan_symbols.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/plan/plan_symbol_roles.h"
 #include "tarvo/duct/plan/role_slot_refit.h"
 #include "tarvo/duct/plan/stand_duct_shapes.h"

@@ -5,7 +5,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"

@@ -4,8 +4,8 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"

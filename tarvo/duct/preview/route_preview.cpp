@@ -2,7 +2,7 @@
 // lists emptied, the situation stored and its branch run.
 #include "tarvo/duct/preview/route_preview.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/preview/detail/route_preview_call.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -2,8 +2,8 @@
 // file cache, so an unchanged settings file is not parsed again).
 #include "tarvo/duct/preview/route_preview_inputs.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/palette/duct_view.h"

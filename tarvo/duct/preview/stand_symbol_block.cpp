@@ -2,7 +2,7 @@
 #include "tarvo/duct/preview/stand_symbol_block.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/symbols/stand_outline_points.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"

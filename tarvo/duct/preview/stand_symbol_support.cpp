@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
 

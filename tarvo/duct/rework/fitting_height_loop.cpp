@@ -8,7 +8,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"

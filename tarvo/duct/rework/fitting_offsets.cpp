@@ -1,7 +1,7 @@
 // The vertical offset writers of a fitting's legs.
 #include "tarvo/duct/rework/fitting_offsets.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 

@@ -3,7 +3,7 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/library/library_paths.h"

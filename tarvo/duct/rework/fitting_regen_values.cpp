@@ -15,7 +15,7 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/rework/connect_filters.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"
 

@@ -16,7 +16,7 @@
 #include "tarvo/duct/rework/fitting_offsets.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

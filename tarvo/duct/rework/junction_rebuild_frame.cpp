@@ -26,7 +26,7 @@
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 

@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
@@ -21,7 +21,7 @@
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -32,7 +32,7 @@
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

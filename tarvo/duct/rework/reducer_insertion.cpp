@@ -2,7 +2,7 @@
 // reducer-off switch and the reducer entity made through the hopper symbol maker.
 #include "tarvo/duct/rework/reducer_insertion.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"
@@ -13,7 +13,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/numeric_helpers.h"

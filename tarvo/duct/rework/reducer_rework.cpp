@@ -21,7 +21,7 @@
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -16,7 +16,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 

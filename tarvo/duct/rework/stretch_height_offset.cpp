@@ -36,7 +36,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/string_utils.h"

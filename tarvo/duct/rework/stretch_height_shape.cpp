@@ -10,7 +10,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
 

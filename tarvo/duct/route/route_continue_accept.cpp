@@ -11,7 +11,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/shared/attribute_routines.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_geometry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"

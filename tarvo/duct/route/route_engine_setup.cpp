@@ -1,8 +1,8 @@
 // The duct route engine's set-up.
 #include "tarvo/duct/route/route_engine_setup.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"

@@ -3,11 +3,11 @@
 // relocation attributes.
 #include "tarvo/duct/route/route_start_steps.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/section/direction_code.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/connection_points.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/route/route_start_links.h"
 
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"

@@ -2,9 +2,9 @@
 #include "tarvo/duct/route/route_undo.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/linked_doc_ops.h"

@@ -4,7 +4,7 @@
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/model/entity_model.h"
 #include "hostutil/entities_core.h"
-#include "tarvo/app/hide/part_outline.h"
+#include "tarvo/common/hide/part_outline.h"
 
 #include "host/db/color.h"
 #include "host/db/database.h"

@@ -1,7 +1,7 @@
 // The engine values of the single-line symbols.
 #include "tarvo/duct/symbols/single_line_values.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // Outline and marking points of the stand symbols.
 #include "tarvo/duct/symbols/stand_outline_points.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"

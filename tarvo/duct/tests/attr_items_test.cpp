@@ -1,6 +1,6 @@
 // Attribute item access of route parts on their KX_ATTR records: read one value, replace it or
 // append a missing item, and the joint size and height change of a duct piece.
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/standin/pending_calls.h"

@@ -1,7 +1,7 @@
 // The automatic hidden-line settings put aside while a duct route is committed.
 #include "tarvo/duct/drag/auto_hide_suspend.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/palette/duct_view.h"
 

@@ -2,7 +2,7 @@
 // KxConfig.ini readers use) at the plug-in's for as long as the object lives.
 #pragma once
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "kxcomn/data/settings.h"
 

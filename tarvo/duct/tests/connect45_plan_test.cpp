@@ -2,7 +2,7 @@
 // and the refusals.
 #include "tarvo/duct/drag/connect45_plan.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/fitting/elbow45_arm.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 

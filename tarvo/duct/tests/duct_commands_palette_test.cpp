@@ -3,7 +3,7 @@
 // the route-continuation rules and the right-angle switch read after the drag.
 #include "duct_commands_fixture.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -17,7 +17,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"
-#include "tarvo/app/context_menus.h"
+#include "tarvo/common/windows/context_menus.h"
 #include "host/ui/transcript.h"
 #include "kxcomn/data/current_properties.h"
 #include "tarvo/routeedit/section_control.h"

@@ -2,7 +2,7 @@
 // part handed over from the preview pane kept inside the parts library, and what follows a merge.
 #include "duct_commands_fixture.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/commands/duct_part_checks.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/annotation_defaults.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/process_state.h"
 
 #include "kxcomn/data/part_blocks.h"

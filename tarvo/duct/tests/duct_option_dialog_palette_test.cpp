@@ -1,7 +1,7 @@
 // The duct option dialog over the real duct palette as its host makes it: the lists, checks and
 // button states it copies are the palette's own for each customer variant.
 #include "duct_palette_window_fixture.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 

@@ -5,8 +5,8 @@
 #include "tarvo/duct/parts/duct_option_dialog.h"
 
 #include "tarvo/app/bar/option_dialogs.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"
 #include "tarvo/duct/parts/duct_option_dialog_template.h"
 #include "tarvo/duct/state/duct_palette_state.h"

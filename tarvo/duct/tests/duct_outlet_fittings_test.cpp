@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_outlet_records.h"
 #include "tarvo/duct/core/fitting_size_set.h"

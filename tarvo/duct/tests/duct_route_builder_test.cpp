@@ -4,7 +4,7 @@
 
 #include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -6,8 +6,8 @@
 
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/setup/section_making.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"

@@ -2,7 +2,7 @@
 // list selection and the system mode on its height controls.
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 

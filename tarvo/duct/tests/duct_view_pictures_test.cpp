@@ -3,7 +3,7 @@
 // continuation reset and the combo notifications.
 #include "tarvo/duct/palette/duct_view_pictures.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/duct/symbols/single_line_values.h"

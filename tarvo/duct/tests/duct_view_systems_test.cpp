@@ -2,7 +2,7 @@
 // palette's choice, the height it gives and the layer of the route.
 #include "tarvo/app/tests/duct_palette_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/palette/route_attr_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

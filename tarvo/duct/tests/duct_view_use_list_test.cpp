@@ -2,7 +2,7 @@
 // on the sample duct parts library and on projects written by the tests.
 #include "duct_library_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

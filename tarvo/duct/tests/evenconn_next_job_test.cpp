@@ -10,7 +10,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/erase_repair.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"

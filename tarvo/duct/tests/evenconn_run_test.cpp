@@ -8,7 +8,7 @@
 #include "evenconn_fixture.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/duct/palette/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"

@@ -2,7 +2,7 @@
 // the perpendicular corner.
 #include "tarvo/duct/core/fitting_geometry_helpers.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 

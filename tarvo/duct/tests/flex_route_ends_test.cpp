@@ -5,7 +5,7 @@
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
 #include "flex_resize_fixture.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/flexduct/core/flex_engine_state.h"

@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -6,7 +6,7 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/size_text_suppression.h"
+#include "tarvo/common/size_text_suppression.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/flexduct/linked/flex_entity_style.h"

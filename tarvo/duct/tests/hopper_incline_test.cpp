@@ -7,7 +7,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/state/duct_engine_state.h"
@@ -23,7 +23,7 @@
 #include "host/db/open.h"
 #include "host/ui/dialog.h"
 #include "host/ui/input_queue.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The flexible-duct route drag's set-up and route start, and the palette's relay.
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_state.h"

@@ -8,8 +8,8 @@
 
 #include "duct_route_builder.h"
 #include "kduct_fixture.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 

@@ -5,7 +5,7 @@
 
 #include "kduct_para_calculator_fixture.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/params/para_texts.h"
 #include "tarvo/flexduct/params/flex_para_writers.h"
 

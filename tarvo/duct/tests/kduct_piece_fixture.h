@@ -8,7 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/shared/route_rule_append.h"
+#include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 
 #include "host/base/text.h"

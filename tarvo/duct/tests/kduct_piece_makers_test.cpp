@@ -23,7 +23,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <gtest/gtest.h>
 

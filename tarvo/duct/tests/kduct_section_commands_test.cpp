@@ -1,6 +1,6 @@
 // The flexible-duct linked-section command with the palette's own list (SECTION_ALL_CREATE
 // "NO"): what a selection records and draws, and what the rebuild draws after it.
-#include "tarvo/app/section/section_makers.h"
+#include "tarvo/common/section/section_makers.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"

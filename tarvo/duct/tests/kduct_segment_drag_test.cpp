@@ -6,7 +6,7 @@
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/routeedit/section_control.h"
 

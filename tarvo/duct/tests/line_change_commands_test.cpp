@@ -6,7 +6,7 @@
 
 #include "duct_route_builder.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"

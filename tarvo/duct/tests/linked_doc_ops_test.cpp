@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "traced_3d_reports.h"

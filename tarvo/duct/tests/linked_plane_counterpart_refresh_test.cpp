@@ -3,7 +3,7 @@
 // database come back as they were; nothing without a link target or a linked plan.
 #include "linked_documents_fixture.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "traced_3d_reports.h"

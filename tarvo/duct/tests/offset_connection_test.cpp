@@ -4,7 +4,7 @@
 
 #include "route_preview_fixture.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"

@@ -5,8 +5,8 @@
 #include "fitting_ports.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>

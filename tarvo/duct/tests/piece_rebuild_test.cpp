@@ -13,7 +13,7 @@
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/duct/piece/detail/piece_drawing_steps.h"

@@ -3,7 +3,7 @@
 // each situation asks, and no row appends or erases a preview entity or leaves the fitting size
 // set changed.
 #include "rise_drag_fixture.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/level_change_selection.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"

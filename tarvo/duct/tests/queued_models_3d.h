@@ -5,7 +5,7 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 
 #include "host/db/database.h"
 #include "host/db/ids.h"

@@ -7,7 +7,7 @@
 #include "parts_of_code.h"
 #include "rework_piece_fixture.h"
 #include "route_drag_scene.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/part_symbol_code.h"

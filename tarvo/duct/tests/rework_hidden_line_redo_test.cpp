@@ -4,8 +4,8 @@
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"

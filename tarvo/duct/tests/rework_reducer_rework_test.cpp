@@ -9,7 +9,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -10,7 +10,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

@@ -4,8 +4,8 @@
 #include "route_drag_harness.h"
 #include "drag_update_fixture.h"
 
-#include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/route/route_engine_setup.h"

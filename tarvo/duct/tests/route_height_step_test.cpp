@@ -5,7 +5,7 @@
 
 #include "common_settings_name.h"
 #include "rework_piece_fixture.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -4,7 +4,7 @@
 
 #include "duct_palette_drawing_fixture.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/debug_level.h"
+#include "tarvo/common/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"

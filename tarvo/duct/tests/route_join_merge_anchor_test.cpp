@@ -3,7 +3,7 @@
 // finds nothing to rebuild leaving the route as it was.
 #include "route_preview_fixture.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_merge.h"

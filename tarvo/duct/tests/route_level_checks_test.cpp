@@ -1,7 +1,7 @@
 // The level checks of the duct route being drawn, on the engine's route record.
 #include "tarvo/duct/drag/route_level_checks.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

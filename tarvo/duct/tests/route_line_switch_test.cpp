@@ -3,7 +3,7 @@
 // route, the pieces a level-change symbol keeps and the connection heights of a rectangular tee.
 #include "duct_route_builder.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"

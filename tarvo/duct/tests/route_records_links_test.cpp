@@ -3,7 +3,7 @@
 // counterpart and the move of a block reference.
 #include "tarvo/duct/piece/route_piece_links.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/routeedit/section_control.h"

@@ -7,7 +7,7 @@
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"

@@ -3,8 +3,8 @@
 #include "route_drag_harness.h"
 #include "drag_update_fixture.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"

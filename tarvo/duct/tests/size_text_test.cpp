@@ -4,7 +4,7 @@
 
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/size_text_suppression.h"
+#include "tarvo/common/size_text_suppression.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"

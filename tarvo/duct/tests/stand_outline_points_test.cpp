@@ -1,7 +1,7 @@
 // Outline and marking points of the stand symbols under the settings that choose their size.
 #include "symbol_block_fixture.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/stand_outline_points.h"
 

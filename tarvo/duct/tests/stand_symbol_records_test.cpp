@@ -4,7 +4,7 @@
 #include "tarvo/duct/preview/stand_symbol_records.h"
 
 #include "stand_symbol_fixture.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"

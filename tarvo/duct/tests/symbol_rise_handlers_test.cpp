@@ -1,7 +1,7 @@
 // The drag updates of a new duct leaving a riser or an incline symbol: the fitting at the symbol,
 // the stub and reducer shown only where the drag asks for them, and the riser connection prompt.
 #include "rise_drag_fixture.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/drag/drag_update_handlers.h"
 #include "tarvo/duct/fitting/fitting_length_estimates.h"
 

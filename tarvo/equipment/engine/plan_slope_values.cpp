@@ -1,8 +1,8 @@
 // The slope values a cut sloped plan pipe takes from the section pieces beside the placed part.
 #include "tarvo/equipment/engine/plan_slope_values.h"
 
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 #include "tarvo/pipe/common/pipe_root.h"

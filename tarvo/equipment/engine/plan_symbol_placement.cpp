@@ -5,7 +5,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/equipment/engine/cut_piece_notes.h"

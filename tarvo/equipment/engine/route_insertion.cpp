@@ -4,7 +4,7 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/parts/duct_para_value.h"

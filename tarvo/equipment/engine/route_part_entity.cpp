@@ -7,7 +7,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/equipment/engine/attribute_table.h"
 #include "tarvo/equipment/engine/flange_rules.h"

@@ -2,7 +2,7 @@
 // apply it.
 #include "tarvo/equipment/engine/section_placement_rules.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

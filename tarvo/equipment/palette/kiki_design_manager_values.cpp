@@ -1,6 +1,6 @@
 // The design manager's attribute values taken over by the part it places.
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/design_manager.h"
+#include "tarvo/common/windows/design_manager.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
 

@@ -12,10 +12,10 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -41,7 +41,7 @@
 #include "host/editor/document_manager.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "tarvo/equipment/palette/kiki_duct_riser_params.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"

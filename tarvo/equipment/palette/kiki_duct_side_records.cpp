@@ -3,7 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/route_part_tables.h"

@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 
 #include "hostutil/palette_dialog.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 
 #include "host/base/format.h"

@@ -3,8 +3,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/parts/duct_part_state.h"

@@ -3,8 +3,8 @@
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_route_slope_items.h"

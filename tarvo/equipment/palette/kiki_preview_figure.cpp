@@ -1,7 +1,7 @@
 // The KXF preview of the part on the cursor: its block definition as figure lines, and the
 // part's grip count.
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/files/kxf_figure_writer.h"
+#include "tarvo/common/files/kxf_figure_writer.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 

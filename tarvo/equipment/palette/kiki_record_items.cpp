@@ -2,7 +2,7 @@
 #include "tarvo/equipment/palette/kiki_record_items.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
 

@@ -5,7 +5,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

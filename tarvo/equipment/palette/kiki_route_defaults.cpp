@@ -3,9 +3,9 @@
 // owner palette's height. The RVM variant takes a duct's layer and colour from the project's duct
 // system records instead.
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/files/duct_readers.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/duct_readers.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -1,7 +1,7 @@
 // The through-hole mode of a placement, from the parts list's choice.
 #include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 
 namespace tarvo::equipment {
 namespace {

@@ -2,8 +2,8 @@
 #include "tarvo/equipment/palette/kiki_variable_items.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"
 #include "tarvo/routeedit/section_control.h"

@@ -2,9 +2,9 @@
 // the add, modify, delete, up, down and OK handlers.
 #include "tarvo/equipment/paramparts/parametric_style_dialog.h"
 
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/paramparts/metric_dialog.h"

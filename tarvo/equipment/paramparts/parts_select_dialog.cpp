@@ -6,8 +6,8 @@
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
 

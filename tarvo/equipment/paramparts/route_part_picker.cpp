@@ -6,8 +6,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 

@@ -3,7 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -2,8 +2,8 @@
 #include "tarvo/equipment/tools/equipment_picks.h"
 
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/kiki_copy_commands.h"
 
 #include "host/base/text.h"

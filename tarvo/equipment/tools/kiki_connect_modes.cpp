@@ -1,7 +1,7 @@
 // The five modes of the 接続付加 tool.
 #include "tarvo/equipment/tools/kiki_connect_command.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"

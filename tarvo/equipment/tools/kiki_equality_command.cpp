@@ -1,8 +1,8 @@
 // The even spread of the routes at an equipment face.
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -31,7 +31,7 @@
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/geom/angles.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <algorithm>
 #include <cmath>

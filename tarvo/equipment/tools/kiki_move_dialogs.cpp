@@ -1,7 +1,7 @@
 // The pitch and count dialogs of the batch move of equipment.
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "hostutil/files.h"

@@ -1,7 +1,7 @@
 // The lighting fixture numbering dialog.
 #include "tarvo/equipment/tools/ligth_num_dialog.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/tools/fixture_count.h"
 

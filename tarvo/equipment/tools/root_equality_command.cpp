@@ -1,7 +1,7 @@
 // Equal spacing of parallel route pieces.
 #include "tarvo/equipment/tools/root_equality_command.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"

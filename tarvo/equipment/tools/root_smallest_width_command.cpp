@@ -1,7 +1,7 @@
 // The smallest spacing of two pipes.
 #include "tarvo/equipment/tools/root_smallest_width_command.h"
 
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
@@ -22,7 +22,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <optional>
 #include <vector>

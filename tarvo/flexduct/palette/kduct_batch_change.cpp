@@ -1,9 +1,9 @@
 // The flexible-duct batch replacement.
 #include "tarvo/flexduct/palette/kduct_batch_change.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/flexduct/core/flex_attr_setters.h"

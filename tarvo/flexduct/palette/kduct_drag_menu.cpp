@@ -1,11 +1,11 @@
 // The flexible-duct route command and its drag menu.
 #include "tarvo/flexduct/palette/kduct_drag_menu.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/command_menu.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/command_menu.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"

@@ -4,8 +4,8 @@
 // what waits for a document's activation.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -15,7 +15,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/routeedit/section_control.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"

@@ -1,11 +1,11 @@
 // The flexible-duct palette's palette set and the commands that open it.
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/shared/pick_routines.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"

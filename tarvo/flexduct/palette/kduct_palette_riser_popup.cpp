@@ -3,7 +3,7 @@
 // label.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 

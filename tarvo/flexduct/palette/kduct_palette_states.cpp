@@ -2,8 +2,8 @@
 // the drawing state by stage, the shape list and the level buttons.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 

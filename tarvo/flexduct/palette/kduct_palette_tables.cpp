@@ -3,8 +3,8 @@
 // layer that follow the chosen part.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_paths.h"

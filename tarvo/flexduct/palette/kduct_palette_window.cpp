@@ -2,8 +2,8 @@
 // never close it and its message map.
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -13,7 +13,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/route/folder_lists.h"

@@ -5,7 +5,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"

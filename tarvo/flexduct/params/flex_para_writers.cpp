@@ -2,7 +2,7 @@
 // riser elbow.
 #include "tarvo/flexduct/params/flex_para_writers.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/flex/kduct_para_layouts.h"
 
 #include "host/db/block_record.h"

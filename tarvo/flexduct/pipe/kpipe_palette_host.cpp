@@ -1,10 +1,10 @@
 // The flexible-pipe palette's palette set and its commands.
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 
-#include "tarvo/app/shared/document_focus.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/routines/document_focus.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_ids.h"

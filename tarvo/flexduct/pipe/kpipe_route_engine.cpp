@@ -4,9 +4,9 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"

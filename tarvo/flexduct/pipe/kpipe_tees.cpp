@@ -1,8 +1,8 @@
 // The flexible-pipe branch fittings and the take-over of a picked part's settings.
 #include "tarvo/flexduct/pipe/kpipe_tees.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"

@@ -2,11 +2,11 @@
 // normalised when they are left, the buttons, the height pick and the end of a route.
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/shared/wiring_reactor_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

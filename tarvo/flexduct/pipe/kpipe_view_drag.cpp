@@ -3,7 +3,7 @@
 // height pick; a finished route is grouped and, with 経路継続 "ON", followed by the next one.
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 
 #include "hostutil/commands.h"

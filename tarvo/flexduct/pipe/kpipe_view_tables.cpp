@@ -4,8 +4,8 @@
 // follow the choice.
 #include "tarvo/flexduct/pipe/kpipe_view.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/wiring_kind.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

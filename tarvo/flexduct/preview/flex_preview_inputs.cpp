@@ -1,7 +1,7 @@
 // What the flexible-duct route preview reads before it builds: the palette's switches, counters
 // and size table, its size snapshot with the drag mode, the reducer option and the parts folder.
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"

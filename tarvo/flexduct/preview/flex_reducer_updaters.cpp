@@ -5,7 +5,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_connect_geometry.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kregen_hopper.h"

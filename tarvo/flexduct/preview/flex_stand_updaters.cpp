@@ -4,7 +4,7 @@
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/flex/kduct_view.h"

@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/rework/flex_reducer_insertion.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_tables.h"

@@ -1,7 +1,7 @@
 // The height-change pick and the reverse-end correction of an automatic connection.
 #include "tarvo/pipe/commands/auto_route_ends.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 
 #include "hostutil/entities.h"

@@ -2,7 +2,7 @@
 // ends, one or two bends, the reducer vertex and the hand-over to the running drag.
 #include "tarvo/pipe/commands/connect_to_part.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/auto_route_ends.h"
 #include "tarvo/pipe/commands/outline_port_direction.h"

@@ -1,11 +1,11 @@
 // The coupling marks and the debug log of the shape library's call-backs.
 #include "tarvo/pipe/commands/couple_debug.h"
 
-#include "tarvo/app/files/pipe_readers.h"
+#include "tarvo/common/files/pipe_readers.h"
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"

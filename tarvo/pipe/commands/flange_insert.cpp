@@ -4,9 +4,9 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/commands/outline_port_direction.h"
 #include "tarvo/pipe/commands/two_part_geometry.h"

@@ -3,10 +3,10 @@
 
 #include "tarvo/pipe/common/pipe_common.h"
 
-#include "tarvo/app/files/spec_reader.h"
+#include "tarvo/common/files/spec_reader.h"
 #include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/folder_routines.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/folder_routines.h"
 #include "tarvo/equipment/palette/kiki_part_finish.h"
 
 #include "hostutil/xdata_core.h"

@@ -1,8 +1,8 @@
 // The insulation block of a pipe piece and its view block built from parameters.
 #include "tarvo/pipe/commands/insulation_blocks.h"
 
-#include "tarvo/app/progparts/insulation_part.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/progparts/insulation_part.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/block_routines.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 

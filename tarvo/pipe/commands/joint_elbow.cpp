@@ -8,7 +8,7 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 
-#include "tarvo/app/files/spec_reader.h"
+#include "tarvo/common/files/spec_reader.h"
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"

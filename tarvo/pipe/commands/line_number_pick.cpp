@@ -3,7 +3,7 @@
 #include "tarvo/pipe/commands/line_number_pick.h"
 
 #include "tarvo/annotation/leader_fields.h"
-#include "tarvo/app/design_manager.h"
+#include "tarvo/common/windows/design_manager.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -1,7 +1,7 @@
 // The oblique start: the temporary route line along the part's axis and the connection to it.
 #include "tarvo/pipe/commands/oblique_start.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/pipe/commands/connect_to_part.h"
 #include "tarvo/pipe/commands/outline_port_direction.h"
 #include "tarvo/pipe/commands/two_part_geometry.h"

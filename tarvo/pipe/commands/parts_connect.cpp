@@ -2,7 +2,7 @@
 // command run over the route's vertices as automatic points.
 #include "tarvo/pipe/commands/parts_connect.h"
 
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"

@@ -5,7 +5,7 @@
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/base/format.h"
 #include "host/base/status.h"

@@ -5,7 +5,7 @@
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_replace.h"

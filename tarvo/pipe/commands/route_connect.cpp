@@ -13,9 +13,9 @@
 #include "tarvo/pipe/engine/route_makers.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/routeedit/section_control.h"
 

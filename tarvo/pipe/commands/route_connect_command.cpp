@@ -6,8 +6,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "hostutil/xdata_core.h"

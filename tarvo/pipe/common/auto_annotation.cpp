@@ -2,7 +2,7 @@
 #include "tarvo/pipe/common/auto_annotation.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 
 #include "hostutil/files.h"
 #include "kxcomn/data/route/link_kinds.h"

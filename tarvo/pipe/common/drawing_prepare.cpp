@@ -2,7 +2,7 @@
 // program's names and their connection point brought to the origin.
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/db/block_record.h"

@@ -4,8 +4,8 @@
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

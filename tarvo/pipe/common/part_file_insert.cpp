@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/progparts/prog_part_insert.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/part_members.h"
 

@@ -8,8 +8,8 @@
 #include "tarvo/app/prog_part_block.h"
 #include "tarvo/app/progparts/prog_part_builder.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

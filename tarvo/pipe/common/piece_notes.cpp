@@ -6,7 +6,7 @@
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/section/size_anno_text.h"
 #include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"

@@ -4,7 +4,7 @@
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/palette_sizes.h"

@@ -8,7 +8,7 @@
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/app/shared/route_lines.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"

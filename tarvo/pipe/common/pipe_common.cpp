@@ -1,7 +1,7 @@
 // The pipe route common functions the main plug-in's repairs share.
 #include "tarvo/pipe/common/pipe_common.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -4,7 +4,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/route_edit_shared.h"
 
 #include "hostutil/xdata_core.h"

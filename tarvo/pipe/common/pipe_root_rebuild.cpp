@@ -4,7 +4,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shared/route_lines.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"

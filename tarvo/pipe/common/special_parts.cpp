@@ -15,7 +15,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/part_lookups.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -13,9 +13,9 @@
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"

@@ -7,8 +7,8 @@
 #include "tarvo/pipe/edit/level_tee_rebuilds.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"

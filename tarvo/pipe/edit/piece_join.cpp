@@ -6,7 +6,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

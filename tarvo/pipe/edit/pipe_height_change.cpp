@@ -8,7 +8,7 @@
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "kxcomn/data/route/connect_mark_memo.h"

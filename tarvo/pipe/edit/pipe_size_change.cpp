@@ -13,10 +13,10 @@
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/progparts/custom_part_numbers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/section/size_anno_text.h"

@@ -16,8 +16,8 @@
 
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

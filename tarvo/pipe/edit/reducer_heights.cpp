@@ -5,7 +5,7 @@
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/special_parts.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"

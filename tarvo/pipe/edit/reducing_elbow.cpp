@@ -6,8 +6,8 @@
 #include "tarvo/pipe/edit/run_size_change.h"
 
 #include "tarvo/app/progparts/custom_part_numbers.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/connection_queries.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -7,7 +7,7 @@
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"

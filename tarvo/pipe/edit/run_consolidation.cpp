@@ -14,8 +14,8 @@
 
 #include "tarvo/app/progparts/custom_part_numbers.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"

@@ -15,10 +15,10 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"

@@ -8,8 +8,8 @@
 
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_state.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/section/section_state.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/section_control.h"
 
 #include "kxcomn/data/part_blocks.h"

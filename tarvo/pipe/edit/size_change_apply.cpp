@@ -9,7 +9,7 @@
 #include "tarvo/pipe/edit/run_size_change.h"
 #include "tarvo/pipe/common/piece_notes.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "kxcomn/data/route/route_texts.h"

@@ -6,7 +6,7 @@
 
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -5,10 +5,10 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/slope_labels.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/number_texts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

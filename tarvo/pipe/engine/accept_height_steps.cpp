@@ -13,7 +13,7 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/committed_part_rows.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"

@@ -13,7 +13,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/gas_materials.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/accept_height_steps.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"

@@ -2,7 +2,7 @@
 #include "tarvo/pipe/engine/elevation_attrs.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"

@@ -4,7 +4,7 @@
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 

@@ -13,7 +13,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/pipe_common.h"

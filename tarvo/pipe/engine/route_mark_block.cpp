@@ -5,7 +5,7 @@
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"

@@ -2,9 +2,9 @@
 #include "tarvo/pipe/engine/route_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

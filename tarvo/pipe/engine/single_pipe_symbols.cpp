@@ -2,7 +2,7 @@
 #include "tarvo/pipe/engine/single_pipe_symbols.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "host/base/paths.h"

@@ -12,7 +12,7 @@
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shared/attribute_routines.h"
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"

@@ -6,8 +6,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_texts.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/named_blocks.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/pipe/engine/fittings/part_picks.h"
 
 #include "host/base/format.h"

@@ -5,9 +5,9 @@
 
 #include "hostutil/commands_core.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"

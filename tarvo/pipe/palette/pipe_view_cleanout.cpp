@@ -12,7 +12,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 
 #include "host/base/format.h"

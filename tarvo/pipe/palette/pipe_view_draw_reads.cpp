@@ -1,8 +1,8 @@
 // The pipe palette's answers to what the route drawing engine reads and sets while a route is
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"

@@ -2,8 +2,8 @@
 // material): the sizes the variant offers and the insulation of the chosen B size, with the
 // material that goes with it.
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/files/pipe_readers.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/files/pipe_readers.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -2,8 +2,8 @@
 #include "tarvo/pipe/palette/pipe_view_linked_section.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/section/direction_code.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -3,7 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/routeedit/section_control.h"
 

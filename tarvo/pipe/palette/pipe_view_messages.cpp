@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"

@@ -1,7 +1,7 @@
 // The distance readout of the pipe drag: the snap angle the palette's R drawing chooses and the
 // drawing aids' steps, mode and font.
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"

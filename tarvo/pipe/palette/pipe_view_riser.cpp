@@ -3,8 +3,8 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view.h"

@@ -3,7 +3,7 @@
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 
 #include "hostutil/palette_dialog.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -1,8 +1,8 @@
 // Button 244 of the pipe palette: the arbitrary section angle.
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_picks.h"

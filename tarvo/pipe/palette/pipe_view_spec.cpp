@@ -3,9 +3,9 @@
 // the spec names a material the system folder has none for).
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/files/spec_reader.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/spec_reader.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"

@@ -3,8 +3,8 @@
 // the toggles' states, and what each button does.
 #include "tarvo/pipe/preview/preview_pane.h"
 
-#include "tarvo/app/design_manager.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/routines/document_focus.h"
 
 #include "host/base/resources.h"
 #include "host/ui/button.h"

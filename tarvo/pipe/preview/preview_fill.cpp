@@ -5,7 +5,7 @@
 #include "tarvo/pipe/preview/preview_tables.h"
 
 #include "kxcomn/data/dxf/part_drawing.h"
-#include "tarvo/app/progparts/preview_image.h"
+#include "tarvo/common/progparts/preview_image.h"
 
 #include "host/base/paths.h"
 #include "host/ui/canvas.h"

@@ -4,9 +4,9 @@
 #include "tarvo/pipe/preview/preview_tables.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/design_manager.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/format.h"

@@ -3,9 +3,9 @@
 #include "tarvo/pipe/preview/preview_pane.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/design_manager.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/settings_access.h"
 
 #include "tarvo/pipe/preview/preview_tables.h"
 

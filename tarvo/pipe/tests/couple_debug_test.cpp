@@ -4,7 +4,7 @@
 #include "pipe_palette_fixture.h"
 
 #include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 
 #include "kxcomn/data/settings.h"

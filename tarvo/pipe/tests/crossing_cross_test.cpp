@@ -10,7 +10,7 @@
 #include "tarvo/pipe/engine/preview_moves.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -11,7 +11,7 @@
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/base/file_cache.h"

@@ -7,7 +7,7 @@
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -7,7 +7,7 @@
 #include "tarvo/pipe/edit/run_size_change.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/attribute_data.h"

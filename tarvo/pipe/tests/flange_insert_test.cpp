@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/commands/route_connect_calls.h"
 #include "tarvo/pipe/common/pipe_common.h"

@@ -7,7 +7,7 @@
 #include "tarvo/pipe/edit/reducing_elbow.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/entities/block_reference.h"

@@ -17,7 +17,7 @@
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"

@@ -22,7 +22,7 @@
 
 #include "tarvo/addin/plane_exports.h"
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/section/plane_blocks.h"
 #include "tarvo/app/section/partner_document.h"

@@ -8,7 +8,7 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/app/parts_palettes.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/control_bar.h"
 #include "host/ui/controls.h"

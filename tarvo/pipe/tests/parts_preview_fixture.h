@@ -5,8 +5,8 @@
 #pragma once
 
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/design_manager.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/windows/design_manager.h"
 #include "tarvo/pipe/preview/preview_pane.h"
 
 #include "host/ui/list_view.h"

@@ -4,7 +4,7 @@
 #include "tarvo/pipe/common/piece_notes.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "pipe_route_builder.h"

@@ -9,7 +9,7 @@
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/pipe_replace.h"

@@ -8,7 +8,7 @@
 
 #include "tarvo/app/modified_pieces.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -6,7 +6,7 @@
 
 #include "tarvo/pipe/commands/pipe_direction_change.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"
 

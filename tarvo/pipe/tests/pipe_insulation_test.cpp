@@ -9,9 +9,9 @@
 #include "tarvo/pipe/commands/insulation_blocks.h"
 #include "tarvo/pipe/commands/pipe_insulation.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
-#include "tarvo/app/progparts/insulation_part.h"
+#include "tarvo/common/progparts/insulation_part.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

@@ -4,8 +4,8 @@
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 
 #include "tarvo/app/bar/option_dialogs.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"
 
 #include "host/ui/input_events.h"

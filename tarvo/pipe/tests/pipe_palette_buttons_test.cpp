@@ -2,8 +2,8 @@
 // how it is queued, the level changes and their plus/minus swap, the 45-degree requests and the
 // R and real-size checks remembered in the configuration.
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"

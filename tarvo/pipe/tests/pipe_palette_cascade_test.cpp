@@ -7,8 +7,8 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/ui/j_combo_box.h"
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/addin_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

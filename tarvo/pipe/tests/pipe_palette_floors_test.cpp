@@ -3,7 +3,7 @@
 // two decimals as the decimals setting says.
 #include "kxcomn/data/settings.h"
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "host/base/text.h"
 #include "host/ui/message.h"

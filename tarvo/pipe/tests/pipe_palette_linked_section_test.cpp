@@ -4,7 +4,7 @@
 // template, recorded as its section, with the waiting worker started for a repeated request.
 #include "pipe_palette_fixture.h"
 
-#include "tarvo/app/section/direction_code.h"
+#include "tarvo/common/section/direction_code.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/routeedit/section_control.h"
 

@@ -2,8 +2,8 @@
 // arbitrary section angle (244) and the route attribute button (240).
 #include "pipe_palette_fixture.h"
 
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/shell/route_attr_pane.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 #include "tarvo/pipe/palette/pipe_view_spec_parts.h"
 #include "tarvo/routeedit/section_control.h"

@@ -4,7 +4,7 @@
 #include "tarvo/addin/spec_exports.h"
 
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/addin_fixture.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 

@@ -3,7 +3,7 @@
 // material that goes with it.
 #include "kxcomn/data/settings.h"
 #include "pipe_palette_fixture.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "host/ui/pump.h"
 

@@ -7,11 +7,11 @@
 
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/part_reads.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/routines/part_reads.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/pipe_common.h"
 

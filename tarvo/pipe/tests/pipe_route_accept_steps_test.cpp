@@ -14,7 +14,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/accept_height_steps.h"

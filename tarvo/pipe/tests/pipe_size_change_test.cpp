@@ -19,9 +19,9 @@
 #include "tarvo/pipe/edit/slope_values.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -8,7 +8,7 @@
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 
 #include "host/db/block_record.h"

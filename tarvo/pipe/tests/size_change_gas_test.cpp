@@ -9,7 +9,7 @@
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/undo_history.h"

@@ -10,7 +10,7 @@
 #include "tarvo/pipe/engine/section/route_section.h"
 
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

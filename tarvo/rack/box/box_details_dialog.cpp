@@ -1,7 +1,7 @@
 // The pit level details dialog and its template.
 #include "tarvo/rack/box/box_details_dialog.h"
 
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

@@ -2,7 +2,7 @@
 // removes itself and offers nothing. Main thread only.
 #pragma once
 
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/command_menu.h"
 
 namespace tarvo::rack::box {
 

@@ -4,7 +4,7 @@
 #include "tarvo/rack/box/box_slope_dialog.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_view.h"
 #include "tarvo/rack/box/box_view_ids.h"

@@ -1,7 +1,7 @@
 // The box-route palette's fixed lists, paths and descriptors.
 #include "tarvo/rack/box/box_palette_values.h"
 
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/common/files/project_file.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"

@@ -8,7 +8,7 @@
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/progparts/pipe_part_block.h"
 #include "tarvo/app/route_watch.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/piece_notes.h"

@@ -3,10 +3,10 @@
 #include "tarvo/rack/box/box_route_drag.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/shared/pick_routines.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"
 #include "tarvo/rack/box/box_palette_host.h"

@@ -4,7 +4,7 @@
 #include "tarvo/rack/box/box_route_drag.h"
 
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shared/palette_routines.h"
+#include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/rack/box/box_palette_values.h"

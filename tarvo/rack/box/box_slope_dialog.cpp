@@ -2,10 +2,10 @@
 // forms.
 #include "tarvo/rack/box/box_slope_dialog.h"
 
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_slope_levels.h"

@@ -3,8 +3,8 @@
 // their pit sizes, the typed level and angles, and the line mode.
 #include "tarvo/rack/box/box_view.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/box/box_palette_values.h"

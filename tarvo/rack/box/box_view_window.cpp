@@ -2,13 +2,13 @@
 // start state of its controls, keys that never close it, its buttons and its message map.
 #include "tarvo/rack/box/box_view.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
-#include "tarvo/app/chosen_part.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/box/box_details_dialog.h"

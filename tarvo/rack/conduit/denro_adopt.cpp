@@ -3,7 +3,7 @@
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "hostutil/xdata_core.h"

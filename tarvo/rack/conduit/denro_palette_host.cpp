@@ -1,7 +1,7 @@
 // The conduit palette's palette set and the commands that open it.
 #include "tarvo/rack/conduit/denro_palette_host.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/rack/conduit/denro_engine.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_drag.h"

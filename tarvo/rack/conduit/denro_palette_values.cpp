@@ -1,7 +1,7 @@
 // The conduit palette's window-free values.
 #include "tarvo/rack/conduit/denro_palette_values.h"
 
-#include "tarvo/app/files/project_file.h"
+#include "tarvo/common/files/project_file.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

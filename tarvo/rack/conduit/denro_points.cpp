@@ -6,7 +6,7 @@
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/shared/connection_queries.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"

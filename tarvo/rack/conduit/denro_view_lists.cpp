@@ -3,9 +3,9 @@
 // current settings for the chosen usage, and the system mode.
 #include "tarvo/rack/conduit/denro_view.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"

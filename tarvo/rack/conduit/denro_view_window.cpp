@@ -2,12 +2,12 @@
 // its controls, keys that never close it and its message map.
 #include "tarvo/rack/conduit/denro_view.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_drag.h"

@@ -1,7 +1,7 @@
 // The minimum-pitch tables of equally spaced routes.
 #include "tarvo/rack/course/course_table.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/tables.h"
 

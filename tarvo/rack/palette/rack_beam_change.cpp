@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_route_commands.h"
 #include "tarvo/rack/rack_drag_updates.h"

@@ -1,9 +1,9 @@
 // A running rack route carried between a plan drawing and its linked section drawing.
 #include "tarvo/rack/palette/rack_document_switch.h"
 
-#include "tarvo/app/section/direction_code.h"
-#include "tarvo/app/section/section_state.h"
-#include "tarvo/app/shell/menu_palette.h"
+#include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/section/section_state.h"
+#include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"

@@ -1,8 +1,8 @@
 // The right-click menu of the rack drag.
 #include "tarvo/rack/palette/rack_drag_menu.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 

@@ -4,7 +4,7 @@
 // thread only.
 #pragma once
 
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/command_menu.h"
 
 namespace tarvo::rack::palette {
 

@@ -1,8 +1,8 @@
 // Choices other commands make on the cable-rack palette as the user would.
 #include "tarvo/rack/palette/rack_palette_choices.h"
 
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"

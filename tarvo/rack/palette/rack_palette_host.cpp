@@ -1,7 +1,7 @@
 // The cable-rack palette's palette set and the commands that open it.
 #include "tarvo/rack/palette/rack_palette_host.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/rack/palette/rack_route_commands.h"
 #include "tarvo/rack/palette/rack_sections.h"
 #include "tarvo/rack/palette/rack_view_drag.h"

@@ -2,7 +2,7 @@
 #include "tarvo/rack/palette/rack_route_commands.h"
 
 #include "tarvo/app/shared/pick_routines.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"
 #include "tarvo/rack/rack_route_kinds.h"

@@ -3,9 +3,9 @@
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_drag_menu.h"

@@ -3,8 +3,8 @@
 #include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_ids.h"

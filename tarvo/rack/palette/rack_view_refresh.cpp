@@ -2,11 +2,11 @@
 // division and beam representation, the mounting level and the current drawing properties.
 #include "tarvo/rack/palette/rack_view_parts.h"
 
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/files/project_file.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/files/project_file.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"

@@ -2,11 +2,11 @@
 // state of its controls, the data exchange, keys that never close it and its message map.
 #include "tarvo/rack/rack_palette_view.h"
 
-#include "tarvo/app/bar/bar_bitmaps.h"
+#include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_view_drag.h"

@@ -1,8 +1,8 @@
 // The shared palette-set frame of the rack engine's route palettes.
 #include "tarvo/rack/palette/route_palette_frame.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"

@@ -4,7 +4,7 @@
 // it. The cable-rack, conduit and box-route palettes share it. Main thread only.
 #pragma once
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/message.h"
 

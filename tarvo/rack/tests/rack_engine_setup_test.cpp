@@ -3,7 +3,7 @@
 #include "tarvo/rack/rack_drag_callbacks.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"

@@ -2,8 +2,8 @@
 // and palette style gives, and the parameter record they leave.
 #include "tarvo/rack/rack_fitting_generators.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"

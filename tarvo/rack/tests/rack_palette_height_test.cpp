@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_handle_erase.h"

@@ -6,7 +6,7 @@
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/rack/rack_fitting_state.h"

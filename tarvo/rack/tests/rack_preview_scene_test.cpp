@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "rack_sheet_support.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"

@@ -9,7 +9,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/section/plan_links.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"

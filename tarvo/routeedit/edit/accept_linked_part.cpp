@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/pipe/common/pipe_common.h"

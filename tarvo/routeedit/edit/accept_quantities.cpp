@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

@@ -4,7 +4,7 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/routeedit/edit/rebuild/block_realign.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"

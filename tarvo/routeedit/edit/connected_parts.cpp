@@ -1,8 +1,8 @@
 // The connected-part searches of the route edit and the equipment links of its model.
 #include "tarvo/routeedit/edit/connected_parts.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"

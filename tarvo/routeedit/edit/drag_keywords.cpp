@@ -3,9 +3,9 @@
 
 #include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"

@@ -1,9 +1,9 @@
 // The end checks, filters and part predicates of the route edit.
 #include "tarvo/routeedit/edit/end_checks.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/pipe/common/pipe_common.h"

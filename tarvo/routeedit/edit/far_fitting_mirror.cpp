@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/whole_degrees.h"

@@ -2,7 +2,7 @@
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"

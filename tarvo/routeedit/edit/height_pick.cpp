@@ -1,8 +1,8 @@
 // The route height pick in its two forms and the walk over the proxy list's height hooks.
 #include "tarvo/routeedit/edit/height_pick.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"

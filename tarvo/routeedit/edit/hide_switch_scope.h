@@ -2,7 +2,7 @@
 // parts, and put back as it was on every way out. Main thread only.
 #pragma once
 
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 
 namespace tarvo::routeedit {
 

@@ -2,8 +2,8 @@
 // hidden-line members of rebuilt route blocks.
 #include "tarvo/routeedit/edit/marker_routines.h"
 
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_queries.h"

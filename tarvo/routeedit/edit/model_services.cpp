@@ -4,7 +4,7 @@
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"

@@ -7,9 +7,9 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shell/fitting_accessors.h"
 
 #include "host/base/text.h"

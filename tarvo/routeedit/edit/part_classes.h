@@ -4,7 +4,7 @@
 // drawing. Main thread only.
 #pragma once
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/ids.h"
 

@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/pipe/common/pipe_common.h"
 

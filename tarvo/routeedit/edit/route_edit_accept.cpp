@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/params/symbol_values.h"

@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/edit/route_edit_hub.h"
 
 #include "hostutil/commands_core.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"

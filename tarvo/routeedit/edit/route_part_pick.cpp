@@ -1,9 +1,9 @@
 // The route-part pick and the pick-until-Enter loop over the host's entity prompts.
 #include "tarvo/routeedit/edit/route_part_pick.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 

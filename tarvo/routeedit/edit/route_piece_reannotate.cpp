@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/size_text.h"

@@ -3,7 +3,7 @@
 
 #include "hostutil/commands_core.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/edit/part_queries.h"

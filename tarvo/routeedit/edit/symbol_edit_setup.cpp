@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/edit/edit_searches.h"
 #include "tarvo/routeedit/edit/part_queries.h"

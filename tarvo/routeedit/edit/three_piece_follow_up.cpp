@@ -1,7 +1,7 @@
 // The three-piece height follow-up hand-over.
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 
-#include "tarvo/app/shared/three_piece_run.h"
+#include "tarvo/common/routines/three_piece_run.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 namespace tarvo::routeedit {

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shared_routines.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/end_checks.h"

@@ -3,9 +3,9 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/section/plan_links.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/pipe/common/pipe_common.h"

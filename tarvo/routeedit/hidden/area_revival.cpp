@@ -1,8 +1,8 @@
 // Joining broken route lines inside an area.
 #include "tarvo/routeedit/hidden/area_revival.h"
 
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"

@@ -1,8 +1,8 @@
 // The interactive break-mark commands.
 #include "tarvo/routeedit/hidden/break_mark_commands.h"
 
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

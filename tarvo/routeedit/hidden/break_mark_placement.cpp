@@ -1,8 +1,8 @@
 // The program-drawn double-line break marks and their oriented variants.
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"

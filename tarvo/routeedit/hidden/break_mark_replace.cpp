@@ -1,7 +1,7 @@
 // Break marks on any picked route, replacing the older marks they cover.
 #include "tarvo/routeedit/hidden/break_mark_replace.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"

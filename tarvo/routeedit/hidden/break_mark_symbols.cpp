@@ -1,9 +1,9 @@
 // Reading, preparing and merging the break-mark symbol drawings.
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/route_polygons.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/shared/block_routines.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

@@ -1,7 +1,7 @@
 // The swap of hidden crossings.
 #include "tarvo/routeedit/hidden/hide_change.h"
 
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"
 

@@ -2,8 +2,8 @@
 // of the settings on OK.
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"
 
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 

@@ -2,8 +2,8 @@
 // order, the tool's area choices, and the write of the settings on OK.
 #include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
 
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"
 #include "tarvo/routeedit/hidden/hide_place_dialog.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"

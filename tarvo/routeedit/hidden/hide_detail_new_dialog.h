@@ -5,7 +5,7 @@
 // (KxConfig.ini [HIDE] AREA and SELECT1, written on OK). Main thread only.
 #pragma once
 
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/routeedit/hidden/hide_linetype_combo.h"
 
 #include "host/base/text.h"

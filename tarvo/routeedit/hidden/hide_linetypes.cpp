@@ -1,7 +1,7 @@
 // The hidden-line linetype list and its previews.
 #include "tarvo/routeedit/hidden/hide_linetypes.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"

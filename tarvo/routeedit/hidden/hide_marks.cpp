@@ -2,10 +2,10 @@
 #include "tarvo/routeedit/hidden/hide_marks.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 

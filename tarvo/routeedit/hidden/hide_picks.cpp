@@ -3,7 +3,7 @@
 
 #include "tarvo/app/hide/hide_cutting.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 

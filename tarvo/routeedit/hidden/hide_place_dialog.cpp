@@ -1,7 +1,7 @@
 // Dialog 912: the list of laying places by position and the moves of the selected place.
 #include "tarvo/routeedit/hidden/hide_place_dialog.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 
 #include "host/ui/button.h"
 #include "host/ui/dialog_template.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 

@@ -2,11 +2,11 @@
 #include "tarvo/routeedit/hidden/hide_revival.h"
 
 #include "tarvo/annotation/annotation_selection.h"
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -1,8 +1,8 @@
 // The hidden-line settings' files: KxConfig.ini's keys and the laying-place list.
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -4,7 +4,7 @@
 // afterwards.
 #pragma once
 
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // The hidden-line dialog's and the hidden-line tool's command.
 #include "tarvo/routeedit/hidden/hide_tool_command.h"
 
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/routeedit/hidden/hide_picks.h"

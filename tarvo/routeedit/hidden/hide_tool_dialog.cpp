@@ -2,8 +2,8 @@
 // buttons that run KX_HIDE_RTRB's body under a write lock of the drawing.
 #include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 
-#include "tarvo/app/hide/hide_settings.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/hide/hide_settings.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
 #include "tarvo/routeedit/hidden/hide_mark_pictures.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

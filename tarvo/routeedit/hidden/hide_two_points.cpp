@@ -18,7 +18,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
 #include "host/geom/angles.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <algorithm>
 #include <array>

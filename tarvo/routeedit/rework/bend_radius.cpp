@@ -1,9 +1,9 @@
 // The bend-radius rework over the bend pick, the value dialog and the bend selection.
 #include "tarvo/routeedit/rework/bend_radius.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/equipment/implied_selection.h"
 #include "tarvo/pipe/commands/pipe_change.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 
 #include "host/db/entities/block_reference.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"

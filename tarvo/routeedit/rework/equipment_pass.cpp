@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/equipment_pass.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/routeedit/edit/connected_part_tests.h"
 

@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/rework/equipment_route_move.h"
 
 #include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/drag_move_step.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"

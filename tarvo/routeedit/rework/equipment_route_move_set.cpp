@@ -1,7 +1,7 @@
 // The walk that builds the move set of the equipment move along a route.
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 

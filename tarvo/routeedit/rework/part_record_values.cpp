@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/part_record_values.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/routeedit/rework/part_size_text.h"

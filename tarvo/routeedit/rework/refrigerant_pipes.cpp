@@ -1,8 +1,8 @@
 // Refrigerant copper pipe tests.
 #include "tarvo/routeedit/rework/refrigerant_pipes.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/text.h"
 

@@ -1,7 +1,7 @@
 // The rework target pick over the route-part pick.
 #include "tarvo/routeedit/rework/rework_pick.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/equipment/tools/route_size_texts.h"
 #include "tarvo/flexduct/flex_duct_part.h"

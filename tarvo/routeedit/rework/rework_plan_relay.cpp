@@ -1,9 +1,9 @@
 // The section-drawing relay of the rework commands.
 #include "tarvo/routeedit/rework/rework_plan_relay.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/shell/menu_palette.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/windows/menu_palette.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"

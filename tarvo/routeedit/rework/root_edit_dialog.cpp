@@ -3,8 +3,8 @@
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 
 #include "hostutil/commands_core.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/ui/controls.h"
 #include "host/ui/dialog_template.h"

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/settings.h"
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/addin_values.h"
 
 #include "host/base/numbers.h"
 

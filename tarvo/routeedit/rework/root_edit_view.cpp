@@ -4,7 +4,7 @@
 
 #include "hostutil/commands_core.h"
 #include "tarvo/app/document_activation.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 
 #include "host/ui/button.h"

@@ -1,10 +1,10 @@
 // The height rework commands over the target pick, the route search and the value dialog.
 #include "tarvo/routeedit/rework/route_height_rework.h"
 
-#include "tarvo/app/log_options.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/log_options.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 #include "tarvo/routeedit/rework/part_heights.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_highlight.h"
 
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -1,7 +1,7 @@
 // The debug display of a rework's main and sub lists.
 #include "tarvo/routeedit/rework/route_list_confirm.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/rework/route_highlight.h"
 

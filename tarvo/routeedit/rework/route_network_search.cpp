@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/log_options.h"
+#include "tarvo/common/log_options.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"

@@ -1,9 +1,9 @@
 // The size change over the target pick, the route search and the value dialog.
 #include "tarvo/routeedit/rework/route_size_change.h"
 
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/rework/reducer_insertion.h"

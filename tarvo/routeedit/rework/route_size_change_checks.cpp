@@ -1,7 +1,7 @@
 // The size change's slope read and run refusals.
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/rework/symbol_code_lists.h"

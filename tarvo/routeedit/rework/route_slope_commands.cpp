@@ -1,7 +1,7 @@
 // The picks of the slope commands, the start of the run, the route search and the dialog.
 #include "tarvo/routeedit/rework/route_slope_commands.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/routeedit/rework/route_network_search.h"

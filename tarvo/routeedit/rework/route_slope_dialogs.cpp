@@ -1,7 +1,7 @@
 // The "勾配設定" dialogs: their templates, the start worked out from the run, and OK sloping it.
 #include "tarvo/routeedit/rework/route_slope_dialogs.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/slope_values.h"

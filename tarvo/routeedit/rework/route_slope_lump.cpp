@@ -1,7 +1,7 @@
 // The lump slope over a route and its branches.
 #include "tarvo/routeedit/rework/route_slope_lump.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/pipe/edit/slope_values.h"

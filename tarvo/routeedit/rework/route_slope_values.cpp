@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_slope_values.h"
 
 #include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"

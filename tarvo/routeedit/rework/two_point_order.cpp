@@ -1,7 +1,7 @@
 // Ordering a part's two ends by distance.
 #include "tarvo/routeedit/rework/two_point_order.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include <vector>
 

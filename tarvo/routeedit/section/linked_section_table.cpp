@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_root.h"
 #include "tarvo/routeedit/section/elbow_section_slope.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"

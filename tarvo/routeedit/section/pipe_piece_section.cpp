@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"

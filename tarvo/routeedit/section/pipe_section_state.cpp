@@ -1,7 +1,7 @@
 // The plug-in-wide record of the pipe section engine and its view services.
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_state.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "host/base/numbers.h"

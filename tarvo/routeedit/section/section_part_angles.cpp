@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_part_angles.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -5,7 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 

@@ -1,7 +1,7 @@
 // Dialog 541: its template, the letter table and the closing buttons.
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
 #include "host/base/encoding.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_with_start.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 

@@ -4,7 +4,7 @@
 // other leg; a piece handed to the edit with the point it is to run through (as the equal
 // spacing hands its pieces) stands through that point, however far off its axis the point lies;
 // a unit dragged off its pipe's line takes the pipe's end along while its free end stays.
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/accept_settle_links.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

@@ -4,7 +4,7 @@
 // the drag snapped to, and only one that moved whole, is joined.
 #include "tarvo/routeedit/edit/accept_split_rejoin.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

@@ -1,7 +1,7 @@
 // KX_REJOB5 and KX_KIKI_CIRCUMFERENCE as a user runs them: hostcad loading the plug-in as built
 // opens a small pipe drawing, each command asks for its picks, and the saved drawing holds the
 // new bend radius and the moved equipment with its stretched piece.
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/drawing_job.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"

@@ -4,7 +4,7 @@
 // the repeat option runs the command again after a change only.
 #include "tarvo/routeedit/rework/bend_radius.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 #include "tarvo/routeedit/tests/bend_radius_parts.h"

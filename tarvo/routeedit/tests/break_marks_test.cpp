@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

@@ -3,7 +3,7 @@
 // stacked stand symbols, built in the test drawing.
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/height_filter.h"

@@ -4,9 +4,9 @@
 // Run the program with KX_ROUTE_RUN_DXF set to a path to write the drawing there again.
 #include "tarvo/routeedit/edit/connected_parts.h"
 
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/records/frame_records.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/records/frame_records.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/height_pick.h"
 #include "tarvo/routeedit/edit/part_queries.h"

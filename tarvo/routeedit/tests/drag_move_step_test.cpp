@@ -6,8 +6,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/shared/display_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/display_routines.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tools/testing/near_expect.h"

@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/rework/equipment_route_move.h"
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

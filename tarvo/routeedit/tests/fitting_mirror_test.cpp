@@ -12,7 +12,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shared_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"

@@ -2,7 +2,7 @@
 // blocks and the proxy list's height hooks in the test module kxtest_hook.arx.
 #include "tarvo/routeedit/edit/height_pick.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/shared/pick_routines.h"
 #include "tarvo/app/shared/support_heights.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -3,8 +3,8 @@
 // the cutting reads.
 #include "tarvo/routeedit/hidden/hide_marks.h"
 
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 

@@ -2,7 +2,7 @@
 // form and its collapse, the growth by 0.1, and the hiding of the routes crossing the rectangle.
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 

@@ -4,8 +4,8 @@
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
 #include "tarvo/app/load_settings.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "host/base/encoding.h"

@@ -10,7 +10,7 @@
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 #include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "hostutil/drag/drag_data.h"

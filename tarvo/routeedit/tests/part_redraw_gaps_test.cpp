@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
 

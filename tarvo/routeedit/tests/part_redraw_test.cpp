@@ -7,7 +7,7 @@
 #include "tarvo/annotation/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/hide/hide_undo.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/tests/drawn_marks.h"

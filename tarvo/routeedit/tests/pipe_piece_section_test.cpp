@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/section/pipe_piece_section.h"
 
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "hostutil/xdata_core.h"

@@ -10,9 +10,9 @@
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

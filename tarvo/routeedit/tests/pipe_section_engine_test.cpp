@@ -8,7 +8,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/named_blocks.h"
+#include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"

@@ -3,8 +3,8 @@
 // section-with body.
 #include "tarvo/routeedit/section/pipe_section_state.h"
 
-#include "tarvo/app/section/section_makers.h"
-#include "tarvo/app/section/section_state.h"
+#include "tarvo/common/section/section_makers.h"
+#include "tarvo/common/section/section_state.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
 #include "tarvo/routeedit/section/section_part_angles.h"

@@ -11,7 +11,7 @@
 #include "tarvo/annotation/annotation_settings.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/section_control.h"

@@ -3,8 +3,8 @@
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 
 #include "tarvo/app/document_activation.h"
-#include "tarvo/app/plugin_settings.h"
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"

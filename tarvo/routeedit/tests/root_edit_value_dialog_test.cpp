@@ -3,8 +3,8 @@
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/shared/bend_radius_list.h"
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/routines/bend_radius_list.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
 

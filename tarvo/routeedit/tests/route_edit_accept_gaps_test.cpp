@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

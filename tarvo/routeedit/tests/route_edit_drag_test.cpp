@@ -8,7 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/database_reactor.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

@@ -3,7 +3,7 @@
 // queue nothing (the menu closed, a number above 17, the bend-radius change not installed).
 #include "tarvo/routeedit/edit/route_edit_hub.h"
 
-#include "tarvo/app/shell/palette_registry.h"
+#include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 
-#include "tarvo/app/shared/three_piece_run.h"
+#include "tarvo/common/routines/three_piece_run.h"
 
 #include "tarvo/app/setup/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -4,7 +4,7 @@
 // tee at the old height, a slope, a 45-degree elbow at the new one), the parts beyond it follow,
 // and the main route keeps its height. With 任意角接続 the whole first piece becomes the slope;
 // one UNDO takes the whole change back; a rectangular shape changes nothing.
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/rework/height45_change.h"
 #include "tarvo/pipe/tests/level_library_fixture.h"

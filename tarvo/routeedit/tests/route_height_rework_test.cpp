@@ -3,7 +3,7 @@
 // from a section drawing taken without a second pick.
 #include "tarvo/routeedit/rework/route_height_rework.h"
 
-#include "tarvo/app/shell/addin_values.h"
+#include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"

@@ -3,7 +3,7 @@
 // rules and by the laying places of wiring, and the deviations the direction rules compare.
 #include "tarvo/routeedit/hidden/route_hide.h"
 
-#include "tarvo/app/hide/hide_settings.h"
+#include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 

@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/rework/route_size_change.h"
 
 #include "tarvo/app/auto_modify_commands.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/tests/hide_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/shared/shared_values.h"
+#include "tarvo/common/routines/shared_values.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

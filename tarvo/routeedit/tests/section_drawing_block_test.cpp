@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/section/section_drawing_block.h"
 
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "host/db/block_record.h"

@@ -5,10 +5,10 @@
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/records/frame_records.h"
+#include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/named_blocks.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/named_blocks.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/section/linked_section_table.h"
 #include "tarvo/routeedit/section/pipe_section_state.h"

@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_common.h"

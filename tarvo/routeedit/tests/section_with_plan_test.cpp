@@ -15,7 +15,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_makers.h"
+#include "tarvo/common/section/section_makers.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

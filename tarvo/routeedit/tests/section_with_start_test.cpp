@@ -6,7 +6,7 @@
 #include "tarvo/routeedit/section/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 
 #include "host/base/paths.h"

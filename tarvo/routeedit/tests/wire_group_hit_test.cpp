@@ -9,7 +9,7 @@
 #include "tarvo/routeedit/edit/wire_group_hit.h"
 
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/block_record.h"

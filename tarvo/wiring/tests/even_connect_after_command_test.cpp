@@ -11,7 +11,7 @@
 // already on its line not re-routed.
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_registration.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_after_command.h"

@@ -2,7 +2,7 @@
 // "ON" they are worked out after every piece has its new height, so a pipe the wire now runs
 // above is cut under it once; with the switch off no hidden-line pass runs.
 #include "hide_fixture.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/wiring_kind.h"
 
 #include "host/base/text.h"

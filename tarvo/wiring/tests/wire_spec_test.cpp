@@ -2,7 +2,7 @@
 // the messages its faults write to the take-off's log, and the items the bookings make.
 #include "tarvo/wiring/wire_spec.h"
 
-#include "tarvo/app/shell/takeoff_tables.h"
+#include "tarvo/common/takeoff_tables.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/text.h"

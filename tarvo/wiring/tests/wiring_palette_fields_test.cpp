@@ -4,10 +4,10 @@
 // cast-in part's stored path, angles and row order).
 #include "tarvo/wiring/wiring_palette_host.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/app/records/current_project.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/records/current_project.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/other_part.h"
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/wiring/wiring_cast_in.h"

@@ -4,8 +4,8 @@
 // makers retried only while the failures fall.
 #include "tarvo/wiring/wiring_tee_flip.h"
 
-#include "tarvo/app/hide/hide_model.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/hide/hide_model.h"
+#include "tarvo/common/settings_access.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

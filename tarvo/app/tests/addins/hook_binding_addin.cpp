@@ -1,7 +1,7 @@
 // An add-in for the tests: it binds the main plug-in's hooks by name at run time, as the suite's
 // add-ins do, and calls each of them once.
 #include "hostutil/files.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/command_menu.h"
 
 #include "host/base/modules.h"
 #include "host/db/fwd.h"

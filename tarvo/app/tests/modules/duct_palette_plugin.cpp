@@ -3,7 +3,7 @@
 // duct route folder and fills its hatch list 436 from that folder's HatchingPattern.txt, so that
 // a script can choose a pattern by its shown name with @ui.
 #include "tarvo/app/entry.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"

@@ -21,7 +21,7 @@
 //   KXTEST_KATOU: linked HANDLE to HANDLE | not linked
 // and KXTEST_KATOU_SAVEPLAN saves the plan drawing to the path it asks for.
 #include "tarvo/app/entry.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"

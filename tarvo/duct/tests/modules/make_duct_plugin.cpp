@@ -13,7 +13,7 @@
 #include "route_drag_scene.h"
 
 #include "tarvo/app/entry.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"

@@ -4,7 +4,7 @@
 // placed on a riser splits it at its middle, or at the palette height when the drag is in 3D.
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -17,7 +17,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
-#include "tarvo/app/records/current_project.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

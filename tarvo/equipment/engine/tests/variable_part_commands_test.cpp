@@ -10,7 +10,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/param_edit.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

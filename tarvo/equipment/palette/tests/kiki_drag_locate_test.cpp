@@ -2,7 +2,7 @@
 // placement attaches to, by palette kind and operation, and what it keeps of them.
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -1,7 +1,7 @@
 // Adding a placed part to the drawing as equipment, as a route part, finished or as drawn, and the
 // design manager's values a part it places takes over.
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/design_manager.h"
+#include "tarvo/common/windows/design_manager.h"
 #include "tarvo/equipment/palette/kiki_part_adders.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"

@@ -7,10 +7,10 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/app/selection_data.h"
-#include "tarvo/app/shell/palette_registry.h"
-#include "tarvo/app/shell/command_menu.h"
+#include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/equipment/palette/kiki_ids.h"

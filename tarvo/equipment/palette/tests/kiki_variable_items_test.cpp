@@ -2,7 +2,7 @@
 // on its top face off a duct route stands lower by its third parameter.
 #include "tarvo/equipment/palette/kiki_variable_items.h"
 
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"

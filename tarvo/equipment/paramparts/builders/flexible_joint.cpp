@@ -7,7 +7,7 @@
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/round_figures.h"
 #include "partgeom/kit/sketch.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
 
 #include "host/db/color.h"

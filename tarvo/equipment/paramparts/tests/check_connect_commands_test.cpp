@@ -4,7 +4,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/app/resources.h"
+#include "tarvo/common/resources.h"
 #include "tarvo/app/section/partner_document.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"

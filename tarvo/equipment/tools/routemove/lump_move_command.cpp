@@ -8,10 +8,10 @@
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/database_reactor.h"
-#include "tarvo/app/hide/layer_locks.h"
+#include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/common/routines/plugin_lists.h"
 #include "tarvo/routeedit/section/section_control.h"
 
 #include "hostutil/commands.h"

@@ -9,8 +9,8 @@
 
 #include "tarvo/app/hide/auto_hide.h"
 #include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/shared/display_routines.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/routines/display_routines.h"
 #include "tarvo/app/shared/wiring_links.h"
 
 #include "hostutil/drag/drag.h"

@@ -1,7 +1,7 @@
 // Straight route pieces of the lump move re-fitted to their end parts at the commit.
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_piece_redraw.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"

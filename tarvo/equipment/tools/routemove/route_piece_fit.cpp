@@ -1,10 +1,10 @@
 // Fitting a re-created route piece into its place: its end mark, the choice between two rebuilt
 // pieces, its length points and its length attribute.
 #include "tarvo/equipment/tools/routemove/lump_move_item.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
-#include "tarvo/app/entity_reactor_data.h"
+#include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/route_watch.h"
 #include "tarvo/app/shared/wiring_links.h"
 #include "tarvo/routeedit/route_edit_shared.h"

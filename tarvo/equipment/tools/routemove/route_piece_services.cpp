@@ -2,7 +2,7 @@
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"

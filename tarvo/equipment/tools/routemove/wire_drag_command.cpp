@@ -5,15 +5,15 @@
 // path that does not rebuild them.
 #include "tarvo/equipment/tools/routemove/wire_drag_command.h"
 
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_geometry.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_rebuild.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
-#include "tarvo/app/hide/layer_locks.h"
-#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/routines/plugin_lists.h"
 #include "tarvo/app/shell/drawing_aid_dialog.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/pipe_common.h"

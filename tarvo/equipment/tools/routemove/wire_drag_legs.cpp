@@ -1,7 +1,7 @@
 // The legs of the dragged wiring fitting: one connection point per leg (a tee's branch as leg 1)
 // and per leg the chain of pieces hanging on it.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_state.h"
 
 #include "hostutil/entities.h"

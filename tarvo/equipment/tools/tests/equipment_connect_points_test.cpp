@@ -8,7 +8,7 @@
 
 #include "host/db/entities/text.h"
 #include "host/db/reactors.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include <gtest/gtest.h>
 

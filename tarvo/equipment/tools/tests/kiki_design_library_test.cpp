@@ -5,7 +5,7 @@
 // outline.
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

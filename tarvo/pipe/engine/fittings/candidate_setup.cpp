@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"

@@ -2,7 +2,7 @@
 // 90-degree rises and drops, the slope pieces beginning with a tee and those of the palette's
 // slope table.
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"

@@ -4,10 +4,10 @@
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
-#include "tarvo/app/files/floor_wiring_readers.h"
-#include "tarvo/app/records/frame_records.h"
-#include "tarvo/app/resources.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/files/floor_wiring_readers.h"
+#include "tarvo/common/records/frame_records.h"
+#include "tarvo/common/resources.h"
+#include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/tables.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/paths.h"
 #include "host/base/result.h"

@@ -5,7 +5,7 @@
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/pipe_common.h"
 

@@ -5,7 +5,7 @@
 #include "tarvo/pipe/engine/fittings/part_drawings.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
-#include "tarvo/app/settings_access.h"
+#include "tarvo/common/settings_access.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/app/shared/document_focus.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/edit/clip/clip_cuts.h"
 #include "tarvo/routeedit/edit/clip/clip_dialog.h"
 #include "tarvo/routeedit/edit/clip/clip_settings.h"

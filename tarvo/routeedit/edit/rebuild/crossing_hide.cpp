@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/pipe/common/pipe_common.h"
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
 #include "tarvo/routeedit/edit/marker_routines.h"

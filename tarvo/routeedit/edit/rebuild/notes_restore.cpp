@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/plugin_settings.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/routeedit/edit/rebuild/missing_notes.h"

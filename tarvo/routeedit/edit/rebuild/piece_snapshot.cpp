@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/route_sign_collect.h"
-#include "tarvo/app/hide/hide_model.h"
+#include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/app/drawing_scale.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/shared/number_texts.h"
+#include "tarvo/common/routines/number_texts.h"
 #include "tarvo/pipe/common/material_table.h"
 
 #include "host/base/numbers.h"

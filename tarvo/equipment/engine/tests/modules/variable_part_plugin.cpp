@@ -7,7 +7,7 @@
 // over (a request the edit has not met yet stays set). KXTEST_DIALOG_LARGER makes the windows from
 // then on hold a larger box (2000 × 1000), as a user editing a placed part would enter;
 // KXTEST_PARTS prints each placed part's handle and plan size.
-#include "tarvo/app/chosen_part.h"
+#include "tarvo/common/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/param_edit.h"
 #include "tarvo/app/tests/modules/test_command_module.h"

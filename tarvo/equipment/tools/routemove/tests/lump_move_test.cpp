@@ -13,7 +13,7 @@
 #include "route_drawing_fixture.h"
 #include "route_piece_test_reads.h"
 
-#include "tarvo/app/shared/plugin_lists.h"
+#include "tarvo/common/routines/plugin_lists.h"
 
 #include "hostutil/xdata_core.h"
 

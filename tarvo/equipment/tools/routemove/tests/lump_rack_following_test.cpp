@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "route_drawing_fixture.h"
 #include "route_piece_test_reads.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"

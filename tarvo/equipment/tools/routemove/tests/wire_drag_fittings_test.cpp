@@ -3,7 +3,7 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
-#include "tarvo/app/shared/part_reads.h"
+#include "tarvo/common/routines/part_reads.h"
 
 #include "route_drawing_fixture.h"
 
