@@ -7,7 +7,7 @@
 #include "tarvo/annotation/annotation_selection.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/route_sign_items.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/size_drawing.h"
 
 #include "bench_targets.h"

@@ -5,7 +5,7 @@
 #include "bench_targets.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 

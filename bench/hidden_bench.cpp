@@ -3,7 +3,7 @@
 // that a sweep along one axis prunes nothing and the pairs are pruned by their boxes before the
 // outline tests), the whole-drawing revival of the same drawing, and the revival of an area that
 // holds 50 pieces. Each iteration starts from a freshly built drawing, built outside the timing.
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/hidden/area_revival.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"

@@ -6,7 +6,7 @@
 
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"

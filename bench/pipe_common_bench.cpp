@@ -4,7 +4,7 @@
 #include "tarvo_bench_root.h"
 
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 

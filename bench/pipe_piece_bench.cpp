@@ -5,7 +5,7 @@
 #include "tarvo_bench_root.h"
 
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

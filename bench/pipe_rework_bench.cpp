@@ -7,7 +7,7 @@
 #include "host_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"

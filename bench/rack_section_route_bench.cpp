@@ -9,7 +9,7 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_section_route.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo_bench_root.h"
 
 #include "host/db/database.h"

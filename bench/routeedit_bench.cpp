@@ -19,7 +19,7 @@
 #include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/rework/route_size_change.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
@@ -29,7 +29,7 @@
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_accept.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 
 #include "hostutil/drag/drag.h"
 

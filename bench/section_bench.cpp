@@ -4,7 +4,7 @@
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
-#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/pipe/common/linked_section_table.h"
 #include "tarvo/routeedit/section/route_part_section.h"
 
 #include "hostutil/xdata_core.h"

@@ -1,9 +1,9 @@
 // Hidden lines of one route piece that crosses five others, in a generated drawing of 5,000 and
 // 50,000 route pieces: the automatic decision for the piece (its candidates come from a box
 // selection over the spatial index), and for reference the five cuts made directly and their undo.
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/plugin_settings.h"
 
 #include "bench_targets.h"

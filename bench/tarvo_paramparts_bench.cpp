@@ -5,7 +5,7 @@
 #include "bench_targets.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 
 #include "host/db/block_record.h"

@@ -5,8 +5,8 @@
 #include "bench_targets.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/setup/addin_loading.h"
-#include "tarvo/app/setup/addin_paths.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/addin_paths.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/setup/setup_state.h"
 
 #include "host/base/paths.h"

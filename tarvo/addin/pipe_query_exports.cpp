@@ -2,8 +2,8 @@
 #include "tarvo/addin/pipe_query_exports.h"
 
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "host/base/result.h"

@@ -2,7 +2,7 @@
 #include "tarvo/addin/route_part_exports.h"
 
 #include "tarvo/routeedit/edit/route_block_services.h"
-#include "tarvo/routeedit/edit/route_services.h"
+#include "tarvo/common/routines/route_services.h"
 
 #include "host/base/result.h"
 

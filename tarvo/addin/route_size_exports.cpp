@@ -1,10 +1,10 @@
 // The add-in interface's size change of a route of any kind.
 #include "tarvo/addin/route_size_exports.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 

@@ -12,7 +12,7 @@
 #include "tarvo/annotation/count_notes.h"
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
 

@@ -13,7 +13,7 @@
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/size_drawing.h"
 #include "tarvo/annotation/text_entities.h"
 #include "tarvo/common/hide/layer_locks.h"

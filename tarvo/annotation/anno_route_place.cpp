@@ -12,11 +12,12 @@
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_texts.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/annotation/text_entities.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -205,7 +206,7 @@ int AlignToAnnotation(annotation::AnnoModifyContext& context, host::Point3d& pos
 
 void RebuildAfterAnnotationMove(host::ObjectId part)
 {
-    const ScopedValue<int> hatch(annotation::DuctHatchSwitch(), 1);
+    const ScopedValue<int> hatch(tarvo::duct::DuctEngine().HatchClipOff, 1);
     const ScopedValue<int> moving(annotation::AnnotationMoveSwitch(), 1);
     tarvo::routeedit::RouteRunData run;
     const int collected = CollectRouteRun(part, run, nullptr);

@@ -7,12 +7,13 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/annotation/anno_modify_context.h"
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/route_sign_switches.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -57,7 +58,7 @@ bool RunShowsAnnotation(const tarvo::routeedit::RouteRunData& run)
 void RebuildKeepingBlock(host::ObjectId part)
 {
     const ScopedValue<int> keep(annotation::KeepBlockSwitch(), 1);
-    const ScopedValue<int> hatch(annotation::DuctHatchSwitch(), 1);
+    const ScopedValue<int> hatch(tarvo::duct::DuctEngine().HatchClipOff, 1);
     tarvo::routeedit::RouteRunData run;
     const int collected = CollectRouteRun(part, run, nullptr);
     AutoAnnoSettings& notes = AutoAnno_Settings();

@@ -6,14 +6,14 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/part_records.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/annotation/annotation_selection.h"
 
 #include "tarvo/annotation/part_records.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"

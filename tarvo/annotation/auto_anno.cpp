@@ -2,10 +2,10 @@
 // note sections of KxConfig.ini and the notation options of the main settings.
 #include "tarvo/annotation/auto_anno.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,11 +1,11 @@
 // The automatic annotation settings dialog's OK: the numbers taken within their ranges, the
 // record set from the controls and written to KxConfig.ini.
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/auto_anno_controls.h"
 #include "tarvo/annotation/auto_anno_kinds.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 

@@ -1,7 +1,7 @@
 // The automatic annotation settings dialog as it opens: the affix lists, the record shown, the
 // layout of the mode and the options of the main settings; its "規定値に戻す" buttons and the EL
 // box of piping; and the openers that make the plug-in's resources current for it.
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/auto_anno_controls.h"
 #include "tarvo/annotation/auto_anno_kinds.h"

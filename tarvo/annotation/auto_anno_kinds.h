@@ -3,7 +3,7 @@
 // taking and saving read one mapping. Main thread only.
 #pragma once
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 
 #include <array>

@@ -10,10 +10,10 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"

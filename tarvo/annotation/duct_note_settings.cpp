@@ -1,7 +1,7 @@
 // The duct notes of the annotation settings and their sizes for the drawing scale.
 #include "tarvo/annotation/duct_note_settings.h"
 
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 
 #include "kxcomn/data/part_blocks.h"
 

@@ -3,7 +3,7 @@
 // (annotation_settings.h), which alone holds them. Main thread only.
 #pragma once
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 
 // The duct notes of the process's annotation settings; ResetDuctNoteSettings puts the built-in
 // values back.

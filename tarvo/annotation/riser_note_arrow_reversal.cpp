@@ -4,7 +4,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

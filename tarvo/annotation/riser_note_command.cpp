@@ -2,14 +2,14 @@
 // arrow prototypes and settings, the style dialog, the riser dialog and its drag.
 #include "tarvo/annotation/riser_note_command.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/riser_note_dialogs.h"
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_placement.h"
 #include "tarvo/annotation/riser_note_state.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -7,7 +7,7 @@
 #include "tarvo/annotation/riser_note_menu_geometry.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 

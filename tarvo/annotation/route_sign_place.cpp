@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/annotation/part_picks.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/annotation/text_entities.h"

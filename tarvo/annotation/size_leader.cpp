@@ -15,7 +15,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/section/leader_annotations.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"

@@ -2,7 +2,7 @@
 // folder's KXDefault.dat and KxConfig.ini with one.
 #include "tarvo/app/annotation_defaults.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"

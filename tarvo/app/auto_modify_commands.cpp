@@ -16,9 +16,9 @@
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/modules.h"
 #include "host/db/entities/block_reference.h"

@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

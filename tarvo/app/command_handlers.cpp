@@ -16,7 +16,7 @@
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/size_commands.h"
 #include "tarvo/app/shell/attribute_palettes.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/app/auto_modify_commands.h"
 #include "tarvo/app/bar/bar_buttons.h"
 #include "tarvo/app/block_audits.h"

@@ -2,7 +2,7 @@
 // program objects the editor reactor repairs when it ends (copies, pasted blocks, mirrored parts,
 // annotation texts, and what ERASE removes); carries an erasure over between a plan drawing and
 // its section drawings.
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/xdata.h"
@@ -17,17 +17,18 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/document_guards.h"
 #include "tarvo/app/hidden_line_calls.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"
@@ -47,95 +48,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-
-namespace tarvo {
-
-bool& MirrorWatch()
-{
-    static bool on = true;
-    return on;
-}
-
-namespace {
-
-bool& AppendedHandlingOff()
-{
-    static bool off = false;
-    return off;
-}
-
-}  // namespace
-
-void SuspendAppendedPartHandling(bool suspend)
-{
-    AppendedHandlingOff() = suspend;
-}
-
-bool AppendedPartHandlingSuspended()
-{
-    return AppendedHandlingOff();
-}
-
-bool IsProgramBlock(const host::DbObject& object)
-{
-    const auto* reference = host::Cast<host::BlockReference>(&object);
-    if (reference == nullptr)
-        return false;
-    if (ApiComn_extractAttributesArray(&object, L"KX_ATTR", nullptr) == 0)
-        return true;
-    // A block without attributes counts when it has exactly one connection point. The object is
-    // the one a notification hands over, still open for its change: its points are read through
-    // it (its block definition), not by its id, which does not open while it is notified.
-    return OpenPartConnectPoints(*reference).size() == 1;
-}
-
-std::vector<host::Point3d> OpenPartConnectPoints(const host::Entity& part)
-{
-    std::vector<host::Point3d> points;
-    if (KxComn_GetConnectPoint(const_cast<host::Entity*>(&part), points, KXCONECT_LAYER.c_str(),
-                               nullptr) != 0)
-        points.clear();
-    return points;
-}
-
-void ClearS475AfterErase(host::ObjectIdList& erasedParts)
-{
-    // Erased parts and the groups they were in are read as they were before the erasure.
-    host::ObjectIdList roots;
-    KxComn_openErased(true);
-    for (const host::ObjectId part : erasedParts)
-        for (const host::Point3d& point : tarvo::ConnectPointsOf(part)) {
-            host::ObjectIdList touching;
-            (void)RuleComn_getGroupRootIDs(point, part, touching, 1, 1);
-            for (const host::ObjectId root : touching)
-                if (std::find(roots.begin(), roots.end(), root) == roots.end())
-                    roots.push_back(root);
-        }
-    KxComn_openErased(false);
-    erasedParts.clear();
-    for (const host::ObjectId root : roots)
-        ClearS475(root);
-}
-
-void ClearS475(host::ObjectId root)
-{
-    host::StringList record;
-    if (ApiComn_extractAttributesArrayID(root, L"KX_ATTR", &record, false) != 0)
-        return;
-    if (SetAttributeValue(record, L"S475", L"-"))
-        (void)ApiComn_appendAttributesArray(root, L"KX_ATTR", &record, false);
-}
-
-
-int LinkKindOf(host::ObjectId id)
-{
-    host::StringList link;
-    if (ApiComn_extractAttributesArrayID(id, L"KX_LINK", &link, true) != 0 || link.empty())
-        return -1;
-    return host::WtoI(host::Split(link.front(), L"|").front());
-}
-
-}  // namespace tarvo
 
 namespace {
 

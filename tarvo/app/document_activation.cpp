@@ -14,7 +14,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"

@@ -2,6 +2,7 @@
 #include "tarvo/app/entry.h"
 
 #include "tarvo/app/command_handlers.h"
+#include "tarvo/app/common_seams.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/app/load_settings.h"
@@ -138,6 +139,8 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallFittingRedraw();
     duct::InstallPlaneCounterpartRefresh();
     duct::InstallPlanSymbolViewBlock();
+    // The engines' and the shell's routines the shared routines call through registries.
+    InstallCommonSeams();
     // The piece redraw and rebuild the engine's core hands drawn pieces to.
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();

@@ -1,7 +1,7 @@
 // KX_SPRDRAW: the picked program objects selected in the linked drawing.
 #include "tarvo/app/linked_selection.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -3,7 +3,7 @@
 // (KxceComn_GetPlaneLink).
 #pragma once
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 namespace tarvo {
 

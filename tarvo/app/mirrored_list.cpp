@@ -2,7 +2,7 @@
 #include "tarvo/app/mirrored_list.h"
 
 #include "tarvo/app/part_block_repairs.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 
 void NormaliseMirroredList(const host::ObjectIdList& ids)
 {

@@ -4,7 +4,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -2,13 +2,13 @@
 #include "tarvo/app/part_block_repairs.h"
 
 #include "tarvo/app/hidden_line_calls.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/route_part_geometry.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"

@@ -9,7 +9,7 @@
 #include "tarvo/app/piece_hide_lines.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_polygons.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

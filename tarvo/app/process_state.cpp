@@ -1,11 +1,13 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/database_reactor.h"
+
+#include "tarvo/annotation/route_symbols.h"
+#include "tarvo/common/records/program_blocks.h"
 
 #include "tarvo/standin/stand_ins.h"
 #include "tarvo/rack/rack_fitting_state.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/count_mark_commands.h"
 #include "tarvo/annotation/mark_commands.h"
 #include "tarvo/annotation/note_modify_dialog.h"
@@ -18,15 +20,16 @@
 #include "tarvo/annotation/size_dialogs.h"
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/app/common_seams.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/common/windows/context_menus.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/app/progparts/prog_part_view.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/common/progparts/param_part_draw.h"
+#include "tarvo/pipe/common/prog_part_view.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/route_convert.h"
@@ -35,12 +38,12 @@
 #include "tarvo/app/section/equipment_section_settings.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/addin_loading.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"
-#include "tarvo/app/setup/section_making.h"
+#include "tarvo/common/section/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/common/routines/plugin_lists.h"
 #include "tarvo/common/routines/rack_bend_style.h"
@@ -48,7 +51,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/duct/commands/duct_command_state.h"
@@ -115,7 +118,7 @@
 #include "tarvo/pipe/engine/riser_end.h"
 #include "tarvo/pipe/engine/route_end_requests.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
@@ -127,12 +130,12 @@
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/height_pick.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
-#include "tarvo/routeedit/section_control.h"
-#include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/pipe/common/linked_section_table.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/common/routines/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/wiring/even_connect_jobs.h"
@@ -191,6 +194,7 @@ void ResetProcessState()
     ResetSharedRoutineValues();
     ResetAutoAnnoSettings();
     annotation::ResetRouteSignSwitches();
+    RouteSignLineWeights() = annotation::RouteSymbolWeights{};
     AnnoPlace_ResetState();
     ResetAnnotationSizeConfig();
     AnnoPlace_ForgetDialogPositions();
@@ -273,6 +277,7 @@ void ResetProcessState()
     duct::InstallPartLineSwitch();
     duct::InstallFittingRedraw();
     duct::InstallPlanSymbolViewBlock();
+    InstallCommonSeams();
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
     duct::InstallDuctOptionDialog();

@@ -2,7 +2,7 @@
 // files of their own.
 #include "tarvo/app/reactors.h"
 
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell/addin_hooks.h"
 

@@ -2,7 +2,8 @@
 #include "tarvo/app/reactors.h"
 
 #include "tarvo/common/entity_reactor_data.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/duct/core/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 

@@ -8,7 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/commands/pipe_make_route.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"

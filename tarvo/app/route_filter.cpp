@@ -8,8 +8,8 @@
 #include "tarvo/common/log_options.h"
 #include "tarvo/app/piece_explosion.h"
 #include "tarvo/app/piece_rebuild.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"

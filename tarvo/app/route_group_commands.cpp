@@ -10,9 +10,9 @@
 #include "tarvo/app/regroup_copies.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/base/format.h"

@@ -5,7 +5,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"

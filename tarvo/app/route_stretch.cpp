@@ -4,9 +4,9 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/route_stretch_preview.h"
 
-#include "tarvo/app/database_reactor.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/records/program_blocks.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

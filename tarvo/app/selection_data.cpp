@@ -3,10 +3,10 @@
 
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/database_reactor.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/records/program_blocks.h"
+#include "tarvo/common/section/section_objects.h"
 #include "tarvo/app/shell.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
 

@@ -4,7 +4,7 @@
 // Main thread only.
 #pragma once
 
-#include "tarvo/app/section/plan_links.h"  // handle texts, which the records hold
+#include "tarvo/common/section/plan_links.h"  // handle texts, which the records hold
 
 #include "host/base/text.h"
 #include "host/db/fwd.h"

@@ -14,7 +14,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"

@@ -15,7 +15,7 @@
 #include "tarvo/app/records/split_at_char.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 
 #include "host/base/text.h"

@@ -12,8 +12,8 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

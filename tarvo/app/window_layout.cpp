@@ -3,7 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "tarvo/common/windows/menu_palette.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"

@@ -6,9 +6,9 @@
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/app/shared/route_merge.h"
-#include "tarvo/app/wiring_kind.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_merge.h"
+#include "tarvo/wiring/wiring_kind.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/wiring/wiring_arc_joint.h"
 
 #include "host/db/block_record.h"

@@ -10,7 +10,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/mirroring.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -17,9 +17,9 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/section/section_updates.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
+#include "tarvo/common/section/section_follow.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/plane_link_ops.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -28,8 +28,8 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/geom/angles.h"
 #include "host/base/format.h"
@@ -472,7 +472,7 @@ void RunKikiReplaceCommand()
     }
     if (!made.empty() && !CurrentIsSectionDocument()) {
         host::ObjectIdList sections = made;
-        KxceComn_MakeObjectSections(sections);
+        tarvo::MakeLinkedObjectSections(sections);
         host::ObjectIdList queued = made;
         KxceComn_Draw3DList(queued, 0, 1);
     }

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_state.h"

@@ -25,7 +25,7 @@
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 
 #include "host/base/format.h"

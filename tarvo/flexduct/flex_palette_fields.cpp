@@ -14,7 +14,7 @@
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
@@ -21,7 +21,7 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/core/flex_part_tests.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"

@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_state.h"
@@ -20,7 +20,7 @@
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/editor/document.h"

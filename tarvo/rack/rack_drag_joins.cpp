@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/rack/rack_fitting_state.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/rack_drag_preview.h"
 #include "tarvo/rack/rack_fitting_state.h"

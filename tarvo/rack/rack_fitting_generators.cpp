@@ -8,7 +8,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

@@ -3,14 +3,14 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/rack/rack_hand_over.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -1,8 +1,8 @@
 // Erasing the counterpart of a plan object in its linked drawing.
 #include "tarvo/rack/rack_linked_erase.h"
 
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "kxcomn/data/route/route_upkeep.h"
 

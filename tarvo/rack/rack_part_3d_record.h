@@ -3,7 +3,7 @@
 // Main thread only.
 #pragma once
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "host/db/ids.h"
 

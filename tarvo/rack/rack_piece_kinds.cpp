@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/rack_link_fields.h"

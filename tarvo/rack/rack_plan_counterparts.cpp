@@ -13,7 +13,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/common/routines/route_rule_append.h"

@@ -1,7 +1,7 @@
 // The plan piece of a section-drawn rack piece.
 #include "tarvo/rack/rack_plan_link.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_route_kinds.h"

@@ -1,7 +1,7 @@
 // Small readers of a part's records.
 #include "tarvo/rack/rack_record_readers.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -9,7 +9,7 @@
 #include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

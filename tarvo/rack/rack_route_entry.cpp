@@ -3,14 +3,14 @@
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_slopes.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/route_group_merge.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

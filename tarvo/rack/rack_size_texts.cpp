@@ -1,13 +1,13 @@
 // The size and level texts a cable-rack piece carries inside its own block.
 #include "tarvo/rack/rack_size_texts.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"

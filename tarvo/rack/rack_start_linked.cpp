@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/route_frame.h"
 #include "tarvo/duct/route/route_join_services.h"
@@ -15,7 +15,7 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

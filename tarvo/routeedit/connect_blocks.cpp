@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/rework/height_filter.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

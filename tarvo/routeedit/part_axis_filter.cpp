@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/part_axis_filter.h"
 
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/geom/point_vector.h"
 

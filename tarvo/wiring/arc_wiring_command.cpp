@@ -2,7 +2,7 @@
 // mode chosen from the direction between their connection points and the equipment drag run.
 #include "tarvo/wiring/arc_wiring_command.h"
 
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/wiring/equipment_arc_wire_preview.h"
 #include "tarvo/wiring/equipment_wiring_command.h"
 #include "tarvo/wiring/wiring_palette_host.h"

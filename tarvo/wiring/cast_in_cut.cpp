@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 
 #include <algorithm>

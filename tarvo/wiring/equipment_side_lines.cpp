@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/route/route_join_services.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/wiring/wiring_drag_state.h"
 
 #include "host/base/text.h"

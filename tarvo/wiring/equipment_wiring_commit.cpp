@@ -1,10 +1,10 @@
 // The equipment drag's click: the previewed wires made drawing blocks with their records.
 #include "tarvo/wiring/equipment_wiring_commit.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/equipment_wire_preview.h"
 #include "tarvo/wiring/equipment_wiring_command.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

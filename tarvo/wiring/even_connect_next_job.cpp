@@ -3,9 +3,9 @@
 
 #include "hostutil/command_state.h"
 #include "hostutil/commands.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/routeedit/route_edit_preset.h"

@@ -1,7 +1,7 @@
 // Ordering and spacing of evenly connected routes along one side.
 #include "tarvo/wiring/even_connect_placement.h"
 
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/even_connect_flags.h"
 

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/wiring/even_conn_points.h"
 
 #include "host/base/text.h"

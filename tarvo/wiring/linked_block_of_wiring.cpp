@@ -2,8 +2,8 @@
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/attribute_routines.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 
 bool FindLinkedBlockOfWiring(host::ObjectId part, host::ObjectId& block)
 {

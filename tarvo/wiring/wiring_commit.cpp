@@ -2,8 +2,8 @@
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_item_groups.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/pipe_block_edits.h"
 #include "tarvo/wiring/wiring_branch_commit.h"

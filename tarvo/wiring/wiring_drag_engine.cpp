@@ -1,10 +1,10 @@
 // The wiring drag's step handlers.
 #include "tarvo/wiring/wiring_drag_engine.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/routines/connection_queries.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"
 #include "tarvo/routeedit/route_rebuild_request.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

@@ -3,9 +3,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/equipment_side_lines.h"

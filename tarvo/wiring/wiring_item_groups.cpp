@@ -2,7 +2,7 @@
 // added where wires end inside equipment.
 #include "tarvo/wiring/wiring_item_groups.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_point_services.h"
 
 #include "hostutil/xdata_core.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 
 #include "hostutil/xdata.h"

@@ -2,8 +2,8 @@
 #include "tarvo/wiring/wiring_piece_records.h"
 
 #include "tarvo/common/entity_reactor_data.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"

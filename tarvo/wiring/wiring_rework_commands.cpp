@@ -6,9 +6,9 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/route/wire_routes.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/app/wiring_kind.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/wiring/wiring_kind.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
 

@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"

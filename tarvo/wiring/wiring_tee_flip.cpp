@@ -1,11 +1,11 @@
 // The R-branch symbol turned to the other side of its branch.
 #include "tarvo/wiring/wiring_tee_flip.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/wiring/even_conn_points.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"

@@ -2,7 +2,7 @@
 // records go with them, raceway pipes, and the wiring run's walk.
 #include "anno_placement_fixture.h"
 #include "tarvo/annotation/count_notes.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -5,7 +5,7 @@
 #include "tarvo/annotation/anno_modify_context.h"
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "hostutil/drag/drag_data.h"

@@ -6,9 +6,10 @@
 #include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/anno_route_place.h"
 #include "tarvo/annotation/anno_route_texts.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/leader_settings.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -214,7 +215,7 @@ TEST_F(AnnoRoutePlaceTest, APartPickedItselfGetsANewTextThatReplacesTheOld)
     EXPECT_NE(BlockOf(pipe), drawnBlock) << "the piece is drawn again along its run";
     EXPECT_EQ(pipe.GetHandle(), handle);
     EXPECT_EQ(annotation::AnnotationMoveSwitch(), 0);
-    EXPECT_EQ(annotation::DuctHatchSwitch(), 0);
+    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 0);
 }
 
 TEST_F(AnnoRoutePlaceTest, AMovedTextTakesThePositionAndTheEditedValue)

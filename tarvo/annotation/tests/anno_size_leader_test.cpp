@@ -4,13 +4,14 @@
 // add-in export with its bounds.
 #include "anno_placement_fixture.h"
 #include "tarvo/annotation/anno_modify_context.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/leader_export.h"
 #include "tarvo/annotation/leader_settings.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/size_leader.h"
 #include "tarvo/app/section/leader_annotations.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
 
@@ -139,7 +140,7 @@ TEST_F(SizeLeaderTest, TwoPointsJoinTheSizesAndMarkTheTwoNearerPieces)
                 EXPECT_NE(note->Layer(), KXANNOSIZE_LAYER);
     }
     EXPECT_EQ(annotation::KeepBlockSwitch(), 0);
-    EXPECT_EQ(annotation::DuctHatchSwitch(), 0);
+    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 0);
     EXPECT_TRUE(AutoAnno_Settings().pipe.sizeEntry);
     EXPECT_TRUE(context.targets.empty());
 }

@@ -3,7 +3,7 @@
 // with Cancel and with OK, the EL box of piping, the options of the main settings that show
 // and hide its boxes, the affix lists, the layout of each mode, a missing system folder and an
 // affix typed with a line break.
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/app/command_handlers.h"

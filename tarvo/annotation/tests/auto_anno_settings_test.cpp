@@ -1,12 +1,12 @@
 // The automatic annotation settings as the plug-in loads them: the defaults file of each route
 // kind, the user's note sections of KxConfig.ini, the notation options of the main settings and
 // the readers of the record (scale sizes, duct notes).
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/auto_anno.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/annotation_defaults.h"
-#include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

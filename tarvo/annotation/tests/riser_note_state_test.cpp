@@ -2,7 +2,7 @@
 // values that would break the file's lines, and the risers kept and ordered for one note.
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/riser_note_command.h"
 #include "tarvo/annotation/riser_note_dialogs.h"
 #include "tarvo/annotation/riser_note_placement.h"

@@ -6,7 +6,7 @@
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/route_sign_collect.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"

@@ -7,7 +7,7 @@
 #include "tarvo/annotation/route_sign_command.h"
 #include "tarvo/annotation/route_sign_dialog.h"
 #include "tarvo/annotation/route_sign_items.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/part_records.h"
 

@@ -4,7 +4,7 @@
 #include "anno_placement_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
 

@@ -2,10 +2,10 @@
 // every exception inside the plug-in.
 #include "tarvo/app/hide/hide_exports.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/hide/part_outline.h"
 
 #include "host/base/result.h"

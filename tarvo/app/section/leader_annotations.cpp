@@ -3,11 +3,11 @@
 #include "tarvo/app/section/leader_annotations.h"
 
 #include "tarvo/app/bar/bar_buttons.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

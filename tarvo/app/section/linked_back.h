@@ -2,7 +2,7 @@
 // two section copies of one plan object, the one it names is the one to keep.
 #pragma once
 
-#include "tarvo/app/section/plan_links.h"  // the handle-text readers the callers use with it
+#include "tarvo/common/section/plan_links.h"  // the handle-text readers the callers use with it
 
 #include "host/db/fwd.h"
 #include "host/db/ids.h"

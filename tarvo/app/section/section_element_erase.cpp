@@ -2,9 +2,9 @@
 #include "tarvo/app/section/section_element_erase.h"
 
 #include "tarvo/app/section/linked_back.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

@@ -2,9 +2,9 @@
 #include "tarvo/app/section/section_exports.h"
 
 #include "tarvo/common/section/section_makers.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_objects.h"
 #include "tarvo/common/section/section_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/result.h"
 

@@ -5,7 +5,7 @@
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/addin_paths.h"
+#include "tarvo/common/addin_paths.h"
 #include "tarvo/app/setup/setup_state.h"
 
 #include "host/base/format.h"

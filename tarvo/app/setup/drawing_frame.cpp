@@ -15,7 +15,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/scale_dim_style.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

@@ -11,8 +11,8 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/addin_paths.h"
-#include "tarvo/app/setup/section_making.h"
+#include "tarvo/common/addin_paths.h"
+#include "tarvo/common/section/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/common/windows/menu_palette.h"
 

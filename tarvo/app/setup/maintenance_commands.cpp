@@ -2,7 +2,7 @@
 #include "tarvo/app/setup/maintenance_commands.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/maintenance.h"
+#include "tarvo/common/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 

@@ -2,10 +2,10 @@
 #include "tarvo/app/shared/joint_level.h"
 
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"

@@ -9,9 +9,9 @@
 #include "kxcomn/ui/ent_view.h"
 #include "tarvo/app/attribute_frames.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -2,15 +2,15 @@
 #include "tarvo/app/shell/fitting_realignment.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -297,4 +297,14 @@ bool SyncMirroredFittingBlock(host::ObjectId id)
     if (result == tarvo::FittingRepair::RegenerationNotAvailable)
         tarvo::PrintRegenerationNotAvailable();
     return result != tarvo::FittingRepair::None;
+}
+
+bool IsFittingAngleMismatch(const host::BlockReference& fitting)
+{
+    return GetFittingAlignState(fitting) != 0;
+}
+
+bool IsFittingAngleMismatch(host::ObjectId fitting)
+{
+    return GetFittingAlignState(fitting) != 0;
 }

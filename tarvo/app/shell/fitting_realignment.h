@@ -21,6 +21,11 @@ class BlockReference;
 int GetFittingAlignState(host::ObjectId id);
 int GetFittingAlignState(const host::BlockReference& fitting);
 
+// Whether a duct fitting needs re-aligning: GetFittingAlignState is not 0. The reference form
+// reads the open object only (for notifications).
+bool IsFittingAngleMismatch(const host::BlockReference& fitting);
+bool IsFittingAngleMismatch(host::ObjectId fitting);
+
 // Repairs one fitting when the system folder holds "鏡像.csv": a rotation turns the stored
 // angles with the block, a mirror looks the version up in the table and rebuilds the arms and
 // offsets. True when the fitting's records were rewritten. Prints one line when a single-line

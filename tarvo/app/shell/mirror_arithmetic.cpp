@@ -4,7 +4,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/windows/context_menus.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 

@@ -6,13 +6,13 @@
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/app/shell/fitting_realignment.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/text.h"
 #include "host/db/coded_value.h"

@@ -3,7 +3,7 @@
 // pick and the system-mode refresh.
 #include "tarvo/app/shell/addin_hooks.h"
 
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
@@ -11,11 +11,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/addin_values.h"

@@ -3,7 +3,7 @@
 // loads and the object modules recognised by name.
 #include "tarvo/app/setup/addin_loading.h"
 
-#include "tarvo/app/setup/addin_paths.h"
+#include "tarvo/common/addin_paths.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo_fixture.h"
 

@@ -1,14 +1,14 @@
 // Part attribute reads and the elevation text: SELV corrected to SELD + S401 only when they are
 // more than 1 apart, and only with EL_ROUTE on and elevations noted as "EL".
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 
 #include "tarvo/app/annotation_defaults.h"
 
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 
 namespace tarvo::testing {
 namespace {

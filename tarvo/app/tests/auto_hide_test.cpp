@@ -1,11 +1,11 @@
 // The automatic hidden-line decision on small drawings of crossing parts: height priority, the
 // crossing-angle modes, equipment, wiring symbols and laying places, joints at equal levels, the
 // exclusion lists, and the companions that find overlapping parts and redo them.
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 
 #include "hide_fixture.h"
 
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/routines/plugin_lists.h"
 
 #include "host/db/coded_value.h"

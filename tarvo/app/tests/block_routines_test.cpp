@@ -1,9 +1,9 @@
 // Block-reference reads and unique id lists: rotation, definition, a reference of a listed
 // definition taking its entry's place, and appending only what is not listed; duplicates of part
 // blocks with a definition of their own; the layer fixes and the erasing of unused layers.
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -1,7 +1,7 @@
 // The 3D change queue with a test add-in named in the Addin folder's list: what each refresh hands
 // over, suspension and resume, dropped records of erased objects, the add-in exports and the trace
 // lines by debug level.
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/debug_level.h"

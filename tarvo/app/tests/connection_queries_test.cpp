@@ -2,7 +2,7 @@
 // meeting points, route ends that differ or meet a level, the angle-step point on a segment and
 // the line-distance order; meeting points of a sloped piece at its heights, and the free ends of
 // a route part with the end-pick check.
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"

@@ -8,7 +8,7 @@
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/settings.h"

@@ -18,7 +18,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/setup/frame_dialog.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/joint_detail_dialog.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_template.h"

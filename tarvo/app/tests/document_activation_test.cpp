@@ -12,7 +12,7 @@
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_loop.h"
 #include "host/editor/expressions.h"

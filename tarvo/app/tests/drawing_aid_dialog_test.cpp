@@ -1,9 +1,9 @@
 // The drawing-aid dialog of KX_DISP_ANGLE driven as a user would: the angles as stored by the
 // ARBITRARY_ANGLE option, the refused values, KxConfig.ini written in its own encoding, the
 // missing system folder, and the aids read back from the file.
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/encoding.h"

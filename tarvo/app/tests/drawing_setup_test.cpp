@@ -8,7 +8,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "setup_fixture.h"
 #include "tarvo/app/setup/setup_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/coded_value.h"

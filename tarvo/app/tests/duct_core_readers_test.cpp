@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/duct_view_record.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "linked_drawings_fixture.h"
 

@@ -3,7 +3,7 @@
 // at 2500 by the hidden-line cut, a single-line pipe P (0,-2500)-(6000,500) at 2200 and a wiring
 // pair. Each saved drawing is read back and audited by an independent reader.
 #include "hide_fixture.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
 #include "tools/testing/hostcad_run.h"

@@ -11,10 +11,10 @@
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/annotation/route_sign_switches.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/route_sign_switches.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/standin/pending_calls.h"
 
 #include "host/db/block_record.h"

@@ -3,7 +3,7 @@
 // size note. When ERASE ends, the erase repair refreshes the lower piece: it is whole again and
 // keeps its note and its handle; the saved drawing is audited by an independent reader.
 #include "hide_script_fixture.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/layer_names.h"

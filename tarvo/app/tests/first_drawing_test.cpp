@@ -5,9 +5,9 @@
 
 #include "tarvo/app/document_activation.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/setup/section_making.h"
+#include "tarvo/common/section/section_making.h"
 #include "tarvo/app/setup/setup_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

@@ -2,7 +2,7 @@
 // the accessors, the mirror table, the record arithmetic, the repair with and without a
 // registered rebuild, and KX_ROTATREVISE over a drawing.
 #include "tarvo/common/addin_values.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/duct/params/fitting_kind.h"

@@ -1,12 +1,12 @@
 // Cutting a part under a cover on a drawing of two crossing single-line pipe pieces: the gap,
 // the recover layer and its records, hidden pieces kept in the hidden line type, a second cut,
 // and the parts that are never cut.
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 
 #include "hide_fixture.h"
 
-#include "tarvo/app/modified_pieces.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/modified_pieces.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 

@@ -4,7 +4,7 @@
 // from before the cut in one undo step; KX_DEL_BREAKMARK deletes the marks of picked pieces; the
 // break-mark commands place marks by hand.
 #include "hide_script_fixture.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tools/testing/hostcad_run.h"
 

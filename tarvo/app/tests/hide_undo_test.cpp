@@ -1,9 +1,9 @@
 // Undoing hidden-line cuts and mending the gaps of single-line route pieces, on route pieces
 // built as the route engines build them: the reference at the piece's start, its line along the
 // block's X axis, connection and length points at both ends.
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/standin/pending_calls.h"

@@ -4,7 +4,7 @@
 // horizontal one is cut there. KX_HIDE_CHANGE swaps every selected pair that crosses where one of
 // them is hidden, and leaves pairs without a hidden stretch alone.
 #include "hide_script_fixture.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/db/block_record.h"

@@ -5,7 +5,7 @@
 
 #include "host_command_fixture.h"
 #include "leader_anno_fixture.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

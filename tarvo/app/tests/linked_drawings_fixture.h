@@ -2,7 +2,7 @@
 // registered with the section controller; the plan is current. Parts are built by the tests.
 #pragma once
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

@@ -4,11 +4,11 @@
 // both ways with KX_PLANE and log what they were given.
 #pragma once
 
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

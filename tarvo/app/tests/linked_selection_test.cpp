@@ -2,7 +2,7 @@
 // through their KX_PLANE links, and the plan stays current.
 #include "tarvo/app/linked_selection.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

@@ -1,6 +1,6 @@
 // The maintenance routines: standard layers, program layer states, the program's linetypes,
 // empty anonymous groups and the link conversion of drawings of the older product.
-#include "tarvo/app/setup/maintenance.h"
+#include "tarvo/common/maintenance.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -1,6 +1,6 @@
 // Modified-piece groups by route kind, the crossing search over a group's outline, and the
 // recorded command name.
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 
 #include "route_drawing_fixture.h"
 

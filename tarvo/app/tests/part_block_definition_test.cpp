@@ -2,10 +2,10 @@
 // for the path's view, a plain one filled from the drawing, and from a placed part: the block
 // added and drawn, a failed drawing falling back on the drawing file, a definition that stood
 // before never erased.
-#include "tarvo/app/progparts/part_block_definition.h"
+#include "tarvo/pipe/common/part_block_definition.h"
 
 #include "prog_part_drawing_fixture.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 
 #include "host/db/entities/line.h"
 

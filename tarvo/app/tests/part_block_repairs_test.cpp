@@ -2,9 +2,9 @@
 // erasing a block with its neighbours' hidden lines, and system scripts.
 #include "tarvo/app/part_block_repairs.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "route_drawing_fixture.h"
 

@@ -1,12 +1,12 @@
 // Parametric parts from their parameter tables, customer part numbers, the duct elbow
 // record, pipe joint settings and part-drawing preview pictures, on the sample tables of data/
 // copied into the test's installation and parts written by the test.
-#include "tarvo/app/progparts/custom_part_numbers.h"
-#include "tarvo/app/progparts/part_lookups.h"
-#include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/app/progparts/part_variables.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
+#include "tarvo/duct/core/part_lookups.h"
+#include "tarvo/common/progparts/param_part_draw.h"
+#include "tarvo/pipe/common/part_variables.h"
 #include "tarvo/common/progparts/preview_image.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/ui/picture.h"
 #include "tarvo_fixture.h"

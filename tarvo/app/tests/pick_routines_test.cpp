@@ -2,10 +2,10 @@
 // filters, callbacks, 3D view blocks, Enter and Escape; segments of lines and polylines, closed
 // ones wrapping round, and the vertex segments of heavy polylines; the route height pick with and
 // without the route-edit engine's pick; invisible copies of picked edges.
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 
 #include "route_drawing_fixture.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 
 #include "host/db/block_record.h"
 #include "host/db/symbol_table.h"

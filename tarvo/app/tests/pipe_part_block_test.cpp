@@ -1,12 +1,12 @@
 // Pipe parts from their part tables: the attribute record of the table, the drawing of the view
 // (and, double-line, of the size) placed with the records, turned and joined to a neighbour's
 // nearest connection point, appended to a given block or to model space; and what stops them.
-#include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "prog_part_drawing_fixture.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -1,7 +1,7 @@
 // KX_PLANE links between plan objects and section elements: writing them (with the per-document
 // records of separate section documents), following them to the linked object and to the free
 // end of a linked route piece, and moving a link to a new element.
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "linked_drawings_fixture.h"
 

@@ -2,8 +2,8 @@
 // special part, pipe planes, route-mark planes, and the SELV check.
 #include "tarvo/app/section/plane_blocks.h"
 
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/standin/pending_calls.h"
 

@@ -1,8 +1,8 @@
 // The other view of a program part through the linked-section table: whole degrees or the
 // angle as given, the view letter's turn, the missing-row message (once, also when the free
 // elbow's diagonal is tried), and a missing drawing accepted for a program part only.
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/pipe/common/linked_section_table.h"
 
 #include "kxcomn/data/data_warnings.h"
 

@@ -1,10 +1,10 @@
 // A program part's block built for a view: the generator and view each view number asks for,
 // the double-line code recorded for the X and Y views, and the turn of the Y views drawn as X
 // views; and the builder on a placed part.
-#include "tarvo/app/progparts/prog_part_builder.h"
+#include "tarvo/pipe/common/prog_part_builder.h"
 
 #include "prog_part_fixture.h"
-#include "tarvo/app/progparts/prog_part_view.h"
+#include "tarvo/pipe/common/prog_part_view.h"
 
 #include "hostutil/xdata_core.h"
 

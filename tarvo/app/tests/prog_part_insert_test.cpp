@@ -1,7 +1,7 @@
 // Program parts inserted from their drawings: a name without "L" is inserted and never
 // regenerated; an elbow is regenerated at the outer diameter of its material for the drawing's
 // view, also standing in for a drawing that could not be inserted; the reasons to stop short.
-#include "tarvo/app/progparts/prog_part_insert.h"
+#include "tarvo/pipe/common/prog_part_insert.h"
 
 #include "prog_part_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"

@@ -1,10 +1,10 @@
 // One view of a program part drawn into its definition: the folded views and their record, the
 // half turn of views 21 and 22, the parameters handed to the generator, the single-line switch
 // and the single-line symbol, and the texts written back.
-#include "tarvo/app/progparts/prog_part_view.h"
+#include "tarvo/pipe/common/prog_part_view.h"
 
 #include "prog_part_fixture.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -1,6 +1,6 @@
 // The KX_PROG_PARTS record of a program part's definition: read through a placed part (erased
 // ones too), changed and written back; what is refused; and the element helpers.
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 
 #include "prog_part_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 
 #include "hostutil/drag/drag.h"

@@ -24,7 +24,7 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/rack/rack_slope_state.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 
 #include "tarvo/app/command_handlers.h"
 

@@ -3,7 +3,8 @@
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/duct/core/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/app/shell.h"
 
 #include "hostutil/xdata_core.h"

@@ -1,6 +1,6 @@
 // Flat intersections, perpendicular distances, outlines and connection points of
 // route parts.
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "route_drawing_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "route_drawing_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 
 #include "host/db/group.h"

@@ -1,5 +1,5 @@
 // Grouping ungrouped route parts by their connections.
-#include "tarvo/app/shared/route_grouping.h"
+#include "tarvo/duct/core/route_grouping.h"
 
 #include "route_drawing_fixture.h"
 

@@ -1,7 +1,7 @@
 // Merging two route pieces into one.
-#include "tarvo/app/shared/route_merge.h"
+#include "tarvo/common/routines/route_merge.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 
 #include "route_drawing_fixture.h"
 

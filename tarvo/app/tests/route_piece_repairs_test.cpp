@@ -2,8 +2,8 @@
 // rectangle of a stretched piece, mirrored equipment; and the small shared routines.
 #include "tarvo/app/route_piece_repairs.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "route_drawing_fixture.h"
 

@@ -6,11 +6,11 @@
 #include "queued_commands.h"
 
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/common/routines/named_blocks.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 

@@ -5,8 +5,8 @@
 // of the route-edit engine.
 #include "tarvo/app/scale_change.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/section/size_anno_text.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"

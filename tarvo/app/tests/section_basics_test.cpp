@@ -2,11 +2,11 @@
 // registry whose entries consume their lists, and the scope that works in the partner document and
 // always gives the previous document back.
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

@@ -1,8 +1,8 @@
 // Clearing a section drawing: the ladder, the solids and the elements of one route kind or of all
 // kinds go with their route groups; the rest of the drawing stays.
-#include "tarvo/app/section/section_clearing.h"
-#include "tarvo/app/section/section_levels.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_clearing.h"
+#include "tarvo/common/section/section_levels.h"
+#include "tarvo/common/section/section_objects.h"
 
 #include "linked_section_fixture.h"
 

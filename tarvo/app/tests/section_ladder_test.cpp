@@ -1,6 +1,6 @@
 // The level ladder of a section drawing: the full ladder after a run, its extension to a new
 // level, and the view framed on the section.
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/section_levels.h"
 
 #include "linked_section_fixture.h"
 

@@ -3,9 +3,9 @@
 // and base angle taken from the palette, and the documents given back after every call.
 #include "tarvo/app/section/linked_back.h"
 #include "tarvo/app/section/linked_sections.h"
-#include "tarvo/app/section/section_clearing.h"
-#include "tarvo/app/section/section_levels.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_clearing.h"
+#include "tarvo/common/section/section_levels.h"
+#include "tarvo/common/section/section_objects.h"
 
 #include "linked_section_fixture.h"
 #include "stand_in_palettes.h"

@@ -4,8 +4,8 @@
 #include "tarvo/app/section_part_preview.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/block_record.h"

@@ -2,9 +2,9 @@
 // that switch and rebuild it.
 #include "tarvo/app/selection_data.h"
 
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_objects.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"
 

@@ -1,11 +1,11 @@
 // The plug-in's small shared routines: groups and route kinds of parts, points and numbers, the
 // outline entities of an object and program objects in a box.
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/standin/pending_calls.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"
 

@@ -1,9 +1,9 @@
 // Size texts of route pieces, their copper refrigerant pipes, and the text heights of the
 // size-text settings by drawing scale.
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 
 #include "route_drawing_fixture.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

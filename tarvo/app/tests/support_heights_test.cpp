@@ -1,5 +1,5 @@
 // Support heights at connection points, and the duct core's port height.
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/support_heights.h"
 
 #include "tarvo/duct/core/duct_port_records.h"
 

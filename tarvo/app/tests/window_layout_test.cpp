@@ -1,7 +1,7 @@
 // KX_SECTILE with a plan and its sections, and with the plan alone; KX_MANAGER_ON/OFF; KX4D.
 #include "tarvo/app/window_layout.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo_fixture.h"
 
 #include "host/db/database.h"

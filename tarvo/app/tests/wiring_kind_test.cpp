@@ -1,6 +1,7 @@
 // The wiring-kind change of route pieces and the route-layer look-up, checked on the drawing and
 // on its saved DXF, with pictures before and after.
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/wiring/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 
 #include "route_drawing_fixture.h"
 

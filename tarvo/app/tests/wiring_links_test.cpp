@@ -4,11 +4,11 @@
 // the two set-up passes that attach the watches; the rise and sum watches through an ERASE of
 // joined equipment, the deferred write under the current document's lock, and the watch of one
 // route's pieces that end at equipment.
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared/wiring_reactor_setup.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/duct/core/wiring_reactor_setup.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/windows/menu_palette.h"
 
 #include "host_command_fixture.h"

@@ -10,7 +10,9 @@
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -119,4 +121,19 @@ std::wstring KxceComn_DropDecimalZeros(std::wstring text)
     if (!text.empty() && text.back() == L'.')
         text.pop_back();
     return text;
+}
+
+int tarvo::WholePart32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, kLowest, kHighest));
+}
+
+double DuctCore_Round3(double value)
+{
+    const double scaled = value * 1000.0;
+    return tarvo::WholePart32(scaled >= 0.0 ? scaled + 0.5 : scaled - 0.5) / 1000.0;
 }

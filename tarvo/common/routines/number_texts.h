@@ -27,3 +27,15 @@ double KxceComn_GetScaledLength(const wchar_t* factors, double lengthMm);
 // The factor of an annotation kind (1 to 3) for a drawing scale, from the annotation scale
 // table; 1 for any other kind.
 double KxceComn_GetAnnoScaleFactor(int kind, double scale);
+
+// x rounded to 0.001, halves away from zero (0.0005 gives 0.001, -0.0005 gives -0.001). The
+// scaled value is cut to a 32-bit integer, which every caller's angles and lengths fit; beyond
+// its range the nearest end is taken, NaN gives 0.
+double DuctCore_Round3(double value);
+
+namespace tarvo {
+
+// The integer part as a 32-bit integer: values beyond its range give its nearest end, NaN 0.
+int WholePart32(double value);
+
+}  // namespace tarvo

@@ -2,11 +2,11 @@
 // changing part gets from the palette, and the rebuild.
 #include "tarvo/duct/commands/duct_batch_change.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/commands/duct_command_state.h"

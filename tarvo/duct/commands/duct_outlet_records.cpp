@@ -5,7 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_objects.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -18,7 +18,7 @@
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/current_properties.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 

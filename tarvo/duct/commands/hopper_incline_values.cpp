@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

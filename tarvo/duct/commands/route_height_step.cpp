@@ -4,7 +4,7 @@
 
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/commands/route_length_fix.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -27,7 +27,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "hostutil/xdata.h"

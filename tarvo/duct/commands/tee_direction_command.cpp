@@ -7,7 +7,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
@@ -17,7 +17,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/half_turn.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/core/whole_degrees.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/connect/even_connect_guard.h"
 
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
 #include "host/db/object.h"

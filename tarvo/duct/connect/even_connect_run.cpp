@@ -2,9 +2,9 @@
 #include "tarvo/duct/connect/even_connect_run.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/duct/connect/even_connect_mode.h"

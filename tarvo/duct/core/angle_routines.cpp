@@ -13,29 +13,9 @@
 #include <numbers>
 #include <string>
 
-namespace {
-
-// The integer part as a 32-bit integer: values beyond its range give its nearest end, NaN 0.
-int WholePart32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double kLowest = std::numeric_limits<int>::min();
-    constexpr double kHighest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, kLowest, kHighest));
-}
-
-}  // namespace
-
-double DuctCore_Round3(double value)
-{
-    const double scaled = value * 1000.0;
-    return WholePart32(scaled >= 0.0 ? scaled + 0.5 : scaled - 0.5) / 1000.0;
-}
-
 double DuctCore_RoundUpTo50(double value)
 {
-    const int whole = WholePart32(value);
+    const int whole = tarvo::WholePart32(value);
     if (whole % 50 == 0)
         return static_cast<double>(whole);
     return static_cast<double>(whole / 50 * 50) + 50.0;

@@ -3,10 +3,8 @@
 // roundings of lengths and angles. Angles are degrees unless a name says radians.
 #pragma once
 
-// x rounded to 0.001, halves away from zero (0.0005 gives 0.001, -0.0005 gives -0.001). The
-// scaled value is cut to a 32-bit integer, which every caller's angles and lengths fit; beyond
-// its range the nearest end is taken, NaN gives 0.
-double DuctCore_Round3(double value);
+#include "tarvo/common/routines/number_texts.h"
+
 
 // The whole part of value when it is a multiple of 50, else the next multiple of 50 above it
 // (120.9 gives 150). Meant for the non-negative coordinate differences its callers pass.

@@ -1,7 +1,7 @@
 // Attribute item access of route parts.
 #include "tarvo/duct/core/attr_items.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/list_rows.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/core/attr_setters.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/library/table_memo.h"
 

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plan_directions.h"

@@ -1,7 +1,7 @@
 // Port heights from the duct port records of placed parts.
 #include "tarvo/duct/core/duct_port_records.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 

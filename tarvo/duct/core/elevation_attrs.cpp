@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/real_precision.h"

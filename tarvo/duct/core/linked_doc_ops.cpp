@@ -7,7 +7,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/route_3d_links.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

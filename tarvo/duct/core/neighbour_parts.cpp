@@ -12,7 +12,7 @@
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

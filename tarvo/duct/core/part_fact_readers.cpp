@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/list_rows.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/core/para_record.h"

@@ -3,14 +3,14 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/plane_document_frame.h"

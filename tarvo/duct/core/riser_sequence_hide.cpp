@@ -1,8 +1,8 @@
 // Hidden lines around a riser sequence.
 #include "tarvo/duct/core/riser_sequence_hide.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -2,9 +2,9 @@
 #include "tarvo/duct/core/route_3d_links.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -12,7 +12,7 @@
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_model.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/angles.h"

@@ -9,7 +9,7 @@
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_point_queries.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/line.h"
 #include "host/geom/point_vector.h"

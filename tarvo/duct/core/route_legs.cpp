@@ -13,7 +13,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/geom/point_vector.h"
 
@@ -25,13 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPerpendicularReach = 100.0;
-
-host::Point3d Flat(const host::Point3d& p)
-{
-    return host::Point3d(p.x, p.y, 0.0);
-}
 
 struct BendRow {
     int angleDeg;
@@ -68,14 +61,7 @@ double DuctCore_GetRouteAngle(host::ObjectId piece)
 double DuctCore_PerpendicularDistance(const host::Point3d& a, const host::Point3d& b,
                                       const host::Point3d& p, host::Point3d& foot, int mode)
 {
-    const double alongDeg = DuctCore_Round3(RootComn_Get2PointAngle(a, b));
-    host::Point3d across;
-    RootComn_PointRotation2(p, kPerpendicularReach, alongDeg + 90.0, across);
-    host::Point3d found;
-    if (IntersectSegmentsFlat(Flat(a), Flat(b), Flat(p), Flat(across), found, mode) != 0)
-        return -1.0;
-    foot = found;
-    return p.DistanceTo(foot);
+    return PerpendicularDistance(a, b, p, foot, mode);
 }
 
 double DuctCore_PartPerpendicularDistance(host::ObjectId part, const host::Point3d& p,

@@ -4,7 +4,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/route_part_tables.h"

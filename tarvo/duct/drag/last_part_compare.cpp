@@ -9,7 +9,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -25,7 +25,7 @@
 #include "tarvo/duct/route/route_commit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -8,7 +8,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

@@ -8,7 +8,7 @@
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 

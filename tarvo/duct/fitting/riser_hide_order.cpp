@@ -2,7 +2,7 @@
 #include "tarvo/duct/fitting/riser_hide_order.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"

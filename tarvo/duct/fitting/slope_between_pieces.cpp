@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"

@@ -1,7 +1,7 @@
 // Slope texts of a piece between two pieces.
 #include "tarvo/duct/fitting/slope_texts.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 
 #include <cmath>
 

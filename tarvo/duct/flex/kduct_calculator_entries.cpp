@@ -6,7 +6,7 @@
 #include "tarvo/duct/flex/kduct_calculators.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"

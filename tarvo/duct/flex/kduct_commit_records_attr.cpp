@@ -11,7 +11,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -6,7 +6,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/app/shared/wiring_reactor_setup.h"
+#include "tarvo/duct/core/wiring_reactor_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_finish_pieces.h"
 #include "kxcomn/data/route/part_groups.h"

@@ -4,13 +4,13 @@
 
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/fitting/route_join_code.h"
 #include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/flex/kduct_join_checks.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"

@@ -1,7 +1,7 @@
 // Changes of a flexible-duct route in the linked drawing, over the duct engine's operations.
 #include "tarvo/duct/flex/kduct_linked_ops.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/core/plane_link_ops.h"

@@ -9,7 +9,7 @@
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_records.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -14,7 +14,7 @@
 #include "tarvo/duct/flex/kduct_params.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/symbols/group_styles.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_commit_memories.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
@@ -22,7 +22,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/flex_start_forms.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/line.h"

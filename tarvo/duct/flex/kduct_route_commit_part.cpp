@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_commit_records.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"

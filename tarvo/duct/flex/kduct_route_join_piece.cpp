@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"

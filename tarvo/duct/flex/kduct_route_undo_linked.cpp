@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/plane_document_frame.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
@@ -15,7 +15,7 @@
 #include "tarvo/duct/flex/kduct_route_undo.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

@@ -10,7 +10,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/duct/flex/kduct_drag_preview.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/palette/duct_library_paths.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"

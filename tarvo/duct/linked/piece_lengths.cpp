@@ -10,7 +10,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

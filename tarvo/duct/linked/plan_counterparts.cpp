@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/core/duct_record_readers.h"

@@ -1,7 +1,7 @@
 #include "tarvo/duct/linked/plan_link_heights.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/real_precision.h"
@@ -11,7 +11,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_readers.h"
@@ -12,7 +12,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -3,7 +3,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"

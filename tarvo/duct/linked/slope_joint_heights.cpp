@@ -1,8 +1,8 @@
 // The height range of a plan riser stand met through a slope symbol or 45-degree part.
 #include "tarvo/duct/linked/slope_joint_heights.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"

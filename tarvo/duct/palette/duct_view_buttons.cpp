@@ -23,7 +23,7 @@
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"

@@ -1,7 +1,7 @@
 // The palette's control helpers.
 #include "tarvo/duct/palette/duct_view_controls.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/combo_box_numbers.h"
 

@@ -28,7 +28,7 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

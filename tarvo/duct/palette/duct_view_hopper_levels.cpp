@@ -5,7 +5,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include <cmath>
 

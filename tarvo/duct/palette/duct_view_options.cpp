@@ -1,7 +1,7 @@
 // The loader of the duct palette's option switches and the plan-symbol sizes.
 #include "tarvo/duct/palette/duct_view_options.h"
 
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -3,7 +3,7 @@
 #include "tarvo/duct/palette/duct_view_picks.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/attr_items.h"

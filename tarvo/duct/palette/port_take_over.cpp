@@ -2,7 +2,7 @@
 #include "tarvo/duct/palette/port_take_over.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/para_list_services.h"

@@ -4,7 +4,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_numbers.h"

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -18,7 +18,7 @@
 #include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -22,7 +22,7 @@
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

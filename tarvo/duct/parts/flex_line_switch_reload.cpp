@@ -12,7 +12,7 @@
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/part_style.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"

@@ -2,7 +2,7 @@
 #include "tarvo/duct/parts/part_line_switch_style.h"
 
 #include "tarvo/duct/parts/part_line_switch.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_upkeep.h"

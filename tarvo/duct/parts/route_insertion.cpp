@@ -15,7 +15,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"

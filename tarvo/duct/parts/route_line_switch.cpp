@@ -1,7 +1,7 @@
 // The two route switches: the switch list (group, direction walk or the given ids), the lock
 // check before anything changes, the parts with their pieces re-fitted, the remaining pieces and
 // the hidden lines.
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_line_switch_facts.h"
 
@@ -22,7 +22,7 @@
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"

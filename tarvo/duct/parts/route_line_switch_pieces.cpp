@@ -4,8 +4,8 @@
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_line_switch_facts.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_number_text.h"

@@ -10,7 +10,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"

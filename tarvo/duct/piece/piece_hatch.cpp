@@ -10,7 +10,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
 #include "tarvo/duct/symbols/line_list_clipping.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -14,7 +14,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -1,5 +1,5 @@
 // The two piece makers of the route rules: a new piece along the new axis from the old one's data.
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "kxcomn/data/route/part_properties.h"
@@ -7,9 +7,9 @@
 #include "tarvo/annotation/annotation_layer_flags.h"
 #include "tarvo/annotation/annotation_carry.h"
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/in_doc_readers.h"
 #include "tarvo/duct/core/part_fact_readers.h"

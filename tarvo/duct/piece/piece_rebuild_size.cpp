@@ -10,7 +10,7 @@
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
 #include "tarvo/duct/piece/piece_block.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -12,7 +12,7 @@
 #include "tarvo/duct/symbols/symbol_crossings.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

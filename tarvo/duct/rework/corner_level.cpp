@@ -1,7 +1,7 @@
 // The level-change rebuild of a two-leg route point and the maker of its incline elbows.
 #include "tarvo/duct/rework/corner_level.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
@@ -18,7 +18,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "kxcomn/data/attribute_data.h"

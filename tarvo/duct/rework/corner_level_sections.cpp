@@ -6,7 +6,7 @@
 #include "tarvo/duct/fitting/fitting_block_hatching.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
 
 #include "kxcomn/data/numeric_helpers.h"

@@ -8,7 +8,7 @@
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "kxcomn/data/route/route_upkeep.h"

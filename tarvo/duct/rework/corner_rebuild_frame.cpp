@@ -2,8 +2,8 @@
 #include "tarvo/duct/rework/corner_rebuild_frame.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/fitting_size_set.h"

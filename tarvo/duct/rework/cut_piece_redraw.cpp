@@ -12,8 +12,8 @@
 #include "tarvo/duct/piece/offset_line.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/rework/piece_refit.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/real_precision.h"

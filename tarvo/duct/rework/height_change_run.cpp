@@ -1,7 +1,7 @@
 // The shared values and the per-part steps of a duct height change.
 #include "tarvo/duct/rework/height_change_run.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"

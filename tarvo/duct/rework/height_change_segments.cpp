@@ -1,7 +1,7 @@
 // The straight-piece pass of a duct height change.
 #include "tarvo/duct/rework/height_change_segments.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"

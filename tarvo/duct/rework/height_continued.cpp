@@ -3,7 +3,7 @@
 #include "tarvo/duct/rework/height_continued_run.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_params.h"

@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/core/route_legs.h"

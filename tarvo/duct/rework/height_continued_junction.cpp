@@ -1,5 +1,5 @@
 // The three-leg fittings of the continued height change: tees and junctions, and riser tees.
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/rework/collect_ex_pieces.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_change_run.h"

@@ -1,7 +1,7 @@
 // The duct's rows of the height rework: the duct rework's own routines.
 #include "tarvo/duct/rework/height_rework_rows.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/core/route_legs.h"
@@ -16,6 +16,7 @@
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_refit.h"
+#include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <string>

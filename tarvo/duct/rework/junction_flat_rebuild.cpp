@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -24,7 +24,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 

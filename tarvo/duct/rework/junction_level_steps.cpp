@@ -17,7 +17,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 #include "kxcomn/data/attribute_data.h"

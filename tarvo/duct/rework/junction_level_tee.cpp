@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_params.h"

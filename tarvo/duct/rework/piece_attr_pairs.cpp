@@ -4,8 +4,8 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 

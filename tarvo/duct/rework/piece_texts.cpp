@@ -6,7 +6,7 @@
 #include "tarvo/duct/rework/piece_text_strings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"

@@ -1,5 +1,5 @@
 // The rectangular size change of a drawn duct piece and the fittings at its ends.
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/duct/rework/rect_size_change.h"
 
 #include "hostutil/drag/drag.h"
@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/app/section/leader_annotations.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
@@ -27,7 +27,7 @@
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"

@@ -1,7 +1,7 @@
 // The reducer, the short piece of the fitting's size and the shortened resized piece.
 #include "tarvo/duct/rework/reducer_rework.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/level_texts.h"
 #include "tarvo/duct/core/para_lists.h"
@@ -19,7 +19,7 @@
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/common/routines/part_reads.h"
 

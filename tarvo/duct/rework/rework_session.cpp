@@ -1,7 +1,7 @@
 // The size change's frame: idle drag, 3D suspension and the bus-duct flag.
 #include "tarvo/duct/rework/rework_session.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/part_params.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

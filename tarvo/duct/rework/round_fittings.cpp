@@ -2,7 +2,7 @@
 // refitted.
 #include "tarvo/duct/rework/round_size_change.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/pending_color.h"
@@ -13,7 +13,7 @@
 #include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"

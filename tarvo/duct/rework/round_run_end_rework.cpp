@@ -1,7 +1,7 @@
 // The end fitting of a resized round run, by the fitting's symbol code.
 #include "tarvo/duct/rework/round_run_end_rework.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -1,7 +1,7 @@
 // The runs of straight pieces of a round size change, each rebuilt as one piece end to end.
 #include "tarvo/duct/rework/round_size_change.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"

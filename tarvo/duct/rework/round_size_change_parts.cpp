@@ -2,8 +2,8 @@
 // lines of symbols, pending colour of listed parts, part sizes and reversed lists.
 #include "tarvo/duct/rework/round_size_change.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"

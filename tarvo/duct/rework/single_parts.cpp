@@ -1,7 +1,7 @@
 // Single-placement parts and their sloped symbols in a duct size change.
 #include "tarvo/duct/rework/single_parts.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/core/duct_record_readers.h"

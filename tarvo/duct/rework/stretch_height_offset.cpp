@@ -33,7 +33,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/single_line_values.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"

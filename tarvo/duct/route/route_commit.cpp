@@ -6,7 +6,7 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
@@ -21,7 +21,7 @@
 #include "tarvo/duct/palette/palette_feedback.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

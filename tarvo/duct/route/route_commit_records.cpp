@@ -7,8 +7,8 @@
 #include "tarvo/duct/route/route_commit_rise.h"
 #include "tarvo/duct/state/route_commit_state.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/elevation_attrs.h"
@@ -33,7 +33,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 
 #include "hostutil/drag/drag.h"

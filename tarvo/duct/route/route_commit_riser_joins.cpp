@@ -1,7 +1,7 @@
 // Riser symbols at the end of the duct route commit (route_commit_riser_joins.h).
 #include "tarvo/duct/route/route_commit_riser_joins.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/route/route_commit_steps.h"
 

@@ -1,6 +1,6 @@
 // The T-collar hides of the duct route commit: a route started with a T-collar under a riser
 // elbow hides its first four parts against each other once they are drawn.
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/drag/auto_hide_suspend.h"

@@ -10,7 +10,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_geometry.h"

@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

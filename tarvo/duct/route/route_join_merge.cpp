@@ -3,7 +3,7 @@
 
 #include "tarvo/duct/route/route_continue_steps.h"
 
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/fitting/route_join_piece.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -6,7 +6,7 @@
 #include "tarvo/duct/route/route_join_section_piece.h"
 #include "tarvo/duct/route/route_join_symbol.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_3d_links.h"

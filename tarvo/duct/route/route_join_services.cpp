@@ -1,7 +1,7 @@
 // The even-connection mark of a part and the section start point of the route being drawn.
 #include "tarvo/duct/route/route_join_services.h"
 
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/numbers.h"

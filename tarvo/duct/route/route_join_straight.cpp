@@ -2,7 +2,7 @@
 #include "tarvo/duct/route/route_join_straight.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/state/duct_engine_state.h"

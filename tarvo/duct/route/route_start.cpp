@@ -6,7 +6,7 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/common/windows/route_attr_pane.h"

@@ -4,7 +4,7 @@
 // riser symbol's level or section direction from its counterpart.
 #include "tarvo/duct/route/route_start_links.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_record_readers.h"
@@ -24,7 +24,7 @@
 #include "tarvo/duct/route/route_join_services.h"
 #include "tarvo/duct/route/route_start_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"

@@ -1,9 +1,9 @@
 // The undo of the last route step.
 #include "tarvo/duct/route/route_undo.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/duct_number_text.h"
@@ -24,7 +24,7 @@
 #include "tarvo/duct/route/route_hopper.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

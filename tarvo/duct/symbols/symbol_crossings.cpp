@@ -1,7 +1,7 @@
 // Crossing helpers of the route-end and level-change symbols.
 #include "tarvo/duct/symbols/symbol_crossings.h"
 
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "kxcomn/data/curve_intersections.h"
 

@@ -8,7 +8,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/current_line_settings.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/pipe/common/pipe_replace.h"

@@ -20,7 +20,7 @@
 #include "tarvo/common/windows/context_menus.h"
 #include "host/ui/transcript.h"
 #include "kxcomn/data/current_properties.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/db/open.h"

@@ -8,7 +8,7 @@
 #include "tarvo/duct/commands/duct_part_checks.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_stack.h"
 #include "host/ui/input_queue.h"

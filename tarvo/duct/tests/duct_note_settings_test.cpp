@@ -2,7 +2,7 @@
 // KxConfig.ini, built in without a system folder, and the text height and gap for the scale.
 #include "tarvo/annotation/duct_note_settings.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/process_state.h"

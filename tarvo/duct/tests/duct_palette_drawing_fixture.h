@@ -6,7 +6,7 @@
 #include "duct_route_builder.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"

@@ -2,7 +2,7 @@
 // drops erased routes, the section of the route being drawn, and the wait for the plan document.
 #include "tarvo/duct/commands/duct_sections.h"
 
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_commands.h"

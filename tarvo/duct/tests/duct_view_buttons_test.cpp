@@ -8,7 +8,7 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/section_making.h"
+#include "tarvo/common/section/section_making.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_rollup.h"
 #include "tarvo/duct/route/route_start.h"

@@ -14,7 +14,7 @@
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/parts/duct_adjust_dialog.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/database.h"

@@ -17,7 +17,7 @@
 
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/wiring/even_conn_points.h"
 

@@ -11,7 +11,7 @@
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/duct/palette/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/wiring/even_connect_jobs.h"
 
 #include "host/db/undo_history.h"

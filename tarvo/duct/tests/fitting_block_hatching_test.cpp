@@ -11,7 +11,7 @@
 #include "symbol_block_fixture.h"
 #include "tarvo/duct/fitting/hatch_outline.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"

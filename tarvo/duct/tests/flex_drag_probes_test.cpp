@@ -11,7 +11,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

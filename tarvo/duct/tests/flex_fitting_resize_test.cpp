@@ -6,7 +6,7 @@
 
 #include "block_entity_snapshot.h"
 #include "flex_resize_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"

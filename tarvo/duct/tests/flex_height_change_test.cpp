@@ -15,7 +15,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_texts.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/flex/kduct_state.h"

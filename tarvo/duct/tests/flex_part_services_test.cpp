@@ -11,9 +11,9 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"

@@ -16,7 +16,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/db/symbol_table.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"

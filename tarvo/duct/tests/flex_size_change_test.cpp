@@ -6,7 +6,7 @@
 #include "flex_resize_fixture.h"
 #include "tarvo/app/section/leader_annotations.h"
 #include "tarvo/app/tests/leader_anno_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 

@@ -4,8 +4,8 @@
 // points; the stand parameter list.
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_route_piece.h"

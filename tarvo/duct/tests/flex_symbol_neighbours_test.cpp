@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/connection_points.h"
 

@@ -1,7 +1,7 @@
 // Reads and edits done with a document locked, from a plan and from its linked section drawing.
 #include "tarvo/duct/core/in_doc_readers.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 

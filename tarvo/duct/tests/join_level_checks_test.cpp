@@ -3,7 +3,7 @@
 // view direction, with the plan counterpart of a fitting taken away.
 #include "tarvo/duct/core/join_level_checks.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

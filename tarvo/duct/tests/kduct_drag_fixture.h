@@ -20,7 +20,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 namespace tarvo::testing {
 

@@ -5,7 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 #include "host/ui/dialog_template.h"

@@ -2,11 +2,11 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/numbers.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/flexduct/flex_start_forms.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"

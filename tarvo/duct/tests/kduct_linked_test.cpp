@@ -2,7 +2,7 @@
 // section drawing current again afterwards, and nothing without a linked drawing.
 #include "tarvo/duct/flex/kduct_linked.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 

@@ -21,7 +21,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/flexduct/palette/kduct_sections.h"
 #include "tarvo/flexduct/palette/kduct_batch_change.h"

@@ -1,7 +1,7 @@
 // The flexible-duct piece block: its name and fixed content, the layout by shape and material
 // (ribs, widening, hatch, end caps), the preview re-layout, the texts and the refusals.
 #include "kduct_piece_fixture.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/flex/kduct_view.h"
 
 #include "host/db/entities/hatch.h"

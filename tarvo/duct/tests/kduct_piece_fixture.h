@@ -7,7 +7,7 @@
 #include "kduct_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 

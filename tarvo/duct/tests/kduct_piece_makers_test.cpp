@@ -16,7 +16,7 @@
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/flexduct/flex_part_services.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"

@@ -22,7 +22,7 @@
 #include "tarvo/flexduct/flex_route_forms.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_route_join.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"

@@ -10,7 +10,7 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/duct/flex/kduct_piece_block.h"
 #include "tarvo/duct/flex/kduct_route_undo.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"

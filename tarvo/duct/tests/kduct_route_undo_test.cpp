@@ -15,7 +15,7 @@
 #include "tarvo/duct/flex/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/flex_route_forms.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"

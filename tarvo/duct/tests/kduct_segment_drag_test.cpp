@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/flexduct/flex_route_forms.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -4,8 +4,8 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"

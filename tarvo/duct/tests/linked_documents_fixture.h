@@ -7,9 +7,9 @@
 #include "duct_palette_drawing_fixture.h"
 #include "duct_route_builder.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/database.h"

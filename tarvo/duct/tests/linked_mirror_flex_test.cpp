@@ -3,7 +3,7 @@
 // a 45-degree bend with an offset, an inclined plan piece; a branch splitting a plan riser; a
 // plan joint that cannot be made.
 #include "linked_mirror_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "linked_mirror_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_carry_state.h"

@@ -3,7 +3,7 @@
 // bend before a hopper replayed; and a route begun on a plan part keeping that part until the
 // new counterpart stands.
 #include "linked_mirror_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/section_mirror_common.h"

@@ -2,7 +2,7 @@
 // the bend, the plan piece before it rebuilt to the fitting, and the stand symbol or the sloped
 // plan piece of the last piece.
 #include "linked_mirror_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"

@@ -2,7 +2,7 @@
 // KX_PLANE link names is reported to the 3D view from the plan, and the documents, locks and work
 // database come back as they were; nothing without a link target or a linked plan.
 #include "linked_documents_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"

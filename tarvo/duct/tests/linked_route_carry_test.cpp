@@ -2,7 +2,7 @@
 // a replaced stand symbol, the direction a plan route is sectioned along, the choice of plan
 // objects to carry, the entry's guards and the removal of a counterpart.
 #include "linked_documents_fixture.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_seams.h"

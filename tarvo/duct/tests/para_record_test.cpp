@@ -1,6 +1,6 @@
 // The key rules of KX_DUCTPARA look-ups and edits: exact-case prefixes for the look-up and the
 // replacement, the caseless replace-or-add, and the look-up on a part's stored record.
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/para_record.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -1,7 +1,7 @@
 // The rebuild of straight duct pieces: the width a piece is drawn with in a plan and in a
 // section, the length handed back, the height text, the in-place redraws, the size update and
 // the hand-over of flexible-duct pieces to their twins.
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "hatch_duct_piece_fixture.h"
@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/text_edits.h"

@@ -1,7 +1,7 @@
 // Reads of one route piece from its own records.
 #include "tarvo/duct/core/piece_record_reads.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"

@@ -1,7 +1,7 @@
 // Reads of a section element's plane block in the plan, with the plan locked for each call.
 #include "tarvo/duct/core/plane_accessors.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 

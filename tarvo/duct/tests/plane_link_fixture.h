@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 
 #include "host/editor/document.h"

@@ -4,14 +4,14 @@
 #include "duct_run_fixture.h"
 
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/plane_link_ops.h"
 #include "tarvo/duct/core/riser_para_lists.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -3,8 +3,8 @@
 // a commit has refreshed the 3D view and emptied the queue.
 #pragma once
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"
 
 #include "host/db/database.h"

@@ -3,7 +3,7 @@
 // once for the route's reconstruction, the picked piece moved by itself, and the changed drawing
 // saved and audited.
 #include "rework_height_change_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_change_segments.h"
 #include "tarvo/duct/state/duct_engine_state.h"

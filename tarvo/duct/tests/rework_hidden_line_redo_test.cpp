@@ -3,7 +3,7 @@
 // cuts undone; a part that only crosses it, and a joined duct part, keep theirs.
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"

@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/common/routines/part_reads.h"
 

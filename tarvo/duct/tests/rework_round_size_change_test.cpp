@@ -4,7 +4,7 @@
 #include "tarvo/duct/rework/round_size_change.h"
 
 #include "duct_run_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/reducer_insertion.h"

@@ -3,7 +3,7 @@
 // and a second elbow inside a long first piece, the piece itself turned into the slope when it
 // is short, no change without room, a lowering, and a stretch of the end fitting alone.
 #include "rework_height_change_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/stretch_height.h"
 

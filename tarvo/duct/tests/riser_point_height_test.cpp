@@ -2,7 +2,7 @@
 // in the linked or the current document, else from the mark itself.
 #include "tarvo/duct/core/riser_point_height.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 
 #include "host/geom/point_vector.h"

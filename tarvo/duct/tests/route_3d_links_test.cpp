@@ -5,9 +5,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"

@@ -4,7 +4,7 @@
 #include "route_drag_harness.h"
 #include "drag_update_fixture.h"
 
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 
 #include "tarvo/duct/core/part_classification.h"

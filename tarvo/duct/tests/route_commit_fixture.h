@@ -7,7 +7,7 @@
 #include "hidden_outline_parts.h"
 #include "route_preview_fixture.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/para_lists.h"
 #include "tarvo/duct/route/route_commit.h"

@@ -15,7 +15,7 @@
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/line.h"
 #include "host/editor/document.h"

@@ -8,9 +8,9 @@
 #include "drag_update_fixture.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/attribute_routines.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/routines/attribute_routines.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/attr_items.h"
@@ -30,7 +30,7 @@
 #include "tarvo/duct/route/route_join_symbol.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "hostutil/drag/drag.h"

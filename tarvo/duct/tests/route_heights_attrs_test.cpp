@@ -3,7 +3,7 @@
 #include "tarvo/duct/piece/route_height_attrs.h"
 
 #include "duct_palette_drawing_fixture.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/debug_level.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/part_fact_readers.h"

@@ -5,7 +5,7 @@
 #include "route_preview_fixture.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/route/route_continue_steps.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"

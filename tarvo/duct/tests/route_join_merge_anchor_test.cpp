@@ -4,7 +4,7 @@
 #include "route_preview_fixture.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/route/route_join_merge.h"
 #include "tarvo/duct/route/route_start.h"

@@ -4,7 +4,7 @@
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"
@@ -15,7 +15,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 #include "hostutil/drag/drag_data.h"

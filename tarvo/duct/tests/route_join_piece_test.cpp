@@ -7,7 +7,7 @@
 #include "duct_route_builder.h"
 #include "duct_run_fixture.h"
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -4,7 +4,7 @@
 #include "tarvo/duct/route/route_join_section_piece.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_fact_readers.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "line_switch_parts_fixture.h"
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 
 #include "host/db/color.h"
 #include "host/db/entities/block_reference.h"

@@ -6,7 +6,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 

@@ -4,8 +4,8 @@
 #include "route_drag_harness.h"
 #include "route_preview_fixture.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/linked_doc_ops.h"
 #include "tarvo/duct/core/plane_document_frame.h"
@@ -23,7 +23,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/state/duct_route_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

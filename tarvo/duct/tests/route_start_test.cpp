@@ -5,7 +5,7 @@
 
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/route_callbacks.h"
 #include "tarvo/duct/drag/drag_piece_pair.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"

@@ -15,7 +15,7 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_undo.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_geometry_rules.h"

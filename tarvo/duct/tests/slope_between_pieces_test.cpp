@@ -4,7 +4,7 @@
 #include "tarvo/duct/fitting/slope_between_pieces.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/linked/linked_records.h"

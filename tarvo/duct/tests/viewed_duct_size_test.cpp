@@ -2,10 +2,10 @@
 // symbol lined up with the palette's arrow, else its height.
 #include "tarvo/duct/fitting/viewed_duct_size.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/duct_palette_fixture.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/engine/param_part_blocks.h"
 
 #include "tarvo/equipment/engine/route_part_members.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -3,7 +3,7 @@
 // and polylines broken into their pieces, and a reference to it at the origin.
 #pragma once
 
-#include "tarvo/app/progparts/part_variables.h"
+#include "tarvo/pipe/common/part_variables.h"
 
 #include "host/db/ids.h"
 

@@ -2,7 +2,7 @@
 // lies below the standard-parts folder, and the values its row gives.
 #pragma once
 
-#include "tarvo/app/progparts/part_variables.h"
+#include "tarvo/pipe/common/part_variables.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Equipment replaced by a placed part, and a placed part connected into a route piece.
 #include "tarvo/equipment/engine/placement_onto.h"
 
-#include "tarvo/app/section/section_updates.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/equipment/engine/cut_piece_notes.h"
@@ -53,7 +53,7 @@ void UpdateSectionsOf(host::ObjectId group, const host::ObjectIdList& made, int 
     host::ObjectIdList objects = open ? open->AllEntityIds() : host::ObjectIdList{};
     open.Close();
     AppendIds(objects, made);
-    KxceComn_UpdateWithSections(objects);
+    tarvo::UpdateLinkedSections(objects);
 }
 
 // The new part takes every route of the old equipment: it joins each of its groups, the

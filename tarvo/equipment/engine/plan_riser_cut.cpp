@@ -1,9 +1,9 @@
 // The plan riser cut at a part placed on its section pipe, and its new upper riser.
 #include "tarvo/equipment/engine/plan_riser_cut.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/shared/block_routines.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/routines/block_routines.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/elevation_attrs.h"
@@ -11,7 +11,7 @@
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/layer_names.h"

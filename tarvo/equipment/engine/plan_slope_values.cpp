@@ -5,7 +5,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"

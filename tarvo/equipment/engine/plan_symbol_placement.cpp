@@ -1,10 +1,10 @@
 // A route part from a section placed at a plan route symbol: beside it or in its place.
 #include "tarvo/equipment/engine/plan_symbol_placement.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"

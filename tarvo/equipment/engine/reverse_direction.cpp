@@ -6,7 +6,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/engine/flange_rules.h"

@@ -2,15 +2,15 @@
 // the located route symbol's place.
 #include "tarvo/equipment/engine/route_insertion.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/equipment/engine/cut_piece_notes.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"

@@ -1,7 +1,7 @@
 // The placement's route cut registered as the duct core's route opening.
 #include "tarvo/equipment/engine/route_opening.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/equipment/engine/route_insertion.h"
 

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/equipment/engine/flange_rules.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -1,10 +1,10 @@
 // Pairing, thinning out and linking the accompanying parts of both drawings of a section placement.
 #include "tarvo/equipment/engine/section_accompanying_parts.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"

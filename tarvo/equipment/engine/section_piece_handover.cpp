@@ -1,7 +1,7 @@
 // The records and names the pieces of a cut section route piece take over from it.
 #include "tarvo/equipment/engine/section_piece_handover.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
 

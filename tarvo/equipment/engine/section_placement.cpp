@@ -1,8 +1,8 @@
 // A route part placed on a section route piece, made again in the plan and cut into both routes.
 #include "tarvo/equipment/engine/section_placement.h"
 
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
@@ -19,10 +19,10 @@
 #include "tarvo/equipment/engine/section_accompanying_parts.h"
 #include "tarvo/equipment/engine/section_piece_handover.h"
 #include "tarvo/equipment/engine/section_placement_rules.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/engine/elevation_attrs.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"

@@ -3,7 +3,7 @@
 // lies above the tower's foot.
 #pragma once
 
-#include "tarvo/app/progparts/part_variables.h"
+#include "tarvo/pipe/common/part_variables.h"
 
 #include <array>
 #include <optional>

@@ -11,7 +11,7 @@
 #include "tarvo/app/param_edit.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/equipment/engine/diagonal_outline.h"
 #include "tarvo/equipment/engine/outline_line_pick.h"

@@ -16,7 +16,7 @@
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

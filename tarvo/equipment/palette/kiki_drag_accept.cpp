@@ -13,10 +13,10 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/progparts/custom_part_numbers.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/section/section_updates.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
+#include "tarvo/common/section/section_follow.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -51,12 +51,12 @@
 #include "tarvo/equipment/palette/kiki_through_hole_finish.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/kiki_variable_items.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -838,7 +838,7 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     // The sections are made from the list, which they take.
     const host::ObjectId firstPlaced = placedNow.empty() ? host::ObjectId{} : placedNow.front();
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
-        KxceComn_MakeObjectSections(placedNow);
+        tarvo::MakeLinkedObjectSections(placedNow);
     m_work.s501Text.clear();
     m_contactKind = -1;
     ClearReverseButton();

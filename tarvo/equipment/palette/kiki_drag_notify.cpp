@@ -7,7 +7,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/engine/placement_undo.h"
@@ -18,7 +18,7 @@
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"

@@ -27,8 +27,8 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -145,7 +145,7 @@ bool FollowRouteAsAirTerminal(CKikiDlg& palette, const dragdata& data, host::Poi
 {
     KikiUpdateState& update = palette.m_update;
     const KikiAirTerminal& air = update.airTerminal;
-    const int operation = palette.m_operation < 0 ? kOperationSingle : palette.m_operation;
+    const int operation = palette.m_operation < 0 ? drag_rules::kOperationSingle : palette.m_operation;
     const host::ObjectId piece =
         data.locate.ids.empty() ? host::ObjectId() : data.locate.ids.front();
     const std::wstring name = tarvo::PartNameOf(piece);
@@ -156,7 +156,7 @@ bool FollowRouteAsAirTerminal(CKikiDlg& palette, const dragdata& data, host::Poi
         update.routeSlope = {};
         update.slopeRecord.clear();
     }
-    if (piece.IsNull() || palette.m_compact != 0 || !air.on || operation != kOperationSingle)
+    if (piece.IsNull() || palette.m_compact != 0 || !air.on || operation != drag_rules::kOperationSingle)
         return true;
     if (routeEnd) {
         if (air.sidePlacement && tarvo::RouteKindOf(piece) == kxcomn::route::kDuctRouteKind)

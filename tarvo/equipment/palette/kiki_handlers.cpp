@@ -17,7 +17,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

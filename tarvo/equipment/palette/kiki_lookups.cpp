@@ -6,8 +6,8 @@
 #include "tarvo/equipment/palette/kiki_layout.h"
 #include "tarvo/equipment/palette/kiki_part_outline.h"
 #include "tarvo/equipment/palette/kiki_records.h"
-#include "tarvo/routeedit/route_edit_shared.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/routines/route_part_geometry.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"

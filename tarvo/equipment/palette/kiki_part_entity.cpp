@@ -11,7 +11,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_view_ids.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 

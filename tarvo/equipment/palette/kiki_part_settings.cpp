@@ -6,7 +6,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"

@@ -28,7 +28,7 @@
 #include "tarvo/equipment/palette/kiki_riser_centre_menu.h"
 #include "tarvo/equipment/palette/kiki_through_hole_mode.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

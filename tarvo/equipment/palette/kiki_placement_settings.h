@@ -3,7 +3,7 @@
 // handlers share. Main thread only; one owner (KikiPlacement).
 #pragma once
 
-#include "tarvo/app/progparts/part_variables.h"
+#include "tarvo/pipe/common/part_variables.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"

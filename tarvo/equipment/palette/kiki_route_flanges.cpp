@@ -12,8 +12,8 @@
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"

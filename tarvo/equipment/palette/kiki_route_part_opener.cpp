@@ -27,7 +27,7 @@
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/wiring/wiring_view.h"
 
 #include "host/base/format.h"

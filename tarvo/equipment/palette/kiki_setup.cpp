@@ -16,7 +16,7 @@
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

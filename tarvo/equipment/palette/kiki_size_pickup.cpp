@@ -12,7 +12,7 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -11,7 +11,7 @@
 #include "tarvo/equipment/palette/kiki_lookups.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"

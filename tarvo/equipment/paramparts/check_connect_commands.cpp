@@ -3,9 +3,9 @@
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"

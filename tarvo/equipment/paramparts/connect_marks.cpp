@@ -4,7 +4,7 @@
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 
 #include "host/db/color.h"
 #include "host/db/database.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"

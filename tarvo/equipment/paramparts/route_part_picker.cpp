@@ -5,7 +5,7 @@
 #include "hostutil/commands_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"

@@ -1,7 +1,7 @@
 // The equal-spacing chain.
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"

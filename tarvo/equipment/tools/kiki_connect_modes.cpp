@@ -6,7 +6,7 @@
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/equipment/tools/kiki_connect_dialog.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

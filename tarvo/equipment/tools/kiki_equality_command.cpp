@@ -3,7 +3,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_equal_connect_dialog.h"
@@ -13,7 +13,7 @@
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equality_piece_choice.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/wiring/wiring_even_connect.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -1,10 +1,10 @@
 // KX_KKJOINT: drawn route pieces joined to an equipment part.
 #include "tarvo/equipment/tools/kiki_connect_command.h"
 
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"

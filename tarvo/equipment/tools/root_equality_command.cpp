@@ -6,7 +6,7 @@
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
 #include "tarvo/equipment/tools/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

@@ -1,12 +1,12 @@
 // The size check texts of route pieces.
 #include "tarvo/equipment/tools/route_size_texts.h"
 
-#include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_entity_readers.h"

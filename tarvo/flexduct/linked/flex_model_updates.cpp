@@ -1,9 +1,9 @@
 // Passing changed flexible-duct objects to the plug-in's 3D change queue.
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/plane_document_frame.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

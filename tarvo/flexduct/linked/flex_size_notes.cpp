@@ -5,10 +5,10 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 

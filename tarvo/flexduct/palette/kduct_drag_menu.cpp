@@ -12,7 +12,7 @@
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/settings.h"

@@ -21,7 +21,7 @@
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/duct/parts/duct_details_dialog.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"

@@ -6,7 +6,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
@@ -14,7 +14,7 @@
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/flexduct/palette/kduct_palette_host.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/commands.h"

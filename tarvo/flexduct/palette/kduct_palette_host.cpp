@@ -4,7 +4,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/flex/kduct_drag_setup_state.h"
 #include "tarvo/duct/flex/kduct_paths.h"
 #include "tarvo/duct/library/library_paths.h"

@@ -2,8 +2,8 @@
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/flexduct/palette/kduct_riser_end.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/flex/kduct_paths.h"

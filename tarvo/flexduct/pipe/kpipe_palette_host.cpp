@@ -3,7 +3,7 @@
 
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"

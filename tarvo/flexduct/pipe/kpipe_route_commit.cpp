@@ -3,10 +3,10 @@
 // grouped; and the piece makers the route merge and replace call back.
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"

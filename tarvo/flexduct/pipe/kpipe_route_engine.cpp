@@ -2,10 +2,10 @@
 // bend previews, and the undo of the last step.
 #include "tarvo/flexduct/pipe/kpipe_route_engine.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/flexduct/pipe/kpipe_engine_state.h"
 #include "tarvo/flexduct/pipe/kpipe_previews.h"

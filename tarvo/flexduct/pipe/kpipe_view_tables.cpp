@@ -6,7 +6,7 @@
 
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"

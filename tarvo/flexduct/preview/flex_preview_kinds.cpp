@@ -12,7 +12,7 @@
 #include "tarvo/flexduct/symbols/flex_junction_sets.h"
 #include "tarvo/flexduct/symbols/flex_leg_sets.h"
 #include "tarvo/flexduct/symbols/flex_level_placers.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/blocks_core.h"
 

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"

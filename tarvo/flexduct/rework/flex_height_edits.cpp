@@ -5,8 +5,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/height_change_run.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/flex/kduct_piece_makers.h"
 #include "tarvo/duct/rework/piece_refit.h"

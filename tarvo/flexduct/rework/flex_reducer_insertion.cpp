@@ -1,7 +1,7 @@
 // The flexible-duct reducer between a kept fitting and a resized piece.
 #include "tarvo/flexduct/rework/flex_reducer_insertion.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/rework/flex_piece_updates.h"
 #include "tarvo/routeedit/part_symbol_code.h"

@@ -12,7 +12,7 @@
 #include "tarvo/flexduct/symbols/flex_level_blocks.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"

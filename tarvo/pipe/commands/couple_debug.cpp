@@ -2,7 +2,7 @@
 #include "tarvo/pipe/commands/couple_debug.h"
 
 #include "tarvo/common/files/pipe_readers.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"

@@ -1,10 +1,10 @@
 // The gasket and flange tables of flanged connections, and the spec-adjusted table copies.
 #include "tarvo/pipe/commands/flange_tables.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "tarvo/common/files/spec_reader.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/folder_routines.h"
 #include "tarvo/equipment/palette/kiki_part_finish.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/progparts/insulation_part.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "hostutil/blocks_core.h"

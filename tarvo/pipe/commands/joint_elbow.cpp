@@ -3,16 +3,16 @@
 #include "tarvo/pipe/commands/joint_elbow.h"
 
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 
 #include "tarvo/common/files/spec_reader.h"
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
-#include "tarvo/app/progparts/prog_part_builder.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
+#include "tarvo/pipe/common/prog_part_builder.h"
+#include "tarvo/common/section/section_objects.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 // joint before or after the destination, and the run laid again.
 #include "tarvo/pipe/commands/partition_change.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 
 #include "kxcomn/data/route/link_kinds.h"

@@ -5,8 +5,8 @@
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/change_undo_mark.h"
 #include "tarvo/pipe/edit/run_ports.h"
@@ -16,16 +16,16 @@
 
 #include "kxcomn/ui/j_combo_box.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/section_updates.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/commands/line_change_commands.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -697,7 +697,7 @@ void PipeComn_ChangePipeRoutes(host::ObjectId piece)
             pieces.push_back(part);
         }
     KxceComn_Draw3DList(rewritten, 2, 1);
-    KxceComn_UpdateWithSections(rewritten);
+    tarvo::UpdateLinkedSections(rewritten);
 }
 
 void PipeComn_SetProgPartsRadius(host::ObjectId block, double radius)
@@ -747,7 +747,7 @@ void PipeComn_ChangeElbowRadius(const host::ObjectIdList& elbows, double radius)
         return;
     host::ObjectIdList queued = collected;
     KxceComn_Draw3DList(queued, 2, 1);
-    KxceComn_UpdateWithSections(collected);
+    tarvo::UpdateLinkedSections(collected);
 }
 
 void PipeView_ChangePipes()

@@ -5,7 +5,7 @@
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -17,7 +17,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_drag_menu.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

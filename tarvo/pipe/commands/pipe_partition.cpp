@@ -3,7 +3,7 @@
 #include "tarvo/pipe/commands/pipe_partition.h"
 
 #include "tarvo/pipe/commands/joint_elbow.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/material_symbol.h"
 #include "tarvo/pipe/engine/route_makers.h"
 

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,10 +1,10 @@
 // The hidden lines and the size match of a finished route connection.
 #include "tarvo/pipe/commands/route_connect_finish.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 
 #include "host/geom/point_vector.h"
 

@@ -1,7 +1,7 @@
 // Ports, port directions and the route between two parts' ports.
 #include "tarvo/pipe/commands/two_part_geometry.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connect_points.h"

@@ -1,7 +1,7 @@
 // The automatic route-attribute annotation of route fittings.
 #include "tarvo/pipe/common/auto_annotation.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/addin_values.h"
 
 #include "hostutil/files.h"

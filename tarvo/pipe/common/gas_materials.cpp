@@ -1,9 +1,9 @@
 // The gas-piping material table and the SNAM choice of parts.
 #include "tarvo/pipe/common/gas_materials.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 

@@ -10,7 +10,7 @@
 #include "kxcomn/data/part_tooltips.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/progparts/prog_part_insert.h"
+#include "tarvo/pipe/common/prog_part_insert.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/part_members.h"

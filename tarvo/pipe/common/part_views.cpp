@@ -2,12 +2,12 @@
 #include "tarvo/pipe/common/part_views.h"
 
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/app/progparts/prog_part_builder.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_builder.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 

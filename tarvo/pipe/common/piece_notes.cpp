@@ -1,17 +1,17 @@
 // Size and height notes of straight pipe route pieces.
 #include "tarvo/pipe/common/piece_notes.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"

@@ -1,10 +1,10 @@
 // Route piece refit and its stretch list.
 #include "tarvo/pipe/common/piece_refit.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/app/section/size_anno_text.h"
+#include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/material_table.h"

@@ -3,8 +3,8 @@
 
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"

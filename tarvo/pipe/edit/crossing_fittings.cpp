@@ -3,8 +3,8 @@
 
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
@@ -12,7 +12,7 @@
 #include "tarvo/pipe/engine/fittings/param_branch_parts.h"
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/number_texts.h"

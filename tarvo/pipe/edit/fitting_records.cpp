@@ -2,7 +2,7 @@
 #include "tarvo/pipe/edit/fitting_records.h"
 
 #include "tarvo/pipe/common/part_views.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -5,8 +5,8 @@
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/level_change45_rules.h"
 #include "tarvo/pipe/edit/level_fitting_place.h"
@@ -14,8 +14,8 @@
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"

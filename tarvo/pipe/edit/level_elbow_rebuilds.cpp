@@ -1,16 +1,16 @@
 // Rise and drop pairs in place of an elbow, and the flat elbow in place of a pair.
 #include "tarvo/pipe/edit/level_elbow_rebuilds.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/level_fitting_place.h"
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/route_split.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"

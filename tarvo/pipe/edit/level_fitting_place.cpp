@@ -2,12 +2,12 @@
 #include "tarvo/pipe/edit/level_fitting_place.h"
 
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/fitting_records.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_properties.h"

@@ -1,12 +1,12 @@
 // The level regeneration after a height change.
 #include "tarvo/pipe/edit/level_regeneration.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/level_elbow_rebuilds.h"
 #include "tarvo/pipe/edit/level_tee_rebuilds.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/routines/part_reads.h"
 

@@ -1,16 +1,16 @@
 // Level-change tees in place of a tee, and the plain tee in place of a level-change tee.
 #include "tarvo/pipe/edit/level_tee_rebuilds.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/level_fitting_place.h"
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/edit/tee_queries.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"

@@ -2,10 +2,10 @@
 #include "tarvo/pipe/edit/piece_join.h"
 
 #include "tarvo/pipe/common/far_ends.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/piece_replace.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/attribute_data.h"

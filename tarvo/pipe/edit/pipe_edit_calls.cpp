@@ -1,7 +1,7 @@
 // The route drawing's slots that the pipe edit engine fills.
 #include "tarvo/pipe/edit/pipe_edit_calls.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/pipe_elbow_change.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
 #include "tarvo/pipe/edit/reducer_heights.h"

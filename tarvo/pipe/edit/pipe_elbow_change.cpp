@@ -1,11 +1,11 @@
 // The elbow change and the route drawing's 45-degree level change.
 #include "tarvo/pipe/edit/pipe_elbow_change.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/level_change45.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -2,14 +2,14 @@
 #include "tarvo/pipe/edit/pipe_height_change.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/level_change45.h"
 #include "tarvo/pipe/edit/level_regeneration.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "kxcomn/data/route/connect_mark_memo.h"
 #include "kxcomn/data/route/route_texts.h"

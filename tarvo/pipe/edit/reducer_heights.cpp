@@ -2,7 +2,7 @@
 #include "tarvo/pipe/edit/reducer_heights.h"
 
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/special_parts.h"
 
 #include "tarvo/common/routines/part_reads.h"

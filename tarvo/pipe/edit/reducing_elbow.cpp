@@ -1,14 +1,14 @@
 // Reducing elbows and header ports redrawn for new port sizes.
 #include "tarvo/pipe/edit/reducing_elbow.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 
-#include "tarvo/app/progparts/custom_part_numbers.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"

@@ -2,8 +2,8 @@
 #include "tarvo/pipe/edit/reference_heights.h"
 
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
 

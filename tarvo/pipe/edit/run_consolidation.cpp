@@ -2,8 +2,8 @@
 #include "tarvo/pipe/edit/run_consolidation.h"
 
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/edit/port_reducer.h"
 #include "tarvo/pipe/edit/port_reducer_rules.h"
@@ -12,8 +12,8 @@
 #include "tarvo/pipe/edit/run_ports.h"
 #include "tarvo/pipe/edit/tee_queries.h"
 
-#include "tarvo/app/progparts/custom_part_numbers.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/progparts/custom_part_numbers.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/routines/part_reads.h"
 

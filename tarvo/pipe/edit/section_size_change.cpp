@@ -1,16 +1,16 @@
 // The size change run in a section drawing of a linked plan.
 #include "tarvo/pipe/edit/section_size_change.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/size_change_apply.h"
 #include "tarvo/pipe/edit/size_change_risers.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

@@ -1,16 +1,16 @@
 // The hand-over of plan pipe parts to the linked section drawing.
 #include "tarvo/pipe/edit/section_transfer.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -2,15 +2,15 @@
 #include "tarvo/pipe/edit/size_change_apply.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/change_undo_mark.h"
 #include "tarvo/pipe/edit/reference_heights.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 #include "tarvo/pipe/common/piece_notes.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/tables.h"

@@ -1,11 +1,11 @@
 // The plan block or riser symbol put back at a riser mark after a size change.
 #include "tarvo/pipe/edit/size_change_risers.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "tarvo/app/section/plane_blocks.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 
 #include "kxcomn/data/attribute_data.h"

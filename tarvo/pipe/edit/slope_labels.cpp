@@ -1,8 +1,8 @@
 // Height labels of sloped pipes.
 #include "tarvo/pipe/edit/slope_labels.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 
 #include "tarvo/common/resources.h"

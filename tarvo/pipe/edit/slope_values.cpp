@@ -1,12 +1,12 @@
 // A slope given to a pipe run.
 #include "tarvo/pipe/edit/slope_values.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/slope_labels.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/routines/part_reads.h"
 

@@ -1,8 +1,8 @@
 // What the level rebuilds ask of tees and reducers.
 #include "tarvo/pipe/edit/tee_queries.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "tarvo/common/routines/part_reads.h"
 

@@ -13,7 +13,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/finish_committed_part.h"

@@ -2,7 +2,7 @@
 #include "tarvo/pipe/engine/committed_part_rows.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "host/base/format.h"

@@ -3,14 +3,14 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/pipe/engine/route_texts.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

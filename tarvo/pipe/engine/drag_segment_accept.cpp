@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/accept_height_steps.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_fitting_dispatch.h"

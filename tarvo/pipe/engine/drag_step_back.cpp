@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
 #include "tarvo/pipe/engine/part_kinds.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/engine/fitting_placements.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"

@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/plane_document_frame.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 

@@ -5,8 +5,8 @@
 #include "tarvo/pipe/engine/symbol_scale.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "kxcomn/data/tables.h"
 #include "kxcomn/data/route/route_line_blocks.h"

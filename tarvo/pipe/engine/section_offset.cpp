@@ -6,7 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/preview_moves.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"

@@ -12,7 +12,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/joint_detail_dialog.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -27,7 +27,7 @@
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 #include "tarvo/pipe/palette/pipe_view_spec_parts.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

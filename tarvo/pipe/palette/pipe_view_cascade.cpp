@@ -13,7 +13,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/route_attr_pane.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -11,9 +11,9 @@
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/progparts/pipe_part_block.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

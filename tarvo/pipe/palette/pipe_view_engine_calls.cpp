@@ -3,9 +3,9 @@
 #include "kxcomn/data/part_blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/format.h"

@@ -5,11 +5,11 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -4,7 +4,7 @@
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"

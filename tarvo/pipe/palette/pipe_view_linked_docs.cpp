@@ -11,7 +11,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/input_messages.h"

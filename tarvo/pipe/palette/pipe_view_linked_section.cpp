@@ -7,7 +7,7 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"

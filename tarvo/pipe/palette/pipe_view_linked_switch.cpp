@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/pipe/palette/pipe_view.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/editor/document.h"

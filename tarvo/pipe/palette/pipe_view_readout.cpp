@@ -2,7 +2,7 @@
 // drawing aids' steps, mode and font.
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

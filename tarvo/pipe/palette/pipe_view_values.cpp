@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"

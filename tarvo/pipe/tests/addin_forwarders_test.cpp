@@ -5,8 +5,8 @@
 
 #include "tarvo/pipe/common/gas_materials.h"
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "tarvo/app/tests/addin_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "fitting_library_fixture.h"
 #include "pipe_route_builder.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

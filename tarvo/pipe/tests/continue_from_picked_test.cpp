@@ -7,7 +7,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "pipe_route_builder.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 

@@ -3,7 +3,7 @@
 // a later command and never written through a link; and the pipe systems of the project.
 #include "pipe_palette_fixture.h"
 
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/pipe/commands/couple_debug.h"
 

@@ -4,12 +4,12 @@
 #include "pipe_route_builder.h"
 #include "level_library_fixture.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "pipe_route_builder.h"
 #include "level_library_fixture.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 
 #include "tarvo/common/routines/part_reads.h"

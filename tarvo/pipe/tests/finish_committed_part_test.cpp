@@ -7,9 +7,9 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "pipe_route_builder.h"
-#include "tarvo/app/database_reactor.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/records/program_blocks.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include "host/db/block_record.h"

@@ -13,7 +13,7 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_route_builder.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/fitting_placements.h"
 #include "tarvo/pipe/engine/fittings/fitting_candidates.h"

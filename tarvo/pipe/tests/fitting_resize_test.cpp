@@ -3,10 +3,10 @@
 #include "pipe_route_builder.h"
 #include "level_library_fixture.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/run_size_change.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/pipe/commands/flange_tables.h"
 #include "tarvo/pipe/commands/route_connect_calls.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"

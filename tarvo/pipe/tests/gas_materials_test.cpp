@@ -6,7 +6,7 @@
 
 #include "pipe_route_builder.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "level_library_fixture.h"
 #include "pipe_route_builder.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/fitting_records.h"
 #include "tarvo/pipe/edit/level_change45.h"
 #include "tarvo/pipe/edit/level_elbow_rebuilds.h"
@@ -15,8 +15,8 @@
 #include "tarvo/pipe/edit/route_split.h"
 #include "tarvo/pipe/engine/preview_moves.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

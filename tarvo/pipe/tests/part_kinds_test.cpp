@@ -1,6 +1,6 @@
 // Part kinds by block name, line kinds of route parts, and the removal of one application's data.
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "pipe_route_builder.h"
 

@@ -3,7 +3,7 @@
 // test, and the conversion of heights between the references of a pipe.
 #include "tarvo/pipe/common/piece_notes.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

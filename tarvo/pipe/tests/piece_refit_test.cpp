@@ -4,7 +4,7 @@
 // notes, and the direction baked into the block.
 #include "tarvo/pipe/common/piece_refit.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"

@@ -5,9 +5,9 @@
 
 #include "pipe_route_builder.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"

@@ -6,8 +6,8 @@
 
 #include "tarvo/pipe/commands/pipe_change.h"
 
-#include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/modified_pieces.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 

@@ -12,7 +12,7 @@
 #include "tarvo/app/annotation_defaults.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/engine/drag_start.h"

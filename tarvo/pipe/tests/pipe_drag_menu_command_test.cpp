@@ -11,7 +11,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/preview_moves.h"

@@ -11,7 +11,7 @@
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/route_end_requests.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"

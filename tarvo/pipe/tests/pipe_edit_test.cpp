@@ -4,7 +4,7 @@
 
 #include "tarvo/pipe/common/far_ends.h"
 #include "tarvo/pipe/common/palette_sizes.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
 #include "tarvo/pipe/edit/reducer_heights.h"
@@ -17,7 +17,7 @@
 #include "tarvo/pipe/engine/route_mark_block.h"
 #include "tarvo/pipe/common/gas_materials.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_cache.h"
 #include "host/ui/input_queue.h"

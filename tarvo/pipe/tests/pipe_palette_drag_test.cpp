@@ -8,7 +8,7 @@
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 #include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"

@@ -4,8 +4,8 @@
 #include "kxcomn/data/layer_names.h"
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/ui/input_messages.h"
 #include "host/ui/messages.h"

@@ -6,7 +6,7 @@
 
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -6,7 +6,7 @@
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/pipe/palette/pipe_view_section_angle.h"
 #include "tarvo/pipe/palette/pipe_view_spec_parts.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"

@@ -1,19 +1,19 @@
 // The pipe edit object's attribute rewrite with its note refresh and the rebuild of a piece
 // keeping the user's notes: new size texts, heights converted to the note's reference, notes
 // carried only when they all still lie along the piece, and the note switches put back.
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "pipe_route_builder.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

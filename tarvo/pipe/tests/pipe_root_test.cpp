@@ -1,7 +1,7 @@
 // The pipe edit object's queries on the sample pipe route: line kinds, heights along sloped
 // pieces, the view number of fittings and the walks that tell which side of a split selection a
 // part is on.
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "pipe_route_builder.h"
 

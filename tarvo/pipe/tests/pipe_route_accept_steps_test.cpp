@@ -16,7 +16,7 @@
 #include "pipe_route_builder.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/accept_height_steps.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/level_change_records.h"
@@ -31,7 +31,7 @@
 #include "tarvo/pipe/engine/route_drawing_calls.h"
 #include "tarvo/pipe/engine/segment_join.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/numbers.h"

@@ -1,6 +1,6 @@
 #include "pipe_route_builder.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_refit.h"

@@ -15,7 +15,7 @@
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/commit_drag_parts.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"

@@ -3,8 +3,8 @@
 // with KX_PIPE_SAMPLE_DXF set to a path to write the drawing there again.
 #include "pipe_route_builder.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

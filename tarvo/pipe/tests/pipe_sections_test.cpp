@@ -4,7 +4,7 @@
 // wait for the plan on the host clock.
 #include "tarvo/pipe/commands/pipe_sections.h"
 
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/commands/pipe_commands.h"

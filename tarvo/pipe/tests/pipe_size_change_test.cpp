@@ -7,7 +7,7 @@
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"
 #include "tarvo/pipe/edit/pipe_height_change.h"
@@ -18,9 +18,9 @@
 #include "tarvo/pipe/edit/slope_labels.h"
 #include "tarvo/pipe/edit/slope_values.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 

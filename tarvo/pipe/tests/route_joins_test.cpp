@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_route_builder.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
 #include <algorithm>

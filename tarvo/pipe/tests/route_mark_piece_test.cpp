@@ -5,7 +5,7 @@
 
 #include "pipe_route_builder.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"

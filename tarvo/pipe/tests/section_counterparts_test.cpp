@@ -3,7 +3,7 @@
 #include "tarvo/pipe/engine/fittings/section_counterparts.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 

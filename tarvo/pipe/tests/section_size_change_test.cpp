@@ -3,11 +3,11 @@
 // anything changes, and counterparts referenced by their top or bottom have the sections rebuilt.
 #include "pipe_route_builder.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "pipe_route_builder.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/preview_moves.h"

@@ -8,7 +8,7 @@
 #include "tarvo/pipe/edit/pipe_size_change.h"
 #include "tarvo/pipe/edit/size_change_apply.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -3,15 +3,15 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/pipe/commands/pipe_sections.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 #include "tarvo/pipe/edit/section_transfer.h"
 #include "tarvo/pipe/edit/size_change_risers.h"
 #include "tarvo/pipe/engine/section/route_section.h"
 
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -7,8 +7,8 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -4,8 +4,8 @@
 
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"

@@ -3,9 +3,9 @@
 // end on one (the following pit dropped at a pit, or put where the route meets a pipe).
 #include "tarvo/rack/box/box_route_drag.h"
 
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/palette_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_slope_levels.h"

@@ -2,7 +2,7 @@
 // dialog over them, one at a time.
 #include "tarvo/rack/box/box_slope_dialog.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -3,10 +3,10 @@
 #include "tarvo/rack/box/box_slope_dialog.h"
 
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/display_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_slope_levels.h"
 #include "tarvo/rack/box/box_slope_texts.h"

@@ -1,12 +1,12 @@
 // Reading and writing the levels of a box route's pipes and pits for the slope dialog.
 #include "tarvo/rack/box/box_slope_levels.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/route_watch.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/piece_replace.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_slope_values.h"
 
 #include "hostutil/xdata_core.h"

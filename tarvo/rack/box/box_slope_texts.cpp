@@ -2,11 +2,11 @@
 // of the previous pipe's texts, and their erasing.
 #include "tarvo/rack/box/box_slope_texts.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/app/section/size_anno_text.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/section/size_anno_text.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_slope_levels.h"
 #include "tarvo/rack/box/box_slope_values.h"
 

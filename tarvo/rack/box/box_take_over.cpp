@@ -3,7 +3,7 @@
 #include "tarvo/rack/box/box_view.h"
 
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view_ids.h"
 

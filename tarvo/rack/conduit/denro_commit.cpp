@@ -5,11 +5,11 @@
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/common/piece_refit.h"
 

@@ -3,11 +3,11 @@
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/conduit/denro_view.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"

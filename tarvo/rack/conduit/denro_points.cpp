@@ -7,9 +7,9 @@
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/connection_queries.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"

@@ -5,7 +5,7 @@
 #include "tarvo/rack/conduit/denro_view.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "hostutil/drag/drag.h"

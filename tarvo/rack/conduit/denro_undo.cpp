@@ -3,8 +3,8 @@
 #include "tarvo/rack/conduit/denro_engine.h"
 #include "tarvo/rack/conduit/denro_view.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_geometry_rules.h"

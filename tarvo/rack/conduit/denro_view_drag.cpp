@@ -5,7 +5,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/conduit/denro_engine.h"

@@ -6,7 +6,7 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"

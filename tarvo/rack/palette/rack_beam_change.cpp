@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_route_commands.h"

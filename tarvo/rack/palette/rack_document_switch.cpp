@@ -10,7 +10,7 @@
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"

@@ -1,7 +1,7 @@
 // The cable-rack route commands besides the drawing command.
 #include "tarvo/rack/palette/rack_route_commands.h"
 
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_drag.h"

@@ -10,7 +10,7 @@
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/app/shared/pick_routines.h"
+#include "tarvo/common/routines/pick_routines.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"
@@ -20,7 +20,7 @@
 #include "tarvo/rack/palette/rack_slope_buttons.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"

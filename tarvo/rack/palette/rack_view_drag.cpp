@@ -2,7 +2,7 @@
 #include "tarvo/rack/palette/rack_view_drag.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"

@@ -13,7 +13,7 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_piece_rebuild.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

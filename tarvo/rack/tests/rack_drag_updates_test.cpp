@@ -10,7 +10,7 @@
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_palette_view.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"

@@ -13,7 +13,7 @@
 #include "tarvo/duct/tests/group_list_builder.h"
 #include "tarvo/rack/rack_fitting_generators.h"
 #include "tarvo/rack/rack_fitting_state.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -3,7 +3,7 @@
 #include "tarvo/rack/rack_riser_stack.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include <algorithm>

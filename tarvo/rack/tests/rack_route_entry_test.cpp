@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "rack_linked_fixture.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "host/base/numbers.h"

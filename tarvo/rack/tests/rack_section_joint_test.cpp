@@ -7,7 +7,7 @@
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/para_record.h"

@@ -4,7 +4,7 @@
 #include "tarvo/rack/rack_route_queries.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

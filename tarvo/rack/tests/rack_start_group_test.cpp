@@ -7,7 +7,7 @@
 
 #include "rack_linked_fixture.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/linked/linked_records.h"
 
 #include "host/editor/document.h"

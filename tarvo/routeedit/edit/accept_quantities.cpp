@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 

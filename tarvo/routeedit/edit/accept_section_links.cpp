@@ -1,11 +1,11 @@
 // The plan side of a route edit accepted in a section drawing.
 #include "tarvo/routeedit/edit/accept_section_links.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/plan_twin.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/edit/accept_settle_links.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_point_services.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

@@ -5,7 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/routeedit/edit/rebuild/block_realign.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

@@ -3,11 +3,11 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/files.h"
 #include "kxcomn/data/attribute_data.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 

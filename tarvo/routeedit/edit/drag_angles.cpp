@@ -10,11 +10,11 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"

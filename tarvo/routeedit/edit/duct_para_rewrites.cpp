@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/part_lookups.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/duct/core/wiring_links.h"
 
 #include "host/base/format.h"
 

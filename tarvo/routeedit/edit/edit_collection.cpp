@@ -9,7 +9,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/connected_parts.h"
 #include "tarvo/routeedit/edit/drag_angles.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"

@@ -11,7 +11,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"
 

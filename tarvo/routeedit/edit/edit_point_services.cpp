@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -13,7 +13,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
 

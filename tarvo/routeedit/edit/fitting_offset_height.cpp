@@ -4,7 +4,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "kxcomn/data/route/part_properties.h"
 

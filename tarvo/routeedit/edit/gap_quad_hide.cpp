@@ -1,7 +1,7 @@
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
 
 #include "ductform/model/entity_model.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 
 #include <algorithm>
 #include <iterator>

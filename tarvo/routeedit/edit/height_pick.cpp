@@ -3,10 +3,10 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/support_heights.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/duct/core/support_heights.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/routeedit/route_height_pick.h"
+#include "tarvo/common/routines/route_height_pick.h"
 
 #include "hostutil/files.h"
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 

@@ -3,11 +3,11 @@
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 #include "tarvo/routeedit/edit/model_services.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"

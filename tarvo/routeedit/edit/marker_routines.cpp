@@ -4,7 +4,7 @@
 
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"

@@ -6,10 +6,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/status.h"
 #include "host/base/text.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/parallel_wiring_model.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/wire_group_ends.h"

@@ -10,7 +10,7 @@
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 
 #include "host/base/text.h"
 

@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/piece/piece_rebuild.h"

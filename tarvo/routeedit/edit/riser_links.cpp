@@ -6,15 +6,15 @@
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
-#include "tarvo/routeedit/edit/route_services.h"
+#include "tarvo/common/routines/route_services.h"
 
 #include <algorithm>
 

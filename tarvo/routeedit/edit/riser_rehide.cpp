@@ -5,11 +5,11 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 

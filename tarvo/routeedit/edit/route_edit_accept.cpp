@@ -5,7 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/flex/kduct_engine_values.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/routeedit/edit/accept_linked_part.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"

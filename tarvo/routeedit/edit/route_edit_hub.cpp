@@ -9,7 +9,7 @@
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

@@ -1,8 +1,8 @@
 // Section and 3D view refresh after a route edit.
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
 
-#include "tarvo/app/section/section_updates.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/section_follow.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 
@@ -26,7 +26,7 @@ void Refresh(const host::ObjectIdList& parts, const host::ObjectIdList& pieces,
     Append(sections, parts);
     if (extra != nullptr)
         Append(sections, *extra);
-    KxceComn_UpdateWithSections(sections);
+    tarvo::UpdateLinkedSections(sections);
 
     host::ObjectIdList shown = parts;
     Append(shown, pieces);

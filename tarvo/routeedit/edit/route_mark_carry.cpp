@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/route_mark_carry.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/run_merge.h"
 

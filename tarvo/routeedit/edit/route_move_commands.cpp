@@ -1,12 +1,12 @@
 // The route-move commands around the route edit's entry.
 #include "tarvo/routeedit/edit/route_move_commands.h"
 
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/routeedit/edit/handed_point.h"
 #include "tarvo/routeedit/edit/route_edit_entry.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"

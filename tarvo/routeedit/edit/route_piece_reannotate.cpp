@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/annotation/duct_note_settings.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"

@@ -6,9 +6,9 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_lookups.h"
-#include "tarvo/app/shared/connection_queries.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/connection_queries.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/part_queries.h"

@@ -1,7 +1,7 @@
 // The hidden-line breaks under the wiring around a part.
 #include "tarvo/routeedit/edit/wiring_rehide.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/common/hide/hide_settings.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 #include "tarvo/routeedit/hidden/hide_revival.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

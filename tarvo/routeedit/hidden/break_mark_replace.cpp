@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/hidden/break_mark_replace.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

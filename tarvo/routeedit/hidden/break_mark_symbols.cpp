@@ -4,8 +4,8 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/route_polygons.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/block_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/block_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 
 #include "hostutil/blocks.h"

@@ -1,12 +1,12 @@
 // The hidden-line marks drawn into a route piece's block, and the mark type in use.
 #include "tarvo/routeedit/hidden/hide_marks.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/hide_settings_store.h"
 
 #include "hostutil/xdata_core.h"

@@ -1,8 +1,8 @@
 // Picks of program entities and the upper/lower hiding by hand.
 #include "tarvo/routeedit/hidden/hide_picks.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

@@ -1,7 +1,7 @@
 // The rectangles of the hidden-line commands and their drags.
 #include "tarvo/routeedit/hidden/hide_rectangle.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_settings.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"

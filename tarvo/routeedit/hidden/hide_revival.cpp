@@ -3,11 +3,11 @@
 
 #include "tarvo/annotation/annotation_selection.h"
 #include "tarvo/common/hide/hide_settings.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"

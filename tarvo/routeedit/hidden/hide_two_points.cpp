@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/hidden_stretch_quads.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"

@@ -1,15 +1,15 @@
 // The pairs of KX_ROOT_HIDE.
 #include "tarvo/routeedit/hidden/route_hide.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_settings.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/hide/part_outline.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/hidden/break_mark_placement.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 

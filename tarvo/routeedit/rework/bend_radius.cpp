@@ -7,7 +7,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/equipment/implied_selection.h"
 #include "tarvo/pipe/commands/pipe_change.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/part_classes.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/rework_pick.h"
@@ -17,7 +17,7 @@
 #include "tarvo/routeedit/rework/route_highlight.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/wiring/wiring_bend_radius.h"
 
 #include "hostutil/commands_core.h"

@@ -6,7 +6,7 @@
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

@@ -1,13 +1,13 @@
 // The equipment move's command: its picks, their messages and the move set's lifetime.
 #include "tarvo/routeedit/rework/equipment_route_move.h"
 
-#include "tarvo/app/shared_routines.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/route/route_groups.h"
 

@@ -2,9 +2,9 @@
 // the views and hidden lines brought up to date.
 #include "tarvo/routeedit/rework/equipment_route_move.h"
 
-#include "tarvo/app/hide/auto_hide.h"
+#include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/drag_move_step.h"
 #include "tarvo/routeedit/edit/duct_para_rewrites.h"
 #include "tarvo/routeedit/edit/rebuild/hidden_line_bookkeeping.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
 
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 
 #include "kxcomn/data/route/connected_parts.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/part_heights.h"

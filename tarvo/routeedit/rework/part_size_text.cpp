@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/part_size_text.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/rework/number_texts.h"
 

@@ -10,7 +10,7 @@
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/routeedit/edit/part_queries.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

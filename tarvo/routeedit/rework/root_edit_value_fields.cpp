@@ -3,9 +3,9 @@
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/shared/attribute_routines.h"
+#include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/bend_radius_list.h"
 #include "tarvo/pipe/preview/preview_tables.h"
 #include "tarvo/routeedit/rework/part_size_text.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/root_edit_value_settings.h"
 
 #include "kxcomn/data/settings.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
 

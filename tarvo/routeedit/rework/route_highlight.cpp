@@ -1,7 +1,7 @@
 // Route parts highlighted with their 3D blocks.
 #include "tarvo/routeedit/rework/route_highlight.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 
 #include "host/db/block_record.h"

@@ -18,7 +18,7 @@
 #include "tarvo/routeedit/rework/search_part_record.h"
 #include "tarvo/routeedit/rework/stand_run_trim.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"

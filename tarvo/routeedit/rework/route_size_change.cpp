@@ -25,7 +25,7 @@
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
 #include "tarvo/routeedit/rework/route_size_change_stretch.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands_core.h"
 

@@ -3,9 +3,9 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/plane_document_frame.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/rework/symbol_code_lists.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document_manager.h"

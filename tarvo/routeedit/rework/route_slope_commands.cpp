@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_slope_commands.h"
 
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/rework/route_slope_dialogs.h"

@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/rework/route_slope_dialogs.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/app/setup/change_queue_3d.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/change_queue_3d.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/slope_values.h"
 #include "tarvo/routeedit/rework/number_texts.h"
 #include "tarvo/routeedit/rework/route_slope_lump.h"

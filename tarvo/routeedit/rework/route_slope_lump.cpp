@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/rework/route_slope_lump.h"
 
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/slope_values.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/rework/route_slope_values.h"

@@ -1,9 +1,9 @@
 // The numbers of the slope commands, read from the parts' attributes and length points.
 #include "tarvo/routeedit/rework/route_slope_values.h"
 
-#include "tarvo/app/shared/connection_queries.h"
+#include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_walk.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 #include "tarvo/routeedit/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/side_parts_walk.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/connect_blocks.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "host/db/database.h"

@@ -16,8 +16,8 @@
 #include "tarvo/pipe/common/material_table.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
 
 #include "host/base/numbers.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_3d_objects.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/duct_number_text.h"
 
 #include "hostutil/files.h"

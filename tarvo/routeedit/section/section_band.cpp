@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_band.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/selection_data.h"
 
 #include "host/base/numbers.h"

@@ -5,7 +5,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/prog_part_block.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/paths.h"

@@ -6,9 +6,9 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/app/hide/hide_cutting.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/common/hide/hide_cutting.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

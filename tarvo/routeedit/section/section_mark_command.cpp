@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "host/base/format.h"

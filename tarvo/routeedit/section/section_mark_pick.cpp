@@ -4,7 +4,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/routeedit/section/section_marks.h"
 

@@ -3,7 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/section/section_groups.h"

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_part_filters.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 

@@ -4,9 +4,9 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "host/base/format.h"

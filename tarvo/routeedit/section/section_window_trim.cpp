@@ -4,7 +4,7 @@
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

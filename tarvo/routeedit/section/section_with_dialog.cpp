@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"

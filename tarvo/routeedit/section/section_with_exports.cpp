@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/section/section_with_exports.h"
 
 #include "tarvo/routeedit/section/nozzle_sections.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "host/base/result.h"

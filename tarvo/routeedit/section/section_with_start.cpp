@@ -3,7 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
 #include "host/base/format.h"

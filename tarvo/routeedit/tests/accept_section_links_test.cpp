@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/accept_section_links.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"
 #include "host/editor/document.h"

@@ -5,7 +5,7 @@
 // inside.
 #include "tarvo/routeedit/hidden/area_revival.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 #include "tarvo/routeedit/hidden/hide_rectangle.h"

@@ -2,7 +2,7 @@
 // stands for, and an unsloped bend is left for the plan drawing without a dialog.
 #include "tarvo/routeedit/rework/bend_radius.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/tests/bend_radius_parts.h"

@@ -3,7 +3,7 @@
 // whole or a break mark is already there.
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/pipe/common/piece_replace.h"

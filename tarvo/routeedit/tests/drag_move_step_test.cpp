@@ -5,10 +5,10 @@
 #include "tarvo/routeedit/edit/drag_move_step.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tools/testing/near_expect.h"
 #include "tarvo/routeedit/edit/drag_keywords.h"

@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/rework/duct_run_collect.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/app/script_runner.h"
 

@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/edit_end_bookkeeping.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

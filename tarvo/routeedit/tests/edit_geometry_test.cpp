@@ -1,5 +1,5 @@
 // Distance from a line, the segment lengthened at both ends and the one-number record.
-#include "tarvo/routeedit/edit/edit_geometry.h"
+#include "tarvo/common/routines/edit_geometry.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

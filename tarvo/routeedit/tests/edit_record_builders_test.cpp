@@ -9,7 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/parts/fitting_shape_change.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"

@@ -1,5 +1,5 @@
 // The rotation and "SA:" slope element of a programmed double-line elbow in section, by view.
-#include "tarvo/routeedit/section/elbow_section_slope.h"
+#include "tarvo/pipe/common/elbow_section_slope.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/edit/end_checks.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
 

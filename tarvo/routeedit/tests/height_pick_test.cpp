@@ -3,8 +3,8 @@
 #include "tarvo/routeedit/edit/height_pick.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/shared/pick_routines.h"
-#include "tarvo/app/shared/support_heights.h"
+#include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/duct/core/support_heights.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "hostutil/xdata_core.h"

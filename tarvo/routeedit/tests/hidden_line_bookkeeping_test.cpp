@@ -2,7 +2,7 @@
 // move and redone after it, each crossing route once, the moved part itself last.
 #include "tarvo/routeedit/edit/rebuild/hidden_line_bookkeeping.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include <gtest/gtest.h>

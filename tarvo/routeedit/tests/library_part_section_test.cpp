@@ -2,13 +2,13 @@
 // table picks, or drawn by the parametric builder in the view facing the section.
 #include "tarvo/routeedit/section/library_part_section.h"
 
-#include "tarvo/app/modified_pieces.h"
-#include "tarvo/app/progparts/param_part_draw.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/modified_pieces.h"
+#include "tarvo/common/progparts/param_part_draw.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/linked_section_table.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

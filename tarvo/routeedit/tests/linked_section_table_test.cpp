@@ -1,13 +1,13 @@
 // The linked-section tables of the system folder: exact and nearest rows, the 45-degree retry,
 // rows cut short, the route-parts table of the nozzle-plane mode and the kept rows, read again
 // when the file changes.
-#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/pipe/common/linked_section_table.h"
 
-#include "tarvo/app/progparts/prog_parts_record.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/pipe/common/pipe_root.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/common/routines/pipe_root.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "host/db/dictionary.h"
 #include "host/db/group.h"

@@ -7,7 +7,7 @@
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

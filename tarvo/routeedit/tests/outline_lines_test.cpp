@@ -7,7 +7,7 @@
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/edit/rebuild/polyline_line_group.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "ductform/geom/point_in_outline.h"

@@ -4,7 +4,7 @@
 // hidden at the height the carry hands over.
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/plugin_settings.h"
 
 #include "tarvo/app/tests/hide_fixture.h"

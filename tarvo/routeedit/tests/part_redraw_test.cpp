@@ -3,12 +3,12 @@
 // piece, the refresh after a host command, and the mode a drag hands in.
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/annotation/route_sign_switches.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/tests/drawn_marks.h"
 #include "tarvo/duct/core/route_group_ops.h"

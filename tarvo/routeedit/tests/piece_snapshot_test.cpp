@@ -3,7 +3,7 @@
 // gap points a hidden-line cut leaves and the rule that keeps gap points on the piece's axis.
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/part_axis_filter.h"

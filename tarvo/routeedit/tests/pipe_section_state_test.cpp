@@ -1,7 +1,7 @@
 // The pipe section engine's shared state: the view services, the plan-to-section map, the $P04
 // offset, the snap of section blocks to a part's 3D angle and the nozzle modes of the
 // section-with body.
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"

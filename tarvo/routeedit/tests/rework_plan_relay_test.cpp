@@ -3,7 +3,7 @@
 // over to the plan by the section's view letter.
 #include "tarvo/routeedit/rework/rework_plan_relay.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 

@@ -9,7 +9,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_texts.h"
-#include "tarvo/app/shared_routines.h"
+#include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/edit/elbow_run_edit.h"

@@ -2,7 +2,7 @@
 // the reformatting of a left entry, the same dialog run again after 高, and a picture per mode.
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/routines/bend_radius_list.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"

@@ -6,8 +6,8 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/database_reactor.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/records/program_blocks.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"

@@ -5,7 +5,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"

@@ -7,7 +7,7 @@
 
 #include "tarvo/common/routines/three_piece_run.h"
 
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/entities/line.h"

@@ -2,7 +2,7 @@
 // any change or dialog, and the plan's run of the command takes it without a second pick.
 #include "tarvo/routeedit/rework/route_height_rework.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"

@@ -3,7 +3,7 @@
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 
 #include "host/db/block_record.h"

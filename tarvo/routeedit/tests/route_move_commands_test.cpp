@@ -4,9 +4,9 @@
 #include "tarvo/routeedit/edit/route_move_commands.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
 #include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 #include "tarvo/routeedit/tests/section_of_new_plan.h"

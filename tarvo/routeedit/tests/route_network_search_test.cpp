@@ -5,7 +5,7 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/editor/command_line.h"

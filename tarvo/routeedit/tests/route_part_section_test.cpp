@@ -2,10 +2,10 @@
 // order.
 #include "tarvo/routeedit/section/route_part_section.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
-#include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/linked_section_table.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 
 #include "hostutil/xdata_core.h"
 

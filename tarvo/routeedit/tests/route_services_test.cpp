@@ -1,5 +1,5 @@
 // Version numbers by route kind and the symbol-scale test.
-#include "tarvo/routeedit/edit/route_services.h"
+#include "tarvo/common/routines/route_services.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

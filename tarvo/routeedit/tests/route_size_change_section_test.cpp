@@ -4,7 +4,7 @@
 // parts; a section part whose plan part is sloped is refused.
 #include "tarvo/routeedit/rework/route_size_change.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/rework/rework_relay.h"

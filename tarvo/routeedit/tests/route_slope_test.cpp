@@ -9,7 +9,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

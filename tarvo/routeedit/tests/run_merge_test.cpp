@@ -3,7 +3,7 @@
 // the gaps of both; nothing unless route symbols are kept or the route succeeds.
 #include "tarvo/routeedit/edit/rebuild/run_merge.h"
 
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 

@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
 #include "tarvo/app/tests/hide_fixture.h"

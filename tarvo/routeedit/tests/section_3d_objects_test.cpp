@@ -5,9 +5,9 @@
 
 #include "aec_member_test_entity.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/routeedit/section/pipe_section_engine.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

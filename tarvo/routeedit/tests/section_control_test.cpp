@@ -1,6 +1,6 @@
 // The section controller's records: finding the plan of a document and adding plans and sections
 // with their per-section fields.
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

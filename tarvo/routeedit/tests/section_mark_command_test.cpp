@@ -3,10 +3,10 @@
 // linked, and KX_SECTION_WITH queued.
 #include "tarvo/routeedit/section/section_mark_command.h"
 
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "hostutil/drag/drag.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/routeedit/section/section_marks.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 // from the shipped mark drawings, and the pair records and group that tie them together.
 #include "tarvo/routeedit/section/section_marks.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "hostutil/xdata_core.h"

@@ -1,7 +1,7 @@
 // Test set-up of a section drawing: the document becomes section "A" of a new plan document.
 #pragma once
 
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"

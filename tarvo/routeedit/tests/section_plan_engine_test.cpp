@@ -6,12 +6,12 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/hide_fixture.h"
-#include "tarvo/routeedit/section/linked_section_table.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/linked_section_table.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 

@@ -3,12 +3,12 @@
 // the mark scale over the drawing scale; cancelling keeps the pieces and leaves no view block.
 #include "tarvo/routeedit/section/section_view_placement.h"
 
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "host/db/block_record.h"

@@ -4,17 +4,17 @@
 // view placed where the user points, ducts handed to the duct unit.
 #include "tarvo/routeedit/section/section_with_plan.h"
 
-#include "tarvo/routeedit/section/linked_section_table.h"
+#include "tarvo/pipe/common/linked_section_table.h"
 #include "tarvo/routeedit/section/nozzle_sections.h"
-#include "tarvo/routeedit/section/pipe_section_state.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/routeedit/section/section_marks.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 #include "tarvo/routeedit/section/section_with_exports.h"
 
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -3,7 +3,7 @@
 // OK and 生成（記号） say how the section is made; cancel ends.
 #include "tarvo/routeedit/section/section_with_start.h"
 
-#include "tarvo/routeedit/section/pipe_section_state.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
 #include "tarvo/common/settings_access.h"

@@ -2,7 +2,7 @@
 // linked plan part while the section size-change mode is on.
 #include "tarvo/routeedit/part_symbol_code.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/routeedit/rework/route_search_switches.h"
 

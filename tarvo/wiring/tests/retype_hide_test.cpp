@@ -3,7 +3,7 @@
 // above is cut under it once; with the switch off no hidden-line pass runs.
 #include "hide_fixture.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/wiring_kind.h"
+#include "tarvo/wiring/wiring_kind.h"
 
 #include "host/base/text.h"
 

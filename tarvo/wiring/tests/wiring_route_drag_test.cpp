@@ -6,7 +6,7 @@
 // Escape still groups what was drawn, a route over a corner to equipment with end symbols keeps
 // the corner's bend and stops at the symbol, and the drag's option keywords act only with an arc.
 #include "route_drawing_fixture.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"

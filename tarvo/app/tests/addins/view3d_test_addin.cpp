@@ -4,7 +4,7 @@
 // with the 3D part fields of the records that carry them.
 // Copied under other file names it stands in for any listed ARX or DBX module; loaded as the
 // double-click module it adds that module's command KXDCLK, which prints its name.
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"

@@ -27,7 +27,7 @@
 #include "tarvo/duct/flex/kduct_drag_setup.h"
 #include "tarvo/duct/flex/kduct_view.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"

@@ -16,7 +16,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"

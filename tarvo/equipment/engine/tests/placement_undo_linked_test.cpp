@@ -3,7 +3,7 @@
 // again afterwards with its drawing the working one, and the section drawing is not left locked.
 #include "tarvo/equipment/engine/placement_undo.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 

@@ -6,7 +6,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"

@@ -21,7 +21,7 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

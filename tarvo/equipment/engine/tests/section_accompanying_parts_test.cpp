@@ -3,8 +3,8 @@
 // others are linked both ways with the partner's plan position on the section side.
 #include "tarvo/equipment/engine/section_accompanying_parts.h"
 
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 

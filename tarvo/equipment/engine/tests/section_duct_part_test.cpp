@@ -1,7 +1,7 @@
 // A duct fitting placed from the palette on a duct shown in a section drawing: the plan part is
 // the parts dialog's fitting drawn in the plan view the section-route table gives, or, at a slant
 // the table has no view for, in the view of the side it faces; the plan duct is cut at it.
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_part_state.h"

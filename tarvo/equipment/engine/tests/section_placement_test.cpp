@@ -4,7 +4,7 @@
 // plan part that cannot be made takes the placement back to its undo mark with a message.
 #include "tarvo/equipment/engine/section_placement.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"

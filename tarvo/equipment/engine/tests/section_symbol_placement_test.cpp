@@ -7,7 +7,7 @@
 #include "tarvo/equipment/engine/route_insertion.h"
 #include "tarvo/equipment/engine/section_symbol_marker.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/equipment/engine/tests/piece_note_texts.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"

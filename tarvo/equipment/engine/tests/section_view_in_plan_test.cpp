@@ -3,7 +3,7 @@
 // the drawing-scale formula with the section piece's end heights; both pipes are cut and linked.
 #include "tarvo/equipment/engine/section_placement.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/equipment/engine/tests/placement_test_parts.h"
 

@@ -12,7 +12,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/section/section_makers.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
@@ -32,7 +32,7 @@
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"

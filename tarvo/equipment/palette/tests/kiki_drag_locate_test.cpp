@@ -7,7 +7,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"

@@ -16,7 +16,7 @@
 #include "tarvo/equipment/palette/kiki_rect_drag.h"
 #include "tarvo/equipment/palette/kiki_tower_preview.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/file_open_count.h"
 #include "host/base/modules.h"

@@ -6,7 +6,7 @@
 #include "tarvo/equipment/palette/kiki_records.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
 

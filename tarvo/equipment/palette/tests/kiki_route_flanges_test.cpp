@@ -8,7 +8,7 @@
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_composite_split.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"

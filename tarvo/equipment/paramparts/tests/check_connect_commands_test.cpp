@@ -3,12 +3,12 @@
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/partner_document.h"
+#include "tarvo/common/section/partner_document.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/connect_marks.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/block_record.h"

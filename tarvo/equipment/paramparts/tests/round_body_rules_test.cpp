@@ -6,7 +6,7 @@
 #include "partgeom/kit/figures.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
-#include "tarvo/app/progparts/param_part_draw.h"
+#include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 

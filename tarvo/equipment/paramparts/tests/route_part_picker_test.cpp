@@ -4,8 +4,8 @@
 // their folders refused, and Cancel leaving everything as it was.
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 
-#include "tarvo/annotation/annotation_settings.h"
-#include "tarvo/app/modified_pieces.h"
+#include "tarvo/common/annotation_settings.h"
+#include "tarvo/common/modified_pieces.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/equipment/paramparts/route_part_selection.h"

@@ -7,12 +7,12 @@
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/section/section_updates.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/section/section_follow.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/plugin_lists.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -90,7 +90,7 @@ private:
         if (moved.empty())
             return;
         host::ObjectIdList forSections = moved;
-        KxceComn_UpdateWithSections(forSections);
+        tarvo::UpdateLinkedSections(forSections);
         host::ObjectIdList for3d = moved;
         KxceComn_Draw3DList(for3d, 2, 1);
     }

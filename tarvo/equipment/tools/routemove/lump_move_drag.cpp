@@ -7,11 +7,11 @@
 #include "tarvo/equipment/tools/routemove/lump_route_following.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/routines/display_routines.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/duct/core/wiring_links.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"

@@ -6,8 +6,8 @@
 #include "tarvo/equipment/tools/routemove/lump_move_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/app/shell/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/rack_piece_drawers.h"

@@ -5,9 +5,9 @@
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
 #include "tarvo/common/entity_reactor_data.h"
-#include "tarvo/app/route_watch.h"
-#include "tarvo/app/shared/wiring_links.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/duct/core/wiring_links.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"

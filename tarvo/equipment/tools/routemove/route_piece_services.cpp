@@ -1,7 +1,7 @@
 // Duplicating, classifying, restyling and showing route pieces and part blocks.
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 
-#include "tarvo/app/shared/block_routines.h"
+#include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/entities.h"

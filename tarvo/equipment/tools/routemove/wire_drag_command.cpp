@@ -14,9 +14,9 @@
 
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/routines/plugin_lists.h"
-#include "tarvo/app/shell/drawing_aid_dialog.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

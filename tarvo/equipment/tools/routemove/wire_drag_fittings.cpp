@@ -1,8 +1,8 @@
 // New bend fittings of the wiring drag move and their programmed-bend records.
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"
 
-#include "tarvo/app/progparts/prog_part_builder.h"
-#include "tarvo/app/shell/fitting_accessors.h"
+#include "tarvo/pipe/common/prog_part_builder.h"
+#include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/wiring/wiring_fillet.h"
 

@@ -1,7 +1,7 @@
 // Direction snapping and the leg geometry of the wiring drag move's steps.
 #include "tarvo/equipment/tools/routemove/wire_drag_geometry.h"
 
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/numeric_helpers.h"

@@ -1,6 +1,6 @@
 // The candidates of a level joint: the 3D slope elbow, the level bend, the branch tee, the cross,
 // the plain-joint pieces and the angle elbows of the route-angle step.
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"

@@ -2,12 +2,12 @@
 // reducer with the route-mark piece and the zero-length line the commit joins it by.
 #include "hostutil/drag/drag.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/entity_kinds.h"
 #include "tarvo/pipe/engine/fittings/part_block_layers.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

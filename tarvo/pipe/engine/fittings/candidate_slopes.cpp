@@ -3,7 +3,7 @@
 // slope table.
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/part_tables.h"

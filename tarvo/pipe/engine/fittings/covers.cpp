@@ -7,10 +7,10 @@
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 
-#include "tarvo/app/progparts/prog_parts_record.h"
-#include "tarvo/app/shared/wiring_links.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/prog_parts_record.h"
+#include "tarvo/duct/core/wiring_links.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

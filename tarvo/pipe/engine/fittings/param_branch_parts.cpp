@@ -7,7 +7,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/material_table.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/entities_core.h"

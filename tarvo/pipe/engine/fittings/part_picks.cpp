@@ -3,8 +3,8 @@
 
 #include "tarvo/pipe/engine/part_kinds.h"
 
-#include "tarvo/pipe/common/pipe_root.h"
-#include "tarvo/app/shared/wiring_links.h"
+#include "tarvo/common/routines/pipe_root.h"
+#include "tarvo/duct/core/wiring_links.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "hostutil/commands.h"

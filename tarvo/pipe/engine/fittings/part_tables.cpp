@@ -1,6 +1,6 @@
 // Fitting folders by material and size, and the nipple table.
 #include "tarvo/pipe/engine/fittings/part_tables.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

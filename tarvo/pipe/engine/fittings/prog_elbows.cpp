@@ -6,7 +6,7 @@
 #include "tarvo/pipe/engine/fittings/param_branch_parts.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 
-#include "tarvo/app/progparts/prog_part_builder.h"
+#include "tarvo/pipe/common/prog_part_builder.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"
 

@@ -1,7 +1,7 @@
 // Plan points and plan counterparts of linked section parts.
 #include "tarvo/pipe/engine/fittings/section_counterparts.h"
 
-#include "tarvo/app/section/plan_links.h"
+#include "tarvo/common/section/plan_links.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_upkeep.h"

@@ -1,8 +1,8 @@
 // The end of a slope class.
 #include "tarvo/pipe/engine/fittings/slope_class_end.h"
 
-#include "tarvo/app/prog_part_block.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/pipe/common/prog_part_block.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "kxcomn/data/attribute_data.h"
 

@@ -9,7 +9,7 @@
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/routeedit/edit/rebuild/piece_capture.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

@@ -5,11 +5,11 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/gap_quad_hide.h"
 #include "tarvo/routeedit/edit/marker_routines.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/commands.h"
 

@@ -5,7 +5,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

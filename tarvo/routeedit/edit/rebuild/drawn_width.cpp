@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/rebuild/gap_point_drop.h"
 
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 void DropGapPointsOnPartAxis(host::ObjectId part, std::vector<host::Point3d>& points)
 {

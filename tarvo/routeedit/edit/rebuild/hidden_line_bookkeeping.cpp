@@ -1,8 +1,8 @@
 // The undo-move-redo protocol of hidden lines around moving parts.
 #include "tarvo/routeedit/edit/rebuild/hidden_line_bookkeeping.h"
 
-#include "tarvo/app/hide/auto_hide.h"
-#include "tarvo/app/hide/hide_undo.h"
+#include "tarvo/common/hide/auto_hide.h"
+#include "tarvo/common/hide/hide_undo.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -3,14 +3,14 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/annotation/annotation_settings.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/routeedit/edit/rebuild/missing_notes.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
-#include "tarvo/pipe/common/pipe_common.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/edit/rebuild/polyline_line_group.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/pipe/common/pipe_root.h"
+#include "tarvo/common/routines/pipe_root.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

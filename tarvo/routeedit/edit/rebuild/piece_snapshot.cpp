@@ -10,7 +10,7 @@
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/part_axis_filter.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -2,10 +2,10 @@
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 
 #include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/scale_change.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/outline_lines.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"

@@ -2,15 +2,15 @@
 #include "tarvo/routeedit/edit/rebuild/slope_elbow_rehide.h"
 
 #include "hostutil/xdata_core.h"
-#include "tarvo/app/hide/hide_cutting.h"
+#include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/flex_duct_part.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/route_kind_lookups.h"
-#include "tarvo/routeedit/route_edit_shared.h"
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

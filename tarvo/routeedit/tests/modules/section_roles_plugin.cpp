@@ -4,7 +4,7 @@
 // plan of a label, and KXTEST_SEC_ROLES prints, for every open drawing, what the controller
 // answers about it, one "KXTEST_SEC" line per fact.
 #include "tarvo/app/tests/modules/test_command_module.h"
-#include "tarvo/routeedit/section/section_control.h"
+#include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
 #include "host/db/database.h"

@@ -12,7 +12,7 @@
 #include "route_drawing_fixture.h"
 #include "route_piece_test_reads.h"
 #include "tarvo/common/hide/hide_settings.h"
-#include "tarvo/app/setup/change_queue_3d.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
 #include "tarvo/equipment/tools/routemove/wire_drag_fittings.h"

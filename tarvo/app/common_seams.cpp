@@ -1,0 +1,21 @@
+// The registries of the shared routines, filled with the engines' and the shell's routines.
+#include "tarvo/app/common_seams.h"
+
+#include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/app/section/section_updates.h"
+#include "tarvo/common/progparts/param_part_draw.h"
+#include "tarvo/common/section/section_follow.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/equipment/paramparts/param_dispatch.h"
+#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/common/routines/route_services.h"
+#include "tarvo/routeedit/hidden/joint_keeping_undo.h"
+
+void tarvo::InstallCommonSeams()
+{
+    RegisterSectionFollow({&KxceComn_UpdateWithSections, &KxceComn_MakeObjectSections});
+    SetDuctHatchRedraw(&UpdateDuctHatch);
+    SetJointKeepingUndo(&routeedit::UndoHideRedrawnBetweenJoints);
+    SetDuctVersionReader(&DuctCore_GetVsNo);
+    progparts::SetParamPartDispatcher(&paramparts::DrawParamPart);
+}

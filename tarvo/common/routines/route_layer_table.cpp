@@ -1,0 +1,121 @@
+// The route-layer table and the layer and colour of a kind path.
+#include "tarvo/common/routines/route_layer_table.h"
+
+#include "tarvo/common/settings_access.h"
+
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+constexpr std::size_t kRouteLayerColumns = 7;
+constexpr wchar_t kRouteLayerSection[] = L"環境設定";
+constexpr wchar_t kRouteLayerKey[] = L"経路画層";
+constexpr wchar_t kRouteLayerLeft[] = L"; routes keep the current layer";
+
+// The route-layer table KxConfig.ini names, in the system folder unless the name holds a folder;
+// nullopt (said once, naming the key) when the key is missing or empty or the path leaves the
+// host root.
+std::optional<std::wstring> RouteLayerTablePath()
+{
+    const std::wstring name = KxComn_readConfig(nullptr, kRouteLayerSection, kRouteLayerKey);
+    const std::wstring where = kxcomn::ConfigFilePath() + L": [" + kRouteLayerSection + L"] " +
+                               kRouteLayerKey + L": ";
+    if (name.empty()) {
+        kxcomn::WarnDataOnce(where + L"missing or empty" + kRouteLayerLeft);
+        return std::nullopt;
+    }
+    if (!host::StaysBelowRoot(name)) {
+        kxcomn::WarnDataOnce(where + L"\"" + name + L"\" leaves the host root" + kRouteLayerLeft);
+        return std::nullopt;
+    }
+    if (name.find_first_of(L"\\/") != std::wstring::npos)
+        return name;
+    return JoinPath(SystemFolder(), name);
+}
+
+// A layer name the drawing can hold: not empty, none of <>/\":;?*|,=` and no control character.
+bool IsDrawableLayerName(const std::wstring& name)
+{
+    if (name.empty())
+        return false;
+    for (const wchar_t c : name)
+        if (c < 0x20 || std::wstring_view(L"<>/\\\":;?*|,=`").find(c) != std::wstring_view::npos)
+            return false;
+    return true;
+}
+
+// The route-layer rows with their line numbers; a table that is missing or holds no row is said
+// once (one that does not read its reader has said), and so is each row that is cut short, names
+// no layer or a kind folder outside the host root, which is passed over.
+std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
+{
+    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
+    if (!rows) {
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(table + L": not found" + kRouteLayerLeft);
+        return {};
+    }
+    if (rows->empty())
+        kxcomn::WarnDataOnce(table + L": no layer row" + kRouteLayerLeft);
+    std::vector<kxcomn::NumberedRow> kept;
+    for (kxcomn::NumberedRow& row : *rows) {
+        const std::wstring at = host::Format(L"%s:%d: ", table, row.line);
+        if (row.fields.size() < kRouteLayerColumns)
+            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed (layer|colour|red|"
+                                                   L"green|blue||kind folder)",
+                                                   static_cast<int>(row.fields.size()),
+                                                   static_cast<int>(kRouteLayerColumns)));
+        else if (!IsDrawableLayerName(row.fields[0]))
+            kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
+                                 L"\" is no layer name");
+        else if (!host::StaysBelowRoot(row.fields[6]))
+            kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
+                                 L"\" leaves the host root");
+        else
+            kept.push_back(std::move(row));
+    }
+    return kept;
+}
+
+}  // namespace
+}  // namespace tarvo
+
+int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color)
+{
+    const auto table = tarvo::RouteLayerTablePath();
+    if (!table)
+        return -1;
+    const std::vector<kxcomn::NumberedRow> numbered = tarvo::RouteLayerRows(*table);
+    for (std::size_t c = kindPath.size(); c >= 1; --c) {
+        // A row's key names a folder: it matches only where a folder of the path ends.
+        const bool folderEnds =
+            c == kindPath.size() || kindPath[c] == L'\\' || kindPath[c - 1] == L'\\';
+        if (!folderEnds)
+            continue;
+        const std::wstring prefix = kindPath.substr(0, c);
+        for (const kxcomn::NumberedRow& numberedRow : numbered) {
+            const host::StringList& row = numberedRow.fields;
+            if (!host::EqualCaseless(prefix, row[6]))
+                continue;
+            layer = row[0];
+            color = host::Color::FromRgb(static_cast<std::uint8_t>(host::WtoI(row[2])),
+                                         static_cast<std::uint8_t>(host::WtoI(row[3])),
+                                         static_cast<std::uint8_t>(host::WtoI(row[4])));
+            color = host::Color::FromIndex(host::WtoI(row[1]));
+            return 0;
+        }
+    }
+    return -1;
+}

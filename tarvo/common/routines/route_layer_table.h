@@ -1,0 +1,15 @@
+// The layer and colour a route takes by its kind path, from the route-layer table: the file
+// named by [環境設定] 経路画層 of KxConfig.ini (a bare name is looked for in the system folder):
+// two header lines, then rows "layer|colour index|red|green|blue|(unused)|kind-path prefix|".
+// Main thread only.
+#pragma once
+
+#include "host/db/color.h"
+
+#include <string>
+
+// The layer and colour for a kind path from the route-layer table: the row whose prefix (column
+// 6, ignoring case) equals the longest leading part of the path that ends where one of its
+// folders ends (a folder "A2" never takes the row of "A"). 0 with layer and colour filled
+// (the colour index of column 1); -1 when no row matches or the table cannot be read.
+int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color);
