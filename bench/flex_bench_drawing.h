@@ -5,7 +5,7 @@
 
 #include "duct_bench_setup.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/database.h"
 #include "host/db/open.h"

@@ -11,7 +11,7 @@
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 
 #include "host/db/database.h"

@@ -5,10 +5,10 @@
 // string-table texts are loaded on the first call and kept.
 #include "bench_targets.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_para_calculator.h"
-#include "tarvo/duct/flex/kduct_para_writers.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_para_calculator.h"
+#include "tarvo/flexduct/kduct/kduct_para_writers.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/params/flex_para_writers.h"
 
 #include <benchmark/benchmark.h>

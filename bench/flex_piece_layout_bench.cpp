@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -6,8 +6,8 @@
 // back to its size after the last preview is removed.
 #include "bench_targets.h"
 #include "flex_bench_drawing.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 
 #include "hostutil/drag/drag.h"

@@ -7,7 +7,7 @@
 #include "bench_targets.h"
 #include "flex_bench_drawing.h"
 #include "hostutil/blocks_core.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
 #include "host/db/block_record.h"

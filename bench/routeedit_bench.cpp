@@ -28,7 +28,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/routeedit/edit/route_edit_accept.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/shared_routines.h"
 
 #include "hostutil/drag/drag.h"

@@ -25,7 +25,7 @@
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/section/section_control.h"

@@ -23,7 +23,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/app/shell/addin_hooks.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/routines/pipe_common.h"

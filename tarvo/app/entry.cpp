@@ -29,7 +29,7 @@
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/connect/height_join_engines.h"
 #include "tarvo/duct/fitting/engine_fitting_calculator.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/duct/linked/plane_counterpart_refresh.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/duct/parts/duct_option_dialog.h"

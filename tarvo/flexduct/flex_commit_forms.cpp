@@ -12,7 +12,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/numbers.h"

@@ -3,9 +3,9 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/drag/connect45_drop.h"
-#include "tarvo/duct/flex/kduct_route_commit.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_route_commit.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_connect_measures.h"
 #include "tarvo/flexduct/core/flex_connect_points.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
@@ -17,7 +17,7 @@
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/flexduct/symbols/flex_angle_routines.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "hostutil/drag/drag.h"
 

@@ -1,8 +1,8 @@
 #include "tarvo/flexduct/flex_finish_pieces.h"
 
-#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/route_line_blocks.h"

@@ -3,7 +3,7 @@
 // Main thread only.
 #pragma once
 
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

@@ -11,8 +11,8 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_legs.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -1,8 +1,8 @@
 // The route core's segment-drag services.
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_paths.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

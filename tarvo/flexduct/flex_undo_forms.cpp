@@ -1,9 +1,9 @@
 // The route core's undo-side services.
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include <cstddef>

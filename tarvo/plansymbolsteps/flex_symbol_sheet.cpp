@@ -2,7 +2,7 @@
 #include "tarvo/plansymbolsteps/flex_symbol_sheet.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 #include "tarvo/flexduct/symbols/flex_level_blocks.h"
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/rack/rack_piece_params.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/text.h"
 

@@ -10,7 +10,7 @@
 #include "tarvo/rack/rack_link_fields.h"
 #include "tarvo/rack/rack_piece_params.h"
 #include "tarvo/rack/rack_section_names.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

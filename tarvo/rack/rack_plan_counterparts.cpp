@@ -34,7 +34,7 @@
 #include "tarvo/rack/rack_route_mark.h"
 #include "tarvo/rack/rack_section_names.h"
 #include "tarvo/rack/rack_view_table.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

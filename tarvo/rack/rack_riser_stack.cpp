@@ -6,7 +6,7 @@
 #include "tarvo/duct/piece/riser_stack.h"
 #include "tarvo/duct/piece/route_heights_notes.h"
 #include "tarvo/rack/rack_piece_kinds.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -15,7 +15,7 @@
 #include "tarvo/rack/rack_piece_params.h"
 #include "tarvo/rack/rack_plan_counterparts.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

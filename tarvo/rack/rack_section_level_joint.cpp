@@ -26,7 +26,7 @@
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_start_group.h"
 #include "tarvo/rack/route_group_merge.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

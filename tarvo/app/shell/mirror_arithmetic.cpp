@@ -1,6 +1,6 @@
 // The record arithmetic of a mirrored duct fitting: the mirror table, the mirrored insertion
 // angle and the sign changes of its offsets.
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"

@@ -5,7 +5,7 @@
 
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/commands.h"

@@ -20,7 +20,7 @@
 #include "tarvo/app/setup/frame_dialog.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/joint_detail_dialog.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/pipe/kpipe_view_template.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/palette/duct_view_template.h"

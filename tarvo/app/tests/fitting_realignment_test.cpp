@@ -3,11 +3,11 @@
 // registered rebuild, and KX_ROTATREVISE over a drawing.
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/core/fitting_accessors.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/duct/params/fitting_kind.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 
 #include "route_drawing_fixture.h"
 

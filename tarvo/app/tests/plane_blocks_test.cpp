@@ -1,6 +1,6 @@
 // Plan objects made from section elements: plane blocks through the program-part builder or a
 // special part, pipe planes, route-mark planes, and the SELV check.
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/common/section/plan_links.h"

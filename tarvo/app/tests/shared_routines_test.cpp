@@ -1,7 +1,7 @@
 // The plug-in's small shared routines: groups and route kinds of parts, points and numbers, the
 // outline entities of an object and program objects in a box.
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/standin/pending_calls.h"

@@ -26,8 +26,8 @@
 #include "tarvo/duct/parts/fitting_shape_change.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/flex_duct_part.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "hostutil/xdata.h"

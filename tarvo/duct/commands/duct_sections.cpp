@@ -10,13 +10,13 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/app/database_reactor.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
@@ -29,7 +29,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/linked_routes.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -203,26 +204,6 @@ bool IsSectionSource(host::ObjectId id)
     return kind == 0 || kind == 2;
 }
 
-void AddLinkedRoutes(host::StringList& handles, const host::ObjectIdList& parts)
-{
-    for (host::ObjectId id : parts) {
-        const std::wstring handle = KxceComn_GetHandleStringById(id);
-        if (!handle.empty() && std::find(handles.begin(), handles.end(), handle) == handles.end())
-            handles.push_back(handle);
-    }
-}
-
-host::ObjectIdList SelectLinkedObjects(bool& cancelled)
-{
-    if (host::Document* doc = SectionCmdCurrentDoc())
-        doc->SetPickFirst({});
-    const host::CodedList filter = {
-        {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
-    const auto set = host::SelectionSet::Select(L"", &filter);
-    cancelled = !set;
-    return set ? set->Ids() : host::ObjectIdList();
-}
-
 void StopPlanWait(const host::WindowHandle& palette)
 {
     (void)host::StopTimer(palette, kPlanWaitTimer);
@@ -341,12 +322,11 @@ void DuctView_MakeLinkedSections()
         return;
     }
     PostActivateToDocument();
-    bool cancelled = false;
-    const host::ObjectIdList selected = SelectLinkedObjects(cancelled);
-    if (cancelled || selected.empty())
+    const auto selected = SelectLinkedObjects(SectionCmdCurrentDoc());
+    if (!selected || selected->empty())
         return;
     host::ObjectIdList kept;
-    for (host::ObjectId id : selected)
+    for (host::ObjectId id : *selected)
         if (IsSectionSource(id))
             kept.push_back(id);
     if (!kept.empty() && !SectionsInSeparateDocs()) {
@@ -369,20 +349,8 @@ void DuctView_RebuildLinkedSections()
     const host::Database* db = host::WorkingDatabase();
     if (handles == nullptr || db == nullptr)
         return;
-    // One pass that keeps or drops each entry: erased neighbours are all dropped, and the entry
-    // after them is still visited.
-    host::ObjectIdList kept;
-    const auto gone = [&](const std::wstring& handle) {
-        const host::ObjectId id = IdOfHandleText(*db, handle);
-        if (id.IsNull())
-            return false;
-        if (!host::OpenForRead(id))
-            return true;
-        if (IsSectionSource(id))
-            kept.push_back(id);
-        return false;
-    };
-    handles->erase(std::remove_if(handles->begin(), handles->end(), gone), handles->end());
+    host::ObjectIdList kept =
+        PruneLinkedRoutes(*handles, *db, &IsSectionSource, UnresolvedRoute::Keep);
     if (!kept.empty())
         DuctView_DrawSections(kept, false, false);
 }

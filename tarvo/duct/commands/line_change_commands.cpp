@@ -24,7 +24,7 @@
 #include "tarvo/duct/parts/part_hatch_explode.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"

@@ -28,7 +28,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"

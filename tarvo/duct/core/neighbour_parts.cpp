@@ -11,7 +11,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"

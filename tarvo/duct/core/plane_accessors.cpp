@@ -9,7 +9,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_document_frame.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"

@@ -12,7 +12,7 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/geom/point_vector.h"

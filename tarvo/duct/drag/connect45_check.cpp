@@ -10,7 +10,7 @@
 #include "tarvo/duct/fitting/elbow45_arm.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/editor/command_line.h"
 

@@ -13,7 +13,7 @@
 #include "tarvo/duct/drag/drag_update_steps.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 namespace tarvo::duct {
 

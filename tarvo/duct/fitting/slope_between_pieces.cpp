@@ -13,7 +13,7 @@
 #include "tarvo/duct/core/piece_end_services.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/fitting/slope_texts.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/editor/document.h"

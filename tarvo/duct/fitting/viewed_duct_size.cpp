@@ -7,7 +7,7 @@
 #include "tarvo/duct/fitting/route_joint_checks.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document.h"

@@ -24,7 +24,7 @@
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

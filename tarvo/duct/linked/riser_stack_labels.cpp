@@ -9,7 +9,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/riser_point_height.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/piece/riser_stack.h"
 #include "tarvo/common/section/section_control.h"

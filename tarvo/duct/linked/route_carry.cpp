@@ -31,7 +31,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"

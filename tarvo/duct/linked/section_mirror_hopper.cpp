@@ -15,7 +15,7 @@
 #include "tarvo/duct/linked/section_mirror_rising_steps.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/document.h"

@@ -27,7 +27,7 @@
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"

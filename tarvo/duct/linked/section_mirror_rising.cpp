@@ -41,8 +41,8 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"

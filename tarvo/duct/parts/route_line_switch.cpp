@@ -21,7 +21,7 @@
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"

@@ -4,7 +4,7 @@
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 
 namespace tarvo::duct {
 

@@ -21,7 +21,7 @@
 #include "tarvo/duct/preview/stand_symbol_support.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/db/ids.h"
 

@@ -7,7 +7,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/route/route_upkeep.h"

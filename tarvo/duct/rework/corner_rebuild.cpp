@@ -9,7 +9,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "kxcomn/data/route/route_upkeep.h"
 

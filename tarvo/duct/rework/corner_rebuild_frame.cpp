@@ -19,9 +19,9 @@
 #include "tarvo/duct/rework/part_props.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -7,7 +7,7 @@
 #include "tarvo/duct/rework/fitting_height_regen.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/piece_refit.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/db/group.h"

@@ -15,7 +15,7 @@
 #include "tarvo/duct/rework/fitting_offsets.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"

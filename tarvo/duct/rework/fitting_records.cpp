@@ -9,7 +9,7 @@
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/format.h"
 

@@ -15,7 +15,7 @@
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/fitting_offsets.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"

@@ -17,7 +17,7 @@
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include <algorithm>
 #include <string>

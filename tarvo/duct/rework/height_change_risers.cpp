@@ -22,7 +22,7 @@
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/part_collectors.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/numbers.h"
 #include "host/geom/point_vector.h"

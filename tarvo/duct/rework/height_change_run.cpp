@@ -10,7 +10,7 @@
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"

@@ -5,7 +5,7 @@
 #include "tarvo/duct/rework/height_change_run.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include <algorithm>
 #include <cstddef>

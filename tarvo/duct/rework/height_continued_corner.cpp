@@ -22,7 +22,7 @@
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/numbers.h"
 

@@ -25,8 +25,8 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/db/entity.h"
 

@@ -18,7 +18,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/numeric_helpers.h"

@@ -25,7 +25,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"

@@ -18,9 +18,9 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/round_size_change.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/numbers.h"

@@ -8,8 +8,8 @@
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/text.h"
 

@@ -20,7 +20,7 @@
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/xdata_core.h"

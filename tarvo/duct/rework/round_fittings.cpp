@@ -14,8 +14,8 @@
 #include "tarvo/duct/rework/round_run_end.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"

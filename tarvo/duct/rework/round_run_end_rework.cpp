@@ -14,8 +14,8 @@
 #include "tarvo/duct/rework/round_fitting_para.h"
 #include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/route/connected_parts.h"

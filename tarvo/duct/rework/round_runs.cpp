@@ -10,7 +10,7 @@
 #include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/round_run_end_rework.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "kxcomn/data/layer_names.h"

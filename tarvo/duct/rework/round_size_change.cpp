@@ -16,7 +16,7 @@
 #include "tarvo/duct/rework/round_resize_rows.h"
 #include "tarvo/duct/rework/single_parts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 

@@ -10,7 +10,7 @@
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/rework/rework_reads.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_replacement.h"

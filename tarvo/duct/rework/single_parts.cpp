@@ -11,7 +11,7 @@
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/pending_color.h"
 #include "tarvo/duct/rework/piece_refit.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/attribute_data.h"

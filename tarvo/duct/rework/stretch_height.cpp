@@ -10,7 +10,7 @@
 #include "tarvo/duct/rework/rework_reads.h"
 #include "tarvo/duct/rework/rework_session.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "kxcomn/data/string_utils.h"
 

@@ -21,7 +21,7 @@
 #include "tarvo/duct/piece/route_piece_links.h"
 #include "tarvo/duct/rework/piece_texts.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

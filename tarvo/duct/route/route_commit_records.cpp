@@ -34,7 +34,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

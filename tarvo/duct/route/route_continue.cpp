@@ -19,8 +19,8 @@
 #include "tarvo/duct/core/real_precision.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"

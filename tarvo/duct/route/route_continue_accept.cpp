@@ -13,7 +13,7 @@
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/flex/kduct_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"

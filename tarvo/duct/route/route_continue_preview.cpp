@@ -13,8 +13,8 @@
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/preview/route_preview.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -16,8 +16,8 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/line.h"

@@ -39,7 +39,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/wiring/linked_block_of_wiring.h"
 
 #include "host/base/format.h"

@@ -20,7 +20,7 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/piece/route_heights.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "hostutil/drag/drag_data.h"
 

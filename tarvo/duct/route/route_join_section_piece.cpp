@@ -16,7 +16,7 @@
 #include "tarvo/duct/piece/route_heights.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/base/numbers.h"
 

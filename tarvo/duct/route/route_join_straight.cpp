@@ -6,7 +6,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_geometry.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include <cmath>
 #include <string>

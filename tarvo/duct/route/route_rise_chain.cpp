@@ -13,8 +13,8 @@
 #include "tarvo/duct/route/route_commit_steps.h"
 #include "tarvo/duct/route/route_continue_steps.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/geom/point_vector.h"
 

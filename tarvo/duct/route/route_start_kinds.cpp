@@ -32,7 +32,7 @@
 #include "tarvo/duct/route/route_start_links.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -7,7 +7,7 @@
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "kxcomn/data/layer_names.h"
 

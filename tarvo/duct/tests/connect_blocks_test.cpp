@@ -1,7 +1,7 @@
 // Route-edit connection searches on the builder's run: parts at a point with the level search of
 // a height change, parts connected at a part's points, tee points, the point away from a point,
 // and id lists without repeats.
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "duct_run_fixture.h"
 #include "hostutil/xdata_core.h"

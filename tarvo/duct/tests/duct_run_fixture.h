@@ -4,7 +4,7 @@
 #include "duct_route_builder.h"
 #include "parts_of_code.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "kxcomn/data/settings.h"
 

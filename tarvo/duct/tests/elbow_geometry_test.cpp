@@ -3,7 +3,7 @@
 // round and X/Y elbows, and the record each dispatch received next to the caller's copy.
 #include "tarvo/duct/fitting/elbow_geometry.h"
 
-#include "tarvo/duct/flex/kduct_calculators.h"
+#include "tarvo/flexduct/kduct/kduct_calculators.h"
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"

@@ -2,7 +2,7 @@
 // their order), and the turned-elbow and square-elbow tests on an elbow's parameter list.
 #include "tarvo/duct/fitting/fitting_connect_geometry.h"
 
-#include "tarvo/duct/flex/kduct_connect_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_connect_geometry.h"
 
 #include "duct_run_fixture.h"
 #include "tarvo/duct/state/duct_engine_state.h"

@@ -1,6 +1,6 @@
 // Fitting reads shared with the section code: raw and folded rotation, fitting numbers, the double-line
 // angle, the trailing-blank trim and the direction of a part's first two connection points.
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "duct_run_fixture.h"
 

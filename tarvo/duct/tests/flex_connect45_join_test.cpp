@@ -2,7 +2,7 @@
 // 130.12) to an equipment port: the refusals it prints and where the incline's two points fall.
 #include "duct_route_builder.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/flex_connect45_join.h"
 
 #include "host/ui/transcript.h"

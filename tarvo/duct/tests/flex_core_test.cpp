@@ -14,7 +14,7 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_fixture.h"
 #include "kxcomn/data/attribute_data.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

@@ -6,8 +6,8 @@
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "duct_run_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"

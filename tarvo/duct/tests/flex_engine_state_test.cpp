@@ -3,7 +3,7 @@
 #include "tarvo/flexduct/core/flex_engine_state.h"
 
 #include "kduct_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>

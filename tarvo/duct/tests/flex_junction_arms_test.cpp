@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
 
 #include "shape_group_ports.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include <gtest/gtest.h>
 

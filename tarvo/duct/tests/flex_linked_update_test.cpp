@@ -8,7 +8,7 @@
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"

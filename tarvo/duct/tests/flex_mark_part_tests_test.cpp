@@ -3,13 +3,13 @@
 // the level difference by reference, the connection point at a point, the rectangular piece and
 // the duplicate with its parameter list.
 #include "tarvo/flexduct/flex_connect_tests.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 
 #include "hostutil/xdata_core.h"
 #include "kduct_fixture.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include <gtest/gtest.h>
 

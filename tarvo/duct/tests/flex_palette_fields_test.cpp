@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kduct_fixture.h"
 #include "kxcomn/data/current_properties.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/params/fitting_material_change.h"
 
 #include "host/base/text.h"

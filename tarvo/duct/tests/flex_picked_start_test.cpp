@@ -2,9 +2,9 @@
 // first preview it gets; and the length items of a route's straight pieces.
 #include "duct_route_builder.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/flex_picked_start.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -6,7 +6,7 @@
 #include "duct_run_fixture.h"
 #include "fitting_ports.h"
 #include "tarvo/duct/core/port_level_size.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/layer_names.h"

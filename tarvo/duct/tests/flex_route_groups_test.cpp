@@ -3,7 +3,7 @@
 #include "duct_route_builder.h"
 #include "symbol_block_fixture.h"
 #include "tarvo/flexduct/core/flex_route_groups.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -1,11 +1,11 @@
 // The flexible-duct route preview: the junction and leg sets it builds from, and the kind table
 // (pieces, tags, table paths and visibility per kind) over a real drag.
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_tables.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_connect45_state.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 #include "tarvo/flexduct/symbols/flex_junction_sets.h"

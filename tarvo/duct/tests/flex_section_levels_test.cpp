@@ -7,7 +7,7 @@
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"

@@ -2,7 +2,7 @@
 // draws into the definition, with which properties, and the connection points it hands back.
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/symbols/flex_45_drawings.h"
 #include "tarvo/flexduct/symbols/flex_incline_drawings.h"

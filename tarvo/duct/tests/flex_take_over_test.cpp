@@ -4,8 +4,8 @@
 
 #include "hostutil/xdata_core.h"
 #include "kduct_fixture.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include <gtest/gtest.h>
 

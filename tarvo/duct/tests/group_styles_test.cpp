@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
-#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/base/text.h"

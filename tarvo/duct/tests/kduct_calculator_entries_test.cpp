@@ -1,10 +1,10 @@
 // The flexible-duct calculator entry points over the engine state: the sizes they read from it,
 // the representation, code and placement they hand back, the reducer's marker left in the state,
 // and the transition length measured or defaulted.
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
+#include "tarvo/flexduct/kduct/kduct_calculator_entries.h"
 
 #include "kduct_engine_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "ductform/model/entity_model.h"
 

@@ -1,14 +1,14 @@
 // The flexible-duct engine's elbow, round reducer and tee calculators over recording fake
 // generators: representation, placement, the record the dispatch received, refusals, and the
 // groups handed back (freed by the fixture on every path).
-#include "tarvo/duct/flex/kduct_calculators.h"
+#include "tarvo/flexduct/kduct/kduct_calculators.h"
 
 #include "fake_dispatch_checks.h"
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/fitting/straight_fitting_geometry.h"
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_calculator_entries.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include <gtest/gtest.h>
 

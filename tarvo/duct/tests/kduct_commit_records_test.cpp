@@ -2,9 +2,9 @@
 // record from the part's template (start height, slope, name field, type and material, symbol
 // items), the parameter record, the route memories, and the start-height rules themselves.
 #include "tarvo/app/process_state.h"
-#include "tarvo/duct/flex/detail/kduct_commit_height.h"
-#include "tarvo/duct/flex/kduct_commit_memories.h"
-#include "tarvo/duct/flex/kduct_commit_records.h"
+#include "tarvo/flexduct/kduct/detail/kduct_commit_height.h"
+#include "tarvo/flexduct/kduct/kduct_commit_memories.h"
+#include "tarvo/flexduct/kduct/kduct_commit_records.h"
 
 #include "kduct_fixture.h"
 
@@ -16,11 +16,11 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "host/base/encoding.h"
 #include "host/base/file_cache.h"

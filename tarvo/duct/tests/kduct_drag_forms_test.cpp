@@ -4,7 +4,7 @@
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"

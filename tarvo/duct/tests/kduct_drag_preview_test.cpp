@@ -1,13 +1,13 @@
 // The rubber band and the fitting preview of the flexible-duct drag on pointer moves, the census
 // of its previews, and a frame of the drag pictured.
-#include "tarvo/duct/flex/kduct_drag_preview.h"
+#include "tarvo/flexduct/kduct/kduct_drag_preview.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 
 #include "host/base/paths.h"

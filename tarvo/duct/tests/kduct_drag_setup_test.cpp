@@ -4,7 +4,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -2,8 +2,8 @@
 // document, the riser-list reset message, and the section join's drawn width.
 #include "hostutil/xdata_core.h"
 #include "kduct_drag_fixture.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/flex_start_forms.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -1,7 +1,7 @@
 // The open ends of a fitting block: a line on which a connection point lies (for a horizontal or
 // vertical line within 0.1) is parked on the shelter layer, with the duct fittings' rule and the
 // flexible-duct engine's alike; lines farther away and lines on the hide and primary layers stay.
-#include "tarvo/duct/flex/kduct_end_lines.h"
+#include "tarvo/flexduct/kduct/kduct_end_lines.h"
 #include "tarvo/duct/shelter_connect_lines.h"
 
 #include "kxcomn/data/layer_names.h"

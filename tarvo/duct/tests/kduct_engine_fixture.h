@@ -4,7 +4,7 @@
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The flexible-duct engine's entity utilities: outline edge lines, arm angles, the fixed-size
 // symbol points, the size comparison and number texts.
-#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/app/tests/tarvo_fixture.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "common_settings_name.h"
 

@@ -1,9 +1,9 @@
 // The flexible-duct engine's plane geometry: bend legs, shares and tee runs, side points, the gaps
 // around three arms and the joint a height difference needs.
-#include "tarvo/duct/flex/kduct_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 
 #include "host/geom/point_vector.h"
 

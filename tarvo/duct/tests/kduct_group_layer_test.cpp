@@ -1,7 +1,7 @@
 // The layer a flexible-duct fitting entity gets from its group: by id in mode 1, by name in any
 // other mode; a line of no weight (or of the fine-line weight on the fine-line layer) becomes a
 // fine line unless the layer is one of the engine's own.
-#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"

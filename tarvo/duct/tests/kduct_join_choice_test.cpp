@@ -3,15 +3,15 @@
 // rise flag, join side and current size left for the fitting calculators; nothing written when
 // the points or the route group are missing. Also the level comparison by the palette's height
 // reference and the link record the choice loads.
-#include "tarvo/duct/flex/kduct_join_checks.h"
-#include "tarvo/duct/flex/kduct_join_choice.h"
+#include "tarvo/flexduct/kduct/kduct_join_checks.h"
+#include "tarvo/flexduct/kduct/kduct_join_choice.h"
 
 #include "duct_route_builder.h"
 #include "kduct_fixture.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "hostutil/drag/drag_data.h"
 

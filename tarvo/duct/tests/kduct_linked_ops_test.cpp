@@ -1,7 +1,7 @@
 // Changes of a flexible-duct route in the linked drawing: from a section drawing they act in its
 // plan (on what an object's KX_PLANE link names there), the section drawing is current again
 // afterwards, and a drawing outside any plan/section pair changes nothing.
-#include "tarvo/duct/flex/kduct_linked_ops.h"
+#include "tarvo/flexduct/kduct/kduct_linked_ops.h"
 
 #include "tarvo/duct/core/attr_items.h"
 

@@ -1,6 +1,6 @@
 // Reads of a flexible-duct part in the linked drawing: from a section drawing in its plan, the
 // section drawing current again afterwards, and nothing without a linked drawing.
-#include "tarvo/duct/flex/kduct_linked.h"
+#include "tarvo/flexduct/kduct/kduct_linked.h"
 
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"

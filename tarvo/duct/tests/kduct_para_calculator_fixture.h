@@ -6,9 +6,9 @@
 
 #include "fake_fitting_generators.h"
 #include "kduct_engine_fixture.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_para_calculator.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_para_calculator.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

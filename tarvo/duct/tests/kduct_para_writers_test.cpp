@@ -1,7 +1,7 @@
 // The flexible-duct parameter writers: exact lists by writer, code, flags and fill mode over a
 // recording calculator; the double-line angle and ARML rules of each writer; the stand duct; and
 // the writers over the engine's own calculators (recording fake generators).
-#include "tarvo/duct/flex/kduct_para_writers.h"
+#include "tarvo/flexduct/kduct/kduct_para_writers.h"
 
 #include "kduct_para_calculator_fixture.h"
 #include "kxcomn/data/numeric_helpers.h"

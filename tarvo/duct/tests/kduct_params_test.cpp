@@ -1,10 +1,10 @@
 // Readers of flexible-duct fitting records and the derived values: size texts, line-weight texts,
 // the turned-elbow test and the offset-piece length.
-#include "tarvo/duct/flex/kduct_params.h"
+#include "tarvo/flexduct/kduct/kduct_params.h"
 
 #include "kduct_fixture.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/duct/core/para_record.h"

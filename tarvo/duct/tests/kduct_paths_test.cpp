@@ -1,11 +1,11 @@
 // The flexible-duct engine's library paths, read from the sample library's vez配管 folder: the
 // type file, the route table, the size-table path and the folders above a path.
-#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
 
 #include "kduct_fixture.h"
 
 #include "tarvo/duct/core/route_part_tables.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "kxcomn/data/current_properties.h"
 

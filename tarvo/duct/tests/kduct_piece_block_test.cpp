@@ -2,7 +2,7 @@
 // (ribs, widening, hatch, end caps), the preview re-layout, the texts and the refusals.
 #include "kduct_piece_fixture.h"
 #include "tarvo/common/section/size_anno_text.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "host/db/entities/hatch.h"
 #include "host/geom/point_vector.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/routines/route_rule_append.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

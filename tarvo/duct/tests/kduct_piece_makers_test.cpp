@@ -2,7 +2,7 @@
 // drawn by section, plan and view code, the records carried over, the rounded length, the
 // in-place redraws, the parameter writers, and a failed block creation that keeps the old piece.
 #include "queued_models_3d.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"

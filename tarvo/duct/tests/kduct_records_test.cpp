@@ -1,6 +1,6 @@
 // Readers of flexible-duct part records: the reducer's reverse flag from the engine's own list,
 // KX_LINK fields, the view letter, the attribute-parameter table and the fitting sizes.
-#include "tarvo/duct/flex/kduct_records.h"
+#include "tarvo/flexduct/kduct/kduct_records.h"
 
 #include "kduct_fixture.h"
 
@@ -8,7 +8,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "kduct_fixture.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/open.h"

@@ -3,7 +3,7 @@
 // by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
 // the drag are left as the next segment needs them.
 #include "queued_models_3d.h"
-#include "tarvo/duct/flex/kduct_route_commit.h"
+#include "tarvo/flexduct/kduct/kduct_route_commit.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 
@@ -18,9 +18,9 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/flexduct/flex_route_values.h"
 
 #include "host/base/encoding.h"

@@ -2,8 +2,8 @@
 // the route's piece (and keeps it when a riser walk finds no riser end), the joint's kind, the
 // riser-symbol fitting and the stretched piece, the support height written at equipment, and
 // the route groups of a located symbol.
-#include "tarvo/duct/flex/kduct_commit_memories.h"
-#include "tarvo/duct/flex/kduct_route_join.h"
+#include "tarvo/flexduct/kduct/kduct_commit_memories.h"
+#include "tarvo/flexduct/kduct/kduct_route_join.h"
 
 #include "duct_hatch_patterns.h"
 #include "hostutil/xdata_core.h"
@@ -12,14 +12,14 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/route_rule_append.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
-#include "tarvo/duct/flex/kduct_route_join_steps.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_route_join_steps.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_route_join.h"
 #include "tarvo/common/section/section_control.h"

@@ -8,8 +8,8 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
-#include "tarvo/duct/flex/kduct_route_undo.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_route_undo.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"

@@ -4,17 +4,17 @@
 // rubber band starts again there; a riser symbol the route started on stays; a sloped piece
 // takes the step before it along, except in a section drawing.
 #include "queued_models_3d.h"
-#include "tarvo/duct/flex/kduct_route_undo.h"
+#include "tarvo/flexduct/kduct/kduct_route_undo.h"
 
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "hostutil/xdata_core.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"

@@ -1,13 +1,13 @@
 // The flexible-duct segment drag: the choices it makes from plain values, and the drag itself
 // through the palette's relay (accepted points, located parts, pointer moves).
-#include "tarvo/duct/flex/kduct_segment_drag.h"
+#include "tarvo/flexduct/kduct/kduct_segment_drag.h"
 
 #include "hostutil/blocks_core.h"
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/flexduct/flex_route_forms.h"
+#include "tarvo/flexduct/kduct/flex_route_forms.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/db/block_record.h"

@@ -2,13 +2,13 @@
 // record, what the library's dispatch gives, on the first call and on a repeat answered from what
 // was kept; a changed input draws afresh; other generators run on every call; no groups are
 // handed back.
-#include "tarvo/duct/flex/kduct_sized_dispatch.h"
+#include "tarvo/flexduct/kduct/kduct_sized_dispatch.h"
 
 #include "fake_fitting_generators.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "ductform/model/entity_model.h"
 

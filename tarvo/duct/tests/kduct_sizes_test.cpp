@@ -1,10 +1,10 @@
 // The flexible-duct engine's current sizes: the run taken at a branch point, the branch side, the
 // height-reference offset, the side offsets of a size change and the size attributes.
-#include "tarvo/duct/flex/kduct_sizes.h"
+#include "tarvo/flexduct/kduct/kduct_sizes.h"
 
 #include "kduct_fixture.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -1,17 +1,17 @@
 // The flexible-duct engine's state: its reset, setters and getters, the parameter list a kind
 // selects, and its independence from the duct engine's state.
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "kduct_fixture.h"
 
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_lists.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_params.h"
-#include "tarvo/duct/flex/kduct_paths.h"
-#include "tarvo/duct/flex/kduct_sizes.h"
-#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_params.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_sizes.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "kxcomn/data/attribute_data.h"

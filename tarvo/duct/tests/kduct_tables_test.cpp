@@ -1,6 +1,6 @@
 // Table names of the flexible-duct engine's fittings, beside the duct engine's where the two
 // engines share a look-up and where they differ.
-#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
 
 #include "kduct_fixture.h"
 

@@ -1,6 +1,6 @@
 // The flexible-duct palette's record: the height reference, the type suffix, the route layer of a
 // path and the whisker flag.
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 
 #include "kduct_fixture.h"
 

@@ -1,11 +1,11 @@
 // The 45-degree elbow and tee updaters on code-built blocks: the box's opening side and the
 // connection points by up/down and swing number, surplus lines erased but for one whisker tick,
 // the round elbow's bend-leg arm, and a tee that moves only its connection points.
-#include "tarvo/duct/flex/kregen_45_fittings.h"
+#include "tarvo/flexduct/kduct/kregen_45_fittings.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"

@@ -1,12 +1,12 @@
 // The flexible-duct elbow updater (bend arc, hidden arcs and lines, ticks, connection points,
 // surplus parked), the branch's x-scaled offsets, and the size table names of the branch and
 // elbow entries.
-#include "tarvo/duct/flex/kregen_cheese_elbow.h"
+#include "tarvo/flexduct/kduct/kregen_cheese_elbow.h"
 
 #include "fake_fitting_generators.h"
 #include "kregen_placed_block_fixture.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,10 +1,10 @@
 // The flexible-duct cross updater: fine-line whisker ticks on arms 1 to 3 only, the forked form's
 // bends and arm lines by the cross form switch, and surplus parked rather than erased.
-#include "tarvo/duct/flex/kregen_cross.h"
+#include "tarvo/flexduct/kduct/kregen_cross.h"
 
 #include "plan_drawer_fixture.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 

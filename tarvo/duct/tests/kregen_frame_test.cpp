@@ -2,8 +2,8 @@
 // what they were handed: the paths it chooses, the one close of the definition, the writer's
 // overwrite argument, the reference's position and rotation and the arm ends in the drawing.
 #include "kregen_placed_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_frame.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kregen_frame.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

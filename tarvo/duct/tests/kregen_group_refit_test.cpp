@@ -1,7 +1,7 @@
 // The flexible engine's group-list refit of fitting blocks: where it differs from the duct
 // fittings' refit (whole-degree arcs, surplus collapsed on its own layer, the net hatch of a
 // two-family record) and what both share (ids kept, one origin point, connection points).
-#include "tarvo/duct/flex/kregen_group_refit.h"
+#include "tarvo/flexduct/kduct/kregen_group_refit.h"
 
 #include "duct_hatch_patterns.h"
 #include "group_list_builder.h"

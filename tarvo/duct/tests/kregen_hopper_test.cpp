@@ -1,11 +1,11 @@
 // The flexible-duct hopper: the flow symbol's shift by form, the stem forms, the reverse value
 // the engine sizes decide, the offset move, and surplus parked.
-#include "tarvo/duct/flex/kregen_hopper.h"
+#include "tarvo/flexduct/kduct/kregen_hopper.h"
 
 #include "fake_fitting_generators.h"
 #include "kregen_placed_block_fixture.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

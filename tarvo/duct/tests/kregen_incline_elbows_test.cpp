@@ -1,11 +1,11 @@
 // The incline elbow updaters on code-built blocks: an empty block completed with its created
 // connection points at the arm's start and end, parked lines taken back as hidden edges, existing
 // points moved to the arm end and the corner, and the round downward elbow's parked arcs.
-#include "tarvo/duct/flex/kregen_incline_elbows.h"
+#include "tarvo/flexduct/kduct/kregen_incline_elbows.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/arc.h"

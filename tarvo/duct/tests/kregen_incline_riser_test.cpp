@@ -1,11 +1,11 @@
 // The flexible-duct incline elbow at a riser: the mode from the start direction and the sizes,
 // the rectangular box and arm line by direction, the hidden band, the round arcs, and a block
 // that lacks entities left uncompleted.
-#include "tarvo/duct/flex/kregen_incline_riser.h"
+#include "tarvo/flexduct/kduct/kregen_incline_riser.h"
 
 #include "kregen_placed_block_fixture.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/geom/point_vector.h"

@@ -1,11 +1,11 @@
 // The flexible-duct inline updaters on blocks the tests fill: the route joint band in symbol and
 // true size, the transition with an end offset, and the single-line vertical-duct mark, each
 // keeping its ids when drawn again.
-#include "tarvo/duct/flex/kregen_inline_updaters.h"
+#include "tarvo/flexduct/kduct/kregen_inline_updaters.h"
 
 #include "plan_drawer_fixture.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/open.h"

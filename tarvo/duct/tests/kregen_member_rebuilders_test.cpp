@@ -3,16 +3,16 @@
 // order, turned by the calculator's placement), handles kept over repeated rebuilds, the origin
 // reset, the in-place fallback when the calculator draws nothing, and the selectors taking the
 // rebuild path when their flag is set.
-#include "tarvo/duct/flex/kregen_member_rebuilders.h"
+#include "tarvo/flexduct/kduct/kregen_member_rebuilders.h"
 
 #include "fake_fitting_generators.h"
 #include "kregen_placed_block_fixture.h"
 #include "shape_group_ports.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_45_fittings.h"
-#include "tarvo/duct/flex/kregen_incline_riser.h"
-#include "tarvo/duct/flex/kregen_inline_redraws.h"
-#include "tarvo/duct/flex/kregen_stand_elbow.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kregen_45_fittings.h"
+#include "tarvo/flexduct/kduct/kregen_incline_riser.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kregen_stand_elbow.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,13 +1,13 @@
 // The rebuild path of the flexible-duct fitting blocks: groups appended and arm ends taken from
 // the connection points found, turned by the rotation; the fallback without groups; the origin
 // reset and the side re-layering; and the branch fitting's rebuilder over the fake generators.
-#include "tarvo/duct/flex/kregen_rebuild.h"
+#include "tarvo/flexduct/kduct/kregen_rebuild.h"
 
 #include "fake_fitting_generators.h"
 #include "group_list_builder.h"
 #include "plan_drawer_fixture.h"
 #include "shape_group_ports.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

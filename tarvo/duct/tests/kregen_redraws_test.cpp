@@ -2,15 +2,15 @@
 // duct and standing elbow on a placed block reference: one table over the frame each runs in (no
 // block reference, one close of the definition, the writer's list, position, rotation and the
 // display-scaled ends), and fifty regenerations that change no handle and no count.
-#include "tarvo/duct/flex/kregen_cross.h"
-#include "tarvo/duct/flex/kregen_inline_redraws.h"
-#include "tarvo/duct/flex/kregen_stand_duct.h"
-#include "tarvo/duct/flex/kregen_stand_elbow.h"
+#include "tarvo/flexduct/kduct/kregen_cross.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
+#include "tarvo/flexduct/kduct/kregen_stand_elbow.h"
 
 #include "kregen_placed_block_fixture.h"
 
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,12 +1,12 @@
 // The riser tee updaters on code-built blocks: the slot shapes of both tees, whisker ticks on the
 // fine-line layer, what the downward tee leaves alone, and repeated regeneration that keeps every
 // id and the entity count.
-#include "tarvo/duct/flex/kregen_riser_tees.h"
+#include "tarvo/flexduct/kduct/kregen_riser_tees.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_whisker.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kregen_whisker.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"

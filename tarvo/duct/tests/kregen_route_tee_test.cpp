@@ -1,10 +1,10 @@
 // The route tee updater on code-built blocks: the rectangular slots with the sixth line parked
 // and one tick, hidden lines left alone, the round tee's single circle and its forked form.
-#include "tarvo/duct/flex/kregen_route_tee.h"
+#include "tarvo/flexduct/kduct/kregen_route_tee.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/circle.h"

@@ -1,9 +1,9 @@
 // The flexible-duct arc and line setters: the bend with its side values, lines from a point, the
 // arm line of the engine's symbol length and the line move that leaves other entities alone.
-#include "tarvo/duct/flex/kregen_setters.h"
+#include "tarvo/flexduct/kduct/kregen_setters.h"
 
 #include "symbol_block_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"

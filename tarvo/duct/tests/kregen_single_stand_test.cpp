@@ -1,7 +1,7 @@
 // The single-line riser settings read from the main settings file.
-#include "tarvo/duct/flex/kregen_single_stand.h"
+#include "tarvo/flexduct/kduct/kregen_single_stand.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

@@ -1,12 +1,12 @@
 // The flexible-duct vertical duct: the round section mark's radius from the single-line riser
 // settings, the rectangular section mark and true-size outline of a 600 x 400 duct, and the
 // redraw's choice of updater, rotation and parameter list.
-#include "tarvo/duct/flex/kregen_stand_duct.h"
+#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
 
 #include "plan_drawer_fixture.h"
 
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "host/db/block_record.h"

@@ -1,10 +1,10 @@
 // The flexible-duct standing elbow updater: the box with its opening or closed side, the arm
 // line, one whisker tick, surplus lines erased and a short block left uncompleted.
-#include "tarvo/duct/flex/kregen_stand_elbow.h"
+#include "tarvo/flexduct/kduct/kregen_stand_elbow.h"
 
 #include "plan_drawer_fixture.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/block_record.h"
 

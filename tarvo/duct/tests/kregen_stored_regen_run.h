@@ -6,7 +6,7 @@
 
 #include "kregen_stored_selectors.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 
 #include "host/base/text.h"
 #include "host/db/class_info.h"

@@ -4,17 +4,17 @@
 // fitting that gains a redraw function gets its row here.
 #pragma once
 
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kregen_45_fittings.h"
-#include "tarvo/duct/flex/kregen_cheese_elbow.h"
-#include "tarvo/duct/flex/kregen_cross.h"
-#include "tarvo/duct/flex/kregen_hopper.h"
-#include "tarvo/duct/flex/kregen_incline_elbows.h"
-#include "tarvo/duct/flex/kregen_incline_riser.h"
-#include "tarvo/duct/flex/kregen_inline_redraws.h"
-#include "tarvo/duct/flex/kregen_riser_tees.h"
-#include "tarvo/duct/flex/kregen_route_tee.h"
-#include "tarvo/duct/flex/kregen_stand_duct.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kregen_45_fittings.h"
+#include "tarvo/flexduct/kduct/kregen_cheese_elbow.h"
+#include "tarvo/flexduct/kduct/kregen_cross.h"
+#include "tarvo/flexduct/kduct/kregen_hopper.h"
+#include "tarvo/flexduct/kduct/kregen_incline_elbows.h"
+#include "tarvo/flexduct/kduct/kregen_incline_riser.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kregen_riser_tees.h"
+#include "tarvo/flexduct/kduct/kregen_route_tee.h"
+#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
 
 #include "host/geom/point_vector.h"
 

@@ -4,8 +4,8 @@
 #include "kregen_placed_block_fixture.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kregen_inline_updaters.h"
-#include "tarvo/duct/flex/kregen_stand_duct.h"
+#include "tarvo/flexduct/kduct/kregen_inline_updaters.h"
+#include "tarvo/flexduct/kduct/kregen_stand_duct.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,10 +1,10 @@
 // The branch fitting's in-place updater: slot counts by form and whiskers, ids kept and the count
 // never lowered across form changes, surplus parked on the temp layer, connection points made
 // when missing, the fine-line whisker ticks, the arm length and the offsets.
-#include "tarvo/duct/flex/kregen_tee_arms.h"
+#include "tarvo/flexduct/kduct/kregen_tee_arms.h"
 
 #include "plan_drawer_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

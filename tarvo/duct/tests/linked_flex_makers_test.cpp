@@ -5,11 +5,11 @@
 #include "duct_hatch_patterns.h"
 #include "linked_mirror_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
-#include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/linked/section_mirror_flex.h"
 #include "tarvo/duct/preview/route_end_stands.h"
 
 #include "host/db/color.h"

@@ -3,11 +3,11 @@
 // a 45-degree bend with a small offset, a hopper over a plan stand, and the hopper met again when
 // a route is replayed (duct) or its remainder re-committed (flexible duct).
 #include "linked_mirror_fixture.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/linked/linked_carry_state.h"
 #include "tarvo/duct/linked/linked_records.h"
-#include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/linked/section_mirror_flex.h"
 #include "tarvo/duct/linked/section_mirror_pieces.h"
 
 #include "host/base/numbers.h"

@@ -4,10 +4,10 @@
 // plan joint that cannot be made.
 #include "linked_mirror_fixture.h"
 #include "tarvo/common/change_queue_3d.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
-#include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/linked/section_mirror_flex.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/view.h"

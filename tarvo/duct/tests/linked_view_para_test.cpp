@@ -5,7 +5,7 @@
 #include "tarvo/duct/fitting/fitting_dispatch.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
-#include "tarvo/duct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/linked/section_mirror_flex.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 
 #include "host/base/file_cache.h"

@@ -1,6 +1,6 @@
 // Symbol codes of route parts: the longest prefix of the name wins, and the SHDR parts take
 // their codes from the link record.
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "duct_run_fixture.h"
 

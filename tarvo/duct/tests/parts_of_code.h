@@ -1,7 +1,7 @@
 // The model-space parts of one symbol code, for tests that read back what a rework left.
 #pragma once
 
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -2,7 +2,7 @@
 // the list reading, and what a rebuild leaves on the part and in the engine.
 #include "parts_rebuild_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/duct/palette/duct_view_options.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"

@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/duct/parts/flex_fitting_redraw.h"
+#include "tarvo/flexduct/kduct/flex_fitting_redraw.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/hatch_writer.h"
 

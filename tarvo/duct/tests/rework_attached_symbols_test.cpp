@@ -4,7 +4,7 @@
 #include "tarvo/duct/rework/attached_symbols.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/geom/point_vector.h"
 

@@ -10,7 +10,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"

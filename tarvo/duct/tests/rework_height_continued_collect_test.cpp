@@ -6,7 +6,7 @@
 #include "tarvo/duct/rework/collect_ex_pieces.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include <gtest/gtest.h>
 

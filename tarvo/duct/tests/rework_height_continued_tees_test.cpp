@@ -7,7 +7,7 @@
 #include "tarvo/duct/rework/height_change.h"
 #include "tarvo/duct/rework/height_change_fittings.h"
 #include "tarvo/duct/rework/height_continued_run.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/base/numbers.h"
 

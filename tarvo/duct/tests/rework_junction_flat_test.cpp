@@ -4,8 +4,8 @@
 #include "tarvo/duct/rework/junction_rebuild.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/symbols/single_line_values.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/rework/junction_level_steps.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/part_collectors.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 #include "host/geom/point_vector.h"
 

@@ -5,7 +5,7 @@
 #include "drag_update_fixture.h"
 
 #include "tarvo/duct/core/fitting_accessors.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/route_callbacks.h"

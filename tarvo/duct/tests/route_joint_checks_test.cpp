@@ -3,7 +3,7 @@
 // onto a piece's axis, a tee arm's end points and the branch side classification.
 #include "tarvo/duct/fitting/route_joint_checks.h"
 
-#include "tarvo/duct/flex/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
 
 #include "duct_route_builder.h"
 #include "hidden_outline_parts.h"

@@ -5,7 +5,7 @@
 
 #include "duct_run_fixture.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <gtest/gtest.h>
 

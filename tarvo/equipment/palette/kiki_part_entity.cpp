@@ -12,7 +12,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/block_routines.h"
-#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/duct/library/kind_tables.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/preview/stand_symbol_block.h"

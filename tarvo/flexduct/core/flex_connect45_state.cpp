@@ -1,7 +1,7 @@
 // The 45-degree connection state readers.
 #include "tarvo/flexduct/core/flex_connect45_state.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/connection_points.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/port_level_size.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"
 #include "tarvo/flexduct/core/flex_port_levels.h"
 

@@ -7,9 +7,9 @@
 #include "tarvo/duct/core/duct_view_record.h"
 #include "tarvo/duct/core/part_entity_readers.h"
 #include "tarvo/duct/core/route_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/duct/flex/kduct_piece_block.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_piece_block.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"

@@ -2,8 +2,8 @@
 #include "tarvo/flexduct/core/flex_drag_prompts.h"
 
 #include "tarvo/duct/core/riser_prompt.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/palette/duct_palette_readouts.h"
 
 void KDuctCore_PrintFittingPrompt(CKDuctView& palette, int index, int firstFlag, int secondFlag)

@@ -1,9 +1,9 @@
 // Parameter lists, part-table look-ups and current sizes of the flexible-duct engine.
 #include "tarvo/flexduct/core/flex_engine_state.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_tables.h"
-#include "tarvo/duct/flex/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/duct/library/kind_tables.h"
 
 #include "host/base/format.h"

@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/core/flex_junction_arms.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_arms.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/standin/owners.h"

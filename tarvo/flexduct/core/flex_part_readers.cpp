@@ -6,8 +6,8 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/view_numbers.h"
-#include "tarvo/duct/flex/kduct_join_checks.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_join_checks.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

@@ -4,8 +4,8 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/flex/kduct_params.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_params.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 

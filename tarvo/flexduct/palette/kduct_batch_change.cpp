@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/flexduct/core/flex_attr_setters.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
 

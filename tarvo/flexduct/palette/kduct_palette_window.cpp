@@ -4,9 +4,9 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/flex/kduct_drag_setup.h"
-#include "tarvo/duct/flex/kduct_paths.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/kduct/kduct_paths.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/flex_palette_fields.h"

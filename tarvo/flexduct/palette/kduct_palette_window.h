@@ -5,7 +5,7 @@
 // is the palette KX_MAKE_KATOU draws from. Main thread only.
 #pragma once
 
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/flex_part_list.h"
 #include "tarvo/flexduct/flex_take_over.h"
 

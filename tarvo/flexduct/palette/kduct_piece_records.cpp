@@ -1,8 +1,8 @@
 // The records of a flexible-duct part placed by the palette.
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 
 #include "hostutil/xdata_core.h"

@@ -4,9 +4,9 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
@@ -16,7 +16,8 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/linked_routes.h"
 
 #include "hostutil/annotation.h"
 #include "hostutil/commands.h"
@@ -270,26 +271,17 @@ void MakeKDuctLinkedSections()
         return;
     }
     PostActivateToDocument();
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        doc->SetPickFirst({});
-    const host::CodedList filter = {
-        {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
-    const auto set = host::SelectionSet::Select(L"", &filter);
-    if (!set || set->Ids().empty())
+    const auto selected = SelectLinkedObjects(host::DocumentManager::Get().Current());
+    if (!selected || selected->empty())
         return;
     host::ObjectIdList kept;
-    for (const host::ObjectId id : set->Ids())
+    for (const host::ObjectId id : *selected)
         if (FlexSectionSource(id))
             kept.push_back(id);
     if (!kept.empty() && ReadOption(L"ｵﾌﾟｼｮﾝ") != L"MDI") {
         if (MakeKDuctSectionView(kept, true, false) == 0)
             if (host::StringList* handles = FlexLinkedRoutes())
-                for (const host::ObjectId id : kept) {
-                    const std::wstring handle = KxceComn_GetHandleStringById(id);
-                    if (!handle.empty() &&
-                        std::find(handles->begin(), handles->end(), handle) == handles->end())
-                        handles->push_back(handle);
-                }
+                AddLinkedRoutes(*handles, kept);
     }
     RebuildKDuctLinkedSections();
 }
@@ -304,16 +296,8 @@ void RebuildKDuctLinkedSections()
     const host::Database* db = host::WorkingDatabase();
     if (handles == nullptr || db == nullptr)
         return;
-    host::ObjectIdList kept;
-    const auto gone = [&](const std::wstring& handle) {
-        const host::ObjectId id = IdOfHandleText(*db, handle);
-        if (id.IsNull() || !host::OpenForRead(id))
-            return true;
-        if (FlexSectionSource(id))
-            kept.push_back(id);
-        return false;
-    };
-    handles->erase(std::remove_if(handles->begin(), handles->end(), gone), handles->end());
+    const host::ObjectIdList kept =
+        PruneLinkedRoutes(*handles, *db, &FlexSectionSource, UnresolvedRoute::Drop);
     if (!kept.empty())
         (void)MakeKDuctSectionView(kept, false, false);
 }

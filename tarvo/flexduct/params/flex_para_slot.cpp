@@ -1,7 +1,7 @@
 // The flexible-duct parameter-list slot.
 #include "tarvo/flexduct/params/flex_para_slot.h"
 
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 #include "tarvo/flexduct/params/flex_para_writers.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/duct/flex/kduct_para_layouts.h"
+#include "tarvo/flexduct/kduct/kduct_para_layouts.h"
 
 #include "host/db/block_record.h"
 #include "host/db/open.h"

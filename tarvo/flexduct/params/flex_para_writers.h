@@ -1,5 +1,5 @@
 // The flexible-duct parameter writers of the X/Y-geometry 45-degree elbow, the 45-degree tee and
-// the riser elbow, over the writers' frame of tarvo/duct/flex/kduct_para_writers.h (leading and
+// the riser elbow, over the writers' frame of tarvo/flexduct/kduct/kduct_para_writers.h (leading and
 // closing blocks, fill modes, size sets). Return 0. Main thread only.
 #pragma once
 

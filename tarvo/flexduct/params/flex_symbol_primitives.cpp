@@ -5,7 +5,7 @@
 #include "hostutil/entities.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kregen_whisker.h"
+#include "tarvo/flexduct/kduct/kregen_whisker.h"
 #include "tarvo/duct/symbols/symbol_primitives.h"
 
 #include "host/db/block_record.h"

@@ -5,12 +5,12 @@
 #include "tarvo/flexduct/preview/flex_piece_updaters.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
-#include "tarvo/duct/flex/kduct_params.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
-#include "tarvo/duct/flex/kregen_cheese_elbow.h"
-#include "tarvo/duct/flex/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kduct_calculator_entries.h"
+#include "tarvo/flexduct/kduct/kduct_params.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
+#include "tarvo/flexduct/kduct/kregen_cheese_elbow.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
 #include "tarvo/flexduct/preview/flex_updater_frame.h"
 #include "tarvo/flexduct/symbols/flex_corner_sets.h"
 

@@ -6,9 +6,9 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/duct/flex/kduct_connect_geometry.h"
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kregen_inline_redraws.h"
+#include "tarvo/flexduct/kduct/kduct_connect_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kregen_inline_redraws.h"
 #include "tarvo/flexduct/preview/flex_updater_frame.h"
 
 #include "host/geom/angles.h"

@@ -2,8 +2,8 @@
 // and size table, its size snapshot with the drag mode, the reducer option and the parts folder.
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_view.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/preview/flex_preview_call.h"

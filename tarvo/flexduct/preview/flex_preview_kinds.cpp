@@ -2,8 +2,8 @@
 // pieces from the call's points, the order and tags they are appended in, and the rule that shows
 // or hides them by list position. Every assembly gets the snapshot's shape flag, the drag mode and
 // the 0 of the diameter slot, and the double-line switch as its shape-program flag.
-#include "tarvo/duct/flex/kduct_drag_setup_state.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/core/flex_angle_utils.h"
 #include "tarvo/flexduct/core/flex_connect45_state.h"
 #include "tarvo/flexduct/preview/flex_preview_call.h"

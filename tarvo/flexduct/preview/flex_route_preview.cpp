@@ -3,7 +3,7 @@
 // row's order and its visibility rule.
 #include "tarvo/flexduct/preview/flex_route_preview.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/core/flex_engine_state.h"
 #include "tarvo/flexduct/preview/flex_preview_call.h"
 

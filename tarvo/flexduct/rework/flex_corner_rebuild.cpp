@@ -1,7 +1,7 @@
 // The corner and rise-elbow rebuilds of flexible-duct route points and their builders.
 #include "tarvo/flexduct/rework/flex_symbol_rebuild.h"
 
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/flexduct/rework/flex_symbol_rebuild_frame.h"
 #include "tarvo/flexduct/symbols/flex_rework_wrappers.h"

@@ -13,7 +13,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/height_change_fittings.h"

@@ -15,7 +15,7 @@
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/rework/flex_piece_texts.h"
 #include "tarvo/flexduct/rework/flex_piece_updates.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

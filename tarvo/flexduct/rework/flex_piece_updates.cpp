@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/rework/flex_annotation_texts.h"

@@ -1,8 +1,8 @@
 // The flexible duct's size change and its rows of the shared round size change.
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
-#include "tarvo/duct/flex/kduct_engine_values.h"
-#include "tarvo/duct/flex/kduct_piece_makers.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/rework/piece_attr_pairs.h"
 #include "tarvo/duct/rework/reducer_insertion.h"
@@ -15,7 +15,7 @@
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/flexduct/rework/flex_piece_updates.h"
 #include "tarvo/flexduct/rework/flex_reducer_insertion.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_replacement.h"

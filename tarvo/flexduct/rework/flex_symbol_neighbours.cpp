@@ -6,7 +6,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/flexduct/rework/flex_piece_updates.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include <algorithm>
 

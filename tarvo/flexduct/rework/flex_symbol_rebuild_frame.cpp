@@ -17,7 +17,7 @@
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/duct/preview/stand_symbol_records.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
 #include "tarvo/duct/rework/rework_reads.h"
@@ -28,7 +28,7 @@
 #include "tarvo/flexduct/rework/flex_piece_updates.h"
 #include "tarvo/flexduct/rework/flex_record_writers.h"
 #include "tarvo/flexduct/rework/flex_symbol_neighbours.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"

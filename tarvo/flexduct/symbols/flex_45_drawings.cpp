@@ -2,8 +2,8 @@
 #include "tarvo/flexduct/symbols/flex_45_drawings.h"
 
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/duct/flex/kduct_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/mark45_points.h"
 #include "tarvo/duct/symbols/symbol_drawing.h"
 #include "tarvo/duct/symbols/symbol_entities.h"

@@ -3,8 +3,8 @@
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_entities.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_entities.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 #include "tarvo/duct/symbols/shape_groups_drawing.h"
 #include "tarvo/flexduct/symbols/flex_angle_routines.h"

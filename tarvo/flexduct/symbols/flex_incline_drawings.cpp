@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_crossings.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"

@@ -2,9 +2,9 @@
 #include "tarvo/flexduct/symbols/flex_junction_sets.h"
 
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_calculator_entries.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
 #include "tarvo/flexduct/symbols/flex_corner_sets.h"
 #include "tarvo/flexduct/symbols/flex_junction_blocks.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"

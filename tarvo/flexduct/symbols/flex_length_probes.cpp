@@ -3,7 +3,7 @@
 
 #include "ductform/model/entity_model.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/fitting_group_helpers.h"
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 

@@ -1,9 +1,9 @@
 // Plan symbol blocks of the flexible-duct fittings leaving the level or joining a riser.
 #include "tarvo/flexduct/symbols/flex_level_blocks.h"
 
-#include "tarvo/duct/flex/kduct_para_writers.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/parts/flex_fitting_redraw.h"
+#include "tarvo/flexduct/kduct/kduct_para_writers.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/flex_fitting_redraw.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/flexduct/params/flex_para_writers.h"
 #include "tarvo/flexduct/symbols/flex_45_drawings.h"

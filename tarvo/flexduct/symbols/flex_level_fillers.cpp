@@ -3,7 +3,7 @@
 
 #include "ductform/model/entity_model.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/symbols/flex_45_drawings.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"

@@ -3,8 +3,8 @@
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_state.h"
-#include "tarvo/duct/flex/kduct_tables.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_tables.h"
 #include "tarvo/flexduct/symbols/flex_corner_sets.h"
 #include "tarvo/flexduct/symbols/flex_length_probes.h"
 #include "tarvo/flexduct/symbols/flex_level_blocks.h"

@@ -2,8 +2,8 @@
 #include "tarvo/flexduct/symbols/flex_riser_tee_block.h"
 
 #include "ductform/model/entity_model.h"
-#include "tarvo/duct/flex/kduct_para_writers.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_para_writers.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
 #include "tarvo/flexduct/symbols/flex_level_fillers.h"

@@ -1,7 +1,7 @@
 // Hand-drawn contents of the flexible-duct riser tees.
 #include "tarvo/flexduct/symbols/flex_riser_tee_drawings.h"
 
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/core/flex_drag_geometry.h"
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"

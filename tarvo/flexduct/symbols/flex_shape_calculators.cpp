@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/symbols/flex_shape_calculators.h"
 
 #include "tarvo/duct/core/fitting_size_set.h"
-#include "tarvo/duct/flex/kduct_calculator_entries.h"
+#include "tarvo/flexduct/kduct/kduct_calculator_entries.h"
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/symbols/flex_straight_drawings.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/symbols/flex_symbol_appends.h"
 

@@ -1,8 +1,8 @@
 // Plan symbol blocks of the flexible-duct fittings over the duct's symbol block frame.
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
 
-#include "tarvo/duct/flex/kduct_para_writers.h"
-#include "tarvo/duct/parts/flex_fitting_redraw.h"
+#include "tarvo/flexduct/kduct/kduct_para_writers.h"
+#include "tarvo/flexduct/kduct/flex_fitting_redraw.h"
 #include "tarvo/duct/symbols/symbol_block_maker.h"
 #include "tarvo/flexduct/symbols/flex_group_fillers.h"
 #include "tarvo/flexduct/symbols/flex_stand_elbow_drawings.h"

@@ -3,8 +3,8 @@
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/duct/flex/kduct_geometry.h"
-#include "tarvo/duct/flex/kduct_state.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 #include "tarvo/flexduct/core/flex_junction_arms.h"
 #include "tarvo/flexduct/params/flex_symbol_primitives.h"

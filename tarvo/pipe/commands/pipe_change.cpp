@@ -30,7 +30,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/connected_parts.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 
 #include "kxcomn/data/attribute_data.h"

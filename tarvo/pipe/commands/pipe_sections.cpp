@@ -13,17 +13,17 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_makers.h"
-#include "tarvo/app/section/section_objects.h"
+#include "tarvo/common/section/section_objects.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/pipe/commands/pipe_section_risers.h"
-#include "tarvo/pipe/common/pipe_common.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/edit/section_transfer.h"
 #include "tarvo/pipe/engine/section/plan_from_section.h"
 #include "tarvo/pipe/engine/section/route_section.h"
@@ -31,7 +31,8 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/linked_routes.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -227,25 +228,11 @@ host::StringList* PipeLinkedRoutes()
     return &SelectionDataList()[static_cast<std::size_t>(index)]->sectionHandles;
 }
 
-void AddPipeLinkedRoutes(host::StringList& handles, const host::ObjectIdList& parts)
-{
-    for (host::ObjectId id : parts) {
-        const std::wstring handle = KxceComn_GetHandleStringById(id);
-        if (!handle.empty() && std::find(handles.begin(), handles.end(), handle) == handles.end())
-            handles.push_back(handle);
-    }
-}
-
 // The user's selection: program objects only unless solids are drawn too. Cancelled or empty:
 // nothing.
 host::ObjectIdList SelectPipeSectionObjects(bool withSolids)
 {
-    if (host::Document* doc = PipeSectionCurrentDoc())
-        doc->SetPickFirst({});
-    const host::CodedList filter = {
-        {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
-    const auto set = host::SelectionSet::Select(L"", withSolids ? nullptr : &filter);
-    return set ? set->Ids() : host::ObjectIdList();
+    return SelectLinkedObjects(PipeSectionCurrentDoc(), withSolids).value_or(host::ObjectIdList());
 }
 
 host::ObjectIdList KeptSectionSources(const host::ObjectIdList& selected, bool withSolids)
@@ -410,18 +397,8 @@ void PipeView_RebuildLinkedSections()
     if (handles == nullptr || db == nullptr)
         return;
     // Handles that no longer resolve stay; objects that resolve but cannot be opened go.
-    host::ObjectIdList kept;
-    const auto gone = [&](const std::wstring& handle) {
-        const host::ObjectId id = IdOfHandleText(*db, handle);
-        if (id.IsNull())
-            return false;
-        if (!host::OpenForRead(id))
-            return true;
-        if (IsPipeSectionSource(id))
-            kept.push_back(id);
-        return false;
-    };
-    handles->erase(std::remove_if(handles->begin(), handles->end(), gone), handles->end());
+    host::ObjectIdList kept =
+        PruneLinkedRoutes(*handles, *db, &IsPipeSectionSource, UnresolvedRoute::Keep);
     if (!kept.empty())
         PipeComn_RebuildSections(kept, nullptr, nullptr, nullptr, false, false);
 }
@@ -443,7 +420,7 @@ void PipeView_MakeLinkedSections()
     if (!SeparateSectionDocuments()) {
         PipeComn_RebuildSections(kept, nullptr, nullptr, nullptr, true, false);
         if (host::StringList* handles = PipeLinkedRoutes()) {
-            AddPipeLinkedRoutes(*handles, kept);
+            AddLinkedRoutes(*handles, kept);
             // The recorded routes, the new ones among them, made once: this is the rebuild.
             KxceComn_MakeAllSections(kPipeSectionKind);
             return;

@@ -4,7 +4,7 @@
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/pipe_elbow_change.h"
 #include "tarvo/pipe/edit/reducing_elbow.h"
-#include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/common/reducer_heights.h"
 #include "tarvo/pipe/engine/route_drawing_calls.h"
 
 namespace tarvo::pipe {

@@ -5,7 +5,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"
-#include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/common/reducer_heights.h"
 
 #include "tarvo/common/routines/part_reads.h"
 

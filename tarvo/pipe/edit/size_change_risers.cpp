@@ -4,7 +4,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"
 

@@ -24,7 +24,7 @@
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/pipe/engine/part_kinds.h"

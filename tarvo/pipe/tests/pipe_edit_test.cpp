@@ -7,7 +7,7 @@
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/part_orientation.h"
 #include "tarvo/pipe/edit/piece_join.h"
-#include "tarvo/pipe/edit/reducer_heights.h"
+#include "tarvo/pipe/common/reducer_heights.h"
 #include "tarvo/pipe/edit/level_change45_rules.h"
 #include "tarvo/pipe/edit/port_reducer_rules.h"
 #include "tarvo/pipe/edit/level_regeneration.h"

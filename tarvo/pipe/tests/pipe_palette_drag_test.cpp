@@ -6,7 +6,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "pipe_palette_fixture.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/common/routines/route_height_pick.h"
 #include "tarvo/standin/stand_ins.h"

@@ -4,9 +4,9 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/app/section/linked_sections.h"
-#include "tarvo/app/section/partner_document.h"
-#include "tarvo/app/section/plan_links.h"
-#include "tarvo/app/section/section_levels.h"
+#include "tarvo/common/section/partner_document.h"
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/app/selection_data.h"
@@ -18,7 +18,8 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/routeedit/section_control.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/common/section/linked_routes.h"
 
 #include "hostutil/annotation.h"
 #include "hostutil/commands.h"
@@ -246,26 +247,18 @@ void MakeRackLinkedSections()
         return;
     }
     PostActivateToDocument();
-    const host::CodedList filter = {
-        {-3, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp}};
-    const auto set = host::SelectionSet::Select(L"", &filter);
-    if (!set || set->Ids().empty())
+    const auto selected = SelectLinkedObjects(nullptr);
+    if (!selected || selected->empty())
         return;
     host::ObjectIdList kept;
-    for (const host::ObjectId id : set->Ids())
+    for (const host::ObjectId id : *selected)
         if (RackSectionSource(id))
             kept.push_back(id);
     if (!kept.empty() && ReadOption(L"断面連動") != L"MDI") {
-        const host::ObjectIdList recorded = kept;
         host::ObjectIdList drawn = kept;
         (void)MakeRackSection(drawn, L"", true, false);
         if (host::StringList* handles = RackLinkedRoutes())
-            for (const host::ObjectId id : recorded) {
-                const std::wstring handle = KxceComn_GetHandleStringById(id);
-                if (!handle.empty() &&
-                    std::find(handles->begin(), handles->end(), handle) == handles->end())
-                    handles->push_back(handle);
-            }
+            AddLinkedRoutes(*handles, kept);
     }
     RebuildRackLinkedSections();
 }
@@ -280,16 +273,8 @@ void RebuildRackLinkedSections()
     const host::Database* db = host::WorkingDatabase();
     if (handles == nullptr || db == nullptr)
         return;
-    host::ObjectIdList kept;
-    const auto gone = [&](const std::wstring& handle) {
-        const host::ObjectId id = IdOfHandleText(*db, handle);
-        if (id.IsNull() || !host::OpenForRead(id))
-            return true;
-        if (RackSectionSource(id))
-            kept.push_back(id);
-        return false;
-    };
-    handles->erase(std::remove_if(handles->begin(), handles->end(), gone), handles->end());
+    host::ObjectIdList kept =
+        PruneLinkedRoutes(*handles, *db, &RackSectionSource, UnresolvedRoute::Drop);
     if (!kept.empty())
         (void)MakeRackSection(kept, L"", false, false);
 }

@@ -3,7 +3,7 @@
 #include "tarvo/rack/rack_part_param_writer.h"
 
 #include "tarvo/rack/rack_piece_params.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"

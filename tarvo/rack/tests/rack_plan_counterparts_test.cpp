@@ -11,7 +11,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -17,7 +17,7 @@
 #include "tarvo/routeedit/edit/fitting_param_regen.h"
 #include "tarvo/routeedit/edit/fitting_regeneration.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"

@@ -7,7 +7,7 @@
 #include "tarvo/routeedit/edit/edit_point_services.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/entities/block_reference.h"
 

@@ -9,7 +9,7 @@
 #include "tarvo/routeedit/edit/rebuild/block_realign.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"

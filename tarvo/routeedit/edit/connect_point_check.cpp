@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 
 #include "host/base/format.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 #include "host/db/entities/line.h"

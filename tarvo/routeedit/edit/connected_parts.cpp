@@ -4,8 +4,8 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 

@@ -1,6 +1,6 @@
 #include "tarvo/routeedit/edit/connection_end_choice.h"
 
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,9 +11,9 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"

@@ -11,7 +11,7 @@
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 
 #include "host/base/status.h"

@@ -15,11 +15,11 @@
 #include "tarvo/routeedit/edit/fitting_mirror.h"
 #include "tarvo/routeedit/edit/fitting_param_regen.h"
 #include "tarvo/routeedit/edit/fitting_regeneration.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/symbol_edit_setup.h"
 
 #include "host/base/text.h"

@@ -6,11 +6,11 @@
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"

@@ -8,10 +8,10 @@
 #include "tarvo/duct/core/angle_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_end_bookkeeping.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/common/routines/route_services.h"
 #include "tarvo/routeedit/edit/run_edit_at_end.h"
 

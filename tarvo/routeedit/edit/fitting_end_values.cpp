@@ -1,7 +1,7 @@
 #include "tarvo/routeedit/edit/fitting_end_values.h"
 
 #include "tarvo/flexduct/core/flex_part_tests.h"
-#include "tarvo/routeedit/edit/edit_searches.h"
+#include "tarvo/duct/core/edit_searches.h"
 
 namespace tarvo::routeedit {
 

@@ -7,10 +7,10 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/flexduct/core/flex_part_tests.h"
-#include "tarvo/flexduct/flex_duct_part.h"
-#include "tarvo/routeedit/edit/fitting_param_workers.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/flex_duct_part.h"
+#include "tarvo/duct/core/fitting_param_workers.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/base/text.h"
 

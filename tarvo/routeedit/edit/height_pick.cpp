@@ -5,7 +5,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/support_heights.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/route_height_pick.h"
 
 #include "hostutil/files.h"

@@ -6,8 +6,8 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/end_checks.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"

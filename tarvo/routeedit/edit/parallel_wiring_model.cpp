@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/wire_group_ends.h"
 

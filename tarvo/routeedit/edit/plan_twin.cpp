@@ -14,7 +14,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"

@@ -12,8 +12,8 @@
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/common/routines/route_services.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/duct/flex/kduct_engine_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/duct/params/symbol_values.h"
 #include "tarvo/routeedit/edit/accept_linked_part.h"
 #include "tarvo/routeedit/edit/accept_quantities.h"
@@ -25,7 +25,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/working_handle.h"
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 

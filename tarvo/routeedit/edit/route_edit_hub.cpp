@@ -5,7 +5,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/rack/rack_piece_kinds.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
 #include "tarvo/routeedit/route_edit_preset.h"

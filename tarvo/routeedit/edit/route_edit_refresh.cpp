@@ -4,7 +4,7 @@
 #include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <algorithm>
 

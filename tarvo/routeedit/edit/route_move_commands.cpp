@@ -4,7 +4,7 @@
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/routeedit/edit/handed_point.h"
 #include "tarvo/routeedit/edit/route_edit_entry.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -4,7 +4,7 @@
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 
 #include "host/base/status.h"

@@ -17,16 +17,16 @@
 #include "tarvo/routeedit/edit/connected_part_tests.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/marker_routines.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/block_realign.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/common/routines/route_services.h"
 #include "tarvo/routeedit/edit/run_edit_ends.h"
 #include "tarvo/routeedit/edit/run_edit_relink.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include <algorithm>
 #include <string>

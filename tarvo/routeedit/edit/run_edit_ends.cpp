@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/edit/run_edit_ends.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 
 #include "host/db/block_record.h"

@@ -7,9 +7,9 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/routeedit/edit/connection_end_choice.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/text.h"

@@ -7,9 +7,9 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/whole_degrees.h"
-#include "tarvo/routeedit/edit/edit_searches.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/edit_searches.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

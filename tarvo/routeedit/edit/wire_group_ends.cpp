@@ -7,7 +7,7 @@
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"
 #include "tarvo/routeedit/edit/end_checks.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 #include <algorithm>

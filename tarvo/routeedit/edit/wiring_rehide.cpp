@@ -3,8 +3,8 @@
 
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/duct/core/part_fact_readers.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"

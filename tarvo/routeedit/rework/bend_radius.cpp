@@ -8,7 +8,7 @@
 #include "tarvo/equipment/implied_selection.h"
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/rework_pick.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
@@ -16,7 +16,7 @@
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_highlight.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/wiring/wiring_bend_radius.h"
 

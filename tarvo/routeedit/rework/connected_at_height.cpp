@@ -4,9 +4,9 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
-#include "tarvo/routeedit/rework/height_filter.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
+#include "tarvo/duct/core/height_filter.h"
 
 #include <vector>
 

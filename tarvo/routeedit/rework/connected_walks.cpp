@@ -5,10 +5,10 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/routeedit/rework/same_height_parts.h"
 
 #include <algorithm>

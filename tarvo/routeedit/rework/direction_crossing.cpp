@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/duct/core/para_record.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

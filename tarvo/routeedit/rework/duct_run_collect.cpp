@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/common/section/section_control.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -6,9 +6,9 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/edit/connected_parts.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/equipment/tools/route_size_texts.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 

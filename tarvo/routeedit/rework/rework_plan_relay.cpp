@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/pipe/engine/part_kinds.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/route_branch_collection.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_end_neighbours.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
 
 #include <vector>

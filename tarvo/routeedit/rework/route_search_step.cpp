@@ -2,13 +2,13 @@
 // neighbour and the pass rules, then the rules by neighbour and the finalization.
 #include "tarvo/routeedit/rework/route_search_step.h"
 
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
-#include "tarvo/routeedit/rework/part_heights.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/part_heights.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/routeedit/rework/search_step_state.h"
 
 #include <cmath>

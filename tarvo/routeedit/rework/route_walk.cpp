@@ -3,18 +3,18 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/equipment_pass.h"
 #include "tarvo/routeedit/rework/route_search_step.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/routeedit/rework/search_member_index.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 #include "tarvo/routeedit/rework/walk_symbol_dispatch.h"
 
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <algorithm>
 #include <cwchar>

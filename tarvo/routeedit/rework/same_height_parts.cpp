@@ -3,8 +3,8 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 #include "tarvo/routeedit/rework/search_step_collectors.h"
 
 #include "kxcomn/data/route/connected_parts.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
-#include "tarvo/routeedit/rework/part_heights.h"
+#include "tarvo/duct/core/part_heights.h"
 
 #include <cmath>
 

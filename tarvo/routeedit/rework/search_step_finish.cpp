@@ -1,8 +1,8 @@
 // The search step's finalization: what the step code it ended with hands to the follow list, the
 // end list and the next part.
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/routeedit/rework/height_filter.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
+#include "tarvo/duct/core/height_filter.h"
 #include "tarvo/routeedit/rework/search_step_state.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The look-ups the search step's neighbour rules share: the pieces at the height of parts, the
 // symbols at a part's insertion point, the side walk and the RBRD beyond an RBRD.
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/search_step_collectors.h"
 #include "tarvo/routeedit/rework/search_step_state.h"

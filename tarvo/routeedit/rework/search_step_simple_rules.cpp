@@ -1,6 +1,6 @@
 // The search step's rules for one neighbour under the simple rules (second mode 0).
 #include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/connected_walks.h"

@@ -1,18 +1,18 @@
 // The search step's rules for one neighbour while the rework pair table decides (second mode
 // set).
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/rework/connect_point_picks.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
 #include "tarvo/routeedit/rework/connected_walks.h"
 #include "tarvo/routeedit/rework/rework_pair_table.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/routeedit/rework/search_step_collectors.h"
 #include "tarvo/routeedit/rework/search_step_state.h"
 #include "tarvo/routeedit/rework/side_parts_walk.h"
 #include "tarvo/routeedit/rework/symbol_code_lists.h"
 
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 
 namespace {
 

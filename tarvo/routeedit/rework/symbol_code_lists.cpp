@@ -2,8 +2,8 @@
 #include "tarvo/routeedit/rework/symbol_code_lists.h"
 
 #include "tarvo/duct/core/part_entity_readers.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 
 #include <algorithm>

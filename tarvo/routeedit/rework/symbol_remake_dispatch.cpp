@@ -2,9 +2,9 @@
 #include "tarvo/routeedit/rework/symbol_remake_dispatch.h"
 
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/route_end_neighbours.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include "host/base/text.h"
 

@@ -1,7 +1,7 @@
 // The walk's dispatch at a symbol touched only by route pieces.
 #include "tarvo/routeedit/rework/walk_symbol_dispatch.h"
 
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/routeedit/rework/route_end_neighbours.h"
 #include "tarvo/routeedit/rework/symbol_remake_dispatch.h"
 

@@ -20,7 +20,7 @@
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_number_text.h"

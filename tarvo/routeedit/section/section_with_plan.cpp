@@ -10,7 +10,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/section_band.h"

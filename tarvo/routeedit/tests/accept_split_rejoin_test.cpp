@@ -7,8 +7,8 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"

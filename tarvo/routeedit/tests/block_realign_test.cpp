@@ -4,8 +4,8 @@
 #include "tarvo/routeedit/edit/rebuild/note_replace_mode.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/rework/connected_at_height.h"
-#include "tarvo/routeedit/rework/height_filter.h"
-#include "tarvo/routeedit/part_symbol_code.h"
-#include "tarvo/routeedit/rework/part_heights.h"
-#include "tarvo/routeedit/rework/search_part_record.h"
+#include "tarvo/duct/core/height_filter.h"
+#include "tarvo/duct/core/part_symbol_code.h"
+#include "tarvo/duct/core/part_heights.h"
+#include "tarvo/duct/core/search_part_record.h"
 
 #include <gtest/gtest.h>
 

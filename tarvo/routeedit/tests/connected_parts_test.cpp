@@ -9,7 +9,7 @@
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/height_pick.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 #include "hostutil/xdata_core.h"

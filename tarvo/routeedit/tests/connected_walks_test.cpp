@@ -4,8 +4,8 @@
 #include "tarvo/routeedit/rework/connected_walks.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/connect_blocks.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/connect_blocks.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/connection_end_choice.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/square_duct_side.h"
 
 #include "host/db/entities/block_reference.h"

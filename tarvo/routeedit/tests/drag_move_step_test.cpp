@@ -16,7 +16,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"

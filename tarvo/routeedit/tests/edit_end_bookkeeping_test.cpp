@@ -8,7 +8,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -1,7 +1,7 @@
 // Connection points added to part blocks and edit bundles moved.
 #include "tarvo/routeedit/edit/edit_point_services.h"
 
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/model_services.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

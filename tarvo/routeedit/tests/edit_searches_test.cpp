@@ -1,7 +1,7 @@
 // The searches of what hangs together with a picked part: fittings and pieces around a fitting,
 // meeting points, the equipment at a piece's nearer end, pieces parallel on a chain and the
 // equipment links of a picked unit.
-#include "tarvo/routeedit/edit/edit_searches.h"
+#include "tarvo/duct/core/edit_searches.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

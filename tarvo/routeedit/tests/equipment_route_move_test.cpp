@@ -8,7 +8,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

@@ -1,5 +1,5 @@
 // The part heights for the route rework with the offset of the rectangular offset fittings.
-#include "tarvo/routeedit/edit/fitting_offset_height.h"
+#include "tarvo/duct/core/fitting_offset_height.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/para_record.h"

@@ -11,10 +11,10 @@
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
-#include "tarvo/routeedit/edit/fitting_param_workers.h"
+#include "tarvo/duct/core/fitting_param_workers.h"
 #include "tarvo/routeedit/edit/fitting_regeneration.h"
 #include "tarvo/routeedit/edit/rebuild/drag_copy.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document.h"

@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/edit/marker_routines.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "kxcomn/data/layer_names.h"
 

@@ -1,6 +1,6 @@
 // Part classes by part name, the 3D turn record test over a list, the bend between a part's two
 // connections and the layer-lock test over a list.
-#include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/duct/core/part_classes.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

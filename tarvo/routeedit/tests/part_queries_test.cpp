@@ -1,7 +1,7 @@
 // Rotation, scale, line and connection-point angles, the reach along a run, the branch direction
 // and the widening of four-point outlines, on drawings built here.
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -3,7 +3,7 @@
 // in KX_PLANE with the view direction; the section is current and locked as inside a drag.
 #include "tarvo/routeedit/edit/plan_twin.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 #include "tarvo/app/tests/linked_section_fixture.h"
 #include "tarvo/app/tests/tarvo_fixture.h"

@@ -8,9 +8,9 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/edit/part_classes.h"
-#include "tarvo/routeedit/edit/part_queries.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/part_classes.h"
+#include "tarvo/duct/core/part_queries.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

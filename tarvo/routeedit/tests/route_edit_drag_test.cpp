@@ -13,8 +13,8 @@
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
-#include "tarvo/routeedit/fitting_para_reads.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/core/fitting_para_reads.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

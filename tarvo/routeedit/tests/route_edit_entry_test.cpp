@@ -9,7 +9,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
 #include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 

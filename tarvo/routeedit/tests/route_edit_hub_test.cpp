@@ -6,7 +6,7 @@
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/rack/rack_piece_kinds.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 #include "tarvo/routeedit/tests/section_of_new_plan.h"

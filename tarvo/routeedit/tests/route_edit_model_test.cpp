@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/parallel_wiring_model.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 
 #include "tarvo/common/routines/three_piece_run.h"

@@ -1,6 +1,6 @@
 // Route family, view number, square section, product field, arm gap, rack pieces across the view,
 // the mirror-repair marker and the fitting classes that turn with an edit.
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/records/program_blocks.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
 #include "tarvo/routeedit/tests/route_edit_command_fixture.h"

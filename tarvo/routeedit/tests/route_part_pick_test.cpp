@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/edit/route_part_pick.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 
 #include "host/db/block_record.h"

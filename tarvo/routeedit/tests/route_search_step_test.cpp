@@ -4,7 +4,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include "host/base/text.h"
 

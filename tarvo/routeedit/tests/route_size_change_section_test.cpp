@@ -9,7 +9,7 @@
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
 
 #include "host/ui/input_events.h"

@@ -14,7 +14,7 @@
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/routeedit/rework/route_size_change_engines.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -13,7 +13,7 @@
 #include "tarvo/routeedit/edit/piece_refit.h"
 #include "tarvo/routeedit/edit/piece_refit_mirror.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/tests/part_notes.h"
 
 #include "host/db/block_record.h"

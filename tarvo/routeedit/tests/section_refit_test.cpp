@@ -12,7 +12,7 @@
 #include "tarvo/routeedit/edit/piece_refit.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/routeedit/tests/locked_section_fixture.h"
 

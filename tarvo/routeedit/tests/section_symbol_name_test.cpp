@@ -1,5 +1,5 @@
 // The names plan route symbols take in a linked section drawing.
-#include "tarvo/routeedit/rework/section_symbol_name.h"
+#include "tarvo/duct/core/section_symbol_name.h"
 
 #include "host/base/text.h"
 

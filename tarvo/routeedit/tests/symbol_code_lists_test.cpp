@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/rework/symbol_code_lists.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/connect_blocks.h"
+#include "tarvo/duct/core/connect_blocks.h"
 #include "tarvo/routeedit/rework/two_point_order.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Symbol codes that depend on the link record's field count, and section parts judged by their
 // linked plan part while the section size-change mode is on.
-#include "tarvo/routeedit/part_symbol_code.h"
+#include "tarvo/duct/core/part_symbol_code.h"
 
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include "host/base/text.h"
 

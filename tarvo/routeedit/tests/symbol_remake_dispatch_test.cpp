@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/symbol_remake_dispatch.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/rework/route_search_switches.h"
+#include "tarvo/duct/core/route_search_switches.h"
 
 #include "host/base/text.h"
 

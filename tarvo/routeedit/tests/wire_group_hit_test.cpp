@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/parallel_wiring_model.h"
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/wire_group_ends.h"
 #include "tarvo/routeedit/edit/wire_group_hit.h"
 

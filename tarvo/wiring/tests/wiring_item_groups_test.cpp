@@ -3,7 +3,7 @@
 // signed cursor distances of the equipment drag.
 #include "tarvo/wiring/wiring_item_groups.h"
 
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/wiring/wiring_support.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"

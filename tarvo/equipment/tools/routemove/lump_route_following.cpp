@@ -8,11 +8,11 @@
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/routines/block_routines.h"
-#include "tarvo/app/shell/fitting_realignment.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/rack/rack_piece_drawers.h"
 #include "tarvo/rack/rack_piece_maker.h"
-#include "tarvo/routeedit/edit/part_classes.h"
+#include "tarvo/duct/core/part_classes.h"
 #include "tarvo/routeedit/route_replace.h"
 #include "tarvo/wiring/wiring_fillet.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"

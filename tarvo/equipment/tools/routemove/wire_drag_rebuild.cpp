@@ -29,7 +29,7 @@
 #include "tarvo/equipment/tools/routemove/wire_drag_tee.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/engine/route_makers.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/half_circle_bend.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"

@@ -15,7 +15,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/pipe/engine/committed_part_records.h"

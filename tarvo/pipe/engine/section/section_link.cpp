@@ -17,7 +17,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/pipe/common/piece_replace.h"

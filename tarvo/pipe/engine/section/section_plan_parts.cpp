@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/section/plane_blocks.h"
+#include "tarvo/pipe/common/plane_blocks.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/section/section_geometry.h"

@@ -1,7 +1,7 @@
 // Turning parts about a centre onto one ray.
 #include "tarvo/routeedit/edit/rebuild/block_realign.h"
 
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

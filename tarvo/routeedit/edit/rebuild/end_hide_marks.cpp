@@ -1,7 +1,7 @@
 // Break marks across the gaps and at the ends of a redrawn route piece.
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 

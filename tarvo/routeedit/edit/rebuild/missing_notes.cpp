@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/pipe/common/piece_notes.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 
 #include <string>
 #include <vector>

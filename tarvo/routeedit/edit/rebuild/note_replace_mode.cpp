@@ -1,7 +1,7 @@
 // The note re-placement switch of the running edit.
 #include "tarvo/routeedit/edit/rebuild/note_replace_mode.h"
 
-#include "tarvo/routeedit/edit/route_edit_state.h"
+#include "tarvo/duct/core/route_edit_state.h"
 
 void SetNoteReplaceMode(int mode)
 {

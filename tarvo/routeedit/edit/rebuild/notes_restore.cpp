@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/routeedit/edit/rebuild/missing_notes.h"
 #include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
-#include "tarvo/routeedit/edit/part_queries.h"
+#include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"
 
 #include "host/db/entities/block_reference.h"

@@ -6,10 +6,10 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
-#include "tarvo/flexduct/flex_duct_part.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/route_kind_lookups.h"
+#include "tarvo/duct/core/route_kind_lookups.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/numbers.h"
