@@ -7,7 +7,7 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/duct/connect/even_branch_records.h"
 #include "tarvo/wiring/even_connect_after_command.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/wiring/even_connect_placement.h"
 #include "tarvo/wiring/even_connect_records.h"
 #include "tarvo_bench_root.h"

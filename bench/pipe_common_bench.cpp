@@ -3,7 +3,7 @@
 #include "bench_targets.h"
 #include "tarvo_bench_root.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/xdata_core.h"

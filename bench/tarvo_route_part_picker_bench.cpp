@@ -2,7 +2,7 @@
 // each drawn into its 63 x 63 picture; the dialog is then closed without a choice.
 #include "bench_targets.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo_bench_root.h"
 
 #include "host/base/paths.h"

@@ -1,7 +1,7 @@
 // The add-in interface's pipe route queries.
 #include "tarvo/addin/pipe_query_exports.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/piece_replace.h"

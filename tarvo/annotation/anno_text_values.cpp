@@ -15,7 +15,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -4,7 +4,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/annotation/part_records.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"

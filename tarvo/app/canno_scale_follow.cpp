@@ -6,7 +6,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/setup/drawing_frame.h"

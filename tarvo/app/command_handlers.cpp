@@ -26,7 +26,7 @@
 #include "tarvo/app/document_activation.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/app/drawing_load.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/parts_palettes.h"
@@ -91,6 +91,7 @@
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/wiring/even_connect_next_job.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/app/anno_scale_commands.h"
 
 #include "host/base/paths.h"
 #include "host/editor/command_line.h"

@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/part_block_repairs.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/current_project.h"

@@ -1,7 +1,7 @@
 // What the plug-in does when the host loads or closes a drawing.
 #include "tarvo/app/drawing_load.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/log_options.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"

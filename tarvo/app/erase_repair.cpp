@@ -37,8 +37,8 @@
 #include "tarvo/routeedit/edit/route_mark_carry.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/wiring/even_connect_after_command.h"
-#include "tarvo/wiring/even_connect_chain_start.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_chain_start.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/wiring/wiring_arc_joint.h"
 #include "tarvo/common/routines/part_reads.h"
 

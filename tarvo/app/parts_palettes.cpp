@@ -8,7 +8,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"

@@ -1,6 +1,7 @@
 // KX_SCALE_CHGE and KX_SCALE_STEP: parts rescaled and symbols redrawn for the drawing scale,
 // then the connected routes re-joined one piece per command.
 #include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "hostutil/commands.h"
@@ -17,7 +18,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
@@ -55,10 +56,6 @@
 #include <cmath>
 
 namespace tarvo {
-
-int scaleChangeRunning = 0;
-int& ScaleChangeFlag = scaleChangeRunning;
-int rescaleRedraw = 0;
 
 namespace {
 

@@ -4,6 +4,8 @@
 // all in one undo group. Main thread only.
 #pragma once
 
+#include "tarvo/common/scale_change_flags.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -26,15 +28,6 @@ struct StConnect {
 
 // The scale-step queue KX_SCALE_STEP works through, first record first.
 std::vector<StConnect>& ScaleStepQueue();
-
-// 1 while KX_SCALE_CHGE works on a changed scale; read by the route builders.
-extern int scaleChangeRunning;
-// The same flag under the name the annotation and size-text writers read: while it is set they
-// take their placement from the remembered notes.
-extern int& ScaleChangeFlag;
-// Set to 1 before routes are redrawn for a changed scale; read by the redraw routines.
-extern int rescaleRedraw;
-
 
 // The label of the progress meter while connections are re-joined.
 inline constexpr wchar_t kScaleStepProgressLabel[] = L"機器調整中…";

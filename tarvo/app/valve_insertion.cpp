@@ -11,7 +11,7 @@
 #include "tarvo/app/drag_follow_ups.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 

@@ -7,8 +7,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag_data.h"
 #include "tarvo/common/windows/color_swatch.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -242,8 +241,8 @@ host::LResult CKikiDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand) {
         const host::LResult result = OnPaletteCommand(m);
         // The main dialog bar's equipment page follows the palette's choices and edits.
-        if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
-            tarvo::bar::OnEquipmentPaletteCommand(bar, m.wParam);
+        if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
+            bar->OnPaletteCommand(tarvo::bar::MirroredPalette::Equipment, m.wParam);
         return result;
     }
     return host::Dialog::OnMessage(m);

@@ -23,7 +23,7 @@
 #include "tarvo/duct/core/plane_accessors.h"
 #include "tarvo/duct/core/plane_link_ops.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"

@@ -27,7 +27,7 @@
 #include "tarvo/rack/rack_piece_slopes.h"
 #include "tarvo/rack/rack_route_entry.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/numbers.h"

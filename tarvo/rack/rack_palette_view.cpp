@@ -1,7 +1,7 @@
 // CCRackView: the rack palette's values the rack engine uses.
 #include "tarvo/rack/rack_palette_view.h"
 
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/rack/rack_fitting_state.h"
 #include "tarvo/rack/rack_route_queries.h"
 

@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
@@ -463,7 +463,7 @@ int RackCore_StartCallback(dragdata& drag, host::ObjectIdList& pieces, CCRackVie
     RackEngineState& state = RackState();
     // The main dialog bar's rack lists follow the drawing: a section drawing's route takes its
     // values from the plan.
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
         bar->EnableRackCombos(CurrentRackDocumentKind() != RackDocumentKind::LinkedSection);
     state.colourIndex = CurrentRackColourIndex();
     if (set.Length() > 0 && LastPreviewLine(set) == nullptr)

@@ -7,7 +7,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
@@ -28,7 +28,7 @@
 #include "tarvo/rack/rack_plan_link.h"
 #include "tarvo/rack/rack_preview_services.h"
 #include "tarvo/rack/rack_route_kinds.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
@@ -204,7 +204,7 @@ void RackCore_UndoLastPiece(dragdata& data, host::ObjectIdList& pieces, CCRackVi
         const std::wstring levelText = host::Format(L"%g", level);
         RackCore_SetLevelText(levelText, palette);
         // The main dialog bar's level list shows the palette's level too.
-        if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+        if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
             (void)bar->Control(kBarLevelList).SetText(levelText);
     }
     const double width = host::WtoF(duct::AttrText(last, L"S121"));

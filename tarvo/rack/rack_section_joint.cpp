@@ -44,7 +44,7 @@
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_section_joint_steps.h"
 #include "tarvo/rack/rack_start_group.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 #include "tarvo/duct/core/part_queries.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/common/section/section_control.h"

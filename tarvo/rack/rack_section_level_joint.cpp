@@ -25,7 +25,7 @@
 #include "tarvo/rack/rack_riser_stack.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_start_group.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 #include "tarvo/duct/core/part_queries.h"
 
 #include "host/base/format.h"

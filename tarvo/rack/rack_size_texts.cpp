@@ -2,7 +2,7 @@
 #include "tarvo/rack/rack_size_texts.h"
 
 #include "tarvo/common/annotation_settings.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/rack/rack_route_kinds.h"

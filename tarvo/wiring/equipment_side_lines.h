@@ -10,7 +10,7 @@
 #include "host/db/ids.h"
 #include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/wiring/equipment_side_lines.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_connect_flags.h"
-#include "tarvo/wiring/even_connect_follow_up.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_follow_up.h"
 #include "tarvo/wiring/even_connect_placement.h"
 #include "tarvo/wiring/even_connect_records.h"
 

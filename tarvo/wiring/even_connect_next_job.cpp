@@ -9,9 +9,9 @@
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/wiring/even_connect_flags.h"
-#include "tarvo/wiring/even_connect_jobs.h"
-#include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
+#include "tarvo/duct/connect/extended_connect_points.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_loop.h"

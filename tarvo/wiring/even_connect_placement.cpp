@@ -2,8 +2,8 @@
 #include "tarvo/wiring/even_connect_placement.h"
 
 #include "tarvo/common/routines/route_part_geometry.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_connect_flags.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
 
 #include <cmath>
 #include <cstddef>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tarvo/duct/connect/even_branch_records.h"
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 namespace tarvo::wiring {
 

@@ -7,8 +7,8 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 #include "tarvo/wiring/wiring_commit.h"
 
 #include "host/base/numbers.h"

@@ -10,7 +10,7 @@
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 

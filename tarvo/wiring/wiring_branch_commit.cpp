@@ -7,7 +7,7 @@
 #include "tarvo/wiring/wiring_piece_rebuild.h"
 #include "tarvo/wiring/wiring_piece_records.h"
 #include "tarvo/wiring/wiring_view.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"

@@ -21,7 +21,7 @@
 #include "tarvo/wiring/relaid_piece_notes.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"

@@ -15,7 +15,7 @@
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/xdata_core.h"

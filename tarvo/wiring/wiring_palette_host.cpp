@@ -3,7 +3,7 @@
 
 #include "tarvo/wiring/wiring_route_drag.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
@@ -174,7 +174,7 @@ void RootWiringCommand()
     ShowWiringPalette();
     if (WiringPalette() == nullptr)
         return;
-    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar)))
+    if (auto* bar = tarvo::bar::ExistingMainBar())
         bar->ShowWiringPage();
     HandlerOf(L"KX_MAKE_WIRING")();
 }

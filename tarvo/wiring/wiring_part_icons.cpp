@@ -1,7 +1,7 @@
 #include "tarvo/wiring/wiring_part_icons.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"

@@ -7,7 +7,7 @@
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
 
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

@@ -15,7 +15,7 @@
 #include "tarvo/wiring/wiring_preview_marks.h"
 #include "tarvo/wiring/wiring_view.h"
 #include "tarvo/wiring/wiring_view_ids.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/wiring/relaid_piece_notes.h"
 
 #include "hostutil/drag/drag.h"

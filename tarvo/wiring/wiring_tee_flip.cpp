@@ -6,7 +6,7 @@
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/wiring/wiring_branch_commit.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"

@@ -5,16 +5,15 @@
 #include "tarvo/wiring/wiring_view.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/equipment/line_types.h"
-#include "tarvo/equipment/other_part.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/line_types.h"
+#include "tarvo/common/routines/other_part.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/wiring/cast_in_drag.h"
 #include "tarvo/wiring/wiring_cast_in.h"
 #include "tarvo/wiring/wiring_part_icons.h"
@@ -462,13 +461,12 @@ host::LResult CWiringView::OnMessage(host::Message& m)
                              static_cast<int>(host::HighWord(m.wParam)));
             const host::LResult result = host::Dialog::OnMessage(m);
             // The main dialog bar's wiring page follows what the palette did.
-            if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
-                    tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar))) {
+            if (auto* bar = tarvo::bar::ExistingMainBar()) {
                 const int id = static_cast<int>(host::LowWord(m.wParam));
                 if (host::HighWord(m.wParam) == static_cast<unsigned>(host::notify::kComboSelChange) &&
                     (id == ids::kDivision || id == ids::kRowAngle))
                     (void)TransferData(false);
-                OnWiringPaletteCommand(bar, m.wParam);
+                bar->OnPaletteCommand(tarvo::bar::MirroredPalette::Wiring, m.wParam);
             }
             return result;
         }

@@ -3,7 +3,8 @@
 // picture.
 #include "anno_placement_fixture.h"
 #include "tarvo/annotation/annotation_scale_dialog.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
+#include "tarvo/app/anno_scale_commands.h"
 
 #include "kxcomn/data/annotation_scaling.h"
 

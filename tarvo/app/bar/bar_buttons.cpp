@@ -4,7 +4,7 @@
 #include "hostutil/commands_core.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/app/bar/line_numbers.h"
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/common/resources.h"
@@ -128,16 +128,10 @@ void OpenPipePaletteOnce()
     (void)ShowPipeViewOnce();
 }
 
-DuctPaletteOpeners& InstalledDuctOpeners()
-{
-    static DuctPaletteOpeners openers;
-    return openers;
-}
-
 // The duct palette in duct (bus-duct) mode unless its window exists.
 void OpenDuctPaletteOnce(bool busDuct)
 {
-    const DuctPaletteOpeners& openers = InstalledDuctOpeners();
+    const DuctPaletteOpeners& openers = InstalledDuctPaletteOpeners();
     const auto& open = busDuct ? openers.busDuctMode : openers.ductMode;
     if (PaletteWindow(PaletteKind::Duct).IsNull() && open)
         open();
@@ -201,18 +195,6 @@ std::optional<PaletteKind> PaletteOfPage(std::wstring_view pageName)
     return button_detail::kColumnPalettes[*column];
 }
 
-void PressPaletteButton(PaletteKind palette, int controlId)
-{
-    const host::WindowHandle window = PaletteWindow(palette);
-    if (window.IsNull())
-        return;
-    const host::WindowHandle control = window.Child(controlId);
-    (void)host::Post(
-        window, host::msg::kCommand,
-        host::MakeWParam(static_cast<unsigned>(controlId), host::notify::kButtonClicked),
-        control.AsLParam());
-}
-
 void GiveBackFocus()
 {
     PostActivateToDocument();
@@ -255,16 +237,11 @@ void ShowDrawManagerBar()
     }
 }
 
-void InstallDuctPaletteOpeners(DuctPaletteOpeners openers)
-{
-    button_detail::InstalledDuctOpeners() = std::move(openers);
-}
-
 void ResetBarButtons()
 {
     ClearOptionDialogs();
     CollectedLineNumbers().clear();
-    button_detail::InstalledDuctOpeners() = {};
+    InstallDuctPaletteOpeners({});
 }
 
 }  // namespace tarvo::bar
@@ -274,7 +251,7 @@ namespace {
 // The bar opens nothing of the duct palette until the duct commands install its openers.
 const tarvo::StandInDeclaration kDuctPaletteOpenersRegistry{
     tarvo::StandInKind::Registry, "InstallDuctPaletteOpeners", tarvo::owner::kDuctPalette,
-    [] { return static_cast<bool>(tarvo::bar::button_detail::InstalledDuctOpeners().ductMode); }};
+    [] { return static_cast<bool>(tarvo::bar::InstalledDuctPaletteOpeners().ductMode); }};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // drawing gets the keyboard focus back unless the palette's own command takes it.
 #pragma once
 
+#include "tarvo/common/windows/palette_buttons.h"
+
 #include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/window_handle.h"
@@ -32,9 +34,6 @@ inline constexpr int kBusDuct = 8;
 // The route palette a page mirrors; nullopt for the section page and unknown names.
 std::optional<PaletteKind> PaletteOfPage(std::wstring_view pageName);
 
-// Posts the palette a click of its control (kCommand, notify::kButtonClicked); nothing when the
-// palette has no window.
-void PressPaletteButton(PaletteKind palette, int controlId);
 // Posts kActivate (active) to the current drawing's window, so that the drawing takes the
 // keyboard focus again; nothing without a current drawing.
 void GiveBackFocus();
@@ -50,14 +49,6 @@ int LineNumberSlot();
 // bar as it is. The design-manager palette of the command comes with the parts palettes.
 void ShowDrawManagerBar();
 
-// How the bar opens the duct palette: the palette's host sits above the bar, so the duct commands
-// install these at load. Each opens the palette, drawing nothing, only when its window is
-// missing; without them the bar opens nothing.
-struct DuctPaletteOpeners {
-    std::function<void()> ductMode{};
-    std::function<void()> busDuctMode{};
-};
-void InstallDuctPaletteOpeners(DuctPaletteOpeners openers);
 
 // Back to the state at load: no option dialogs, no collected line numbers, no duct palette
 // openers.

@@ -1,4 +1,5 @@
 #include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/bar/mirroring.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/windows/color_swatch.h"
@@ -6,7 +7,7 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/base/modules.h"
 #include "host/base/text.h"
@@ -488,3 +489,31 @@ CTarvoDlgBar* MainDialogBar()
 }
 
 }  // namespace tarvo::bar
+
+void CTarvoDlgBar::OnPaletteCommand(tarvo::bar::MirroredPalette palette, host::WParam wParam)
+{
+    using tarvo::bar::MirroredPalette;
+    switch (palette) {
+        case MirroredPalette::CableRack:
+            tarvo::bar::OnRackPaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::Conduit:
+            tarvo::bar::OnConduitPaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::Duct:
+            tarvo::bar::OnDuctPaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::BoxRoute:
+            tarvo::bar::OnBoxPaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::Equipment:
+            tarvo::bar::OnEquipmentPaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::Pipe:
+            ::OnPipePaletteCommand(this, wParam);
+            break;
+        case MirroredPalette::Wiring:
+            ::OnWiringPaletteCommand(this, wParam);
+            break;
+    }
+}

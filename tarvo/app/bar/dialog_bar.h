@@ -5,6 +5,8 @@
 // and hide.
 #pragma once
 
+#include "tarvo/common/windows/main_bar_port.h"
+
 #include "tarvo/app/bar/flow_layout.h"
 
 #include "host/ui/control_bar.h"
@@ -41,10 +43,15 @@ host::DialogTemplate BarTemplate();
 
 class CTarvoDlgBarContent;
 
-class CTarvoDlgBar : public host::DialogBar {
+class CTarvoDlgBar : public host::DialogBar, public tarvo::bar::MainBarPort {
 public:
     CTarvoDlgBar();
     ~CTarvoDlgBar() override;
+
+    // The port the engines see.
+    host::WindowHandle BarWindow() const override { return Handle(); }
+    bool BarShown() const override { return IsShown(); }
+    void OnPaletteCommand(tarvo::bar::MirroredPalette palette, host::WParam wParam) override;
 
     // Makes the bar with its template in frame and docks it along the top; false when it cannot
     // be made. Its page is the section page's name, every control hidden.
@@ -52,9 +59,9 @@ public:
     // The window that holds the page controls (the bar's content); null before creation.
     host::WindowHandle PageWindow() const;
     // The page control of the id; null when there is none (yet).
-    host::WindowHandle Control(int id) const;
+    host::WindowHandle Control(int id) const override;
 
-    const std::wstring& PageName() const { return m_pageName; }
+    const std::wstring& PageName() const override { return m_pageName; }
     void SetPageName(std::wstring name) { m_pageName = std::move(name); }
     int WrapWidth() const { return m_wrapWidthPx; }
     void SetWrapWidth(int px) { m_wrapWidthPx = px; }
@@ -72,10 +79,10 @@ public:
 
     // While the equipment palette exists: the front and depth pitches and the offset of a part
     // placement, one decimal each, in the page's fields 12150, 12152 and 12153 (those that exist).
-    void ShowEquipmentPitches(double front, double depth, double offset);
+    void ShowEquipmentPitches(double front, double depth, double offset) override;
 
     // On the cable-rack page only: enables or disables its height, view, width and height combos.
-    void EnableRackCombos(bool enable);
+    void EnableRackCombos(bool enable) override;
 
     // The page's push buttons (bar_buttons.cpp): a click of one of them; true when the id is a
     // bar button, whatever the click did.
@@ -85,7 +92,7 @@ public:
     void OnOptions();
 
     // The equipment page's colour swatch: its colour, and its painting in the given state.
-    void SetSwatchColor(host::Rgb color);
+    void SetSwatchColor(host::Rgb color) override;
     host::Rgb SwatchColor() const { return m_swatchColor; }
     void PaintSwatch(host::Canvas& canvas, bool pressed, bool focused) const;
 
@@ -94,19 +101,19 @@ public:
     host::WindowHandle CreateOrMoveControl(int id, const std::wstring& caption,
                                            const host::RectPx& rect);
     // The default page: only the route-kind button and the section group.
-    void ShowSectionPage();
+    void ShowSectionPage() override;
     // Hides every page control and the route-kind button.
     void HidePages();
     // The route pages (pages.cpp). Each hides the last page, lays out its own controls, makes or
     // moves the run-time ones, titles them and shows what the page shows.
-    void ShowDuctPage(bool circular);
-    void ShowBusDuctPage();
+    void ShowDuctPage(bool circular) override;
+    void ShowBusDuctPage() override;
     void ShowCableRackPage();
-    void ShowConduitPage();
-    void ShowBoxRoutePage();
-    void ShowEquipmentPage(int mode);
-    void ShowPipePage(bool conduitPipe);
-    void ShowWiringPage();
+    void ShowConduitPage() override;
+    void ShowBoxRoutePage() override;
+    void ShowEquipmentPage(int mode) override;
+    void ShowPipePage(bool conduitPipe) override;
+    void ShowWiringPage() override;
     // Set by the conduit and pipe pages; read by the option-button choice.
     const std::wstring& PageSubTitle() const { return m_pageSubTitle; }
 

@@ -1,7 +1,7 @@
 #include "tarvo/app/bar/line_type_swatch.h"
 
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/paint_scope.h"

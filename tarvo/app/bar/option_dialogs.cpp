@@ -1,6 +1,6 @@
-// The registry of the bar's option dialogs, one slot per dialog owned here, and the "OP" button
-// that runs the current page's dialog and copies its values into the page's palette.
-#include "tarvo/app/bar/option_dialogs.h"
+// The main dialog bar's "OP" button: runs the registered dialog of the current page and copies
+// its values into the page's palette.
+#include "tarvo/common/windows/option_dialog_registry.h"
 
 #include "hostutil/commands_core.h"
 #include "tarvo/app/bar/bar_buttons.h"
@@ -20,59 +20,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-
-namespace tarvo::bar {
-
-namespace {
-
-struct OptionDialogSlots {
-    std::tuple<OptionDialogRunner<PipeOptionValues>, OptionDialogRunner<DuctOptionValues>,
-               OptionDialogRunner<WireOptionValues>, OptionDialogRunner<CrackOptionValues>,
-               OptionDialogRunner<MasuOptionValues>, OptionDialogRunner<KikiOptionValues>>
-        runners;
-};
-
-// Main thread only.
-OptionDialogSlots& Slots()
-{
-    static OptionDialogSlots slots;
-    return slots;
-}
-
-}  // namespace
-
-template <class Values>
-void RegisterOptionDialog(OptionDialogRunner<Values> runner)
-{
-    std::get<OptionDialogRunner<Values>>(Slots().runners) = std::move(runner);
-}
-
-template <class Values>
-const OptionDialogRunner<Values>* FindOptionDialog()
-{
-    const auto& runner = std::get<OptionDialogRunner<Values>>(Slots().runners);
-    return runner ? &runner : nullptr;
-}
-
-void ClearOptionDialogs()
-{
-    Slots() = {};
-}
-
-template void RegisterOptionDialog<PipeOptionValues>(OptionDialogRunner<PipeOptionValues>);
-template void RegisterOptionDialog<DuctOptionValues>(OptionDialogRunner<DuctOptionValues>);
-template void RegisterOptionDialog<WireOptionValues>(OptionDialogRunner<WireOptionValues>);
-template void RegisterOptionDialog<CrackOptionValues>(OptionDialogRunner<CrackOptionValues>);
-template void RegisterOptionDialog<MasuOptionValues>(OptionDialogRunner<MasuOptionValues>);
-template void RegisterOptionDialog<KikiOptionValues>(OptionDialogRunner<KikiOptionValues>);
-template const OptionDialogRunner<PipeOptionValues>* FindOptionDialog<PipeOptionValues>();
-template const OptionDialogRunner<DuctOptionValues>* FindOptionDialog<DuctOptionValues>();
-template const OptionDialogRunner<WireOptionValues>* FindOptionDialog<WireOptionValues>();
-template const OptionDialogRunner<CrackOptionValues>* FindOptionDialog<CrackOptionValues>();
-template const OptionDialogRunner<MasuOptionValues>* FindOptionDialog<MasuOptionValues>();
-template const OptionDialogRunner<KikiOptionValues>* FindOptionDialog<KikiOptionValues>();
-
-}  // namespace tarvo::bar
 
 namespace tarvo::bar::option_detail {
 namespace {

@@ -11,7 +11,7 @@
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/editor/command_stack.h"
 #include "host/ui/button.h"
@@ -243,35 +243,6 @@ const PaletteCalls* MirrorPaletteCalls(int kind)
     return copy_rows::IsMirrorKind(kind) ? FindPaletteCalls(PaletteOfMirrorKind(kind)) : nullptr;
 }
 
-std::wstring ComboItemText(host::WindowHandle combo, int index)
-{
-    const auto length =
-        host::Send(combo, host::msg::kComboGetItemTextLength, static_cast<host::WParam>(index));
-    if (!combo.Exists() || length < 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    (void)host::Send(combo, host::msg::kComboGetItemText, static_cast<host::WParam>(index),
-                     host::LParamFromPointer(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-std::vector<std::wstring> ComboItems(host::WindowHandle combo)
-{
-    std::vector<std::wstring> texts;
-    if (!combo.Exists())
-        return texts;
-    const auto count = host::Send(combo, host::msg::kComboGetCount);
-    for (int i = 0; i < count; ++i)
-        texts.push_back(ComboItemText(combo, i));
-    return texts;
-}
-
-int ComboSelection(host::WindowHandle combo)
-{
-    return combo.Exists() ? static_cast<int>(host::Send(combo, host::msg::kComboGetCurSel)) : -1;
-}
-
 int CheckState(host::WindowHandle button)
 {
     return static_cast<int>(host::Send(button, host::msg::kButtonGetCheck));
@@ -309,18 +280,6 @@ void FitDroppedWidth(host::WindowHandle combo)
         longest = std::max(longest, text.size());
     (void)host::Send(combo, host::msg::kComboSetDroppedWidth,
                      static_cast<host::WParam>(15 * longest));
-}
-
-void CopyComboItems(host::WindowHandle barCombo, host::WindowHandle paletteCombo)
-{
-    if (!barCombo.Exists() || !paletteCombo.Exists())
-        return;
-    (void)host::Send(barCombo, host::msg::kComboResetContent);
-    for (const std::wstring& text : ComboItems(paletteCombo))
-        (void)host::Send(barCombo, host::msg::kComboAddString, 0,
-                         host::LParamFromPointer(text.c_str()));
-    (void)host::Send(barCombo, host::msg::kComboSetCurSel,
-                     static_cast<host::WParam>(ComboSelection(paletteCombo)));
 }
 
 std::wstring PipeSpecMaterialText()

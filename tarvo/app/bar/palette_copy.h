@@ -3,6 +3,7 @@
 // while it is built. The palettes own every setting; the bar only shows what they hold.
 #pragma once
 
+#include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/window_handle.h"
@@ -38,12 +39,6 @@ host::WindowHandle MirrorPaletteControl(int kind, int controlId);
 // The palette's extra calls; null when the palette is not registered.
 const PaletteCalls* MirrorPaletteCalls(int kind);
 
-// The item texts of a combo box, in order; empty for a null window.
-std::vector<std::wstring> ComboItems(host::WindowHandle combo);
-// The item's text; empty for a bad index.
-std::wstring ComboItemText(host::WindowHandle combo, int index);
-// The current index; -1 for none or a null window.
-int ComboSelection(host::WindowHandle combo);
 // The check state of a button; 0 for a null window.
 int CheckState(host::WindowHandle button);
 // Shows or hides the bar's controls; a missing control is skipped.
@@ -56,9 +51,6 @@ int AddNumberItem(host::WindowHandle combo, const std::wstring& text, int format
 
 // Sets the combo box's dropped-list width to 15 pixels per character of its longest item.
 void FitDroppedWidth(host::WindowHandle combo);
-// Empties the bar combo box, appends every item of the palette's one in order and selects the
-// palette's current index. Nothing when either is missing.
-void CopyComboItems(host::WindowHandle barCombo, host::WindowHandle paletteCombo);
 
 // The material the pipe palette's spec fixes for the current size; empty without the pipe
 // palette or without a spec.

@@ -9,7 +9,7 @@
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"

@@ -3,7 +3,7 @@
 #include "tarvo/app/bar/line_type_swatch.h"
 
 #include "main_bar_fixture.h"
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/base/paths.h"
 #include "host/ui/canvas.h"

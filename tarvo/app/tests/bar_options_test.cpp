@@ -3,7 +3,7 @@
 // palette's buttons, and the pages without a dialog.
 #include "bar_palette_fixture.h"
 #include "tarvo/app/bar/line_numbers.h"
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/routines/rack_bend_style.h"
 

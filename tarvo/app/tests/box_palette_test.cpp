@@ -5,7 +5,7 @@
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/frame_records.h"

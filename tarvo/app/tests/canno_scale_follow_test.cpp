@@ -5,7 +5,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "scale_drawing_fixture.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 
 #include "host/base/numbers.h"
 #include "host/editor/sysvars.h"

@@ -5,7 +5,7 @@
 
 #include "kxcomn/data/part_blocks.h"
 #include "scale_drawing_fixture.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/app/shell.h"

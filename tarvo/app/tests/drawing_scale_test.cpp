@@ -1,6 +1,7 @@
 // The program's annotation scales, the frame scale made current at drawing load, the scale step
 // and display factor, and the annotation-scaling switch commands.
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
+#include "tarvo/app/anno_scale_commands.h"
 
 #include "kxcomn/data/annotation_scaling.h"
 #include "scale_drawing_fixture.h"

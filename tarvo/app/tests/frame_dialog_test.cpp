@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "setup_fixture.h"
 #include "tarvo/app/canno_scale_follow.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/setup_state.h"
 

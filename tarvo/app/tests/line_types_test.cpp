@@ -1,5 +1,5 @@
 // The plug-in's line-type table and the picture of a line type's dashes.
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "tarvo_fixture.h"
 

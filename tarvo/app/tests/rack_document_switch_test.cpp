@@ -7,7 +7,7 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/windows/menu_palette.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/rack/palette/rack_document_switch.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"

@@ -5,7 +5,7 @@
 #include "hide_fixture.h"
 #include "queued_commands.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_change.h"

@@ -4,6 +4,7 @@
 // during a re-join. KX_REJOB1 is a stand-in that takes the point the chain sends it, in the place
 // of the route-edit engine.
 #include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/section/size_anno_text.h"
@@ -16,7 +17,7 @@
 #include "leader_anno_fixture.h"
 #include "queued_commands.h"
 #include "scale_drawing_fixture.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"

@@ -2,7 +2,7 @@
 #include "tarvo/common/size_text_suppression.h"
 
 #include "tarvo/app/process_state.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "scale_drawing_fixture.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 
 #include "host/editor/document.h"
 #include "host/ui/dialog.h"

@@ -1,5 +1,5 @@
 // The duct route drawing command.
-#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/windows/palette_buttons.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 
 #include "tarvo/common/resources.h"

@@ -1,8 +1,8 @@
 // The duct palette's palette set and its openers.
-#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/windows/palette_buttons.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
@@ -159,9 +159,9 @@ void OpenWithoutDrawing(Open open)
     entry = saved;
 }
 
-CTarvoDlgBar* FindDuctDialogBar()
+tarvo::bar::MainBarPort* FindDuctDialogBar()
 {
-    return dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
+    return tarvo::bar::ExistingMainBar();
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ void DuctView_RootDuct()
     using namespace tarvo::duct;
     DuctCommands().routeEntry = 1;
     DuctView_OpenDuctPalette();
-    if (CTarvoDlgBar* bar = FindDuctDialogBar()) {
+    if (tarvo::bar::MainBarPort* bar = FindDuctDialogBar()) {
         const CDuctView* palette = DuctPalette();
         const bool round = palette != nullptr &&
                            palette->Item(duct_view::kDivisionList).Text() == kCircularDivision;
@@ -270,7 +270,7 @@ void DuctView_RootBusDuct()
 {
     using namespace tarvo::duct;
     DuctCommands().routeEntry = 1;
-    if (CTarvoDlgBar* bar = FindDuctDialogBar())
+    if (tarvo::bar::MainBarPort* bar = FindDuctDialogBar())
         bar->ShowBusDuctPage();
     DuctView_OpenBusDuctPalette();
     DuctView_MakeDuctRoute();

@@ -1,5 +1,5 @@
 // The duct palette's one-shot tools.
-#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/windows/palette_buttons.h"
 #include "tarvo/duct/commands/duct_tool_commands.h"
 
 #include "tarvo/common/files/project_file.h"

@@ -10,7 +10,7 @@
 #include "tarvo/duct/core/part_point_queries.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/common/routines/route_part_geometry.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/db/group.h"
 #include "host/db/open.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/core/whole_degrees.h"

@@ -4,7 +4,7 @@
 // read the drawing. None of them changes the drawing. Main thread only.
 #pragma once
 
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

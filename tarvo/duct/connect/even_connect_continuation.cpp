@@ -4,9 +4,9 @@
 #include "tarvo/duct/connect/even_branch_collect.h"
 #include "tarvo/duct/connect/even_connect_mode.h"
 #include "tarvo/duct/connect/even_connect_run.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_conn_sides.h"
-#include "tarvo/wiring/even_connect_follow_up.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
+#include "tarvo/duct/connect/even_connect_follow_up.h"
 
 #include "host/base/numbers.h"
 

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/db/object.h"
 #include "host/db/open.h"

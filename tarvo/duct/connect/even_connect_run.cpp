@@ -12,9 +12,9 @@
 #include "tarvo/duct/palette/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_conn_sides.h"
-#include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
+#include "tarvo/duct/connect/extended_connect_points.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"

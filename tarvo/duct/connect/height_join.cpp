@@ -15,7 +15,7 @@
 #include "tarvo/duct/core/part_position_reads.h"
 #include "tarvo/duct/core/route_legs.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/base/numbers.h"
 #include "host/db/object.h"

@@ -4,7 +4,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/rework/connect_filters.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "tarvo/duct/core/route_records.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/route_run.h"

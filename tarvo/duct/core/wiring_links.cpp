@@ -1,6 +1,7 @@
 // Wiring links to equipment, the derived wiring attributes and their watch callbacks.
 #include "tarvo/duct/core/wiring_links.h"
 
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/windows/menu_palette.h"

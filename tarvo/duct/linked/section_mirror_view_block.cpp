@@ -6,7 +6,7 @@
 #include "tarvo/duct/core/fitting_size_set.h"
 #include "tarvo/duct/core/riser_para_lists.h"
 #include "tarvo/duct/fitting/fitting_dispatch.h"
-#include "tarvo/flexduct/kduct/kduct_section_lists.h"
+#include "tarvo/duct/linked/kduct_section_lists.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"

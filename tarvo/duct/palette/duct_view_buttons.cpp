@@ -5,8 +5,7 @@
 #include "tarvo/duct/palette/duct_view.h"
 
 #include "tarvo/annotation/auto_anno.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/duct/core/engine_presets.h"

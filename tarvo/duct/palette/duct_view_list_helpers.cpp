@@ -2,8 +2,7 @@
 #include "tarvo/duct/palette/duct_view_list_helpers.h"
 
 #include "kxcomn/data/route/folder_lists.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
@@ -63,8 +62,8 @@ void DuctView_SelectTypeText(CDuctView* palette, std::wstring& text)
 
 int DuctView_ForwardToDialogBar(CDuctView* /*palette*/, host::WParam command)
 {
-    if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
-        tarvo::bar::OnDuctPaletteCommand(bar, command);
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
+        bar->OnPaletteCommand(tarvo::bar::MirroredPalette::Duct, command);
     return 1;
 }
 

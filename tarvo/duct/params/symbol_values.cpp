@@ -1,7 +1,7 @@
 // The display factor, its saved copy and base, and the elbow side in the engine state.
 #include "tarvo/duct/params/symbol_values.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "kxcomn/data/one_turn_steps.h"
 

@@ -2,7 +2,7 @@
 // pieces it added.
 #include "tarvo/duct/parts/part_hatch_explode.h"
 
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"

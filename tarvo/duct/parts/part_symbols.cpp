@@ -18,7 +18,7 @@
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/common/routines/pipe_common.h"
 
 #include "host/base/numbers.h"

@@ -29,7 +29,7 @@
 #include "tarvo/duct/parts/size_rules.h"
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -19,7 +19,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"

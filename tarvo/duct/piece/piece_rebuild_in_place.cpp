@@ -2,7 +2,7 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/duct/core/part_fact_readers.h"
 #include "tarvo/duct/piece/detail/piece_rebuild_common.h"
 #include "tarvo/duct/piece/flexible_twins.h"

@@ -40,7 +40,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 #include "tarvo/duct/core/connect_blocks.h"
-#include "tarvo/wiring/linked_block_of_wiring.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

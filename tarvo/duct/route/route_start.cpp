@@ -2,8 +2,8 @@
 // located route part, and the hand-over to the continuation.
 #include "tarvo/duct/route/route_start.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/palette_copy.h"
+#include "tarvo/common/windows/main_bar_port.h"
+#include "tarvo/common/windows/combo_items.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/connection_queries.h"
@@ -293,8 +293,8 @@ void TakePaletteFromLocated(RouteStartCall& call, int kind)
 // text of its list 442 is kept as it was.
 void CopyCombosToDialogBar(CDuctView& palette)
 {
-    CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
-    if (bar == nullptr || !bar->IsShown())
+    tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar();
+    if (bar == nullptr || !bar->BarShown())
         return;
     constexpr int kPairs[][2] = {{12107, 402}, {12106, 401}, {12162, 430},
                                  {12163, 435}, {12134, 431}, {12172, 442}};

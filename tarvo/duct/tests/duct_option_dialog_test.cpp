@@ -4,7 +4,7 @@
 // and action paths with the real dialog, the refusal without a palette, and its picture.
 #include "tarvo/duct/parts/duct_option_dialog.h"
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"

@@ -1,5 +1,5 @@
 // Hatches of an equipment block replaced by their exploded pieces.
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 

@@ -1,7 +1,7 @@
 // The marked connection points of an equipment: added where a branch now ends and no connection
 // point is, in the colour of the existing ones; erased when nothing ends there any more; and kept
 // up by the direct even connection and its continuation.
-#include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/duct/connect/extended_connect_points.h"
 
 #include "evenconn_fixture.h"
 
@@ -10,8 +10,8 @@
 #include "tarvo/duct/connect/even_connect_continuation.h"
 #include "tarvo/duct/connect/even_connect_run.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"

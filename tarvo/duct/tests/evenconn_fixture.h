@@ -19,7 +19,7 @@
 #include "tarvo/app/process_state.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"

@@ -1,5 +1,5 @@
 // The pending even-connection jobs: one list with one owner, appended at its end, freed whole.
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "tarvo/app/process_state.h"
 

@@ -14,8 +14,8 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/point_entity.h"

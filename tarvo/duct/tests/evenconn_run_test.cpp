@@ -12,7 +12,7 @@
 #include "tarvo/duct/palette/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/db/undo_history.h"
 #include "host/dxf/dxf_file.h"

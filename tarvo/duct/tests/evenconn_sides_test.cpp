@@ -1,6 +1,6 @@
 // Geometry of the even connection shared with the wiring routes: point sides, crossed sides,
 // moving a branch onto the equipment's axis, the outline's side lines and the branch side.
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 #include "duct_run_fixture.h"
 

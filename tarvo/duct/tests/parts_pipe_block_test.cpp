@@ -1,7 +1,7 @@
 // The pipe common functions that scale a placed part's block about its origin or turn it half a
 // turn: what the entities become, and the refusals that leave the block as it was.
 #include "parts_rebuild_fixture.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/point_entity.h"

@@ -2,7 +2,7 @@
 // the flexible-duct engine write them for a section view.
 #include "tarvo/duct/core/riser_para_lists.h"
 
-#include "tarvo/flexduct/kduct/kduct_section_lists.h"
+#include "tarvo/duct/linked/kduct_section_lists.h"
 
 #include "host/base/format.h"
 

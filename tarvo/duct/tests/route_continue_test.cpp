@@ -31,7 +31,7 @@
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/section/section_control.h"
-#include "tarvo/wiring/linked_block_of_wiring.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"

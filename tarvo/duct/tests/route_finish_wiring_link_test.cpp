@@ -14,7 +14,7 @@
 #include "tarvo/duct/route/route_continue.h"
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/wiring/linked_block_of_wiring.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
 
 #include "host/db/entities/line.h"
 

@@ -1,5 +1,5 @@
 // The merge of an entity and the groups that hold it into a target route group.
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

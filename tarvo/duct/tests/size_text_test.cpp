@@ -3,7 +3,7 @@
 #include "tarvo/duct/piece/size_text.h"
 
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"

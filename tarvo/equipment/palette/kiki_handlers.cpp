@@ -4,7 +4,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/app/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -16,7 +16,7 @@
 #include "tarvo/equipment/palette/kiki_placement_drag.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_values.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
@@ -94,7 +94,7 @@ void CKikiDlg::ChooseColour()
 void CKikiDlg::ShowColour()
 {
     m_colourButton->SetColor(m_colourRgb);
-    if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
         bar->SetSwatchColor(m_colourRgb);
 }
 

@@ -2,7 +2,7 @@
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
 
 #include "kxcomn/data/settings.h"
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

@@ -1,7 +1,7 @@
 // Linetype samples of the palette's linetype combo.
 #include "tarvo/equipment/palette/kiki_linetype_sample.h"
 
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "host/ui/canvas.h"
 

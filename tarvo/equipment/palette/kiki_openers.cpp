@@ -8,7 +8,7 @@
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
@@ -102,7 +102,7 @@ void EnableSelectors(const CKikiDlg& palette, bool enable)
 void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
 {
     palette.ResetLayoutPoints();
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar()) {
         bar->SetSwatchColor(palette.m_colourRgb);
         bar->ShowEquipmentPage(barPage);
     }
@@ -111,8 +111,8 @@ void RunPaletteDrag(CKikiDlg& palette, int dragType, int barPage)
     // The drag may have closed the palette; its object stays until the next opening.
     if (CKikiDlg* still = KikiPalette(); still == &palette)
         EnableSelectors(palette, true);
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
-        const std::wstring label = bar->Handle().Child(kBarPageLabel).Text();
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar()) {
+        const std::wstring label = bar->BarWindow().Child(kBarPageLabel).Text();
         if (label == L"機器" || label == L"部品" || label == L"竪管")
             bar->ShowSectionPage();
     }
@@ -370,14 +370,14 @@ int OpenKikiCopyPalette(int mode)
     palette->m_scaleBase = 0.01;
     palette->ResetLayoutPoints();
     palette->SetPlacementMethod(operation);
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar()) {
         bar->SetSwatchColor(palette->m_colourRgb);
         bar->ShowEquipmentPage(0);
     }
     int result = -1;
     (void)palette->StartPlacementDrag(1, nullptr, &result);
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar()) {
-        const std::wstring label = bar->Handle().Child(kBarPageLabel).Text();
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar()) {
+        const std::wstring label = bar->BarWindow().Child(kBarPageLabel).Text();
         if (label == L"機器" || label == L"部品" || label == L"竪管")
             bar->ShowSectionPage();
     }

@@ -4,7 +4,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route_block_display.h"
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/equipment/palette/kiki_part_finish.h"
 
 #include "host/db/entities/block_reference.h"

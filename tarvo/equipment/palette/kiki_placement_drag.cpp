@@ -9,7 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
@@ -17,7 +17,7 @@
 #include "tarvo/common/routines/folder_routines.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
@@ -273,7 +273,7 @@ bool CKikiDlg::StartPlacementDrag(int type, host::Window* source, int* result)
         tarvo::equipment::CloseKikiPalette();
     KikiPlacement().continuationText.clear();
     SetCmdMenuHook(nullptr, nullptr, nullptr);
-    if (CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
         bar->ShowEquipmentPitches(m_pitchFront, m_pitchDepth, m_offset);
     DeleteSystemTemp();
     return true;

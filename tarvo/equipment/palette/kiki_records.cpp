@@ -4,7 +4,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
@@ -210,7 +210,7 @@ void SetHeightsFromTexts(host::StringList& list, const std::wstring& upperText,
 
 void SetHeightFromDialogBar(host::StringList& list)
 {
-    const CTarvoDlgBar* bar = tarvo::bar::ExistingMainDialogBar();
+    const tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar();
     if (bar == nullptr) {
         SetHeightsFromTexts(list, {}, {});
         return;

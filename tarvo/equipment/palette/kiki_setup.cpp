@@ -5,7 +5,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"

@@ -8,7 +8,7 @@
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
 
 #include "host/base/paths.h"

@@ -9,7 +9,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

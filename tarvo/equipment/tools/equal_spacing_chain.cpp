@@ -3,7 +3,7 @@
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/routeedit/route_edit_preset.h"
 

@@ -3,7 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
@@ -31,7 +31,7 @@ constexpr int kBatchMoveDragType = 7;
 
 void ShowBarSectionPage()
 {
-    if (CTarvoDlgBar* bar = bar::ExistingMainDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::bar::ExistingMainBar())
         bar->ShowSectionPage();
 }
 

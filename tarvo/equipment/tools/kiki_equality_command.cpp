@@ -10,7 +10,7 @@
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equality_piece_choice.h"
 #include "tarvo/equipment/tools/equipment_face_pick.h"
 #include "tarvo/common/routines/pipe_common.h"

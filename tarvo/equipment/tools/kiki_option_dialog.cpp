@@ -1,7 +1,7 @@
 // The equipment option dialog and its runner for the main dialog bar.
 #include "tarvo/equipment/tools/kiki_option_dialog.h"
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"

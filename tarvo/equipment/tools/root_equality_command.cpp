@@ -4,7 +4,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/common/routines/pipe_common.h"
 

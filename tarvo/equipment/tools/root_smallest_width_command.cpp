@@ -4,7 +4,7 @@
 #include "tarvo/common/hide/layer_locks.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
 #include "tarvo/equipment/tools/equal_spacing_geometry.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/root_equality_command.h"
 #include "tarvo/rack/course/course_equal_dialog.h"
 #include "tarvo/rack/course/course_table.h"

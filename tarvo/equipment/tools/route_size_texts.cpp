@@ -4,7 +4,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/equipment/palette/kiki_attribute_records.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/standin/owners.h"

@@ -6,7 +6,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/flexduct/kduct/detail/kduct_piece_layout_steps.h"
 #include "tarvo/flexduct/kduct/kduct_piece_block.h"

@@ -7,7 +7,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"

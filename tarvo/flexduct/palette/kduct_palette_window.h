@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tarvo/flexduct/kduct/kduct_view.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/flexduct/flex_take_over.h"
 
 #include "host/base/text.h"

@@ -2,7 +2,7 @@
 #include "tarvo/pipe/commands/pipe_change.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/common/routines/pipe_common.h"

@@ -3,7 +3,7 @@
 
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/palette_handover.h"
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
@@ -116,9 +116,9 @@ bool CreatePipePaletteSet(const std::wstring& kind, bool shown)
     return true;
 }
 
-CTarvoDlgBar* FindDialogBar()
+tarvo::bar::MainBarPort* FindDialogBar()
 {
-    return dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
+    return tarvo::bar::ExistingMainBar();
 }
 
 // Sent, not posted: the drawing it queues starts as soon as the opening command returns, before
@@ -272,14 +272,14 @@ void PipeView_ViewPlant()
 void PipeView_RootPipe()
 {
     ShowPipeViewPiping();
-    if (CTarvoDlgBar* bar = tarvo::pipe::FindDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::pipe::FindDialogBar())
         bar->ShowPipePage(false);
     PipeView_MakePipe();
 }
 
 void PipeView_RootConduit()
 {
-    if (CTarvoDlgBar* bar = tarvo::pipe::FindDialogBar())
+    if (tarvo::bar::MainBarPort* bar = tarvo::pipe::FindDialogBar())
         bar->ShowPipePage(true);
     ShowPipeViewConduit();
     PipeView_MakePipe();

@@ -5,7 +5,7 @@
 
 #include "tarvo/pipe/commands/joint_elbow.h"
 #include "tarvo/pipe/commands/route_connect_finish.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_mark_piece.h"

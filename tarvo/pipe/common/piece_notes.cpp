@@ -3,13 +3,13 @@
 #include "tarvo/common/routines/pipe_common.h"
 
 #include "tarvo/common/annotation_settings.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -3,11 +3,11 @@
 
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/records/attribute_values.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 

@@ -11,7 +11,7 @@
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"

@@ -10,7 +10,7 @@
 #include "tarvo/common/routines/route_lines.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/pipe/common/auto_annotation.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_replace.h"

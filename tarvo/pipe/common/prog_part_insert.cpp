@@ -11,7 +11,7 @@
 #include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/base/paths.h"

@@ -1,7 +1,7 @@
 // The heights at a reducer's ports.
 #include "tarvo/pipe/common/reducer_heights.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/special_parts.h"
 

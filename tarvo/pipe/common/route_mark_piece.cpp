@@ -1,7 +1,7 @@
 // Pieces made from another between two points.
 #include "tarvo/pipe/common/route_mark_piece.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"

@@ -17,7 +17,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 

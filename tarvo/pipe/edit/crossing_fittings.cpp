@@ -1,7 +1,7 @@
 // Fittings where pipe routes cross.
 #include "tarvo/pipe/edit/crossing_fittings.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"

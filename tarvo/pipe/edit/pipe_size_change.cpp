@@ -2,7 +2,7 @@
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/edit/change_undo_mark.h"

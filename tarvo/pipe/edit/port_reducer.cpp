@@ -1,11 +1,11 @@
 // A reducer at a fitting's port.
 #include "tarvo/pipe/edit/port_reducer.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"

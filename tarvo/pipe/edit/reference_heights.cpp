@@ -1,7 +1,7 @@
 // Reference heights of pipe route parts after a height or size change.
 #include "tarvo/pipe/edit/reference_heights.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"

@@ -1,7 +1,7 @@
 // The clean-up of a pipe run before its size changes.
 #include "tarvo/pipe/edit/run_consolidation.h"
 
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/special_parts.h"

@@ -17,7 +17,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/special_parts.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"

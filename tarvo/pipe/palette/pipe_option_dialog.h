@@ -5,7 +5,7 @@
 // action's code. Main thread only.
 #pragma once
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 
 #include "host/ui/dialog.h"
 

@@ -5,8 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
@@ -42,8 +41,8 @@ host::LResult CPipeView::OnMessage(host::Message& m)
         OnCommandMessage(m.wParam);
         // The main dialog bar's pipe page follows what the palette did.
         if (auto* bar =
-                dynamic_cast<CTarvoDlgBar*>(tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
-            OnPipePaletteCommand(bar, m.wParam);
+                tarvo::bar::ExistingMainBar())
+            bar->OnPaletteCommand(tarvo::bar::MirroredPalette::Pipe, m.wParam);
     }
     return host::Dialog::OnMessage(m);
 }

@@ -4,7 +4,7 @@
 
 #include "hostutil/palette_dialog.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

@@ -4,7 +4,7 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/pipe/common/gas_materials.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 

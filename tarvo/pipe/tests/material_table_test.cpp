@@ -1,6 +1,6 @@
 // The material row of a pipe size: by the size of column 1 or, in full rows, by the "B" notation
 // of column 8, ignoring case; nothing for a missing size, material or table.
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

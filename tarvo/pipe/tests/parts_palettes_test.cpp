@@ -3,7 +3,7 @@
 #include "parts_preview_fixture.h"
 
 #include "tarvo/app/parts_palettes.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/windows/palette_registry.h"
 
 #include "host/ui/control_bar.h"

@@ -6,9 +6,9 @@
 #include "pipe_route_builder.h"
 
 #include "tarvo/common/annotation_settings.h"
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/hide/hide_cutting.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/linked_drawings_fixture.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

@@ -3,7 +3,7 @@
 // and the bar's OK and action paths through the registered dialog.
 #include "tarvo/pipe/palette/pipe_option_dialog.h"
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/bar_palette_fixture.h"

@@ -4,7 +4,7 @@
 #include "pipe_palette_fixture.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view_riser_popup.h"
 #include "tarvo/common/section/section_control.h"

@@ -6,7 +6,7 @@
 
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/edit/crossing_fittings.h"

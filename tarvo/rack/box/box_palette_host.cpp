@@ -3,7 +3,7 @@
 #include "tarvo/rack/box/box_route_drag.h"
 #include "tarvo/rack/box/box_slope_dialog.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_view.h"
@@ -72,8 +72,8 @@ CBoxView* BoxPaletteWindow()
 void ViewBoxCommand()
 {
     // The main dialog bar follows with its box-route page.
-    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
-        bar != nullptr && bar->Handle().Exists() && bar->PageName() != L"桝作図")
+    if (auto* bar = tarvo::bar::ExistingMainBar();
+        bar != nullptr && bar->BarWindow().Exists() && bar->PageName() != L"桝作図")
         bar->ShowBoxRoutePage();
     ShowBoxView();
     if (const CBoxView* palette = BoxPaletteWindow())

@@ -2,7 +2,7 @@
 // that run it.
 #include "tarvo/rack/box/box_route_drag.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/routines/pick_routines.h"
@@ -347,8 +347,8 @@ void MakeBoxCommand()
 
 void RootBoxCommand()
 {
-    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
-        bar != nullptr && bar->Handle().Exists())
+    if (auto* bar = tarvo::bar::ExistingMainBar();
+        bar != nullptr && bar->BarWindow().Exists())
         bar->ShowBoxRoutePage();
     ShowBoxView();
     MakeBoxCommand();

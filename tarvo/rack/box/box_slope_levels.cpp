@@ -4,7 +4,7 @@
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/records/attribute_values.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/rack/box/box_slope_values.h"

@@ -3,8 +3,7 @@
 #include "tarvo/rack/box/box_view.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
@@ -362,9 +361,8 @@ host::LResult CBoxView::OnMessage(host::Message& m)
             OnCommandMessage(id, notification);
             const host::LResult result = host::Dialog::OnMessage(m);
             // The main dialog bar's box-route page follows the palette.
-            if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
-                    tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
-                tarvo::bar::OnBoxPaletteCommand(bar, m.wParam);
+            if (auto* bar = tarvo::bar::ExistingMainBar())
+                bar->OnPaletteCommand(tarvo::bar::MirroredPalette::BoxRoute, m.wParam);
             if (m_pDrag != nullptr && notification == host::notify::kComboSelChange &&
                 box::ChangesBoxPreview(id))
                 box::RebuildBoxPreview(*this, id);

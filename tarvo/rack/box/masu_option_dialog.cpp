@@ -1,7 +1,7 @@
 // The catch-basin options dialog, its template and its runner for the main dialog bar.
 #include "tarvo/rack/box/masu_option_dialog.h"
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/box/box_view.h"

@@ -1,7 +1,7 @@
 // The conduit palette's drag notifications and the conduit route commands.
 #include "tarvo/rack/conduit/denro_view_drag.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/command_menu.h"
@@ -194,8 +194,8 @@ void MakeDenroCommand()
 
 void RootDenroCommand()
 {
-    if (auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
-        bar != nullptr && bar->Handle().Exists())
+    if (auto* bar = tarvo::bar::ExistingMainBar();
+        bar != nullptr && bar->BarWindow().Exists())
         bar->ShowConduitPage();
     ShowDenroView();
     MakeDenroCommand();

@@ -3,8 +3,7 @@
 #include "tarvo/rack/conduit/denro_view.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/windows/palette_registry.h"
@@ -250,11 +249,10 @@ host::LResult CDenroView::OnMessage(host::Message& m)
                                    (id == denro_ids::kDivisionList || id == denro_ids::kHeightList);
             const host::LResult result = host::Dialog::OnMessage(m);
             // The main dialog bar's conduit page follows the palette's lists.
-            if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
-                    tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar))) {
+            if (auto* bar = tarvo::bar::ExistingMainBar()) {
                 if (followBar)
                     (void)TransferData(false);
-                tarvo::bar::OnConduitPaletteCommand(bar, m.wParam);
+                bar->OnPaletteCommand(tarvo::bar::MirroredPalette::Conduit, m.wParam);
             }
             return result;
         }

@@ -4,7 +4,7 @@
 #include "tarvo/common/section/direction_code.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/windows/menu_palette.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_part_queries.h"

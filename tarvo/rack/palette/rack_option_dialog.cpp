@@ -1,7 +1,7 @@
 // The cable-rack options dialog and its runner for the main dialog bar.
 #include "tarvo/rack/palette/rack_option_dialog.h"
 
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/palette/rack_view_ids.h"

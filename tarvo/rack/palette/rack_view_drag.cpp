@@ -1,7 +1,7 @@
 // The cable-rack palette's drag notifications and the rack route command.
 #include "tarvo/rack/palette/rack_view_drag.h"
 
-#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
@@ -46,10 +46,10 @@ constexpr int kEquipmentKind = 0;
 constexpr int kRackKind = 4;
 constexpr wchar_t kShapeCaption[] = L"<<";
 
-CTarvoDlgBar* DialogBar()
+tarvo::bar::MainBarPort* DialogBar()
 {
-    auto* bar = dynamic_cast<CTarvoDlgBar*>(FindPalette(PaletteKind::MainDialogBar));
-    return bar != nullptr && bar->Handle().Exists() ? bar : nullptr;
+    auto* bar = tarvo::bar::ExistingMainBar();
+    return bar != nullptr && bar->BarWindow().Exists() ? bar : nullptr;
 }
 
 // After a route: the size panel enabled, 607's caption back and the slope controls off.
@@ -78,7 +78,7 @@ void OnCancel(CCRackView& palette)
     if (!palette.m_ids.empty())
         RackCore_UpdatePieceLengths(palette.m_ids);
     RestorePanel(palette);
-    if (CTarvoDlgBar* bar = DialogBar())
+    if (tarvo::bar::MainBarPort* bar = DialogBar())
         bar->EnableRackCombos(true);
 }
 
@@ -99,7 +99,7 @@ host::LResult FinishAccepted(CCRackView& palette, bool fromCallback)
 
 host::LResult OnAccept(CCRackView& palette, dragdata& drag)
 {
-    if (CTarvoDlgBar* bar = DialogBar())
+    if (tarvo::bar::MainBarPort* bar = DialogBar())
         bar->EnableRackCombos(!ctl::InSectionDrawing());
     if (drag.status == -1)
         return FinishAccepted(palette, false);

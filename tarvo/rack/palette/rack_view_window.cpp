@@ -3,8 +3,7 @@
 #include "tarvo/rack/rack_palette_view.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
-#include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/bar/mirroring.h"
+#include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -16,7 +15,7 @@
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/ui/j_combo_box.h"
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/ui/palette_tooltip.h"
 
 #include "host/base/modules.h"
@@ -257,9 +256,8 @@ host::LResult CCRackView::OnMessage(host::Message& m)
             // The main dialog bar's cable-rack page follows the palette's lists.
             if (notification == host::notify::kComboSelChange ||
                 notification == host::notify::kComboKillFocus)
-                if (auto* bar = dynamic_cast<CTarvoDlgBar*>(
-                        tarvo::FindPalette(tarvo::PaletteKind::MainDialogBar)))
-                    tarvo::bar::OnRackPaletteCommand(bar, m.wParam);
+                if (auto* bar = tarvo::bar::ExistingMainBar())
+                    bar->OnPaletteCommand(tarvo::bar::MirroredPalette::CableRack, m.wParam);
             return result;
         }
         default:

@@ -17,7 +17,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/edit_collection.h"
 #include "tarvo/routeedit/edit/edit_record_builders.h"

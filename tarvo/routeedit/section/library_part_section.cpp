@@ -20,7 +20,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/linked_section_table.h"
 #include "tarvo/routeedit/section/parametric_section_view.h"

@@ -13,7 +13,7 @@
 #include "kxcomn/data/route_block_display.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/common/routines/pipe_common.h"

@@ -24,7 +24,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/routeedit/section/pipe_piece_section.h"

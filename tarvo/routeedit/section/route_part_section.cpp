@@ -16,7 +16,7 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/duct_number_text.h"
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"

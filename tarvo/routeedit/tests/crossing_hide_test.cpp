@@ -4,7 +4,7 @@
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 
 #include "tarvo/common/hide/hide_cutting.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"

@@ -7,7 +7,7 @@
 
 #include "hostutil/drag/drag.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/route_edit_preset.h"

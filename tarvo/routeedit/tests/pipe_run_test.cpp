@@ -8,10 +8,10 @@
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/tests/hide_fixture.h"
 

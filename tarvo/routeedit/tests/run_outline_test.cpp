@@ -3,10 +3,10 @@
 // crossing route hides the new piece again with the gap it had.
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "kxcomn/data/layer_names.h"

@@ -3,8 +3,8 @@
 // route's edge and the height follow the scale).
 #include "tarvo/routeedit/edit/rebuild/saved_notes.h"
 
-#include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/drawing_scale.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/routines/shared_values.h"
 #include "tarvo/app/tests/hide_fixture.h"
 

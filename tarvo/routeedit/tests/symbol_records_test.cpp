@@ -2,8 +2,8 @@
 // arcs, and the pairs of single lines that make one double symbol.
 #include "tarvo/routeedit/edit/rebuild/symbol_records.h"
 
-#include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/drawing_scale.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 // and its fall-back, the order by turn side and length, the crossing and the move flag; and the
 // parallel test of the routes, across the half-turn fold.
 #include "route_drawing_fixture.h"
-#include "tarvo/wiring/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
 #include "tarvo/wiring/even_connect_placement.h"
 
 #include <gtest/gtest.h>

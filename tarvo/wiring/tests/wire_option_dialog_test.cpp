@@ -6,7 +6,7 @@
 
 #include "kxcomn/data/settings.h"
 #include "route_drawing_fixture.h"
-#include "tarvo/app/bar/option_dialogs.h"
+#include "tarvo/common/windows/option_dialog_registry.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_palette_host.h"

@@ -10,7 +10,7 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/line.h"

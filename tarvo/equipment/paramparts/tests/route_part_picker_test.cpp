@@ -8,7 +8,7 @@
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
 
 #include "host/base/paths.h"

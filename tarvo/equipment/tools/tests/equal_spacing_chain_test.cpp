@@ -7,11 +7,11 @@
 
 #include "tarvo/app/command_registration.h"
 #include "tarvo/equipment/tools/equal_spacing_chain.h"
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
 #include "tarvo/routeedit/route_edit_preset.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "hostutil/command_state.h"
 #include "hostutil/xdata.h"

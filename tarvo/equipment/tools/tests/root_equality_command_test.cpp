@@ -3,7 +3,7 @@
 // moves are queued for the equal-spacing chain.
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/root_equality_command.h"
 
 #include "kxcomn/data/part_blocks.h"

@@ -3,7 +3,7 @@
 // move; the move is queued for the equal-spacing chain and the command comes back after it.
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/root_smallest_width_command.h"
 #include "tarvo/rack/course/course_table.h"
 

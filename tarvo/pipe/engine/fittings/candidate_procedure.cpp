@@ -2,7 +2,7 @@
 // the joint point and the reference appended to the drag's preview set with its text.
 #include "hostutil/drag/drag.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/covers.h"
 #include "tarvo/pipe/engine/fittings/part_drawings.h"

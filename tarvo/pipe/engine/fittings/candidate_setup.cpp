@@ -10,7 +10,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
 #include "tarvo/pipe/engine/fittings/fitting_candidates.h"

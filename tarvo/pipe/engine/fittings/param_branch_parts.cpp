@@ -6,7 +6,7 @@
 #include "tarvo/pipe/engine/part_view_blocks.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 
 #include "hostutil/blocks.h"

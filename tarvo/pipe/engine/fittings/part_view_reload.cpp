@@ -4,7 +4,7 @@
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
 #include "tarvo/pipe/engine/fittings/part_drawings.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"

@@ -15,7 +15,7 @@
 #include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_undo.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/core/part_classification.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/annotation/route_sign_collect.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"
 #include "tarvo/routeedit/edit/rebuild/hide_mark_reads.h"

@@ -1,10 +1,9 @@
 // The run state of a replaced route part and its carry onto the part that replaced it.
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/app/scale_change.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/outline_lines.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"

@@ -5,10 +5,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/drawing_scale.h"
-#include "tarvo/app/scale_change.h"
+#include "tarvo/common/drawing_scale.h"
+#include "tarvo/common/scale_change_flags.h"
 #include "tarvo/common/routines/number_texts.h"
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"

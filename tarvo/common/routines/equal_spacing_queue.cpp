@@ -1,5 +1,5 @@
 // The equal-spacing queue.
-#include "tarvo/equipment/tools/equal_spacing_queue.h"
+#include "tarvo/common/routines/equal_spacing_queue.h"
 
 #include "host/base/text.h"
 

@@ -1,5 +1,5 @@
 // Equipment of a route part through its groups.
-#include "tarvo/wiring/linked_block_of_wiring.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "tarvo/common/routines/attribute_routines.h"

@@ -1,5 +1,5 @@
 // The merge of route groups.
-#include "tarvo/rack/route_group_merge.h"
+#include "tarvo/common/routines/route_group_merge.h"
 
 #include "kxcomn/data/route/route_groups.h"
 

@@ -1,5 +1,5 @@
 // A part's block definition transformed in place.
-#include "tarvo/pipe/common/pipe_block_edits.h"
+#include "tarvo/common/routines/pipe_block_edits.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

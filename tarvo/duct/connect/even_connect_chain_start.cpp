@@ -1,9 +1,9 @@
 // Starting the finishing command's chain.
-#include "tarvo/wiring/even_connect_chain_start.h"
+#include "tarvo/duct/connect/even_connect_chain_start.h"
 
 #include "hostutil/commands.h"
-#include "tarvo/wiring/even_connect_flags.h"
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
 #include "host/editor/command_loop.h"
 #include "host/editor/sysvars.h"

@@ -42,11 +42,6 @@ ScaleChangeValues& ScaleChange();
 // working drawing or scale list.
 int EnsureAnnotationScales();
 
-// KX_ANNOSCALE_ON / KX_ANNOSCALE_OFF: switch the annotation scaling of route notes, with the
-// editor reactor quiet meanwhile; nothing when it is in that state already.
-void AnnoScaleOn();
-void AnnoScaleOff();
-
 }  // namespace tarvo
 
 // Makes the annotation scale "KX 1:" <frame scale text> known to the working drawing; with

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tarvo/duct/connect/even_branch_records.h"
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"

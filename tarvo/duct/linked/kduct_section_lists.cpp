@@ -1,6 +1,6 @@
 // The section-view lists of the flexible-duct engine over the duct engine's riser list builders:
 // the elbow kind of this engine takes the place of the duct's plan representation number.
-#include "tarvo/flexduct/kduct/kduct_section_lists.h"
+#include "tarvo/duct/linked/kduct_section_lists.h"
 
 #include "tarvo/duct/core/riser_para_lists.h"
 

@@ -1,5 +1,5 @@
 // Exploding the hatches of a block definition.
-#include "tarvo/equipment/explode_hatches.h"
+#include "tarvo/common/routines/explode_hatches.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

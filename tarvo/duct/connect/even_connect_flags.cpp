@@ -1,5 +1,5 @@
 // The process-wide switches of the even connection.
-#include "tarvo/wiring/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
 
 namespace tarvo::wiring {
 namespace {

@@ -1,5 +1,5 @@
 // The part list of the route palettes and its filler.
-#include "tarvo/flexduct/flex_part_list.h"
+#include "tarvo/common/routines/flex_part_list.h"
 
 #include "tarvo/common/settings_access.h"
 

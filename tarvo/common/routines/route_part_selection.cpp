@@ -1,5 +1,5 @@
 // The program-wide route-part selection and line mode.
-#include "tarvo/equipment/paramparts/route_part_selection.h"
+#include "tarvo/common/routines/route_part_selection.h"
 
 std::wstring gblRoutePart_drawingPath;
 std::wstring gblRoutePart_tablePath;

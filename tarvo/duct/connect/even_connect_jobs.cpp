@@ -1,7 +1,7 @@
 // The owner of the pending even-connection jobs.
-#include "tarvo/wiring/even_connect_jobs.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
 
-#include "tarvo/wiring/even_connect_flags.h"
+#include "tarvo/duct/connect/even_connect_flags.h"
 
 EvenConnectData::EvenConnectData() : head(this) {}
 

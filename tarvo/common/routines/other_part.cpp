@@ -1,4 +1,4 @@
-#include "tarvo/equipment/other_part.h"
+#include "tarvo/common/routines/other_part.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
 // Side lines, crossings and point sides of the even connection.
-#include "tarvo/wiring/even_conn_sides.h"
+#include "tarvo/duct/connect/even_conn_sides.h"
 
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/db/entities/block_reference.h"
@@ -33,7 +33,7 @@ double AngleGap(double a, double b)
     return gap > 180.0 ? 360.0 - gap : gap;
 }
 
-bool Near(const host::Point3d& a, const host::Point3d& b, double tolerance)
+bool NearInPlanAndHeight(const host::Point3d& a, const host::Point3d& b, double tolerance)
 {
     return std::hypot(a.x - b.x, a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
@@ -131,7 +131,7 @@ int EvenConn_GetBranchSide(host::ObjectId equipment, host::ObjectId branch,
                                (mainPoints[0].z + mainPoints[1].z) / 2};
     for (int end = 0; end < 2; ++end) {
         for (const host::Point3d& port : equipmentPoints) {
-            if (!Near(branchPoints[end], port, kBranchEndTolerance))
+            if (!NearInPlanAndHeight(branchPoints[end], port, kBranchEndTolerance))
                 continue;
             switch (EvenConn_PointSide(branchPoints[end], branchPoints[1 - end], middle)) {
             case 2:

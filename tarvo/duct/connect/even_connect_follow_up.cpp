@@ -1,11 +1,11 @@
 // The jobs of evenly connected routes after a host command, for the duct and the wiring engines.
-#include "tarvo/wiring/even_connect_follow_up.h"
+#include "tarvo/duct/connect/even_connect_follow_up.h"
 
-#include "tarvo/wiring/even_conn_points.h"
-#include "tarvo/wiring/even_connect_chain_start.h"
-#include "tarvo/wiring/even_connect_jobs.h"
-#include "tarvo/wiring/extended_connect_points.h"
-#include "tarvo/wiring/linked_block_of_wiring.h"
+#include "tarvo/duct/connect/even_conn_points.h"
+#include "tarvo/duct/connect/even_connect_chain_start.h"
+#include "tarvo/duct/connect/even_connect_jobs.h"
+#include "tarvo/duct/connect/extended_connect_points.h"
+#include "tarvo/duct/connect/linked_block_of_wiring.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"

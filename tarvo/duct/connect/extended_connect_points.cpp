@@ -1,12 +1,12 @@
 // Adding and erasing the extended connection points of an equipment part.
-#include "tarvo/wiring/extended_connect_points.h"
+#include "tarvo/duct/connect/extended_connect_points.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/wiring/even_conn_points.h"
+#include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

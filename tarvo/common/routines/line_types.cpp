@@ -1,4 +1,4 @@
-#include "tarvo/equipment/line_types.h"
+#include "tarvo/common/routines/line_types.h"
 
 #include "tarvo/common/settings_access.h"
 

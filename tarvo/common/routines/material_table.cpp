@@ -1,5 +1,5 @@
 // The row of a size in a pipe material's route table.
-#include "tarvo/pipe/common/material_table.h"
+#include "tarvo/common/routines/material_table.h"
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"

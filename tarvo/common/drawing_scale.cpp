@@ -1,11 +1,9 @@
 // The program's annotation scales and the frame scale made an annotation scale.
-#include "tarvo/app/drawing_scale.h"
+#include "tarvo/common/drawing_scale.h"
 
 #include "kxcomn/data/annotation_scaling.h"
 #include "kxcomn/data/settings.h"
-#include "tarvo/app/reactors.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/shell.h"
 
 #include "host/base/numbers.h"
 #include "host/db/annotation_scale.h"
@@ -24,20 +22,6 @@ namespace {
 std::wstring ProgramScaleName(std::wstring_view number)
 {
     return std::wstring(kProgramScalePrefix) + std::wstring(number);
-}
-
-// Turns the editor reactor off for the switch, so the texts it touches are not taken for user
-// edits, and on again afterwards.
-void SwitchAnnoScale(int state)
-{
-    if (KxComn_GetEnableAnnoScale() == state)
-        return;
-    CKXEditorReactor* reactor = Shell().editorReactor.get();
-    if (reactor != nullptr)
-        reactor->enabled = false;
-    (void)KxComn_SetEnableAnnoScale(state);
-    if (reactor != nullptr)
-        reactor->enabled = true;
 }
 
 }  // namespace
@@ -143,16 +127,6 @@ int EnsureAnnotationScales()
     if (regen && doc != nullptr)
         doc->Regen();
     return 0;
-}
-
-void AnnoScaleOn()
-{
-    SwitchAnnoScale(1);
-}
-
-void AnnoScaleOff()
-{
-    SwitchAnnoScale(0);
 }
 
 }  // namespace tarvo
