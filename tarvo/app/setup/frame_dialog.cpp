@@ -11,6 +11,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/app/selection_data.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/combo_items.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/common/windows/palette_registry.h"
@@ -102,19 +103,6 @@ void Select(host::WindowHandle combo, int index)
     (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(index));
 }
 
-std::wstring ItemText(host::WindowHandle combo, int index)
-{
-    const auto length = host::Send(combo, host::msg::kComboGetItemTextLength,
-                                   static_cast<host::WParam>(index));
-    if (length <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    (void)host::Send(combo, host::msg::kComboGetItemText, static_cast<host::WParam>(index),
-                     host::LParamFromPointer(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 // The selected item of a drop-down list, else the combo's own text.
 std::wstring ComboText(host::WindowHandle combo)
 {
@@ -122,7 +110,7 @@ std::wstring ComboText(host::WindowHandle combo)
     const std::wstring text = combo.Text();
     if (!text.empty() || selected < 0)
         return text;
-    return ItemText(combo, selected);
+    return bar::ComboItemText(combo, selected);
 }
 
 // A combo that offers its list only (no edit field).
@@ -289,7 +277,7 @@ void CZumen::AskForProjectSettings()
 void CZumen::OnAccept()
 {
     const host::WindowHandle papers = Item(tarvo::zumen::kPaper);
-    const std::wstring paper = tarvo::ItemText(papers, tarvo::Selection(papers));
+    const std::wstring paper = tarvo::bar::ComboItemText(papers, tarvo::Selection(papers));
     m_scale = tarvo::ComboText(Item(tarvo::zumen::kScale));
     const std::wstring floor = tarvo::ComboText(Item(tarvo::zumen::kFloorName));
     const std::wstring height = tarvo::ComboText(Item(tarvo::zumen::kFloorHeight));
