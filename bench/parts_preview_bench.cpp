@@ -5,7 +5,7 @@
 #include "tarvo_bench_root.h"
 
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/app/preview/preview_pane.h"
 
 #include "host/ui/framework.h"
 #include "host/ui/list_view.h"

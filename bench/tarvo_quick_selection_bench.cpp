@@ -2,7 +2,7 @@
 // references: a pick-box search (":E") and a box search ("_B"), the two searches it answers from
 // the record instead of the drawing.
 #include "tarvo/app/quick_selection.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -14,7 +14,7 @@
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/route_sign_switches.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/text.h"

@@ -14,7 +14,7 @@
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 

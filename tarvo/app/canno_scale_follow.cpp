@@ -8,7 +8,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/records/frame_records.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/setup/drawing_frame.h"
 #include "tarvo/app/setup/setup_state.h"
 

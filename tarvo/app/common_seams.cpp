@@ -2,6 +2,8 @@
 #include "tarvo/app/common_seams.h"
 
 #include "tarvo/common/hide/hide_undo.h"
+#include "tarvo/common/records/selection_data.h"
+#include "tarvo/app/quick_selection.h"
 #include "tarvo/app/section/section_updates.h"
 #include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/common/section/section_follow.h"
@@ -18,4 +20,5 @@ void tarvo::InstallCommonSeams()
     SetJointKeepingUndo(&routeedit::UndoHideRedrawnBetweenJoints);
     SetDuctVersionReader(&DuctCore_GetVsNo);
     progparts::SetParamPartDispatcher(&paramparts::DrawParamPart);
+    SetDatabaseWatch(&WatchWorkingDatabaseForSelection);
 }

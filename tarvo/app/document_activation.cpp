@@ -11,7 +11,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/section/section_control.h"

@@ -12,7 +12,7 @@
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/app/double_click_exports.h"
 #include "tarvo/app/double_click_guards.h"
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"

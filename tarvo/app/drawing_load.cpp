@@ -7,7 +7,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/windows/palette_registry.h"
@@ -79,13 +79,6 @@ void QueueMainSetUp(host::Document& doc)
 }
 
 }  // namespace
-
-int ReleaseYearOf(const std::wstring& settingsFile)
-{
-    if (settingsFile.size() < 13)
-        return 0;
-    return host::WtoI(settingsFile.substr(9, 4));
-}
 
 void OnDrawingLoaded()
 {

@@ -16,8 +16,5 @@ void ShowDialogBarPage(bool closing);
 // [ｵﾌﾟｼｮﾝ] 自動ｺﾏﾝﾄﾞ is exactly "ON".
 void RegisterDoubleClickEdit();
 
-// The host release year in the settings file's name: the four characters from the tenth, as a
-// decimal number; 0 for a name too short.
-int ReleaseYearOf(const std::wstring& settingsFile);
 
 }  // namespace tarvo

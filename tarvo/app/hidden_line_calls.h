@@ -3,4 +3,4 @@
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_undo.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"

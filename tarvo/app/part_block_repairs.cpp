@@ -3,7 +3,7 @@
 
 #include "tarvo/app/hidden_line_calls.h"
 #include "tarvo/pipe/common/prog_part_block.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/routines/pipe_common.h"

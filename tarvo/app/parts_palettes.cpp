@@ -12,7 +12,7 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/app/preview/preview_pane.h"
 
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"

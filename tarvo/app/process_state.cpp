@@ -39,7 +39,7 @@
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/section/size_anno_text.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"

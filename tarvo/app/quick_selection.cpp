@@ -2,7 +2,9 @@
 #include "tarvo/app/quick_selection.h"
 
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
+#include "tarvo/app/reactors.h"
+#include "tarvo/app/shell.h"
 
 #include "kxcomn/data/layer_names.h"
 
@@ -369,4 +371,16 @@ int kxedSSGet(const wchar_t* mode, const double* p1, const double* p2,
     if (box)
         return tarvo::BoxSearch(*record, first, host::Point3d(p2[0], p2[1], p2[2]), set);
     return tarvo::QuickHostSelection(mode, p1, p2, filter, set);
+}
+
+void tarvo::WatchWorkingDatabaseForSelection()
+{
+    ApiComn_ssgetFunc(&kxedSSGet);
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    tarvo::ShellObjects& shell = tarvo::Shell();
+    if (!shell.databaseReactor)
+        shell.databaseReactor = std::make_unique<CKXDatabaseReactor>();
+    db->AddReactor(shell.databaseReactor.get());
 }

@@ -44,3 +44,11 @@ void SelectByPassword();      // KX_PASSWORD
 void SelectByHandleName();
 
 }  // namespace tarvo
+
+namespace tarvo {
+
+// The program's selections answer from the current record (kxedSSGet), and the database reactor
+// collects the drawing's objects during host commands: the watch the selection data calls.
+void WatchWorkingDatabaseForSelection();
+
+}  // namespace tarvo

@@ -3,7 +3,7 @@
 #include "tarvo/app/reactors.h"
 
 #include "tarvo/common/modified_pieces.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/shell/addin_hooks.h"
 
 #include "host/base/text.h"

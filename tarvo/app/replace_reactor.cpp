@@ -4,7 +4,7 @@
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/duct/core/route_watch.h"
 #include "tarvo/common/records/attribute_values.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 
 #include "hostutil/xdata_core.h"

@@ -2,7 +2,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 
 #include "tarvo/app/mirrored_blocks.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/common/routines/pipe_common.h"

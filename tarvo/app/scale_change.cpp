@@ -83,7 +83,7 @@ std::vector<host::Point3d> PlacingPoints(host::ObjectId part)
     return snaps.empty() ? ConnectPoints(part) : snaps;
 }
 
-bool Contains(const host::ObjectIdList& ids, host::ObjectId id)
+bool ListHolds(const host::ObjectIdList& ids, host::ObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -101,7 +101,7 @@ host::ObjectIdList ConnectedGroupPieces(host::ObjectId part)
         if (RootComn_GetConnectBlock3(group, part, found, &count, 0, 0) != 0)
             continue;
         for (const host::ObjectId id : found)
-            if (!Contains(pieces, id))
+            if (!ListHolds(pieces, id))
                 pieces.push_back(id);
     }
     return pieces;
@@ -143,7 +143,7 @@ bool RedrawSymbol(host::ObjectId equipment, const std::wstring& dxfFile,
                 keptTexts.push_back(id);
         }
         for (const host::ObjectId id : block->EntityIds())
-            if (!Contains(keptTexts, id))
+            if (!ListHolds(keptTexts, id))
                 if (auto entity = host::OpenForWrite<host::Entity>(id))
                     (void)entity->Erase();
     }
@@ -157,7 +157,7 @@ bool RedrawSymbol(host::ObjectId equipment, const std::wstring& dxfFile,
     // The file's own texts go; the drawing's texts of the definition stay.
     if (auto block = host::OpenForRead<host::BlockRecord>(definition)) {
         for (const host::ObjectId id : block->EntityIds()) {
-            if (Contains(keptTexts, id))
+            if (ListHolds(keptTexts, id))
                 continue;
             auto entity = host::OpenForWrite<host::Entity>(id);
             if (entity && (host::Cast<host::Text>(entity.get()) != nullptr ||
@@ -207,7 +207,7 @@ void RescaleEquipment(host::ObjectId equipment, double scale, const std::wstring
         (void)RootComn_GetConnectBlock7(touching, equipment, point, atPoint, &count, 0, 0);
         StConnect record;
         for (const host::ObjectId piece : atPoint)
-            if (PipeComn_PgetPartsType(piece) != 7 && !Contains(record.pieces, piece))
+            if (PipeComn_PgetPartsType(piece) != 7 && !ListHolds(record.pieces, piece))
                 record.pieces.push_back(piece);
         if (record.pieces.empty())
             continue;
@@ -324,14 +324,14 @@ host::ObjectIdList PiecesAroundEquipment(host::ObjectId equipment)
         int count = 0;
         (void)RootComn_GetConnectBlock3(group, equipment, near, &count, 0, 0);
         for (const host::ObjectId n : near) {
-            if (!Contains(around, n))
+            if (!ListHolds(around, n))
                 around.push_back(n);
             const host::ObjectId nGroup = RootComn_GetRootGroups2(n, 0);
             host::ObjectIdList further;
             if (!nGroup.IsNull() &&
                 RootComn_GetConnectBlock3(nGroup, n, further, &count, 0, 0) == 0)
                 for (const host::ObjectId f : further)
-                    if (!Contains(around, f))
+                    if (!ListHolds(around, f))
                         around.push_back(f);
         }
     }
@@ -348,7 +348,7 @@ void RejoinWithRouteEditor(const StConnect& record, host::ObjectId block,
         // away for the re-join and brought back when it starts to drag.
         StConnect& first = ScaleStepQueue().front();
         for (const host::ObjectId id : PiecesAroundEquipment(block)) {
-            if (id == block || Contains(record.pieces, id))
+            if (id == block || ListHolds(record.pieces, id))
                 continue;
             EraseForScaleStep(id);
             first.restoreList.push_back(id);
@@ -482,7 +482,7 @@ void ScaleChangeCommand()
         host::ObjectIdList own;
         if (KxceComn_GetObjectGroups(id, own, false))
             for (const host::ObjectId group : own)
-                if (!Contains(groups, group))
+                if (!ListHolds(groups, group))
                     groups.push_back(group);
     }
     for (const host::ObjectId group : groups) {

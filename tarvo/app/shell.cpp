@@ -12,7 +12,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"

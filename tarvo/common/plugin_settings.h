@@ -31,4 +31,8 @@ struct PlugInSettings : HideSettings {
 // The one settings record of the process.
 PlugInSettings& Settings();
 
+// The host release year in the settings file's name: the four characters from the tenth, as a
+// decimal number; 0 for a name too short.
+int ReleaseYearOf(const std::wstring& settingsFile);
+
 }  // namespace tarvo

@@ -9,7 +9,7 @@
 #include "tarvo/annotation/leader_settings.h"
 #include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/size_leader.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 

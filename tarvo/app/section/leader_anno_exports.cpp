@@ -1,7 +1,7 @@
 // The leader-annotation exports over their C++ routines.
 #include "tarvo/app/section/leader_anno_exports.h"
 
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 
 #include "host/base/result.h"
 

@@ -15,7 +15,7 @@
 #include "tarvo/common/section/section_objects.h"
 #include "tarvo/common/section/section_palettes.h"
 #include "tarvo/common/section/section_state.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 
 #include "kxcomn/data/attribute_data.h"

@@ -18,7 +18,7 @@
 #include "tarvo/duct/core/wiring_reactor_setup.h"
 #include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/setup/addin_loading.h"
 #include "tarvo/common/addin_paths.h"

@@ -9,7 +9,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/combo_items.h"
 #include "tarvo/app/setup/drawing_frame.h"

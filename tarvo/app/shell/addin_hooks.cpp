@@ -10,7 +10,7 @@
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/route_sign_switches.h"
 #include "tarvo/app/command_handlers.h"
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/current_project.h"

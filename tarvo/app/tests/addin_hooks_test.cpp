@@ -16,7 +16,7 @@
 #include "tarvo/app/quick_selection.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/attribute_values.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/palette_registry.h"

@@ -7,7 +7,7 @@
 #include "scale_drawing_fixture.h"
 #include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/rework/rework_relay.h"

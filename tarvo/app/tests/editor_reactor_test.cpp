@@ -14,7 +14,7 @@
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/quick_selection.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/windows/palette_registry.h"
 
 #include "host/db/block_record.h"

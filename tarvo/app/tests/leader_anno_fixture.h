@@ -3,7 +3,7 @@
 // records that tie them together, sized for a drawing scale.
 #pragma once
 
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 
 #include "hostutil/xdata_core.h"
 

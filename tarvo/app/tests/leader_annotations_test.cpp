@@ -1,7 +1,7 @@
 // Leader annotations kept right: items erased and re-made, the annotation handed to a replacing
 // piece, rescaled for a new drawing scale, the reactor calls for changed pieces and erased texts,
 // and the update command answered as a user would.
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 
 #include "host_command_fixture.h"
 #include "leader_anno_fixture.h"

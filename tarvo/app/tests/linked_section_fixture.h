@@ -7,7 +7,7 @@
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "tarvo_fixture.h"

@@ -1,6 +1,6 @@
 // The preparation of the parametric equipment editor: pattern table, part drawing and pattern
 // number from the block's KX_LINK record and attributes; refused blocks leave the globals alone.
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 
 #include "tarvo/equipment/tower_link.h"
 

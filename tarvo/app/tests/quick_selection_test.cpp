@@ -2,7 +2,7 @@
 // searches, the modes left to the host, and the commands that switch it and select by handle.
 #include "tarvo/app/quick_selection.h"
 
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "tarvo_fixture.h"
 

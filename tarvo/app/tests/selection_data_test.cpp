@@ -1,6 +1,6 @@
 // Per-document selection data: built from model space, one record per document, and the exports
 // that switch and rebuild it.
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "tarvo/common/section/section_objects.h"
 

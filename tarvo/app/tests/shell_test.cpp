@@ -1,12 +1,13 @@
 // The shell set-up and the drawing load and unload, called directly.
 #include "tarvo/app/drawing_load.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/setup/setup_state.h"
 #include "tarvo/app/shell.h"
 
 #include "tarvo/app/command_handlers.h"
 #include "tarvo/common/windows/context_menus.h"
 #include "tarvo/app/reactors.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "tarvo_fixture.h"
 

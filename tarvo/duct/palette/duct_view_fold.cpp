@@ -2,7 +2,6 @@
 // away, the palette window taking the new height.
 #include "tarvo/duct/palette/duct_view.h"
 
-#include "tarvo/app/drawing_load.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/palette/duct_view_buttons_common.h"

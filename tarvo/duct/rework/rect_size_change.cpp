@@ -8,7 +8,7 @@
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/para_record.h"

@@ -2,7 +2,7 @@
 // lines, leader annotations and the change list of the parts now carrying the new diameter.
 #include "tarvo/duct/rework/round_size_change.h"
 
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/duct/core/engine_values.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/para_record.h"

@@ -4,7 +4,7 @@
 #include "tarvo/flexduct/rework/flex_size_change.h"
 
 #include "flex_resize_fixture.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/app/tests/leader_anno_fixture.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/part_reads.h"

@@ -8,7 +8,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/pick_routines.h"

@@ -11,7 +11,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/hide/layer_locks.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/equipment/palette/kiki_selection_scope.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/folder_routines.h"

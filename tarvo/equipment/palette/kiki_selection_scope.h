@@ -3,7 +3,7 @@
 // ends. Main thread only.
 #pragma once
 
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 namespace tarvo::equipment {
 

@@ -19,7 +19,7 @@
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_objects.h"
 #include "tarvo/common/section/section_state.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/pipe/commands/pipe_section_risers.h"

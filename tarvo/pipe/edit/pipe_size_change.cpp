@@ -18,7 +18,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/connection_queries.h"
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/rework/pending_color.h"

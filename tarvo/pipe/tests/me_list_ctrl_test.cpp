@@ -1,5 +1,5 @@
 // The preview list's shortened texts and its report rows.
-#include "tarvo/pipe/preview/me_list_ctrl.h"
+#include "tarvo/app/preview/me_list_ctrl.h"
 
 #include "tarvo/app/tests/tarvo_fixture.h"
 

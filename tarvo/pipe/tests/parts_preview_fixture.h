@@ -7,7 +7,7 @@
 #include "pipe_palette_fixture.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/windows/design_manager.h"
-#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/app/preview/preview_pane.h"
 
 #include "host/ui/list_view.h"
 

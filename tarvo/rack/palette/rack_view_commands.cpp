@@ -3,7 +3,6 @@
 #include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "tarvo/annotation/auto_anno.h"
-#include "tarvo/app/drawing_load.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"

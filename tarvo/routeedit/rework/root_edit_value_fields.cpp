@@ -7,7 +7,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/bend_radius_list.h"
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/pipe/common/preview_tables.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/root_edit_value_settings.h"
 

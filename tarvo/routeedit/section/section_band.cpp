@@ -3,7 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "tarvo/common/section/plan_links.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
 #include "host/base/numbers.h"
 #include "host/db/coded_value.h"

@@ -3,7 +3,7 @@
 // band holds too.
 #include "tarvo/routeedit/section/section_band.h"
 
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/tests/hide_fixture.h"
 
 #include "host/db/entity.h"

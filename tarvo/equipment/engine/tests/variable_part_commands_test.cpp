@@ -12,7 +12,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/common/routines/route_height_pick.h"

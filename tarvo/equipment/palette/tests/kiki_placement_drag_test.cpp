@@ -8,7 +8,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

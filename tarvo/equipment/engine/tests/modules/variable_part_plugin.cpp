@@ -9,7 +9,7 @@
 // KXTEST_PARTS prints each placed part's handle and plan size.
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/app/double_click_edit.h"
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/equipment/engine/variable_part_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"

@@ -5,7 +5,7 @@
 // preview_listing.cpp, the hand-over in preview_handover.cpp. Main thread only.
 #pragma once
 
-#include "tarvo/pipe/preview/me_list_ctrl.h"
+#include "tarvo/app/preview/me_list_ctrl.h"
 
 #include "host/base/text.h"
 #include "host/ui/image_list.h"

@@ -1,13 +1,13 @@
 // The preview pane as a window: its creation, layout, header band, commands and the search for a
 // part by name.
-#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/app/preview/preview_pane.h"
 
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/windows/design_manager.h"
 #include "tarvo/common/settings_access.h"
 
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/button.h"

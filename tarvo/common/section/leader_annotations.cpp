@@ -1,8 +1,8 @@
 // Keeping leader annotations right: rescaling, re-making and removing items, handing an
 // annotation to a replacing piece, and the reactor calls.
-#include "tarvo/app/section/leader_annotations.h"
+#include "tarvo/common/section/leader_annotations.h"
 
-#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/routines/document_focus.h"
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/plan_links.h"
@@ -316,7 +316,7 @@ namespace tarvo {
 
 int UpdateLeaderAnno()
 {
-    bar::GiveBackFocus();
+    PostActivateToDocument();
     const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
     const host::SelectionPrompts prompts{LoadText(res::kLeaderUpdatePrompt), {}};
     host::SelectionSetName name{};

@@ -1,5 +1,5 @@
 // The preview pane's table and file readers.
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"

@@ -1,7 +1,7 @@
 // The preview pane's listing of a folder: the parts library's file-name rules, the folder files
 // that order and colour the parts, the three pane kinds and the design manager's further items.
-#include "tarvo/pipe/preview/preview_pane.h"
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/chosen_part.h"

@@ -1,11 +1,8 @@
 // The selection-data records of the open documents.
-#include "tarvo/app/selection_data.h"
+#include "tarvo/common/records/selection_data.h"
 
-#include "tarvo/app/quick_selection.h"
-#include "tarvo/app/reactors.h"
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/section/section_objects.h"
-#include "tarvo/app/shell.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -238,18 +235,18 @@ int KxceComn_FindDocSelData(const host::Document* document)
 
 namespace {
 
+tarvo::DatabaseWatch& RegisteredWatch()
+{
+    static tarvo::DatabaseWatch watch = nullptr;  // main thread only
+    return watch;
+}
+
 // The program's selections answer from the current record, and the drawing's objects are
-// collected during host commands.
+// collected during host commands: the shell's watch, when it has registered one.
 void WatchWorkingDatabase()
 {
-    ApiComn_ssgetFunc(&kxedSSGet);
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return;
-    tarvo::ShellObjects& shell = tarvo::Shell();
-    if (!shell.databaseReactor)
-        shell.databaseReactor = std::make_unique<CKXDatabaseReactor>();
-    db->AddReactor(shell.databaseReactor.get());
+    if (const tarvo::DatabaseWatch watch = RegisteredWatch())
+        watch();
 }
 
 void RebuildCurrentRecord(host::Document& doc)
@@ -307,4 +304,9 @@ int RADUvezReset() noexcept
         return 0;
     });
     return 0;
+}
+
+void tarvo::SetDatabaseWatch(DatabaseWatch watch)
+{
+    RegisteredWatch() = watch;
 }

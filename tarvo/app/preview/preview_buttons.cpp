@@ -1,7 +1,7 @@
 // The preview pane's buttons in the design manager: the single/double-line toggle, the
 // picture/figure toggle and the home button over the header band, the boxes the band draws for
 // the toggles' states, and what each button does.
-#include "tarvo/pipe/preview/preview_pane.h"
+#include "tarvo/app/preview/preview_pane.h"
 
 #include "tarvo/common/windows/design_manager.h"
 #include "tarvo/common/routines/document_focus.h"

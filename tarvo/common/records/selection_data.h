@@ -80,4 +80,10 @@ void RemoveSelectionData(const host::Document& document);
 // Forgets every record; for the unload.
 void ClearSelectionData();
 
+// The shell's watch of the working drawing: the program's selection installed and the database
+// reactor attached (WatchWorkingDatabaseForSelection), registered when the plug-in loads. Without
+// one the records are kept, but nothing keeps them in step.
+using DatabaseWatch = void (*)();
+void SetDatabaseWatch(DatabaseWatch watch);
+
 }  // namespace tarvo

@@ -1,5 +1,5 @@
 // The preparation of the parametric equipment editor.
-#include "tarvo/app/param_edit.h"
+#include "tarvo/equipment/engine/param_edit.h"
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/records/attribute_values.h"

@@ -1,7 +1,7 @@
 // The preview pane's hand-over of the part the user uses: the chosen-part values and the place
 // command in a parts palette; in the design manager the route palette of the current tab row.
-#include "tarvo/pipe/preview/preview_pane.h"
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "hostutil/command_state.h"
 #include "hostutil/commands.h"

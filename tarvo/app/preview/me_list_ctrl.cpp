@@ -1,5 +1,5 @@
 // The preview pane's list: its report rows and their shortened texts.
-#include "tarvo/pipe/preview/me_list_ctrl.h"
+#include "tarvo/app/preview/me_list_ctrl.h"
 
 #include "kxcomn/ui/super_grid_ctrl.h"
 

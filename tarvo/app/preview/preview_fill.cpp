@@ -1,8 +1,8 @@
 // The preview pane's list filled from its items: a text row each in report view, in icon view a
 // preview each (the picture beside the part when one is shown, else its drawing or figure)
 // drawn once into the pane's image list.
-#include "tarvo/pipe/preview/preview_pane.h"
-#include "tarvo/pipe/preview/preview_tables.h"
+#include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/pipe/common/preview_tables.h"
 
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "tarvo/common/progparts/preview_image.h"
