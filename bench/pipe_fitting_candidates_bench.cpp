@@ -10,6 +10,7 @@
 #include "tarvo/pipe/engine/fittings/fitting_candidates.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/common/side_database.h"
 #include "tarvo_bench_root.h"
 
 #include "host/base/file_cache.h"
@@ -88,14 +89,14 @@ Scene& TheScene()
 void BM_FittingCandidatesWarm(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     const int made = scene.Candidates();
     if (made < 10)
         state.SkipWithError("fewer candidates than the library offers");
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.Candidates());
     state.counters["candidates"] = made;
-    tarvo::Shell().sideDatabase.reset();
+    tarvo::SideDatabase().reset();
 }
 BENCHMARK(BM_FittingCandidatesWarm)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
+#include "tarvo/common/side_database.h"
 #include "pipe_route_bench_drawing.h"
 #include "tarvo_bench_root.h"
 
@@ -116,7 +117,7 @@ Scene& TheScene()
 void BM_PipeDragBendMove(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     ResetPipeDragState();
     PipeComn_SetDisplayScale(1.0);
     CDrag drag;
@@ -134,7 +135,7 @@ void BM_PipeDragBendMove(benchmark::State& state)
     if (drag.Length() - 1 != kFullDispatch)
         state.SkipWithError("the bend did not offer the full dispatch's candidates");
     drag.RemoveAll(1);
-    tarvo::Shell().sideDatabase.reset();
+    tarvo::SideDatabase().reset();
 }
 BENCHMARK(BM_PipeDragBendMove)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +145,7 @@ BENCHMARK(BM_PipeDragBendMove)->Unit(benchmark::kMillisecond);
 void CommitAtBend(benchmark::State& state, bool cold, bool recordUndo = false)
 {
     Scene& scene = TheScene();
-    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     ResetPipeDragState();
     PipeComn_SetDisplayScale(1.0);
     PipeDrag().m_routeGroupID = scene.group;
@@ -183,7 +184,7 @@ void CommitAtBend(benchmark::State& state, bool cold, bool recordUndo = false)
     }
     if (committed != 3)
         state.SkipWithError("the accepted point committed no elbow and piece");
-    tarvo::Shell().sideDatabase.reset();
+    tarvo::SideDatabase().reset();
 }
 
 void BM_PipeDragCommitFittingWarm(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/common/side_database.h"
 #include "tarvo_bench_root.h"
 
 #include "host/base/paths.h"
@@ -96,7 +97,7 @@ void EraseMadeBlock(std::unique_ptr<host::BlockReference>& reference)
 void BM_WarmPartCacheCopy(benchmark::State& state)
 {
     TheScene();
-    tarvo::Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+    tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     std::unique_ptr<host::BlockReference> reference;
     if (PipeComn_InsertPartFile(reference, kPart, L"RBL", {0, 0, 0}, true, 1, nullptr) != 0)
         state.SkipWithError("the part was not inserted");
@@ -110,7 +111,7 @@ void BM_WarmPartCacheCopy(benchmark::State& state)
         EraseMadeBlock(reference);
         state.ResumeTiming();
     }
-    tarvo::Shell().sideDatabase.reset();
+    tarvo::SideDatabase().reset();
 }
 BENCHMARK(BM_WarmPartCacheCopy)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +121,7 @@ void BM_ColdDxfPart(benchmark::State& state)
     std::unique_ptr<host::BlockReference> reference;
     for (auto _ : state) {
         state.PauseTiming();
-        tarvo::Shell().sideDatabase =
+        tarvo::SideDatabase() =
             std::make_unique<host::Database>(host::Database::CreateDefault());
         state.ResumeTiming();
         if (PipeComn_InsertPartFile(reference, kPart, L"RBL", {0, 0, 0}, true, 1, nullptr) != 0) {
@@ -129,7 +130,7 @@ void BM_ColdDxfPart(benchmark::State& state)
         }
         state.PauseTiming();
         EraseMadeBlock(reference);
-        tarvo::Shell().sideDatabase.reset();
+        tarvo::SideDatabase().reset();
         state.ResumeTiming();
     }
 }

@@ -6,4 +6,8 @@ namespace tarvo {
 
 void InstallCommonSeams();
 
+// Registers the pipe joints' flange and gasket tables as the flange look-up of the equipment
+// placement. Called once at load.
+void InstallFlangeLookUp();
+
 }  // namespace tarvo

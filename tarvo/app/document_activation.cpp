@@ -6,7 +6,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/drawing_scale.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"

@@ -1,5 +1,6 @@
 // The double-click filter, its deferred action and the dispatch of CKXDbDoubleClickEdit.
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -501,12 +502,6 @@ bool TakeDoubleClick(const host::Point3d& world, host::Document& doc)
 }
 
 }  // namespace double_click
-
-DoubleClickState& DoubleClicks()
-{
-    static DoubleClickState state;
-    return state;
-}
 
 void ProjectPickOntoBlockPlane(const host::BlockReference& block, host::Point3d& point)
 {

@@ -4,6 +4,8 @@
 // palette and command fitting the object. Main thread only.
 #pragma once
 
+#include "tarvo/common/double_click_state.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -15,23 +17,6 @@ struct Message;
 }  // namespace host
 
 namespace tarvo {
-
-// The process-wide double-click state.
-struct DoubleClickState {
-    // Between the filter and its deferred action.
-    host::ObjectId pendingObject;
-    host::Point3d point;
-    std::wstring saved3dBlockName;  // the 3D view block's own name while it is anonymous
-    // Left by the dispatch of a program block for the dialog bar's pages and the add-ins.
-    host::ObjectId lastObject;
-    host::Point3d lastPoint;
-    // The cable-rack palette's pending values (KX_LINK fields 4 and 5 of the clicked rack).
-    std::wstring rackPendingValue1;
-    std::wstring rackPendingValue2;
-    // Set before KX_KIKI_VARIABLE_EDIT; the parametric editor clears it.
-    bool paramEditRequested = false;
-};
-DoubleClickState& DoubleClicks();
 
 // Moves point along the view direction (VIEWDIR) onto the horizontal plane through the block's
 // insertion point, then sets its z to 0. A view direction parallel to the plane leaves x and y.

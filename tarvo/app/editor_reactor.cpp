@@ -14,7 +14,7 @@
 #include "tarvo/app/erase_repair.h"
 #include "tarvo/app/history_file.h"
 #include "tarvo/common/modified_pieces.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/regroup_copies.h"

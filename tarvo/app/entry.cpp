@@ -190,7 +190,7 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     // The reducer port heights the route drawing writes through the pipe edit engine.
     pipe::InstallPipeEditCalls();
     pipe::InstallRouteConnectCalls();
-    pipe::InstallFlangeLookUp();
+    InstallFlangeLookUp();
     // The views of direct branches, bosses and insulation markers the pipe engine draws.
     paramparts::InstallPipePartViews();
     // The flexible-duct piece makers, which the duct piece makers hand flexible pieces to.

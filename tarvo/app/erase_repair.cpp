@@ -14,7 +14,7 @@
 #include "kxcomn/data/route/wire_routes.h"
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/document_guards.h"
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/route_piece_repairs.h"

@@ -1,7 +1,7 @@
 // The repair of a list of mirrored part blocks.
 #include "tarvo/app/mirrored_list.h"
 
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/routines/shared_routines.h"
 
 void NormaliseMirroredList(const host::ObjectIdList& ids)

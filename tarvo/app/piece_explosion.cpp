@@ -5,7 +5,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/app/piece_hide_lines.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_polygons.h"

@@ -8,7 +8,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/app/route_filter.h"
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/common/records/attribute_values.h"

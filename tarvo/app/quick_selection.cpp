@@ -6,6 +6,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 
+#include "hostutil/commands.h"
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/text.h"

@@ -1,7 +1,7 @@
 // Repairs of route pieces and equipment, and small shared routines.
 #include "tarvo/app/route_piece_repairs.h"
 
-#include "tarvo/app/mirrored_blocks.h"
+#include "tarvo/common/records/mirrored_blocks.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/route_3d_links.h"

@@ -19,7 +19,7 @@
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
 #include "tarvo/common/drawing_scale.h"
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/commands/line_change_commands.h"

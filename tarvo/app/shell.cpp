@@ -26,6 +26,7 @@
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/wiring/wiring_palette_host.h"
+#include "tarvo/common/side_database.h"
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
@@ -50,9 +51,6 @@
 #include <set>
 #include <string>
 #include <utility>
-
-bool drawingLoadEnabled = false;
-bool sectionSetUpInProgress = false;
 
 namespace tarvo {
 namespace {
@@ -126,17 +124,17 @@ void SetUpEditorReactor(ShellObjects& shell)
     reactor.enabled = true;
 }
 
-void ReadSideDatabase(ShellObjects& shell)
+void ReadSideDatabase()
 {
     if (host::CompareCaseless(ReadSetting(LoadText(res::kEnvironmentSection), L"高速経路"),
                               L"ON") != 0)
         return;
     Log(L"loadTessal 31...");
-    shell.sideDatabase = std::make_unique<host::Database>(host::Database::CreateEmpty());
+    SideDatabase() = std::make_unique<host::Database>(host::Database::CreateEmpty());
     const std::wstring templateFile = JoinPath(SystemFolder(), L"Kxce.dwt");
     if (auto read = host::dxf::Read(host::PathArg(templateFile).Resolve())) {
         kxcomn::WarnDataOnce(host::dxf::ReadWarningsLine(read->warnings));
-        *shell.sideDatabase = std::move(read->db);
+        *SideDatabase() = std::move(read->db);
     }
     Log(L"loadTessal 32...");
 }
@@ -162,7 +160,7 @@ void SetUpShell(void* appId)
     shell.docReactor = std::make_unique<CKXDocReactor>();
     host::DocumentManager::Get().AddReactor(shell.docReactor.get());
     Log(L"loadTessal 3...");
-    ReadSideDatabase(shell);
+    ReadSideDatabase();
     Log(L"loadTessal 4...");
     LoadAnnotationDefaults();  // with the drawing aids of KxConfig.ini
     Log(L"loadTessal 5...");
@@ -208,7 +206,7 @@ void ShutDownShell()
     if (shell.docReactor)
         host::DocumentManager::Get().RemoveReactor(shell.docReactor.get());
     shell.docReactor.reset();
-    shell.sideDatabase.reset();
+    SideDatabase().reset();
     ForgetFrameLookups();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();

@@ -3,6 +3,8 @@
 // and removed when the plug-in unloads; and what happens when a drawing loads or closes.
 #pragma once
 
+#include "tarvo/common/shell_switches.h"
+
 #include "host/base/text.h"
 
 #include <memory>
@@ -23,13 +25,6 @@ class CKXEntityReactor;
 class CBReplaceReactor;
 class CKXDbDoubleClickEdit;
 
-// Process-wide switches of the drawing load.
-// On after the shell set-up; an add-in or the figure import can turn it off for one drawing load,
-// which only turns it on again.
-extern bool drawingLoadEnabled;
-// On while a section drawing is being set up: the drawing load queues no set-up command then.
-extern bool sectionSetUpInProgress;
-
 namespace tarvo {
 
 // The objects the shell holds from its set-up to the unload; main thread only.
@@ -39,7 +34,6 @@ struct ShellObjects {
     std::vector<std::unique_ptr<CKXDefaultMenu>> defaultMenus;
     std::unique_ptr<CKXEditorReactor> editorReactor;
     std::unique_ptr<CKXDocReactor> docReactor;
-    std::unique_ptr<host::Database> sideDatabase;
     std::unique_ptr<CKXEntityReactor> entityReactor;
     std::unique_ptr<CBReplaceReactor> replaceReactor;
     std::vector<host::StringList> attributeParameterRows;

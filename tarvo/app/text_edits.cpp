@@ -11,7 +11,7 @@
 #include "kxcomn/data/route/wire_routes.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/app/records/split_at_char.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
@@ -56,8 +56,6 @@ constexpr wchar_t kConfigSection[] = L"KX_CHANGE_ALLTEXTHEIGHT";
 constexpr wchar_t kLeaderApp[] = L"KX_ANNO_LEADER";
 constexpr wchar_t kAttrApp[] = L"KX_ATTR";
 constexpr int kRoutePieceKind = 1;
-
-bool g_removingRouteSymbol = false;
 
 host::CodedList EditablePartFilter()
 {
@@ -202,21 +200,6 @@ void CloseSymbolGap(const ErasePick& pick, const host::Point3d& centre)
 // rounded to a whole number; empty when there is no arc or the radius or scale is 0. False when
 // the part or its definition cannot be read.
 }  // namespace
-
-bool IsRemovingRouteSymbol()
-{
-    return g_removingRouteSymbol;
-}
-
-RemovingRouteSymbolScope::RemovingRouteSymbolScope()
-{
-    g_removingRouteSymbol = true;
-}
-
-RemovingRouteSymbolScope::~RemovingRouteSymbolScope()
-{
-    g_removingRouteSymbol = false;
-}
 
 bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern)
 {

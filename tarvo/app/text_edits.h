@@ -3,6 +3,8 @@
 // parametric data and full data list of objects shown.
 #pragma once
 
+#include "tarvo/common/shell_switches.h"
+
 #include "host/db/ids.h"
 
 #include <string>
@@ -34,17 +36,5 @@ bool TextLayerMatches(const std::wstring& layer, const std::wstring& pattern);
 }  // namespace tarvo
 
 namespace tarvo {
-
-// Set while KX_BLOCKIN_ERASE closes the gap a route symbol leaves; the route rebuild reads it.
-bool IsRemovingRouteSymbol();
-
-// Sets the switch for its lifetime: the erase command's own re-break, and tests of the rebuild.
-class RemovingRouteSymbolScope {
-public:
-    RemovingRouteSymbolScope();
-    ~RemovingRouteSymbolScope();
-    RemovingRouteSymbolScope(const RemovingRouteSymbolScope&) = delete;
-    RemovingRouteSymbolScope& operator=(const RemovingRouteSymbolScope&) = delete;
-};
 
 }  // namespace tarvo

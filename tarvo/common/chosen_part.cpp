@@ -22,3 +22,13 @@ void ResetChosenPart()
 }
 
 }  // namespace tarvo
+
+namespace tarvo::equipment {
+
+std::wstring& RiserPartPath()
+{
+    static std::wstring path;
+    return path;
+}
+
+}  // namespace tarvo::equipment

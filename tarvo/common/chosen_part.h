@@ -38,3 +38,10 @@ PreviewPaneStart& PreviewPaneStartValues();
 void ResetChosenPart();
 
 }  // namespace tarvo
+
+namespace tarvo::equipment {
+
+// The drawing of the riser part the pipe palette's riser button chose.
+std::wstring& RiserPartPath();
+
+}  // namespace tarvo::equipment

@@ -4,7 +4,6 @@
 #include "tarvo/wiring/wiring_route_drag.h"
 
 #include "tarvo/common/windows/main_bar_port.h"
-#include "tarvo/app/command_handlers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/document_focus.h"
@@ -176,7 +175,7 @@ void RootWiringCommand()
         return;
     if (auto* bar = tarvo::bar::ExistingMainBar())
         bar->ShowWiringPage();
-    HandlerOf(L"KX_MAKE_WIRING")();
+    MakeWiringCommand();
 }
 
 int EnsureWiringPalette()

@@ -5,7 +5,7 @@
 #include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/bar/line_type_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/common/routines/line_types.h"
 

@@ -6,7 +6,7 @@
 #include "tarvo/common/windows/bar_bitmaps.h"
 #include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/app/bar/palette_copy.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/resources.h"

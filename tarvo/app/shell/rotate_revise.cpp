@@ -3,7 +3,7 @@
 
 #include "tarvo/app/reactors.h"
 
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/routines/document_focus.h"
 #include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/common/routines/route_part_geometry.h"

@@ -5,6 +5,7 @@
 
 #include "bar_palette_fixture.h"
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/standin/pending_calls.h"

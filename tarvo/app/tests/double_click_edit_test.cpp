@@ -3,6 +3,7 @@
 // it does not measure passed on; and the message filter, whose document lock and anonymous 3D
 // view block name come back when a message pumped while they are held throws.
 #include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 
 #include "hostutil/drag/drag.h"

@@ -1,6 +1,6 @@
 // Part-block repair after MIRROR, SCALE or ROTATE, un-mirrored texts, layer unlocking for an edit,
 // erasing a block with its neighbours' hidden lines, and system scripts.
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/standin/pending_calls.h"

@@ -7,6 +7,7 @@
 #include "new_drawing_fixture.h"
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/common/side_database.h"
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
@@ -35,12 +36,12 @@ protected:
     }
     void TearDown() override
     {
-        Shell().sideDatabase.reset();
+        tarvo::SideDatabase().reset();
         NewDrawingTest::TearDown();
     }
     void UseCache()
     {
-        Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+        tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     }
 
     static std::size_t MemberCount(host::ObjectId block)
@@ -101,7 +102,7 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
     KxComn_SetCurLayer(L"PIPE", 0);
     std::unique_ptr<host::BlockReference> first;
     ASSERT_EQ(PipeComn_InsertPartFile(first, kDrawing, L"RBL", {0, 0, 0}, true, 1, nullptr), 0);
-    const auto cached = tarvo::pipe::CachedDrawingBlock(*Shell().sideDatabase, kDrawing);
+    const auto cached = tarvo::pipe::CachedDrawingBlock(*tarvo::SideDatabase(), kDrawing);
     ASSERT_TRUE(cached) << "kept under its path";
     EXPECT_EQ(MemberCount(*cached), MemberCount(first->BlockRecordId()));
 
@@ -117,7 +118,7 @@ TEST_F(PartFileInsertTest, TheCacheReadsEachFileOnceAndHandsOutCopies)
               MembersOn(first->BlockRecordId(), L"PIPE"));
     EXPECT_GT(MembersOn(second->BlockRecordId(), L"PIPE"), 0u) << "drawn on the current layer";
 
-    Shell().sideDatabase.reset();
+    tarvo::SideDatabase().reset();
     std::unique_ptr<host::BlockReference> third;
     EXPECT_EQ(PipeComn_InsertPartFile(third, kDrawing, L"RBL", {0, 0, 0}, true, 1, nullptr), -2)
         << "without the cache the file is needed";

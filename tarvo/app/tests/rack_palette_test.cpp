@@ -4,7 +4,7 @@
 // page over the real palette.
 #include "main_bar_fixture.h"
 #include "tarvo/app/bar/dialog_bar.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

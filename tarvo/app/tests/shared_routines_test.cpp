@@ -3,7 +3,7 @@
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/parts/fitting_realignment.h"
 
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/duct/core/duct_core.h"

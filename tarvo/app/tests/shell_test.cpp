@@ -8,6 +8,7 @@
 #include "tarvo/common/windows/context_menus.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/selection_data.h"
+#include "tarvo/common/side_database.h"
 
 #include "tarvo_fixture.h"
 
@@ -123,9 +124,9 @@ TEST_F(ShellTest, WatchedCommandListsFollowTheTableAndTheJointOption)
 TEST_F(ShellTest, TheFastRouteSettingReadsTheSideDatabaseFromTheTemplate)
 {
     SetUpShellWith("高速経路=On\n", "");
-    ASSERT_NE(Shell().sideDatabase, nullptr);
+    ASSERT_NE(tarvo::SideDatabase(), nullptr);
     {
-        auto layers = host::OpenForRead<host::LayerTable>(Shell().sideDatabase->LayerTableId());
+        auto layers = host::OpenForRead<host::LayerTable>(tarvo::SideDatabase()->LayerTableId());
         ASSERT_TRUE(layers);
         EXPECT_TRUE(layers->Has(L"SIDE_DATABASE"));
     }
@@ -137,7 +138,7 @@ TEST_F(ShellTest, TheFastRouteSettingReadsTheSideDatabaseFromTheTemplate)
     TearDown();
     SetUp();
     SetUpShellWith("高速経路=OFF\n", "");
-    EXPECT_EQ(Shell().sideDatabase, nullptr);
+    EXPECT_EQ(tarvo::SideDatabase(), nullptr);
 }
 
 TEST_F(ShellTest, ADrawingLoadBuildsOneRecordAndAttachesTheDatabaseReactor)

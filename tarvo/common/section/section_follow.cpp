@@ -26,4 +26,10 @@ void MakeLinkedObjectSections(host::ObjectIdList& objects)
         make(objects);
 }
 
+void RunLinkedSectionCommand(const wchar_t* commandName, int kind, bool rebuild)
+{
+    if (const auto run = Registered().runSectionCommand)
+        run(commandName, kind, rebuild);
+}
+
 }  // namespace tarvo

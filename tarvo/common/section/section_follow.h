@@ -15,6 +15,9 @@ struct SectionFollowRoutines {
     SectionFollowRoutine updateWithSections = nullptr;
     // The equipment sections of the objects are drawn (KxceComn_MakeObjectSections).
     SectionFollowRoutine makeObjectSections = nullptr;
+    // A route palette's make or rebuild of its linked sections by the common section bodies
+    // (RunSectionCommand).
+    void (*runSectionCommand)(const wchar_t* commandName, int kind, bool rebuild) = nullptr;
 };
 
 // Replaces the registered routines; empty ones leave none.
@@ -24,5 +27,8 @@ void RegisterSectionFollow(const SectionFollowRoutines& routines);
 // registered.
 void UpdateLinkedSections(host::ObjectIdList& objects);
 void MakeLinkedObjectSections(host::ObjectIdList& objects);
+// The registered section command of the route kind (commandName: the palette's own command, for
+// its message); nothing when none is registered.
+void RunLinkedSectionCommand(const wchar_t* commandName, int kind, bool rebuild);
 
 }  // namespace tarvo

@@ -13,7 +13,7 @@
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/linked_sections.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_levels.h"
@@ -318,7 +318,7 @@ void DuctView_MakeLinkedSections()
     using namespace tarvo;
     using namespace tarvo::duct;
     if (UseSharedSectionRoutines()) {
-        RunSectionCommand(L"KX_DUCT_CONST", kDuctSectionRouteKind, false);
+        RunLinkedSectionCommand(L"KX_DUCT_CONST", kDuctSectionRouteKind, false);
         return;
     }
     PostActivateToDocument();
@@ -342,7 +342,7 @@ void DuctView_RebuildLinkedSections()
     using namespace tarvo;
     using namespace tarvo::duct;
     if (UseSharedSectionRoutines()) {
-        RunSectionCommand(L"KX_DUCT_RECONST", kDuctSectionRouteKind, true);
+        RunLinkedSectionCommand(L"KX_DUCT_RECONST", kDuctSectionRouteKind, true);
         return;
     }
     host::StringList* handles = CurrentLinkedRoutes();

@@ -6,7 +6,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/annotation/duct_note_settings.h"
-#include "tarvo/app/text_edits.h"
+#include "tarvo/common/shell_switches.h"
 #include "tarvo/duct/core/para_readers.h"
 #include "tarvo/duct/core/piece_record_reads.h"
 #include "tarvo/duct/core/real_precision.h"

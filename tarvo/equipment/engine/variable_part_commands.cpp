@@ -7,7 +7,7 @@
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"

@@ -17,7 +17,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/log_options.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/section/section_objects.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/number_texts.h"

@@ -101,10 +101,4 @@ void ResetKikiPalette()
     ReleaseKikiPictureIcons();
 }
 
-std::wstring& RiserPartPath()
-{
-    static std::wstring path;
-    return path;
-}
-
 }  // namespace tarvo::equipment

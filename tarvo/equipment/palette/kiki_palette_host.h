@@ -2,6 +2,8 @@
 // is closed first), closing it, and the riser command of the pipe palette. Main thread only.
 #pragma once
 
+#include "tarvo/common/chosen_part.h"
+
 #include <functional>
 #include <string>
 
@@ -25,8 +27,5 @@ void CloseKikiPalette();
 CKikiDlg* KikiPalette();
 // The unload: the palette and its set go.
 void ResetKikiPalette();
-
-// The drawing of the riser part the pipe palette's riser button chose.
-std::wstring& RiserPartPath();
 
 }  // namespace tarvo::equipment

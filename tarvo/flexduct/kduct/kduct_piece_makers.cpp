@@ -22,7 +22,7 @@
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/flexduct/flex_route_values.h"
-#include "tarvo/routeedit/route_part_join.h"
+#include "tarvo/common/routines/route_part_join.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 
 #include "host/base/numbers.h"

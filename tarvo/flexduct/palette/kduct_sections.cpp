@@ -3,7 +3,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/linked_sections.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_levels.h"
@@ -267,7 +267,7 @@ void RegisterKDuctSectionMaker()
 void MakeKDuctLinkedSections()
 {
     if (FlexSharedSections()) {
-        RunSectionCommand(L"KX_KDUCT_CONST", kFlexSectionKind, false);
+        RunLinkedSectionCommand(L"KX_KDUCT_CONST", kFlexSectionKind, false);
         return;
     }
     PostActivateToDocument();
@@ -289,7 +289,7 @@ void MakeKDuctLinkedSections()
 void RebuildKDuctLinkedSections()
 {
     if (FlexSharedSections()) {
-        RunSectionCommand(L"KX_KDUCT_RECONST", kFlexSectionKind, true);
+        RunLinkedSectionCommand(L"KX_KDUCT_RECONST", kFlexSectionKind, true);
         return;
     }
     host::StringList* handles = FlexLinkedRoutes();

@@ -7,7 +7,6 @@
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/folder_routines.h"
-#include "tarvo/equipment/palette/kiki_part_finish.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/tables.h"
@@ -387,15 +386,6 @@ std::wstring& PartsCompositeListPath()
 {
     static std::wstring path;
     return path;
-}
-
-void InstallFlangeLookUp()
-{
-    equipment::SetFlangeLookUp([](const std::wstring& connection, host::ObjectId routePiece) {
-        host::StringList tables;
-        (void)PipeComn_GetFlangeGasketTables(tables, routePiece, connection);
-        return std::vector<std::wstring>(tables.begin(), tables.end());
-    });
 }
 
 }  // namespace tarvo::pipe

@@ -90,7 +90,4 @@ namespace tarvo::pipe {
 // composite of spec parts.
 std::wstring& PartsCompositeListPath();
 
-// Registers the flange look-up of the equipment placement. Called once at load.
-void InstallFlangeLookUp();
-
 }  // namespace tarvo::pipe

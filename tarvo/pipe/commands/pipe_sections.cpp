@@ -12,7 +12,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/linked_sections.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_levels.h"
@@ -389,7 +389,7 @@ void PipeView_RebuildLinkedSections()
     using namespace tarvo;
     using namespace tarvo::pipe;
     if (!PipeSectionsByRecord()) {
-        RunSectionCommand(L"KX_PIPE_RECONST", kPipeSectionKind, true);
+        RunLinkedSectionCommand(L"KX_PIPE_RECONST", kPipeSectionKind, true);
         return;
     }
     host::StringList* handles = PipeLinkedRoutes();
@@ -408,7 +408,7 @@ void PipeView_MakeLinkedSections()
     using namespace tarvo;
     using namespace tarvo::pipe;
     if (!PipeSectionsByRecord()) {
-        RunSectionCommand(kConstCommandName, kPipeSectionKind, false);
+        RunLinkedSectionCommand(kConstCommandName, kPipeSectionKind, false);
         return;
     }
     const bool withSolids = ReadOption(L"SECTION_SOLID") == L"ON";

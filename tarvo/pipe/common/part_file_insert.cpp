@@ -12,7 +12,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/pipe/common/prog_part_insert.h"
 #include "tarvo/common/routines/named_blocks.h"
-#include "tarvo/app/shell.h"
+#include "tarvo/common/side_database.h"
 #include "tarvo/pipe/common/part_members.h"
 
 #include "host/base/format.h"
@@ -190,7 +190,7 @@ int PipeComn_InsertPartFile(std::unique_ptr<host::BlockReference>& reference,
     if (progPart != nullptr)
         return KxceComn_InsertProgPartDxf(*progPart, reference, path, prefix, point, flag,
                                           mode != 0);
-    if (host::Database* cache = tarvo::Shell().sideDatabase.get())
+    if (host::Database* cache = tarvo::SideDatabase().get())
         return tarvo::pipe::InsertThroughCache(*cache, reference, path, prefix, point, flag, mode);
     return tarvo::pipe::InsertFromFile(reference, path, prefix, point, flag, mode);
 }

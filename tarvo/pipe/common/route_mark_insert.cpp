@@ -7,7 +7,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/routines/named_blocks.h"
-#include "tarvo/app/shell.h"
+#include "tarvo/common/side_database.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"
 
@@ -204,7 +204,7 @@ int PipeComn_InsertRouteMarkFromDwg(std::unique_ptr<host::BlockReference>& refer
     reference.reset();
     host::ObjectId block;
     std::wstring name;
-    if (host::Database* cache = tarvo::Shell().sideDatabase.get()) {
+    if (host::Database* cache = tarvo::SideDatabase().get()) {
         if (const int status = RouteMarkThroughCache(*cache, path, block, name); status != 0)
             return status;
         return RouteMarkReference(reference, name);
@@ -224,7 +224,7 @@ int PipeComn_ReloadRouteMarkFromDwg(host::ObjectId* block, const std::wstring& p
 {
     host::ObjectId made;
     std::wstring name;
-    if (host::Database* cache = tarvo::Shell().sideDatabase.get()) {
+    if (host::Database* cache = tarvo::SideDatabase().get()) {
         if (const int status = RouteMarkThroughCache(*cache, path, made, name); status != 0)
             return status;
     } else {

@@ -6,7 +6,6 @@
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 

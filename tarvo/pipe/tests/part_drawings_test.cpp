@@ -8,6 +8,7 @@
 #include "tarvo/app/shell.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/common/side_database.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -46,12 +47,12 @@ protected:
     }
     void TearDown() override
     {
-        Shell().sideDatabase.reset();
+        tarvo::SideDatabase().reset();
         NewDrawingTest::TearDown();
     }
     static void UseCache()
     {
-        Shell().sideDatabase = std::make_unique<host::Database>(host::Database::CreateDefault());
+        tarvo::SideDatabase() = std::make_unique<host::Database>(host::Database::CreateDefault());
     }
     static std::wstring Material(const wchar_t* name)
     {
@@ -333,7 +334,7 @@ TEST_F(PartDrawingsTest, WithTheFastRouteSettingTheLoadedPlugInReadsAPartOnce)
 {
     UseSettingsText("高速経路=ON");
     SetUpShell(&g_appId);
-    ASSERT_NE(Shell().sideDatabase, nullptr) << "opened at load from the template";
+    ASSERT_NE(tarvo::SideDatabase(), nullptr) << "opened at load from the template";
     host::dxf::ResetDrawingFileReads();
     for (int insertion = 1; insertion <= 3; ++insertion) {
         SCOPED_TRACE(insertion);

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/common/section/direction_code.h"
-#include "tarvo/app/section/linked_sections.h"
+#include "tarvo/common/section/section_follow.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_levels.h"
@@ -243,7 +243,7 @@ void RegisterRackSectionMaker()
 void MakeRackLinkedSections()
 {
     if (RackSharedSections()) {
-        RunSectionCommand(L"KX_RACK_CONST", kRackRouteKind, false);
+        RunLinkedSectionCommand(L"KX_RACK_CONST", kRackRouteKind, false);
         return;
     }
     PostActivateToDocument();
@@ -266,7 +266,7 @@ void MakeRackLinkedSections()
 void RebuildRackLinkedSections()
 {
     if (RackSharedSections()) {
-        RunSectionCommand(L"KX_RACK_RECONST", kRackRouteKind, true);
+        RunLinkedSectionCommand(L"KX_RACK_RECONST", kRackRouteKind, true);
         return;
     }
     host::StringList* handles = RackLinkedRoutes();

@@ -2,7 +2,7 @@
 // materials, the S041 pairs, and the wiring categories and divisions of the project.
 #include "tarvo/rack/palette/rack_view_parts.h"
 
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/duct/core/part_classification.h"

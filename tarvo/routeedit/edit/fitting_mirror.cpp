@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/duct/parts/fitting_realignment.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/duct/core/part_queries.h"

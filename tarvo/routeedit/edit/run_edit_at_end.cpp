@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_groups.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/duct/core/fitting_accessors.h"
 #include "tarvo/duct/core/angle_routines.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 
 #include "host/db/class_info.h"
 #include "host/db/entities/block_reference.h"

@@ -22,6 +22,7 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/tests/pipe_route_builder.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/app/common_seams.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -442,7 +443,7 @@ protected:
         WriteBytes(members / "FLANGE-FF.csv", "FL10K\n");
         Table("VALVE.csv", "VALVE||SSNM|VALVE|0|0|1|1|\nVALVE||CTYP|FF|0|0|2|1|\n");
         Table("COMBO.csv", "VALVE+FL10K@30\n");
-        pipe::InstallFlangeLookUp();
+        InstallFlangeLookUp();
         ASSERT_TRUE(m_host.Create(
             {.style = host::style::kPopup | host::style::kVisible, .rect = {0, 0, 700, 300}}));
         auto pipePalette = std::make_unique<CPipeView>();

@@ -11,7 +11,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/attr_items.h"

@@ -8,7 +8,7 @@
 // then on hold a larger box (2000 × 1000), as a user editing a placed part would enter;
 // KXTEST_PARTS prints each placed part's handle and plan size.
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/double_click_edit.h"
+#include "tarvo/common/double_click_state.h"
 #include "tarvo/equipment/engine/param_edit.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/equipment/engine/variable_part_dialog.h"

@@ -1,5 +1,5 @@
 // Rewriting the definition of a mirrored, scaled or rotated block reference.
-#include "tarvo/app/mirrored_blocks.h"
+#include "tarvo/common/records/mirrored_blocks.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

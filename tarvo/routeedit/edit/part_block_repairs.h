@@ -4,7 +4,7 @@
 // of a script file from the system folder. UnmirrorText is in mirrored_blocks.h. Main thread only.
 #pragma once
 
-#include "tarvo/app/mirrored_blocks.h"
+#include "tarvo/common/records/mirrored_blocks.h"
 
 #include "host/db/ids.h"
 

@@ -1,5 +1,5 @@
 // The route-piece re-join entry; see the header for why it answers -1.
-#include "tarvo/routeedit/route_part_join.h"
+#include "tarvo/common/routines/route_part_join.h"
 
 int RoutePartJoin(host::ObjectId, host::ObjectId, host::ObjectIdList&, host::ObjectIdList&, int,
                   int, double, void*)

@@ -1,7 +1,7 @@
 // Part-block repair and small model utilities of the application module.
-#include "tarvo/app/part_block_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 
-#include "tarvo/app/hidden_line_calls.h"
+#include "tarvo/common/hide/hidden_line_calls.h"
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
