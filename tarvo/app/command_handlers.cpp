@@ -86,7 +86,7 @@
 #include "tarvo/routeedit/edit/route_move_commands.h"
 #include "tarvo/routeedit/rework/bend_radius.h"
 #include "tarvo/routeedit/rework/equipment_route_move.h"
-#include "tarvo/routeedit/edit/route_edit_hub.h"
+#include "tarvo/routeedit/route_edit_hub.h"
 #include "tarvo/routeedit/edit/route_edit_debug.h"
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/wiring/even_connect_next_job.h"

@@ -9,7 +9,7 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "host/base/format.h"
 #include "host/db/color.h"

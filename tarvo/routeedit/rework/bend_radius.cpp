@@ -14,7 +14,7 @@
 #include "tarvo/routeedit/rework/rework_relay.h"
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 #include "tarvo/routeedit/rework/route_size_change_checks.h"
 #include "tarvo/duct/core/route_search_switches.h"
 #include "tarvo/common/section/section_control.h"

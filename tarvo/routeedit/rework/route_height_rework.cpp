@@ -13,7 +13,7 @@
 #include "tarvo/routeedit/rework/rework_value_run.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 #include "tarvo/routeedit/rework/route_list_confirm.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
 #include "tarvo/routeedit/rework/symbol_code_lists.h"

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "host/base/numbers.h"
 

@@ -1,7 +1,7 @@
 // The route-edit hub KX_ROOT_EDIT: the command and switches each menu result queues, the preset
 // pick that skips the menu, the results a section drawing refuses or changes, and the runs that
 // queue nothing (the menu closed, a number above 17, the bend-radius change not installed).
-#include "tarvo/routeedit/edit/route_edit_hub.h"
+#include "tarvo/routeedit/route_edit_hub.h"
 
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"

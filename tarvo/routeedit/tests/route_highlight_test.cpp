@@ -1,5 +1,5 @@
 // Route parts highlighted and unhighlighted with the one reference of their 3D block.
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"

@@ -1,5 +1,5 @@
 // Route parts highlighted with their 3D blocks.
-#include "tarvo/routeedit/rework/route_highlight.h"
+#include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"

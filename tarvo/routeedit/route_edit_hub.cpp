@@ -1,5 +1,5 @@
 // The route-edit hub: the menu run and the command each result queues.
-#include "tarvo/routeedit/edit/route_edit_hub.h"
+#include "tarvo/routeedit/route_edit_hub.h"
 
 #include "hostutil/commands_core.h"
 #include "tarvo/common/resources.h"
