@@ -10,7 +10,6 @@
 
 #include "host/ui/window_handle.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 

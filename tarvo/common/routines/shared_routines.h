@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace host {
-class BlockReference;
-}
-
 // Fills groups with the groups among the object's persistent reactors, in their order; an erased
 // object is read only with includeErased. True when at least one was found; false, groups
 // emptied, when there is none or the object cannot be opened.

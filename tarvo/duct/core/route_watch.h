@@ -8,7 +8,6 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
