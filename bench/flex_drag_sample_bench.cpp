@@ -8,7 +8,7 @@
 #include "host_bench_drawing.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/flexduct/kduct/kduct_drag_preview.h"
+#include "tarvo/flexduct/route/kduct_drag_preview.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/preview/flex_route_preview.h"

@@ -11,7 +11,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 #include "tarvo_bench_root.h"

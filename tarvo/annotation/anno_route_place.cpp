@@ -16,8 +16,7 @@
 #include "tarvo/annotation/size_items.h"
 #include "tarvo/annotation/text_entities.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
-#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -26,6 +25,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/view.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <cmath>
 #include <numbers>
@@ -206,13 +206,13 @@ int AlignToAnnotation(annotation::AnnoModifyContext& context, host::Point3d& pos
 
 void RebuildAfterAnnotationMove(host::ObjectId part)
 {
-    const ScopedValue<int> hatch(tarvo::duct::DuctEngine().HatchClipOff, 1);
+    const ScopedValue<int> hatch(tarvo::routeedit::HatchClipOff, 1);
     const ScopedValue<int> moving(annotation::AnnotationMoveSwitch(), 1);
     tarvo::routeedit::RouteRunData run;
-    const int collected = CollectRouteRun(part, run, nullptr);
+    const int collected = tarvo::rebuild::CollectRouteRun(part, run, nullptr);
     int kind = -1;
     (void)RootComn_GetBlockRootKind(part, kind);
-    (void)RebuildRoutePart(part, run, 0, kind, false, collected);
+    (void)tarvo::rebuild::RebuildRoutePart(part, run, 0, kind, false, collected);
     (void)RuleComn_blockRefresh(part);
 }
 

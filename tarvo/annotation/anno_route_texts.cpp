@@ -12,8 +12,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
-#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -22,6 +21,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/view.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <cmath>
 #include <memory>
@@ -58,9 +58,9 @@ bool RunShowsAnnotation(const tarvo::routeedit::RouteRunData& run)
 void RebuildKeepingBlock(host::ObjectId part)
 {
     const ScopedValue<int> keep(annotation::KeepBlockSwitch(), 1);
-    const ScopedValue<int> hatch(tarvo::duct::DuctEngine().HatchClipOff, 1);
+    const ScopedValue<int> hatch(tarvo::routeedit::HatchClipOff, 1);
     tarvo::routeedit::RouteRunData run;
-    const int collected = CollectRouteRun(part, run, nullptr);
+    const int collected = tarvo::rebuild::CollectRouteRun(part, run, nullptr);
     AutoAnnoSettings& notes = AutoAnno_Settings();
     const bool quiet = !RunShowsAnnotation(run);
     const auto off = [quiet](bool& flag) { return ScopedValue<bool>(flag, quiet ? false : flag); };
@@ -72,7 +72,7 @@ void RebuildKeepingBlock(host::ObjectId part)
     const auto ductUse = off(notes.duct.UseNoteOn);
     const auto rackSize = off(notes.rack.sizeEntry);
     const auto rackHeight = off(notes.rack.heightEntry);
-    (void)RebuildRoutePart(part, run, 0, tarvo::RouteKindOf(part), false, collected);
+    (void)tarvo::rebuild::RebuildRoutePart(part, run, 0, tarvo::RouteKindOf(part), false, collected);
     (void)RuleComn_blockRefresh(part);
     host::UpdateDisplay();
 }

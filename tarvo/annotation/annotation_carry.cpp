@@ -9,10 +9,10 @@
 #include "tarvo/common/route_sign_switches.h"
 #include "tarvo/annotation/route_signs.h"
 #include "tarvo/annotation/route_symbols.h"
-#include "tarvo/duct/core/angle_routines.h"
-#include "tarvo/duct/core/route_legs.h"
-#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/route_part_geometry.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
@@ -54,7 +54,7 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
     tarvo::routeedit::RouteRunData run;
     int collected = 0;
     if (switches.keepRouteSigns)
-        collected = CollectRouteRun(oldBlock, run, nullptr);
+        collected = tarvo::rebuild::CollectRouteRun(oldBlock, run, nullptr);
 
     // The flags come back on every way out, an exception of the rebuild included.
     const annotation::ScopedValue<int> running(annotation::RouteEditRunFlag(), 1);
@@ -79,7 +79,7 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
         // The new block may be one part of the old one cut in two: a text only comes onto the
         // part it stands over, as in a route move.
         const annotation::ScopedValue<int> routeMove(tarvo::routeedit::RouteMoveActive, 1);
-        (void)RebuildRoutePart(newBlock, run, 0, routeKind, reversed, collected);
+        (void)tarvo::rebuild::RebuildRoutePart(newBlock, run, 0, routeKind, reversed, collected);
     }
     return 0;
 }

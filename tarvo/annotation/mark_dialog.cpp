@@ -5,7 +5,7 @@
 #include "tarvo/annotation/mark_numbers.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/duct/core/duct_number_text.h"
+#include "tarvo/common/routines/number_texts.h"
 
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_previews.h"

@@ -17,7 +17,7 @@
 #include "tarvo/app/route_piece_repairs.h"
 #include "tarvo/app/wire_mark_exports.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/modules.h"

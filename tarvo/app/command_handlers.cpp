@@ -30,7 +30,7 @@
 #include "tarvo/app/file_choice.h"
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/parts_palettes.h"
-#include "tarvo/app/valve_insertion.h"
+#include "tarvo/equipment/valve_insertion.h"
 #include "tarvo/app/window_layout.h"
 #include "tarvo/app/wiring_commands.h"
 #include "tarvo/rack/box/box_palette_host.h"

@@ -9,10 +9,23 @@
 #include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/common/section/section_follow.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/parts/flex_switch_routines.h"
+#include "tarvo/duct/parts/pipe_piece_routines.h"
+#include "tarvo/flexduct/kduct/flex_line_switch.h"
+#include "tarvo/pipe/common/part_file_insert.h"
+#include "tarvo/pipe/common/piece_notes.h"
+#include "tarvo/pipe/common/piece_refit.h"
+#include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/equipment/palette/kiki_part_finish.h"
 #include "tarvo/equipment/paramparts/param_dispatch.h"
 #include "tarvo/pipe/commands/flange_tables.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/routines/route_edit_routines.h"
+#include "tarvo/routeedit/edit/route_edit_entry.h"
+#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/common/routines/route_services.h"
 #include "tarvo/routeedit/hidden/joint_keeping_undo.h"
 
@@ -28,6 +41,25 @@ void tarvo::InstallCommonSeams()
     SetDuctVersionReader(&DuctCore_GetVsNo);
     progparts::SetParamPartDispatcher(&paramparts::DrawParamPart);
     SetDatabaseWatch(&WatchWorkingDatabaseForSelection);
+    rebuild::RebuildRoutines rebuild;
+    rebuild.collect = &::CollectRouteRun;
+    rebuild.rebuild = &::RebuildRoutePart;
+    rebuild.redrawRebuilt = &::RedrawRebuiltPartFromSnapshot;
+    rebuild.carryToReplaced = &::CarryNotesToReplacedPart;
+    rebuild.refreshAfterEdit = &::RefreshPartAfterEdit;
+    rebuild.readGapPoints = &::ReadPartGapPoints;
+    rebuild.buildRunOutline = &::BuildRouteRunOutline;
+    rebuild.carryRun = &::CarryNotesToReplacedPart;
+    rebuild.hideCrossings = &::FindCrossingRoutesForHide;
+    rebuild::SetRebuildRoutines(rebuild);
+    duct::SetFlexLineSwitch({&KChgeComn_SwitchToDouble, &KChgeComn_SwitchToSingle});
+    duct::SetPipePieceRoutines({&PipeComn_InsertMaterialDwgPiece, &PipeComn_rootReplaceBlock,
+                                &PipeComn_ReloadRouteMarkFromDwg, &PipeComn_UpdateSizeHeightNotes,
+                                &PipeComn_MakeSizeHeightNote});
+    routeedit::SetRouteEditRoutines({&RouteEdit_SearchRoute, [](int editChoice) {
+                                         routeedit::RouteEdit_SetEditChoice(editChoice);
+                                         routeedit::RouteEdit_PickAndStart();
+                                     }});
 }
 
 void tarvo::InstallFlangeLookUp()

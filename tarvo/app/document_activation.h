@@ -3,6 +3,8 @@
 // closed document's data. The document reactor calls these; main thread only.
 #pragma once
 
+#include "tarvo/common/windows/palette_registry.h"
+
 #include <string>
 
 namespace host {
@@ -19,9 +21,6 @@ DocumentActivationCallback& documentActivationCallback();
 
 // The handle text of the active drawing's frame; empty before any frame was found.
 std::wstring& CurrentFrameHandle();
-
-// The message the route palettes get with wParam 1 and the activated document as lParam.
-inline constexpr unsigned kDrawingActivatedMessage = 0x4400;
 
 // The reactor's notifications.
 void DocumentActivated(CKXDocReactor& reactor, host::Document* doc);

@@ -31,7 +31,7 @@
 #include "tarvo/rack/box/box_palette_host.h"
 #include "tarvo/rack/conduit/denro_palette_host.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"

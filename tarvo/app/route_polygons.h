@@ -1,7 +1,9 @@
 // Plane geometry of the route selection filter: the outlines it hands the host for the entities of
-// an exploded route piece, and the inside test against a crossing selection's outline. Only x and
-// y take part in the tests; z rides along.
+// an exploded route piece (the inside test against a crossing selection's outline is
+// plane_polygons.h). Only x and y take part in the tests; z rides along.
 #pragma once
+
+#include "tarvo/common/routines/plane_polygons.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -10,17 +12,6 @@
 #include <vector>
 
 class CSSGetFilter;
-
-// The rectangle around the points, as four corners: maximum corner, (minimum x, maximum y,
-// maximum z), minimum corner, (maximum x, minimum y, maximum z). Empty for no points.
-std::vector<host::Point3d> BoundingRectangle(const std::vector<host::Point3d>& points);
-
-// Whether p lies inside the closed polygon: a ray from p towards positive x, as long as the
-// diagonal of the polygon's extents plus extraLength, crosses an odd number of edges. An edge
-// counts when one end lies strictly above the ray and the other on or below it, so a ray through
-// a corner counts that corner once (or not at all where the polygon only touches the ray).
-bool IsPointInPolygon(const std::vector<host::Point3d>& polygon, const host::Point3d& p,
-                      double extraLength);
 
 // Two corners of a box that stretches from a past b by 100 units; for a direction within 0.2
 // degrees past a multiple of 90 degrees the box is 100 units wide on each side of the segment.

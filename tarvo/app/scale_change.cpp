@@ -31,7 +31,7 @@
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/pipe_replace.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 

@@ -3,7 +3,7 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/drag/connect45_drop.h"
-#include "tarvo/flexduct/kduct/kduct_route_commit.h"
+#include "tarvo/flexduct/route/kduct_route_commit.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/flexduct/core/flex_connect_measures.h"

@@ -2,7 +2,7 @@
 // comparison, rubber band, palette height, and the steps whose subsystems are still to come.
 #include "tarvo/flexduct/linked/flex_model_updates.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/flex_part_services.h"
 #include "tarvo/flexduct/flex_piece_reshape.h"

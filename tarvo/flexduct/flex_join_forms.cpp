@@ -6,7 +6,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/kduct/kduct_linked_ops.h"
-#include "tarvo/flexduct/kduct/kduct_route_commit.h"
+#include "tarvo/flexduct/route/kduct_route_commit.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/flexduct/core/flex_route_groups.h"
 #include "tarvo/flexduct/flex_drag_forms.h"

@@ -14,7 +14,7 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/attr_setters.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/core/plane_document_frame.h"

@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"

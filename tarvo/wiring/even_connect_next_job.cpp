@@ -8,7 +8,7 @@
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_connect_flags.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/duct/connect/extended_connect_points.h"

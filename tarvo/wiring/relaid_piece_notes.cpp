@@ -1,7 +1,7 @@
 // The held notes of a re-laid wiring piece.
 #include "tarvo/wiring/relaid_piece_notes.h"
 
-#include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include <optional>
 
@@ -24,7 +24,7 @@ void HoldNotesBeforeRelay(host::ObjectId piece)
     if (held && held->of == piece)
         return;
     tarvo::routeedit::RouteRunData run;
-    if (CollectRouteRun(piece, run, nullptr) != 0) {
+    if (tarvo::rebuild::CollectRouteRun(piece, run, nullptr) != 0) {
         held.reset();
         return;
     }
@@ -38,7 +38,7 @@ void CarryHeldNotes(host::ObjectId oldPiece, host::ObjectId newPiece)
         return;
     tarvo::routeedit::RouteRunData run = std::move(*held);
     held.reset();
-    (void)RebuildRoutePart(newPiece, run, 0, kRelaidRouteKind, false, 0);
+    (void)tarvo::rebuild::RebuildRoutePart(newPiece, run, 0, kRelaidRouteKind, false, 0);
 }
 
 void ForgetHeldNotes()

@@ -6,7 +6,7 @@
 #include "tarvo/common/routines/connection_queries.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/rack/rack_utilities.h"
-#include "tarvo/routeedit/route_rebuild_request.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/wiring/wiring_commit.h"
 #include "tarvo/wiring/wiring_commit_geometry.h"
@@ -203,9 +203,9 @@ bool RelayKeepingRouteSigns(host::ObjectId piece, Relay relay)
     if (!WiringKeepsRouteSigns())
         return relay();
     tarvo::routeedit::RouteRunData run;
-    const int collected = CollectRouteRun(piece, run, nullptr);
+    const int collected = tarvo::rebuild::CollectRouteRun(piece, run, nullptr);
     const bool laid = relay();
-    (void)RebuildRoutePart(piece, run, 0, kEngineRouteKind, false, collected);
+    (void)tarvo::rebuild::RebuildRoutePart(piece, run, 0, kEngineRouteKind, false, collected);
     return laid;
 }
 

@@ -7,7 +7,7 @@
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/duct/connect/even_connect_guard.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/wiring/equipment_side_lines.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/wiring/even_connect_after_command.h"

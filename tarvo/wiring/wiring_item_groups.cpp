@@ -3,7 +3,7 @@
 #include "tarvo/wiring/wiring_item_groups.h"
 
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/edit_point_services.h"
+#include "tarvo/common/routines/edit_point_services.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_groups.h"

@@ -18,6 +18,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST_F(AnnoRoutePlaceTest, APartPickedItselfGetsANewTextThatReplacesTheOld)
     EXPECT_NE(BlockOf(pipe), drawnBlock) << "the piece is drawn again along its run";
     EXPECT_EQ(pipe.GetHandle(), handle);
     EXPECT_EQ(annotation::AnnotationMoveSwitch(), 0);
-    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 0);
+    EXPECT_EQ(tarvo::routeedit::HatchClipOff, 0);
 }
 
 TEST_F(AnnoRoutePlaceTest, AMovedTextTakesThePositionAndTheEditedValue)

@@ -21,6 +21,7 @@
 #include "host/db/entities/text_metrics.h"
 #include "host/db/group.h"
 #include "host/ui/transcript.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST_F(SizeLeaderTest, TwoPointsJoinTheSizesAndMarkTheTwoNearerPieces)
                 EXPECT_NE(note->Layer(), KXANNOSIZE_LAYER);
     }
     EXPECT_EQ(annotation::KeepBlockSwitch(), 0);
-    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 0);
+    EXPECT_EQ(tarvo::routeedit::HatchClipOff, 0);
     EXPECT_TRUE(AutoAnno_Settings().pipe.sizeEntry);
     EXPECT_TRUE(context.targets.empty());
 }

@@ -1,7 +1,7 @@
 // The level change at a route joint.
 #include "tarvo/app/shared/joint_level.h"
 
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/shared_routines.h"

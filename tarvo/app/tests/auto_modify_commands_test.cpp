@@ -4,8 +4,8 @@
 #include "tarvo/app/auto_modify_commands.h"
 
 #include "hostutil/drag/drag.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/duct/core/route_part_pick.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "hostutil/xdata_core.h"
 #include "route_drawing_fixture.h"
 #include "tarvo/annotation/anno_modify_commands.h"

@@ -52,7 +52,7 @@
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 #include "tarvo/routeedit/rework/root_edit_view.h"
-#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
+#include "tarvo/duct/palette/slope_disposition_dialog.h"
 #include "tarvo/routeedit/edit/clip/clip_dialog.h"
 #include "tarvo/routeedit/hidden/hide_dialog.h"
 #include "tarvo/routeedit/hidden/hide_detail_dialog.h"

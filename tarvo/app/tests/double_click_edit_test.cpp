@@ -15,7 +15,7 @@
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/common/windows/palette_registry.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"

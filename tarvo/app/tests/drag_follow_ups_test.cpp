@@ -1,6 +1,6 @@
 // The drag follow-ups: the scale-step re-join's on the queue, and the valve placement's talking to
 // the placement palette, each driven through a drag run on scripted input.
-#include "tarvo/app/drag_follow_ups.h"
+#include "tarvo/equipment/drag_follow_ups.h"
 
 #include "hostutil/command_state_core.h"
 #include "hostutil/drag/drag.h"

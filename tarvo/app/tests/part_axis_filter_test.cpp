@@ -5,7 +5,7 @@
 
 #include "route_drawing_fixture.h"
 #include "tarvo/app/process_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/geom/point_vector.h"
 

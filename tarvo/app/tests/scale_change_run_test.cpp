@@ -12,7 +12,7 @@
 #include "tarvo/common/routines/named_blocks.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "hostutil/commands.h"
 #include "kxcomn/data/layer_names.h"

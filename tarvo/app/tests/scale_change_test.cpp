@@ -5,7 +5,7 @@
 // of the route-edit engine.
 #include "tarvo/app/scale_change.h"
 #include "tarvo/common/scale_change_flags.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/section/size_anno_text.h"
 
@@ -22,7 +22,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/scale_step_watch.h"
 #include "tarvo/pipe/common/pipe_replace.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/base/format.h"
 #include "host/base/modules.h"

@@ -1,6 +1,6 @@
 // The valve index picks its row by valve kind and pipe diameter; KX_INSERT_VALVE opens the route
 // part picker on the fitting table's family, in the pipe's line kind.
-#include "tarvo/app/valve_insertion.h"
+#include "tarvo/equipment/valve_insertion.h"
 
 #include "scale_drawing_fixture.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"

@@ -8,11 +8,13 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/geom/angles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -136,4 +138,22 @@ double DuctCore_Round3(double value)
 {
     const double scaled = value * 1000.0;
     return tarvo::WholePart32(scaled >= 0.0 ? scaled + 0.5 : scaled - 0.5) / 1000.0;
+}
+
+void DuctCore_TrimDecimalText(std::wstring& text, bool keepWhole)
+{
+    std::wstring trimmed = host::Trim(text);
+    const std::size_t point = trimmed.find(L'.');
+    if (point == std::wstring::npos)
+        return;
+    if (keepWhole) {
+        trimmed.erase(point);
+    } else {
+        // One digit after the point always stays, so that the text still reads as a real.
+        std::size_t end = trimmed.size();
+        while (end > point + 2 && trimmed[end - 1] == L'0')
+            --end;
+        trimmed.erase(end);
+    }
+    text = std::move(trimmed);
 }

@@ -39,3 +39,9 @@ namespace tarvo {
 int WholePart32(double value);
 
 }  // namespace tarvo
+
+// Trims a number text in place. A text without "." is left exactly as it was, blanks included.
+// Otherwise leading and trailing white space goes, and then: with keepWhole the text before the
+// "." stays ("12.75" -> "12"); without it trailing "0"s after the point go, but the first
+// character after the point always stays ("12.500" -> "12.5", "12.000" -> "12.0").
+void DuctCore_TrimDecimalText(std::wstring& text, bool keepWhole);

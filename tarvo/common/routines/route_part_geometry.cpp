@@ -7,6 +7,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/routines/number_texts.h"
 
 #include "host/base/numbers.h"
@@ -149,4 +150,13 @@ void GetRouteConnectPoints(host::ObjectId part, std::vector<host::Point3d>& poin
     points.clear();
     if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
         points.clear();
+}
+
+double DuctCore_GetRouteAngle(host::ObjectId piece)
+{
+    host::Point3d first;
+    host::Point3d second;
+    if (RuleComn_rootPoint(piece, first, second, false) != 0)
+        return 0.0;
+    return RootComn_Get2PointAngle(first, second);
 }

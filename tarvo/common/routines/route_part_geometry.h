@@ -45,3 +45,7 @@ std::optional<host::StringList> LinkFields(const host::DbObject& object);
 host::StringList SplitLinkRecord(const std::wstring& record);
 
 }  // namespace tarvo::routeedit
+
+// The direction of a route piece: the angle from its second end point to its first; 0 when the
+// piece's end points cannot be read.
+double DuctCore_GetRouteAngle(host::ObjectId piece);

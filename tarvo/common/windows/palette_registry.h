@@ -17,6 +17,10 @@ class Window;
 
 namespace tarvo {
 
+// The message the route palettes get, when a drawing becomes active, with wParam 1 and the
+// activated document as lParam.
+inline constexpr unsigned kDrawingActivatedMessage = 0x4400;
+
 // Every palette kind the plug-in can open, in the order the unload destroys them: the parts,
 // menu, attribute and composite-drawing palettes and the history bar first, then the route
 // palettes and the main dialog bar.

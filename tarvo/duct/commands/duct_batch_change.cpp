@@ -28,7 +28,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/common/routines/route_edit_routines.h"
 
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
@@ -211,7 +211,7 @@ ObjectIdList StretchBetween(ObjectId first, ObjectId second)
     for (const host::Point3d& point : points) {
         ObjectIdList path;
         ObjectIdList others;
-        if (RouteEdit_SearchRoute(1, 2, kChangeGroupKind, first, second, point, 0, path, others,
+        if (tarvo::routeedit::SearchRouteNetwork(1, 2, kChangeGroupKind, first, second, point, 0, path, others,
                                   0, 1) != 0)
             continue;
         TrimPath(path, first, second);

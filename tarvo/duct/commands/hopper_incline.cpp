@@ -43,7 +43,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/symbols/level_symbol_builders.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
-#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
+#include "tarvo/duct/palette/slope_disposition_dialog.h"
 #include "tarvo/common/routines/part_reads.h"
 
 #include "host/base/format.h"

@@ -20,18 +20,16 @@
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/flex_switch_routines.h"
 #include "tarvo/duct/parts/part_hatch_explode.h"
 #include "tarvo/duct/parts/route_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/edit/rebuild/run_outline.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
-#include "tarvo/routeedit/edit/rebuild/symbol_records.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/symbol_records.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -220,7 +218,7 @@ public:
         // A redraw inside another carry of the same walk step is covered by that carry.
         if (tarvo::scaleChangeRunning != 1 || CarryOpen())
             return;
-        if (BuildRouteRunOutline(piece, snapshot_, crossings_, 2) != 1)
+        if (tarvo::rebuild::BuildRouteRunOutline(piece, snapshot_, crossings_, 2) != 1)
             return;
         active_ = true;
         CarryOpen() = true;
@@ -250,7 +248,7 @@ public:
             return;
         CarryOpen() = false;
         const host::ObjectId target = target_.IsNull() ? piece_ : target_;
-        (void)CarryNotesToReplacedPart(target, snapshot_, crossings_);
+        (void)tarvo::rebuild::CarryNotesToReplacedPart(target, snapshot_, crossings_);
         tarvo::routeedit::SavedNotes().clear();
     }
     bool Active() const { return active_; }
@@ -292,14 +290,14 @@ std::optional<tarvo::routeedit::RoutePieceSnapshot> SnapshotBeforeSwitch(host::O
     if (!wanted)
         return std::nullopt;
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    if (CollectRouteRun(piece, snapshot, nullptr) != 0)
+    if (tarvo::rebuild::CollectRouteRun(piece, snapshot, nullptr) != 0)
         return std::nullopt;
     return snapshot;
 }
 
 void RebuildFromSnapshot(host::ObjectId piece, tarvo::routeedit::RoutePieceSnapshot& snapshot)
 {
-    RebuildRoutePart(piece, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
+    tarvo::rebuild::RebuildRoutePart(piece, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
 }
 
 // Every member's layer is checked before anything changes: one locked member refuses the run.
@@ -569,7 +567,7 @@ void ChgeComn_RootSingle(host::ObjectIdList ids, int mode, const host::ObjectIdL
         case line_change_steps::kDuctRouteKind:
             // The flexible-duct switch sizes its symbols by a fixed factor.
             if (IsFlexibleDuctPart(first) != 0)
-                KChgeComn_SwitchToSingle(ids, 1.25, kSwitchAskDirection);
+                tarvo::duct::SwitchFlexRouteToSingle(ids, 1.25, kSwitchAskDirection);
             else
                 ChgeComn_SwitchToSingle(ids, factor, kSwitchAskDirection);
             return;

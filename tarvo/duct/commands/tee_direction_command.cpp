@@ -18,6 +18,7 @@
 #include "tarvo/duct/parts/half_turn.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/routines/route_part_geometry.h"
+#include "tarvo/common/routines/pick_first.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -106,31 +107,11 @@ bool SwapTeeSides(host::StringList& para, host::StringList& attributes, double l
 
 }  // namespace tarvo::duct::tee_direction
 
-void DuctView_ClearImpliedSelection()
-{
-    auto implied = host::SelectionSet::Select(L"I");
-    if (!implied)
-        return;
-    const host::SelectionSetName set = implied->Name();
-    for (;;) {
-        std::int32_t length = 0;
-        if (host::SelectionLength(set, length) != host::Status::Ok || length == 0)
-            break;
-        host::ObjectId first;
-        if (host::SelectionMember(set, 0, first) != host::Status::Ok ||
-            host::SelectionRemove(first, set) != host::Status::Ok)
-            break;
-    }
-    // The set taken is a copy: the document's own pick-first list is emptied with it.
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        doc->SetPickFirst({});
-}
-
 int DuctView_SelectTurnableTees(host::ObjectIdList& ids)
 {
     using namespace tarvo;
     using namespace tarvo::duct::tee_direction;
-    DuctView_ClearImpliedSelection();
+    tarvo::ClearPickFirstSelection();
     auto selected = host::SelectionSet::Select(L"");
     if (!selected)
         return kCancel;

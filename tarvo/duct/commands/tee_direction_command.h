@@ -14,9 +14,6 @@ void DuctView_ChangeTeeDirection();
 // The first tee that cannot be turned prints its message once.
 int DuctView_SelectTurnableTees(host::ObjectIdList& ids);
 
-// Removes every object from the implied selection set.
-void DuctView_ClearImpliedSelection();
-
 // Turns one tee's lists: 0 written, 254 when its "VsNo:" is neither 1 nor 2 (nothing written),
 // 255 when its block name cannot be read.
 int DuctView_TurnTee(host::ObjectId part);

@@ -11,7 +11,7 @@
 #include "tarvo/duct/core/route_3d_links.h"
 #include "tarvo/duct/palette/duct_cancel_request.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/duct/connect/even_conn_sides.h"
 #include "tarvo/duct/connect/extended_connect_points.h"

@@ -14,7 +14,7 @@
 #include "tarvo/duct/core/duct_port_records.h"
 #include "tarvo/duct/core/part_position_reads.h"
 #include "tarvo/duct/core/route_legs.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/base/numbers.h"
@@ -193,7 +193,7 @@ bool DuctCore_JoinBranchAtHeight(dragdata* drag, const host::ObjectIdList& objec
     values.elbowAngleDeg = 0.0;
     (void)KxceComn_AutoHideEntity(objects[0]);
     (void)KxceComn_AutoHideEntity(objects[1]);
-    RefreshPartAfterEdit(objects[0]);  // the part's notes and signs follow its new branch
+    tarvo::rebuild::RefreshPartAfterEdit(objects[0]);  // the part's notes and signs follow its new branch
     QueueReconstruction();
     return true;
 }

@@ -13,24 +13,6 @@
 #include <cmath>
 #include <cstddef>
 
-void DuctCore_TrimDecimalText(std::wstring& text, bool keepWhole)
-{
-    std::wstring trimmed = host::Trim(text);
-    const std::size_t point = trimmed.find(L'.');
-    if (point == std::wstring::npos)
-        return;
-    if (keepWhole) {
-        trimmed.erase(point);
-    } else {
-        // One digit after the point always stays, so that the text still reads as a real.
-        std::size_t end = trimmed.size();
-        while (end > point + 2 && trimmed[end - 1] == L'0')
-            --end;
-        trimmed.erase(end);
-    }
-    text = std::move(trimmed);
-}
-
 void DuctCore_GetBaseAngleText(std::wstring& text)
 {
     text = host::Format(L"%f", tarvo::duct::DuctEngine().baseAngleDeg);

@@ -1,16 +1,12 @@
-// Number texts of the duct route engine: the trimming of decimal texts the engine writes into
-// records, and the text of its reference angle.
+// Number texts of the duct route engine: the text of its reference angle and signed values; the
+// trimming of decimal texts (DuctCore_TrimDecimalText) comes with number_texts.h.
 #pragma once
+
+#include "tarvo/common/routines/number_texts.h"
 
 #include <string>
 
-// Trims a number text in place. A text without "." is left exactly as it was, blanks included.
-// Otherwise leading and trailing white space goes, and then: with keepWhole the text before the
-// "." stays ("12.75" -> "12"); without it trailing "0"s after the point go, but the first
-// character after the point always stays ("12.500" -> "12.5", "12.000" -> "12.0").
-void DuctCore_TrimDecimalText(std::wstring& text, bool keepWhole);
-
-// The engine's reference angle in degrees as "%f" text, trimmed as above without keepWhole
+// The engine's reference angle in degrees as "%f" text, trimmed by DuctCore_TrimDecimalText without keepWhole
 // (30 gives "30.0"); written to text.
 void DuctCore_GetBaseAngleText(std::wstring& text);
 

@@ -8,12 +8,12 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/route_group_merge.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/rebuild/route_run.h"
 
 #include "host/db/entity.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <cstddef>
 #include <vector>
@@ -25,11 +25,11 @@ constexpr int kTakeOverGroupKind = 2;
 // Sets the engine's rebuild flag for the scope and puts its value back after.
 class RebuildFlagScope {
 public:
-    RebuildFlagScope() : m_previous(tarvo::duct::DuctEngine().HatchClipOff)
+    RebuildFlagScope() : m_previous(tarvo::routeedit::HatchClipOff)
     {
-        tarvo::duct::DuctEngine().HatchClipOff = 1;
+        tarvo::routeedit::HatchClipOff = 1;
     }
-    ~RebuildFlagScope() { tarvo::duct::DuctEngine().HatchClipOff = m_previous; }
+    ~RebuildFlagScope() { tarvo::routeedit::HatchClipOff = m_previous; }
     RebuildFlagScope(const RebuildFlagScope&) = delete;
     RebuildFlagScope& operator=(const RebuildFlagScope&) = delete;
 
@@ -42,9 +42,9 @@ private:
 int RebuildFittingFromSnapshot(host::ObjectId part)
 {
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    (void)CollectRouteRun(part, snapshot, nullptr);
+    (void)tarvo::rebuild::CollectRouteRun(part, snapshot, nullptr);
     const int annotations = CountAnnotationEntities(snapshot.copies);
-    RebuildRoutePart(part, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
+    tarvo::rebuild::RebuildRoutePart(part, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
     return annotations;
 }
 

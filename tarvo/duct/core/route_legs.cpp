@@ -49,15 +49,6 @@ double SinDeg(double angleDeg)
 
 }  // namespace
 
-double DuctCore_GetRouteAngle(host::ObjectId piece)
-{
-    host::Point3d first;
-    host::Point3d second;
-    if (RuleComn_rootPoint(piece, first, second, false) != 0)
-        return 0.0;
-    return RootComn_Get2PointAngle(first, second);
-}
-
 double DuctCore_PerpendicularDistance(const host::Point3d& a, const host::Point3d& b,
                                       const host::Point3d& p, host::Point3d& foot, int mode)
 {

@@ -1,18 +1,17 @@
-// Route-leg geometry and list helpers of the duct route core: the direction of a route piece,
-// the foot of a perpendicular on a piece's axis, angular gaps and the order of route legs, rise
-// and bend factors, and string-list membership. Angles are degrees. Stateless apart from the
-// straight length that the bend factors read from the engine state.
+// Route-leg geometry and list helpers of the duct route core (the direction of a route piece,
+// DuctCore_GetRouteAngle, comes with route_part_geometry.h): the foot of a perpendicular on a
+// piece's axis, angular gaps and the order of route legs, rise and bend factors, and string-list
+// membership. Angles are degrees. Stateless apart from the straight length that the bend factors
+// read from the engine state.
 #pragma once
+
+#include "tarvo/common/routines/route_part_geometry.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/fwd.h"
 
 #include <span>
-
-// The direction of a route piece: the angle from its second end point to its first; 0 when the
-// piece's end points cannot be read.
-double DuctCore_GetRouteAngle(host::ObjectId piece);
 
 // The distance from p (z included) to foot, the foot of the perpendicular from p on the line
 // a-b in the plan. mode: 0 the foot must lie within both construction segments, 1 the line a-b

@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
 
 namespace tarvo::duct {
 
@@ -24,6 +25,20 @@ inline int HalfTurnDirectionDegrees(const host::Point3d& from, const host::Point
 {
     const int degrees = WholeDirectionDegrees(from, to);
     return degrees >= 180 ? degrees - 180 : degrees;
+}
+
+// Whether p-b and a-c (each unless its end lies within 0.5 of its start) run at the whole-degree
+// direction of p-a, modulo 180.
+inline bool IsSameWholeDegreeDirection(const host::Point3d& p, const host::Point3d& a,
+                                       const host::Point3d& b, const host::Point3d& c)
+{
+    const auto fold = [](int degrees) { return degrees >= 180 ? degrees - 180 : degrees; };
+    const int d = fold(RuleComn_getIntAngle(p, a));
+    if ((b - p).Length() > 0.5 && fold(RuleComn_getIntAngle(p, b)) != d)
+        return false;
+    if ((c - a).Length() > 0.5 && fold(RuleComn_getIntAngle(a, c)) != d)
+        return false;
+    return true;
 }
 
 }  // namespace tarvo::duct

@@ -13,6 +13,7 @@
 #include "host/editor/document_manager.h"
 
 #include "ductform/model/entity_model.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <utility>
 
@@ -61,7 +62,7 @@ FittingCalcInput EngineFittingInput()
         o.busDuctElbowCode = switches.busDuctElbowCode;
     o.sideOffset = engine.sideOffsetPreset;
     o.slopeAngleDeg = engine.inclinePreset;
-    o.rebuild.active = engine.HatchClipOff != 0;
+    o.rebuild.active = tarvo::routeedit::HatchClipOff != 0;
     o.rebuild.storedVsNo = engine.keptFitting.vsNo;
     o.rebuild.storedOffset = engine.keptFitting.z3;
     o.rebuild.storedCode = engine.keptFitting.code;

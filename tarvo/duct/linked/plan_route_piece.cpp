@@ -81,6 +81,23 @@ double PlaneSlopeOf(const std::vector<host::Point3d>& connectPoints)
     return std::abs(dy) / std::abs(dx);
 }
 
+DuctPieceRequest PlanePieceRequest(const PlanePieceLine& line, const std::wstring& size,
+                                   bool rectangular, host::ObjectId source,
+                                   const std::wstring& layer)
+{
+    DuctPieceRequest request;
+    request.start = line.referenceFrom;
+    request.end = line.referenceTo;
+    request.centreA = line.from;
+    request.centreB = line.to;
+    request.planWidth = host::WtoF(size);
+    request.rectangular = rectangular;
+    request.material = DuctCore_GetMaterialNo(source);
+    request.layerSwitch = true;
+    request.layer = layer;
+    return request;
+}
+
 }  // namespace tarvo::duct
 
 int DuctCore_MakePlaneRoute(host::ObjectId source, const std::vector<host::Point3d>& points,
@@ -104,16 +121,7 @@ int DuctCore_MakePlaneRoute(host::ObjectId source, const std::vector<host::Point
     if (DuctCore_CreatePieceBlock(piece) != 0)
         return -1;
     const host::ObjectId block = piece->BlockRecordId();
-    DuctPieceRequest request;
-    request.start = line->referenceFrom;
-    request.end = line->referenceTo;
-    request.centreA = line->from;
-    request.centreB = line->to;
-    request.planWidth = host::WtoF(size);
-    request.rectangular = rectangular;
-    request.material = DuctCore_GetMaterialNo(source);
-    request.layerSwitch = true;
-    request.layer = layer;
+    DuctPieceRequest request = PlanePieceRequest(*line, size, rectangular, source, layer);
     request.diameterText = diameter;
     request.widthText = width;
     request.depthText = tarvo::duct::AttrText(source, L"S122");

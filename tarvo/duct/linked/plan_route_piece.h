@@ -27,6 +27,15 @@ std::optional<PlanePieceLine> PlanePieceLineOf(const std::vector<host::Point3d>&
 // else (and for fewer than two points) 0.
 double PlaneSlopeOf(const std::vector<host::Point3d>& connectPoints);
 
+struct DuctPieceRequest;
+
+// The drawing request of a plan piece along line (hatch_duct_piece.h): its reference and centre
+// points, size as its plan width, its shape, the material of the section piece it stands for, on
+// layer with the layer switch on. The rest is left to the caller.
+DuctPieceRequest PlanePieceRequest(const PlanePieceLine& line, const std::wstring& size,
+                                   bool rectangular, host::ObjectId source,
+                                   const std::wstring& layer);
+
 }  // namespace tarvo::duct
 
 // The plan piece of the source route piece along points: the size text given (else S120 of a

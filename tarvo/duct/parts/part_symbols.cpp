@@ -13,7 +13,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/parts/duct_part_state.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/equipment_block_reload.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/part_line_switch_style.h"
 #include "tarvo/duct/parts/route_piece_makers.h"

@@ -16,16 +16,15 @@
 #include "tarvo/duct/parts/fitting_kind_rebuild.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/parts/fitting_redraw.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/duct/parts/flex_switch_routines.h"
 #include "tarvo/duct/parts/part_hatch_explode.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/route_piece_makers.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -172,7 +171,7 @@ std::optional<tarvo::routeedit::RoutePieceSnapshot> SnapshotForSwitch(const Run&
     if (!run.keepSymbols || run.mode == kSwitchAskDirection)
         return std::nullopt;
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    if (CollectRouteRun(piece, snapshot, nullptr) != 0)
+    if (tarvo::rebuild::CollectRouteRun(piece, snapshot, nullptr) != 0)
         return std::nullopt;
     return snapshot;
 }
@@ -183,7 +182,7 @@ void RebuildAlongRun(const Run& run, host::ObjectId piece,
 {
     if (!snapshot)
         return;
-    RebuildRoutePart(piece, snapshot->origin, *snapshot, nullptr, nullptr, nullptr);
+    tarvo::rebuild::RebuildRoutePart(piece, snapshot->origin, *snapshot, nullptr, nullptr, nullptr);
     if (run.target.toDouble)
         DuctCore_RefreshFittingBlock(piece);
 }
@@ -445,12 +444,12 @@ void SwitchPiecesOnly(Run& run)
         // Without its run kept, the piece still keeps the gaps other routes cut into it.
         tarvo::routeedit::RoutePieceSnapshot gapsOnly;
         if (!snapshot)
-            (void)ReadPartGapPoints(piece, gapsOnly.gapPoints);
+            (void)tarvo::rebuild::ReadPartGapPoints(piece, gapsOnly.gapPoints);
         RedrawBetweenEnds(piece, run.target.callback, start, end);
         WriteFlag(piece, run.target.flag);
         RebuildAlongRun(run, piece, snapshot);
         if (!gapsOnly.gapPoints.empty())
-            RedrawRebuiltPartFromSnapshot(piece, gapsOnly);
+            tarvo::rebuild::RedrawRebuiltPartFromSnapshot(piece, gapsOnly);
         RefreshScreen(piece);
     }
 }
@@ -491,9 +490,9 @@ void Switch(const Target& target, host::ObjectIdList ids, double scale, int mode
 {
     if (!ids.empty() && IsFlexibleDuctPart(ids.front()) != 0) {
         if (target.toDouble)
-            KChgeComn_SwitchToDouble(std::move(ids), scale, mode);
+            tarvo::duct::SwitchFlexRouteToDouble(std::move(ids), scale, mode);
         else
-            KChgeComn_SwitchToSingle(std::move(ids), scale, mode);
+            tarvo::duct::SwitchFlexRouteToSingle(std::move(ids), scale, mode);
         return;
     }
     const EngineKept kept(target.toDouble);

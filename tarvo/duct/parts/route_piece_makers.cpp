@@ -20,10 +20,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/material_table.h"
-#include "tarvo/pipe/common/part_file_insert.h"
-#include "tarvo/pipe/common/piece_notes.h"
-#include "tarvo/pipe/common/piece_refit.h"
-#include "tarvo/pipe/common/pipe_replace.h"
+#include "tarvo/duct/parts/pipe_piece_routines.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -158,7 +155,7 @@ bool PlaceMaterialDrawing(host::ObjectId piece, const host::Line& line, const ho
                           const std::wstring& drawing)
 {
     host::ObjectId made;
-    if (PipeComn_InsertMaterialDwgPiece(line.Start(), line.End(), p1, p2, &made, nullptr, size,
+    if (tarvo::duct::InsertMaterialDrawingPiece(line.Start(), line.End(), p1, p2, &made, nullptr, size,
                                         height, material, -1, drawing, &piece) != 0 ||
         made.IsNull())
         return false;
@@ -221,7 +218,7 @@ void ChgeComn_RenameAndRedrawPiece(host::ObjectId piece, const std::wstring& pre
         host::ObjectId none;
         (void)ChgeComn_SingleLineMaker(piece, &line, p1, p2, &none, nullptr);
     } else {
-        (void)PipeComn_rootReplaceBlock(piece, start, end, p1, p2);
+        (void)tarvo::duct::ReplacePipePieceBlock(piece, start, end, p1, p2);
     }
     if (const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(piece))
         ApplyLinkLineStyle(piece, *fields, single ? 5 : 7);
@@ -244,7 +241,7 @@ int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point
     if (PipeComn_ReadMaterialTable(drawing, dimension, material, size, nullptr, nullptr) != 0)
         return -1;
     host::ObjectId fresh;
-    if (PipeComn_ReloadRouteMarkFromDwg(&fresh, drawing, dimension) != 0)
+    if (tarvo::duct::ReloadRouteMarkDrawing(&fresh, drawing, dimension) != 0)
         return -1;
     const std::wstring oldName = BlockNameOf(piece);
     {
@@ -252,7 +249,7 @@ int ChgeComn_DoubleLineMaker(host::ObjectId piece, host::Line* line, host::Point
         if (!reference)
             return -1;
         (void)reference->SetBlockRecordId(fresh);
-        (void)PipeComn_UpdateSizeHeightNotes({line->Start(), line->End(), p1, p2}, *reference, 0,
+        (void)tarvo::duct::UpdatePipePieceNotes({line->Start(), line->End(), p1, p2}, *reference, 0,
                                              size.c_str(), height.c_str(), material.c_str(), -1,
                                              nullptr);
     }
@@ -305,7 +302,7 @@ int ChgeComn_DrawSinglePiece(host::ObjectId piece, host::Line* line, host::Point
             *outLen = std::floor(p1.DistanceTo(p2) + 0.5);
         const bool refrigerant = tarvo::ReadOption(L"REIBAI_SIZE").starts_with(L"ON") &&
                                  KxceComn_IsCopperRefrigerantPipe(piece);
-        (void)PipeComn_MakeSizeHeightNote(piece, line->Start(), line->End(), size.c_str(),
+        (void)tarvo::duct::MakePipePieceNote(piece, line->Start(), line->End(), size.c_str(),
                                           height.c_str(), -1, refrigerant ? &piece : nullptr,
                                           nullptr);
     }

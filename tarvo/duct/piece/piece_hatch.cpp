@@ -21,6 +21,7 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <array>
 #include <memory>
@@ -110,7 +111,7 @@ void HatchPiece(host::BlockRecord& block, const PieceFrame& frame, const EndCorn
         return;
     for (auto& line : lines)
         ApplyLineStyle(*line, styles.piece);
-    if (request.rectangular && DuctEngine().HatchClipOff == 0) {
+    if (request.rectangular && tarvo::routeedit::HatchClipOff == 0) {
         for (const KXGroup* group : clearance.Groups())
             if (group != nullptr)
                 (void)DuctCore_ClipLinesByOutline(request.layerSwitch ? 1 : 0,

@@ -11,9 +11,9 @@
 #include "tarvo/duct/piece/piece_styles.h"
 #include "tarvo/duct/piece/size_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
-#include "tarvo/routeedit/edit/rebuild/run_outline.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
@@ -121,7 +121,7 @@ int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d 
     tarvo::routeedit::RoutePieceSnapshot carried;
     host::ObjectIdList crossings;
     if (carryRun) {
-        (void)BuildRouteRunOutline(piece, carried, crossings, 2);
+        (void)tarvo::rebuild::BuildRouteRunOutline(piece, carried, crossings, 2);
         (void)BuildRouteSizeNoteText(piece, 2, tarvo::routeedit::SavedNotes(), 2);
     }
     {
@@ -147,7 +147,7 @@ int ReplaceRouteMarkBlock(host::ObjectId piece, host::Line* axis, host::Point3d 
     if (carryRun) {
         const int keptSymbols = tarvo::routeedit::KeepRouteSymbolsOnErase;
         tarvo::routeedit::KeepRouteSymbolsOnErase = 1;
-        (void)CarryNotesToReplacedPart(piece, carried, crossings);
+        (void)tarvo::rebuild::CarryNotesToReplacedPart(piece, carried, crossings);
         tarvo::routeedit::KeepRouteSymbolsOnErase = keptSymbols;
         tarvo::routeedit::SavedNotes().clear();
     }

@@ -1,7 +1,7 @@
 // The look-up of remembered notes in the form the piece note writers use.
 #include "tarvo/duct/piece/saved_note_lookup.h"
 
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 int LookupSavedNote(SavedNote& note, std::wstring_view layer, int kind, int type, int mode)
 {

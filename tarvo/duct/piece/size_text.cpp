@@ -8,7 +8,7 @@
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/duct/piece/size_text_contents.h"
 #include "tarvo/duct/piece/size_text_layout.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"

@@ -29,8 +29,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/connect_blocks.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/duct/core/part_symbol_code.h"
 #include "tarvo/common/routines/part_reads.h"
 
@@ -184,10 +183,10 @@ void RedrawPieceAlone(const SizeChange& c)
     // The snapshot filters its gap points on the piece's axis itself (unless the no-manual-hide
     // option is on).
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    const bool snapshotTaken = keepSymbols && CollectRouteRun(c.piece, snapshot, nullptr) == 0;
+    const bool snapshotTaken = keepSymbols && tarvo::rebuild::CollectRouteRun(c.piece, snapshot, nullptr) == 0;
     (void)DuctCore_RebuildPiece(c.piece, points, c.newWidth.c_str(), nullptr, c.newHeight.c_str());
     if (snapshotTaken)
-        RedrawRebuiltPartFromSnapshot(c.piece, snapshot);
+        tarvo::rebuild::RedrawRebuiltPartFromSnapshot(c.piece, snapshot);
     DuctCore_RestorePieceTexts(c.piece);
     DuctCore_ApplyPendingColor(c.piece);
     KxceComn_Draw3D(c.piece, tarvo::duct::kChangedIn3D, 1);

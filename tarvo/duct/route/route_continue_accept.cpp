@@ -13,7 +13,7 @@
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/windows/route_attr_pane.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/flexduct/kduct/kduct_geometry.h"
+#include "tarvo/duct/fitting/fitting_shares.h"
 #include "tarvo/duct/linked/route_edit_queries.h"
 #include "tarvo/duct/palette/duct_route_height.h"
 #include "tarvo/duct/palette/duct_view.h"
@@ -59,8 +59,11 @@ void TakeRouteEndPoints(ContinueCall& call, DuctRouteState& route, host::Point3d
         route.LastAxisStart = lengthPoints[0];
         route.LastAxisEnd = lengthPoints[1];
         host::Point3d rightStart, leftStart;
-        KDuctCore_CalcEdgePoints(route.LastAxisStart, route.LastAxisEnd, size / 2.0, rightStart,
-                                 route.EdgeRightEnd, leftStart, route.EdgeLeftEnd);
+        DuctCore_OffsetSegmentBothSides(route.LastAxisStart, route.LastAxisEnd, size / 2.0,
+                                        leftStart, route.EdgeLeftEnd, rightStart,
+                                        route.EdgeRightEnd);
+        route.EdgeLeftEnd.z = 0.0;
+        route.EdgeRightEnd.z = 0.0;
         const int mode = call.palette->m_nReferenceSide;
         const host::Point3d base = mode == 1   ? route.EdgeLeftEnd
                                    : mode == 3 ? route.EdgeRightEnd

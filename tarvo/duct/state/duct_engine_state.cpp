@@ -1,6 +1,8 @@
 // The duct route engine's state object.
 #include "tarvo/duct/state/duct_engine_state.h"
 
+#include "tarvo/common/rebuild/rebuild_switches.h"
+
 namespace tarvo::duct {
 
 DuctEngineState& DuctEngine()
@@ -12,6 +14,7 @@ DuctEngineState& DuctEngine()
 void ResetDuctEngineState()
 {
     DuctEngine() = DuctEngineState{};
+    routeedit::HatchClipOff = 0;
 }
 
 }  // namespace tarvo::duct

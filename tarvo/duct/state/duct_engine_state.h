@@ -436,11 +436,8 @@ struct DuctEngineState {
     DuctRouteState route;
     DuctRouteCallbackList routeCallbacks;
 
-    // Plane-link and route-group operations: the rebuild flag, set while a fitting block is
-    // rebuilt along its route run (the rebuild keeps the duct hatching unclipped: while it is set
-    // the straight-piece drawing does not cut its hatch back around the texts), and the
-    // number of riser sequences whose hidden lines were redone.
-    int HatchClipOff = 0;
+    // Plane-link and route-group operations: the number of riser sequences whose hidden lines
+    // were redone. (Their rebuild flag is HatchClipOff of rebuild_switches.h.)
     int riserSequencesHidden = 0;
     // Set while fittings are rebuilt from their stored parameter lists: the in-place redraws then
     // read the reference's line weight for the symbol drawers.

@@ -18,7 +18,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/app/process_state.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 
 #include "host/base/paths.h"

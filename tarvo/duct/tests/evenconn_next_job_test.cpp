@@ -13,7 +13,7 @@
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/duct/connect/even_connect_continuation.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"
 

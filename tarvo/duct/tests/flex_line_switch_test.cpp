@@ -1,7 +1,7 @@
 // The flexible-duct line switch: equipment reloaded from its standard-parts drawing in every
 // mode, the drawing path of equipment, records without their fields, the piece drawings, the
 // connection heights and the part switch's case-blind view item.
-#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/flexduct/kduct/flex_line_switch.h"
 
 #include "duct_hatch_patterns.h"
 #include "duct_route_builder.h"
@@ -9,6 +9,7 @@
 #include "line_switch_parts_fixture.h"
 #include "tarvo/addin/route_line_switch_exports.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/parts/equipment_block_reload.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/fitting_rebuild.h"
 #include "tarvo/duct/state/duct_palette_state.h"

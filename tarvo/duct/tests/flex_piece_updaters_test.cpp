@@ -3,7 +3,7 @@
 // them; the preview keeps its length.
 #include "duct_route_builder.h"
 #include "symbol_block_fixture.h"
-#include "tarvo/flexduct/kduct/kduct_drag_preview.h"
+#include "tarvo/flexduct/route/kduct_drag_preview.h"
 #include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"

@@ -11,7 +11,7 @@
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/flexduct/linked/flex_entity_style.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
-#include "tarvo/flexduct/linked/flex_size_notes.h"
+#include "tarvo/flexduct/kduct/flex_size_notes.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

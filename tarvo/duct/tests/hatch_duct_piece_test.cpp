@@ -7,6 +7,7 @@
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/document_manager.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -331,7 +332,7 @@ TEST_F(HatchDuctPieceTexts, HatchLinesKeepClearOfTheTextsAndCarryTheirMarker)
 {
     for (const int clipOff : {0, 1}) {
         SCOPED_TRACE(clipOff);
-        duct::DuctEngine().HatchClipOff = clipOff;
+        tarvo::routeedit::HatchClipOff = clipOff;
         duct::DuctPieceRequest request = Labelled(10000, L"2500");
         request.material = 3;
         ASSERT_EQ(Draw(request), 0);

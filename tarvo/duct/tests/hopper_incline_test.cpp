@@ -12,7 +12,7 @@
 #include "tarvo/duct/commands/duct_tool_commands.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/routeedit/rework/slope_disposition_dialog.h"
+#include "tarvo/duct/palette/slope_disposition_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/encoding.h"

@@ -9,7 +9,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/flex_drag_forms.h"
 
 #include "host/db/block_record.h"

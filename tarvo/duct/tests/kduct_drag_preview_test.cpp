@@ -1,6 +1,6 @@
 // The rubber band and the fitting preview of the flexible-duct drag on pointer moves, the census
 // of its previews, and a frame of the drag pictured.
-#include "tarvo/flexduct/kduct/kduct_drag_preview.h"
+#include "tarvo/flexduct/route/kduct_drag_preview.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"

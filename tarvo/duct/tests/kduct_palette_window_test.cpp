@@ -7,7 +7,7 @@
 #include "duct_palette_window_fixture.h"
 #include "kxcomn/data/current_properties.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "host/base/format.h"
 #include "host/db/symbol_table.h"

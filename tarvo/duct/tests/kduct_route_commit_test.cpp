@@ -3,7 +3,7 @@
 // by the REDUCER rule, symbols cut the piece they sit on or not, and the lists, the 3D queue and
 // the drag are left as the next segment needs them.
 #include "queued_models_3d.h"
-#include "tarvo/flexduct/kduct/kduct_route_commit.h"
+#include "tarvo/flexduct/route/kduct_route_commit.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 

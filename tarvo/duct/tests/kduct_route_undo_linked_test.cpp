@@ -9,7 +9,7 @@
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/flexduct/kduct/kduct_piece_block.h"
-#include "tarvo/flexduct/kduct/kduct_route_undo.h"
+#include "tarvo/flexduct/route/kduct_route_undo.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/db/database.h"

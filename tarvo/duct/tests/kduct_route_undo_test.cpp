@@ -4,7 +4,7 @@
 // rubber band starts again there; a riser symbol the route started on stays; a sloped piece
 // takes the step before it along, except in a section drawing.
 #include "queued_models_3d.h"
-#include "tarvo/flexduct/kduct/kduct_route_undo.h"
+#include "tarvo/flexduct/route/kduct_route_undo.h"
 
 #include "kduct_drag_fixture.h"
 #include "kxcomn/data/route/route_connection_queries.h"

@@ -1,6 +1,6 @@
 // The flexible-duct segment drag: the choices it makes from plain values, and the drag itself
 // through the palette's relay (accepted points, located parts, pointer moves).
-#include "tarvo/flexduct/kduct/kduct_segment_drag.h"
+#include "tarvo/flexduct/route/kduct_segment_drag.h"
 
 #include "hostutil/blocks_core.h"
 #include "kduct_drag_fixture.h"

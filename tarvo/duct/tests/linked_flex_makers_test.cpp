@@ -6,7 +6,7 @@
 #include "linked_mirror_fixture.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
-#include "tarvo/duct/linked/flex_plan_makers.h"
+#include "tarvo/flexduct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_route_piece.h"
 #include "tarvo/flexduct/linked/section_mirror_flex.h"

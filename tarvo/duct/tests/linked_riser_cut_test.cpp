@@ -6,7 +6,7 @@
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
-#include "tarvo/duct/linked/riser_stack_labels.h"
+#include "tarvo/flexduct/linked/riser_stack_labels.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"

@@ -5,7 +5,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "linked_documents_fixture.h"
-#include "tarvo/duct/linked/riser_stack_labels.h"
+#include "tarvo/flexduct/linked/riser_stack_labels.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"

@@ -10,6 +10,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 
 #include "hostutil/xdata_core.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,9 @@ TEST_F(RouteGroupOpsTest, TheFittingRefreshPutsTheRebuildFlagBack)
 {
     const host::ObjectId fitting = Part(L"RBL-001", 0), piece = Part(L"RT-001", 100);
     (void)builder->Group(L"*", {fitting, piece});
-    duct::DuctEngine().HatchClipOff = 7;
+    tarvo::routeedit::HatchClipOff = 7;
     DuctCore_RefreshFittingBlock(fitting);
-    EXPECT_EQ(duct::DuctEngine().HatchClipOff, 7) << "the rebuild flag comes back";
+    EXPECT_EQ(tarvo::routeedit::HatchClipOff, 7) << "the rebuild flag comes back";
 }
 
 TEST_F(RouteGroupOpsTest, ANewPartTakesOverTheGroupAndIsRefreshedWithTheOldRecords)

@@ -1,5 +1,5 @@
 // The annotation entities among the note copies of a piece's snapshot.
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/common/rebuild/route_run.h"
 
 #include "kxcomn/data/layer_names.h"
 

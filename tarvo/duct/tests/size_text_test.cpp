@@ -7,7 +7,7 @@
 #include "tarvo/common/size_text_suppression.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/piece/saved_note_lookup.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"

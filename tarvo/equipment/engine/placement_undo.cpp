@@ -35,6 +35,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
+#include "tarvo/duct/core/whole_degrees.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +96,7 @@ bool PiecesJoinable(host::ObjectId first, host::ObjectId second)
     host::Point3d a1, a2, b1, b2;
     if (GetPartEndPoints(first, a1, a2) != 0 || GetPartEndPoints(second, b1, b2) != 0)
         return false;
-    if (!IsSameWholeDegreeDirection(a1, a2, b1, b2))
+    if (!duct::IsSameWholeDegreeDirection(a1, a2, b1, b2))
         return false;
     if (std::fabs(host::WtoF(UndoAttributeText(first, L"S401")) - host::WtoF(UndoAttributeText(second, L"S401"))) >
         kJoinLevelTolerance)

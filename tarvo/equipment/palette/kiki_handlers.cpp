@@ -6,7 +6,7 @@
 #include "hostutil/entities.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
-#include "tarvo/app/valve_insertion.h"
+#include "tarvo/equipment/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"

@@ -65,11 +65,6 @@ std::wstring PartNameOfId(host::ObjectId id)
                                                          : std::wstring();
 }
 
-double FoldBelow180(int degrees)
-{
-    return degrees >= 180 ? degrees - 180 : degrees;
-}
-
 }  // namespace
 
 void KikiDlg_UnhighlightPicked(CKikiDlg& palette)
@@ -318,17 +313,6 @@ int CollectPartSideEdges(host::ObjectId part, std::vector<host::Point3d>& starts
         }
     }
     return added;
-}
-
-bool IsSameWholeDegreeDirection(const host::Point3d& p, const host::Point3d& a,
-                                const host::Point3d& b, const host::Point3d& c)
-{
-    const double d = FoldBelow180(RuleComn_getIntAngle(p, a));
-    if ((b - p).Length() > 0.5 && FoldBelow180(RuleComn_getIntAngle(p, b)) != d)
-        return false;
-    if ((c - a).Length() > 0.5 && FoldBelow180(RuleComn_getIntAngle(a, c)) != d)
-        return false;
-    return true;
 }
 
 void UpdateRiserHeightSpan(host::ObjectId part)

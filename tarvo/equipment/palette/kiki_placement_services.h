@@ -64,10 +64,6 @@ int MakeCopyPreviewEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
 // of edges, -1 unless the part is a block reference with exactly two connection points.
 int CollectPartSideEdges(host::ObjectId part, std::vector<host::Point3d>& starts,
                          std::vector<host::Point3d>& ends, std::vector<int>& kinds);
-// Whether p-b and a-c (each unless its end lies within 0.5 of its start) run at the whole-degree
-// direction of p-a, modulo 180.
-bool IsSameWholeDegreeDirection(const host::Point3d& p, const host::Point3d& a,
-                                const host::Point3d& b, const host::Point3d& c);
 // S390 of a wiring part (KX_LINK kind 3): the height differences to its connected parts whose
 // ETAT is 2, "-" without one.
 void UpdateRiserHeightSpan(host::ObjectId part);

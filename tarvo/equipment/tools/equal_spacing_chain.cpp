@@ -5,7 +5,7 @@
 #include "tarvo/duct/connect/even_connect_guard.h"
 #include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "hostutil/command_state.h"
 #include "hostutil/commands.h"

@@ -1,7 +1,7 @@
 // The add-in interface's size check texts.
 #include "tarvo/equipment/tools/route_size_info_export.h"
 
-#include "tarvo/equipment/tools/route_size_texts.h"
+#include "tarvo/common/routines/route_size_texts.h"
 
 #include "host/base/result.h"
 

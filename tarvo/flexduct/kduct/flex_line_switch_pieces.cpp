@@ -10,7 +10,7 @@
 #include "tarvo/flexduct/kduct/kduct_entities.h"
 #include "tarvo/flexduct/kduct/kduct_params.h"
 #include "tarvo/flexduct/kduct/kduct_records.h"
-#include "tarvo/duct/parts/flex_line_switch.h"
+#include "tarvo/flexduct/kduct/flex_line_switch.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/parts/part_style.h"
 #include "tarvo/duct/parts/route_piece_makers_detail.h"

@@ -1,6 +1,6 @@
 // The flexible-duct piece makers the route rules call, and their registration as the duct
 // engine's flexible twins.
-#include "tarvo/flexduct/linked/flex_size_notes.h"
+#include "tarvo/flexduct/kduct/flex_size_notes.h"
 #include "tarvo/flexduct/kduct/kduct_piece_makers.h"
 
 #include "hostutil/xdata_core.h"

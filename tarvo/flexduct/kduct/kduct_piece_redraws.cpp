@@ -2,7 +2,7 @@
 // piece's double-line angle and material items.
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/numeric_helpers.h"
-#include "tarvo/flexduct/linked/flex_size_notes.h"
+#include "tarvo/flexduct/kduct/flex_size_notes.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/drag/piece_end_section.h"

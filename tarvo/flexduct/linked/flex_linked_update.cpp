@@ -25,7 +25,7 @@
 #include "tarvo/flexduct/kduct/kduct_params.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
-#include "tarvo/duct/linked/flex_plan_makers.h"
+#include "tarvo/flexduct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
@@ -33,8 +33,6 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
-#include "tarvo/flexduct/palette/kduct_palette_ids.h"
-#include "tarvo/flexduct/palette/kduct_palette_window.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"
@@ -88,13 +86,17 @@ std::wstring LinkedDirectionCode(const CKDuctView& palette)
     return tarvo::DirectionCodeOf(shown);
 }
 
+tarvo::flexduct::LinkedSpacingReader& SpacingReader()
+{
+    static tarvo::flexduct::LinkedSpacingReader reader = nullptr;
+    return reader;
+}
+
 // The reference-line spacing of the palette window's edit field; 0 for the record alone.
 double LinkedReferenceSpacing(const CKDuctView& palette)
 {
-    CKDuctPaletteWindow* window = tarvo::flexduct::FlexPaletteWindow();
-    if (window == nullptr || static_cast<const CKDuctView*>(window) != &palette)
-        return 0.0;
-    return host::WtoF(window->Item(tarvo::flexduct::palette_ids::kSectionSpacing).Text());
+    const tarvo::flexduct::LinkedSpacingReader reader = SpacingReader();
+    return reader != nullptr ? reader(palette) : 0.0;
 }
 
 host::Point3d LinkedDragPoint(const dragdata* drag, const CKDuctView& palette)
@@ -612,6 +614,11 @@ int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palett
 }  // namespace
 
 namespace tarvo::flexduct {
+
+void SetLinkedSpacingReader(LinkedSpacingReader reader)
+{
+    SpacingReader() = reader;
+}
 
 FlexLinkedFlags& FlexLinkedUpdateFlags()
 {

@@ -89,6 +89,12 @@ std::wstring FlexPieceLevelText(double firstHeight, double secondHeight, double 
 // height difference ("%f"), negative when the first lies higher, "0.000000" for equal heights.
 std::wstring FlexInclineText(const host::Point3d& first, const host::Point3d& second);
 
+// The reference-line spacing the palette window shows for a palette record: 0 when the record is
+// not the open window's. The palette window registers its reader when it opens; without one every
+// record reads 0.
+using LinkedSpacingReader = double (*)(const CKDuctView& palette);
+void SetLinkedSpacingReader(LinkedSpacingReader reader);
+
 }  // namespace tarvo::flexduct
 
 // After a route step (routeIds in drawing order, the newest last): nothing in a drawing of no

@@ -23,7 +23,7 @@
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/flexduct/kduct/kduct_params.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
-#include "tarvo/duct/linked/flex_plan_makers.h"
+#include "tarvo/flexduct/linked/flex_plan_makers.h"
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/plan_counterparts.h"
 #include "tarvo/duct/linked/section_mirror_common.h"

@@ -7,7 +7,7 @@
 #include "tarvo/common/windows/command_menu.h"
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"

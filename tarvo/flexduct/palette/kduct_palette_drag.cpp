@@ -7,7 +7,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/core/flex_part_readers.h"

@@ -4,7 +4,7 @@
 
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -12,6 +12,7 @@
 #include "tarvo/flexduct/flex_palette_fields.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_rules.h"
+#include "tarvo/flexduct/linked/flex_linked_update.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
 
@@ -117,6 +118,15 @@ void FlexRelayPaletteCommand(CKDuctView& palette, int notification, int control)
                      host::MakeWParam(static_cast<unsigned>(control),
                                       static_cast<unsigned>(notification)),
                      window->Item(control).AsLParam());
+}
+
+// The reference-line spacing of the window's edit field, for the window's own record only.
+double WindowReferenceSpacing(const CKDuctView& palette)
+{
+    CKDuctPaletteWindow* window = tarvo::flexduct::FlexPaletteWindow();
+    if (window == nullptr || static_cast<const CKDuctView*>(window) != &palette)
+        return 0.0;
+    return host::WtoF(window->Item(tarvo::flexduct::palette_ids::kSectionSpacing).Text());
 }
 
 }  // namespace
@@ -243,6 +253,7 @@ bool CKDuctPaletteWindow::OnInit()
 
     FlexWindowSlot() = this;
     KDuctCore_SetPaletteCommandHandler(&FlexRelayPaletteCommand);
+    tarvo::flexduct::SetLinkedSpacingReader(&WindowReferenceSpacing);
     KDuctCore_SetPaletteListLoaders(ListLoaders());
     KDuctCore_SetPaletteControlApplier(&CKDuctPaletteWindow::ApplyControlChange);
     duct::flex::SetKDuctPalette(this);

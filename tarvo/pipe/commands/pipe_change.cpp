@@ -31,7 +31,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/connected_parts.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/common/routines/route_edit_routines.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -491,7 +491,7 @@ std::optional<host::ObjectIdList> ChangeRunBetween(host::ObjectId first, host::O
         tarvo::routeedit::RouteEditFlagValues().twoPartSearch);
     for (const host::Point3d& start : tarvo::pipe::RunPortsOf(first)) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchRoute(1, 2, kxcomn::route::kPipeRouteKind, first, second, start, 0,
+        if (tarvo::routeedit::SearchRouteNetwork(1, 2, kxcomn::route::kPipeRouteKind, first, second, start, 0,
                                   path, others, 0, 1) != 0)
             continue;
         while (!path.empty() && path.front() != first)

@@ -19,8 +19,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/pipe/engine/route_makers.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
@@ -32,6 +31,7 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/common/routines/pick_first.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -153,11 +153,11 @@ bool ReversePiece(host::ObjectId piece)
     // With route symbols kept the reversed piece gets back its symbol and hidden-line gaps from
     // its snapshot; its notes are the replacement's own.
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    const bool keep = KeepsRouteSymbols() && CollectRouteRun(piece, snapshot, nullptr) == 0;
+    const bool keep = KeepsRouteSymbols() && tarvo::rebuild::CollectRouteRun(piece, snapshot, nullptr) == 0;
     if (PipeComn_rootReplaceBlock(piece, ends[1], ends[0], lengths[1], lengths[0]) != 0)
         return false;
     if (keep)
-        RedrawRebuiltPartFromSnapshot(piece, snapshot);
+        tarvo::rebuild::RedrawRebuiltPartFromSnapshot(piece, snapshot);
     KxceComn_Draw3D(piece, 2, 1);
     return true;
 }
@@ -269,19 +269,6 @@ std::optional<PipeDirectionTurn> PipeComn_DirectionTurnFor(std::wstring_view nam
     return std::nullopt;
 }
 
-void PipeComn_ClearImpliedSelection()
-{
-    auto implied = host::SelectionSet::Select(L"I");
-    if (implied) {
-        const host::SelectionSetName set = implied->Name();
-        for (const host::ObjectId id : implied->Ids())
-            (void)host::SelectionRemove(id, set);
-    }
-    // The set handed out is a copy: the document's own pick-first list is emptied with it.
-    if (host::Document* doc = host::DocumentManager::Get().Current())
-        doc->SetPickFirst({});
-}
-
 int PipeComn_SelectDirectionParts(host::ObjectIdList& ids, std::vector<std::wstring>& rotations,
                                   std::vector<std::wstring>& codes)
 {
@@ -290,7 +277,7 @@ int PipeComn_SelectDirectionParts(host::ObjectIdList& ids, std::vector<std::wstr
     host::ObjectIdList selected;
     if (host::Document* doc = host::DocumentManager::Get().Current())
         selected = doc->PickFirst();
-    PipeComn_ClearImpliedSelection();
+    tarvo::ClearPickFirstSelection();
     if (selected.empty()) {
         auto chosen = host::SelectionSet::Select(L"");
         if (!chosen)

@@ -20,9 +20,6 @@ struct PipeDirectionTurn {
 };
 std::optional<PipeDirectionTurn> PipeComn_DirectionTurnFor(std::wstring_view name, int code);
 
-// Empties the implied (pick-first) selection the host hands out.
-void PipeComn_ClearImpliedSelection();
-
 // The parts to turn: a pick-first selection the command was started with, else the user's
 // object selection, in selection order, keeping the parts with a KX_LINK record of kind "1" of
 // at least six fields that PipeComn_DirectionTurnFor accepts. 5100 after a selection; -5002

@@ -14,7 +14,7 @@
 #include "tarvo/pipe/common/route_part_picks.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
-#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/common/routines/route_edit_routines.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "hostutil/commands.h"
@@ -92,7 +92,7 @@ std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectI
         ports.resize(2);
     for (const host::Point3d& start : ports) {
         host::ObjectIdList path, others;
-        if (RouteEdit_SearchRoute(1, 2, kPipeRoute, first, second, start, 0, path, others, 0,
+        if (tarvo::routeedit::SearchRouteNetwork(1, 2, kPipeRoute, first, second, start, 0, path, others, 0,
                                   1) != 0)
             continue;
         const auto from = std::find(path.begin(), path.end(), first);

@@ -10,7 +10,7 @@
 #include "tarvo/duct/piece/saved_note_lookup.h"
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/common/routines/material_table.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "kxcomn/data/attribute_data.h"

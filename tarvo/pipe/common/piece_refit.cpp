@@ -9,7 +9,7 @@
 #include "tarvo/pipe/common/auto_annotation.h"
 #include "tarvo/common/routines/material_table.h"
 #include "tarvo/pipe/common/piece_notes.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"

@@ -13,10 +13,10 @@
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/common/scale_change_flags.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
-#include "tarvo/routeedit/edit/rebuild/run_outline.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
-#include "tarvo/routeedit/edit/rebuild/wire_count_notes.h"
+#include "tarvo/common/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
+#include "tarvo/common/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/wire_count_notes.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -271,7 +271,7 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         // gaps are cut again and the wire counts put back afterwards.
         if (tarvo::scaleChangeRunning != 0) {
             carryRun = true;
-            (void)BuildRouteRunOutline(piece, carried, crossings, 2);
+            (void)tarvo::rebuild::BuildRouteRunOutline(piece, carried, crossings, 2);
             (void)BuildRouteSizeNoteText(piece, 1, tarvo::routeedit::SavedNotes(), 2);
             if (!old.s501.starts_with(L"P"))
                 (void)CollectWireCountNotes(piece, 0, wireCounts);
@@ -334,7 +334,7 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
     KxComn_ExChangeProperties(piece, 0);
     if (carryRun) {
         const PieceReplaceSwitch keepSymbols(tarvo::routeedit::KeepRouteSymbolsOnErase, 1);
-        (void)CarryNotesToReplacedPart(piece, carried, crossings);
+        (void)tarvo::rebuild::CarryNotesToReplacedPart(piece, carried, crossings);
         (void)AppendWireCountNotes(piece, 0, wireCounts);
     }
     if (length != nullptr)

@@ -19,7 +19,7 @@
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_refit.h"
 #include "tarvo/common/routines/pipe_root.h"
-#include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
@@ -208,7 +208,7 @@ int ReplaceByNewPiece(host::ObjectId piece, const host::Point3d& start, const ho
     }
     if (newId != nullptr)
         *newId = made;
-    (void)FindCrossingRoutesForHide(made, oldLevel.c_str(), 1);
+    (void)tarvo::rebuild::FindCrossingRoutesForHide(made, oldLevel.c_str(), 1);
     (void)KxceComn_AutoHideEntity(made);
     KxceComn_RelinkPlanToSection(piece, made, false);
     return 0;

@@ -14,8 +14,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/common/piece_notes.h"
 #include "tarvo/pipe/common/piece_replace.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -258,11 +257,11 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
     // The snapshot before the rebuild brings back the piece's route-symbol gaps and hidden-line
     // gaps after it; the notes are this rebuild's own.
     tarvo::routeedit::RoutePieceSnapshot snapshot;
-    const bool snapshotTaken = keepSymbols && CollectRouteRun(piece, snapshot, nullptr) == 0;
+    const bool snapshotTaken = keepSymbols && tarvo::rebuild::CollectRouteRun(piece, snapshot, nullptr) == 0;
     const int result = doubleLine ? ReplaceByMaterialPiece(piece, points, size, height)
                            : RebuildRoutePiece(piece, points, size, height);
     if (snapshotTaken)
-        RedrawRebuiltPartFromSnapshot(piece, snapshot);
+        tarvo::rebuild::RedrawRebuiltPartFromSnapshot(piece, snapshot);
     if (tarvo::pipe::InSectionDrawing()) {
         wchar_t text[32];
         std::swprintf(text, 32, L"%.2f", points[2].y);

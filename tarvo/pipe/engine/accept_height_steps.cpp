@@ -25,7 +25,7 @@
 #include "tarvo/pipe/engine/route_drawing_calls.h"
 #include "tarvo/pipe/engine/route_joins.h"
 #include "tarvo/pipe/engine/route_texts.h"
-#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/common/routines/route_edit_routines.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -311,7 +311,7 @@ void FinishLevelChange(dragdata* drag, host::ObjectIdList& routeParts, CPipeView
     host::ObjectIdList path;
     host::ObjectIdList others;
     // The 45-degree offset is only made on a last part that stands in a pipe route run.
-    if (RouteEdit_SearchRoute(1, 1, 1, routeParts.back(), host::ObjectId{}, drag->point, 0, path,
+    if (tarvo::routeedit::SearchRouteNetwork(1, 1, 1, routeParts.back(), host::ObjectId{}, drag->point, 0, path,
                               others, 0, 0) != 0 ||
         path.empty())
         return;

@@ -22,8 +22,7 @@
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/preview_moves.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -195,12 +194,12 @@ int PipeComn_StartFittingDragCallback(dragdata* drag, host::ObjectIdList* placed
         tarvo::routeedit::RoutePieceSnapshot snapshot;
         const bool rebuildRun =
             tarvo::AddInSettings().singleLineRouteSymbol != 0 &&
-            CollectRouteRun(last, snapshot, nullptr) == 0;
+            tarvo::rebuild::CollectRouteRun(last, snapshot, nullptr) == 0;
         host::Point3d from = connected;
         host::Point3d to = state.m_lastEndPoint;
         (void)RuleComn_rootPoint(last, from, to, true);
         if (rebuildRun)
-            RebuildRoutePart(last, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
+            tarvo::rebuild::RebuildRoutePart(last, snapshot.origin, snapshot, nullptr, nullptr, nullptr);
         PipeDragCallbackList() = {&PipeComn_DragSegment};
         UpdatePlanCounterpart(last, state.m_lastEndPoint);
         if (drag != nullptr && drag->drag != nullptr) {

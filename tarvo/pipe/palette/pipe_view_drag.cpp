@@ -21,9 +21,9 @@
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/routeedit/edit/route_edit_entry.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_routines.h"
+#include "tarvo/duct/core/route_part_pick.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "hostutil/blocks_core.h"
 
@@ -180,8 +180,7 @@ void MovePickedRoute(const host::ObjectIdList& routeParts)
         return;
     }
     tarvo::routeedit::RouteEditPreset() = {1, part, point, 0, 0, false};
-    tarvo::routeedit::RouteEdit_SetEditChoice(0);
-    tarvo::routeedit::RouteEdit_PickAndStart();
+    (void)tarvo::routeedit::StartRouteEdit(0);
 }
 }  // namespace
 

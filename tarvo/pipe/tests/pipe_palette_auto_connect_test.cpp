@@ -6,7 +6,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "pipe_palette_fixture.h"
 #include "pipe_route_builder.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"

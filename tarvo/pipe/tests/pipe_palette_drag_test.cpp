@@ -7,7 +7,7 @@
 #include "pipe_palette_fixture.h"
 #include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/routines/route_height_pick.h"
 #include "tarvo/standin/stand_ins.h"
 

@@ -4,7 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/routeedit/edit/edit_point_services.h"
+#include "tarvo/common/routines/edit_point_services.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"

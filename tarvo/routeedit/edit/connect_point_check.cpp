@@ -4,7 +4,7 @@
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/duct/core/part_queries.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"

@@ -3,12 +3,12 @@
 
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
-#include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/duct/core/part_queries.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "tarvo/duct/core/whole_degrees.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ int HaveSameWholeDegreeDirection(host::ObjectId a, host::ObjectId b)
     const std::vector<host::Point3d> second = tarvo::routeedit::ConnectPointsOfPart(b);
     if (first.size() != 2 || second.size() != 2)
         return 0;
-    return tarvo::equipment::IsSameWholeDegreeDirection(first[0], first[1], second[0], second[1]) ? 1 : 0;
+    return tarvo::duct::IsSameWholeDegreeDirection(first[0], first[1], second[0], second[1]) ? 1 : 0;
 }
 
 int SideOfLine(host::ObjectId line, const host::Point3d& point)

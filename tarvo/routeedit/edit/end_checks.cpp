@@ -13,7 +13,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/duct/core/route_kind_lookups.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/common/routines/route_services.h"
 
 #include "hostutil/xdata_core.h"

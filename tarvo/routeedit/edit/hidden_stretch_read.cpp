@@ -5,7 +5,7 @@
 
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/routeedit/edit/rebuild/drawn_width.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 

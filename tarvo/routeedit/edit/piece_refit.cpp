@@ -25,7 +25,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/wiring_rehide.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/common/rebuild/route_run.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/object.h"

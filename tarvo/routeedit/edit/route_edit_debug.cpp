@@ -8,7 +8,7 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "host/base/format.h"

@@ -17,7 +17,7 @@
 #include "tarvo/routeedit/edit/end_checks.h"
 #include "tarvo/routeedit/edit/fitting_mirror.h"
 #include "tarvo/duct/core/part_queries.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 #include "tarvo/routeedit/edit/rebuild/piece_stretch.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"

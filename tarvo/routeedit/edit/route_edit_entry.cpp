@@ -19,7 +19,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/plan_twin_heights.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/edit/square_duct_side.h"
 #include "tarvo/routeedit/edit/symbol_edit_setup.h"
 

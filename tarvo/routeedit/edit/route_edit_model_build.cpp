@@ -31,7 +31,7 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_services.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/base/format.h"

@@ -2,7 +2,7 @@
 // join, and put back at a point after it. Main thread only.
 #pragma once
 
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/edit/handed_point.h"
 #include "tarvo/routeedit/edit/route_edit_entry.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/common/section/section_control.h"
 
 #include "host/editor/command_line.h"

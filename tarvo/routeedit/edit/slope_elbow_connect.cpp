@@ -8,9 +8,9 @@
 #include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/duct/core/part_queries.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/edit/slope_elbow_picks.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"

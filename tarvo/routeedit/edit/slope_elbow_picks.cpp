@@ -10,7 +10,7 @@
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/route_kind_lookups.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -15,7 +15,7 @@
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/edit/route_highlight.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 

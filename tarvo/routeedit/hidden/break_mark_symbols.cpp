@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/hidden/break_mark_symbols.h"
 
 #include "tarvo/common/plugin_settings.h"
-#include "tarvo/app/route_polygons.h"
+#include "tarvo/common/routines/plane_polygons.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/routines/pipe_common.h"

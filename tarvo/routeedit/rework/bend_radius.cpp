@@ -5,7 +5,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/equipment/implied_selection.h"
+#include "tarvo/common/routines/pick_first.h"
 #include "tarvo/pipe/commands/pipe_change.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/part_classes.h"
@@ -93,7 +93,7 @@ bool TakeBendPick(BendPick& pick)
 int RouteEdit_SelectBends(int routeKind, host::ObjectIdList& bends)
 {
     bends.clear();
-    tarvo::equipment::ClearImpliedSelection();
+    tarvo::ClearImpliedSelection();
     static const host::CodedList filter{{-3, {}}, {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
     const std::wstring prompt = tarvo::LoadText(tarvo::res::kReworkSelectBends);
     const host::SelectionPrompts prompts{prompt, L""};

@@ -5,7 +5,7 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/part_queries.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
 #include "tarvo/common/section/section_control.h"
 

@@ -12,7 +12,7 @@
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
 #include "tarvo/routeedit/edit/route_edit_refresh.h"
 #include "tarvo/routeedit/rework/equipment_route_move_set.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/common/rebuild/route_run.h"
 
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"

@@ -3,9 +3,9 @@
 
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/core/duct_record_readers.h"
-#include "tarvo/equipment/tools/route_size_texts.h"
+#include "tarvo/common/routines/route_size_texts.h"
 #include "tarvo/duct/core/flex_duct_part.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 
 #include "kxcomn/data/part_blocks.h"

@@ -3,7 +3,6 @@
 #include "tarvo/routeedit/rework/root_edit_view.h"
 
 #include "hostutil/commands_core.h"
-#include "tarvo/app/document_activation.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/routeedit/rework/rework_relay.h"
 

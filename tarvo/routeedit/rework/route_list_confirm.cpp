@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/rework/route_list_confirm.h"
 
 #include "tarvo/common/settings_access.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/routeedit/edit/route_highlight.h"
 
 #include "host/base/numbers.h"

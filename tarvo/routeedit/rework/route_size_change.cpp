@@ -9,7 +9,7 @@
 #include "tarvo/duct/rework/reducer_insertion.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
-#include "tarvo/equipment/tools/route_size_texts.h"
+#include "tarvo/common/routines/route_size_texts.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/duct/core/part_classes.h"
 #include "tarvo/routeedit/rework/duct_run_collect.h"

@@ -8,7 +8,7 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/ui/transcript.h"
 

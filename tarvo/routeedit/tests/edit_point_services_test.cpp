@@ -1,5 +1,5 @@
 // Connection points added to part blocks and edit bundles moved.
-#include "tarvo/routeedit/edit/edit_point_services.h"
+#include "tarvo/common/routines/edit_point_services.h"
 
 #include "tarvo/duct/core/part_queries.h"
 

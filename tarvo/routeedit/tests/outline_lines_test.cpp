@@ -5,7 +5,7 @@
 #include "tarvo/routeedit/edit/rebuild/outline_lines.h"
 #include "tarvo/routeedit/edit/rebuild/part_outline_quad.h"
 #include "tarvo/routeedit/edit/rebuild/piece_snapshot.h"
-#include "tarvo/routeedit/edit/rebuild/polyline_line_group.h"
+#include "tarvo/common/rebuild/polyline_line_group.h"
 
 #include "tarvo/common/hide/hide_cutting.h"
 #include "tarvo/app/tests/hide_fixture.h"

@@ -15,7 +15,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/edit/rebuild/end_hide_marks.h"
 #include "tarvo/routeedit/edit/rebuild/notes_restore.h"
-#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 
 #include "kxcomn/data/layer_names.h"
 

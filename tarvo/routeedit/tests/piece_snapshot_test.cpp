@@ -7,7 +7,7 @@
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/routeedit/part_axis_filter.h"
-#include "tarvo/routeedit/route_run.h"
+#include "tarvo/common/rebuild/route_run.h"
 
 #include "kxcomn/data/layer_names.h"
 

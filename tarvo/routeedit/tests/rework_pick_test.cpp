@@ -4,8 +4,8 @@
 #include "tarvo/routeedit/rework/rework_pick.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/equipment/tools/route_size_texts.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_size_texts.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "hostutil/xdata_core.h"
 

@@ -4,7 +4,7 @@
 
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/duct/core/attr_items.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/routeedit/tests/pick_then_escape.h"
 #include "tarvo/routeedit/tests/route_edit_command_fixture.h"
 

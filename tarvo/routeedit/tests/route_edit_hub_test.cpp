@@ -8,7 +8,7 @@
 #include "tarvo/rack/rack_piece_kinds.h"
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/rework/root_edit_dialog.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/routeedit/tests/section_of_new_plan.h"
 
 #include "host/base/text.h"

@@ -3,7 +3,7 @@
 #include "tarvo/routeedit/rework/route_list_confirm.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/app/script_runner.h"
 #include "host/editor/redraw.h"

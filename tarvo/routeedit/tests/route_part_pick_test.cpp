@@ -1,10 +1,10 @@
 // The route-part pick (preset pick, 3D option, extra selection, empty answers, locked layers) and
 // the pick-until-Enter loop, answered by queued input.
-#include "tarvo/routeedit/edit/route_part_pick.h"
+#include "tarvo/duct/core/route_part_pick.h"
 
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"

@@ -1,7 +1,7 @@
 // The notes of a route part remembered before its block is replaced, and the look-up that places
 // a note again: as it stood, or rescaled when the drawing scale changes (the offset from the
 // route's edge and the height follow the scale).
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/scale_change_flags.h"

@@ -6,8 +6,8 @@
 #include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/hide_fixture.h"
 #include "tarvo/duct/core/route_edit_state.h"
-#include "tarvo/routeedit/edit/route_part_pick.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/duct/core/route_part_pick.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/line.h"

@@ -1,6 +1,6 @@
 // The route symbols of a part's block as records: lines along and across the route, texts and
 // arcs, and the pairs of single lines that make one double symbol.
-#include "tarvo/routeedit/edit/rebuild/symbol_records.h"
+#include "tarvo/common/rebuild/symbol_records.h"
 
 #include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/scale_change_flags.h"

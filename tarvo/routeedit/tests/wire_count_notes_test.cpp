@@ -1,5 +1,5 @@
 // The wire-count notes of a pipe piece copied out of its block and put into another block.
-#include "tarvo/routeedit/edit/rebuild/wire_count_notes.h"
+#include "tarvo/common/rebuild/wire_count_notes.h"
 
 #include "tarvo/app/tests/hide_fixture.h"
 

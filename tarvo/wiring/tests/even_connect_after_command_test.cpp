@@ -12,7 +12,7 @@
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_registration.h"
 #include "tarvo/common/hide/hide_model.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 #include "tarvo/wiring/even_connect_after_command.h"
 #include "tarvo/duct/connect/even_connect_flags.h"

@@ -24,7 +24,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/tests/modules/test_command_module.h"
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/flexduct/kduct/kduct_drag_setup.h"
+#include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/common/section/section_control.h"

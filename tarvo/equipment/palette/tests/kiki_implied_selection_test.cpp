@@ -3,6 +3,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "tarvo/equipment/implied_selection.h"
+#include "tarvo/common/routines/pick_first.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
 #include "host/db/entities/line.h"
@@ -79,13 +80,13 @@ TEST_F(ImpliedSelectionTest, ClearingEmptiesThePickFirstSet)
     const host::ObjectId pump = Part(L"KKPUMP1", true, true);
     doc->SetPickFirst({pump, RecordedLine()});
 
-    equipment::ClearImpliedSelection();
+    ClearImpliedSelection();
 
     EXPECT_TRUE(doc->PickFirst().empty());
     host::ObjectIdList ids;
     equipment::CollectImpliedEquipment(ids);
     EXPECT_TRUE(ids.empty()) << "nothing is left to collect";
-    equipment::ClearImpliedSelection();  // an empty set is cleared without complaint
+    ClearImpliedSelection();  // an empty set is cleared without complaint
     EXPECT_TRUE(doc->PickFirst().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_outline_snap.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
+#include "tarvo/duct/core/whole_degrees.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/part_connect_points.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
@@ -150,9 +151,9 @@ TEST_F(KikiPlacementServicesTest, SideEdgesNeedExactlyTwoConnectionPoints)
 TEST_F(KikiPlacementServicesTest, WholeDegreeDirectionsAndSectionShapes)
 {
     const host::Point3d p{0, 0, 0}, a{100, 0, 0};
-    EXPECT_TRUE(IsSameWholeDegreeDirection(p, a, p, a)) << "both ends at their starts";
-    EXPECT_TRUE(IsSameWholeDegreeDirection(p, a, {-50, 0, 0}, {200, 0, 0}));
-    EXPECT_FALSE(IsSameWholeDegreeDirection(p, a, {0, 50, 0}, a));
+    EXPECT_TRUE(duct::IsSameWholeDegreeDirection(p, a, p, a)) << "both ends at their starts";
+    EXPECT_TRUE(duct::IsSameWholeDegreeDirection(p, a, {-50, 0, 0}, {200, 0, 0}));
+    EXPECT_FALSE(duct::IsSameWholeDegreeDirection(p, a, {0, 50, 0}, a));
     const host::ObjectId round =
         builder->Piece(L"RT-001", {0, 0, 0}, {1, 0, 0}, 2, {{L"S041", L"MARU"}});
     const host::ObjectId square =

@@ -10,7 +10,7 @@
 #include "tarvo/common/routines/equal_spacing_queue.h"
 #include "tarvo/equipment/tools/equipment_connect_points.h"
 #include "tarvo/equipment/tools/kiki_equality_command.h"
-#include "tarvo/routeedit/route_edit_preset.h"
+#include "tarvo/common/routines/route_edit_preset.h"
 #include "tarvo/duct/connect/even_conn_points.h"
 
 #include "hostutil/command_state.h"

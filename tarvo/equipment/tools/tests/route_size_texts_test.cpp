@@ -3,7 +3,7 @@
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
 #include "tarvo/equipment/tools/route_size_info_export.h"
-#include "tarvo/equipment/tools/route_size_texts.h"
+#include "tarvo/common/routines/route_size_texts.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"

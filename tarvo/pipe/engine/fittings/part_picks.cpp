@@ -5,7 +5,7 @@
 
 #include "tarvo/common/routines/pipe_root.h"
 #include "tarvo/duct/core/wiring_links.h"
-#include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/common/routines/route_edit_routines.h"
 
 #include "hostutil/commands.h"
 
@@ -40,7 +40,7 @@ int PipeComn_ConnectPartAtPoint(host::ObjectId part, const host::Point3d& point,
 {
     host::ObjectIdList others;
     const int result =
-        RouteEdit_SearchRoute(1, 1, 1, part, host::ObjectId{}, point, 0, found, others, 0, 0);
+        tarvo::routeedit::SearchRouteNetwork(1, 1, 1, part, host::ObjectId{}, point, 0, found, others, 0, 0);
     if (found.empty() || PipeComn_GetPartKind(found.back()) != kSlopePiece)
         return result;
     host::ObjectIdList joined;

@@ -2,7 +2,7 @@
 #include "tarvo/routeedit/edit/clip/clip_cuts.h"
 
 #include "tarvo/annotation/anno_geometry.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
 #include "hostutil/xdata_core.h"

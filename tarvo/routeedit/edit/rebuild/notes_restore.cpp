@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/route_kind_lookups.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/routeedit/edit/rebuild/missing_notes.h"
-#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/route_part_geometry.h"
 
@@ -33,15 +33,6 @@
 #include <optional>
 
 namespace tarvo::routeedit {
-
-int LumpChangeActive = 0;
-int KeepOutlyingTexts = 0;
-int KeepNotesInPlace = 0;
-int RouteMoveActive = 0;
-int CarryingNotes = 0;
-int DuctHatchRebuild = 0;
-int KeepMarksSuspended = 0;
-int PlainGapMarks = 0;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // at its route symbols. Main thread only.
 #pragma once
 
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"

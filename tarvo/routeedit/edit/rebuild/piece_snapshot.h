@@ -1,10 +1,10 @@
-// The snapshot of one route piece taken before it is rebuilt, so that its redraw can put back its
-// notes and keep the gaps its hidden-line breaks leave: origin, copies of its notes, its
-// single-line points and its gap points; and the readers the snapshot uses (hide marks, gaps,
-// the point-along-axis test). Main thread only.
+// The snapshot of one route piece taken before it is rebuilt (RoutePieceSnapshot,
+// route_piece_snapshot.h), so that its redraw can put back its notes and keep the gaps its
+// hidden-line breaks leave; and the readers the snapshot uses (hide marks, gaps, the
+// point-along-axis test). Main thread only.
 #pragma once
 
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/route_piece_snapshot.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -13,20 +13,6 @@
 
 namespace tarvo::routeedit {
 
-struct RoutePieceSnapshot {
-    host::Point3d origin;  // the piece's insertion point
-    EntityCopies copies;   // note copies, block coordinates, in block order
-    // Block coordinates: first connection point, single-line points framing symbol gaps, second
-    // connection point (CaptureNotesAndOutline).
-    std::vector<host::Point3d> linePoints;
-    // World coordinates, four per hidden-line gap: p0 and p3 on the gap's first boundary across
-    // the piece, p1 and p2 on its second.
-    std::vector<host::Point3d> gapPoints;
-    std::vector<host::Point3d> signPoints;  // route signs in the line gaps, when asked for
-    std::vector<int> signKinds;
-    // Block coordinates: the reference points of the piece's hide marks (GetHideMarkPoints).
-    std::vector<host::Point3d> markPoints;
-};
 
 // A quarter of the part's size (diameter S120, else width S121), at least 4: how near two feet
 // on the part's axis must be to count as one place.

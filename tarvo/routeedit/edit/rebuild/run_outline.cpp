@@ -7,8 +7,8 @@
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/routeedit/edit/rebuild/outline_lines.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
-#include "tarvo/routeedit/edit/rebuild/rebuild_switches.h"
-#include "tarvo/routeedit/edit/rebuild/saved_notes.h"
+#include "tarvo/common/rebuild/rebuild_switches.h"
+#include "tarvo/common/rebuild/saved_notes.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/xdata_core.h"
@@ -34,12 +34,6 @@
 #include <optional>
 
 namespace tarvo::routeedit {
-
-std::vector<CrossingGapWidth>& CarriedGapWidths()
-{
-    static std::vector<CrossingGapWidth> list;
-    return list;
-}
 
 }  // namespace tarvo::routeedit
 

@@ -10,19 +10,6 @@
 
 #include <vector>
 
-namespace tarvo::routeedit {
-
-// A crossing route and the gap (the clearance on each side of it) its cut left in the part.
-struct CrossingGapWidth {
-    host::ObjectId route;
-    double width = 0.0;
-};
-// The plug-in-wide list BuildRouteRunOutline fills (emptied at its start) and
-// CarryNotesToReplacedPart reads: the first pair naming a route gives its gap.
-std::vector<CrossingGapWidth>& CarriedGapWidths();
-
-}  // namespace tarvo::routeedit
-
 // Takes the part's snapshot (CollectRouteRun, mode 2) and, for each of its hidden-line gaps, the
 // routes crossing it: program parts in the gap's box with two connection points whose line runs
 // through the gap. Each goes to crossings (once per gap it crosses) with its gap width: the mean

@@ -8,7 +8,7 @@
 #include "route_piece_test_reads.h"
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
 #include "tarvo/equipment/tools/routemove/route_piece_services.h"
-#include "tarvo/routeedit/edit/rebuild/piece_capture.h"
+#include "tarvo/common/rebuild/piece_capture.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"

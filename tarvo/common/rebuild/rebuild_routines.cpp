@@ -1,0 +1,101 @@
+// The registered rebuild routines and the snapshot forms built on them.
+#include "tarvo/common/rebuild/rebuild_routines.h"
+
+namespace tarvo::rebuild {
+namespace {
+
+RebuildRoutines& Registered()
+{
+    static RebuildRoutines routines;
+    return routines;
+}
+
+}  // namespace
+
+void SetRebuildRoutines(const RebuildRoutines& routines)
+{
+    Registered() = routines;
+}
+
+int CollectRouteRun(host::ObjectId piece, RoutePieceSnapshot& snapshot, const int* mode,
+                    bool withSigns)
+{
+    const auto routine = Registered().collect;
+    return routine != nullptr ? routine(piece, snapshot, mode, withSigns) : -1;
+}
+
+void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
+                      RoutePieceSnapshot& snapshot, const int* kindFallback, int* mode,
+                      const int* hideFlag)
+{
+    if (const auto routine = Registered().rebuild)
+        routine(part, base, snapshot, kindFallback, mode, hideFlag);
+}
+
+void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot)
+{
+    if (const auto routine = Registered().redrawRebuilt)
+        routine(part, snapshot);
+}
+
+void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot)
+{
+    if (const auto routine = Registered().carryToReplaced)
+        routine(part, snapshot);
+}
+
+void RefreshPartAfterEdit(host::ObjectId part)
+{
+    if (const auto routine = Registered().refreshAfterEdit)
+        routine(part);
+}
+
+int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
+{
+    const auto routine = Registered().readGapPoints;
+    return routine != nullptr ? routine(part, points) : -1;
+}
+
+int BuildRouteRunOutline(host::ObjectId part, RoutePieceSnapshot& snapshot,
+                         host::ObjectIdList& crossings, int mode)
+{
+    const auto routine = Registered().buildRunOutline;
+    return routine != nullptr ? routine(part, snapshot, crossings, mode) : -1;
+}
+
+int CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
+                             host::ObjectIdList& crossings)
+{
+    const auto routine = Registered().carryRun;
+    return routine != nullptr ? routine(part, snapshot, crossings) : -1;
+}
+
+int FindCrossingRoutesForHide(host::ObjectId piece, const wchar_t* height, int heightTest)
+{
+    const auto routine = Registered().hideCrossings;
+    return routine != nullptr ? routine(piece, height, heightTest) : -1;
+}
+
+int CollectRouteRun(host::ObjectId part, RouteRunData& run, std::vector<host::Point3d>* signPoints)
+{
+    run.of = part;
+    run.count = CollectRouteRun(part, run.snapshot, nullptr, signPoints != nullptr);
+    if (signPoints != nullptr)
+        *signPoints = run.snapshot.signPoints;
+    return run.count;
+}
+
+int RebuildRoutePart(host::ObjectId part, RouteRunData& run, int /*extra*/, int routeKind,
+                     bool /*reversed*/, int collected)
+{
+    if (collected != 0)
+        return 0;
+    if (run.of != part) {
+        CarryNotesToReplacedPart(part, run.snapshot);
+        return 0;
+    }
+    RebuildRoutePart(part, run.snapshot.origin, run.snapshot, &routeKind, nullptr, nullptr);
+    return 0;
+}
+
+}  // namespace tarvo::rebuild

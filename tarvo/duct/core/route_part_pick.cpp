@@ -1,0 +1,173 @@
+// The route-part pick and the pick-until-Enter loop over the host's entity prompts.
+#include "tarvo/duct/core/route_part_pick.h"
+
+#include "tarvo/common/hide/layer_locks.h"
+#include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/document_focus.h"
+#include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/common/routines/route_edit_preset.h"
+
+#include "host/base/status.h"
+#include "host/base/text.h"
+#include "host/editor/prompts.h"
+#include "host/editor/redraw.h"
+#include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
+
+#include <string>
+
+namespace {
+
+// The host's ERRNO for an empty answer to an entity pick.
+constexpr int kEmptyAnswer = 52;
+
+bool EmptyAnswer()
+{
+    return host::GetVarInt(L"ERRNO") == kEmptyAnswer;
+}
+
+// The user's objects of an ordinary selection replace the extra selection; a cancelled one
+// changes nothing.
+void TakeExtraSelection()
+{
+    tarvo::PostActivateToDocument();
+    host::SelectionSetName set{};
+    if (!host::Succeeded(host::SelectionGet(L"", nullptr, nullptr, nullptr, set)))
+        return;
+    host::ObjectIdList& extra = tarvo::routeedit::RouteEditStateValue().extraSelection;
+    extra.clear();
+    std::int32_t length = 0;
+    (void)host::SelectionLength(set, length);
+    for (std::int32_t i = 0; i < length; ++i) {
+        host::ObjectId id;
+        if (host::Succeeded(host::SelectionMember(set, i, id)))
+            extra.push_back(id);
+    }
+    (void)host::SelectionFree(set);
+}
+
+void Unhighlight(host::ObjectId id)
+{
+    if (!id.IsNull())
+        (void)host::Redraw(id, static_cast<int>(host::RedrawMode::Unhighlight));
+}
+
+}  // namespace
+
+int RouteEdit_PickEntity(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
+                         std::wstring_view prompt, std::wstring_view keywords,
+                         std::wstring& typed)
+{
+    tarvo::routeedit::RouteEditPresetValues& preset = tarvo::routeedit::RouteEditPreset();
+    if (preset.mode != 0) {
+        holder = preset.object;
+        point = preset.point;
+        picked = {};
+        preset.mode = 0;
+        return kPickNormal;
+    }
+    picked = {};
+    holder = {};
+    const bool route3d = tarvo::ReadOption(L"ROUTE3D").starts_with(L"ON");
+
+    host::PromptOptions options;
+    options.prompt = std::wstring(prompt);
+    options.flags = host::kNoNull;
+    options.keywords = std::wstring(keywords);
+    for (;;) {
+        host::Status status = host::Status::Cancel;
+        host::ObjectId entity;
+        host::ObjectId outermost;
+        host::Point3d at;
+        std::wstring keyword;
+        if (route3d) {
+            const host::Answer<host::Pick> answer = host::PickEntity(options);
+            status = answer.status;
+            entity = answer.value.entity;
+            outermost = entity;
+            at = answer.value.point;
+            keyword = answer.keyword;
+        } else {
+            const host::Answer<host::NestedPick> answer = host::PickNested(options);
+            status = answer.status;
+            if (status == host::Status::Normal && answer.value.containers.empty())
+                continue;  // a plain top-level object is no route part
+            entity = answer.value.entity;
+            if (!answer.value.containers.empty())
+                outermost = answer.value.containers.back();
+            at = answer.value.point;
+            keyword = answer.keyword;
+        }
+        if (status == host::Status::Normal) {
+            if (entity.IsNull())
+                continue;
+            point = at;
+            picked = entity;
+            holder = outermost;
+            if (holder.IsNull())
+                continue;
+            if (KxceComn_CheckEntityLayerLock(holder, false) != 0)
+                continue;
+            return kPickNormal;
+        }
+        if (status == host::Status::Keyword) {
+            keyword = keyword.substr(0, 10);
+            if (!keywords.empty() && host::EqualCaseless(keyword, keywords)) {
+                typed = keyword;
+                return kPickKeyword;
+            }
+            continue;
+        }
+        if (status == host::Status::Error) {
+            if (EmptyAnswer())
+                return kPickNone;
+            continue;
+        }
+        return static_cast<int>(status);
+    }
+}
+
+int PickRoutePart(host::ObjectId& picked, host::ObjectId& holder, host::Point3d& point,
+                  std::wstring_view prompt)
+{
+    if (tarvo::routeedit::RouteEditPreset().mode == 0)
+        tarvo::routeedit::RouteEditStateValue().extraSelection.clear();
+    for (;;) {
+        std::wstring typed;
+        const int result = RouteEdit_PickEntity(picked, holder, point, prompt, L"S", typed);
+        if (result != kPickKeyword)
+            return result;
+        TakeExtraSelection();
+    }
+}
+
+int PickEntityUntilEnter(host::ObjectId& picked, host::Point3d& point, std::wstring_view prompt)
+{
+    host::PromptOptions options;
+    options.prompt = std::wstring(prompt);
+    host::ObjectId held;
+    for (;;) {
+        const host::Answer<host::Pick> answer = host::PickEntity(options);
+        switch (answer.status) {
+        case host::Status::Normal:
+            Unhighlight(held);
+            if (answer.value.entity.IsNull())
+                continue;
+            picked = answer.value.entity;
+            point = answer.value.point;
+            held = picked;
+            (void)host::Redraw(held, static_cast<int>(host::RedrawMode::Highlight));
+            continue;
+        case host::Status::Error:
+            if (!EmptyAnswer())
+                continue;
+            Unhighlight(held);
+            return held.IsNull() ? kPickNone : kPickNormal;
+        case host::Status::Cancel:
+            Unhighlight(held);
+            return kPickCancel;
+        default:
+            continue;
+        }
+    }
+}
