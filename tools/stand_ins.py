@@ -6,8 +6,10 @@ hostcad loads the modules of LOADER_LIST (found in the module folders of BUILD_D
 DATA_ROOT, as `./kx run` does, and writes every stand-in the loaded modules declare to
 OUT_DIR/stand-ins.tsv: module, kind, name, where, owner, whether the owner is loaded, and for
 registries whether the load filled them. This prints the listing and its counts by kind and by
-owner. Exit 1 when a stand-in names no owner, or a registry whose owner is loaded is empty after
-the load; 2 when the listing could not be made.
+owner. Exit 1 when a stand-in names no owner, when a stand-in of an owner the load declared is
+still there (a registry it left empty, a refusal, a recorder or a command that is not available),
+or when the sources hold a stand-in they do not declare (stand_in_scan.py); 2 when the listing
+could not be made.
 """
 import collections
 import os
@@ -19,6 +21,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "testing"))
 import run_example  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import stand_in_scan  # noqa: E402
+
+SOURCE_ROOT = Path(__file__).resolve().parent.parent
 
 FIELDS = ("module", "kind", "name", "where", "owner", "owner_state", "fill")
 
@@ -38,9 +45,14 @@ def problems_of(rows: list) -> list:
     for row in rows:
         if not row["owner"].strip():
             found.append(f"{row['where']}: {row['kind']} {row['name']}: no owner")
-        if row["kind"] == "registry" and row["owner_state"] == "loaded" and row["fill"] != "filled":
+        if row["owner_state"] != "loaded":
+            continue
+        if row["kind"] == "registry" and row["fill"] != "filled":
             found.append(f"{row['where']}: registry {row['name']}: its owner ({row['owner']}) "
                          "is loaded but left it empty")
+        elif row["kind"] != "registry":
+            found.append(f"{row['where']}: {row['kind']} {row['name']}: its owner "
+                         f"({row['owner']}) is loaded but it still stands")
     return found
 
 
@@ -88,7 +100,7 @@ def main(hostcad: str, data_root: str, loader_list: str, build_dir: str, out_dir
         print(f"{row['kind']:8}  {row['name']}  {row['where']}  owner: {row['owner']} "
               f"({row['owner_state']}){fill}")
     print("\n".join(summary(rows)))
-    problems = problems_of(rows)
+    problems = problems_of(rows) + stand_in_scan.scan(SOURCE_ROOT)
     for problem in problems:
         print(f"stand_ins: {problem}")
     print(f"stand_ins: {'ok' if not problems else 'FAILED'}")

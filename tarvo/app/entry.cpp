@@ -57,7 +57,6 @@
 #include "tarvo/pipe/engine/fittings/spec_folders.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/routeedit/edit/height_pick.h"
-#include "tarvo/standin/owners.h"
 #include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/resources.h"
@@ -70,16 +69,12 @@
 namespace tarvo {
 namespace {
 
-// The engines this module holds: a registry owned by one of them must be filled by the end of
-// the load, and the stand-in listing tells them from the work still to come.
+// The engines this module holds, each declared in its own folder: no stand-in owned by one of
+// them may be left by the end of the load, and the stand-in listing tells them from the engines
+// still to come.
 void DeclareLoadedEngines()
 {
-    for (const std::string_view engine :
-         {owner::kMainPlugInShell, owner::kDialogBar, owner::kSharedRoutines,
-          owner::kDuctConstruction, owner::kDuctCoreSymbols, owner::kDuctCoreDrag,
-          owner::kDuctCorePlan, owner::kDuctPalette, owner::kDuctFittings,
-          owner::kFlexibleDuctEngine})
-        DeclareOwnerLoaded(engine);
+    DeclareBuiltEnginesLoaded();
     AddStandInSource(&ListUnavailableCommands);
 }
 

@@ -226,10 +226,17 @@ constexpr PartsCommandRoutine kRoutines[] = {&RunPartsCommand<0>, &RunPartsComma
                                              &RunPartsCommand<6>};
 static_assert(std::size(kRoutines) == std::size(kPartsPalettes));
 
+// KX_KIKI_PARTS: the equipment placement hands over to it when a placement is cancelled or
+// ended with Enter; it has no effect of its own.
+constexpr std::wstring_view kEquipmentPartsCommand = L"KX_KIKI_PARTS";
+void EquipmentPartsCommand() {}
+
 }  // namespace
 
 PartsCommandRoutine PartsCommandHandler(std::wstring_view globalName)
 {
+    if (globalName == kEquipmentPartsCommand)
+        return &EquipmentPartsCommand;
     for (std::size_t i = 0; i < std::size(kPartsPalettes); ++i)
         if (globalName == kPartsPalettes[i].command)
             return kRoutines[i];

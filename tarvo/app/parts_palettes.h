@@ -1,5 +1,6 @@
-// The seven parts commands: each opens, once, a palette set holding the parts-library browser
-// frame with the parts preview pane, listing its parts folder; a second run shows the same set.
+// The parts commands: seven of them open, once, a palette set holding the parts-library browser
+// frame with the parts preview pane, listing its parts folder, and a second run shows the same
+// set; the equipment parts command KX_KIKI_PARTS has no effect.
 // Main thread only.
 #pragma once
 
@@ -9,7 +10,7 @@ class CPreView;
 
 namespace tarvo {
 
-// The handler of a parts command (KX_PIPE_PARTS ...); null for another name.
+// The handler of a parts command (KX_PIPE_PARTS ..., KX_KIKI_PARTS); null for another name.
 using PartsCommandRoutine = void (*)();
 PartsCommandRoutine PartsCommandHandler(std::wstring_view globalName);
 

@@ -112,7 +112,6 @@
 #include "tarvo/wiring/wiring_palette_host.h"
 #include "tarvo/flexduct/rework/flex_part_records.h"
 #include "tarvo/pipe/common/auto_annotation.h"
-#include "tarvo/pipe/common/pipe_replace.h"
 #include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/engine/riser_end.h"
@@ -160,7 +159,6 @@ void ResetProcessState()
     drawingLoadEnabled = false;
     sectionSetUpInProgress = false;
     ClearPendingCalls();
-    pipe::ClearRouteBuilderCalls();
     routeedit::SavedNotes().clear();
     routeedit::CarriedGapWidths().clear();
     routeedit::RescaleNotes = 0;
@@ -233,7 +231,6 @@ void ResetProcessState()
     rack::conduit::ResetDenroPalette();
     rack::box::ResetBoxPalette();
     rack::ResetCourseTables();
-    duct::ResetRecordedRedraws();
     // The plug-in always runs the engine's own height pick.
     routeedit::ResetRouteHeightPick();
     routeedit::InstallRouteHeightPick();

@@ -22,6 +22,12 @@ std::vector<StandInSource>& Sources()
     return sources;
 }
 
+std::vector<std::string_view>& Built()
+{
+    static std::vector<std::string_view> built;
+    return built;
+}
+
 std::vector<std::string>& LoadedOwners()
 {
     static std::vector<std::string> owners;
@@ -77,6 +83,22 @@ void AddStandInSource(StandInSource source)
     auto& sources = Sources();
     if (source != nullptr && std::find(sources.begin(), sources.end(), source) == sources.end())
         sources.push_back(source);
+}
+
+EngineDeclaration::EngineDeclaration(std::string_view owner)
+{
+    Built().push_back(owner);
+}
+
+const std::vector<std::string_view>& BuiltEngines()
+{
+    return Built();
+}
+
+void DeclareBuiltEnginesLoaded()
+{
+    for (const std::string_view engine : Built())
+        DeclareOwnerLoaded(engine);
 }
 
 void DeclareOwnerLoaded(std::string_view owner)

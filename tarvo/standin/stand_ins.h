@@ -63,8 +63,24 @@ const std::vector<const StandIn*>& StandIns();
 using StandInSource = void (*)(std::vector<StandIn>& into);
 void AddStandInSource(StandInSource source);
 
-// An engine of the suite announces at load that it is here; a registry whose owner is loaded must
-// be filled by then. Cleared by the process reset of the module that loads the engines.
+// An engine built into this module, declared once at namespace scope in the engine's own folder
+// with its owner name (owners.h). The module's load declares every engine so declared loaded
+// (DeclareBuiltEnginesLoaded): no list elsewhere has to be kept in step with the engines.
+class EngineDeclaration {
+public:
+    explicit EngineDeclaration(std::string_view owner);
+    EngineDeclaration(const EngineDeclaration&) = delete;
+    EngineDeclaration& operator=(const EngineDeclaration&) = delete;
+};
+
+// The engines declared in this module, in declaration order within each source file.
+const std::vector<std::string_view>& BuiltEngines();
+// Declares every engine of BuiltEngines loaded.
+void DeclareBuiltEnginesLoaded();
+
+// An engine of the suite announces at load that it is here; no stand-in of a loaded owner may be
+// left (a registry must be filled by then). Cleared by the process reset of the module that loads
+// the engines.
 void DeclareOwnerLoaded(std::string_view owner);
 bool IsOwnerLoaded(std::string_view owner);
 void ResetLoadedOwners();

@@ -3,6 +3,9 @@
 // so that it runs after the command).
 #include "tarvo/app/setup/drawing_setup.h"
 
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
+
 #include "tarvo/common/section/plan_links.h"
 
 #include "hostutil/drag/drag.h"
@@ -48,6 +51,13 @@
 #include "host/ui/message.h"
 
 namespace tarvo {
+
+namespace {
+// The parts-history bar the first drawing's set-up makes when [ｵﾌﾟｼｮﾝ] 部品箱 is "ON".
+const tarvo::StandInDeclaration kPartsHistoryBarStandIn{
+    tarvo::StandInKind::Refusal, "the parts-history bar of the drawing set-up (部品箱)",
+    tarvo::owner::kDesignManager};
+}  // namespace
 
 namespace {
 
@@ -131,6 +141,7 @@ void FirstRunSetup(bool& startupOn)
     startupOn = ReadOption(L"STARTUP") == L"ON";
     state.firstRun = false;
     RegisterDoubleClickEdit();
+    // With [ｵﾌﾟｼｮﾝ] 部品箱 "ON" the parts-history bar would be made here (kPartsHistoryBarStandIn).
     ReadAddinLists();
     if (MenuPalette() == nullptr) {
         (void)CreateMenuPalette();

@@ -53,7 +53,6 @@ protected:
                 (void)layers->Add(std::make_unique<host::LayerRecord>(KXCENTERLINE_LAYER));
         }
         ClearPendingCalls();
-        pipe::ClearRouteBuilderCalls();
     }
     void TearDown() override
     {
@@ -165,15 +164,13 @@ TEST_F(PieceRebuildTest, StretchOfOneEndRebuildsThePieceFromTheStretchedMembers)
     struct Case {
         const char* name;
         int kind;
-        std::vector<std::wstring> builders;  // the route builders recorded (the rack one counts below)
     };
     const Case cases[] = {
-        {"pipe piece keeps its stretched members", 1, {}},
-        {"cable rack goes to its builder", 4, {}},
+        {"pipe piece keeps its stretched members", 1},
+        {"cable rack goes to its builder", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pipe::ClearRouteBuilderCalls();
         for (const host::ObjectId id : ModelSpace())
             (void)host::OpenForWrite<host::Entity>(id)->Erase();
         int rackCalls = 0;
@@ -213,10 +210,6 @@ TEST_F(PieceRebuildTest, StretchOfOneEndRebuildsThePieceFromTheStretchedMembers)
         EXPECT_TRUE(Near(lengths[1], {1500, 0, 0}));
         EXPECT_TRUE(Near(host::OpenForRead<host::BlockReference>(piece)->Position(), {0, 0, 0}));
         EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece}) << "no exploded entity is left";
-        std::vector<std::wstring> builders;
-        for (const auto& call : pipe::RouteBuilderCalls())
-            builders.push_back(call.routine);
-        EXPECT_EQ(builders, c.builders);
         EXPECT_EQ(rackCalls, c.kind == 4 ? 1 : 0);
         LockLayerZero(false);
     }
@@ -246,7 +239,6 @@ TEST_F(PieceRebuildTest, AStretchedPipePieceKeepsItsSizeAndHeightNotes)
         }
     EXPECT_EQ(notes, (std::vector<std::pair<std::wstring, std::wstring>>{
                          {KXANNOSIZE_LAYER, L"50A"}, {KXANNOFL_LAYER, L"FL+1500"}}));
-    EXPECT_TRUE(pipe::RouteBuilderCalls().empty()) << "a stretched pipe piece is not redrawn";
     EXPECT_EQ(ModelSpace(), host::ObjectIdList{piece}) << "no exploded entity is left";
 }
 
@@ -408,7 +400,6 @@ TEST_F(PieceRebuildTest, TrimFencesHoldWhateverTheViewTarget)
         SCOPED_TRACE(c.name);
         for (const host::ObjectId id : ModelSpace())
             (void)host::OpenForWrite<host::Entity>(id)->Erase();
-        pipe::ClearRouteBuilderCalls();
         host::ViewParams view = host::CurrentView();
         view.target = c.target;
         ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
@@ -447,7 +438,6 @@ TEST_F(PieceRebuildTest, TrimWithSeveralCuttingEdgesIsLeftToTheHost)
     EXPECT_TRUE(CurrentRouteFilter()->pieceRecords.empty());
     EndRouteCommandWatch(5100);
     EXPECT_EQ(DefinitionOf(piece), definition) << "nothing exploded or rebuilt";
-    EXPECT_TRUE(pipe::RouteBuilderCalls().empty());
     EXPECT_EQ(ModelSpace(), (host::ObjectIdList{piece, edge}));
 }
 

@@ -47,7 +47,6 @@ protected:
     {
         RouteDrawingTest::SetUp();
         ClearPendingCalls();
-        pipe::ClearRouteBuilderCalls();
     }
     void TearDown() override
     {
@@ -212,7 +211,6 @@ TEST_F(RouteGroupCommandsTest, RootJointJoinsThePartAndRebuildsPipeAndDuctPieces
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearPendingCalls();
-        pipe::ClearRouteBuilderCalls();
         const host::ObjectId piece = PipePiece({0, y, 0}, {200, y, 0}, c.routeKind);
         const host::ObjectId group = builder->Group(L"*", {piece});
         const host::ObjectId valve = Part(L"RBV-1", {150, y, 0}, c.routeKind);

@@ -365,7 +365,6 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
         for (const wchar_t* mark : {L"RTM-001", L"RTM-003"})
             oldDefinitions[mark] = host::OpenForRead<host::BlockReference>(Part(mark))->BlockRecordId();
         ClearPendingCalls();
-        pipe::ClearRouteBuilderCalls();
         host::Transcript::Get().Clear();
         ResetScaleChange();
         ScaleChangeCommand();
@@ -430,7 +429,6 @@ TEST_F(ScaleChangeTest, GroupsMarksAndWireNotesAreHandedToTheirEngines)
             EXPECT_EQ(hatches, 1) << "the SGP50 drawing";
             EXPECT_NEAR(farEnd, 600, 1e-6) << "stretched to the mark's length";
         }
-        EXPECT_TRUE(pipe::RouteBuilderCalls().empty()) << "no builder is only recorded";
         {
             // The duct mark is redrawn in its own block between its ends.
             const host::ObjectId duct = Part(L"RTM-002");

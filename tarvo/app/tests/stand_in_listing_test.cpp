@@ -4,6 +4,7 @@
 
 #include "suite_job.h"
 
+#include "tarvo/standin/owners.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/standin/stand_ins.h"
 
@@ -20,6 +21,7 @@ const unsigned kTestRecorderLine = __LINE__ + 1;
 const StandInDeclaration kTestRecorder{StandInKind::Recorder, "Test_RecordedRoutine", "Tests"};
 const StandInDeclaration kTestRegistry{StandInKind::Registry, "Test_RegisteredRoutine",
                                        "Test engine of registries", [] { return testRegistryFilled; }};
+const EngineDeclaration kTestEngine{"Test engine built in"};
 
 std::vector<std::string> Fields(const std::string& line)
 {
@@ -97,6 +99,19 @@ void ListTwoCommands(std::vector<StandIn>& into)
     into.push_back(StandInAt(StandInKind::Command, "TEST_SECOND", ""));
 }
 
+TEST_F(StandInListingTest, AnEngineDeclaredInItsOwnFolderIsLoadedWithTheModule)
+{
+    const std::vector<std::string_view>& built = BuiltEngines();
+    EXPECT_EQ(std::count(built.begin(), built.end(), "Test engine built in"), 1);
+    EXPECT_FALSE(IsOwnerLoaded("Test engine built in"));
+    DeclareBuiltEnginesLoaded();
+    EXPECT_TRUE(IsOwnerLoaded("Test engine built in"));
+    // Every engine of the plug-in declares itself, the pipe and route-edit engines among them.
+    EXPECT_TRUE(IsOwnerLoaded(owner::kPipeDrawing));
+    EXPECT_TRUE(IsOwnerLoaded(owner::kRouteRework));
+    EXPECT_FALSE(IsOwnerLoaded(owner::kTakeOffReport)) << "no module holds it";
+}
+
 TEST_F(StandInListingTest, ASourceAddsItsStandInsOnceHoweverOftenItIsAdded)
 {
     AddStandInSource(&ListTwoCommands);
@@ -156,6 +171,14 @@ TEST_F(StandInListingTest, TheLoadedPlugInListsItsStandInsWithTheirOwners)
     EXPECT_EQ(report[5], "absent");
     // A command with its own handler is no stand-in.
     EXPECT_TRUE(row("command", "KX_VIEW_DUCT").empty());
+    // The pipe engine's registries are listed under its name, loaded and filled.
+    const auto dragStart = row("registry", "PipeComn_DragStart");
+    ASSERT_FALSE(dragStart.empty());
+    EXPECT_EQ(dragStart[4], std::string(owner::kPipeDrawing));
+    EXPECT_EQ(dragStart[5], "loaded");
+    EXPECT_EQ(dragStart[6], "filled");
+    // The equipment parts command has its handler: it is no stand-in.
+    EXPECT_TRUE(row("command", "KX_KIKI_PARTS").empty());
     const auto viewBlock = row("registry", "MakeViewBlock");
     ASSERT_FALSE(viewBlock.empty());
     EXPECT_EQ(viewBlock[5], "loaded");

@@ -4,7 +4,7 @@
 namespace tarvo::rebuild {
 namespace {
 
-RebuildRoutines& Registered()
+RebuildRoutines& RebuildRoutinesRegistered()
 {
     static RebuildRoutines routines;
     return routines;
@@ -14,13 +14,13 @@ RebuildRoutines& Registered()
 
 void SetRebuildRoutines(const RebuildRoutines& routines)
 {
-    Registered() = routines;
+    RebuildRoutinesRegistered() = routines;
 }
 
 int CollectRouteRun(host::ObjectId piece, RoutePieceSnapshot& snapshot, const int* mode,
                     bool withSigns)
 {
-    const auto routine = Registered().collect;
+    const auto routine = RebuildRoutinesRegistered().collect;
     return routine != nullptr ? routine(piece, snapshot, mode, withSigns) : -1;
 }
 
@@ -28,51 +28,51 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       RoutePieceSnapshot& snapshot, const int* kindFallback, int* mode,
                       const int* hideFlag)
 {
-    if (const auto routine = Registered().rebuild)
+    if (const auto routine = RebuildRoutinesRegistered().rebuild)
         routine(part, base, snapshot, kindFallback, mode, hideFlag);
 }
 
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot)
 {
-    if (const auto routine = Registered().redrawRebuilt)
+    if (const auto routine = RebuildRoutinesRegistered().redrawRebuilt)
         routine(part, snapshot);
 }
 
 void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot)
 {
-    if (const auto routine = Registered().carryToReplaced)
+    if (const auto routine = RebuildRoutinesRegistered().carryToReplaced)
         routine(part, snapshot);
 }
 
 void RefreshPartAfterEdit(host::ObjectId part)
 {
-    if (const auto routine = Registered().refreshAfterEdit)
+    if (const auto routine = RebuildRoutinesRegistered().refreshAfterEdit)
         routine(part);
 }
 
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
 {
-    const auto routine = Registered().readGapPoints;
+    const auto routine = RebuildRoutinesRegistered().readGapPoints;
     return routine != nullptr ? routine(part, points) : -1;
 }
 
 int BuildRouteRunOutline(host::ObjectId part, RoutePieceSnapshot& snapshot,
                          host::ObjectIdList& crossings, int mode)
 {
-    const auto routine = Registered().buildRunOutline;
+    const auto routine = RebuildRoutinesRegistered().buildRunOutline;
     return routine != nullptr ? routine(part, snapshot, crossings, mode) : -1;
 }
 
 int CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
                              host::ObjectIdList& crossings)
 {
-    const auto routine = Registered().carryRun;
+    const auto routine = RebuildRoutinesRegistered().carryRun;
     return routine != nullptr ? routine(part, snapshot, crossings) : -1;
 }
 
 int FindCrossingRoutesForHide(host::ObjectId piece, const wchar_t* height, int heightTest)
 {
-    const auto routine = Registered().hideCrossings;
+    const auto routine = RebuildRoutinesRegistered().hideCrossings;
     return routine != nullptr ? routine(piece, height, heightTest) : -1;
 }
 

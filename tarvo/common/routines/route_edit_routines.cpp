@@ -4,7 +4,7 @@
 namespace tarvo::routeedit {
 namespace {
 
-RouteEditRoutines& Registered()
+RouteEditRoutines& RouteEditRoutinesRegistered()
 {
     static RouteEditRoutines routines;
     return routines;
@@ -14,7 +14,7 @@ RouteEditRoutines& Registered()
 
 void SetRouteEditRoutines(const RouteEditRoutines& routines)
 {
-    Registered() = routines;
+    RouteEditRoutinesRegistered() = routines;
 }
 
 int SearchRouteNetwork(int mode, int option, int routeKind, host::ObjectId part,
@@ -22,7 +22,7 @@ int SearchRouteNetwork(int mode, int option, int routeKind, host::ObjectId part,
                        host::ObjectIdList& main, host::ObjectIdList& sub, int standFlag,
                        int targetFlag)
 {
-    const auto routine = Registered().searchRoute;
+    const auto routine = RouteEditRoutinesRegistered().searchRoute;
     return routine != nullptr ? routine(mode, option, routeKind, part, target, pickPoint, spare,
                                         main, sub, standFlag, targetFlag)
                               : -1;
@@ -30,7 +30,7 @@ int SearchRouteNetwork(int mode, int option, int routeKind, host::ObjectId part,
 
 bool StartRouteEdit(int editChoice)
 {
-    const auto routine = Registered().startEdit;
+    const auto routine = RouteEditRoutinesRegistered().startEdit;
     if (routine == nullptr)
         return false;
     routine(editChoice);

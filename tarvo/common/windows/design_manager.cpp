@@ -4,6 +4,8 @@
 #include "kxcomn/ui/shell_tree.h"
 #include "tarvo/common/windows/part_attr_pane.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/standin/owners.h"
+#include "tarvo/standin/stand_ins.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/frame_window.h"
@@ -12,6 +14,14 @@
 #include "host/ui/view_classes.h"
 
 namespace {
+
+// The design manager's tabbed frame is not made here: DesignManagerFrame answers null, and the
+// tab list, attribute grid and find bar of the plain frame answer as a frame without them.
+const tarvo::StandInDeclaration kTabbedFrameStandIn{
+    tarvo::StandInKind::Refusal,
+    "the design manager's tabbed frame (DesignManagerFrame; CKFrameWnd's tab list, attribute grid "
+    "and ToggleFindBar)",
+    tarvo::owner::kDesignManager};
 
 constexpr host::SizePx kTreePaneSize{150, 300};
 constexpr host::SizePx kRightPaneSize{300, 300};

@@ -6,7 +6,7 @@
 namespace tarvo::duct {
 namespace {
 
-FlexLineSwitch& Registered()
+FlexLineSwitch& FlexLineSwitchRegistered()
 {
     static FlexLineSwitch routines;
     return routines;
@@ -16,18 +16,18 @@ FlexLineSwitch& Registered()
 
 void SetFlexLineSwitch(const FlexLineSwitch& routines)
 {
-    Registered() = routines;
+    FlexLineSwitchRegistered() = routines;
 }
 
 void SwitchFlexRouteToDouble(host::ObjectIdList ids, double scale, int mode)
 {
-    if (const auto routine = Registered().toDouble)
+    if (const auto routine = FlexLineSwitchRegistered().toDouble)
         routine(std::move(ids), scale, mode);
 }
 
 void SwitchFlexRouteToSingle(host::ObjectIdList ids, double scale, int mode)
 {
-    if (const auto routine = Registered().toSingle)
+    if (const auto routine = FlexLineSwitchRegistered().toSingle)
         routine(std::move(ids), scale, mode);
 }
 

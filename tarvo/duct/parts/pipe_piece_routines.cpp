@@ -6,7 +6,7 @@
 namespace tarvo::duct {
 namespace {
 
-PipePieceRoutines& Registered()
+PipePieceRoutines& PipePieceRoutinesRegistered()
 {
     static PipePieceRoutines routines;
     return routines;
@@ -16,7 +16,7 @@ PipePieceRoutines& Registered()
 
 void SetPipePieceRoutines(const PipePieceRoutines& routines)
 {
-    Registered() = routines;
+    PipePieceRoutinesRegistered() = routines;
 }
 
 int InsertMaterialDrawingPiece(const host::Point3d& start, const host::Point3d& end,
@@ -25,7 +25,7 @@ int InsertMaterialDrawingPiece(const host::Point3d& start, const host::Point3d& 
                                const std::wstring& height, const std::wstring& material, int code,
                                const std::wstring& drawing, const host::ObjectId* oldId)
 {
-    const auto routine = Registered().insertMaterialDrawing;
+    const auto routine = PipePieceRoutinesRegistered().insertMaterialDrawing;
     return routine != nullptr ? routine(start, end, route1, route2, newId, length, size, height,
                                         material, code, drawing, oldId)
                               : -1;
@@ -34,13 +34,13 @@ int InsertMaterialDrawingPiece(const host::Point3d& start, const host::Point3d& 
 int ReplacePipePieceBlock(host::ObjectId piece, const host::Point3d& start,
                           const host::Point3d& end, host::Point3d route1, host::Point3d route2)
 {
-    const auto routine = Registered().replaceBlock;
+    const auto routine = PipePieceRoutinesRegistered().replaceBlock;
     return routine != nullptr ? routine(piece, start, end, route1, route2, nullptr) : -1;
 }
 
 int ReloadRouteMarkDrawing(host::ObjectId* block, const std::wstring& path, double dimension)
 {
-    const auto routine = Registered().reloadRouteMark;
+    const auto routine = PipePieceRoutinesRegistered().reloadRouteMark;
     return routine != nullptr ? routine(block, path, dimension) : -1;
 }
 
@@ -48,7 +48,7 @@ int UpdatePipePieceNotes(std::vector<host::Point3d> points, host::BlockReference
                          int mode, const wchar_t* size, const wchar_t* height,
                          const wchar_t* material, int code, const host::ObjectId* source)
 {
-    const auto routine = Registered().updateNotes;
+    const auto routine = PipePieceRoutinesRegistered().updateNotes;
     return routine != nullptr ? routine(std::move(points), reference, mode, size, height,
                                         material, code, source)
                               : -1;
@@ -58,7 +58,7 @@ int MakePipePieceNote(host::ObjectId piece, const host::Point3d& start, const ho
                       const wchar_t* size, const wchar_t* height, int code,
                       const host::ObjectId* source, const int* addHiddenWidth)
 {
-    const auto routine = Registered().makeNote;
+    const auto routine = PipePieceRoutinesRegistered().makeNote;
     return routine != nullptr
                ? routine(piece, start, end, size, height, code, source, addHiddenWidth)
                : -1;

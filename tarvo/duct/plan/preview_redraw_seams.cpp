@@ -16,14 +16,6 @@
 namespace {
 
 using host::Point3d;
-using tarvo::duct::RecordedRedraw;
-
-std::vector<RecordedRedraw>& Recorder()
-{
-    static std::vector<RecordedRedraw> calls;
-    return calls;
-}
-
 // The in-place redraws of fittings that stand at a riser keep the reference where it is: the
 // drag's preview reference is first moved to the drag's point (and, when given, turned the way
 // the symbol stands, which the route tee's calculator measures the arm against).
@@ -66,34 +58,6 @@ int RedrawRiserTee(RiserTeeRedraw redraw, int upDown, host::Entity* preview,
 }
 
 }  // namespace
-
-namespace tarvo::duct {
-
-const std::vector<RecordedRedraw>& RecordedRedraws()
-{
-    return Recorder();
-}
-
-std::vector<RecordedRedraw> RecordedRedrawsOf(const std::string& routine)
-{
-    std::vector<RecordedRedraw> found;
-    for (const RecordedRedraw& call : Recorder())
-        if (call.routine == routine)
-            found.push_back(call);
-    return found;
-}
-
-void ResetRecordedRedraws()
-{
-    Recorder().clear();
-}
-
-void AppendRecordedRedraw(RecordedRedraw call)
-{
-    Recorder().push_back(std::move(call));
-}
-
-}  // namespace tarvo::duct
 
 int DuctCore_RedrawHopperBlock(host::Entity* preview, const DuctRedrawPalette& palette,
                                const Point3d&, const Point3d& position, double angleDeg,

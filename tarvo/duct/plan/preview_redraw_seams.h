@@ -2,8 +2,7 @@
 // argument shape: each maps the drag's values onto the fitting's in-place redraw
 // (inplace_redraw.h, riser45_redraw.h) and answers as it does: 0, or -1 for a missing preview
 // entity, one that is no block reference or whose definition cannot be opened. The palette
-// read-outs are the redraw's shape, branch form and whisker (end tick). Also the process-wide
-// record that the route commit keeps of its calls until the route drawing makes them.
+// read-outs are the redraw's shape, branch form and whisker (end tick).
 #pragma once
 
 #include "host/db/fwd.h"
@@ -11,28 +10,6 @@
 
 #include <string>
 #include <vector>
-
-namespace tarvo::duct {
-
-// One recorded call: the routine's name (without the DuctCore_ prefix), the preview entity it
-// was handed, the engine's current piece index, and its inputs in argument order.
-struct RecordedRedraw {
-    std::string routine;
-    const host::Entity* entity = nullptr;
-    int pieceIndex = 0;
-    std::vector<host::Point3d> points;
-    std::vector<double> values;  // angles (degrees), lengths and offsets
-    std::vector<int> flags;      // flags, modes, kinds and numbers
-};
-
-const std::vector<RecordedRedraw>& RecordedRedraws();
-// The recorded calls of one routine, in call order.
-std::vector<RecordedRedraw> RecordedRedrawsOf(const std::string& routine);
-void ResetRecordedRedraws();
-// Adds a call of a recorded step (the route commit) to the record.
-void AppendRecordedRedraw(RecordedRedraw call);
-
-}  // namespace tarvo::duct
 
 // The palette read-outs every redraw takes first: the rectangular flag, the drag mode and its
 // second value.

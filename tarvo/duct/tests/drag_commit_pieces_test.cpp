@@ -36,17 +36,28 @@ namespace {
 using host::Point3d;
 using host::test::ExpectPointNear;
 
-// The makers of these tests record their calls as the route builders do.
-const StandInDeclaration kLineBlockMaker{StandInKind::Recorder, "LineBlockMaker", "these tests"};
-const StandInDeclaration kEmptyHandedMaker{StandInKind::Recorder, "EmptyHandedMaker",
-                                           "these tests"};
+// One call of a maker of these tests: the piece, the line it is rebuilt along and its two
+// length points.
+struct MakerCall {
+    host::ObjectId piece;
+    Point3d start;
+    Point3d end;
+    Point3d length1;
+    Point3d length2;
+};
 
-// The piece maker of these tests: records its call as the route builders do, then makes a plain
-// route-line block along the line.
+std::vector<MakerCall>& MakerCalls()
+{
+    static std::vector<MakerCall> calls;
+    return calls;
+}
+
+// The piece maker of these tests: records its call, then makes a plain route-line block along
+// the line.
 int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                    host::ObjectId* id, double* length)
 {
-    pipe::RecordRouteBuilderCall(kLineBlockMaker, {{}, oldLine, line->Start(), line->End(), a, b});
+    MakerCalls().push_back({oldLine, line->Start(), line->End(), a, b});
     return RuleComn_rootBlock(line, a, b, id, length);
 }
 
@@ -54,7 +65,7 @@ int LineBlockMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d 
 int EmptyHandedMaker(host::ObjectId oldLine, host::Line* line, Point3d a, Point3d b,
                      host::ObjectId*, double*)
 {
-    pipe::RecordRouteBuilderCall(kEmptyHandedMaker, {{}, oldLine, line->Start(), line->End(), a, b});
+    MakerCalls().push_back({oldLine, line->Start(), line->End(), a, b});
     return 0;
 }
 
@@ -130,7 +141,7 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pipe::ClearRouteBuilderCalls();
+        MakerCalls().clear();
         Queue3D().gbl3DParamList.clear();
         const host::ObjectId before =
             duct->DuctPiece(L"RT-D01", {-3000, 0, 0}, {-2000, 0, 0}, 400, 300, 2500);
@@ -141,7 +152,7 @@ TEST_F(DragCommitPieces, ThePieceIsRebuiltToTheFacingConnectPointOfTheLastPart)
 
         ASSERT_TRUE(duct::RebuildPieceToLastPart(&LineBlockMaker, 1, route));
 
-        const auto& calls = pipe::RouteBuilderCalls();
+        const auto& calls = MakerCalls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].piece, piece);
         ExpectPointNear(calls[0].start, c.start);
@@ -215,12 +226,12 @@ TEST_F(DragCommitPieces, NothingChangesWithoutWhatTheRebuildNeeds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pipe::ClearRouteBuilderCalls();
+        MakerCalls().clear();
         Queue3D().gbl3DParamList.clear();
         host::ObjectIdList route = c.route;
         EXPECT_FALSE(duct::RebuildPieceToLastPart(c.maker, c.index, route));
         EXPECT_EQ(route, c.route);
-        EXPECT_EQ(pipe::RouteBuilderCalls().size(), c.makerCalled ? 1u : 0u);
+        EXPECT_EQ(MakerCalls().size(), c.makerCalled ? 1u : 0u);
         for (const host::ObjectId id : c.route) {
             EXPECT_FALSE(IsErased(id));
         }

@@ -170,7 +170,6 @@ TEST_F(DragUpdateCallback, EmptyStartListAndUntakenKindsAnswerMinusOneAndChangeN
                                         DragLine({900, 0, 0}, {900, 700, 0})),
                   -1);
     }
-    EXPECT_TRUE(duct::RecordedRedraws().empty());
     ExpectPreviewKept();
     const std::vector<PreviewPiece> after = Pieces();
     ASSERT_EQ(after.size(), before.size());

@@ -51,7 +51,6 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ResetRecordedRedraws();
         // The plan symbol sizes the plug-in sets when it loads: the in-place redraws draw with
         // them.
         DuctView_SetSymbolSizes();
@@ -66,7 +65,6 @@ protected:
     {
         drag->RemoveAll(1);
         (void)Draw(situation, a, b, c, {2000, -1500, 0}, {3500, 0, 0});
-        duct::ResetRecordedRedraws();
         // What the preview wrote is not the handler's: the lists then hold only its redraws.
         DuctCore_ClearParaLists();
         Remember();
@@ -232,10 +230,6 @@ protected:
     // No fitting list written in slot: nothing was redrawn for that piece.
     void ExpectNoListIn(int slot) const { EXPECT_TRUE(ParaListOf(slot).empty()) << slot; }
 
-    static std::vector<duct::RecordedRedraw> Calls(const char* routine)
-    {
-        return duct::RecordedRedrawsOf(routine);
-    }
     static std::wstring Printed() { return host::Transcript::Get().Text(); }
 
     // The dragged line S-E.

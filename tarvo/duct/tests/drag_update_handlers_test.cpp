@@ -230,7 +230,6 @@ TEST_F(DragBranchHandlers, TeeAndCrossAtATeeWithTwoPortsLeaveThePreviewAsItWas)
                                     tee);
         (void)DuctCore_DragCrossAtTee(Data(), &Palette(),
                                       DragLine({4000, 2400, 0}, {4000, 2600, 0}), tee);
-        EXPECT_TRUE(duct::RecordedRedraws().empty());
         const std::vector<PreviewPiece> after = Pieces();
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {

@@ -45,7 +45,6 @@ protected:
         oldPiece = RoundPiece(L"RT-OFA", {0, 0, 0}, {600, 0, 0}, 3000);
         roundTarget = RoundPiece(L"RT-OFB", {1700, 900, 0}, {1700, 2000, 0}, 2500);
         squareTarget = duct->DuctPiece(L"RT-OFC", {1700, 900, 0}, {1700, 2000, 0}, 400, 300, 2400);
-        duct::ResetRecordedRedraws();
     }
     void TearDown() override
     {

@@ -167,7 +167,6 @@ TEST_F(PieceRiseHandlers, InclineFromThePieceEndTurnsThroughAPlanElbowOnlyOffThe
             // finds the ports it refills.
             (void)DuctCore_DragBranchFromPiece(Data(), &Palette(), &line, run.piece1);
             Remember();
-            duct::ResetRecordedRedraws();
         }
         const std::vector<int> armsBefore = ArmDirections(0);
         ASSERT_FALSE(armsBefore.empty());

@@ -1,9 +1,7 @@
-// The drag's preview redraws, each drawn in place from the drag's values, and the record that
-// the route commit keeps of its calls.
+// The drag's preview redraws, each drawn in place from the drag's values.
 #include "tarvo/duct/plan/preview_redraw_seams.h"
 
 #include "drag_update_fixture.h"
-#include "tarvo/app/process_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/text.h"
@@ -17,30 +15,7 @@ namespace {
 
 using host::Point3d;
 
-class PreviewRedrawRecorder : public DragUpdateTest {};
-
-TEST_F(PreviewRedrawRecorder, KeepsAppendedCallsInOrderUntilTheProcessStateIsReset)
-{
-    duct::RecordedRedraw commit;
-    commit.routine = "CommitRoute";
-    commit.points = {{3, 4, 0}};
-    duct::RecordedRedraw other;
-    other.routine = "Other";
-    duct::AppendRecordedRedraw(commit);
-    duct::AppendRecordedRedraw(other);
-    commit.points = {{5, 6, 0}};
-    duct::AppendRecordedRedraw(commit);
-
-    ASSERT_EQ(duct::RecordedRedraws().size(), 3u);
-    EXPECT_EQ(duct::RecordedRedraws()[1].routine, "Other");
-    const auto commits = Calls("CommitRoute");
-    ASSERT_EQ(commits.size(), 2u);
-    EXPECT_TRUE(NearPoint(commits[0].points[0], {3, 4, 0}));
-    EXPECT_TRUE(NearPoint(commits[1].points[0], {5, 6, 0}));
-
-    tarvo::ResetProcessState();
-    EXPECT_TRUE(duct::RecordedRedraws().empty());
-}
+class PreviewRedraws : public DragUpdateTest {};
 
 using InclineRedraw = int (*)(host::Entity*, const DuctRedrawPalette&, int, const Point3d&,
                               const Point3d&, const Point3d&, Point3d&, Point3d&, int, int, int,
@@ -68,7 +43,7 @@ int RiserTeeAt(host::Entity* e, const Point3d& at)
 // Each of the drag's fitting redraws draws in place: the preview reference stands at the
 // drag's point for the fitting (at), its list is written into the engine's current slot, and
 // nothing is recorded; a missing entity or one that is no block reference gives -1 and no list.
-TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
+TEST_F(PreviewRedraws, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
 {
     using Redraw = int (*)(host::Entity*, const Point3d&);
     struct Case {
@@ -122,7 +97,6 @@ TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
         EXPECT_TRUE(NearPoint(reference->Position(), at))
             << reference->Position().x << ", " << reference->Position().y;
         EXPECT_TRUE(HasParaItem(2, c.program)) << Narrow(c.program);
-        EXPECT_TRUE(duct::RecordedRedraws().empty()) << "drawn, not recorded";
 
         duct::DuctEngine().ductParaSlot = 4;
         host::Line notABlock({0, 0, 0}, {1, 0, 0});
@@ -134,7 +108,7 @@ TEST_F(PreviewRedrawRecorder, EveryFittingRedrawDrawsInPlaceAtTheDragsPoint)
     }
 }
 
-TEST_F(PreviewRedrawRecorder, TheReducerIsRedrawnInPlaceFromTheDragsValues)
+TEST_F(PreviewRedraws, TheReducerIsRedrawnInPlaceFromTheDragsValues)
 {
     Preview(6);
     host::Entity* reducer = drag->At(2);
@@ -147,7 +121,6 @@ TEST_F(PreviewRedrawRecorder, TheReducerIsRedrawnInPlaceFromTheDragsValues)
     EXPECT_EQ(DuctCore_RedrawHopperBlock(reducer, {1, 0, 0}, {1, 2, 0}, {3, 4, 0}, 30.0, o1, o2, 0,
                                          0, 3, 0, bend),
               0);
-    EXPECT_TRUE(duct::RecordedRedraws().empty()) << "drawn, not recorded";
     EXPECT_TRUE(NearPoint(reference->Position(), {3, 4, 0}));
     // The connection points come back in the drawing, along the angle and back.
     EXPECT_EQ(WholeDirection({3, 4, 0}, o1) == 30 || WholeDirection({3, 4, 0}, o1) == 210, true)

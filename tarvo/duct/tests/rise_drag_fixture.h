@@ -33,7 +33,6 @@ protected:
             ASSERT_EQ(drag->Append(piece.release(), text.c_str(), 1), 1);
         }
         Remember();
-        duct::ResetRecordedRedraws();
         DuctCore_ClearParaLists();
     }
 

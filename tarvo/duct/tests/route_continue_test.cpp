@@ -70,7 +70,6 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ResetRecordedRedraws();
         ResetRoute();
         UseContinuationOnly();
         host::Transcript::Get().Clear();

@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(RoutePreviewTest::SetUp());
-        duct::ResetRecordedRedraws();
         KxComn_SetScale(100.0);
         DuctCore_PrepareRouteEngine();
         // The drag as the route command starts it: one zero-length piece preview and line.

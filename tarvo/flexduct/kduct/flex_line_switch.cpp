@@ -42,7 +42,7 @@ namespace {
 
 using namespace tarvo::duct;
 
-constexpr int kFlexDuctRouteKind = 2;
+constexpr int kFlexSwitchRouteKind = 2;
 constexpr int kFlexPieceKind = 1;
 constexpr int kFlexEquipmentKind = 0;
 constexpr int kFlexStandKind = 8;
@@ -88,7 +88,7 @@ host::ObjectIdList FlexPiecesOfPart(host::ObjectId part, host::ObjectId group, i
     host::ObjectIdList pieces;
     int count = 0;
     (void)RootComn_GetConnectBlock3(group, part, pieces, &count, kFlexPieceClass,
-                                    kFlexDuctRouteKind);
+                                    kFlexSwitchRouteKind);
     if (kind == kFlexEquipmentKind || kind == kFlexStandKind)
         return pieces;
     host::StringList heights;
@@ -152,7 +152,7 @@ void FlexRefitPiece(host::ObjectId piece, host::ObjectId part, int kind, bool fi
     if (kind != kFlexEquipmentKind) {
         host::ObjectIdList made;
         const int result = RuleComn_rootReplace(callback, piece, part, made, nullptr,
-                                                kFlexDuctRouteKind, false, false, false);
+                                                kFlexSwitchRouteKind, false, false, false);
         if (result != -1 && result != -2) {
             KDuctParts_SetSingleDoubleFlag(piece, target.flag);
             for (const host::ObjectId id : made)
@@ -236,7 +236,7 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
         finish();
         return;
     }
-    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kFlexDuctRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(ids.front(), kFlexSwitchRouteKind);
     std::optional<host::ObjectIdList> members =
         group.IsNull() ? std::nullopt : FlexGroupMembers(group);
     if (!members) {
@@ -246,7 +246,7 @@ void RunFlexSwitch(host::ObjectIdList ids, double scale, int mode, const FlexTar
     host::ObjectIdList switchList = *members;
     if (mode == 0) {
         const std::optional<host::StringList> fields = tarvo::LinkFieldsOf(ids.front());
-        if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kFlexDuctRouteKind) {
+        if (fields && !fields->empty() && host::WtoI((*fields)[0]) == kFlexSwitchRouteKind) {
             const host::Answer<host::Point3d> answer =
                 host::PromptPoint({.prompt = tarvo::LoadText(tarvo::res::kSwitchDirectionPrompt)});
             host::ObjectId first = ids.front();

@@ -14,7 +14,7 @@ PipeDragCallback& RouteDrawingCallback()
 
 // Answers nothing (an empty list) until the route drawing engine registers.
 const tarvo::StandInDeclaration kDragStartRegistry{
-    tarvo::StandInKind::Registry, "PipeComn_DragStart", tarvo::owner::kPipeRouteDrawing,
+    tarvo::StandInKind::Registry, "PipeComn_DragStart", tarvo::owner::kPipeDrawing,
     [] { return RouteDrawingCallback() != nullptr; }};
 
 }  // namespace

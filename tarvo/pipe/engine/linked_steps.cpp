@@ -30,10 +30,10 @@ tarvo::pipe::SectionMirrorRoutine& SectionMirror()
 // accepted points and the commit of straight runs with their records". Owner of the section
 // mirroring: "Pipe routes across linked plan and section drawings".
 const tarvo::StandInDeclaration kDragStepBackRegistry{
-    tarvo::StandInKind::Registry, "PipeComn_DragStepBack", tarvo::owner::kPipeRouteDrawing,
+    tarvo::StandInKind::Registry, "PipeComn_DragStepBack", tarvo::owner::kPipeDrawing,
     [] { return StepBack() != nullptr; }};
 const tarvo::StandInDeclaration kSectionMirrorRegistry{
-    tarvo::StandInKind::Registry, "PipeComn_SectionMirrorParts", tarvo::owner::kPipeLinkedSections,
+    tarvo::StandInKind::Registry, "PipeComn_SectionMirrorParts", tarvo::owner::kPipeDrawing,
     [] { return SectionMirror() != nullptr; }};
 
 }  // namespace

@@ -13,14 +13,14 @@ tarvo::pipe::RouteDrawingCalls& Calls()
 }
 
 const tarvo::StandInDeclaration kRebuildReducingElbow{
-    tarvo::StandInKind::Registry, "PipeComn_RebuildReducingElbow", tarvo::owner::kPipeSizeChange,
+    tarvo::StandInKind::Registry, "PipeComn_RebuildReducingElbow", tarvo::owner::kPipeCommon,
     [] { return Calls().rebuildReducingElbow != nullptr; }};
 const tarvo::StandInDeclaration kMakeLevelChange45{
-    tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeHeightChange,
+    tarvo::StandInKind::Registry, "CPipeRoot::MakeLevelChange45", tarvo::owner::kPipeCommon,
     [] { return Calls().makeLevelChange45 != nullptr; }};
 
 const tarvo::StandInDeclaration kSetReducerP42{
-    tarvo::StandInKind::Registry, "PipeComn_SetReducerP42", tarvo::owner::kPipeHeightChange,
+    tarvo::StandInKind::Registry, "PipeComn_SetReducerP42", tarvo::owner::kPipeCommon,
     [] { return Calls().setReducerP42 != nullptr; }};
 
 }  // namespace

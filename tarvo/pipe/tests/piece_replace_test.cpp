@@ -253,7 +253,6 @@ TEST_F(PieceReplaceTest, TheMakersRebuildPlainAndRouteMarkPieces)
     ASSERT_EQ(PipeComn_RebuildPieceMaker(plain, &merged, {0, 0, 0}, {1500, 0, 0}, &third, nullptr), 0);
     EXPECT_FALSE(third.IsNull());
     EXPECT_EQ(PipeComn_MergeMaker(plain, nullptr, {}, {}, &first, nullptr), -1);
-    EXPECT_TRUE(tarvo::pipe::RouteBuilderCalls().empty()) << "nothing recorded";
 }
 
 TEST_F(PieceReplaceTest, ARenotedRouteMarkKeepsItsBlockAndTakesFreshNotes)
