@@ -21,6 +21,7 @@
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_records.h"
+#include "tarvo/equipment/palette/kiki_riser_route.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"
 
 #include "host/base/format.h"
@@ -42,8 +43,7 @@ constexpr wchar_t kCopySetTitle[] = L"機器複写";
 constexpr wchar_t kBatchMoveSetTitle[] = L"機器一括移動";
 constexpr wchar_t kRoutePartsCaption[] = L"経路部品配置";
 constexpr wchar_t kRiserPrefix[] = L"RBS";
-constexpr int kDuctDivision = 401, kDuctUse = 402, kDuctType = 430, kDuctMaterial = 435,
-              kDuctHeight = 406;
+constexpr int kDuctDivision = 401, kDuctUse = 402;
 constexpr int kFlexFirstSelector = 11022, kFlexSecondSelector = 11023;
 constexpr int kRackRepresentation = 601, kRackHeight = 605, kRackCategory1 = 609,
               kRackCategory2 = 610;
@@ -134,15 +134,12 @@ CKikiDlg* OpenRoutePartPalette(int kind, const OwnerValues& owner)
     return palette;
 }
 
-// The duct palette's categories, further levels and height.
-void TakeDuctPaletteValues(CKikiDlg& palette, host::WindowHandle duct)
+// The route palette's five route settings and its height.
+void TakeRiserPaletteValues(CKikiDlg& palette, host::WindowHandle owner,
+                            const RiserRouteControls& controls)
 {
-    palette.m_category1 = ControlText(duct, kDuctDivision);
-    palette.m_category2 = ControlText(duct, kDuctUse);
-    palette.m_category3 = ControlText(duct, kDuctType);
-    palette.m_subCategory1 = ControlText(duct, kDuctType);
-    palette.m_subCategory2 = ControlText(duct, kDuctMaterial);
-    palette.m_initHeight = ControlText(duct, kDuctHeight);
+    TakeRiserRouteSettings(palette, owner, controls);
+    palette.m_initHeight = ControlText(owner, controls.height);
 }
 
 // KxOnkiki.arx of a customer variant takes the part's table; true when it ends the command. The
@@ -288,7 +285,7 @@ void RunDuctStandCommand()
     CKikiDlg* palette = OpenRoutePartPalette(2, owner);
     if (palette == nullptr)
         return;
-    TakeDuctPaletteValues(*palette, owner.window);
+    TakeRiserPaletteValues(*palette, owner.window, DuctRiserControls());
     palette->m_partName = kRiserPrefix;
     (void)palette->ApplyRouteDefaults(kRouteDuct);
     ctl::Enable(palette->Item(ids::kDoubleLineCheck), false);
@@ -313,7 +310,7 @@ void RunFlexDuctStandCommand()
     CKikiDlg* palette = OpenRoutePartPalette(2, owner);
     if (palette == nullptr)
         return;
-    TakeDuctPaletteValues(*palette, owner.window);
+    TakeRiserPaletteValues(*palette, owner.window, FlexRiserControls());
     palette->m_partName = kRiserPrefix;
     (void)palette->ApplyRouteDefaults(kRouteFlexDuct);
     ctl::Enable(palette->Item(ids::kDoubleLineCheck), false);
@@ -400,7 +397,7 @@ void OpenDuctPartsPalette()
     CKikiDlg* palette = OpenRoutePartPalette(6, owner);
     if (palette == nullptr)
         return;
-    TakeDuctPaletteValues(*palette, owner.window);
+    TakeRiserPaletteValues(*palette, owner.window, DuctRiserControls());
     if (!ChosenPart().ChosenPartTable.empty())
         GetRouteEndSymbolPrefix(palette->m_partName);
     (void)palette->ApplyRouteDefaults(kRouteDuct);

@@ -1,23 +1,20 @@
-// The builders of placement types: a copy of an existing part, and those still to come.
+// The builders of placement types: a copy of an existing part, the risers of the duct and
+// flexible-duct palettes, a part drawn for a view and the cable-rack section.
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
+#include "tarvo/equipment/palette/kiki_riser_route.h"
 #include "tarvo/rack/palette/rack_palette_host.h"
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 
 namespace {
 
-const tarvo::StandInDeclaration kRouteRiserStandIn{
-    tarvo::StandInKind::Refusal, "BuildRouteRiserPart", tarvo::owner::kEquipmentPlacement};
-const tarvo::StandInDeclaration kFlexibleRiserStandIn{
-    tarvo::StandInKind::Refusal, "BuildFlexibleRiserPart", tarvo::owner::kEquipmentPlacement};
 ParamBlockBuilder& ParamBlockBuilderSlot()
 {
     static ParamBlockBuilder builder = nullptr;
@@ -32,14 +29,21 @@ int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out,
     return tarvo::equipment::MakeCopyPreviewEntity(palette, out, mode);
 }
 
-int BuildRouteRiserPart(CKikiDlg&, std::unique_ptr<host::Entity>&)
+int BuildRouteRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
-    return -1;
+    // The symbol follows the route of the duct palette as it stands when the drag starts.
+    tarvo::equipment::TakeRiserRouteSettings(palette, palette.m_ownerWindow,
+                                             tarvo::equipment::DuctRiserControls());
+    (void)KikiDlg_MakeDuctStandSymbol(palette, out);
+    return out ? 0 : -1;
 }
 
-int BuildFlexibleRiserPart(CKikiDlg&, std::unique_ptr<host::Entity>&)
+int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
-    return -1;
+    tarvo::equipment::TakeRiserRouteSettings(palette, palette.m_ownerWindow,
+                                             tarvo::equipment::FlexRiserControls());
+    (void)KikiDlg_MakeDuctStandSymbolFlex(palette, out);
+    return out ? 0 : -1;
 }
 
 void SetParamBlockBuilder(ParamBlockBuilder builder)

@@ -15,7 +15,10 @@ class CKikiDlg;
 int BuildLibraryPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode);
 // The preview of a copy (mode 0) or batch move (mode 2): a copy of the source part's block.
 int BuildFromExistingPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out, int mode);
-// The builders still to come answer failure.
+// The riser of the duct palette the placement palette was opened from (placement type 2) and of
+// the flexible-duct palette (type 10): the owner's route settings taken into the palette, then
+// the riser symbol drawn for that route and its size; -1 and no entity when no symbol could be
+// drawn (an owner shape that is neither rectangular nor round duct).
 int BuildRouteRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 int BuildFlexibleRiserPart(CKikiDlg& palette, std::unique_ptr<host::Entity>& out);
 // The parametric part in hand (the variable part's values, its view) drawn into a new block named

@@ -23,6 +23,7 @@
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/kiki_riser_route.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_reads.h"
@@ -360,14 +361,16 @@ int KikiDlg_MakeDuctStandSymbol(CKikiDlg& palette, std::unique_ptr<host::Entity>
 
 int KikiDlg_MakeDuctStandSymbolFlex(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
 {
-    namespace ids = tarvo::duct::duct_view;
     out.reset();
     const int kind = KDuctCore_ReadTypeFile(palette.m_category1, palette.m_category2,
                                             palette.m_subCategory1, palette.m_subCategory2);
     KikiPlacement().flexSingleStand = true;
     double diameter = 0;
     if (palette.m_doubleLine != 0) {
-        diameter = host::WtoF(OwnerText(palette, ids::kDiameterList)) + (kind == 2 ? 50 : 0);
+        // The flexible-duct palette's own diameter list, not the duct palette's.
+        diameter =
+            host::WtoF(OwnerText(palette, tarvo::equipment::FlexRiserControls().diameter)) +
+            (kind == 2 ? 50 : 0);
     } else {
         diameter = KikiPlacement().flexSingleStandSize;
         if (diameter < 1)

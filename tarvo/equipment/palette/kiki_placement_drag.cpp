@@ -131,10 +131,7 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
             built = BuildFromExistingPart(palette, entity, 0);
             break;
         case 2:
-            built = palette.m_mode == 2 ? MakeKindEntity(palette, entity)
-                                        : BuildRouteRiserPart(palette, entity);
-            if (!entity)
-                built = -1;
+            built = BuildRouteRiserPart(palette, entity);
             break;
         case 5:
             built = BuildPartBlockForView(palette, entity, L"KK");
@@ -151,10 +148,7 @@ std::unique_ptr<host::Entity> BuildForType(CKikiDlg& palette, int type)
             built = entity ? 0 : -1;
             break;
         case 10:
-            built = palette.m_mode == 2 ? MakeKindEntity(palette, entity)
-                                        : BuildFlexibleRiserPart(palette, entity);
-            if (!entity)
-                built = -1;
+            built = BuildFlexibleRiserPart(palette, entity);
             break;
         default:
             break;
