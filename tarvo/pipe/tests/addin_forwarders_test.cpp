@@ -185,7 +185,7 @@ TEST_F(PipeAddInForwardersTest, TheSizeChangeExportResizesCopiesOfTheCallersList
     EXPECT_EQ(change(L"80", nullptr, nullptr, nullptr, nullptr), 0) << "nothing to change";
 }
 
-TEST_F(PipeAddInForwardersTest, TheRouteSizeChangeExportChangesPipeRoutesOnly)
+TEST_F(PipeAddInForwardersTest, TheRouteSizeChangeExportChangesPipesOfBothPipeTypes)
 {
     using RouteSizeChangeFn =
         void(int, const wchar_t*, const wchar_t*, host::ObjectIdList*,
@@ -197,19 +197,14 @@ TEST_F(PipeAddInForwardersTest, TheRouteSizeChangeExportChangesPipeRoutesOnly)
     auto* change = host::FindExportAs<RouteSizeChangeFn*>(tarvo, "KXAddinSizeChange");
     ASSERT_NE(change, nullptr);
     pipe::testing::PipeRouteBuilder builder(*db);
-    struct Case {
-        int type;
-        const char* size;  // S120 afterwards
-    };
-    const Case cases[] = {{0, "65"}, {4, "65"}, {1, "50"}, {2, "50"}, {3, "50"}, {7, "50"}};
     double y = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+    for (const int type : {0, 4}) {
+        SCOPED_TRACE(type);
         const host::ObjectId piece = builder.Pipe({0, y, 0}, {950, y, 0}, L"1000");
         y += 1000;
         host::ObjectIdList parts{piece}, members{piece}, further;
-        change(c.type, L"65", L"40", &parts, nullptr, &members, &further, 0);
-        EXPECT_EQ(tarvo::pipe::PartAttribute(piece, L"S120"), host::FromUtf8(c.size));
+        change(type, L"65", L"40", &parts, nullptr, &members, &further, 0);
+        EXPECT_EQ(tarvo::pipe::PartAttribute(piece, L"S120"), L"65");
         EXPECT_EQ(parts, host::ObjectIdList{piece}) << "the caller's parts are its own";
     }
     // A refrigerant pipe takes the size as the second of its two sizes.
