@@ -8,6 +8,7 @@
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
 #include "host/base/profile.h"
