@@ -14,8 +14,6 @@
 #include "tarvo/app/double_click_exports.h"
 #include "tarvo/app/double_click_guards.h"
 #include "tarvo/equipment/engine/param_edit.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/pending_calls.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/app/route_free_group.h"
 #include "tarvo/app/route_piece_repairs.h"
@@ -23,6 +21,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
 #include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/app/shell/addin_views.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/app/text_edits.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
@@ -58,13 +57,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace {
-// Routines this file stands in for until their engines are in the suite.
-const tarvo::StandInDeclaration kInitAddinViewsStandIn{
-    tarvo::StandInKind::Recorder, "InitAddinViews", tarvo::owner::kAddInInterface};
-
-}  // namespace
 
 namespace tarvo {
 
@@ -360,7 +352,7 @@ void DispatchWithoutAlt(const ClickedEntity& clicked, int blockKind, const host:
         (void)ApiComn_sendCommand(L"KX_KIKI_PARTS", true, false, true);
         return;
     }
-    RecordPendingCall(kInitAddinViewsStandIn, {});
+    (void)InitAddinViews();
     const std::vector<std::wstring> link = LinkFields(clicked);
     const wchar_t* command = ChooseCommand(clicked, link, working);
     if (command == nullptr)

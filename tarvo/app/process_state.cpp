@@ -41,6 +41,7 @@
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/setup/addin_loading.h"
+#include "tarvo/app/shell/addin_views.h"
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/debug_level.h"
 #include "tarvo/common/section/section_making.h"
@@ -176,6 +177,7 @@ void ResetProcessState()
     ResetQueue3D();
     SetDebugLevel(0);
     ResetAddinLoading();
+    ResetAddinViews();
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();

@@ -1,6 +1,7 @@
 // The preview pane's hand-over of the part the user uses: the chosen-part values and the place
 // command in a parts palette; in the design manager the route palette of the current tab row.
 #include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/app/shell/addin_views.h"
 #include "tarvo/pipe/common/preview_tables.h"
 
 #include "hostutil/command_state.h"
@@ -188,6 +189,7 @@ void CPreView::OnUsePart()
     std::vector<int> rows;
     if (m_list.GetSelected(rows) == 0)
         return;
+    (void)tarvo::InitAddinViews();
     // The selected rows come last to first: the first one is the last entry.
     const int row = rows.back();
     const auto item = static_cast<std::size_t>(m_list.ItemData(row));

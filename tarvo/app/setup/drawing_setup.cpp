@@ -19,6 +19,7 @@
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/duct/core/wiring_reactor_setup.h"
+#include "tarvo/app/shell/addin_views.h"
 #include "tarvo/app/shell/rotate_revise.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/records/selection_data.h"
@@ -130,7 +131,7 @@ void ReadAddinLists()
 }
 
 // The first drawing after the load: double-click editing, the add-in lists, the menu palette and
-// the add-ins that wait for it, and the first-drawing marker for KX_INIT.
+// the add-ins that wait for it with their views, and the first-drawing marker for KX_INIT.
 void FirstRunSetup(bool& startupOn)
 {
     SetupState& state = DrawingSetupState();
@@ -148,6 +149,7 @@ void FirstRunSetup(bool& startupOn)
         if (CKXEditorReactor* reactor = Shell().editorReactor.get(); reactor != nullptr)
             reactor->SetCommandName(L"KX_DRAW_MANAGER");
         LoadAddinModules();
+        (void)InitAddinViews();
         state.addinModules.emplace_back();
     }
 }

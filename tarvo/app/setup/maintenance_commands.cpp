@@ -4,9 +4,9 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/maintenance.h"
 #include "tarvo/app/setup/setup_state.h"
+#include "tarvo/app/shell/addin_views.h"
 #include "tarvo/duct/commands/duct_palette_host.h"
 
-#include "host/base/modules.h"
 #include "host/base/paths.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -18,8 +18,6 @@ namespace tarvo {
 namespace {
 
 constexpr wchar_t kDrawManagerInitTable[] = L"DrawManager.csv";
-constexpr wchar_t kDrawManagerAnnotationAddIn[] = L"KxAinAnnotation.arx";
-constexpr wchar_t kDrawManager3dViewAddIn[] = L"kx3dview.arx";
 
 bool IsHeldDocumentOpen(const host::Document* doc)
 {
@@ -63,14 +61,7 @@ void DrawManagerInitCommand()
     // this module is a plain one made when a pipe route is drawn; only the duct palette is made
     // here.
     DuctView_CreateHiddenPalette();
-    // Both add-ins are only looked for among the loaded modules; this command loads nothing.
-    if (auto show =
-            host::FindLoadedExportAs<void (*)()>(kDrawManagerAnnotationAddIn, "AinAnnoDialog"))
-        show();
-    if (auto realTime =
-            host::FindLoadedExportAs<void (*)(bool)>(kDrawManager3dViewAddIn, "setkx3DRealTime");
-        realTime != nullptr && !Contains(ReadOption(L"DRAWING_MANAGER"), L",3D=OFF"))
-        realTime(true);
+    StartAddinViews();
 }
 
 }  // namespace tarvo

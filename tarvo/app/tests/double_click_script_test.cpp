@@ -14,7 +14,8 @@ namespace {
 
 class DoubleClickScriptTest : public TarvoTest {
 protected:
-    host::test::HostcadRun Run(const std::string& options, const std::string& script)
+    host::test::HostcadRun Run(const std::string& options, const std::string& script,
+                               const std::vector<std::string>& moreModules = {})
     {
         UseSettingsText("", "自動ｺﾏﾝﾄﾞ=ON\n" + options);
         WriteBytes(Root() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
@@ -24,12 +25,19 @@ protected:
         fs::copy_file(TestData() / "double_click" / "double_click.dxf", Root() / "in.dxf");
         fs::create_directories(Root() / "out");
         WriteBytes(Root() / "job.scr", script);
-        return host::test::RunHostcad(
-            {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
-             KX_TARVO_MODULE_PATH, "--load", KX_DRAG3D_MODULE_PATH, "--load",
-             KX_NOTE_MODIFY_MODULE_PATH, "--load", KX_WIREMARK_MODULE_PATH, "--script",
-             (Root() / "job.scr").string(), "--save-as", (Root() / "out" / "after.dxf").string()},
-            Root() / "stderr.txt");
+        std::vector<std::string> arguments{
+            "--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
+            KX_TARVO_MODULE_PATH, "--load", KX_DRAG3D_MODULE_PATH, "--load",
+            KX_NOTE_MODIFY_MODULE_PATH, "--load", KX_WIREMARK_MODULE_PATH};
+        for (const std::string& module : moreModules) {
+            arguments.push_back("--load");
+            arguments.push_back(module);
+        }
+        for (const std::string& argument : {std::string("--script"), (Root() / "job.scr").string(),
+                                            std::string("--save-as"),
+                                            (Root() / "out" / "after.dxf").string()})
+            arguments.push_back(argument);
+        return host::test::RunHostcad(arguments, Root() / "stderr.txt");
     }
     void ExpectAuditClean()
     {
@@ -110,6 +118,43 @@ TEST_F(DoubleClickScriptTest, AProgramBlockGetsItsCommandThenTheClickedPoint)
     EXPECT_EQ(run.out.find("KX_ROOT_BOX is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("no prompt waits for \"70.000000,60.000000\""), std::string::npos)
         << run.err;
+}
+
+// The set-up starts the views of the annotation and 3D view add-ins loaded beside the plug-in;
+// the double clicks after it, which would start them had they come first, find them started.
+TEST_F(DoubleClickScriptTest, TheAddInViewsStartOnceAtTheSetUp)
+{
+    struct Case {
+        const char* what;
+        std::string options;
+        std::vector<std::string> lines;  // the add-ins' lines, each once, in order
+        bool realTime;
+    };
+    const Case cases[] = {
+        {"both views", "",
+         {"AinAnnoDialog", "setkx3DRealTime 1", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60"},
+         true},
+        {"the 3D view switched off", "DRAWING_MANAGER=ON,3D=OFF\n",
+         {"AinAnnoDialog", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root() / "out");
+        fs::remove(Root() / "in.dxf");
+        const auto run = Run(c.options, "KX_MAIN_AWAKU\n@dblclick 520,60\n@dblclick 520,60\n",
+                             {KX_ANNOTATION_ADDIN_PATH, KX_3DVIEW_ADDIN_PATH});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        ExpectInOrder(run.out, c.lines);
+        const auto count = [&](const std::string& line) {
+            std::size_t found = 0;
+            for (std::size_t at = run.out.find(line); at != std::string::npos;
+                 at = run.out.find(line, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count("AinAnnoDialog"), 1u) << run.out;
+        EXPECT_EQ(count("setkx3DRealTime 1"), c.realTime ? 1u : 0u) << run.out;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The maintenance routines: standard layers, program layer states, the program's linetypes,
 // empty anonymous groups and the link conversion of drawings of the older product.
 #include "tarvo/common/maintenance.h"
+#include "tarvo/annotation/anno_modify_dialog.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
@@ -361,6 +362,8 @@ TEST_F(MaintenanceTest, DrawManagerInitStartsTheLoadedViewAddIns)
             if (!line.ends_with(L"no connect shape is offered"))
                 lines += line + L"\n";
         EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(AnnoModifyDialog() != nullptr, c.drawManager)
+            << "the annotation-modify dialog is made hidden with the views";
     }
     (void)host::UnloadModule(*annotation);
     (void)host::UnloadModule(*view3d);
