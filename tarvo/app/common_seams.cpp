@@ -9,7 +9,9 @@
 #include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/common/section/section_follow.h"
 #include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/parts/flex_switch_routines.h"
+#include "tarvo/duct/piece/section_piece_replace.h"
 #include "tarvo/duct/parts/pipe_piece_routines.h"
 #include "tarvo/flexduct/kduct/flex_line_switch.h"
 #include "tarvo/pipe/common/part_file_insert.h"
@@ -52,6 +54,7 @@ void tarvo::InstallCommonSeams()
     rebuild.carryRun = &::CarryNotesToReplacedPart;
     rebuild.hideCrossings = &::FindCrossingRoutesForHide;
     rebuild::SetRebuildRoutines(rebuild);
+    duct::SetSectionPieceReplaceRoutine(&duct::ReplacePieceAgainstSectionPart);
     duct::SetFlexLineSwitch({&KChgeComn_SwitchToDouble, &KChgeComn_SwitchToSingle});
     duct::SetPipePieceRoutines({&PipeComn_InsertMaterialDwgPiece, &PipeComn_rootReplaceBlock,
                                 &PipeComn_ReloadRouteMarkFromDwg, &PipeComn_UpdateSizeHeightNotes,

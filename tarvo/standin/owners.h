@@ -63,6 +63,8 @@ inline constexpr std::string_view kSections =
 inline constexpr std::string_view kAddInInterface = "Add-in interface of the main plug-in";
 
 // Engines no module of the suite holds yet.
+inline constexpr std::string_view kDuctSectionBuilders =
+    "Section builders of duct routes: duct parts drawn in a section drawing from the plan";
 inline constexpr std::string_view kCompositeDrawings =
     "Composite-drawing palette: preview and placement of composite drawings";
 inline constexpr std::string_view kAddInCommands =

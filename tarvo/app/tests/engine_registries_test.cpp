@@ -4,6 +4,7 @@
 // process reset, as the plug-in's load does, fills them with the engines' own routines again.
 #include "tarvo/common/rebuild/rebuild_routines.h"
 #include "tarvo/common/routines/route_edit_routines.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/parts/flex_switch_routines.h"
 #include "tarvo/duct/parts/pipe_piece_routines.h"
 
@@ -114,6 +115,24 @@ TEST_F(EngineRegistriesTest, TheResetRegistersTheRouteSearchAndThePipePiecesAgai
                                                nullptr),
               0);
     EXPECT_FALSE(made.IsNull());
+}
+
+TEST_F(EngineRegistriesTest, TheResetRegistersTheSectionPieceReplacementOfTheDuctEngine)
+{
+    const host::ObjectId piece = DuctPiece();
+    const host::ObjectId tee = builder->PartAt(L"RBT-T01", {600, 0, 0},
+                                               {{600, 0, 0}, {600, 500, 0}}, 2);
+    duct::SetSectionPieceReplaceRoutine(nullptr);
+    host::ObjectIdList made{piece};
+    EXPECT_FALSE(duct::ReplacePieceInSection(piece, tee, made));
+    ResetProcessState();
+    made.clear();
+    ASSERT_TRUE(duct::ReplacePieceInSection(piece, tee, made));
+    ASSERT_FALSE(made.empty());
+    EXPECT_NE(made.front(), piece) << "the piece is rebuilt as a new one";
+    // A part that is the piece itself is refused, the list left empty.
+    EXPECT_FALSE(duct::ReplacePieceInSection(made.front(), made.front(), made));
+    EXPECT_TRUE(made.empty());
 }
 
 }  // namespace

@@ -100,10 +100,10 @@ const tarvo::StandInDeclaration kViewBlockRegistry{
     tarvo::StandInKind::Registry, "MakeViewBlock", tarvo::owner::kDuctCorePlan,
     [] { return Registered().viewBlock != nullptr; }};
 const tarvo::StandInDeclaration kSectionFromPlanRegistry{
-    tarvo::StandInKind::Registry, "MakeDuctSectionFromPlan", tarvo::owner::kSections,
+    tarvo::StandInKind::Registry, "MakeDuctSectionFromPlan", tarvo::owner::kDuctSectionBuilders,
     [] { return Registered().sectionFromPlan != nullptr; }};
 const tarvo::StandInDeclaration kSectionPieceReplaceRegistry{
-    tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kSections,
+    tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kDuctCorePlan,
     [] { return Registered().pieceReplace != nullptr; }};
 const tarvo::StandInDeclaration kPlaneRefreshRegistry{
     tarvo::StandInKind::Registry, "RefreshPlaneCounterpart", tarvo::owner::kDuctCorePlan,
