@@ -1,13 +1,12 @@
 // The size check texts of route pieces.
 #include "tarvo/common/routines/route_size_texts.h"
 
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/section/size_anno_text.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/material_table.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/routines/pipe_root.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
@@ -103,20 +102,16 @@ void LinkSizeText(host::ObjectId piece, host::ObjectId text)
 
 }  // namespace
 
-// The settings keep their defaults: the start-up reads no keys for them yet.
-const tarvo::StandInDeclaration kSizeTextSettingsStandIn{
-    tarvo::StandInKind::Refusal, "RouteSizeTextSettings", tarvo::owner::kMainPlugInShell};
-
-RouteSizeTextSettings& PipeSizeTextSettings()
+RouteSizeTextSettings PipeSizeTextSettings()
 {
-    static RouteSizeTextSettings settings;
-    return settings;
+    const AutoAnnoNoteSettings& pipe = AutoAnno_Settings().pipe;
+    return {pipe.currentTextHeight, pipe.widthFactor, pipe.routeDistance};
 }
 
-RouteSizeTextSettings& DuctSizeTextSettings()
+RouteSizeTextSettings DuctSizeTextSettings()
 {
-    static RouteSizeTextSettings settings;
-    return settings;
+    const DuctNoteSettings& duct = AutoAnno_Settings().duct;
+    return {duct.CurrentTextHeight, duct.NoteWidthFactor, duct.NoteSpacing};
 }
 
 int GetDuctShape(host::ObjectId id)

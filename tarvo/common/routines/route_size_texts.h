@@ -11,17 +11,18 @@ namespace tarvo::equipment::tools {
 inline constexpr wchar_t kSizeCheckLayer[] = L"_KX_SIZECHECK";
 inline constexpr wchar_t kWorkSizeLayer[] = L"_KX_WORK_SIZE";
 
-// Text height, width factor and offset of the size texts of one route kind.
+// Text height, width factor and offset (paper units) of the size texts of one route kind.
 struct RouteSizeTextSettings {
     double height = 2;
     double widthFactor = 1;
     double offset = 0.5;
 };
-// The settings for pipes and for ducts. The plug-in's configuration has no keys for them yet:
-// both keep their defaults until "Main plug-in start-up, command registration, reactors and UI
-// shell" reads them at start.
-RouteSizeTextSettings& PipeSizeTextSettings();
-RouteSizeTextSettings& DuctSizeTextSettings();
+// The settings for pipes and for ducts, as the automatic annotation settings the plug-in reads at
+// load hold them ([配管注記] and [ﾀﾞｸﾄ注記] of KxConfig.ini over KXDefault.dat): the kind's
+// current text height (the 文字高さ-N of the drawing scale's band that KxceComn_GetScaleSize last
+// chose, 2 before it ever chose), its 文字縦横比 and its 間隔.
+RouteSizeTextSettings PipeSizeTextSettings();
+RouteSizeTextSettings DuctSizeTextSettings();
 
 // Writes the size of each pipe or duct piece of the list on the layer (the check layer when
 // empty or null, made when missing) in the colour (256 ByLayer). A piece that shows a size note

@@ -3,7 +3,9 @@
 #include "tarvo/equipment/tools/tests/equipment_tools_fixture.h"
 
 #include "tarvo/equipment/tools/route_size_info_export.h"
+#include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/routines/route_size_texts.h"
+#include "tarvo/common/section/size_anno_text.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
@@ -74,6 +76,34 @@ TEST_F(RouteSizeTextsTest, ARectangularDuctGetsItsWidthTimesHeightAtHalfItsWidth
     EXPECT_EQ(first->ColorIndex(), 256);
     EXPECT_FALSE(hostutil::XDataStrings(wide, kxcomn::kAttributeApp)->back().starts_with(L"$PSZ"))
         << "no link on the check layer";
+}
+
+TEST_F(RouteSizeTextsTest, TextsTakeTheAnnotationSettingsOfTheirRouteKind)
+{
+    // The duct notes' width factor and distance, and the height the duct notes' band at 1:50
+    // gives once it has been looked up; the pipe notes' own values for the pipe.
+    DuctNoteSettings& duct = AutoAnno_Settings().duct;
+    duct.NoteWidthFactor = 0.7;
+    duct.NoteSpacing = 1.5;
+    duct.NoteTextHeight[3] = 3.5;
+    AutoAnnoNoteSettings& pipe = AutoAnno_Settings().pipe;
+    pipe.widthFactor = 0.6;
+    pipe.routeDistance = 2.0;
+    EXPECT_DOUBLE_EQ(KxceComn_GetScaleSize(2), 3.5);
+    const host::ObjectId wide = Duct(L"RTM-001", {0, 0, 0}, {4000, 0, 0});
+    const host::ObjectId pipeRun = builder->Piece(L"RT-001", {0, 5000, 0}, {4000, 5000, 0}, 1,
+                                                  {{L"S120", L"50"}});
+    WriteRouteSizeInfo({wide, pipeRun}, 256, nullptr);
+    const std::vector<host::ObjectId> texts = TextsOn(kSizeCheckLayer);
+    ASSERT_EQ(texts.size(), 2u);
+    auto ductText = host::OpenForRead<host::Text>(texts[0]);
+    EXPECT_NEAR(ductText->Height(), 3.5 * 50, 1e-9);
+    EXPECT_NEAR(ductText->WidthFactor(), 0.7, 1e-12);
+    EXPECT_NEAR(DistanceFromAxis(ductText->AlignmentPoint(), 0), 200 + 1.5 * 50, 1e-6);
+    auto pipeText = host::OpenForRead<host::Text>(texts[1]);
+    EXPECT_NEAR(pipeText->Height(), 2.0 * 50, 1e-9) << "no pipe height looked up yet";
+    EXPECT_NEAR(pipeText->WidthFactor(), 0.6, 1e-12);
+    EXPECT_NEAR(DistanceFromAxis(pipeText->AlignmentPoint(), 5000), 2.0 * 50, 1e-6);
 }
 
 TEST_F(RouteSizeTextsTest, TextsTurnToReadFromTheLeftOrFromBelow)
