@@ -135,7 +135,6 @@
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/pipe/common/linked_section_table.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
-#include "tarvo/common/routines/three_piece_run.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"
 #include "tarvo/common/takeoff_tables.h"
@@ -247,7 +246,6 @@ void ResetProcessState()
     routeedit::ResetReworkRelay();
     routeedit::ResetEquipmentRouteMove();
     SuspendAppendedPartHandling(false);
-    ResetThreePieceRun();
     ResetDuctNoteSettings();
     duct::ResetRouteEngineHandovers();
     duct::ResetFlexibleTwins();

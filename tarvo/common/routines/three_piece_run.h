@@ -1,19 +1,16 @@
 // The height follow-up of a three-piece run that a route edit hands over when the user accepts it
-// with Shift held. How the run is adjusted is not settled: the follow-up takes exactly three piece
-// ids and leaves the run as it is. Main thread only.
+// with Shift held: the run takes one start height again. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
 
-// Takes the three pieces of the run and every object of the edit; nothing unless pieces holds
-// exactly three ids, and the run is left as it is.
+// pieces: the three route pieces of the run, in order; editObjects: every object of the edit,
+// among which the routes joined to the run are looked for. Compares the start heights (S401) of
+// the three pieces with those of the route pieces of the edit that meet one of them at a
+// connection point: when those joined routes share one height, every piece of the three at
+// another height takes it; with no joined route the first piece's height is the one taken; with
+// joined routes at different heights nothing changes. Only S401 of the KX_ATTR record is
+// rewritten (display refreshed). Nothing unless pieces holds exactly three ids, each a route
+// piece with a start height.
 void KxceComn_AdjustThreePieceRun(const host::ObjectIdList& pieces,
                                   const host::ObjectIdList& editObjects);
-
-namespace tarvo {
-
-// The pieces of the last hand-over (empty until one), for the callers' tests and the reset.
-const host::ObjectIdList& LastThreePieceRun();
-void ResetThreePieceRun();
-
-}  // namespace tarvo

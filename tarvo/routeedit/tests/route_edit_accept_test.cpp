@@ -12,6 +12,7 @@
 #include "tarvo/common/hide/hide_model.h"
 #include "tarvo/common/routines/display_routines.h"
 #include "tarvo/common/routines/part_reads.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
 #include "tarvo/routeedit/edit/accept_linked_part.h"
 #include "tarvo/routeedit/edit/accept_quantities.h"
@@ -312,8 +313,12 @@ TEST_F(RouteEditAcceptTest, APresetEditWithShiftGoesToTheThreePieceFollowUp)
     routeedit::RouteEditState& state = routeedit::RouteEditStateValue();
     state.presetEditOnce = true;
     state.slopeConnectEdit = true;
+    // One piece of the three off the run's height: the follow-up brings it back.
+    const host::ObjectId off = model.pieces[1]->piece;
+    tarvo::pipe::WritePartAttribute(off, L"S401", L"2600");
     host::SetHeldModifiers({.shift = true});
     EXPECT_EQ(Accept(), 1) << "the point counts as a step";
+    EXPECT_EQ(tarvo::pipe::PartAttribute(off, L"S401"), L"2400");
     EXPECT_FALSE(state.presetEditOnce) << "read once";
     EXPECT_FALSE(state.slopeConnectEdit);
     EXPECT_TRUE(At(tarvo::InsertionPointOf(r.e1), {0, 0, 0}, 1e-9));

@@ -5,7 +5,7 @@
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/routeedit/edit/three_piece_follow_up.h"
 
-#include "tarvo/common/routines/three_piece_run.h"
+#include "tarvo/common/routines/pipe_common.h"
 
 #include "tarvo/common/change_queue_3d.h"
 #include "tarvo/app/tests/route_drawing_fixture.h"
@@ -16,6 +16,8 @@
 #include "hostutil/drag/drag.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -149,25 +151,39 @@ protected:
         record->piece = id;
         model.pieces.push_back(std::move(record));
     }
+    static void AddPart(RouteEditModel& model, host::ObjectId id)
+    {
+        auto record = std::make_unique<RouteEditPart>();
+        record->part = id;
+        model.parts.push_back(std::move(record));
+    }
+    host::ObjectId PieceAt(double x0, double x1, const wchar_t* height)
+    {
+        return builder->Piece(L"RT-001", {x0, 0, 0}, {x1, 0, 0}, 1, {{L"S401", height}});
+    }
+    static std::wstring Height(host::ObjectId piece)
+    {
+        return tarvo::pipe::PartAttribute(piece, L"S401");
+    }
 };
 
 TEST_F(ThreePieceFollowUpTest, HandsOverOnlyThreePresentPieces)
 {
-    const host::ObjectId a = builder->Piece(L"RT-001", {0, 0, 0}, {10, 0, 0}, 1);
-    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
-    const host::ObjectId c = builder->Piece(L"RT-001", {20, 0, 0}, {30, 0, 0}, 1);
+    const host::ObjectId a = PieceAt(0, 10, L"2500");
+    const host::ObjectId b = PieceAt(10, 20, L"2800");
+    const host::ObjectId c = PieceAt(20, 30, L"2500");
     RouteEditModel two;
     AddPiece(two, a);
     AddPiece(two, b);
     EXPECT_EQ(StartThreePieceHeightFollowUp(two), 1);
-    EXPECT_TRUE(tarvo::LastThreePieceRun().empty()) << "nothing handed over";
+    EXPECT_EQ(Height(b), L"2800") << "nothing handed over";
 
     RouteEditModel gap;
     AddPiece(gap, a);
     AddPiece(gap, host::ObjectId());
     AddPiece(gap, c);
     EXPECT_EQ(StartThreePieceHeightFollowUp(gap), 1);
-    EXPECT_TRUE(tarvo::LastThreePieceRun().empty());
+    EXPECT_EQ(Height(b), L"2800");
 
     RouteEditModel three;
     AddPiece(three, a);
@@ -175,7 +191,69 @@ TEST_F(ThreePieceFollowUpTest, HandsOverOnlyThreePresentPieces)
     AddPiece(three, c);
     AddPiece(three, a);
     EXPECT_EQ(StartThreePieceHeightFollowUp(three), 0);
-    EXPECT_EQ(tarvo::LastThreePieceRun(), (host::ObjectIdList{a, b, c}));
+    EXPECT_EQ(Height(a), L"2500");
+    EXPECT_EQ(Height(b), L"2500") << "no joined route: the run takes its first piece's height";
+    EXPECT_EQ(Height(c), L"2500");
+}
+
+TEST_F(ThreePieceFollowUpTest, TheRunFollowsTheRoutesJoinedToIt)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* left;   // the route joined at the run's start; null: none
+        const wchar_t* right;  // the route joined at its end; null: none
+        bool rightInEdit;      // whether the right route is an object of the edit
+        std::array<const wchar_t*, 3> after;
+    };
+    const Case cases[] = {
+        {"both joined routes at one height", L"3000", L"3000.0", true,
+         {L"3000", L"3000", L"3000"}},
+        {"joined routes at two heights", L"3000", L"2700", true, {L"2500", L"2800", L"2600"}},
+        {"one joined route", nullptr, L"2700", true, {L"2700", L"2700", L"2700"}},
+        {"a route outside the edit is not asked", L"3000", L"2700", false,
+         {L"3000", L"3000", L"3000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId a = PieceAt(0, 10, L"2500");
+        const host::ObjectId b = PieceAt(10, 20, L"2800");
+        const host::ObjectId d = PieceAt(20, 30, L"2600");
+        // An elbow of the edit that meets the run is no route piece and gives no height.
+        const host::ObjectId elbow =
+            builder->PartAt(L"RBL-001", {30, 0, 0}, {{30, 0, 0}, {30, 10, 0}}, 1,
+                            {{L"S401", L"1000"}});
+        RouteEditModel model;
+        AddPart(model, elbow);
+        AddPiece(model, a);
+        AddPiece(model, b);
+        AddPiece(model, d);
+        if (c.left != nullptr)
+            AddPiece(model, PieceAt(-10, 0, c.left));
+        const host::ObjectId right = PieceAt(30, 40, c.right);
+        if (c.rightInEdit)
+            AddPiece(model, right);
+        // A piece of the edit away from the run is not joined to it.
+        AddPiece(model, builder->Piece(L"RT-001", {0, 500, 0}, {10, 500, 0}, 1,
+                                       {{L"S401", L"9000"}}));
+        ASSERT_EQ(StartThreePieceHeightFollowUp(model), 0);
+        EXPECT_EQ(Height(a), c.after[0]);
+        EXPECT_EQ(Height(b), c.after[1]);
+        EXPECT_EQ(Height(d), c.after[2]);
+    }
+}
+
+TEST_F(ThreePieceFollowUpTest, PiecesWithoutAHeightLeaveTheRunAsItIs)
+{
+    const host::ObjectId a = PieceAt(0, 10, L"2500");
+    const host::ObjectId b = builder->Piece(L"RT-001", {10, 0, 0}, {20, 0, 0}, 1);
+    const host::ObjectId c = PieceAt(20, 30, L"2800");
+    RouteEditModel model;
+    AddPiece(model, a);
+    AddPiece(model, b);
+    AddPiece(model, c);
+    EXPECT_EQ(StartThreePieceHeightFollowUp(model), 0);
+    EXPECT_EQ(Height(c), L"2800");
+    EXPECT_TRUE(Height(b).empty());
 }
 
 }  // namespace
