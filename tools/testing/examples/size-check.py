@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Checks what examples/size-check.scr leaves in its output folder, with ezdxf (an independent
+"""Checks what tools/testing/jobs/size-check.scr leaves in its output folder, with ezdxf (an independent
 reader), and runs the job again on pipe settings of its own.
 
 Usage: size-check.py OUT_DIR
@@ -43,7 +43,7 @@ route = example_checks.load_example_check("duct-route")
 NAME = "size-check"
 ROOT = HERE.parents[2]
 CONFIG = Path("System") / "KxConfig.ini"
-SCRIPT = ROOT / "examples" / f"{NAME}.scr"
+SCRIPT = ROOT / "tools" / "testing" / "jobs" / f"{NAME}.scr"
 SCALE = 100  # the new drawing's scale
 CHECK_LAYER = "_KX_SIZECHECK"
 SIZE_NOTE_LAYER = "_KX_経路サイズ"
