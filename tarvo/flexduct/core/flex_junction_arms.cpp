@@ -2,27 +2,15 @@
 #include "tarvo/flexduct/core/flex_junction_arms.h"
 
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/flexduct/kduct/kduct_junction_arm_case.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/duct/symbols/symbol_arms.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 
 #include <memory>
-
-namespace {
-
-KDuctJunctionArmCalculator g_calculator = nullptr;
-
-// Until the route engine's calculator registers, a forked junction draws no arms.
-const tarvo::StandInDeclaration kJunctionArmCalculator{
-    tarvo::StandInKind::Refusal, "KDuctCore_CalcJunctionArmCase",
-    tarvo::owner::kFlexibleDuctEngine};
-
-}  // namespace
 
 int KDuctCore_AppendByBlockArc(host::BlockRecord& block, double firstDirDeg, double secondDirDeg,
                                const host::Point3d& first, const host::Point3d& second)
@@ -46,11 +34,6 @@ int KDuctCore_AppendByBlockArmLine(host::BlockRecord& block, double angleDeg,
     return 0;
 }
 
-void KDuctCore_SetJunctionArmCalculator(KDuctJunctionArmCalculator calculator)
-{
-    g_calculator = calculator;
-}
-
 int KDuctCore_DrawJunctionArms(host::BlockRecord& block, const host::Point3d& centre,
                                host::Point3d& c1, host::Point3d& c2, host::Point3d& c3,
                                host::Point3d& e1, host::Point3d& e2, host::Point3d& e3,
@@ -58,9 +41,10 @@ int KDuctCore_DrawJunctionArms(host::BlockRecord& block, const host::Point3d& ce
 {
     host::Point3d* c[3] = {&c1, &c2, &c3};
     host::Point3d ends[3] = {e1, e2, e3};
-    double d[3] = {d1, d2, d3};
+    const double d[3] = {d1, d2, d3};
+    const int callersForked = forked;
     const auto arm = [&](int i) {
-        (void)KDuctCore_AppendByBlockArmLine(block, d[i], centre, forked, *c[i], ends[i]);
+        (void)KDuctCore_AppendByBlockArmLine(block, d[i], centre, callersForked, *c[i], ends[i]);
     };
     const auto arc = [&](int a, int b, int endA, int endB) {
         (void)KDuctCore_AppendByBlockArc(block, d[a], d[b], ends[endA], ends[endB]);
@@ -69,7 +53,9 @@ int KDuctCore_DrawJunctionArms(host::BlockRecord& block, const host::Point3d& ce
         for (int i = 0; i < 3; ++i)
             arm(i);
     } else {
-        const int bendCase = g_calculator != nullptr ? g_calculator(centre, d, forked, ends, armValue) : 0;
+        // No case when the gap analysis finds none: nothing is drawn.
+        int bendCase = 0;
+        KDuctCore_CalcJunctionArmCase(centre, d, bendCase, forked, ends, armValue);
         switch (bendCase) {
             case 1:
                 arc(0, 1, 0, 1);
