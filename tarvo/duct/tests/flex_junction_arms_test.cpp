@@ -27,6 +27,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SymbolBlockTest::SetUp());
         duct::flex::KDuctEngine().symbolLength = 200.0;
+        // As while a flexible duct is drawn before any duct: the duct engine's length is unset,
+        // and the bends must not depend on it.
+        DuctCore_SetSymbolLength(0.0);
     }
     void TearDown() override
     {

@@ -1,13 +1,15 @@
 // Junction arms of the flexible-duct tee symbol.
 #include "tarvo/flexduct/core/flex_junction_arms.h"
 
+#include "hostutil/entities.h"
 #include "kxcomn/data/points_angles.h"
+#include "tarvo/flexduct/kduct/kduct_geometry.h"
 #include "tarvo/flexduct/kduct/kduct_junction_arm_case.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
-#include "tarvo/duct/symbols/symbol_arms.h"
 #include "tarvo/duct/symbols/symbol_entities.h"
 
 #include "host/db/block_record.h"
+#include "host/db/entities/arc.h"
 #include "host/db/entities/line.h"
 
 #include <memory>
@@ -15,9 +17,20 @@
 int KDuctCore_AppendByBlockArc(host::BlockRecord& block, double firstDirDeg, double secondDirDeg,
                                const host::Point3d& first, const host::Point3d& second)
 {
-    // The arc's centre is where the two perpendiculars meet, extended: the symbol length, which
-    // differs between the engines, does not enter.
-    return DuctCore_AppendByBlockArc(block, firstDirDeg, secondDirDeg, first, second);
+    // The engine's own bend search: the duct engine's symbol length may be 0 while a flexible
+    // duct is drawn, and its perpendiculars would then never meet.
+    host::Point3d centre;
+    double radius = 0.0;
+    double startDeg = 0.0;
+    double endDeg = 0.0;
+    if (KDuctCore_GetPerpendicularCorner(firstDirDeg, secondDirDeg, first, second, centre, radius,
+                                         startDeg, endDeg) != 0)
+        return -1;  // parallel arms: no bend joins them
+    tarvo::duct::AppendByBlock(
+        block, std::make_unique<host::Arc>(centre, host::Vector3d::kZAxis, radius,
+                                           ApiComn_ConvToRadian(startDeg),
+                                           ApiComn_ConvToRadian(endDeg)));
+    return 0;
 }
 
 int KDuctCore_AppendByBlockArmLine(host::BlockRecord& block, double angleDeg,

@@ -9,8 +9,9 @@ namespace host {
 class BlockRecord;
 }
 
-// The fillet arc tangent to the two directions at the two points, appended. 0; -1 with nothing
-// appended when no arc joins them.
+// The bend arc tangent to the two directions at the two points, about the corner where the
+// engine's perpendiculars (of its symbol length, extended) meet, appended. 0; -1 with nothing
+// appended when they never meet (parallel arms).
 int KDuctCore_AppendByBlockArc(host::BlockRecord& block, double firstDirDeg, double secondDirDeg,
                                const host::Point3d& first, const host::Point3d& second);
 // The arm line of the engine's symbol length from start (z 0) along angleDeg, appended; end1
