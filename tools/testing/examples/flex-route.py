@@ -8,8 +8,9 @@ flex-route.dxf must audit clean and hold the route as block references of flexib
 all in one route group. The parts' connection points (_KX_CONNECT) meet within 0.5 but the free
 ends (0,0), (3000,2000) and (1500,-2000); an elbow (element name "RBL-") sits at the corner (3000,0); a
 tee ("Cheese" in its KX_DUCTPARA, which also holds the placement number VsNo and the size D1) sits
-at (1500,0), where the branch leaves the first run; and no block the drags made is left without a
-reference.
+at (1500,0), where the branch leaves the first run, its three connection points each the end of
+one of its arms (a line from its centre or a bend arc); and no block the drags made is left
+without a reference.
 route.png shows the route with ink in each quarter of its window the route crosses, palette.png
 the palette. One line per problem; exit 0 when there is none, 1 otherwise.
 """
@@ -31,12 +32,15 @@ except ImportError:
 import example_checks  # noqa: E402
 
 route = example_checks.load_example_check("duct-route")
+symbols = example_checks.load_example_check("flex_symbols")
 
 NAME = "flex-route"
 EXPECTED_ATTRS = {"$P0K": "1", "S120": "200", "S401": "2500"}
 FREE_ENDS = [(0.0, 0.0), (3000.0, 2000.0), (1500.0, -2000.0)]
-# The branch's tee: the part inserted there and the tee form its KX_DUCTPARA names.
+# The branch's tee: the part inserted there, the tee form its KX_DUCTPARA names and the
+# connection points its arms reach.
 TEE_AT = (1500.0, 0.0)
+TEE_POINTS = 3
 TEE_FORM = "Cheese"
 TEE_ITEMS = ("複線PG", "VsNo", "D1")
 # The corner's elbow: the element name of its block begins so.
@@ -76,7 +80,17 @@ def check_connections(doc, parts, problems):
     route.check_free_ends(doc, parts.items(), FREE_ENDS, problems)
 
 
-def check_tee(parts, problems):
+def check_tee_arms(doc, ref, problems):
+    block = doc.blocks[ref.dxf.name]
+    points = symbols.connect_points(block)
+    if len(points) != TEE_POINTS:
+        problems.append(f"tee {ref.dxf.handle}: {len(points)} connection points, not {TEE_POINTS}")
+    for point in symbols.unreached_connect_points(block):
+        problems.append(f"tee {ref.dxf.handle}: no arm reaches its connection point "
+                        f"{symbols.shown(point)}")
+
+
+def check_tee(doc, parts, problems):
     for ref in parts.values():
         at = (ref.dxf.insert.x, ref.dxf.insert.y)
         para = route.xdata(ref, "KX_DUCTPARA") or []
@@ -86,6 +100,7 @@ def check_tee(parts, problems):
             for key in TEE_ITEMS:
                 if key not in keys:
                     problems.append(f"tee {ref.dxf.handle}: no {key} in its KX_DUCTPARA")
+            check_tee_arms(doc, ref, problems)
             return
     problems.append(f"no tee at ({TEE_AT[0]:g},{TEE_AT[1]:g})")
 
@@ -142,7 +157,7 @@ def main(out):
         parts = check_parts(doc, problems)
         check_group(doc, parts, problems)
         check_connections(doc, parts, problems)
-        check_tee(parts, problems)
+        check_tee(doc, parts, problems)
         check_elbow(doc, parts, problems)
         check_blocks(doc, problems)
     check_route_picture(out, problems)

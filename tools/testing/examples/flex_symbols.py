@@ -11,9 +11,12 @@ riser branch tees "RBSTR", "RBSTK", "RBSTH", "RB90LD", "RB90LU", "RB45L", "RB45T
 "RBS", the tees "RBT", "RBTH" and the cross "RBC"), a hyphen and a number; every such block is
 referenced exactly once (none is left behind unreferenced) and holds at least two points on
 _KX_CONNECT; the riser tees, 45-degree tees and tees hold three, the crosses four. Every builder
-prefix of the sheet appears. The labels name the angles 0, 45, 90 and 200. One line per problem;
+prefix of the sheet appears. The labels name the angles 0, 45, 90 and 200. Every hand-drawn tee
+(label "tee ... hand ...") reaches each of its connection points with an arm: a line from its
+centre, or a bend arc, as the forked (rectangular) tee bends its branch. One line per problem;
 exit 0 when there is none, 1 otherwise.
 """
+import math
 import re
 import sys
 from collections import Counter
@@ -37,6 +40,68 @@ SYMBOL_NAME = re.compile(r"^(" + "|".join(sorted(NAMES, key=len, reverse=True)) 
 # Connection points a block of the prefix holds at least (a riser-up tee from the shape program
 # has two: its third point stays as drawn).
 MIN_POINTS = {"RBSTD": 3, "RB45T": 3, "RBT": 3, "RBTH": 3, "RBC": 4}
+# How near an arm's end must come to a connection point.
+REACH = 0.5
+
+
+def connect_points(block):
+    return [(e.dxf.location.x, e.dxf.location.y) for e in block
+            if e.dxftype() == "POINT" and e.dxf.layer == CONNECT_LAYER]
+
+
+def arm_ends(block):
+    """The far ends of the block's arms: lines from its origin (the tee's centre) and both ends
+    of its arcs."""
+    ends = []
+    for e in block:
+        if e.dxftype() == "LINE":
+            start, end = (e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)
+            if math.dist(start, (0.0, 0.0)) <= REACH:
+                ends.append(end)
+            elif math.dist(end, (0.0, 0.0)) <= REACH:
+                ends.append(start)
+        elif e.dxftype() == "ARC":
+            centre, radius = (e.dxf.center.x, e.dxf.center.y), e.dxf.radius
+            for angle in (e.dxf.start_angle, e.dxf.end_angle):
+                ends.append((centre[0] + radius * math.cos(math.radians(angle)),
+                             centre[1] + radius * math.sin(math.radians(angle))))
+    return ends
+
+
+def unreached_connect_points(block):
+    """The tee block's connection points that no arm of it reaches (in block coordinates)."""
+    ends = arm_ends(block)
+    return [p for p in connect_points(block)
+            if not any(math.dist(p, end) <= REACH for end in ends)]
+
+
+def shown(point):
+    """(x,y) to a tenth, without the noise of a turned zero."""
+    return "({:g},{:g})".format(*(round(c, 1) + 0.0 for c in point))
+
+
+def label_of(ref, labels):
+    """The text of the label nearest to the reference (each cell's label lies under it)."""
+    at = (ref.dxf.insert.x, ref.dxf.insert.y)
+    nearest = min(labels, key=lambda t: math.dist(at, (t.dxf.insert.x, t.dxf.insert.y)),
+                  default=None)
+    return nearest.dxf.text if nearest is not None else ""
+
+
+def check_hand_drawn_tee_arms(doc, problems):
+    msp = doc.modelspace()
+    labels = list(msp.query("TEXT"))
+    tees = 0
+    for ref in msp.query("INSERT"):
+        label = label_of(ref, labels)
+        if not (label.startswith("tee ") and " hand " in label):
+            continue
+        tees += 1
+        for point in unreached_connect_points(doc.blocks[ref.dxf.name]):
+            problems.append(f"{ref.dxf.name} ({label}): no arm reaches its connection point "
+                            f"{shown(point)}")
+    if tees != 8:
+        problems.append(f"{tees} hand-drawn tees, not 2 shapes at 4 angles")
 
 
 def main() -> int:
@@ -58,7 +123,7 @@ def main() -> int:
             continue
         if block.name not in references:
             problems.append(f"{block.name}: defined but not referenced")
-        points = [e for e in block if e.dxftype() == "POINT" and e.dxf.layer == CONNECT_LAYER]
+        points = connect_points(block)
         prefix = SYMBOL_NAME.match(block.name).group(1)
         if len(points) < MIN_POINTS.get(prefix, 2):
             problems.append(f"{block.name}: {len(points)} connection points")
@@ -70,6 +135,7 @@ def main() -> int:
     for angle in ("0", "45", "90", "200"):
         if sum(1 for t in labels if t.endswith(f" {angle}")) != ROWS:
             problems.append(f"labels at {angle} degrees: not one per row")
+    check_hand_drawn_tee_arms(doc, problems)
     for problem in problems:
         print(f"{NAME}: {problem}")
     return 1 if problems else 0
