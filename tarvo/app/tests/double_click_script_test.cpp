@@ -84,8 +84,7 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
     // group, is refused; the pipe piece behind its 3D view block is dragged until the next click
     // cancels the drag.
     ExpectInOrder(
-        run.out, {"KcDclick3D 64 520,60", kUngrouped, "KX_KIKI_PARTS is not available yet",
-                  "AutoMoveJosu CB CA 415,298 2",
+        run.out, {"KcDclick3D 64 520,60", kUngrouped, "AutoMoveJosu CB CA 415,298 2",
                   // The clicked symbol stays selected for the drag move: it takes the pipe elbow
                   // (no lines attached: nothing to drag, so no prompt) and asks for a fitting
                   // instead of the two wiring symbols that are no bends, which the script's
@@ -97,6 +96,8 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                   "KcDclick3D D3 520,300", kUngrouped, "KcDclick3D DF 160,380",
                   "経路編集[連動移動(WM)]:*Cancel*", "KcDclick3D E5 250,380",
                   "KcDclick3D 64 520,60", kUngrouped});
+    // The equipment parts command a Ctrl double click on equipment sends has no effect of its own.
+    EXPECT_EQ(run.out.find("KX_KIKI_PARTS is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_ROOT_EDIT is not available yet"), std::string::npos) << run.out;
 
     // Both view blocks carry their own names again, the failing one too.

@@ -72,7 +72,11 @@ TEST_F(PartsPalettesTest, EachPartsCommandOpensItsPaletteSetOnce)
         EXPECT_EQ(PartsPalettePane(c.command), pane);
         EXPECT_TRUE(set->Handle().IsVisible()) << "shown again";
     }
-    EXPECT_EQ(PartsCommandHandler(L"KX_KIKI_PARTS"), nullptr);
+    // The equipment parts command runs and opens nothing.
+    const PartsCommandRoutine equipmentParts = PartsCommandHandler(L"KX_KIKI_PARTS");
+    ASSERT_NE(equipmentParts, nullptr);
+    equipmentParts();
+    EXPECT_EQ(PartsPalettePane(L"KX_KIKI_PARTS"), nullptr);
 }
 
 TEST_F(PartsPalettesTest, TheConduitPartsPaletteMarksItsPartsUntilAPipePartsPaletteOpens)
