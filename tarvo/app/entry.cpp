@@ -39,6 +39,7 @@
 #include "tarvo/duct/parts/fitting_redraw.h"
 #include "tarvo/duct/parts/part_line_switch.h"
 #include "tarvo/duct/piece/piece_core_routines.h"
+#include "tarvo/duct/rework/cut_piece_redraw.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/equipment/engine/nozzle_shape_items.h"
 #include "tarvo/equipment/engine/param_part_loading.h"
@@ -136,9 +137,10 @@ host::EntryResult TarvoApp::OnInit(void* appId)
     duct::InstallPlanSymbolViewBlock();
     // The engines' and the shell's routines the shared routines call through registries.
     InstallCommonSeams();
-    // The piece redraw and rebuild the engine's core hands drawn pieces to.
+    // The piece redraw, rebuild and cut-end redraw the engine's core hands drawn pieces to.
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
+    duct::InstallCorePieceEndRedraw();
     // The main dialog bar's option dialog of the duct pages and its openers of the duct palette.
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();

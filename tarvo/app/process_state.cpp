@@ -88,6 +88,7 @@
 #include "tarvo/duct/piece/piece_core_routines.h"
 #include "tarvo/duct/piece/route_engine_handovers.h"
 #include "tarvo/duct/plan/preview_redraw_seams.h"
+#include "tarvo/duct/rework/cut_piece_redraw.h"
 #include "tarvo/duct/rework/piece_refit.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/line_types.h"
@@ -276,6 +277,7 @@ void ResetProcessState()
     InstallCommonSeams();
     duct::InstallCorePieceRedraw();
     duct::InstallCorePieceRebuild();
+    duct::InstallCorePieceEndRedraw();
     duct::InstallDuctOptionDialog();
     rack::InstallRackOptionDialog();
     wiring::InstallWireOptionDialog();

@@ -6,6 +6,7 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/duct/core/connection_points.h"
+#include "tarvo/duct/core/piece_seams.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/duct/parts/duct_para_value.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
@@ -80,6 +81,46 @@ int CutModeAtFittings(int firstVsNo, int secondVsNo)
     return mode;
 }
 
+DrawerEnds DrawerEndsFor(int cutMode, double firstRelativeDeg, double secondRelativeDeg)
+{
+    const bool first = (cutMode & cut_mode::kFirstEnd) != 0;
+    const bool second = (cutMode & cut_mode::kSecondEnd) != 0;
+    DrawerEnds ends{static_cast<unsigned>(cutMode), firstRelativeDeg,
+                    first && second ? secondRelativeDeg : 0.0};
+    if (second && !first) {
+        ends.flags = piece_end::kEndCut;
+        if ((cutMode & cut_mode::kSingleEndOtherView) != 0)
+            ends.flags |= piece_end::kNoFarLine;
+        ends.startDeg = 0.0;
+        ends.endDeg = firstRelativeDeg;
+    }
+    return ends;
+}
+
+void CutPieceEndsAtNeighbours(host::ObjectId piece, host::ObjectId first, host::ObjectId second,
+                              double firstDeg, double secondDeg)
+{
+    if (!first.IsNull() && !second.IsNull()) {
+        DuctCore_CutPieceEndsAtFittings(piece, first, second, firstDeg, secondDeg);
+        return;
+    }
+    if (first.IsNull() && second.IsNull())
+        return;
+    // One neighbour: its end is known, so it is cut whatever the neighbour's insertion point.
+    const bool atFirst = !first.IsNull();
+    int mode = atFirst ? cut_mode::kFirstEnd : cut_mode::kSecondEnd;
+    if (OtherView(ViewNumberOf(atFirst ? first : second)))
+        mode += cut_mode::kSingleEndOtherView;
+    // A single cut end takes its angle as the first one, whichever end it is.
+    DuctCore_RedrawCutPiece(piece, mode, atFirst ? firstDeg : secondDeg, 0.0);
+    MarkRedrawn(piece);
+}
+
+void InstallCorePieceEndRedraw()
+{
+    SetPieceEndRedrawRoutines(&DuctCore_CutPieceEndAtFitting, &CutPieceEndsAtNeighbours);
+}
+
 double FoldHalfTurn(double angleDeg)
 {
     double folded = std::fmod(angleDeg, 180.0);
@@ -120,12 +161,12 @@ void DuctCore_RedrawCutPiece(host::ObjectId piece, int cutMode, double firstCutD
     request.heightText = Text(attributes.GetValueAttID(piece, L"S401"));
     request.useText = Text(attributes.GetValueAttID(piece, L"S303"));
     request.planWidth = host::WtoF(round ? *request.diameterText : *request.widthText);
-    request.endFlags = static_cast<unsigned>(cutMode);
     const double axisDeg = DirectionDeg(connections[0], connections[1]);
-    const bool bothEnds =
-        (cutMode & cut_mode::kFirstEnd) != 0 && (cutMode & cut_mode::kSecondEnd) != 0;
-    request.startCutDeg = RelativeCutAngle(firstCutDeg, axisDeg);
-    request.endCutDeg = bothEnds ? RelativeCutAngle(secondCutDeg, axisDeg) : 0.0;
+    const DrawerEnds ends = DrawerEndsFor(cutMode, RelativeCutAngle(firstCutDeg, axisDeg),
+                                          RelativeCutAngle(secondCutDeg, axisDeg));
+    request.endFlags = ends.flags;
+    request.startCutDeg = ends.startDeg;
+    request.endCutDeg = ends.endDeg;
 
     auto reference = host::OpenForWrite<host::BlockReference>(piece);
     if (!reference || DuctCore_EmptyPieceBlock(reference.get()) != 0)

@@ -32,6 +32,29 @@ int CutModeAtFitting(const host::Point3d& first, const host::Point3d& second,
 // The cut mode for both ends, with the other-view bits of the two fittings' views.
 int CutModeAtFittings(int firstVsNo, int secondVsNo);
 
+// What the piece drawer is handed for a cut mode and the two relative cut angles: its end flags
+// and its start and end angles. The drawer shapes its start with the start angle and reads the
+// other-view bit as "no end line at the start", so a cut of the second end alone is handed over
+// as the end's angle with the far end line left out instead; every other mode passes as it is,
+// the second angle only when both ends are cut.
+struct DrawerEnds {
+    unsigned flags = 0;
+    double startDeg = 0.0;
+    double endDeg = 0.0;
+};
+DrawerEnds DrawerEndsFor(int cutMode, double firstRelativeDeg, double secondRelativeDeg);
+
+// Cuts the ends of the piece toward the neighbours at the angles: both ends when both are
+// given (DuctCore_CutPieceEndsAtFittings), the first or the second end alone toward the one
+// given (the end line left out when its view is other than 1 or 2), nothing with neither. Then
+// marks the piece modified and refreshes the display.
+void CutPieceEndsAtNeighbours(host::ObjectId piece, host::ObjectId first, host::ObjectId second,
+                              double firstDeg, double secondDeg);
+
+// Registers DuctCore_CutPieceEndAtFitting and CutPieceEndsAtNeighbours as the piece-end redraws
+// of core (piece_seams.h); at load and after the process reset.
+void InstallCorePieceEndRedraw();
+
 // angleDeg brought into 0 <= a < 180 (negative angles have 180 added).
 double FoldHalfTurn(double angleDeg);
 // A cut angle relative to the cross direction of a piece running at axisDeg: both folded, the

@@ -54,6 +54,31 @@ TEST(CutPieceModes, BothEndsCarryTheViewBitsOfTheirFittings)
     }
 }
 
+TEST(CutPieceModes, ASecondEndCutAloneIsHandedToTheDrawerAsItsEnd)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        unsigned flags;
+        double startDeg, endDeg;
+    };
+    const Case cases[] = {
+        {"first end", 1, 1, 30, 0},
+        {"first end, other view", 9, 9, 30, 0},
+        {"second end", 2, 2, 0, 30},
+        {"second end, other view: no far end line", 10, 2 | 32, 0, 30},
+        {"both ends", 3, 3, 30, -45},
+        {"both ends, other views", 51, 51, 30, -45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const duct::DrawerEnds ends = duct::DrawerEndsFor(c.mode, 30, -45);
+        EXPECT_EQ(ends.flags, c.flags);
+        EXPECT_EQ(ends.startDeg, c.startDeg);
+        EXPECT_EQ(ends.endDeg, c.endDeg);
+    }
+}
+
 TEST(CutPieceAngles, AreFoldedAndTakenRelativeToTheCrossDirection)
 {
     struct Case {
