@@ -5,11 +5,10 @@
 #include "tarvo/annotation/riser_note_arrow_reversal.h"
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_menu_geometry.h"
+#include "tarvo/annotation/riser_resize.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
@@ -42,19 +41,6 @@ namespace res = tarvo::res;
 
 constexpr wchar_t kSizeLeaderRecord[] = L"KX_TANNO_LEADER";
 constexpr wchar_t kSizePieceLinkRecord[] = L"KX_TANNO_TLINK";
-
-const tarvo::StandInDeclaration kChangeRiserSizeStandIn{
-    tarvo::StandInKind::Refusal, "ChangeRiserSize", tarvo::owner::kRouteRework};
-
-// The riser symbol drawn at a new size; the route rework redraws duct risers. Changes nothing.
-int ChangeRiserSize(host::ObjectId riser, double diameter, double width, double height)
-{
-    (void)riser;
-    (void)diameter;
-    (void)width;
-    (void)height;
-    return -1;
-}
 
 std::optional<host::StringList> RecordOf(host::ObjectId id, const wchar_t* app)
 {
@@ -275,15 +261,20 @@ void WriteRiserSizes(RiserNoteSizeData& data)
     for (const RiserSizeRecord& record : data.records) {
         if (!record.changed)
             continue;
+        if (!RecordOf(record.riser, kxcomn::kAttributeApp))
+            continue;
+        if (data.kind == 2)
+            (void)tarvo::annotation::ChangeRiserSize(record.riser, host::WtoF(record.size1),
+                                                     host::WtoF(record.size2), 0.0);
+        else if (data.kind == 3)
+            (void)tarvo::annotation::ChangeRiserSize(record.riser, 0.0, 0.0,
+                                                     host::WtoF(record.size1));
+        // Read after the redraw, which writes records of its own: the sizes typed win, and
+        // nothing the redraw wrote is put back as it was.
         std::optional<host::StringList> attributes = RecordOf(record.riser, kxcomn::kAttributeApp);
         if (!attributes)
             continue;
         SetSizeAttributes(*attributes, data.kind, record);
-        if (data.kind == 2)
-            (void)ChangeRiserSize(record.riser, 0.0, host::WtoF(record.size1),
-                                  host::WtoF(record.size2));
-        else if (data.kind == 3)
-            (void)ChangeRiserSize(record.riser, host::WtoF(record.size1), 0.0, 0.0);
         (void)hostutil::WriteXDataStrings(record.riser, kxcomn::kAttributeApp, *attributes);
     }
 }

@@ -51,6 +51,8 @@ bool FindRiserNoteParts(host::ObjectId entity, host::ObjectId& leader, host::Obj
 bool CollectRiserNoteSizes(host::ObjectId leader, host::ObjectId text, host::ObjectId underline,
                            host::ObjectIdList pieces);
 // The update on a copy of the data: sizes into risers and route pieces, the text and layout.
+// WriteRiserSizes redraws each changed duct riser at its new size (riser_resize.h) and writes the
+// sizes into its KX_ATTR.
 void WriteRiserSizes(RiserNoteSizeData& data);
 void WriteRoutePieceSizes(const RiserNoteSizeData& data);
 // The note's new text; true when it was set on a single-line text (newExtents then holds its

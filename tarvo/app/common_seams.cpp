@@ -1,6 +1,7 @@
 // The registries of the shared routines, filled with the engines' and the shell's routines.
 #include "tarvo/app/common_seams.h"
 
+#include "tarvo/annotation/riser_resize.h"
 #include "tarvo/common/hide/hide_undo.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/app/quick_selection.h"
@@ -25,6 +26,7 @@
 #include "tarvo/common/routines/route_edit_routines.h"
 #include "tarvo/routeedit/edit/route_edit_entry.h"
 #include "tarvo/routeedit/rework/route_network_search.h"
+#include "tarvo/routeedit/rework/route_size_change.h"
 #include "tarvo/routeedit/edit/rebuild/crossing_hide.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
@@ -63,6 +65,7 @@ void tarvo::InstallCommonSeams()
                                          routeedit::RouteEdit_SetEditChoice(editChoice);
                                          routeedit::RouteEdit_PickAndStart();
                                      }});
+    annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
 }
 
 void tarvo::InstallFlangeLookUp()
