@@ -86,5 +86,8 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
 
 bool CarriesAnnotationToReplacedBlock()
 {
-    return false;
+    const tarvo::annotation::RouteSignSwitches& switches = tarvo::annotation::RouteSigns();
+    return switches.keepRouteSigns && tarvo::rebuild::RebuildRoutinesRegistered() &&
+           CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
+               CSecCtrl::kSectionDrawingRole;
 }

@@ -16,7 +16,8 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
                                    std::wstring text, host::Point3d point, int defaultKind,
                                    double unused1, double unused2, bool flag, int readHeight);
 
-// Whether the rebuild the carry-over hands a run to places the old block's notes on the new one
-// again: not while the route-edit rebuild only records its call. A rebuild that would clear its
-// replacement's own notes to make room for the carried ones keeps them meanwhile.
+// Whether the carry-over puts an old block's notes on its replacement again: with the keep switch
+// on, the route-edit rebuild registered and outside a section drawing. A rebuild clears its
+// replacement's own notes to make room for the carried ones only then, so that a piece is never
+// left without notes.
 bool CarriesAnnotationToReplacedBlock();

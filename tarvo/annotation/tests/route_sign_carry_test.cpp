@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tarvo::testing {
 namespace {
 
@@ -69,6 +73,19 @@ protected:
                     box.AddPoint(extents->Max() + offset);
                 }
         return box;
+    }
+    // The world x ranges of the part's route line (its lines off the route-sign layer), in order.
+    std::vector<std::pair<double, double>> LineRanges(host::ObjectId part)
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        const double x = reference->Position().x;
+        std::vector<std::pair<double, double>> ranges;
+        for (const host::ObjectId id : LiveIds(reference->ReferencedBlockId()))
+            if (auto line = host::OpenForRead<host::Line>(id); line && line->Layer() != KXRTSIGN_LAYER)
+                ranges.emplace_back(x + std::min(line->Start().x, line->End().x),
+                                    x + std::max(line->Start().x, line->End().x));
+        std::sort(ranges.begin(), ranges.end());
+        return ranges;
     }
     std::size_t CountOn(host::ObjectId part, const std::wstring& layer)
     {
@@ -140,6 +157,43 @@ TEST_F(RouteSignCarryTest, ABlockWithASignIsRebuiltOnlyWithTheKeepSwitch)
     EXPECT_TRUE(carried.Max().IsEqualTo(oldSign.Max()));
     EXPECT_EQ(annotation::RouteHeightText(), L"") << "the height text read for the rebuild only";
     EXPECT_TRUE(annotation::RouteSigns().signPlaced) << "the engine's own value comes back";
+}
+
+TEST_F(RouteSignCarryTest, TheLineGapOfASignStaysWhereverTheNewBlockRuns)
+{
+    annotation::RouteSigns().keepRouteSigns = true;
+    struct Row {
+        const char* name;
+        host::Point3d a, b;  // the new block's ends
+    };
+    const Row rows[] = {
+        {"the same way", {0, 0, 0}, {6000, 0, 0}},
+        {"the other way", {6000, 0, 0}, {0, 0, 0}},
+    };
+    double y = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::Vector3d up(0, y, 0);
+        y += 1000.0;
+        const host::ObjectId old = Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
+        annotation::RouteSigns().automaticSign = true;
+        ASSERT_EQ(PlaceRouteSignById(old, L"%3", {}, 2, 0, 0, false, false), 0);
+        annotation::RouteSigns().automaticSign = false;
+        const auto before = LineRanges(old);
+        ASSERT_EQ(before.size(), 2u) << "the sign splits the line";
+        ASSERT_LT(before[0].second, 3000.0);
+        ASSERT_GT(before[1].first, 3000.0);
+
+        const host::ObjectId made = Piece(row.a + up, row.b + up);
+        EXPECT_EQ(Carry(old, made), 0);
+        EXPECT_EQ(SignCount(made), SignCount(old));
+        const auto after = LineRanges(made);
+        ASSERT_EQ(after.size(), 2u) << "the line keeps its gap at the sign";
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_NEAR(after[i].first, before[i].first, 1e-6);
+            EXPECT_NEAR(after[i].second, before[i].second, 1e-6);
+        }
+    }
 }
 
 TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitchStopsAll)

@@ -4,7 +4,7 @@
 namespace tarvo::rebuild {
 namespace {
 
-RebuildRoutines& RebuildRoutinesRegistered()
+RebuildRoutines& RegisteredRebuildRoutines()
 {
     static RebuildRoutines routines;
     return routines;
@@ -14,13 +14,20 @@ RebuildRoutines& RebuildRoutinesRegistered()
 
 void SetRebuildRoutines(const RebuildRoutines& routines)
 {
-    RebuildRoutinesRegistered() = routines;
+    RegisteredRebuildRoutines() = routines;
+}
+
+bool RebuildRoutinesRegistered()
+{
+    const RebuildRoutines& routines = RegisteredRebuildRoutines();
+    return routines.collect != nullptr && routines.rebuild != nullptr &&
+           routines.carryToReplaced != nullptr;
 }
 
 int CollectRouteRun(host::ObjectId piece, RoutePieceSnapshot& snapshot, const int* mode,
                     bool withSigns)
 {
-    const auto routine = RebuildRoutinesRegistered().collect;
+    const auto routine = RegisteredRebuildRoutines().collect;
     return routine != nullptr ? routine(piece, snapshot, mode, withSigns) : -1;
 }
 
@@ -28,51 +35,51 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       RoutePieceSnapshot& snapshot, const int* kindFallback, int* mode,
                       const int* hideFlag)
 {
-    if (const auto routine = RebuildRoutinesRegistered().rebuild)
+    if (const auto routine = RegisteredRebuildRoutines().rebuild)
         routine(part, base, snapshot, kindFallback, mode, hideFlag);
 }
 
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot)
 {
-    if (const auto routine = RebuildRoutinesRegistered().redrawRebuilt)
+    if (const auto routine = RegisteredRebuildRoutines().redrawRebuilt)
         routine(part, snapshot);
 }
 
-void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot)
+void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot, bool reversed)
 {
-    if (const auto routine = RebuildRoutinesRegistered().carryToReplaced)
-        routine(part, snapshot);
+    if (const auto routine = RegisteredRebuildRoutines().carryToReplaced)
+        routine(part, snapshot, reversed);
 }
 
 void RefreshPartAfterEdit(host::ObjectId part)
 {
-    if (const auto routine = RebuildRoutinesRegistered().refreshAfterEdit)
+    if (const auto routine = RegisteredRebuildRoutines().refreshAfterEdit)
         routine(part);
 }
 
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
 {
-    const auto routine = RebuildRoutinesRegistered().readGapPoints;
+    const auto routine = RegisteredRebuildRoutines().readGapPoints;
     return routine != nullptr ? routine(part, points) : -1;
 }
 
 int BuildRouteRunOutline(host::ObjectId part, RoutePieceSnapshot& snapshot,
                          host::ObjectIdList& crossings, int mode)
 {
-    const auto routine = RebuildRoutinesRegistered().buildRunOutline;
+    const auto routine = RegisteredRebuildRoutines().buildRunOutline;
     return routine != nullptr ? routine(part, snapshot, crossings, mode) : -1;
 }
 
 int CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
                              host::ObjectIdList& crossings)
 {
-    const auto routine = RebuildRoutinesRegistered().carryRun;
+    const auto routine = RegisteredRebuildRoutines().carryRun;
     return routine != nullptr ? routine(part, snapshot, crossings) : -1;
 }
 
 int FindCrossingRoutesForHide(host::ObjectId piece, const wchar_t* height, int heightTest)
 {
-    const auto routine = RebuildRoutinesRegistered().hideCrossings;
+    const auto routine = RegisteredRebuildRoutines().hideCrossings;
     return routine != nullptr ? routine(piece, height, heightTest) : -1;
 }
 
@@ -86,15 +93,16 @@ int CollectRouteRun(host::ObjectId part, RouteRunData& run, std::vector<host::Po
 }
 
 int RebuildRoutePart(host::ObjectId part, RouteRunData& run, int /*extra*/, int routeKind,
-                     bool /*reversed*/, int collected)
+                     bool reversed, int collected)
 {
     if (collected != 0)
         return 0;
     if (run.of != part) {
-        CarryNotesToReplacedPart(part, run.snapshot);
+        CarryNotesToReplacedPart(part, run.snapshot, reversed);
         return 0;
     }
-    RebuildRoutePart(part, run.snapshot.origin, run.snapshot, &routeKind, nullptr, nullptr);
+    int mode = reversed ? 1 : 0;
+    RebuildRoutePart(part, run.snapshot.origin, run.snapshot, &routeKind, &mode, nullptr);
     return 0;
 }
 

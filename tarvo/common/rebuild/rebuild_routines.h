@@ -24,7 +24,8 @@ struct RebuildRoutines {
     void (*rebuild)(host::ObjectId part, const host::Point3d& base, RoutePieceSnapshot& snapshot,
                     const int* kindFallback, int* mode, const int* hideFlag) = nullptr;
     void (*redrawRebuilt)(host::ObjectId part, RoutePieceSnapshot& snapshot) = nullptr;
-    void (*carryToReplaced)(host::ObjectId part, RoutePieceSnapshot& snapshot) = nullptr;
+    void (*carryToReplaced)(host::ObjectId part, RoutePieceSnapshot& snapshot,
+                            bool reversed) = nullptr;
     void (*refreshAfterEdit)(host::ObjectId part) = nullptr;
     int (*readGapPoints)(host::ObjectId part, std::vector<host::Point3d>& points) = nullptr;
     int (*buildRunOutline)(host::ObjectId part, RoutePieceSnapshot& snapshot,
@@ -36,6 +37,9 @@ struct RebuildRoutines {
 
 // Registers the routines (a default-made set takes them back).
 void SetRebuildRoutines(const RebuildRoutines& routines);
+// Whether the snapshot, the rebuild and the carry to a replacement are registered: only then does
+// a replaced part get its old notes back.
+bool RebuildRoutinesRegistered();
 
 // Takes the snapshot of piece (mode: as the capture of its notes; null for none). 0; -1 when the
 // piece is no readable block reference or nothing is registered.
@@ -47,8 +51,10 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       const int* hideFlag);
 // Redraws a part its own rebuild has just drawn again with the snapshot's points and gaps.
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot);
-// Carries a replaced part's snapshot to the part that replaced it.
-void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot);
+// Carries a replaced part's snapshot to the part that replaced it; reversed when the new part runs
+// the other way (its notes and line gaps are then measured from the old part's second end).
+void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
+                              bool reversed = false);
 // Brings a part a host command made back into shape.
 void RefreshPartAfterEdit(host::ObjectId part);
 // The hidden-line gaps of a cut part, four points per gap. 0; -1 without two connection points.
@@ -67,9 +73,11 @@ int FindCrossingRoutesForHide(host::ObjectId piece, const wchar_t* height, int h
 // for too and their points copied there. The collection's answer.
 int CollectRouteRun(host::ObjectId part, RouteRunData& run, std::vector<host::Point3d>* signPoints);
 // Rebuilds part from the snapshot in run taken of it (routeKind stands in for a part without a
-// route kind); nothing when the collection failed (collected not 0). extra and reversed are not
-// read: the notes follow by the origins alone. A snapshot of the part that part replaced is
-// carried to it instead, keeping the route signs part already holds. The snapshot is used up. 0.
+// route kind); nothing when the collection failed (collected not 0). A snapshot of the part that
+// part replaced is carried to it instead, keeping the route signs part already holds. reversed
+// (the part now runs the other way) re-anchors the notes and line gaps at the old second end.
+// extra is the caller's and, as in the rebuild it stands for, not read. The snapshot is used up.
+// 0.
 int RebuildRoutePart(host::ObjectId part, RouteRunData& run, int extra, int routeKind,
                      bool reversed, int collected);
 

@@ -103,8 +103,14 @@ OldStyle ReadLineStyle(host::ObjectId piece)
     return style;
 }
 
+// The carry-over hands the old piece's height to the notes of a piece rebuilt along its line only.
+int CarryReadsHeight(Maker maker)
+{
+    return maker == Maker::AlongLine ? 1 : 0;
+}
+
 // A single-line piece: a new route-line block with the size texts and the old style.
-host::ObjectId MakeSingleLinePiece(host::ObjectId oldPiece, host::Line& axis,
+host::ObjectId MakeSingleLinePiece(Maker maker, host::ObjectId oldPiece, host::Line& axis,
                                    const host::Point3d& a, const host::Point3d& b,
                                    const RebuildPieceData& data, const std::wstring& heightText)
 {
@@ -117,7 +123,8 @@ host::ObjectId MakeSingleLinePiece(host::ObjectId oldPiece, host::Line& axis,
     if (GetBlockAnnotationLayerFlags(id) == 0)
         (void)MakeSizeText(id, axis.Start(), axis.End(), data.rectangular, data.diameter,
                            data.width, data.depth, heightText, data.use, false);
-    (void)CarryAnnotationToReplacedBlock(oldPiece, id, data.use, {}, 2, 2.5, 1.0, false, 1);
+    (void)CarryAnnotationToReplacedBlock(oldPiece, id, data.use, {}, 2, 2.5, 1.0, false,
+                                         CarryReadsHeight(maker));
     DuctCore_SetMaterialNo(id, data.material);
     const OldStyle style = ReadLineStyle(oldPiece);
     if (style.read)
@@ -161,12 +168,12 @@ host::ObjectId MakeDoubleLinePiece(Maker maker, host::ObjectId oldPiece, const h
     const host::ObjectId id = preview::AddSymbolToModelSpace(std::move(reference));
     if (id.IsNull())
         return {};
-    // The new piece's own size and height notes make room for the old piece's carried ones; while
-    // the rebuild does not place them again they stay, so that the piece is never left without.
-    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 &&
-        tarvo::annotation::RouteSigns().keepRouteSigns &&
-        CarriesAnnotationToReplacedBlock())
+    // The new piece's own size and height notes make room for the old piece's carried ones; when
+    // nothing carries them they stay, so that the piece is never left without.
+    if (GetBlockAnnotationLayerFlags(oldPiece) != 0 && CarriesAnnotationToReplacedBlock())
         EraseAnnotationsInBlock(id);
+    (void)CarryAnnotationToReplacedBlock(oldPiece, id, data.use, {}, 2, 2.5, 1.0, false,
+                                         CarryReadsHeight(maker));
     DuctCore_TakeOverRouteGroup(oldPiece, id);
     DuctCore_SetMaterialNo(id, data.material);
     if (alongLine && data.doubleLineAngle)
@@ -213,7 +220,7 @@ int RebuildPiece(Maker maker, host::ObjectId oldPiece, host::Line* axis, const h
     const host::ObjectId id =
         IsDoubleLinePiece(oldPiece)
             ? MakeDoubleLinePiece(maker, oldPiece, *axis, a, b, data, heightText)
-            : MakeSingleLinePiece(oldPiece, *axis, a, b, data, heightText);
+            : MakeSingleLinePiece(maker, oldPiece, *axis, a, b, data, heightText);
     if (id.IsNull())
         return -1;
     if (newId != nullptr)

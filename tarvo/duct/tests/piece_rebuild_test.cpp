@@ -238,12 +238,24 @@ TEST_F(PieceRebuildTest, TheRebuildAlongTheLineKeepsTheOldLayerAndItemsAndTheMer
     }
 }
 
-// With the route-symbol keep setting on, the new piece's notes would make room for the old
-// piece's carried ones; nothing carries them over yet, so the rebuilt piece keeps its own.
-TEST_F(PieceRebuildTest, ARebuiltPieceKeepsItsSizeAndHeightNotesUnderTheSymbolKeepSetting)
+// With the route-symbol keep setting on, the new piece's own notes make room for the old
+// piece's, which the carry-over brings across (also onto a piece drawn the other way); with it
+// off the new piece keeps the notes its maker drew.
+TEST_F(PieceRebuildTest, ARebuiltPieceTakesTheOldPiecesNotesUnderTheSymbolKeepSetting)
 {
-    for (const bool keep : {false, true}) {
-        SCOPED_TRACE(keep ? "keep setting on" : "keep setting off");
+    struct Case {
+        const char* what;
+        bool keep;
+        Point3d a, b;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"keep setting off", false, {0, 0, 0}, {8000, 0, 0}, false},
+        {"keep setting on", true, {0, 0, 0}, {8000, 0, 0}, true},
+        {"keep setting on, drawn the other way", true, {6000, 0, 0}, {0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         annotation::RouteSigns().keepRouteSigns = false;
         const host::ObjectId drawn =
             DoubleLinePiece(RectangularItems(), {L"材質:0"}, {0, 0, 0}, {6000, 0, 0});
@@ -252,13 +264,25 @@ TEST_F(PieceRebuildTest, ARebuiltPieceKeepsItsSizeAndHeightNotesUnderTheSymbolKe
         ASSERT_FALSE(old.IsNull());
         // The route rules carry the records over to a made piece; here the test does.
         WriteItems(old, RectangularItems());
-        const std::vector<std::wstring> before = TextsOf(old);
-        ASSERT_FALSE(before.empty());
-        annotation::RouteSigns().keepRouteSigns = keep;
-        const host::ObjectId made = RebuildAlong(old, {0, 0, 0}, {8000, 0, 0}).first;
+        const std::vector<std::wstring> own = TextsOf(old);
+        ASSERT_FALSE(own.empty());
+        // The old piece's notes as a user edited them, told apart from the ones a maker draws.
+        {
+            auto block = host::OpenForRead<host::BlockRecord>(BlockOf(old));
+            for (const host::ObjectId id : block->EntityIds())
+                if (auto text = host::OpenForWrite<host::Text>(id))
+                    (void)text->SetTextString(L"edited " + text->TextString());
+        }
+        const std::vector<std::wstring> edited = TextsOf(old);
+        annotation::RouteSigns().keepRouteSigns = c.keep;
+        const host::ObjectId made = RebuildAlong(old, c.a, c.b).first;
         annotation::RouteSigns().keepRouteSigns = false;
         ASSERT_FALSE(made.IsNull());
-        EXPECT_EQ(TextsOf(made), before);
+        std::vector<std::wstring> texts = TextsOf(made);
+        std::vector<std::wstring> expected = c.carried ? edited : own;
+        std::sort(texts.begin(), texts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
     }
 }
 

@@ -225,6 +225,9 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
         return;
     const BusDuctDrawingScope busDuct(part);
     const bool dragRules = mode != nullptr && *mode == 2;
+    // A caller's 1 says the part now runs the other way; a drag's 2 comes back as 1 but keeps
+    // the notes measured from the part's first end.
+    const int reanchor = mode != nullptr && *mode == 1 ? 1 : 0;
     if (dragRules)
         *mode = 1;
     const bool noAnnotation = CountAnnotationEntities(copies) == 0;
@@ -244,7 +247,7 @@ void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
     if (!copies.empty() || !linePoints.empty()) {
         if (KeepNotesInPlace == 0 && (tarvo::scaleChangeRunning == 0 || CarryingNotes != 0))
             EraseAnnotationsInBlock(part);
-        (void)RestoreNotesAndOutline(part, copies, linePoints, move, nullptr);
+        (void)RestoreNotesAndOutline(part, copies, linePoints, move, &reanchor);
         // The hatching was drawn while the notes were away.
         if (doubleLine && rectangular && kind == 2)
             (void)CutDuctHatchAroundTexts(part);
@@ -345,7 +348,8 @@ bool CarryTargetHoldsSigns(host::ObjectId part)
 }
 }  // namespace
 
-void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot)
+void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot,
+                              bool reversed)
 {
     const std::vector<host::Point3d> connections = RedrawPointsOn(part, KXCONECT_LAYER);
     if (connections.size() < 2) {
@@ -363,8 +367,9 @@ void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceS
     const RedrawSwitchScope keepSigns(tarvo::routeedit::KeepRouteSymbolsOnErase,
                                       holdsSigns ? 1 : tarvo::routeedit::KeepRouteSymbolsOnErase);
     const RedrawSwitchScope carrying(tarvo::routeedit::CarryingNotes, 1);
+    int mode = reversed ? 1 : 0;
     RedrawRoutePartBetween(part, connections[0], connections[1], snapshot.origin, snapshot.copies,
-                           snapshot.linePoints, snapshot.gapPoints, nullptr, nullptr, nullptr,
+                           snapshot.linePoints, snapshot.gapPoints, nullptr, &mode, nullptr,
                            nullptr);
 }
 

@@ -23,9 +23,10 @@
 // outline + 100 (drawn width + 100 without one); then they are cut into the part again. Then the
 // part is hidden again against what crosses it (keepLower from hideFlag; at the replaced block's
 // height the annotation carry hands over, RouteHeightText, when set; no crossing work while the
-// drawing scale changes with CarryingNotes on). A mode of 2 is written back as 1. copies and
-// linePoints are used up; gapPoints is left as cut. kindFallback stands for a part without a
-// route kind.
+// drawing scale changes with CarryingNotes on). A mode of 2 (a drag) is written back as 1; a
+// mode of 1 (the part now runs the other way) re-anchors the notes and the single line at the old
+// second end (RestoreNotesAndOutline). copies and linePoints are used up; gapPoints is left as cut.
+// kindFallback stands for a part without a route kind.
 void RedrawRoutePartBetween(host::ObjectId part, const host::Point3d& start,
                             const host::Point3d& end, const host::Point3d& base,
                             tarvo::routeedit::EntityCopies& copies,
@@ -54,8 +55,11 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
 // the part that replaced it, between the new part's first two connection points, moved by the
 // snapshot's origin minus the new part's position. Route signs the new part already holds stay
 // (the old part's sign copies are then left out); without any the old part's signs come back.
+// With reversed (the new part runs the other way) the notes and the single line's gaps are
+// re-anchored: measured from the old part's second end, placed from the new part's first.
 // The snapshot's copies and points are used up; nothing for a part without two connection points.
-void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot);
+void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot,
+                              bool reversed = false);
 
 // Brings a part a host command made (COPY, ARRAY, MIRROR, an erase repair) back into shape: with
 // the route-symbol keep switch on (and KeepMarksSuspended off), its snapshot is taken with its
