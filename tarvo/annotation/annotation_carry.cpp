@@ -87,7 +87,8 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
 bool CarriesAnnotationToReplacedBlock()
 {
     const tarvo::annotation::RouteSignSwitches& switches = tarvo::annotation::RouteSigns();
-    return switches.keepRouteSigns && tarvo::rebuild::RebuildRoutinesRegistered() &&
+    return switches.keepRouteSigns && !switches.suppressCarry &&
+           tarvo::rebuild::RebuildRoutinesRegistered() &&
            CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) !=
                CSecCtrl::kSectionDrawingRole;
 }

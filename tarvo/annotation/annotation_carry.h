@@ -17,7 +17,7 @@ int CarryAnnotationToReplacedBlock(host::ObjectId oldBlock, host::ObjectId newBl
                                    double unused1, double unused2, bool flag, int readHeight);
 
 // Whether the carry-over puts an old block's notes on its replacement again: with the keep switch
-// on, the route-edit rebuild registered and outside a section drawing. A rebuild clears its
+// on, the carry not suppressed, the route-edit rebuild registered and outside a section drawing. A rebuild clears its
 // replacement's own notes to make room for the carried ones only then, so that a piece is never
 // left without notes.
 bool CarriesAnnotationToReplacedBlock();

@@ -2,6 +2,7 @@
 #include "tarvo/equipment/engine/cut_piece_notes.h"
 
 #include "tarvo/annotation/part_picks.h"
+#include "tarvo/common/route_sign_switches.h"
 #include "tarvo/routeedit/edit/rebuild/part_redraw.h"
 
 #include "host/db/entity.h"
@@ -46,6 +47,9 @@ CutPieceNotes TakeCutPieceNotes(host::ObjectId piece)
     // A piece's notes are placed from its insertion point, unturned (as the redraw carries them).
     notes.anchor = notes.snapshot.origin + middle.AsVector();
     notes.taken = true;
+    bool& suppress = annotation::RouteSigns().suppressCarry;
+    notes.carryWasSuppressed = suppress;
+    suppress = true;
     return notes;
 }
 
@@ -77,6 +81,7 @@ void PutCutPieceNotesBack(CutPieceNotes& notes, const host::ObjectIdList& made)
     if (!notes.taken)
         return;
     notes.taken = false;
+    annotation::RouteSigns().suppressCarry = notes.carryWasSuppressed;
     const int target = PieceForCutNotes(notes.anchor, made);
     if (target < 0) {
         notes.snapshot = routeedit::RoutePieceSnapshot{};

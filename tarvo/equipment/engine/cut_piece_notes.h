@@ -15,9 +15,12 @@ struct CutPieceNotes {
     routeedit::RoutePieceSnapshot snapshot;
     host::Point3d anchor;  // the middle of the notes, in the drawing
     bool taken = false;    // the piece had notes
+    bool carryWasSuppressed = false;
 };
 
-// The notes of the piece before it is cut (none for a piece that cannot be read).
+// The notes of the piece before it is cut (none for a piece that cannot be read). While they are
+// taken the route engines' own carry-over to the new pieces is suppressed, so that each note
+// comes back once: PutCutPieceNotesBack lifts it again.
 CutPieceNotes TakeCutPieceNotes(host::ObjectId piece);
 
 // Which of the new pieces takes notes centred at anchor: the one along which anchor lies

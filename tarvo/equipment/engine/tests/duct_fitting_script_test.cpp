@@ -78,6 +78,7 @@ constexpr char kTakeTheDamperBack[] = "U\n@picture window -1000,-1500 7000,5000 
 struct WrittenNote {
     std::wstring text;
     host::Point3d at;
+    host::Extents3d box;
     std::string piece;  // the piece's handle
 };
 
@@ -85,7 +86,8 @@ std::vector<WrittenNote> WrittenNotes(const std::vector<PieceNote>& notes)
 {
     std::vector<WrittenNote> written;
     for (const PieceNote& note : notes)
-        written.push_back({note.text, note.at, host::ToUtf8(note.piece.GetHandle().ToText())});
+        written.push_back(
+            {note.text, note.at, note.box, host::ToUtf8(note.piece.GetHandle().ToText())});
     return written;
 }
 
@@ -107,8 +109,8 @@ double PieceLength(host::ObjectId piece)
 
 // Every note the route's pieces had before the damper cut one stands once after it, as written
 // and where it stood. The notes of one piece stay together on one piece: the one along which
-// their middle lies, or, when the damper covers their middle, the longer of the two pieces
-// meeting the damper.
+// the middle of the box around them lies, or, when the damper covers that middle, the longer of
+// the two pieces meeting the damper.
 void ExpectNotesKeptAcrossTheCut(const std::vector<WrittenNote>& before,
                                  const std::vector<PieceNote>& after,
                                  const std::vector<host::ObjectId>& pieces,
@@ -126,7 +128,7 @@ void ExpectNotesKeptAcrossTheCut(const std::vector<WrittenNote>& before,
                 same.push_back(&now);
         ASSERT_EQ(same.size(), 1u) << "at " << note.at.x << "," << note.at.y;
         carriers[note.piece].push_back(same.front()->piece);
-        spread[note.piece].AddPoint(note.at);
+        spread[note.piece].AddExtents(note.box);
     }
     const double from = std::min(ports[0].x, ports[1].x);
     const double to = std::max(ports[0].x, ports[1].x);

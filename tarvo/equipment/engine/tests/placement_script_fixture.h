@@ -20,6 +20,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
+#include "host/geom/extents.h"
 #include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 #include "host/editor/document_manager.h"
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include "host/geom/extents.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +46,7 @@ struct PieceNote {
     host::ObjectId piece;
     std::wstring text;
     host::Point3d at;
+    host::Extents3d box;  // the text's extents in the drawing
 };
 
 class PlacementScriptFixture : public TarvoTest {
@@ -129,7 +133,14 @@ protected:
             for (const host::ObjectId id : block->EntityIds())
                 if (auto text = host::OpenForRead<host::Text>(id)) {
                     host::Point3d at = text->Position();
-                    notes.push_back({piece, text->TextString(), at.TransformBy(toDrawing)});
+                    host::Extents3d box;
+                    if (const auto extents = text->GeomExtents()) {
+                        host::Point3d low = extents->Min();
+                        host::Point3d high = extents->Max();
+                        box.AddPoint(low.TransformBy(toDrawing));
+                        box.AddPoint(high.TransformBy(toDrawing));
+                    }
+                    notes.push_back({piece, text->TextString(), at.TransformBy(toDrawing), box});
                 }
         }
         return notes;
