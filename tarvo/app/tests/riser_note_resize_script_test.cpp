@@ -4,6 +4,7 @@
 // The saved drawing is read back: the stand duct carries the new sizes and is drawn at them.
 #include "tarvo_fixture.h"
 #include "suite_job.h"
+#include "suite_route_job_fixture.h"
 
 #include "kxcomn/data/attribute_data.h"
 
@@ -50,15 +51,11 @@ struct SavedRiser {
     std::wstring noteText;
 };
 
-class RiserNoteResizeScriptTest : public TarvoTest {
+class RiserNoteResizeScriptTest : public SuiteRouteJobTest {
 protected:
     void SetUp() override
     {
-        TarvoTest::SetUp();
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
-                 Installation() / "Parts" / "経路", fs::copy_options::recursive);
-        fs::create_directories(Root() / "out");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_NO_FATAL_FAILURE(SuiteRouteJobTest::SetUp());
         // The route-parts index is where an installation's stand ducts are redrawn from.
         UseSettingsText("経路部品索引=C:\\kx\\Parts\\経路部品\\配管部品",
                         "T_ANNOTATION_VIZA=ON\nANNOTATION_STAND_V47X9Q=ON");
