@@ -4,7 +4,7 @@
 namespace tarvo::rebuild {
 namespace {
 
-RebuildRoutines& RegisteredRebuildRoutines()
+RebuildRoutines& RebuildRoutineSlots()
 {
     static RebuildRoutines routines;
     return routines;
@@ -14,12 +14,12 @@ RebuildRoutines& RegisteredRebuildRoutines()
 
 void SetRebuildRoutines(const RebuildRoutines& routines)
 {
-    RegisteredRebuildRoutines() = routines;
+    RebuildRoutineSlots() = routines;
 }
 
 bool RebuildRoutinesRegistered()
 {
-    const RebuildRoutines& routines = RegisteredRebuildRoutines();
+    const RebuildRoutines& routines = RebuildRoutineSlots();
     return routines.collect != nullptr && routines.rebuild != nullptr &&
            routines.carryToReplaced != nullptr;
 }
@@ -27,7 +27,7 @@ bool RebuildRoutinesRegistered()
 int CollectRouteRun(host::ObjectId piece, RoutePieceSnapshot& snapshot, const int* mode,
                     bool withSigns)
 {
-    const auto routine = RegisteredRebuildRoutines().collect;
+    const auto routine = RebuildRoutineSlots().collect;
     return routine != nullptr ? routine(piece, snapshot, mode, withSigns) : -1;
 }
 
@@ -35,51 +35,51 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
                       RoutePieceSnapshot& snapshot, const int* kindFallback, int* mode,
                       const int* hideFlag)
 {
-    if (const auto routine = RegisteredRebuildRoutines().rebuild)
+    if (const auto routine = RebuildRoutineSlots().rebuild)
         routine(part, base, snapshot, kindFallback, mode, hideFlag);
 }
 
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot)
 {
-    if (const auto routine = RegisteredRebuildRoutines().redrawRebuilt)
+    if (const auto routine = RebuildRoutineSlots().redrawRebuilt)
         routine(part, snapshot);
 }
 
 void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot, bool reversed)
 {
-    if (const auto routine = RegisteredRebuildRoutines().carryToReplaced)
+    if (const auto routine = RebuildRoutineSlots().carryToReplaced)
         routine(part, snapshot, reversed);
 }
 
 void RefreshPartAfterEdit(host::ObjectId part)
 {
-    if (const auto routine = RegisteredRebuildRoutines().refreshAfterEdit)
+    if (const auto routine = RebuildRoutineSlots().refreshAfterEdit)
         routine(part);
 }
 
 int ReadPartGapPoints(host::ObjectId part, std::vector<host::Point3d>& points)
 {
-    const auto routine = RegisteredRebuildRoutines().readGapPoints;
+    const auto routine = RebuildRoutineSlots().readGapPoints;
     return routine != nullptr ? routine(part, points) : -1;
 }
 
 int BuildRouteRunOutline(host::ObjectId part, RoutePieceSnapshot& snapshot,
                          host::ObjectIdList& crossings, int mode)
 {
-    const auto routine = RegisteredRebuildRoutines().buildRunOutline;
+    const auto routine = RebuildRoutineSlots().buildRunOutline;
     return routine != nullptr ? routine(part, snapshot, crossings, mode) : -1;
 }
 
 int CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
                              host::ObjectIdList& crossings)
 {
-    const auto routine = RegisteredRebuildRoutines().carryRun;
+    const auto routine = RebuildRoutineSlots().carryRun;
     return routine != nullptr ? routine(part, snapshot, crossings) : -1;
 }
 
 int FindCrossingRoutesForHide(host::ObjectId piece, const wchar_t* height, int heightTest)
 {
-    const auto routine = RegisteredRebuildRoutines().hideCrossings;
+    const auto routine = RebuildRoutineSlots().hideCrossings;
     return routine != nullptr ? routine(piece, height, heightTest) : -1;
 }
 
