@@ -25,6 +25,9 @@ namespace {
 constexpr int kReferencePieceKind = 1;
 constexpr int kReferenceSpecialKind = 7;
 constexpr int kReferenceReducerKind = 8;
+// Class filters of the connection queries: route pieces (RT) and fittings (RB).
+constexpr int kReferencePieceClass = 1;
+constexpr int kReferenceFittingClass = 2;
 
 double ReferenceNumber(host::ObjectId part, const wchar_t* id)
 {
@@ -109,7 +112,7 @@ double ReferenceOffset(host::ObjectId part, const std::wstring& reference)
 void CentrePieceAtTypedHeight(host::ObjectId piece, const host::ObjectIdList& touched,
                               const std::wstring& reference, double height)
 {
-    for (host::ObjectId next : ReferenceNeighbours(piece, touched, 2))
+    for (host::ObjectId next : ReferenceNeighbours(piece, touched, kReferenceFittingClass))
         if (PipeComn_PgetPartsType(next) == kReferenceReducerKind) {
             tarvo::pipe::WritePartAttributes(piece, {{L"S401", HeightText(PipeComn_GetReducerPortHeight(
                                                       piece, next))}});
@@ -118,11 +121,11 @@ void CentrePieceAtTypedHeight(host::ObjectId piece, const host::ObjectIdList& to
     tarvo::pipe::WritePartAttributes(piece, {{L"S401", HeightText(height + ReferenceOffset(piece, reference))}});
 }
 
-// D: a special vertical part spans the heights of the parts it joins (pieces or fittings), from
-// the lower up, whichever end its own S401 lay nearer.
+// D: a special vertical part spans the heights of the fittings it joins, from the lower up,
+// whichever of them its own S401 lay nearer; a span shorter than 0.5 leaves it as it is.
 void SpanSpecialPart(host::ObjectId part, const host::ObjectIdList& touched)
 {
-    const host::ObjectIdList joined = ReferenceNeighbours(part, touched, 0);
+    const host::ObjectIdList joined = ReferenceNeighbours(part, touched, kReferenceFittingClass);
     if (joined.empty() || joined.size() > 2)
         return;
     const double f = ReferenceNumber(joined[0], L"S401");
@@ -139,7 +142,7 @@ void SpanSpecialPart(host::ObjectId part, const host::ObjectIdList& touched)
     if (extent < 0.5)
         return;
     tarvo::pipe::WritePartAttributes(part, {{L"S401", PipeComn_FormatNumber2(lower)},
-                               {L"S304", PipeComn_FormatNumber2(extent)}});
+                                            {L"S304", PipeComn_FormatNumber2(extent)}});
 }
 
 }  // namespace
@@ -177,7 +180,8 @@ void PipeComn_AdjustReferenceHeights(std::wstring reference, const host::ObjectI
         if (kinds[i] < 0 || kinds[i] == kReferencePieceKind || kinds[i] == kReferenceSpecialKind ||
             kinds[i] == kReferenceReducerKind || !OffsetApplies(reference))
             continue;
-        const host::ObjectIdList joined = ReferenceNeighbours(touched[i], touched, 1);
+        const host::ObjectIdList joined =
+            ReferenceNeighbours(touched[i], touched, kReferencePieceClass);
         if (!joined.empty())
             tarvo::pipe::WritePartAttributes(touched[i],
                                 {{L"S401", tarvo::pipe::PartAttribute(joined.front(), L"S401")}});

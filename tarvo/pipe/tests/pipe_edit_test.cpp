@@ -335,33 +335,45 @@ TEST_F(PipeEditTest, AfterASizeChangeAPieceKeepsItsBottomOrTop)
     }
 }
 
-TEST_F(PipeEditTest, ASpecialVerticalPartSpansThePiecesItJoins)
+// A special vertical part spans the fittings it joins, from the lower up; route pieces joined to
+// it are no end of the span.
+TEST_F(PipeEditTest, ASpecialVerticalPartSpansTheFittingsItJoins)
 {
     struct Case {
         const char* what;
-        const wchar_t* below, *above;  // the pieces' heights
+        const wchar_t* first;   // the fitting at its first end
+        const wchar_t* second;  // at its other end: an elbow's height, or a piece's with "RT:"
         const wchar_t* ownS401, *ownS304;
         const wchar_t* s401, *s304;
     };
     const Case cases[] = {
-        {"lying nearer the lower", L"1000", L"2500", L"900", L"200", L"1000", L"1500"},
-        {"lying nearer the upper", L"1000", L"2500", L"2400", L"100", L"1000", L"1500"},
-        {"the first piece the upper", L"2500", L"1000", L"2400", L"100", L"1000", L"1500"},
+        {"nearer the lower", L"1000", L"2500", L"900", L"200", L"1000", L"1500"},
+        {"nearer the upper", L"1000", L"2500", L"2400", L"100", L"1000", L"1500"},
+        {"the first the upper, nearer the lower", L"2500", L"1000", L"1100", L"100", L"1000",
+         L"1500"},
         {"both at one height", L"1000", L"1000", L"900", L"200", L"900", L"200"},
+        // With the piece no end, its own upper end is the other: 900 and 1100 lie as far from
+        // 1000, and the upper is taken.
+        {"an elbow and a piece", L"1000", L"RT:2500", L"900", L"200", L"1000", L"100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId first = pipes->PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
-                                                      {{L"S401", c.below}});
+        const std::wstring second = c.second;
+        const bool piece = second.starts_with(L"RT:");
+        const host::ObjectId low =
+            pipes->Elbow({1000, 0, 0}, {{900, 0, 0}, {1000, 0, 0}}, {{L"S401", c.first}});
         const host::ObjectId special =
             pipes->Special({1000, 0, 0}, {{1000, 0, 0}, {1100, 0, 0}},
                            {{L"S401", c.ownS401}, {L"S304", c.ownS304}});
-        const host::ObjectId second = pipes->PieceWith({1100, 0, 0}, {2000, 0, 0}, L"RT-001",
-                                                       {{L"S401", c.above}});
-        PipeComn_AdjustReferenceHeights(L"", {first, special, second}, 0, 1000.0);
+        const host::ObjectId high =
+            piece ? pipes->PieceWith({1100, 0, 0}, {2000, 0, 0}, L"RT-001",
+                                     {{L"S401", second.substr(3)}})
+                  : pipes->Elbow({1100, 0, 0}, {{1100, 0, 0}, {1200, 0, 0}},
+                                 {{L"S401", second}});
+        PipeComn_AdjustReferenceHeights(L"", {low, special, high}, 0, 1000.0);
         EXPECT_EQ(Attribute(special, L"S401"), c.s401);
         EXPECT_EQ(Attribute(special, L"S304"), c.s304);
-        for (host::ObjectId id : {first, special, second})
+        for (host::ObjectId id : {low, special, high})
             if (auto entity = host::OpenForWrite<host::Entity>(id))
                 (void)entity->Erase();
     }
