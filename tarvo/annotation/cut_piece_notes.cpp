@@ -1,31 +1,48 @@
-// The notes of a route piece cut at a placed part, kept on one of the new pieces.
-#include "tarvo/equipment/engine/cut_piece_notes.h"
+// The notes of a route piece cut at a part, kept on one of the new pieces.
+#include "tarvo/annotation/cut_piece_notes.h"
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/route_sign_switches.h"
-#include "tarvo/routeedit/edit/rebuild/part_redraw.h"
+#include "tarvo/common/rebuild/rebuild_routines.h"
 
 #include "host/db/entity.h"
 #include "host/geom/extents.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
-namespace tarvo::equipment {
+namespace tarvo::annotation {
 namespace {
 
-// The middle of the box around the note copies (block coordinates); nothing without any.
-bool CutNotesMiddle(const routeedit::EntityCopies& copies, host::Point3d& middle)
+// The box around the note copies (block coordinates); invalid without any.
+host::Extents3d CutNotesBox(const routeedit::EntityCopies& copies)
 {
     host::Extents3d box;
     for (const std::unique_ptr<host::Entity>& copy : copies)
         if (copy)
             if (const auto extents = copy->GeomExtents(); extents)
                 box.AddExtents(*extents);
-    if (!box.IsValid())
-        return false;
-    middle = box.Min() + (box.Max() - box.Min()) * 0.5;
-    return true;
+    return box;
+}
+
+// Where the point lies along the piece's run: 0 at its first end, 1 at its second; nullopt for a
+// piece without two ends or of no length.
+std::optional<double> AlongCutPiece(host::ObjectId piece, const host::Point3d& point)
+{
+    host::Point3d a, b;
+    if (GetPartEndPoints(piece, a, b) != 0)
+        return std::nullopt;
+    const host::Vector3d run = b - a;
+    const double squared = run.DotProduct(run);
+    if (squared <= 1e-12)
+        return std::nullopt;
+    return (point - a).DotProduct(run) / squared;
+}
+
+bool WithinCutPiece(std::optional<double> along)
+{
+    return along && *along >= 0.0 && *along <= 1.0;
 }
 
 }  // namespace
@@ -33,21 +50,24 @@ bool CutNotesMiddle(const routeedit::EntityCopies& copies, host::Point3d& middle
 CutPieceNotes TakeCutPieceNotes(host::ObjectId piece)
 {
     CutPieceNotes notes;
-    if (CollectRouteRun(piece, notes.snapshot, nullptr) != 0)
+    if (rebuild::CollectRouteRun(piece, notes.snapshot, nullptr) != 0)
         return notes;
     // The old piece's single line and hidden-line gaps span the whole piece, not a new one; the
     // new pieces are drawn and hidden afresh.
     notes.snapshot.linePoints.clear();
     notes.snapshot.gapPoints.clear();
-    host::Point3d middle;
-    if (!CutNotesMiddle(notes.snapshot.copies, middle)) {
+    const host::Extents3d box = CutNotesBox(notes.snapshot.copies);
+    if (!box.IsValid()) {
         notes.snapshot.copies.clear();
         return notes;
     }
     // A piece's notes are placed from its insertion point, unturned (as the redraw carries them).
+    const host::Point3d middle = box.Min() + (box.Max() - box.Min()) * 0.5;
     notes.anchor = notes.snapshot.origin + middle.AsVector();
+    notes.low = notes.snapshot.origin + box.Min().AsVector();
+    notes.high = notes.snapshot.origin + box.Max().AsVector();
     notes.taken = true;
-    bool& suppress = annotation::RouteSigns().suppressCarry;
+    bool& suppress = RouteSigns().suppressCarry;
     notes.carryWasSuppressed = suppress;
     suppress = true;
     return notes;
@@ -61,13 +81,9 @@ int PieceForCutNotes(const host::Point3d& anchor, const host::ObjectIdList& made
         host::Point3d a, b;
         if (GetPartEndPoints(made[i], a, b) != 0)
             continue;
-        const host::Vector3d run = b - a;
-        const double squared = run.DotProduct(run);
-        if (squared > 1e-12) {
-            const double along = (anchor - a).DotProduct(run) / squared;
-            if (along >= 0.0 && along <= 1.0)
-                return static_cast<int>(i);
-        }
+        if (WithinCutPiece(AlongCutPiece(made[i], anchor)))
+            return static_cast<int>(i);
+        const double squared = (b - a).DotProduct(b - a);
         if (squared > longestLength) {
             longestLength = squared;
             longest = static_cast<int>(i);
@@ -76,18 +92,30 @@ int PieceForCutNotes(const host::Point3d& anchor, const host::ObjectIdList& made
     return longest;
 }
 
-void PutCutPieceNotesBack(CutPieceNotes& notes, const host::ObjectIdList& made)
+int PieceWhollyUnderCutNotes(const CutPieceNotes& notes, const host::ObjectIdList& made)
+{
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (WithinCutPiece(AlongCutPiece(made[i], notes.low)) &&
+            WithinCutPiece(AlongCutPiece(made[i], notes.high)))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void PutCutPieceNotesBack(CutPieceNotes& notes, const host::ObjectIdList& made,
+                          CutNotesReturn where)
 {
     if (!notes.taken)
         return;
     notes.taken = false;
-    annotation::RouteSigns().suppressCarry = notes.carryWasSuppressed;
-    const int target = PieceForCutNotes(notes.anchor, made);
+    RouteSigns().suppressCarry = notes.carryWasSuppressed;
+    const int target = where == CutNotesReturn::AlongTheirMiddle
+                           ? PieceForCutNotes(notes.anchor, made)
+                           : PieceWhollyUnderCutNotes(notes, made);
     if (target < 0) {
         notes.snapshot = routeedit::RoutePieceSnapshot{};
         return;
     }
-    CarryNotesToReplacedPart(made[static_cast<std::size_t>(target)], notes.snapshot);
+    rebuild::CarryNotesToReplacedPart(made[static_cast<std::size_t>(target)], notes.snapshot);
 }
 
-}  // namespace tarvo::equipment
+}  // namespace tarvo::annotation

@@ -4,7 +4,7 @@
 #include "tarvo/common/section/section_follow.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/piece/route_piece_links.h"
-#include "tarvo/equipment/engine/cut_piece_notes.h"
+#include "tarvo/annotation/cut_piece_notes.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/equipment/palette/kiki_placement_services.h"
 #include "tarvo/equipment/part_connect_points.h"
@@ -94,11 +94,11 @@ host::ObjectIdList ReplaceEquipment(const PlacementOntoRequest& request)
             if (maker == nullptr)
                 continue;
             // The rebuild draws the piece anew without its notes; they go back onto what it made.
-            CutPieceNotes notes = TakeCutPieceNotes(piece);
+            annotation::CutPieceNotes notes = annotation::TakeCutPieceNotes(piece);
             host::ObjectIdList made;
             (void)RuleComn_rootReplace(maker, piece, request.part, made, nullptr, entry.kind,
                                        false, false, false);
-            PutCutPieceNotesBack(notes, made);
+            annotation::PutCutPieceNotesBack(notes, made);
             UpdateSectionsOf(entry.group, made, entry.kind, request.inSectionDrawing);
             AppendIds(changed, made);
         }
@@ -142,11 +142,11 @@ host::ObjectIdList ConnectIntoPiece(const PlacementOntoRequest& request)
     }
     AddRouteCrossingConnectPoints(request.located, request.part);
     // The rebuild draws the new pieces without the piece's notes; they go to one of them.
-    CutPieceNotes notes = TakeCutPieceNotes(request.located);
+    annotation::CutPieceNotes notes = annotation::TakeCutPieceNotes(request.located);
     host::ObjectIdList made;
     (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr, kind, true,
                                false, false);
-    PutCutPieceNotesBack(notes, made);
+    annotation::PutCutPieceNotesBack(notes, made);
     if (!group.IsNull())
         UpdateSectionsOf(group, made, kind, request.inSectionDrawing);
     if (kind == kWiringRouteKind)

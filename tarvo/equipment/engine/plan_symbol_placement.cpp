@@ -8,7 +8,7 @@
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/piece_record_reads.h"
-#include "tarvo/equipment/engine/cut_piece_notes.h"
+#include "tarvo/annotation/cut_piece_notes.h"
 #include "tarvo/equipment/engine/duct_section_flags.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/equipment/engine/section_placement.h"
@@ -165,11 +165,11 @@ PlanSymbolPlacementResult ReplaceSymbol(const PlanSymbolPlacementRequest& reques
         const SectionPartner partner =
             kind == kDuctRouteKind ? SectionPartnerOf(end, request.sectionDb) : SectionPartner{};
         // The rebuild draws the piece anew without its notes; they go back onto what it made.
-        CutPieceNotes notes = TakeCutPieceNotes(end);
+        annotation::CutPieceNotes notes = annotation::TakeCutPieceNotes(end);
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, end, request.planPart, made, nullptr, kind, false,
                                    false, false);
-        PutCutPieceNotesBack(notes, made);
+        annotation::PutCutPieceNotesBack(notes, made);
         if (!partner.id.IsNull() && !made.empty()) {
             host::StringList extras{partner.letter};
             if (partner.letter == L"F")

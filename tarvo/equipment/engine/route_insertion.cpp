@@ -8,7 +8,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/route_group_ops.h"
 #include "tarvo/duct/parts/duct_para_value.h"
-#include "tarvo/equipment/engine/cut_piece_notes.h"
+#include "tarvo/annotation/cut_piece_notes.h"
 #include "tarvo/equipment/engine/route_rebuild_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
 
@@ -85,7 +85,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
     if (const RouteLineMaker maker = RebuildRoutineForKind(group.kind);
         maker != nullptr && !JoinsWithoutCutting(code)) {
         // The rebuild draws the new pieces without notes; the piece's own go to one of them.
-        CutPieceNotes notes = TakeCutPieceNotes(request.located);
+        annotation::CutPieceNotes notes = annotation::TakeCutPieceNotes(request.located);
         host::ObjectIdList made;
         (void)RuleComn_rootReplace(maker, request.located, request.part, made, nullptr,
                                    group.kind, true, request.skipAttachCheck, false);
@@ -93,7 +93,7 @@ RouteInsertionResult CutPieceAtPart(const RouteInsertionRequest& request)
         if (made.size() == 2 && group.kind == kDuctRouteKind)
             for (const host::ObjectId piece : made)
                 DuctCore_RefreshFittingBlock(piece);
-        PutCutPieceNotesBack(notes, made);
+        annotation::PutCutPieceNotesBack(notes, made);
         AppendAll(result.changed, made);
     }
     JoinRouteGroupOf(group.id, request.part);

@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_replacement.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route/route_upkeep.h"
+#include "tarvo/annotation/cut_piece_notes.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
@@ -115,15 +116,23 @@ void ReplaceFitting(host::ObjectId old, host::ObjectId fitting, host::ObjectIdLi
     PipeComn_Draw3DIds(rebuilt, 0, 1);
 }
 
-// The previous piece cut back to the new fitting, or split round it.
+// The previous piece cut back to the new fitting, or split round it. A split piece's notes go
+// back once, onto the new piece they stand wholly along; a new piece they do not fit writes its
+// own, so that no note reaches over the tee into its neighbour's.
 void CutPiece(host::ObjectId piece, host::ObjectId fitting, host::ObjectIdList& placed,
               CPipeView* palette)
 {
+    const bool split = SplitsPiece(fitting);
+    tarvo::annotation::CutPieceNotes notes;
+    if (split)
+        notes = tarvo::annotation::TakeCutPieceNotes(piece);
     host::ObjectIdList made;
-    if (RuleComn_rootReplace(&PipeComn_ReplaceMaker, piece, fitting, made, RouteGroups(palette),
-                             kxcomn::route::kPipeRouteKind, SplitsPiece(fitting), false,
-                             false) != 0 ||
-        made.empty())
+    const int replaced =
+        RuleComn_rootReplace(&PipeComn_ReplaceMaker, piece, fitting, made, RouteGroups(palette),
+                             kxcomn::route::kPipeRouteKind, split, false, false);
+    tarvo::annotation::PutCutPieceNotesBack(notes, made,
+                                            tarvo::annotation::CutNotesReturn::OnlyWhollyAlongAPiece);
+    if (replaced != 0 || made.empty())
         return;
     const auto at = std::find(placed.begin(), placed.end(), piece);
     if (at != placed.end())

@@ -25,6 +25,7 @@ import png_ink  # noqa: E402
 
 try:
     import ezdxf  # noqa: F401
+    import ezdxf.bbox  # noqa: F401
 except ImportError:
     print("pipe_route: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
@@ -36,7 +37,9 @@ duct = load_example_check("duct-route")
 
 NAME = "pipe_route"
 MEET = 0.5
-# The straight stretches (start, end, the size of the piece reaching the end).
+# How much two notes' boxes may share each way (the texts' own margins) before they run into each
+# other.
+NOTE_CLEARANCE = 1.0
 # The straight stretches (start, end, the size of the piece reaching the end), the run up from the
 # corner split where the reducer stands (drawn where the size changed, at (6000,4000)).
 SIZE_CHANGE = (6000.0, 4000.0)
@@ -61,6 +64,7 @@ LINK_HEAD = ["1", "給水", "鋼管", "KX01", "SGP"]
 EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP"}
 ROUTE_LAYER = "_KX_配管_給水"
 SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER = "_KX_経路サイズ", "_KX_高さ"
+NOTE_LAYERS = {SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER}
 HEIGHT_NOTE = "FL+2500"
 PICTURE_SIZE = (800, 600)
 OTHER_PICTURES = ("preview-elbow.png", "pipe_route-detail.png")
@@ -228,6 +232,33 @@ def check_notes(doc, parts, pieces, problems):
                 problems.append(f"{name} {handle}: no note {text!r} on {layer}")
 
 
+def note_boxes(parts):
+    """Each note text of the pieces with its box in the drawing: (piece handle, text, (x0, y0),
+    (x1, y1))."""
+    boxes = []
+    for handle, (_, ref) in parts.items():
+        for entity in ref.virtual_entities():
+            if entity.dxftype() != "TEXT" or entity.dxf.layer not in NOTE_LAYERS:
+                continue
+            box = ezdxf.bbox.extents([entity])
+            if box.has_data:
+                boxes.append((handle, entity.dxf.text, (box.extmin.x, box.extmin.y),
+                              (box.extmax.x, box.extmax.y)))
+    return boxes
+
+
+def check_notes_apart(parts, problems):
+    """No two notes run into each other: their boxes share no area."""
+    boxes = note_boxes(parts)
+    for i, (handle, text, low, high) in enumerate(boxes):
+        for other, other_text, other_low, other_high in boxes[i + 1:]:
+            overlap_x = min(high[0], other_high[0]) - max(low[0], other_low[0])
+            overlap_y = min(high[1], other_high[1]) - max(low[1], other_low[1])
+            if overlap_x > NOTE_CLEARANCE and overlap_y > NOTE_CLEARANCE:
+                problems.append(f"the note {text!r} of {handle} runs into {other_text!r} of "
+                                f"{other} ({overlap_x:.0f} x {overlap_y:.0f} shared)")
+
+
 def check_connections(doc, parts, problems):
     """The parts' connection points meet in one chain, leaving the three free ends."""
     points = [(handle, p) for handle, (_, ref) in parts.items()
@@ -285,6 +316,7 @@ def main(out_dir):
         check_records(parts, problems)
         check_lengths(doc, parts, pieces, problems)
         check_notes(doc, parts, pieces, problems)
+        check_notes_apart(parts, problems)
         duct.check_upright_texts(doc, parts, problems)
         check_connections(doc, parts, problems)
         png = out / f"{NAME}.png"
