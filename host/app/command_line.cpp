@@ -31,7 +31,8 @@ const char* HostUsage()
 {
     return "usage: hostcad [--root DIR] [--open FILE.dxf | --new TEMPLATE.dxf] [--load MODULE]...\n"
            "               [--loader-list FILE] [--script FILE.scr]... [--save-as FILE.dxf]\n"
-           "               [--render FILE.png|FILE.svg] [--stand-ins FILE] [--quiet] [--help]\n"
+           "               [--render FILE.png|FILE.svg] [--stand-ins FILE] [--data-problems FILE]\n"
+           "               [--quiet] [--help]\n"
            "  --root DIR            the host root (settings, key store, temporary folder);\n"
            "                        else $KX_HOST_ROOT, else the current folder\n"
            "  --open FILE.dxf       the drawing to start from\n"
@@ -44,6 +45,8 @@ const char* HostUsage()
            "                        by the name's extension\n"
            "  --stand-ins FILE      after the scripts, write the stand-ins every loaded module\n"
            "                        lists (its export KxStandInListing), one a line\n"
+           "  --data-problems FILE  after the scripts, write what the plug-ins said about\n"
+           "                        product data they could not read, one a line\n"
            "  --quiet               do not print the command line's transcript\n"
            "  --help                print this text and exit\n"
            "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"
@@ -100,6 +103,8 @@ Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& arg
             single = &line.render;
         else if (option == "--stand-ins")
             single = &line.standIns;
+        else if (option == "--data-problems")
+            single = &line.dataProblems;
         else if (option == "--load")
             many = &line.modules;
         else if (option == "--script")

@@ -19,6 +19,7 @@ struct HostCommandLine {
     std::optional<std::filesystem::path> saveAs;        // --save-as
     std::optional<std::filesystem::path> render;        // --render
     std::optional<std::filesystem::path> standIns;      // --stand-ins
+    std::optional<std::filesystem::path> dataProblems;  // --data-problems
     bool quiet = false;                                 // --quiet
     bool help = false;                                  // --help: the usage, nothing else
 };

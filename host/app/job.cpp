@@ -12,6 +12,7 @@
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/data_problems.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
 #include "host/editor/zoomed_view.h"
@@ -234,6 +235,22 @@ bool WriteStandIns(const HostCommandLine& line, const std::vector<ModuleHandle>&
     return true;
 }
 
+// What the plug-ins said about product data they could not read, one a line (an empty file when
+// they said nothing), for the job's audit.
+bool WriteDataProblems(const HostCommandLine& line)
+{
+    if (!line.dataProblems)
+        return true;
+    std::wstring text;
+    for (const std::wstring& reason : DataProblemsReported())
+        text += reason + L"\n";
+    if (WriteTextFile(*line.dataProblems, text, TextEncoding::Utf8) != Status::Ok) {
+        Complain(L"cannot write the data problems: " + PathToText(*line.dataProblems));
+        return false;
+    }
+    return true;
+}
+
 // Ends the session as a user quitting would: plug-ins hear PreQuit, the drawings close, the
 // plug-ins go.
 void EndSession()
@@ -267,7 +284,8 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
     }
     const auto pictureAfter = WrittenAt(line.render);
     const bool scriptsWrotePicture = pictureAfter && pictureAfter != pictureBefore;
-    if (!WriteResults(line, scriptsWrotePicture) || !WriteStandIns(line, loaded))
+    if (!WriteResults(line, scriptsWrotePicture) || !WriteStandIns(line, loaded) ||
+        !WriteDataProblems(line))
         return JobExit::WriteFailed;
     return JobExit::Ok;
 }

@@ -49,6 +49,8 @@ void ResetCommandLineWindows();
 void ResetClipboard();
 // editor/expressions.cpp: the LISP files loaded.
 void ResetLoadedLispFiles();
+// editor/data_problems.cpp: the product-data problems reported.
+void ResetDataProblems();
 }  // namespace state
 
 }  // namespace host

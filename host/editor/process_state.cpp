@@ -51,6 +51,7 @@ void ResetProcessState()
     state::ResetRedrawMarks();
     state::ResetClipboard();
     state::ResetLoadedLispFiles();
+    state::ResetDataProblems();
     state::ResetPromptMemory();
     state::ResetStandInVars();
     state::ResetEditorReactors();

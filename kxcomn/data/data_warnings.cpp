@@ -2,7 +2,7 @@
 #include "kxcomn/data/data_warnings.h"
 
 #include "host/base/profile.h"
-#include "host/editor/command_line.h"
+#include "host/editor/data_problems.h"
 
 #include <set>
 
@@ -20,7 +20,7 @@ std::set<std::wstring>& Said()
 void WarnDataOnce(const std::wstring& reason)
 {
     if (!reason.empty() && Said().insert(reason).second)
-        host::Print(L"\n" + reason + L"\n");
+        host::ReportDataProblem(reason);
 }
 
 void ResetDataWarnings()

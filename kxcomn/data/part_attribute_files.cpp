@@ -30,6 +30,17 @@ constexpr std::size_t kAttributeFileColumns = 8;
 // The item type (column 5) of a number item, read as a real.
 constexpr wchar_t kNumberItemType[] = L"6";
 
+// Whether a short row was meant as an item and was cut: its third field is an attribute ID
+// (S121, SELV). A part's table may hold other rows beside its items (a size list "150|0.5", a
+// "#" note), which are no item either but are no fault.
+bool IsCutAttributeRow(const host::StringList& row)
+{
+    if (row.size() < 3 || row[2].empty() || (!row[0].empty() && row[0].front() == L'#'))
+        return false;
+    const wchar_t first = row[2].front();
+    return (first >= L'A' && first <= L'Z') || (first >= L'a' && first <= L'z');
+}
+
 bool EndsWithCaseless(std::wstring_view text, std::wstring_view suffix)
 {
     return text.size() >= suffix.size() &&
@@ -159,11 +170,13 @@ int CAttributeData::ReadAttributeFile(const std::wstring& path, bool readPathIts
     for (const kxcomn::NumberedRow& numbered : **rows) {
         const host::StringList& row = numbered.fields;
         const auto at = [&] { return host::Format(L"%s:%d: ", file, numbered.line); };
-        // A row cut short is no item, and is said.
+        // A row cut short is no item, and is said; other short rows are passed over.
         if (row.size() < kxcomn::kAttributeFileColumns) {
-            kxcomn::WarnDataOnce(at() + host::Format(L"%d fields, %d are needed; the row is no item",
-                                                     static_cast<int>(row.size()),
-                                                     static_cast<int>(kxcomn::kAttributeFileColumns)));
+            if (kxcomn::IsCutAttributeRow(row))
+                kxcomn::WarnDataOnce(
+                    at() + host::Format(L"%d fields, %d are needed; the row is no item",
+                                        static_cast<int>(row.size()),
+                                        static_cast<int>(kxcomn::kAttributeFileColumns)));
             continue;
         }
         // Type, input flag, number and display flag are whole numbers: a row with a word or an

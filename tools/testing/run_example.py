@@ -6,7 +6,8 @@ The job runs on a copy of DATA_ROOT of its own (so jobs may run side by side and
 stays as it is), with the hand-over file naming the main settings file in its Temp folder and,
 given a loader list, the plug-ins it lists, looked for in the module folders of BUILD_DIR.
 The job must exit 0 and leave NAME.dxf, which an independent reader loads and audits clean, and
-NAME.png, a picture that is not empty; every other drawing or picture the job saves in OUT_DIR
+NAME.png, a picture that is not empty, and no plug-in may say it could not read a file of the
+sample data; every other drawing or picture the job saves in OUT_DIR
 (palettes, dialogs) is checked the same way, and none may be near-blank. The pictures of the
 drawing (NAME.png and each "@picture drawing|view|window" of the script) must show their subject
 big: its ink, the sheet's border left out, spans at least a twentieth of the picture. Then, when tools/testing/examples/NAME.py exists,
@@ -54,7 +55,8 @@ def write_handover(root: Path) -> None:
 
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
-            loader_list: str | None, build_dir: str | None, stdout=None) -> int:
+            loader_list: str | None, build_dir: str | None, stdout=None,
+            data_problems: Path | None = None) -> int:
     write_handover(root)
     # The job runs from the folder that holds the root, so every path it is given is absolute.
     hostcad, script = os.path.abspath(hostcad), os.path.abspath(script)
@@ -65,6 +67,8 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
         args += ["--loader-list", loader_list]
         env["KX_MODULE_PATH"] = module_path(build_dir) if build_dir else ""
     args += ["--script", script, "--save-as", str(drawing), "--render", str(picture)]
+    if data_problems:
+        args += ["--data-problems", str(data_problems)]
     # The sample settings name their folders relative to the folder that holds the root "data",
     # as `./kx run` starts hostcad from the top of the tree.
     return subprocess.run(args, env=env, cwd=root.parent, stdout=stdout).returncode
@@ -113,6 +117,15 @@ def picture_problems(out: Path, drawing_names: set) -> list:
     return problems
 
 
+def data_file_problems(name: str, listing: Path) -> list:
+    """What the plug-ins said about sample data they could not read, from hostcad's
+    --data-problems list: the sample data is the suite's own, so every line is a fault."""
+    if not listing.is_file():
+        return []
+    lines = listing.read_text(encoding="utf-8").splitlines()
+    return [f"{name}: data problem: {line}" for line in lines if line.strip()]
+
+
 def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=None) -> list:
     """Runs the example's own check, checks/NAME.py, on its output folder when there is one; its
     output goes to ours. A check that runs the job again finds how it was run in KX_JOB_HOSTCAD,
@@ -140,8 +153,11 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
         root = Path(scratch) / "data"
         shutil.copytree(data_root, root)
-        returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir)
-    problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
+        listing = Path(scratch) / "data-problems.txt"
+        returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir,
+                             data_problems=listing)
+        problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
+        problems += data_file_problems(name, listing)
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")

@@ -173,5 +173,21 @@ class ExampleCheck(unittest.TestCase):
                              "an example without a check of its own")
 
 
+class DataFileProblems(unittest.TestCase):
+    """Every line hostcad lists in --data-problems is a problem of the job; none, or no list
+    (the job did not get as far as writing it), is none."""
+
+    def test_each_listed_line_is_a_problem(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            listing = Path(scratch) / "data-problems.txt"
+            self.assertEqual(run_example.data_file_problems("job", listing), [])
+            listing.write_text("", encoding="utf-8")
+            self.assertEqual(run_example.data_file_problems("job", listing), [])
+            listing.write_text("Kx.lin:4: no pattern\n\nsizes.csv: not found\n", encoding="utf-8")
+            self.assertEqual(run_example.data_file_problems("job", listing),
+                             ["job: data problem: Kx.lin:4: no pattern",
+                              "job: data problem: sizes.csv: not found"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,33 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
         << missing.out;
     EXPECT_EQ(noPath.exitCode, 1);
     EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\"")) << noPath.out;
+}
+
+// What a plug-in says about product data it could not read is on the command line as it is said,
+// and --data-problems lists it after the scripts, once for each time it was said; a job that said
+// nothing leaves the list empty.
+TEST(HostcadPlugIn, DataProblemsAreListedForTheJobsAudit)
+{
+    const fs::path dir = PluginOutputDir("data_problems");
+    const fs::path bad = WriteScript(dir, "KXTESTBADDATA\nKXTESTLINE 0,0 10,5 Red\nKXTESTBADDATA\n");
+    const fs::path good = dir / "good.scr";
+    std::ofstream(good, std::ios::binary) << "KXTESTLINE 0,0 10,5 Red\n";
+    const fs::path badList = dir / "bad.txt";
+    const fs::path goodList = dir / "good.txt";
+    const HostcadRun said = test::RunHostcad({"--load", KX_TEST_PLUGIN_PATH, "--script",
+                                              bad.string(), "--data-problems", badList.string()});
+    const HostcadRun quiet = test::RunHostcad({"--load", KX_TEST_PLUGIN_PATH, "--script",
+                                               good.string(), "--data-problems", goodList.string()});
+
+    const std::string reason = "KX_TEST: sizes.csv:3: field 2: not a number";
+    ASSERT_EQ(said.exitCode, 0) << said.out;
+    EXPECT_TRUE(Contains(said.out, reason)) << said.out;
+    std::ifstream listed(badList, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(listed)), {});
+    EXPECT_EQ(text, reason + "\n" + reason + "\n");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
+    ASSERT_TRUE(fs::exists(goodList));
+    EXPECT_EQ(fs::file_size(goodList), 0u);
 }
 
 // A script pictures a palette set by its caption, types into the dialog it hosts, confirms with

@@ -137,9 +137,12 @@ std::wstring AtLine(const std::wstring& file, int line)
 // The indexes of names in display order by the order file; nullopt when it cannot be read or
 // holds no data row, so the found order stands. An unreadable or empty one is warned about, and
 // so is each row whose position is no whole number from 1: its name is left out of the list.
+// Nothing found needs no order, and its file is not looked for.
 std::optional<std::vector<std::size_t>> DisplayOrder(const std::wstring& orderFile,
                                                      const host::StringList& names)
 {
+    if (names.empty())
+        return std::nullopt;
     auto rows = kxcomn::ReadNumberedTable(orderFile, 0, L'|');
     if (!rows) {
         // A file there that cannot be read the reader has said.

@@ -169,14 +169,16 @@ TEST_F(PartAttributeFileTest, MissingOrEmptyFilesAppendNothing)
 
 // A damaged attribute file: a number item whose value is no finite number gets no value (no word
 // or overflow is copied into the part's record), a row cut short is no item, and each is said
-// once with the file, its line and the field.
+// once with the file, its line and the field. The table's other rows (a note, a size list) are
+// no item and no fault.
 TEST_F(PartAttributeFileTest, ADamagedAttributeFileIsNamedAndNoBadNumberIsCopied)
 {
     const fs::path file = PartsFolder() / "機器" / "ファン" / "壊れ.csv";
     std::ofstream(file, std::ios::binary)
         << host::Encode(L"壊れ|ファン|S121|abc|6|1|2|1|\n壊れ|ファン|S122|1e999|6|1|3|1|\n"
                         L"壊れ|ファン|S303|給気|1|1|4|1|\n壊れ|ファン|S304|0\n"
-                        L"壊れ|ファン|S305|0|abc|1|5|1|\n",
+                        L"壊れ|ファン|S305|0|abc|1|5|1|\n# width|height|thickness\n"
+                        L"200|150|0.5\n400|300\n",
                         host::TextEncoding::Cp932)
                .value();
     host::Transcript::Get().Clear();

@@ -149,10 +149,14 @@ TEST_F(FolderListsTest, DivisionsNeedTheStandardPartsSettingAndAtLeastOneFolder)
     MakeFolder(L"empty");
     StringList names{L"old"};
     std::wstring first = L"kept";
+    host::Transcript::Get().Clear();
     EXPECT_FALSE(RootComn_DivisionComboboxDataSetting(L"\\empty", names, first));
     EXPECT_TRUE(names.empty());
     EXPECT_FALSE(RootComn_DivisionComboboxDataSetting(L"\\missing", names, first));
     EXPECT_EQ(first, L"kept");
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        EXPECT_EQ(line.find(L".odr"), std::wstring::npos)
+            << "nothing found needs no order file: " << host::ToUtf8(line);
 
     names = {L"old"};
     for (const wchar_t* value : {static_cast<const wchar_t*>(nullptr), L""}) {

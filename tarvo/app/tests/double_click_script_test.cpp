@@ -111,9 +111,10 @@ TEST_F(DoubleClickScriptTest, AProgramBlockGetsItsCommandThenTheClickedPoint)
 {
     // The box part opens KX_ROOT_BOX: the box-route palette, whose drag does not start in this
     // installation without pit drawings, so nothing takes the point that follows.
+    // A division of box routes without its order file, which the palette says as it opens.
+    fs::create_directories(Installation() / "Parts" / "経路" / "桝" / "汚水");
     const auto run = Run("", "KX_MAIN_AWAKU\n@dblclick 70,60\n");
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    // The palette reads its division order (missing here) as it opens.
     ExpectInOrder(run.out, {"KcDclick3D 3C 70,60", ".odr: not found; the found order is kept",
                             "Unknown command \"70.000000,60.000000\"."});
     EXPECT_EQ(run.out.find("KX_ROOT_BOX is not available yet"), std::string::npos) << run.out;

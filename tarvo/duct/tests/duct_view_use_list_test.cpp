@@ -102,8 +102,9 @@ TEST_F(DuctViewUseListTest, TheDivisionChangeRunsAtOnceOrFromTheQueue)
 
 TEST_F(DuctViewUseListTest, UsesComeInOrderWithoutHyphenatedTablesAndWithTheirCodes)
 {
+    // An order that puts the wanted use second; 給気-2 is never offered.
+    WriteTable("角ダクト/角ダクト.odr", L"# order\n排気|1\n給気|2\n給気-2|3\n一般|4\n");
     Palette().LoadUseList(L"角ダクト", L"sa");
-    // 角ダクト.odr: 排気, 給気, 給気-2, 一般; 給気-2 is never offered.
     EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"排気", L"給気", L"一般"}));
     EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"排気", L"SA", L"一般"}));
     EXPECT_EQ(Chosen(ids::kUseList), 1) << "the wanted use code, ignoring case";
@@ -157,10 +158,11 @@ TEST_F(DuctViewUseListTest, WithoutThePartsSettingTheUseListStaysAsItWas)
 
 TEST_F(DuctViewUseListTest, OnlyUsesWithAProductFileStay)
 {
+    fs::remove(DuctFolder() / fs::u8path("角ダクト/排気/低圧/亜鉛鉄板/亜鉛鉄板.pro"));
     Palette().LoadUseList(L"角ダクト", L"SA");
     Palette().FilterUseCombo(L"C:\\kx\\Parts", L"角ダクト");
     // Only 給気 (低圧\GI\GI.pro) and 一般 (低圧\亜鉛鉄板\亜鉛鉄板.pro) have a product file; its
-    // first field becomes the use code. 排気 has none.
+    // first field becomes the use code. 排気's is taken away.
     EXPECT_EQ(Items(ids::kUseList), (std::vector<std::wstring>{L"給気", L"一般"}));
     EXPECT_EQ(UseCodes(), (std::vector<std::wstring>{L"GI", L"x"}));
     EXPECT_EQ(Chosen(ids::kUseList), 0);

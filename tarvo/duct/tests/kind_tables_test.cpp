@@ -27,6 +27,7 @@ TEST_F(KindTablesTest, TheFirstTwoDivisionsListTheirKindsAndUses)
 {
     // The third division (給気) gets a kind table that would be listed if it were read.
     WriteTable("給気/消音/消音.csv", L"S303|給気\n");
+    WriteTable("角ダクト/角ダクト.odr", L"# order\n排気|1\n給気|2\n給気-2|3\n一般|4\n");
     DuctCore_LoadDuctDivisions();
     const duct::KindUseLists& lists = duct::DuctEngine().kindUses;
     // In the order of the division's order file; the kind table's own S303 gives the use.

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(LinkedSectionTableTest, ExactRowsAnswerByKeyAngleFlagAndKind)
 {
-    UseTable(std::string(kTwoAngles) + "PUMP-A|0|0|03|0|0\nGV|0|1|09|45|1\n");
+    UseTable(std::string(kTwoAngles) + "PUMP-A|0|0|03|0|0\nGV|0|1|09|45|1\nVALVE-X|0|0|03|0\n");
     struct Case {
         double angle;
         const wchar_t* key;
@@ -72,6 +72,7 @@ TEST_F(LinkedSectionTableTest, ExactRowsAnswerByKeyAngleFlagAndKind)
         {0, L"PUMP-A", 0, 1, -1, L"untouched", -1},
         {45, L"GV", 0, 1, -1, L"untouched", -1},
         {0, L"GV", 2, 1, -1, L"untouched", -1},
+        {0, L"VALVE-X", 0, 0, -1, L"untouched", -1},  // a row of five fields
     };
     for (const Case& c : cases) {
         const Found found = Lookup(c.angle, c.key, L"", false, c.flag, c.kind);
@@ -169,7 +170,6 @@ TEST_F(LinkedSectionTableTest, TheShippedTablesAnswerTheSampleParts)
     const Found pump = Lookup(0, L"PUMP-A", L"", false, 0, 0);
     EXPECT_EQ(pump.result, 0);
     EXPECT_EQ(pump.suffix, L"03");
-    EXPECT_EQ(Lookup(0, L"VALVE-X", L"1", false, 0, 0).result, -1) << "a row of five fields";
     const int reads = section::LinkedSectionReadCount();
     section::PipeSections().nozzleMode = true;
     const Found nozzle = Lookup(90);

@@ -6,6 +6,7 @@
 // KXTESTPALETTE shows a floating palette set "Test palette" holding a modeless dialog whose OK
 // and Cancel paths print what they got; KXTESTRENAME renames the set. KXTESTSIZES runs a modal
 // dialog "Modal sizes" and prints how it ended.
+// KXTESTBADDATA reports a problem with product data it could not read.
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
@@ -13,6 +14,7 @@
 #include "host/db/reactors.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/data_problems.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
@@ -240,6 +242,11 @@ public:
                                     RenameTestPalette) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTSIZES", L"", CommandFlags::Modal,
                                     RunModalSizes) != Status::Ok ||
+            CommandStack::Get().Add(kGroup, L"KXTESTBADDATA", L"", CommandFlags::Modal,
+                                    [] {
+                                        ReportDataProblem(
+                                            L"KX_TEST: sizes.csv:3: field 2: not a number");
+                                    }) != Status::Ok ||
             CommandStack::Get().Add(kGroup, L"KXTESTSTARTUP", L"", CommandFlags::Modal,
                                     [] { Print(L"KX_TEST: start-up of " + CurrentTitle()); }) !=
                 Status::Ok)
