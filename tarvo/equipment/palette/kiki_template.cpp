@@ -33,9 +33,9 @@ constexpr Item kPaletteItems[] = {
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
     {ids::kColourButton, L"Button", L"", 176, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale and the angle taken from the drawing.
-    {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
+    {ids::kAngleLabel, L"Static", L"角度", 2, 19, 18, 8, 0},
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
-    {2002, L"Static", L"倍率", 46, 19, 18, 8, 0},
+    {ids::kScaleLabel, L"Static", L"倍率", 46, 19, 18, 8, 0},
     {ids::kScaleEdit, L"Edit", L"", 64, 17, 22, 12, kEdit},
     {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, kButtonIcon},
     {ids::kPickedAngleEdit, L"Edit", L"", 136, 17, 30, 12, kEdit},
@@ -55,9 +55,9 @@ constexpr Item kPaletteItems[] = {
     {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, kPushLikeCheck},
     // The arrangement: counts and pitches along the frontage and the depth, the offset that
     // takes the depth row's place, and part contact.
-    {2003, L"Static", L"台数", 218, 4, 20, 8, 0},
-    {2004, L"Static", L"ﾋﾟｯﾁ", 244, 4, 30, 8, 0},
-    {2005, L"Static", L"間口", 199, 19, 19, 8, 0},
+    {ids::kCountLabel, L"Static", L"台数", 218, 4, 20, 8, 0},
+    {ids::kPitchLabel, L"Static", L"ﾋﾟｯﾁ", 244, 4, 30, 8, 0},
+    {ids::kFrontLabel, L"Static", L"間口", 199, 19, 19, 8, 0},
     {ids::kCountFrontEdit, L"Edit", L"", 218, 17, 18, 12, kEdit},
     {ids::kCountFrontSpin, L"SpinButton", L"", 236, 17, 7, 12, 0},
     {ids::kPitchFrontEdit, L"Edit", L"", 244, 17, 38, 12, kEdit},

@@ -2,6 +2,8 @@
 // of the controls the palette makes when its window is created.
 #pragma once
 
+#include "tarvo/equipment/palette/kiki_ids.h"
+
 #include "host/ui/geometry_px.h"
 
 namespace host {
@@ -13,7 +15,7 @@ namespace tarvo::equipment {
 host::DialogTemplate KikiDlgTemplate();
 // The controls of the template hidden until an operation that uses them is chosen: the offset
 // and its label.
-inline constexpr int kHiddenTemplateControls[] = {2008, 2017};
+inline constexpr int kHiddenTemplateControls[] = {kiki::kOffsetLabel, kiki::kOffsetEdit};
 
 // Dialog-unit places of the run-time controls: the floor label and list, the EL label and edit,
 // and the hidden reverse button.
