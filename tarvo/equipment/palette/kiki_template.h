@@ -31,6 +31,7 @@ struct KikiFloorRow {
 KikiFloorRow FloorRowBelow(const host::RectPx& pickAngleButton, host::SizePx heightButton,
                            host::SizePx heightEdit, int labelLinePx);
 inline constexpr int kFloorRowGrowthPx = 36;
+
 // Where the compact window ends: the right-hand arrangement group is cut off.
 inline constexpr int kCompactWidthDlu = 197;
 
