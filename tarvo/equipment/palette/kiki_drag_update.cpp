@@ -193,6 +193,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDrawing &&
         m_mode != 1)
         KikiPlacement().partContactState = 0;
+    FollowPartContact();
     if (KikiPlacement().partContactState != 0 && m_gripNo == 0 && m_gripCount > 2)
         m_gripNo = 1;
     m_update.layout = operation == kOperationContact ? 2 : 0;

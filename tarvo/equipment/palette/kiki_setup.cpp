@@ -116,6 +116,8 @@ bool CKikiDlg::OnInit()
     ReadKindDefaults();
     if (m_setUpFailed)
         return false;
+    // A height typed before the first preview update is locked as one typed later.
+    tarvo::equipment::FollowPartContact();
     if (m_layer.empty())
         m_layer = L"0";
     if (m_colourRgb.r == 0 && m_colourRgb.g == 0 && m_colourRgb.b == 0)

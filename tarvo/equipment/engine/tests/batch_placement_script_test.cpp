@@ -3,10 +3,8 @@
 // placement palette, the rectangle's two corners picked and the placing point accepted. Every copy
 // is placed along the rectangle's middle, each in a route group of its own; the saved drawing is
 // read back and audited by an independent reader.
-#include "tarvo/equipment/engine/tests/placement_script_fixture.h"
+#include "tarvo/equipment/engine/tests/pump_pane_fixture.h"
 
-#include "host/base/encoding.h"
-#include "host/base/profile.h"
 #include "host/db/group.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +16,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-constexpr char kBatchPumpDrawing[] =
-    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
-    "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n150\n"
-    "0\nENDSEC\n0\nEOF\n";
 
 // Four pumps across at 450 in the rectangle (0,0)-(2600,1800), placed at its middle.
 constexpr char kBatchOfFour[] =
@@ -36,25 +29,7 @@ constexpr char kBatchOfFour[] =
     "ZOOM W -500,-500 3000,2500\n"
     "@picture window -500,-500 3000,2500 \"OUT/batch.png\"\n";
 
-class BatchPlacementScriptTest : public PlacementScriptFixture {
-protected:
-    void SetUp() override
-    {
-        PlacementScriptFixture::SetUp();
-        const fs::path pumps = Data() / "Parts" / "機器" / "衛生機器" / "ポンプ";
-        fs::create_directories(pumps);
-        WriteBytes(pumps / "CWP-01.dxf", kBatchPumpDrawing);
-        std::string rows;
-        for (const char* item : {"SSNM|CWP", "SDNM|CWP", "SVSS|1", "SSCL|1/1", "SPOS|FLOOR"})
-            rows += std::string("Pump|Equipment|") + item + "|1|0|1|1|\r\n";
-        WriteBytes(pumps / "CWP.csv", rows);
-        ASSERT_EQ(host::WriteTextFile(pumps / "ソート順定義.csv", L"CWP|ポンプ|1\r\n",
-                                      host::TextEncoding::Cp932),
-                  host::Status::Ok);
-        ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"環境設定",
-                                             L"桝部品", L"data\\Parts\\機器\\衛生機器\\ポンプ"));
-    }
-};
+using BatchPlacementScriptTest = PumpPaneFixture;
 
 TEST_F(BatchPlacementScriptTest, EveryCopyOfTheRectangleIsPlacedInARouteGroupOfItsOwn)
 {

@@ -30,8 +30,8 @@ protected:
     // The size of the palette's picture with floor mode on or off.
     std::optional<host::SizePx> PaletteWith(bool floorMode, const char* name)
     {
-        EXPECT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini",
-                                             L"ｵﾌﾟｼｮﾝ", L"EL_ROUTE", floorMode ? L"ON" : L"OFF"));
+        EXPECT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                             L"EL_ROUTE", floorMode ? L"ON" : L"OFF"));
         const fs::path out = Out(name);
         const auto run = Run(kRiserAtTheOrigin, out);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
