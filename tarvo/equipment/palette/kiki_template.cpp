@@ -35,7 +35,7 @@ constexpr Item kPaletteItems[] = {
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
     {ids::kColourButton, L"Button", L"", 176, 3, 14, 12, kButtonOwnerDraw | kTabStop},
     // Angle, scale, height and single or double line; floor mode moves the height to its floor
-    // row.
+    // row, where the field ends no wider than the 45 pixels left before the level label.
     {ids::kAngleLabel, L"Static", L"角度", 2, 19, 18, 8, 0},
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
     {ids::kScaleLabel, L"Static", L"倍率", 46, 19, 18, 8, 0},
