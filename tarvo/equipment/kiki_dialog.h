@@ -446,6 +446,9 @@ private:
     // The floor list and level field (floor mode in a plan drawing, kinds 0, 1, 2, 5 and 6 only)
     // and the hidden reverse button.
     void MakeRunTimeControls();
+    // Floor mode's row under button 2020: the floor list, the height button and field moved
+    // there and the level field, with their labels; the palette grows to hold it.
+    void MakeFloorRow();
     // WM_COMMAND: the shared buttons, the own handlers, the edit checks and the combos.
     host::LResult OnPaletteCommand(host::Message& m);
     // Step 5 of the set-up: line weight, folder defaults, scale and height by the kind.

@@ -342,15 +342,17 @@ void RunKikiVariableOkCommand()
     const VariablePartDialogValues values = CurrentVariablePartDialog().Values();
     KikiVariablePart& part = KikiPlacement().variablePart;
     const bool editing = !part.editedPart.IsNull();
-    if (editing && GetTowerLinkedId(part.editedPart, 0).IsNull()) {
-        WriteEditedPartLevels(part.editedPart, values);
-    } else if (!editing) {
+    if (!editing) {
         KikiVariableRequest& request = KikiPlacement().variableRequest;
         request = {true, values.height, values.elevation, values.floor, values.number};
     }
     part.outlinePicked = false;
     if (values.outlineByCorners && !PickVariableOutline(values))
         return;
+    // The edited part takes the dialog's levels only once its outline is drawn: a cancelled line
+    // or corner pick ends the command with the drawing as it was.
+    if (editing && GetTowerLinkedId(part.editedPart, 0).IsNull())
+        WriteEditedPartLevels(part.editedPart, values);
     // A repeated outline keeps the values it was drawn with.
     HandOverDialogValues(values.outlineByCorners ? CurrentVariablePartDialog().Values() : values,
                          code);

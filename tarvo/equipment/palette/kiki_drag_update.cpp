@@ -148,6 +148,14 @@ bool RunReverseStep(CKikiDlg& palette, dragdata& data)
 
 namespace {
 
+// The guide lines of the last update: every line of the preview but its first entity.
+void RemoveGuideLines(CDrag& drag)
+{
+    for (int i = drag.Length() - 1; i > 0; --i)
+        if (host::Cast<host::Line>(drag.At(i)) != nullptr)
+            drag.Remove(i, 0);
+}
+
 // Where a picked operation puts copy n of a part placed on nothing: "2部品間" at the first picked
 // point, then midway between the two; "作図線交点", once its crossings are found, at crossing n.
 std::optional<host::Point3d> PickedCopyPoint(const CKikiDlg& palette, int operation, int copy)
@@ -185,6 +193,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
     if (CSecCtrl::GetDocumentRole(host::DocumentManager::Get().Current()) == kSectionDrawing &&
         m_mode != 1)
         KikiPlacement().partContactState = 0;
+    FollowPartContact();
     if (KikiPlacement().partContactState != 0 && m_gripNo == 0 && m_gripCount > 2)
         m_gripNo = 1;
     m_update.layout = operation == kOperationContact ? 2 : 0;
@@ -289,9 +298,7 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         }
         ApplyViewChange(data, *drag, arrayCount);
         // Guide lines of the last update go; the rectangle being picked shows its edges.
-        for (int i = drag->Length() - 1; i > 0; --i)
-            if (host::Cast<host::Line>(drag->At(i)) != nullptr)
-                drag->Remove(i, 0);
+        RemoveGuideLines(*drag);
         if (operation == kOperationBatch || operation == kOperationCrossPoints)
             AppendLayoutGuides(data.point, *drag);
         if (m_update.anglePending && !data.locate.ids.empty())
@@ -331,6 +338,10 @@ host::LResult CKikiDlg::OnDragUpdate(host::WParam /*wParam*/, dragdata& data)
         drag->RemoveAll(1);
     }
     m_update.doubleLine = m_doubleLine;
+    // The layout rectangle's guide lines are no copies: they go before the copies are counted,
+    // and the next update draws them again.
+    if (operation == kOperationBatch || operation == kOperationCrossPoints)
+        RemoveGuideLines(*drag);
     const KikiAirTerminal& air = m_update.airTerminal;
     // A tower's copy is its three blocks, an air terminal's its body and arrows.
     const bool tower = IsTowerPart(*this);

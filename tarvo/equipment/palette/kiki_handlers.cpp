@@ -68,6 +68,7 @@ bool CKikiDlg::HandleOwnControl(int id, int code)
             return true;
         case ids::kPartContactCheck:
             KikiPlacement().partContactState = ctl::IsChecked(Item(id)) ? 1 : 0;
+            tarvo::equipment::FollowPartContact();
             return true;
         case ids::kPlaceButton:
             RequestReplace(1);

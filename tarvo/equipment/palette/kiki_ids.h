@@ -36,8 +36,14 @@ inline constexpr int kCountFrontSpin = 2419;
 inline constexpr int kCountDepthSpin = 2420;
 inline constexpr int kLeftGroup = 2024;
 inline constexpr int kRightGroup = 2025;
-inline constexpr int kOffsetLabel = 2008;
-inline constexpr int kDepthLabel = 2006;
+// The labels; scripts and add-ins address the arrangement's by these ids.
+inline constexpr int kOffsetLabel = 2001;  // "ｵﾌｾｯﾄ"
+inline constexpr int kFrontLabel = 2002;   // "間口", blanked by "接触"
+inline constexpr int kCountLabel = 2003;   // "台数"
+inline constexpr int kDepthLabel = 2004;   // "奥行"
+inline constexpr int kPitchLabel = 2005;   // "ﾋﾟｯﾁ"
+inline constexpr int kAngleLabel = 2006;   // "角度"
+inline constexpr int kScaleLabel = 2007;   // "倍率"
 
 // Made at run time.
 inline constexpr int kElEdit = 269;

@@ -10,9 +10,6 @@ namespace tarvo::equipment {
 namespace {
 
 namespace ids = kiki;
-constexpr int kCountLabel = 2003;
-constexpr int kPitchLabel = 2004;
-constexpr int kFrontLabel = 2005;
 
 double Radians(double deg)
 {
@@ -60,40 +57,40 @@ std::vector<LayoutControlState> LayoutControlStates(int code)
         case 1:
             return {{ids::kOffsetLabel, true, false},
                     {ids::kOffsetEdit, true, false, L"0"},
-                    {kFrontLabel, true, false, {}, blanks},
+                    {ids::kFrontLabel, true, false, {}, blanks},
                     {ids::kCountFrontEdit, true, false, L"1"},
-                    {kCountLabel, true, false},
+                    {ids::kCountLabel, true, false},
                     {ids::kPitchFrontEdit, true, false, L"0"},
                     {ids::kDepthLabel, false, true},
                     {ids::kCountDepthEdit, false, true, L"1"},
                     {ids::kCountDepthSpin, false, true},
-                    {kPitchLabel, true, false},
+                    {ids::kPitchLabel, true, false},
                     {ids::kPitchDepthEdit, false, true, L"0"}};
         case 2:
             return {{ids::kOffsetLabel, true, true},
                     {ids::kOffsetEdit, true, true},
-                    {kFrontLabel, true, true, {}, blanks},
+                    {ids::kFrontLabel, true, true, {}, blanks},
                     {ids::kCountFrontEdit, true, true},
-                    {kCountLabel, true, true},
+                    {ids::kCountLabel, true, true},
                     {ids::kPitchFrontEdit, true, true},
                     {ids::kDepthLabel, false, true},
                     {ids::kCountDepthEdit, false, true, L"1"},
                     {ids::kCountDepthSpin, false, true},
-                    {kPitchLabel, true, true},
+                    {ids::kPitchLabel, true, true},
                     {ids::kPitchDepthEdit, false, true, L"0"}};
         case 3:
         case 4: {
             std::vector<LayoutControlState> states = {
                 {ids::kOffsetLabel, false, true},
                 {ids::kOffsetEdit, false, true},
-                {kFrontLabel, true, true, {}, across},
+                {ids::kFrontLabel, true, true, {}, across},
                 {ids::kCountFrontEdit, true, true},
-                {kCountLabel, true, true},
+                {ids::kCountLabel, true, true},
                 {ids::kPitchFrontEdit, true, true},
                 {ids::kDepthLabel, true, true},
                 {ids::kCountDepthEdit, true, true},
                 {ids::kCountDepthSpin, true, true},
-                {kPitchLabel, true, true},
+                {ids::kPitchLabel, true, true},
                 {ids::kPitchDepthEdit, true, true}};
             // "連結" starts its offset again; "一括" keeps one typed before.
             if (code == 3)
@@ -103,14 +100,14 @@ std::vector<LayoutControlState> LayoutControlStates(int code)
         default:
             return {{ids::kOffsetLabel, false, true},
                     {ids::kOffsetEdit, false, true, L"0"},
-                    {kFrontLabel, true, false, {}, across},
+                    {ids::kFrontLabel, true, false, {}, across},
                     {ids::kCountFrontEdit, true, false, L"1"},
-                    {kCountLabel, true, false},
+                    {ids::kCountLabel, true, false},
                     {ids::kPitchFrontEdit, true, false, L"0"},
                     {ids::kDepthLabel, true, false},
                     {ids::kCountDepthEdit, true, false, L"1"},
                     {ids::kCountDepthSpin, true, false},
-                    {kPitchLabel, true, false},
+                    {ids::kPitchLabel, true, false},
                     {ids::kPitchDepthEdit, true, false, L"0"}};
     }
 }

@@ -11,6 +11,14 @@ KikiPlacementSettings& KikiPlacement()
     return settings;
 }
 
+void FollowPartContact()
+{
+    KikiPlacementSettings& settings = KikiPlacement();
+    settings.keepHeightMode = settings.partContactState != 0;
+    if (!settings.keepHeightMode)
+        settings.heightTyped = false;
+}
+
 void ResetKikiPlacement()
 {
     KikiPlacement() = KikiPlacementSettings{};

@@ -122,6 +122,8 @@ struct KikiPlacementSettings {
     bool flexSingleStand = false;  // KPIPE_SINGLE_STAND: the single-line flexible riser
     int flexSingleStandSize = 0;   // KPIPE_SINGLE_STAND_SIZE
     host::StringList previewList;  // KikiPreviewList: KXF lines of the part on the cursor
+    // While part contact is on, a height typed into the palette (HeightTypedFlag) is locked:
+    // the heights of the entities the part follows do not replace it (FollowPartContact).
     bool keepHeightMode = false;
     bool heightTyped = false;  // HeightTypedFlag
     int variablePartMode = 0;
@@ -137,6 +139,9 @@ struct KikiPlacementSettings {
 };
 
 KikiPlacementSettings& KikiPlacement();
+// The keep-height mode follows the part-contact state; part contact off releases a typed
+// height's lock.
+void FollowPartContact();
 // Back to the values of a fresh load.
 void ResetKikiPlacement();
 

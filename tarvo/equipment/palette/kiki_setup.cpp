@@ -33,6 +33,7 @@
 #include "host/ui/controls_ranges.h"
 #include "host/ui/dialog_template.h"
 #include "host/ui/edit_box.h"
+#include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
 #include "host/ui/label.h"
 #include "host/ui/messages.h"
@@ -100,12 +101,12 @@ bool CKikiDlg::OnInit()
         for (const host::DialogItem& item : Template().items)
             if (item.rectDlu.left >= tarvo::equipment::kCompactWidthDlu)
                 ctl::Show(Item(item.id), false);
+        // The height stays: floor mode may have grown it.
         const host::SizePx base = host::DialogBaseUnits(Template());
         const host::RectPx cut = host::DialogUnitsToPixels(
             {0, 0, tarvo::equipment::kCompactWidthDlu, Template().rectDlu.bottom}, base);
         const host::RectPx placed = Handle().PlacedRect();
-        (void)Handle().Place(
-            {placed.left, placed.top, placed.left + cut.right, placed.top + cut.bottom});
+        (void)Handle().Place({placed.left, placed.top, placed.left + cut.right, placed.bottom});
     }
     m_layoutRect.Reset();
     double scale = 1.0;
@@ -115,6 +116,8 @@ bool CKikiDlg::OnInit()
     ReadKindDefaults();
     if (m_setUpFailed)
         return false;
+    // A height typed before the first preview update is locked as one typed later.
+    tarvo::equipment::FollowPartContact();
     if (m_layer.empty())
         m_layer = L"0";
     if (m_colourRgb.r == 0 && m_colourRgb.g == 0 && m_colourRgb.b == 0)
@@ -306,17 +309,8 @@ void CKikiDlg::MakeRunTimeControls()
     const bool floorMode = tarvo::duct::DuctOptions().elRoute && !IsSectionDrawing() &&
                            (m_mode == 0 || m_mode == 1 || m_mode == 2 || m_mode == 5 ||
                             m_mode == 6);
-    if (floorMode) {
-        (void)MakeKikiControl(Handle(), host::kStaticClass, L"EL：", 0,
-                              host::DialogUnitsToPixels(kElLabelDlu, base), -1);
-        m_elEdit = MakeKikiControl(Handle(), host::kEditClass, L"", host::style::kBorder,
-                                   host::DialogUnitsToPixels(kElEditDlu, base), kiki::kElEdit);
-        (void)MakeKikiControl(Handle(), host::kStaticClass, L"階：", 0,
-                              host::DialogUnitsToPixels(kFloorLabelDlu, base), -1);
-        m_floorCombo = MakeKikiControl(
-            Handle(), host::kComboBoxClass, L"", host::style::kComboDropList | host::style::kVScroll,
-            host::DialogUnitsToPixels(kFloorComboDlu, base), kiki::kFloorCombo);
-    }
+    if (floorMode)
+        MakeFloorRow();
     m_reverseButton =
         MakeKikiControl(Handle(), host::kButtonClass, L"反",
                         host::style::kButtonAutoCheckBox | host::style::kButtonPushLike,
@@ -328,6 +322,40 @@ void CKikiDlg::MakeRunTimeControls()
         if (const host::WindowHandle frame = Item(group); !frame.IsNull())
             (void)frame.PlaceEx(host::PlaceAtBottom(), {},
                                 host::place::kNoMove | host::place::kNoSize);
+}
+
+void CKikiDlg::MakeFloorRow()
+{
+    const host::WindowHandle pickAngle = Item(ids::kPickAngleButton);
+    const host::WindowHandle heightButton = Item(ids::kHeightButton);
+    const host::WindowHandle heightEdit = Item(ids::kHeightEdit);
+    if (pickAngle.IsNull() || heightButton.IsNull() || heightEdit.IsNull())
+        return;
+    const host::FontSpec* guiFont = host::FontObjectSpec(host::DefaultGuiFont());
+    const int labelLine = guiFont != nullptr ? host::MeasureFont(host::Font{*guiFont}).heightPx : 0;
+    const tarvo::equipment::KikiFloorRow row =
+        tarvo::equipment::FloorRowBelow(pickAngle.PlacedRect(), heightButton.PlacedRect().Size(),
+                                        heightEdit.PlacedRect().Size(), labelLine);
+    (void)MakeKikiControl(Handle(), host::kStaticClass, L"階：", 0, row.floorLabel, -1);
+    m_floorCombo = MakeKikiControl(Handle(), host::kComboBoxClass, L"",
+                                   host::style::kComboDropList | host::style::kVScroll,
+                                   row.floorCombo, ids::kFloorCombo);
+    (void)heightButton.Place(row.heightButton);
+    (void)heightEdit.Place(row.heightEdit);
+    (void)MakeKikiControl(Handle(), host::kStaticClass, L"EL：", 0, row.elLabel, -1);
+    // The level field is made as the height field is.
+    m_elEdit = MakeKikiControl(Handle(), host::kEditClass, L"", heightEdit.Style(), row.elEdit,
+                               ids::kElEdit);
+    // The palette and its two frames grow to hold the row.
+    const auto grow = [](host::WindowHandle window) {
+        host::RectPx rect = window.PlacedRect();
+        rect.bottom += tarvo::equipment::kFloorRowGrowthPx;
+        (void)window.Place(rect);
+    };
+    grow(Handle());
+    for (const int group : {ids::kLeftGroup, ids::kRightGroup})
+        if (const host::WindowHandle frame = Item(group); !frame.IsNull())
+            grow(frame);
 }
 
 void CKikiDlg::FillOperationList()

@@ -11,6 +11,8 @@
 #include "host/ui/edit_box.h"
 #include "host/ui/label.h"
 
+#include <algorithm>
+
 namespace tarvo::equipment {
 namespace {
 
@@ -32,32 +34,34 @@ constexpr Item kPaletteItems[] = {
     {ids::kLinetypeCombo, L"ComboBox", L"", 138, 3, 36, 12,
      kDropList | kComboOwnerDrawFixed | kComboHasStrings},
     {ids::kColourButton, L"Button", L"", 176, 3, 14, 12, kButtonOwnerDraw | kTabStop},
-    // Angle, scale and the angle taken from the drawing.
-    {2001, L"Static", L"角度", 2, 19, 18, 8, 0},
+    // Angle, scale, height and single or double line; floor mode moves the height to its floor
+    // row, where the field ends no wider than the 45 pixels left before the level label.
+    {ids::kAngleLabel, L"Static", L"角度", 2, 19, 18, 8, 0},
     {ids::kAngleEdit, L"Edit", L"", 20, 17, 24, 12, kEdit},
-    {2002, L"Static", L"倍率", 46, 19, 18, 8, 0},
+    {ids::kScaleLabel, L"Static", L"倍率", 46, 19, 18, 8, 0},
     {ids::kScaleEdit, L"Edit", L"", 64, 17, 22, 12, kEdit},
-    {ids::kPickAngleButton, L"Button", L"角度取得", 88, 17, 46, 12, kButtonIcon},
-    {ids::kPickedAngleEdit, L"Edit", L"", 136, 17, 30, 12, kEdit},
-    // Height (the level field beside it is made at run time), single or double line, centre line.
-    {ids::kHeightButton, L"Button", L"高", 2, 31, 14, 12, 0},
-    {ids::kHeightEdit, L"Edit", L"", 16, 31, 30, 12, kEdit},
-    {ids::kDoubleLineCheck, L"Button", L"単複", 100, 31, 30, 12, kPushLikeCheck | kButtonIcon},
-    {ids::kCentreLineCheck, L"Button", L"中心線", 132, 31, 42, 12, kCheck},
-    // The button row (the floor list beside it is made at run time).
-    {ids::kTurnLeftButton, L"Button", L"回", 2, 45, 14, 12, kButtonIcon},
-    {ids::kTurnRightButton, L"Button", L"転", 16, 45, 14, 12, kButtonIcon},
-    {ids::kGripButton, L"Button", L"掴み", 30, 45, 22, 12, 0},
-    {ids::kViewButton, L"Button", L"視", 52, 45, 14, 12, 0},
-    {ids::kPlaceButton, L"Button", L"置", 66, 45, 14, 12, 0},
-    {ids::kEachButton, L"Button", L"個", 80, 45, 14, 12, 0},
-    {ids::kKeepButton, L"Button", L"保", 94, 45, 14, 12, kPushLikeCheck},
-    {ids::kPreferButton, L"Button", L"優", 108, 45, 14, 12, kPushLikeCheck},
+    {ids::kHeightButton, L"Button", L"高", 88, 17, 14, 12, 0},
+    {ids::kHeightEdit, L"Edit", L"", 102, 17, 25, 12, kEdit},
+    {ids::kDoubleLineCheck, L"Button", L"単複", 131, 17, 30, 12, kPushLikeCheck | kButtonIcon},
+    // The button row.
+    {ids::kTurnLeftButton, L"Button", L"回", 2, 31, 14, 12, kButtonIcon},
+    {ids::kTurnRightButton, L"Button", L"転", 16, 31, 14, 12, kButtonIcon},
+    {ids::kGripButton, L"Button", L"掴み", 30, 31, 22, 12, 0},
+    {ids::kViewButton, L"Button", L"視", 52, 31, 14, 12, 0},
+    {ids::kPlaceButton, L"Button", L"置", 66, 31, 14, 12, 0},
+    {ids::kEachButton, L"Button", L"個", 80, 31, 14, 12, 0},
+    {ids::kKeepButton, L"Button", L"保", 94, 31, 14, 12, kPushLikeCheck},
+    {ids::kPreferButton, L"Button", L"優", 108, 31, 14, 12, kPushLikeCheck},
+    // The angle taken from the drawing and the centre line, in the bottom row: the floor row of
+    // floor mode is made under button 2020.
+    {ids::kPickAngleButton, L"Button", L"角度取得", 2, 45, 46, 12, kButtonIcon},
+    {ids::kPickedAngleEdit, L"Edit", L"", 50, 45, 30, 12, kEdit},
+    {ids::kCentreLineCheck, L"Button", L"中心線", 84, 45, 42, 12, kCheck},
     // The arrangement: counts and pitches along the frontage and the depth, the offset that
     // takes the depth row's place, and part contact.
-    {2003, L"Static", L"台数", 218, 4, 20, 8, 0},
-    {2004, L"Static", L"ﾋﾟｯﾁ", 244, 4, 30, 8, 0},
-    {2005, L"Static", L"間口", 199, 19, 19, 8, 0},
+    {ids::kCountLabel, L"Static", L"台数", 218, 4, 20, 8, 0},
+    {ids::kPitchLabel, L"Static", L"ﾋﾟｯﾁ", 244, 4, 30, 8, 0},
+    {ids::kFrontLabel, L"Static", L"間口", 199, 19, 19, 8, 0},
     {ids::kCountFrontEdit, L"Edit", L"", 218, 17, 18, 12, kEdit},
     {ids::kCountFrontSpin, L"SpinButton", L"", 236, 17, 7, 12, 0},
     {ids::kPitchFrontEdit, L"Edit", L"", 244, 17, 38, 12, kEdit},
@@ -79,6 +83,23 @@ host::DialogTemplate KikiDlgTemplate()
 {
     return tarvo::ui::PaletteTemplate(ids::kTemplateId, L"機器配置", {0, 0, 285, 58},
                                       kPaletteItems);
+}
+
+KikiFloorRow FloorRowBelow(const host::RectPx& pickAngleButton, host::SizePx heightButton,
+                           host::SizePx heightEdit, int labelLinePx)
+{
+    const int x = pickAngleButton.left, y = pickAngleButton.bottom;
+    // A label holds at least one line of its font: ours are taller than the 13 pixels the row
+    // gives, and a shorter label would cut its text's foot off.
+    const int labelBottom = y + 11 + std::max(13, labelLinePx);
+    KikiFloorRow row;
+    row.floorLabel = {x, y + 11, x + 18, labelBottom};
+    row.floorCombo = {x + 20, y + 6, x + 92, y + 206};
+    row.heightButton = host::MakeRectPx({x + 94, y + 4}, heightButton);
+    row.heightEdit = host::MakeRectPx({x + 122, y + 6}, heightEdit);
+    row.elLabel = {x + 167, y + 11, x + 189, labelBottom};
+    row.elEdit = host::MakeRectPx({x + 189, y + 6}, heightEdit);
+    return row;
 }
 
 }  // namespace tarvo::equipment

@@ -187,6 +187,66 @@ TEST_F(VariablePartScriptTest, APartPlacedFromThePaneIsEditedByADoubleClick)
     EXPECT_EQ(fields[4], L"\\機器\\可変\\") << host::ToUtf8(link->front());
 }
 
+// VP-1 placed from the pane and edited by a double-click with Alt, the window now asking for a
+// larger box drawn by two corners at another level and number: an edit cancelled at the direction
+// line, at the first corner or while the second is dragged ends the command and leaves the drawing
+// as it was (the placed part keeps its size, level and number); an outline drawn takes the edit.
+TEST_F(VariablePartScriptTest, ACancelledCornerPickOfAnEditLeavesThePlacedPartAsItWas)
+{
+    ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
+                                         L"自動ｺﾏﾝﾄﾞ", L"ON"));
+    constexpr char kLine[] = "@pick 2500,3000\n", kCorner[] = "100,2000\n",
+                   kDrag[] = "@move 400,2300\n@move 500,2500\n";
+    struct Case {
+        const char* name;
+        std::string answers;  // to the direction line, first corner and second corner prompts
+        const char* lastPrompt;
+        double width;
+        const wchar_t* number;
+        int level;
+    };
+    const Case cases[] = {
+        {"line", "@esc\n", "線分を選択", 1600, L"AHU-1", 0},
+        {"first", std::string(kLine) + "@esc\n", "１点目を指示", 1600, L"AHU-1", 0},
+        {"second", std::string(kLine) + kCorner + kDrag + "@esc\n", "２点目を指示", 1600, L"AHU-1",
+         0},
+        {"drawn", std::string(kLine) + kCorner + kDrag + "500,2500\n", "２点目を指示", 2000,
+         L"AHU-2", 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = Out(c.name);
+        const auto run = Run(std::string("@key ESC\nLINE\n0,3000\n5000,3000\n\n"
+                                         "KXTEST_DIALOG_DOUBLE\nKX_BOX_PARTS\n"
+                                         "@ui \"桝配置\" 102 dblclick \"VP\"\n"
+                                         "@move 990,990\n@move 1000,1000\n@click 1000,1000\n@esc\n"
+                                         "KXTEST_DIALOG_LARGER\nKXTEST_DIALOG_BY_CORNERS\n"
+                                         "ZOOM W 0,0 5000,4000\nKX_MAIN_AWAKU\n"
+                                         "@dblclick 1800,1000 alt\n") +
+                                 c.answers,
+                             out, KX_VARIABLE_PART_MODULE_PATH);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.lastPrompt), std::string::npos) << run.out;
+        ExpectAuditedAndPictured(out, {});
+        const std::map<std::string, SavedPart> parts = OpenSaved(out / "route.dxf");
+        ASSERT_EQ(parts.size(), 1u) << run.out;
+        const host::ObjectId part = parts.begin()->second.id;
+        auto reference = host::OpenForRead<host::BlockReference>(part);
+        ASSERT_TRUE(reference);
+        const auto extents = reference->GeomExtents();
+        ASSERT_TRUE(extents && extents->IsValid());
+        EXPECT_NEAR(extents->Max().x - extents->Min().x, c.width, 1);
+        reference.Close();
+        const auto item = [&](const wchar_t* name) {
+            std::wstring text;
+            DuctCore_GetAttrValue(part, name, text);
+            return text;
+        };
+        EXPECT_EQ(item(L"S001"), c.number);
+        EXPECT_EQ(host::WtoI(item(L"SELV")), c.level);
+    }
+}
+
 // With a dimension window double in its place (the module's test command), the same choice
 // places VP-1 as a P001 block from the parametric-part dispatcher, and TW100 a P391 tower of
 // three blocks linked by KX_TOWER; the drawing is saved, audited and pictured.

@@ -1112,9 +1112,10 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
     for (const Case c : {Case{false, 2300}, Case{true, 1200}}) {
         SCOPED_TRACE(c.heightTyped ? "a typed height" : "no typed height");
         const host::ObjectId riser = RiserPart();
+        // Part contact on: a height typed then is locked.
+        KikiPlacement().partContactState = c.heightTyped ? 1 : 0;
         CKikiDlg* palette = OpenPumpPalette();
         ASSERT_NE(palette, nullptr);
-        KikiPlacement().keepHeightMode = c.heightTyped;
         if (c.heightTyped)
             TypeHeight(*palette, L"1200");
         std::optional<PreviewPlace> before, after;
@@ -1152,6 +1153,7 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
             << after->at.y;
         EXPECT_NEAR(after->rotationDeg, 30, 1e-9);
         EXPECT_DOUBLE_EQ(heightAfter, c.height);
+        KikiPlacement().partContactState = 0;
         KikiPlacement().keepHeightMode = false;
         KikiPlacement().heightTyped = false;
         equipment::ResetKikiPalette();

@@ -190,6 +190,73 @@ TEST_F(KikiOpenersTest, FloorControlsComeOnlyInFloorModeForTheirKinds)
     EXPECT_TRUE(Open(0).Item(ids::kFloorCombo).IsNull());
 }
 
+// Floor mode gives the palette a row under the angle pick 2020 (at x its left edge, y its
+// bottom): "階：" and the floor list, the height button and field moved there, "EL：" and the
+// level field of the height field's size; the palette grows 36 pixels and no control covers
+// another.
+TEST_F(KikiOpenersTest, FloorModeRowsTheFloorControlsUnderTheAnglePickAndGrowsThePalette)
+{
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        duct::DuctOptions().elRoute = false;
+        const int plainHeight = Open(kind).Handle().ClientRect().Height();
+        duct::DuctOptions().elRoute = true;
+        CKikiDlg& p = Open(kind);
+        EXPECT_EQ(p.Handle().ClientRect().Height(), plainHeight + 36);
+        const host::RectPx pick = p.Item(ids::kPickAngleButton).PlacedRect();
+        const int x = pick.left, y = pick.bottom;
+        const auto topLeftOf = [&](host::WindowHandle control) {
+            const host::RectPx r = control.PlacedRect();
+            return std::pair{r.left - x, r.top - y};
+        };
+        host::WindowHandle floorLabel, levelLabel;
+        for (const host::WindowHandle child : p.Handle().Children()) {
+            if (child.Text() == L"階：")
+                floorLabel = child;
+            if (child.Text() == L"EL：")
+                levelLabel = child;
+        }
+        ASSERT_FALSE(floorLabel.IsNull());
+        ASSERT_FALSE(levelLabel.IsNull());
+        EXPECT_EQ(topLeftOf(floorLabel), std::pair(0, 11));
+        EXPECT_EQ(topLeftOf(p.Item(ids::kFloorCombo)), std::pair(20, 6));
+        EXPECT_EQ(p.Item(ids::kFloorCombo).PlacedRect().right, x + 92);
+        EXPECT_EQ(topLeftOf(p.Item(ids::kHeightButton)), std::pair(94, 4));
+        EXPECT_EQ(topLeftOf(p.Item(ids::kHeightEdit)), std::pair(122, 6));
+        EXPECT_EQ(topLeftOf(levelLabel), std::pair(167, 11));
+        EXPECT_EQ(topLeftOf(p.Item(ids::kElEdit)), std::pair(189, 6));
+        EXPECT_EQ(p.Item(ids::kElEdit).PlacedRect().Size(),
+                  p.Item(ids::kHeightEdit).PlacedRect().Size());
+        // Made as the height field is; without a project it starts disabled.
+        EXPECT_EQ(p.Item(ids::kElEdit).Style() & ~host::style::kDisabled,
+                  p.Item(ids::kHeightEdit).Style());
+        // Every shown control but the frames lies clear of the others and inside the palette.
+        std::vector<host::WindowHandle> shown;
+        for (const host::WindowHandle child : p.Handle().Children())
+            if (child.IsVisible() && child != p.Item(ids::kLeftGroup) &&
+                child != p.Item(ids::kRightGroup))
+                shown.push_back(child);
+        const host::RectPx client = p.Handle().ClientRect();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            // A drop list covers only its closed box.
+            host::RectPx a = shown[i].PlacedRect();
+            if (shown[i] == p.Item(ids::kFloorCombo))
+                a.bottom = p.Item(ids::kHeightEdit).PlacedRect().bottom;
+            EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right &&
+                        a.bottom <= client.bottom)
+                << host::ToUtf8(shown[i].Text()) << " " << shown[i].Id();
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const host::RectPx b = shown[j].PlacedRect();
+                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                             b.top < a.bottom)
+                    << host::ToUtf8(shown[i].Text()) << " " << shown[i].Id() << " covers "
+                    << host::ToUtf8(shown[j].Text()) << " " << shown[j].Id();
+            }
+        }
+    }
+    duct::DuctOptions().elRoute = false;
+}
+
 TEST_F(KikiOpenersTest, ACopyTakesLayerColourHeightAndScaleFromItsSource)
 {
     const host::StringList attributes = {L"3|ポンプ|2.5|", L"S401|1200|6|1|99|1|",

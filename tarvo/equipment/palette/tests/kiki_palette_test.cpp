@@ -14,6 +14,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/button.h"
 #include "host/ui/controls.h"
+#include "host/ui/dialog_template.h"
 #include "host/ui/draw_op.h"
 #include "host/ui/font_object.h"
 #include "host/ui/frame_window.h"
@@ -22,6 +23,9 @@
 #include "host/ui/messages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -295,6 +299,61 @@ TEST_F(KikiPaletteTest, TheOperationListOffersTheSixMethods)
     p.SetPlacementMethod(9);
     EXPECT_EQ(KikiPlacement().rememberedMethod, L"単独");
     EXPECT_EQ(p.m_operationIndex, 0);
+}
+
+// Scripts and add-ins find the labels of the arrangement by their ids; the operation chosen in
+// the list decides which of them show and what the frontage label reads.
+TEST_F(KikiPaletteTest, TheLabelsAnswerToTheirOwnIdsAsTheOperationChanges)
+{
+    CKikiDlg& p = Open(0);
+    struct Label {
+        int id;
+        const wchar_t* text;
+        bool shown, enabled;
+    };
+    struct Case {
+        const wchar_t* operation;
+        std::vector<Label> labels;
+    };
+    const Case cases[] = {
+        {L"接触",
+         {{2001, L"ｵﾌｾｯﾄ", true, true}, {2002, L"    ", true, true}, {2003, L"台数", true, true},
+          {2004, L"奥行", false, true}, {2005, L"ﾋﾟｯﾁ", true, true}}},
+        {L"一括",
+         {{2001, L"ｵﾌｾｯﾄ", false, true}, {2002, L"間口", true, true}, {2003, L"台数", true, true},
+          {2004, L"奥行", true, true}, {2005, L"ﾋﾟｯﾁ", true, true}}},
+        {L"単独",
+         {{2001, L"ｵﾌｾｯﾄ", false, true}, {2002, L"間口", true, false},
+          {2003, L"台数", true, false}, {2004, L"奥行", true, false},
+          {2005, L"ﾋﾟｯﾁ", true, false}}},
+    };
+    const host::WindowHandle list = p.Item(ids::kOperationList);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.operation));
+        duct::controls::Select(list, duct::controls::FindExact(list, c.operation));
+        (void)host::Send(p.Handle(), host::msg::kCommand,
+                         host::MakeWParam(ids::kOperationList, host::notify::kComboSelChange),
+                         list.AsLParam());
+        for (const Label& label : c.labels) {
+            SCOPED_TRACE(label.id);
+            const host::WindowHandle control = p.Item(label.id);
+            ASSERT_FALSE(control.IsNull());
+            EXPECT_EQ(control.Text(), label.text);
+            EXPECT_EQ(control.IsVisible(), label.shown);
+            EXPECT_EQ(control.IsEnabled(), label.enabled);
+        }
+        // The angle and scale labels keep ids of their own, whatever the operation.
+        EXPECT_EQ(p.Item(ids::kAngleLabel).Text(), L"角度");
+        EXPECT_EQ(p.Item(ids::kScaleLabel).Text(), L"倍率");
+    }
+    // No two controls of the palette share an id.
+    std::vector<int> seen;
+    for (const host::DialogItem& item : p.Template().items) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), item.id), 0) << item.id;
+        seen.push_back(item.id);
+    }
+    for (const int id : {ids::kElEdit, ids::kFloorCombo, ids::kReverseButton})
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 0) << id;
 }
 
 TEST_F(KikiPaletteTest, TheLinetypeComboOffersThePalettesLinetypesAsSamples)

@@ -6,7 +6,9 @@
 // preparation of the parametric editor left for the variable-part edit, and what that edit took
 // over (a request the edit has not met yet stays set). KXTEST_DIALOG_LARGER makes the windows from
 // then on hold a larger box (2000 × 1000), as a user editing a placed part would enter;
-// KXTEST_PARTS prints each placed part's handle and plan size.
+// KXTEST_DIALOG_BY_CORNERS makes them ask for the part drawn by two corners (対角2点作図) at the
+// height and elevation 2500, number AHU-2; KXTEST_PARTS prints each placed part's handle and plan
+// size.
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/double_click_state.h"
 #include "tarvo/equipment/engine/param_edit.h"
@@ -38,6 +40,7 @@ using tarvo::equipment::VariablePartDialogValues;
 constexpr wchar_t kTestGroup[] = L"KXTEST_VARIABLE";
 
 bool largerBox = false;
+bool byCorners = false;
 
 VariablePartDialogValues ValuesFor(const std::wstring& table)
 {
@@ -46,6 +49,12 @@ VariablePartDialogValues ValuesFor(const std::wstring& table)
     values.elevation = L"0";
     values.floor = L"1";
     values.number = L"AHU-1";
+    if (byCorners) {
+        values.outlineByCorners = true;
+        values.height = L"2500";
+        values.elevation = L"2500";
+        values.number = L"AHU-2";
+    }
     const std::size_t dot = table.rfind(L'.');
     values.patternFile = (dot == std::wstring::npos ? table : table.substr(0, dot)) + L"-1.csw";
     if (table.find(L"TW100") != std::wstring::npos) {
@@ -128,10 +137,12 @@ tarvo_test::TestCommandApp& App()
         kTestGroup, {{L"KXTEST_DIALOG_DOUBLE", host::CommandFlags::Modal, UseDialogDouble},
          {L"KXTEST_PARAM_EDIT", host::CommandFlags::Modal, PrintParamEdit},
          {L"KXTEST_DIALOG_LARGER", host::CommandFlags::Modal, [] { largerBox = true; }},
+         {L"KXTEST_DIALOG_BY_CORNERS", host::CommandFlags::Modal, [] { byCorners = true; }},
          {L"KXTEST_PARTS", host::CommandFlags::Modal, PrintParts}},
         [] {
             tarvo::equipment::SetVariablePartDialog(nullptr);
             largerBox = false;
+            byCorners = false;
         });
     return app;
 }
