@@ -206,8 +206,6 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     const bool ductRiser = palette.m_mode == 2 && palette.m_work.placementType == kDuctRiserDrag;
     std::wstring table =
         ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
-    if (table.empty() && !ductRiser)
-        table = KikiPlacement().currentPart.tablePaths[0];
     // A wiring-side part of a wiring route reads the table of the route's categories.
     if (palette.m_mode == kWiringSideKind && !palette.m_category1.empty() &&
         !palette.m_category2.empty() && !palette.m_category3.empty())

@@ -256,6 +256,13 @@ const std::wstring& CurrentPartTable(const CKikiDlg& palette)
     return palette.m_work.partFolderText.empty() ? part.tablePaths[0] : part.tablePaths[1];
 }
 
+void SetCurrentPartFolder(CKikiDlg& palette, const std::wstring& relativeFolder,
+                          const std::wstring& folderTable)
+{
+    palette.m_work.partFolderText = relativeFolder;
+    KikiPlacement().currentPart.tablePaths[1] = folderTable;
+}
+
 bool TableSymbolBeginsWith(const std::wstring& tablePath, int doubleLine,
                            const std::wstring& prefix)
 {

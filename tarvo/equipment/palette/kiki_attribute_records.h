@@ -30,6 +30,11 @@ void WriteLevelRecords(const CKikiDlg& palette, host::StringList& list, bool cle
 
 // The current part's table: the second path when the palette's part-folder text is set.
 const std::wstring& CurrentPartTable(const CKikiDlg& palette);
+// The part's folder below the standard-parts folder, as its link records it (the palette's
+// part-folder text), and with it the table of the part in that folder, the current part's
+// second table path, which the part is then read from.
+void SetCurrentPartFolder(CKikiDlg& palette, const std::wstring& relativeFolder,
+                          const std::wstring& folderTable);
 // Whether the symbol name of the table (SDNM double-line, else SSNM) begins with prefix; false
 // when the table cannot be read.
 bool TableSymbolBeginsWith(const std::wstring& tablePath, int doubleLine,

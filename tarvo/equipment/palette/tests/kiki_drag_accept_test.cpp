@@ -733,8 +733,6 @@ TEST_F(KikiDragAcceptTest, APipeSizePartIsPlacedWithThePortRecordsOfItsSize)
         WriteBytes(Installation() / "Parts" / "機器" / (host::ToUtf8(c.symbol) + "-01.kxf"),
                    "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
         CKikiDlg& palette = Open();
-        // The table of the part's own folder is the one its symbol is read from.
-        KikiPlacement().currentPart.tablePaths[1] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
         Place({{10, 10, 0}});
         (void)palette.StartPlacementDrag(0, nullptr);
         const std::vector<host::ObjectId> parts = PlacedParts();
