@@ -338,13 +338,20 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
     return 1;
 }
 
-bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
-                       double& rotationDeg)
+host::ObjectId FollowedRiser(const CKikiDlg& palette, const dragdata& data)
 {
     if (data.locate.ids.empty() || palette.m_contactKind != 1 || palette.m_riserId == nullptr ||
         !IsRiserFollowingPart(palette))
+        return {};
+    return *palette.m_riserId;
+}
+
+bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
+                       double& rotationDeg)
+{
+    const host::ObjectId riser = FollowedRiser(palette, data);
+    if (riser.IsNull())
         return false;
-    const host::ObjectId riser = *palette.m_riserId;
     if (auto reference = host::OpenForRead<host::BlockReference>(riser)) {
         x = reference->Position().x;
         y = reference->Position().y;

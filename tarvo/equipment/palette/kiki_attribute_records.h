@@ -61,6 +61,9 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
 // becomes the riser's S401 unless the user typed one. False, nothing written, otherwise.
 bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
                        double& rotationDeg);
+// The riser the drag follows (RiserDragPosition's riser): the entity a part placed now is placed
+// on, whatever the drag located after it; null when the drag follows none.
+host::ObjectId FollowedRiser(const CKikiDlg& palette, const dragdata& data);
 // At placement, for a riser-following part of a full palette in mode 5: without a riser skip is
 // set and true returned; otherwise SNAM, S401, SELV, SELD and SFLN come from the riser, the riser
 // is released and false returned. False, nothing done, for other parts.

@@ -1158,11 +1158,12 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
 }
 
 // With the riser held, equipment clicked: the part stands on the riser, not on the equipment, and
-// the next click places it there with the riser's point, turn and records.
+// the next click places it there with the riser's point, turn and records; the equipment, which
+// the part only passed over, keeps its place.
 TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRiser)
 {
     (void)RiserPart();
-    (void)Equipment();
+    const host::ObjectId equipment = Equipment();
     CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
     const std::vector<host::ObjectId> before = PlacedParts();
@@ -1192,6 +1193,7 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 1u);
     ExpectOnTheRiser(placed.front());
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(equipment)) << "the equipment keeps its place";
 }
 
 // Without a riser clicked the part keeps its own height: over equipment it takes neither the
