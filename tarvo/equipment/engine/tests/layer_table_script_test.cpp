@@ -1,13 +1,14 @@
 // The layer and colour of placed equipment from the equipment layer table, as a user places a
-// pump twice in hostcad with Tarvo.arx on a copy of the sample installation: the row naming the
+// pump three times in hostcad with Tarvo.arx on a copy of the sample installation: the row naming the
 // pump's folder whole, in other letter case, wins over the shorter row of its kind folder, for
-// both placements of the same command.
+// every placement of the same command.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
 #include "host/base/encoding.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,12 +16,13 @@
 namespace tarvo::testing {
 namespace {
 
-// The pump picked in the 桝配置 pane and placed by a click, once at (2000,1000) and, by the same
-// command again, at (5000,1000).
+// The pump picked in the 桝配置 pane and placed by clicks at (2000,1000) and (3500,1000) in one
+// drag and, by the same command again, at (5000,1000).
 constexpr char kPlacePumpTwice[] =
     "@key ESC\n"
     "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
-    "@move 1990,1010\n@move 2000,1000\n@click 2000,1000\n@esc\n"
+    "@move 1990,1010\n@move 2000,1000\n@click 2000,1000\n"
+    "@move 3490,1010\n@move 3500,1000\n@click 3500,1000\n@esc\n"
     "KX_BOX_PARTS\n@ui \"桝配置\" 102 dblclick \"CWP\"\n"
     "@move 4990,1010\n@move 5000,1000\n@click 5000,1000\n@esc\n"
     "ZOOM W 0,0 7000,2000\n"
@@ -43,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(LayerTableScriptTest, BothPumpsOfTheSameCommandTakeTheRowOfTheirFolderInOtherLetterCase)
+TEST_F(LayerTableScriptTest, EveryPumpOfTheSameCommandTakesTheRowOfItsFolderInOtherLetterCase)
 {
     const fs::path out = Out("pumps");
     const auto run = Run(kPlacePumpTwice, out);
@@ -59,9 +61,13 @@ TEST_F(LayerTableScriptTest, BothPumpsOfTheSameCommandTakeTheRowOfTheirFolderInO
         EXPECT_EQ(reference->Layer(), L"D-空調");
         EXPECT_EQ(reference->ColorIndex(), 4);
     }
-    ASSERT_EQ(places.size(), 2u) << "each placement of the command places its pump: " << run.out;
-    EXPECT_TRUE(places[0].IsEqualTo({2000, 1000, 0}) || places[1].IsEqualTo({2000, 1000, 0}));
-    EXPECT_TRUE(places[0].IsEqualTo({5000, 1000, 0}) || places[1].IsEqualTo({5000, 1000, 0}));
+    ASSERT_EQ(places.size(), 3u) << "each placement of the command places its pump: " << run.out;
+    for (const host::Point3d& at :
+         {host::Point3d{2000, 1000, 0}, host::Point3d{3500, 1000, 0}, host::Point3d{5000, 1000, 0}})
+        EXPECT_EQ(std::count_if(places.begin(), places.end(),
+                                [&](const host::Point3d& p) { return p.IsEqualTo(at); }),
+                  1)
+            << at.x;
 }
 
 }  // namespace
