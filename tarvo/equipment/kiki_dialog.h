@@ -290,7 +290,9 @@ public:
     // Takes the settings of the first part of the pick-first set that carries KX_ATTR; 0, or -1
     // without a pick-first set.
     int ReadImpliedSelection();
-    // The row of the layer table whose key is the longest prefix of key; false when none.
+    // The row of the layer table whose folder is the longest leading part of the folder key,
+    // folders compared without case and whether named whole or below the standard-parts folder;
+    // false when none.
     bool LookUpLayerSettings(const std::wstring& key, std::wstring& layer, std::wstring& colour,
                              std::wstring& red, std::wstring& green, std::wstring& blue,
                              int routeTable);

@@ -175,12 +175,15 @@ TEST_F(BlockRoutinesTest, ADuplicateHasADefinitionOfItsOwnAndTheFourRecords)
         EXPECT_FALSE(hostutil::HasXData(*duplicate, L"KX_KKWIRING"));
         EXPECT_TRUE(hostutil::HasXData(*original, L"KX_KKWIRING"));
     }
-    // The new name is the block name up to its first "-" and a free number.
-    const std::wstring copyName = HidePartName(copy);
-    ASSERT_TRUE(copyName.starts_with(L"KK-")) << host::ToUtf8(copyName);
-    EXPECT_EQ(copyName.find(L'-', 3), std::wstring::npos) << host::ToUtf8(copyName);
+    // The copy is the same part: its own anonymous block records the source's part name.
+    EXPECT_EQ(HidePartName(copy), L"KK-020-B");
     EXPECT_EQ(HidePartName(part), L"KK-020-B");
-    EXPECT_NE(HidePartName(KxceComn_DuplicatePartBlock(part)), copyName);
+    {
+        auto duplicate = host::OpenForRead<host::BlockReference>(copy);
+        auto block = host::OpenForRead<host::BlockRecord>(duplicate->BlockRecordId());
+        ASSERT_TRUE(block);
+        EXPECT_TRUE(block->IsAnonymous()) << host::ToUtf8(block->Name());
+    }
 
     // Changing the copy's definition leaves the source's alone.
     EXPECT_EQ(KxceComn_FixBlockLayers(copy), 0);

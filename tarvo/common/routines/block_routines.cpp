@@ -5,8 +5,8 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/pipe_common.h"
 
-#include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 
 double KxceComn_GetBlockRotation(host::ObjectId id)
 {
@@ -153,16 +152,18 @@ host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id)
         tarvo::KeepDuplicatedData(*cloned, *reference);
         attributes = reference->AttributeIds();
     }
-    // Placed parts have anonymous blocks: the name that counts is the part name they record.
-    const std::wstring blockName = tarvo::HidePartName(id);
-    const std::optional<std::wstring> name =
-        hostutil::FreeBlockName(blockName.substr(0, blockName.find(L'-')), 4);
-    if (!name)
-        return {};
+    // Placed parts have anonymous blocks: the name that counts is the part name they record. The
+    // copy is the same part: its anonymous definition records that name, which placing it keeps.
+    const std::wstring partName = tarvo::HidePartName(id);
     host::ObjectId copiedDefinition;
-    if (KxComn_Copy_Block(definition, name->c_str(), &copiedDefinition, 0) != 0 ||
+    if (KxComn_Copy_Block(definition, L"*U", &copiedDefinition, 0) != 0 ||
         copiedDefinition.IsNull())
         return {};
+    if (hostutil::WriteXDataStrings(copiedDefinition, kKxElementApp, {partName}) !=
+        hostutil::XDataWrite::Written) {
+        tarvo::EraseBlock(copiedDefinition);
+        return {};
+    }
     auto* cloned = static_cast<host::BlockReference*>(clone.get());
     host::ObjectId added;
     const int placed = cloned->SetBlockRecordId(copiedDefinition) == host::Status::Ok

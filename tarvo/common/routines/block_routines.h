@@ -23,13 +23,12 @@ void KxceComn_AppendUniqueIds(host::ObjectIdList& ids, const host::ObjectIdList&
 // -1 when id is no block reference.
 int KxceComn_FixBlockLayers(host::ObjectId id);
 
-// A copy of a placed part with a definition of its own: the definition copied under a free name
-// made from the part name (KX_ELEMENT of the block, else the block name) up to its first "-"
-// (counter of 4 digits), the reference cloned onto it in model space with its attributes and
-// placed as parts are (its block then records that name as its part name); of the source's
-// extended data only KX_LINK, KX_ATTR, KX_REPORT and KX_PLANE go with it. Changing the copy's definition (cutting or mending its
-// hidden lines) leaves the source alone. Its id; null when id is no block reference, no free
-// name is left or the copy cannot be made (nothing is left behind then).
+// A copy of a placed part with a definition of its own: the definition copied as an anonymous
+// block that records the source's part name (KX_ELEMENT of its block, else its block name), the
+// reference cloned onto it in model space with its attributes and placed as parts are; of the
+// source's extended data only KX_LINK, KX_ATTR, KX_REPORT and KX_PLANE go with it. Changing the
+// copy's definition (cutting or mending its hidden lines) leaves the source alone. Its id; null
+// when id is no block reference or the copy cannot be made (nothing is left behind then).
 host::ObjectId KxceComn_DuplicatePartBlock(host::ObjectId id);
 // KxceComn_DuplicatePartBlock, then the copy and its attributes get the visibility and, when a
 // position is given, the copy moves there with its attributes.

@@ -206,8 +206,6 @@ host::StringList BuildAttributeList(const CKikiDlg& palette, host::ObjectId loca
     const bool ductRiser = palette.m_mode == 2 && palette.m_work.placementType == kDuctRiserDrag;
     std::wstring table =
         ductRiser ? DuctRiserTable(palette) : tarvo::equipment::CurrentPartTable(palette);
-    if (table.empty() && !ductRiser)
-        table = KikiPlacement().currentPart.tablePaths[0];
     // A wiring-side part of a wiring route reads the table of the route's categories.
     if (palette.m_mode == kWiringSideKind && !palette.m_category1.empty() &&
         !palette.m_category2.empty() && !palette.m_category3.empty())
@@ -699,8 +697,12 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
                          m_locate.adoptedPiece.IsNull() && m_partName != L"RBS" &&
                          (m_mode == 0 || m_mode == 1);
     const HeightSignScope heightSign(m_height, negated);
-    const host::ObjectId located = !data.locate.ids.empty() ? data.locate.ids.front()
-                                                             : m_locate.boundPiece;
+    // A part standing on the riser it follows is placed on that riser: equipment the drag
+    // located after the riser (the part kept to its riser over it) keeps its place.
+    const host::ObjectId followedRiser = tarvo::equipment::FollowedRiser(*this, data);
+    const host::ObjectId located = !followedRiser.IsNull()    ? followedRiser
+                                   : !data.locate.ids.empty() ? data.locate.ids.front()
+                                                              : m_locate.boundPiece;
     host::StringList attributes = BuildAttributeList(*this, located);
     // A variable part that follows a riser takes the riser's records; with no riser under it
     // nothing is placed and the drag goes on.

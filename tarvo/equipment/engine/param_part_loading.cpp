@@ -12,6 +12,7 @@
 #include "tarvo/equipment/engine/part_parameter_rows.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_air_terminal.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
@@ -83,7 +84,8 @@ std::optional<ParamPartDrawing> ParamPartInHand(CKikiDlg& palette)
     // edit of the placed part finds the table.
     if (const std::size_t slash = part.attrFile.rfind(L'\\');
         palette.m_mode == 5 && slash != std::wstring::npos)
-        palette.m_work.partFolderText = RelativePartFolder(part.attrFile.substr(0, slash + 1));
+        SetCurrentPartFolder(palette, RelativePartFolder(part.attrFile.substr(0, slash + 1)),
+                             part.attrFile);
     return ParamPartDrawing{code, part.values, ParamPartDrawingScale(), part.view};
 }
 

@@ -256,6 +256,13 @@ const std::wstring& CurrentPartTable(const CKikiDlg& palette)
     return palette.m_work.partFolderText.empty() ? part.tablePaths[0] : part.tablePaths[1];
 }
 
+void SetCurrentPartFolder(CKikiDlg& palette, const std::wstring& relativeFolder,
+                          const std::wstring& folderTable)
+{
+    palette.m_work.partFolderText = relativeFolder;
+    KikiPlacement().currentPart.tablePaths[1] = folderTable;
+}
+
 bool TableSymbolBeginsWith(const std::wstring& tablePath, int doubleLine,
                            const std::wstring& prefix)
 {
@@ -331,13 +338,20 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
     return 1;
 }
 
-bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
-                       double& rotationDeg)
+host::ObjectId FollowedRiser(const CKikiDlg& palette, const dragdata& data)
 {
     if (data.locate.ids.empty() || palette.m_contactKind != 1 || palette.m_riserId == nullptr ||
         !IsRiserFollowingPart(palette))
+        return {};
+    return *palette.m_riserId;
+}
+
+bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
+                       double& rotationDeg)
+{
+    const host::ObjectId riser = FollowedRiser(palette, data);
+    if (riser.IsNull())
         return false;
-    const host::ObjectId riser = *palette.m_riserId;
     if (auto reference = host::OpenForRead<host::BlockReference>(riser)) {
         x = reference->Position().x;
         y = reference->Position().y;

@@ -30,6 +30,11 @@ void WriteLevelRecords(const CKikiDlg& palette, host::StringList& list, bool cle
 
 // The current part's table: the second path when the palette's part-folder text is set.
 const std::wstring& CurrentPartTable(const CKikiDlg& palette);
+// The part's folder below the standard-parts folder, as its link records it (the palette's
+// part-folder text), and with it the table of the part in that folder, the current part's
+// second table path, which the part is then read from.
+void SetCurrentPartFolder(CKikiDlg& palette, const std::wstring& relativeFolder,
+                          const std::wstring& folderTable);
 // Whether the symbol name of the table (SDNM double-line, else SSNM) begins with prefix; false
 // when the table cannot be read.
 bool TableSymbolBeginsWith(const std::wstring& tablePath, int doubleLine,
@@ -56,6 +61,9 @@ int TrackRiserUnderCursor(CKikiDlg& palette, dragdata& data, host::ObjectId enti
 // becomes the riser's S401 unless the user typed one. False, nothing written, otherwise.
 bool RiserDragPosition(CKikiDlg& palette, const dragdata& data, double& x, double& y,
                        double& rotationDeg);
+// The riser the drag follows (RiserDragPosition's riser): the entity a part placed now is placed
+// on, whatever the drag located after it; null when the drag follows none.
+host::ObjectId FollowedRiser(const CKikiDlg& palette, const dragdata& data);
 // At placement, for a riser-following part of a full palette in mode 5: without a riser skip is
 // set and true returned; otherwise SNAM, S401, SELV, SELD and SFLN come from the riser, the riser
 // is released and false returned. False, nothing done, for other parts.

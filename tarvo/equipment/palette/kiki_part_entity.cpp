@@ -19,6 +19,7 @@
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_attribute_records.h"
 #include "tarvo/equipment/palette/kiki_fitting_code_block.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_paths.h"
@@ -84,7 +85,7 @@ int MakeEquipmentEntity(CKikiDlg& palette, std::unique_ptr<host::Entity>& out)
     SplitPartFilePath(chosen, table, suffix, folder, relative);
     if (suffix.size() == 3)
         palette.m_work.viewLinkText = suffix.substr(1);
-    palette.m_work.partFolderText = relative;
+    tarvo::equipment::SetCurrentPartFolder(palette, relative, table);
     if (part.tablePaths[0].empty())
         part.tablePaths[0] = table;
     std::wstring drawing = chosen;

@@ -7,6 +7,7 @@
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/kiki_setup_values.h"
@@ -20,6 +21,8 @@
 #include "host/db/open.h"
 #include "host/editor/selection.h"
 #include "host/ui/aci_colors.h"
+
+#include <vector>
 
 namespace {
 
@@ -72,27 +75,33 @@ bool HeightTextOf(const host::StringList& attributes, std::wstring& height)
     return ItemValueOf(attributes, L"S401", height);
 }
 
-// Whether field 6 of a layer-table row is the first n characters of key, those ending at a
-// folder boundary of the key: a folder "A2" never takes the row of "A".
-bool KeyMatches(const std::wstring& field, const std::wstring& key, std::size_t n)
+// Whether a row's folder is the first n characters of key, those ending at a folder boundary of
+// the key: a folder "A2" never takes the row of "A". Folder names compare without case.
+bool KeyMatches(const std::wstring& folder, const std::wstring& key, std::size_t n)
 {
-    if (field.size() != n || !host::EqualCaseless(field, std::wstring_view(key).substr(0, n)))
+    if (folder.size() != n || !host::EqualCaseless(folder, std::wstring_view(key).substr(0, n)))
         return false;
     return key[n - 1] == L'\\' || n == key.size() || key[n] == L'\\';
 }
 
-// The longest prefix of key that some row's field 6 equals wins; among equal keys the first
-// row. Fields 0 to 4 of the row go to the outputs and the palette's layer-table settings.
+// The longest prefix of key that some row's folder (field 6, in the form of key) equals wins;
+// among equal folders the first row. Fields 0 to 4 of the row go to the outputs and the
+// palette's layer-table settings.
 bool FindLayerRow(const kxcomn::StringListArray& rows, const std::wstring& key,
-                  const std::array<std::wstring*, 5>& outputs,
+                  const std::wstring& standardParts, const std::array<std::wstring*, 5>& outputs,
                   std::array<std::wstring, 5>& settings)
 {
+    // A row too short to carry a folder cannot be compared: it is passed over.
+    std::vector<std::wstring> folders;
+    for (const host::StringList* row : rows)
+        folders.push_back(
+            row == nullptr || row->size() <= kLayerKeyField
+                ? std::wstring()
+                : tarvo::equipment::LayerTableKey((*row)[kLayerKeyField], standardParts));
     for (std::size_t n = key.size(); n >= 1; --n) {
-        for (const host::StringList* row : rows) {
-            // A row too short to carry a key cannot be compared: it is passed over.
-            if (row == nullptr || row->size() <= kLayerKeyField)
-                continue;
-            if (!KeyMatches((*row)[kLayerKeyField], key, n))
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const host::StringList* row = rows[r];
+            if (folders[r].empty() || !KeyMatches(folders[r], key, n))
                 continue;
             for (std::size_t i = 0; i < outputs.size(); ++i) {
                 *outputs[i] = (*row)[i];
@@ -172,7 +181,11 @@ bool CKikiDlg::LookUpLayerSettings(const std::wstring& key, std::wstring& layer,
     kxcomn::StringListArray rows;
     if (KxComn_ReadConfigFile(tablePath.c_str(), rows, 2, nullptr, L"|", 0) != 0)
         return false;
-    const bool found = FindLayerRow(rows, key, outputs, m_work.layerSettings);
+    // A folder may be named whole or below the standard-parts folder, in any letter case: the key
+    // and every row's folder are compared in the form below it.
+    const std::wstring parts = tarvo::ReadSetting(L"環境設定", L"標準部品");
+    const bool found = FindLayerRow(rows, tarvo::equipment::LayerTableKey(key, parts), parts,
+                                    outputs, m_work.layerSettings);
     KxComn_RemoveAllFree(rows);
     return found;
 }

@@ -27,7 +27,9 @@ struct KikiCurrentPart {
     int number = 0;                            // the record's integer
     std::wstring sizeText;                     // dimensions joined by "x"
     std::wstring code;                         // the part code
-    std::array<std::wstring, 2> tablePaths{};  // attribute tables; the second with a part folder
+    // Attribute tables: the one chosen with the part, and the one beside its drawing in its
+    // library folder, set with the palette's part-folder text (SetCurrentPartFolder).
+    std::array<std::wstring, 2> tablePaths{};
     int doubleLine = 0;
     // Chosen with a route part: its accompanying part's drawing (a flange; its attribute table
     // is KikiPlacementSettings::flangeTable) and its placement-set table; empty when none.

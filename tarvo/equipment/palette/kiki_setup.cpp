@@ -173,11 +173,9 @@ void CKikiDlg::ReadKindDefaults()
         m_lineWeight = 20;
         const std::size_t slash = m_partRecord.drawing.find_last_of(L'\\');
         if (slash != std::wstring::npos) {
-            std::wstring colour, red, green, blue, parts;
-            parts = tarvo::ReadSetting(L"環境設定", L"標準部品");
-            const std::wstring key =
-                tarvo::equipment::LayerTableKey(m_partRecord.drawing.substr(0, slash), parts);
-            if (LookUpLayerSettings(key, m_layer, colour, red, green, blue, 0)) {
+            std::wstring colour, red, green, blue;
+            const std::wstring folder = m_partRecord.drawing.substr(0, slash + 1);
+            if (LookUpLayerSettings(folder, m_layer, colour, red, green, blue, 0)) {
                 m_colourRgb = {static_cast<std::uint8_t>(host::WtoI(red)),
                                static_cast<std::uint8_t>(host::WtoI(green)),
                                static_cast<std::uint8_t>(host::WtoI(blue))};

@@ -55,8 +55,8 @@ struct RouteFolderInput {
 // than four fields).
 std::wstring RoutePartFolder(int routeKind, const RouteFolderInput& in);
 
-// The layer-table key of a part folder: the folder below the standard-parts folder (the whole
-// folder when it lies elsewhere), ending in "\".
+// The layer-table key of a part folder: the folder below the standard-parts folder (found in
+// any letter case; the whole folder when it lies elsewhere), ending in "\".
 std::wstring LayerTableKey(const std::wstring& folder, const std::wstring& standardParts);
 
 // The flexible riser's size from KPIPE_SINGLE_STAND_SIZE: nullopt for a missing key (the earlier

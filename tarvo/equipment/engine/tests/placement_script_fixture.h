@@ -13,6 +13,7 @@
 #include "tarvo/duct/core/part_classification.h"
 
 #include "host/base/encoding.h"
+#include "host/base/profile.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -64,6 +65,28 @@ protected:
     }
     fs::path Data() const { return Root() / "root" / "data"; }
     fs::path Out(const char* name) const { return Root() / name; }
+
+    // The pump CWP (a circle of radius 150 crossed by a line) in a folder of its own,
+    // data\Parts\機器\衛生機器\ポンプ, which the 桝配置 pane lists.
+    void AddPumpToPitPane()
+    {
+        const fs::path pumps = Data() / "Parts" / "機器" / "衛生機器" / "ポンプ";
+        fs::create_directories(pumps);
+        WriteBytes(pumps / "CWP-01.dxf",
+                   "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\n"
+                   "ENTITIES\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n150\n"
+                   "0\nLINE\n8\n0\n10\n-150\n20\n0\n11\n150\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        std::string rows;
+        for (const char* item : {"SSNM|CWP", "SDNM|CWP", "SVSS|1", "SSCL|1/1", "SPOS|FLOOR",
+                                 "S001|P-1"})
+            rows += std::string("Pump|Equipment|") + item + "|1|0|1|1|\r\n";
+        WriteBytes(pumps / "CWP.csv", rows);
+        ASSERT_EQ(host::WriteTextFile(pumps / "ソート順定義.csv", L"CWP|ポンプ|1\r\n",
+                                      host::TextEncoding::Cp932),
+                  host::Status::Ok);
+        ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"環境設定",
+                                             L"桝部品", L"data\\Parts\\機器\\衛生機器\\ポンプ"));
+    }
 
     // Runs the script in hostcad with Tarvo.arx (or the module given), pictures going to the
     // folder out, the drawing saved as out/route.dxf.

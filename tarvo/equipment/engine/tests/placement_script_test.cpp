@@ -6,8 +6,6 @@
 // independent reader and pictured before, with and after the pump.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
-#include "host/base/encoding.h"
-#include "host/base/profile.h"
 #include "host/db/group.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +16,6 @@
 
 namespace tarvo::testing {
 namespace {
-
-constexpr char kPumpDrawing[] =
-    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
-    "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n150\n"
-    "0\nLINE\n8\n0\n10\n-150\n20\n0\n11\n150\n21\n0\n"
-    "0\nENDSEC\n0\nEOF\n";
 
 // The route drawn from the pipe palette: a run along x to (6000,0), a bend and a run up to
 // (6000,4000); then the pump placed on the middle of the first run (picked there, then the point
@@ -44,19 +36,7 @@ protected:
     void SetUp() override
     {
         PlacementScriptFixture::SetUp();
-        const fs::path pumps = Data() / "Parts" / "機器" / "衛生機器" / "ポンプ";
-        fs::create_directories(pumps);
-        WriteBytes(pumps / "CWP-01.dxf", kPumpDrawing);
-        std::string rows;
-        for (const char* item : {"SSNM|CWP", "SDNM|CWP", "SVSS|1", "SSCL|1/1", "SPOS|FLOOR",
-                                 "S001|P-1"})
-            rows += std::string("Pump|Equipment|") + item + "|1|0|1|1|\r\n";
-        WriteBytes(pumps / "CWP.csv", rows);
-        ASSERT_EQ(host::WriteTextFile(pumps / "ソート順定義.csv", L"CWP|ポンプ|1\r\n",
-                                      host::TextEncoding::Cp932),
-                  host::Status::Ok);
-        ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"環境設定",
-                                             L"桝部品", L"data\\Parts\\機器\\衛生機器\\ポンプ"));
+        ASSERT_NO_FATAL_FAILURE(AddPumpToPitPane());
     }
 };
 

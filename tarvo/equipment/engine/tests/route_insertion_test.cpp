@@ -1,7 +1,7 @@
 // A route part placed on its own route: a valve cuts the duct piece it is placed on into two
 // pieces meeting its ports (the piece's size note kept once on one of them), a fitting that only joins its route leaves the piece whole, a part on
 // a riser splits the riser at its height (normally at the middle, in 3D mode at the palette
-// height), a part on an end symbol with part contact on keeps the symbol, and a piece without a
+// height; the upper half keeps the riser's part name), a part on an end symbol with part contact on keeps the symbol, and a piece without a
 // route group or of a kind without rebuild routine stays as it was.
 #include "tarvo/equipment/engine/route_insertion.h"
 
@@ -224,6 +224,10 @@ TEST_F(RouteInsertionTest, APartOnARiserSplitsItAtTheMiddleOrAtThePaletteHeightI
         const host::ObjectId upper = risers[0] == riser ? risers[1] : risers[0];
         EXPECT_EQ(Attribute(upper, L"S401"), c.partLevel);
         EXPECT_EQ(Attribute(upper, L"S304"), c.upper);
+        // The upper half is the same riser: its part name, on a block of its own.
+        EXPECT_EQ(duct::PartNameOf(upper), L"RBS-S01");
+        EXPECT_NE(host::OpenForRead<host::BlockReference>(upper)->BlockRecordId(),
+                  host::OpenForRead<host::BlockReference>(riser)->BlockRecordId());
         for (const host::ObjectId id : {valve, upper})
             EXPECT_EQ(RuleComn_getGroupID(id, kPipeKind), group);
         EXPECT_NE(std::find(result.changed.begin(), result.changed.end(), riser),

@@ -9,9 +9,12 @@
 #include "kxcomn/data/layer_names.h"
 #include "tarvo/duct/core/attr_setters.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_part_entity.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 #include "tarvo/equipment/palette/tests/part_blocks_fixture.h"
 
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
 #include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 #include "host/db/entities/point_entity.h"
@@ -206,6 +209,68 @@ TEST_F(KikiCompositeSplitTest, AMirroredCompositeSplitsUnmirroredWithItsBodyTurn
     EXPECT_EQ(LinkView(made[1]), L"03") << "the accompanying part's drawing view";
     EXPECT_FALSE(hostutil::HasXData(made[1], kAttributeFileApp)) << "its source record goes";
     SaveAndAudit();
+}
+
+// The palette placing a part of the parts library, drawn from its drawing: the palette then
+// reads the part from the table beside that drawing (C:\kx\Parts\機器\ポンプ.csv).
+class KikiLibraryCompositeSplitTest : public KikiCompositeSplitTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KikiCompositeSplitTest::SetUp());
+        UseSettingsText("区切り記号=|");
+        KxComn_SetIniFile(Settings().settingsFile.c_str());
+        WriteBytes(Installation() / "Parts" / "機器" / "ポンプ-01.kxf",
+                   "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
+        ASSERT_EQ(
+            host::WriteTextFile(host::PathArg(kTable),
+                                L"ポンプ|機器|S001|P-1|1|0|1|1|\nポンプ|機器|SSCL|1|1|0|1|1|\n",
+                                host::TextEncoding::Cp932),
+            host::Status::Ok);
+        palette.m_partRecord.drawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+        std::unique_ptr<host::Entity> preview;
+        ASSERT_EQ(KikiDlg_MakePartEntity(palette, preview, 0), 0);
+        ASSERT_FALSE(palette.m_work.partFolderText.empty()) << "a part of the library's folders";
+    }
+    void TearDown() override
+    {
+        KikiPlacement().currentPart = {};
+        KxComn_SetIniFile(L"");
+        KikiCompositeSplitTest::TearDown();
+    }
+    static constexpr wchar_t kTable[] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
+};
+
+TEST_F(KikiLibraryCompositeSplitTest, TheFlangedPartsBodyTakesTheRecordsOfTheTableBesideItsDrawing)
+{
+    const host::ObjectId part =
+        Composite(L"KK-LIBRARY",
+                  List(Nested(L"LBODY", {}, {{0, 0, 0}, {200, 0, 0}}, {}),
+                       Nested(L"LFLANGE-A", {}, {{0, 0, 0}, {-10, 0, 0}}, {}),
+                       Nested(L"LFLANGE-B", {}, {{200, 0, 0}, {210, 0, 0}}, {})),
+                  {{kFlangeApp, {L"02", L"01"}}, {kxcomn::kLinkApp, {L"0|a|b|01|\\機器\\|0|"}}});
+    host::ObjectIdList made;
+    ASSERT_EQ(SplitPlacedPart(palette, Request(part), &made), 0);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(Attribute(made[0], L"S001"), L"P-1") << "the body's records from its table";
+}
+
+TEST_F(KikiLibraryCompositeSplitTest, AMirroredBodyFromTheTableBesideItsDrawingTurnsHalfAround)
+{
+    const host::ObjectId part =
+        Composite(L"KK-LWITH",
+                  List(Nested(L"LPUMP", {}, {{0, 0, 0}, {100, 0, 0}}, {kTable, L"01"}),
+                       Nested(L"LVALVE", {100, 0, 0}, {{0, 0, 0}, {50, 0, 0}},
+                              {L"C:\\kx\\Parts\\機器\\弁.csv", L"03"})),
+                  {{kWithPartsApp, {kTable}}, {kxcomn::kLinkApp, {L"1|a|b|||01|0|"}}}, {0, 0, 0},
+                  std::numbers::pi / 6);
+    (void)host::OpenForWrite<host::BlockReference>(part)->SetScaleFactors({1, -1, 1});
+    host::ObjectIdList made;
+    ASSERT_EQ(SplitPlacedPart(palette, Request(part), &made), 0);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NEAR(host::OpenForRead<host::BlockReference>(made[0])->RotationRad(),
+                210 * std::numbers::pi / 180, 1e-9)
+        << "the body, told by its table, turned half around";
 }
 
 TEST_F(KikiCompositeSplitTest, ARoutePieceOfACompositeAtScaleTwoKeepsItsDrawnLength)

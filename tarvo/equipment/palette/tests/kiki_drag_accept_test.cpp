@@ -733,8 +733,6 @@ TEST_F(KikiDragAcceptTest, APipeSizePartIsPlacedWithThePortRecordsOfItsSize)
         WriteBytes(Installation() / "Parts" / "機器" / (host::ToUtf8(c.symbol) + "-01.kxf"),
                    "H 0 0 400 300\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n2 0 0 0\r\n0 400 0 0\r\n");
         CKikiDlg& palette = Open();
-        // The table of the part's own folder is the one its symbol is read from.
-        KikiPlacement().currentPart.tablePaths[1] = L"C:\\kx\\Parts\\機器\\ポンプ.csv";
         Place({{10, 10, 0}});
         (void)palette.StartPlacementDrag(0, nullptr);
         const std::vector<host::ObjectId> parts = PlacedParts();
@@ -1162,11 +1160,12 @@ TEST_F(KikiRiserFollowingAcceptTest, WhileDraggedThePartStandsOnItsRiserAtTheRis
 }
 
 // With the riser held, equipment clicked: the part stands on the riser, not on the equipment, and
-// the next click places it there with the riser's point, turn and records.
+// the next click places it there with the riser's point, turn and records; the equipment, which
+// the part only passed over, keeps its place.
 TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRiser)
 {
     (void)RiserPart();
-    (void)Equipment();
+    const host::ObjectId equipment = Equipment();
     CKikiDlg* palette = OpenPumpPalette();
     ASSERT_NE(palette, nullptr);
     const std::vector<host::ObjectId> before = PlacedParts();
@@ -1196,6 +1195,7 @@ TEST_F(KikiRiserFollowingAcceptTest, ClickedOnEquipmentThePartStillStandsOnItsRi
     const std::vector<host::ObjectId> placed = AddedSince(before);
     ASSERT_EQ(placed.size(), 1u);
     ExpectOnTheRiser(placed.front());
+    EXPECT_TRUE(host::OpenForRead<host::Entity>(equipment)) << "the equipment keeps its place";
 }
 
 // Without a riser clicked the part keeps its own height: over equipment it takes neither the

@@ -33,6 +33,7 @@
 #include "host/editor/drag_wait_hook.h"
 
 #include <algorithm>
+#include <numbers>
 #include "host/ui/aci_colors.h"
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
@@ -671,8 +672,6 @@ TEST_F(KikiOpenersTest, APartOpenedAfterADoubleLineVariablePartIsToldByItsSingle
     int waits = 0;
     host::SetDragWaitHook([&] {
         if (++waits == 1) {
-            // The table of the part's own folder is the one its symbol is read from.
-            KikiPlacement().currentPart.tablePaths[1] = ChosenPart().ChosenPartTable;
             host::InputQueue::Get().Push(host::CursorMove{{495, 495, 0}, {}});
             host::InputQueue::Get().Push(host::CursorMove{{500, 500, 0}, {}});
             host::InputQueue::Get().Push(host::MouseAction{.point = {500, 500, 0}});
@@ -692,6 +691,59 @@ TEST_F(KikiOpenersTest, APartOpenedAfterADoubleLineVariablePartIsToldByItsSingle
             placed.push_back(part->Position());
     ASSERT_EQ(placed.size(), 1u) << "the click on the riser places the part";
     EXPECT_TRUE(placed[0].IsEqualTo({500, 500, 0})) << placed[0].x << "," << placed[0].y;
+    ChosenPart().ChosenDoubleLine = true;
+}
+
+// A library part whose table beside its drawing names a riser-following symbol follows the riser
+// clicked: the click on the riser puts it there, turned as the riser is, and the next click,
+// wherever it is, places it on the riser.
+TEST_F(KikiOpenersTest, ALibraryPartWhoseTableNamesARiserFollowingSymbolFollowsTheRiser)
+{
+    // Drawn single-line from the drawing its SSNM names.
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PQV10001-A-01.kxf",
+               "H 0 0 600 400\r\nL 0\r\nC 256\r\nS 0\r\nW 256\r\n"
+               "2 0 0 0\r\n0 600 0 0\r\n2 0 0 0\r\n0 0 400 0\r\n");
+    WriteBytes(Installation() / "Parts" / "機器" / "ポンプ" / "PUMP-A.csv",
+               "SSNM|PQV10001-A\nSDNM|PUMP-A\nSPLT|1\n");
+    kxcomn_test::PartSpec riser;
+    riser.name = L"RBRD-1";
+    riser.at = {500, 500, 0};
+    riser.connectMarks = {{0, 0, 0}, {100, 0, 0}};
+    riser.linkRecord = L"1|a|b|||01|0|";
+    riser.rotationDeg = 30;
+    riser.attributes = {{L"SMFG", L"ACME"}, {L"S401", L"2300"}};
+    const host::ObjectId riserId = builder->Place(riser);
+    ChosenPart().ChosenPartDrawing = kPumpDrawing;
+    ChosenPart().ChosenPartTable = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.csv";
+    ChosenPart().ChosenDoubleLine = false;
+    int waits = 0;
+    host::SetDragWaitHook([&] {
+        ++waits;
+        const host::Point3d at =
+            waits == 1 ? host::Point3d{500, 500, 0} : host::Point3d{700, 300, 0};
+        if (waits <= 2) {
+            host::InputQueue::Get().Push(host::CursorMove{at - host::Vector3d(5, 5, 0), {}});
+            host::InputQueue::Get().Push(host::CursorMove{at, {}});
+            host::InputQueue::Get().Push(host::MouseAction{.point = at});
+        } else {
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        }
+    });
+    equipment::RunKikiDesignCommand();
+    host::SetDragWaitHook({});
+    host::InputQueue::Get().Clear();
+
+    std::vector<host::ObjectId> placed;
+    auto model = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : model->EntityIds())
+        if (id != riserId && hostutil::XDataStrings(id, kxcomn::kLinkApp))
+            placed.push_back(id);
+    ASSERT_EQ(placed.size(), 1u) << "the click on the riser only puts the part on it";
+    auto part = host::OpenForRead<host::BlockReference>(placed[0]);
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(part->Position().IsEqualTo({500, 500, 0}))
+        << part->Position().x << "," << part->Position().y;
+    EXPECT_NEAR(part->RotationRad() * 180 / std::numbers::pi, 30, 1e-9);
     ChosenPart().ChosenDoubleLine = true;
 }
 

@@ -74,7 +74,8 @@ TEST_F(KikiTablesTest, TheLongestFolderKeyOfTheLayerTableWins)
         "空調|4|0|255|255|空調|\\機器\\空調\\\n"
         "空調2|5|0|0|255|同じ鍵の二行目|\\機器\\空調\\\n"
         "短い|6|1|1\n"
-        "A|1|255|0|0|A|\\A\n");
+        "A|1|255|0|0|A|\\A\n"
+        "給排水|7|0|0|255|大小文字の違う全体|c:\\KX\\pARTS\\機器\\給排水\\\n");
     struct Case {
         const wchar_t* key;
         bool found;
@@ -88,6 +89,10 @@ TEST_F(KikiTablesTest, TheLongestFolderKeyOfTheLayerTableWins)
         {L"\\A\\B\\", true, L"A", L"1"},
         {L"\\A2\\", false, L"", L""},  // "A" ends inside the folder name "A2"
         {L"\\電気\\", false, L"", L""},
+        // A folder compares without case, named whole or below the standard-parts folder.
+        {L"C:\\kx\\Parts\\機器\\給排水\\ポンプ\\", true, L"給排水", L"7"},
+        {L"\\機器\\給排水\\", true, L"給排水", L"7"},
+        {L"C:\\kx\\Parts\\機器\\空調\\", true, L"空調", L"4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.key));
