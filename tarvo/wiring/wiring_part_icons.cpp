@@ -2,6 +2,7 @@
 
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/flex_part_list.h"
+#include "tarvo/common/routines/listed_order.h"
 
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
@@ -39,12 +40,11 @@ std::vector<PartEntry> ListPartEntries(const std::wstring& folder)
     if (!host::PathExists(order))
         return drawings;
     std::vector<PartEntry> ordered;
-    for (const std::wstring& name : ReadAllFields(order))
-        for (const PartEntry& drawing : drawings)
-            if (!name.empty() && drawing.name == name) {
-                ordered.push_back({name, drawing.drawing, folder + name + L".dxf"});
-                break;
-            }
+    for (const std::size_t i : IndexesInListedOrder(ReadAllFields(order), drawings,
+                                                    [](const PartEntry& e) { return e.name; })) {
+        const PartEntry& drawing = drawings[i];
+        ordered.push_back({drawing.name, drawing.drawing, folder + drawing.name + L".dxf"});
+    }
     return ordered;
 }
 

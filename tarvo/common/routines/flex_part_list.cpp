@@ -1,5 +1,6 @@
 // The part list of the route palettes and its filler.
 #include "tarvo/common/routines/flex_part_list.h"
+#include "tarvo/common/routines/listed_order.h"
 
 #include "tarvo/common/settings_access.h"
 
@@ -270,14 +271,14 @@ int FillPartImageList(CMyListCtrl& list, host::WindowHandle owner, const std::ws
     const std::vector<std::wstring> order = tarvo::ReadAllFields(base + kPartSortOrderFile);
     if (!order.empty()) {
         paths.clear();
-        for (const std::wstring& field : order) {
-            const std::wstring wanted = PartListBase(field);
-            const auto match = std::find_if(found.begin(), found.end(), [&](const std::wstring& p) {
-                return host::EqualCaseless(PartListBase(p), wanted);
-            });
-            if (match != found.end())
-                paths.push_back(*match);
-        }
+        std::vector<std::wstring> wanted;
+        wanted.reserve(order.size());
+        for (const std::wstring& field : order)
+            wanted.push_back(PartListBase(field));
+        for (const std::size_t i :
+             tarvo::IndexesInListedOrder(wanted, found, PartListBase,
+                                         tarvo::NameMatch::Caseless))
+            paths.push_back(found[i]);
     }
     host::StringList names;
     std::vector<host::DeviceBitmap> pictures;

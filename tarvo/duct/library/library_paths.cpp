@@ -3,12 +3,6 @@
 
 namespace tarvo::duct {
 
-bool IsSafePathComponent(std::wstring_view component)
-{
-    return component.find_first_of(L"\\/:") == std::wstring_view::npos &&
-           component.find(L"..") == std::wstring_view::npos;
-}
-
 bool IsSafeRouteFolder(std::wstring_view routeFolder)
 {
     if (routeFolder.find(L':') != std::wstring_view::npos)

@@ -4,6 +4,8 @@
 // all: the caller takes its failure answer and reads nothing.
 #pragma once
 
+#include "tarvo/common/routines/path_components.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -11,10 +13,9 @@
 
 namespace tarvo::duct {
 
-// Whether a name read from drawing data or a palette stays inside its folder: no "\", "/", ":"
-// and no "..". An empty name passes (some paths leave a level empty); LibraryFilePath refuses
-// empty names where a name is needed.
-bool IsSafePathComponent(std::wstring_view component);
+// The check every name of a library path goes through; LibraryFilePath refuses empty names where
+// a name is needed.
+using tarvo::IsSafePathComponent;
 
 // Whether a route folder such as "\経路\ダクト" names folders below the standard-parts folder:
 // every "\"- or "/"-separated part free of ":" and none "..".

@@ -19,6 +19,7 @@
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/path_components.h"
 #include "tarvo/common/routines/pipe_root.h"
 
 #include "host/base/format.h"
@@ -414,10 +415,14 @@ int GetPartTablePath(const PartTableRequest& request, std::wstring& path, host::
     const std::wstring partSingle = tarvo::pipe::PartAttribute(request.part, L"SSNM");
     std::wstring single;
     if (partSingle.find(L'/') != std::wstring::npos && request.nipplePath == nullptr) {
+        // The shape folder comes from the part's own data: a name that is no folder name forms
+        // no path, as a missing table would.
+        const std::wstring shape = partSingle.substr(0, partSingle.rfind(L'/'));
+        const bool safe =
+            tarvo::IsSafePathComponent(shape) && tarvo::IsSafePathComponent(request.kind);
         const std::wstring lineTable = tarvo::JoinPath(tarvo::SystemFolder(), L"単線配管\\") +
-                                       partSingle.substr(0, partSingle.rfind(L'/')) + L"\\" +
-                                       request.kind + L".csv";
-        const auto lines = ReadAttributeFile(lineTable);
+                                       shape + L"\\" + request.kind + L".csv";
+        const auto lines = safe ? ReadAttributeFile(lineTable) : std::nullopt;
         single = lines ? ValueIn(*lines, L"SSNM") : partSingle;
         ReplaceValue(rows, L"SSNM", single);
     } else {

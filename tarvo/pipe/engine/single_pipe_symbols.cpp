@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/pipe/common/single_line_shape_order.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "host/base/paths.h"
@@ -13,11 +14,9 @@ namespace {
 
 std::wstring ShapeFolder(const std::wstring& singleLine, int shapeIndex)
 {
-    auto order = kxcomn::ReadTable(host::PathArg(singleLine + L"単線配管.odr"), 0,
-                                   kxcomn::ColumnSelection(), L'|');
-    if (order && shapeIndex >= 0 && static_cast<std::size_t>(shapeIndex) < order->size() &&
-        !(*order)[static_cast<std::size_t>(shapeIndex)].empty())
-        return singleLine + (*order)[static_cast<std::size_t>(shapeIndex)].front() + L"\\";
+    const std::vector<std::wstring> order = tarvo::pipe::SingleLineShapeOrder(singleLine);
+    if (shapeIndex >= 0 && static_cast<std::size_t>(shapeIndex) < order.size())
+        return singleLine + order[static_cast<std::size_t>(shapeIndex)] + L"\\";
     static const wchar_t* const kDefaults[] = {L"一般\\", L"排水\\", L"汚水\\"};
     return singleLine + (shapeIndex >= 0 && shapeIndex < 3 ? kDefaults[shapeIndex] : L"冷媒\\");
 }

@@ -1,5 +1,6 @@
 // The pipe drag's right-click menu: what it offers for the route drawn so far and the document,
 // and what its items do to the palette, the settings and the command line.
+#include "tarvo/pipe/common/single_line_shape_order.h"
 #include "tarvo/pipe/palette/pipe_view_drag_menu.h"
 
 #include "hostutil/drag/drag.h"
@@ -351,13 +352,10 @@ int BenderShapeRow(host::WindowHandle shapes)
     std::wstring folder = tarvo::ReadSetting(L"環境設定", L"ｼｽﾃﾑ");
     if (!folder.ends_with(L'\\'))
         folder += L'\\';
-    const auto rows = tarvo::pipe::ReadTableRows(folder + L"単線配管\\単線配管.odr", 0);
-    if (!rows)
-        return -1;
-    const auto at = std::find_if(rows->begin(), rows->end(), [&](const host::StringList& r) {
-        return !r.empty() && r[0] == kBender;
-    });
-    return at == rows->end() ? -1 : static_cast<int>(at - rows->begin());
+    const std::vector<std::wstring> order =
+        tarvo::pipe::SingleLineShapeOrder(folder + L"単線配管\\");
+    const auto at = std::find(order.begin(), order.end(), std::wstring(kBender));
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
 }
 
 // 700: the first shape row for welding, else the bender shape "一般(ひげ無)" of the shape order.

@@ -14,6 +14,7 @@
 #include "tarvo/common/routines/number_texts.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
+#include "tarvo/pipe/common/single_line_shape_order.h"
 #include "tarvo/pipe/engine/route_texts.h"
 #include "tarvo/pipe/engine/symbol_scale.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
@@ -58,12 +59,7 @@ std::wstring LastName(const std::wstring& path)
 // The shape names of the order file in its order; empty when it cannot be read.
 host::StringList OrderedShapeNames(const std::wstring& folder)
 {
-    host::StringList names;
-    if (const auto rows = tarvo::pipe::ReadTableRows(folder + kShapeOrderFile, 0))
-        for (const host::StringList& row : *rows)
-            if (!row.empty() && !row[0].empty() && row[0][0] != L'#')
-                names.push_back(row[0]);
-    return names;
+    return tarvo::pipe::SingleLineShapeOrder(folder);
 }
 
 // "-" before a positive value, the sign of a negative one dropped.
