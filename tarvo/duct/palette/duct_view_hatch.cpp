@@ -13,6 +13,7 @@
 #include "tarvo/duct/state/duct_palette_state.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 
 #include <cstddef>
@@ -84,6 +85,15 @@ void CDuctView::FillHatchPatterns(int patternIndex)
             if (row.size() < 2 || row[1].empty())
                 kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (pattern name) missing",
                                                   table, numbered.line));
+            else if (!tarvo::duct::IsSafePathComponent(row[1]))
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (pattern name) \"%s\" is no "
+                                                  L"file name; the pattern has no preview",
+                                                  table, numbered.line, row[1]));
+            else if (!host::PathExists(folder + row[1] + L".dxf"))
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (pattern name) \"%s\": no "
+                                                  L"drawing %s.dxf beside the table; the pattern "
+                                                  L"has no preview",
+                                                  table, numbered.line, row[1], row[1]));
             lists.displayNames.push_back(row.empty() ? std::wstring() : row[0]);
             lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
         }

@@ -123,6 +123,8 @@ TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
     EXPECT_EQ(Items(ids::kHatchPatternList), (std::vector<std::wstring>{L"無地", L"外", L"斜線"}))
         << "END ends the table";
     EXPECT_TRUE(Said(L"HatchingPattern.txt:2: field 2 (pattern name) missing"));
+    EXPECT_TRUE(Said(L"HatchingPattern.txt:3: field 2 (pattern name) \"..\\..\\ANSI31\" is no "
+                     L"file name"));
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
     Palette().FillHatchPatterns(1);
     EXPECT_EQ(Palette().m_strHatchPattern, L"..\\..\\ANSI31");
