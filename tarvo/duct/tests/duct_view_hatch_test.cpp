@@ -117,14 +117,18 @@ TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
     HatchSwitch(true);
     // A row without a pattern cell, one whose pattern would name a preview outside the folder.
     WriteTable("HatchingPattern.txt",
-               L"# shown|pattern\n無地\n外|..\\..\\ANSI31\n斜線|ANSI31\nEND\n格子|ANSI37\n");
+               L"# shown|pattern\n無地\n外|..\\..\\ANSI31\n斜線|ANSI31\n点|DOTS\nEND\n格子|ANSI37\n");
     host::Transcript::Get().Clear();
     Palette().FillHatchPatterns(0);
-    EXPECT_EQ(Items(ids::kHatchPatternList), (std::vector<std::wstring>{L"無地", L"外", L"斜線"}))
+    EXPECT_EQ(Items(ids::kHatchPatternList),
+              (std::vector<std::wstring>{L"無地", L"外", L"斜線", L"点"}))
         << "END ends the table";
     EXPECT_TRUE(Said(L"HatchingPattern.txt:2: field 2 (pattern name) missing"));
     EXPECT_TRUE(Said(L"HatchingPattern.txt:3: field 2 (pattern name) \"..\\..\\ANSI31\" is no "
                      L"file name"));
+    EXPECT_TRUE(Said(L"HatchingPattern.txt:5: field 2 (pattern name) \"DOTS\": no drawing "
+                     L"DOTS.dxf beside the table"));
+    EXPECT_FALSE(Said(L"\"ANSI31\": no drawing")) << "its drawing is there";
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
     Palette().FillHatchPatterns(1);
     EXPECT_EQ(Palette().m_strHatchPattern, L"..\\..\\ANSI31");
@@ -138,7 +142,7 @@ TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
     EXPECT_EQ(duct::DuctEngine().currentHatchName, L"None");
     EXPECT_TRUE(Said(L"HatchingPattern.txt: not found"));
-    EXPECT_EQ(Items(ids::kHatchPatternList).size(), 3u);
+    EXPECT_EQ(Items(ids::kHatchPatternList).size(), 4u);
 
     // A route folder leading out of the library reads nothing.
     Palette().m_strRouteFolder = L"\\..\\経路\\ダクト";
