@@ -215,7 +215,8 @@ TEST_F(RouteSignCarryTest, AnArcSignCarriedOntoABlockRunningTheOtherWayTurnsWith
         SCOPED_TRACE(row.name);
         const host::Vector3d up(0, y, 0);
         y += 1000.0;
-        const host::ObjectId old = Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
+        const host::ObjectId old =
+            Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
         annotation::RouteSigns().automaticSign = true;
         ASSERT_EQ(PlaceRouteSignById(old, L"%5", {}, 2, 0, 0, false, false), 0);
         // The sign as it would be drawn on the new block itself.
