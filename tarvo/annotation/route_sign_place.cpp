@@ -24,6 +24,7 @@
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/geom/extents.h"
@@ -271,11 +272,32 @@ void DrawRouteSignInBlock(host::Entity* entity, const std::wstring& sign, double
         (void)WriteLineSymbolRecord(marked[i], kinds[i]);
 }
 
+namespace {
+
+// The marks on the connection layer that the piece's own block holds. The connection-point read
+// stands a route piece's length points (or its position twice) in for missing marks; those are
+// no ends a sign can be set between.
+std::size_t SignPieceOwnConnectMarks(const host::BlockReference& reference)
+{
+    auto block = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+    if (!block)
+        return 0;
+    std::size_t marks = 0;
+    for (const host::ObjectId id : block->EntityIds())
+        if (auto mark = host::OpenForRead<host::PointEntity>(id);
+            mark && host::EqualCaseless(mark->Layer(), KXCONECT_LAYER))
+            ++marks;
+    return marks;
+}
+
+}  // namespace
+
 int PlaceRouteSign(host::Entity* part, std::wstring sign, host::Point3d point, int routeKind,
                    double /*unused1*/, double /*unused2*/, bool reversed, bool keepLine)
 {
     const double textSize = SignTextSize();
-    if (host::Cast<host::BlockReference>(part) == nullptr)
+    const auto* reference = host::Cast<host::BlockReference>(part);
+    if (reference == nullptr || SignPieceOwnConnectMarks(*reference) < 2)
         return -1;
     std::vector<host::Point3d> ends;
     (void)KxComn_GetConnectPoint(part, ends, KXCONECT_LAYER.c_str(), nullptr);

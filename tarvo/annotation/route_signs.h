@@ -41,7 +41,8 @@ double MeasureTextWidth(const std::wstring& sign, const host::Point3d& at, doubl
 
 // Draws sign at point of the route piece open as part (the origin: its middle), for route kinds 1
 // and 2 while the automatic-sign switch is on. The two reals are not used. 0 when part is a
-// block reference with two connection points, drawn or not; -1 otherwise.
+// block reference whose own block holds two connection points, drawn or not; -1 otherwise
+// (also for a route piece with one, whose length points merely stand in for the other).
 int PlaceRouteSign(host::Entity* part, std::wstring sign, host::Point3d point, int routeKind,
                    double unused1, double unused2, bool reversed, bool keepLine);
 // The same by id; -1 when the id cannot be opened.

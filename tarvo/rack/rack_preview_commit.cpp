@@ -392,7 +392,9 @@ host::ObjectId CommitRackStraight(RackCommitRun& run, host::BlockReference& mark
     KxComn_ExChangeProperties(piece, 0);
     if (run.endPoint != nullptr)
         *run.endPoint = b;
-    (void)AddRackSizeTexts(piece, {a, b}, run.width, run.height, run.level);
+    // The texts go along the piece's length points, as a re-made piece's do: after a fitting
+    // they run from the fitting's centre, which its length counts from, not from its arm's end.
+    (void)AddRackSizeTextsById(piece, run.width, run.height, run.level);
     const std::wstring levelText = RackLevelFormat(run.level);
     (void)KxceComn_AutoHideEntity(piece, levelText.c_str());
     if (const host::ObjectId group = RouteGroupOf(last); !group.IsNull()) {

@@ -79,14 +79,20 @@ bool AddRackSizeTexts(host::ObjectId piece, const BlockLine& line, int width, in
         return false;
 
     const host::Vector3d run = line.end - line.start;
-    double degrees = ApiComn_ConvToAngle(std::atan2(run.y, run.x));
+    // The direction counts from 0 to a full turn, so that a piece drawn downwards reads as one
+    // drawn upwards (90 degrees), not as a turn a whole degree short of -90.
+    double directionRad = std::atan2(run.y, run.x);
+    if (directionRad < 0.0)
+        directionRad += 2.0 * std::numbers::pi;
+    double degrees = ApiComn_ConvToAngle(directionRad);
     const double length = run.Length();
     if (degrees > 90.0 && degrees <= 270.0)
         degrees -= 180.0;
     const bool both = settings.sizeEntry && settings.heightEntry;
     const double across = ApiComn_ConvToRadian(degrees + 90.0);
     const double offset = settings.routeDistance * scale + width / 2.0;
-    const host::Point3d anchor = host::Point3d(run.x / 2.0, run.y / 2.0, run.z / 2.0) +
+    // Beside the middle of the line, wherever in the block the line starts.
+    const host::Point3d anchor = line.start + run / 2.0 +
                                  host::Vector3d(std::cos(across), std::sin(across), 0.0) * offset;
 
     std::vector<PlacedText> texts;

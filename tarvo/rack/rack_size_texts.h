@@ -14,8 +14,9 @@ struct BlockLine {
     host::Point3d end;
 };
 
-// The texts of the rack annotation settings beside the line, turned so that they never read
-// upside down, offset by the spacing and half the width: "%dX%d" on the size-text layer and the
+// The texts of the rack annotation settings beside the middle of the line (block coordinates),
+// turned so that they never read upside down (a line drawn downwards reads as one drawn
+// upwards), offset by the spacing and half the width: "%dX%d" on the size-text layer and the
 // level prefix with "±%g"/"+%g"/"%g" on the level-text layer. Both go into the piece's block
 // when the line is long enough for them, else neither. True when they were laid out (added or
 // dropped); false in a linked section drawing, with both texts switched off, or when the piece

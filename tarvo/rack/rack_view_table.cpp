@@ -15,11 +15,21 @@ namespace tarvo::rack {
 
 namespace {
 
-// The table as read; one for the process.
+// The table as read, and whether a file was read into it; one for the process.
+struct RackViewTableState {
+    duct::ViewDirectionTable table{};
+    bool read = false;
+};
+
+RackViewTableState& RackViewTableHeld()
+{
+    static RackViewTableState state;
+    return state;
+}
+
 duct::ViewDirectionTable& RackViewTable()
 {
-    static duct::ViewDirectionTable table{};
-    return table;
+    return RackViewTableHeld().table;
 }
 
 }  // namespace
@@ -36,6 +46,7 @@ int LoadRackViewTable()
         return -1;
     for (const std::wstring& line : host::Split((*decoded)->text, L"\n"))
         duct::ApplyViewDirRow(line, RackViewTable());
+    RackViewTableHeld().read = true;
     return 0;
 }
 
@@ -48,8 +59,9 @@ bool GetRackPartViewNo(int viewNumber, double angleDeg, int mode, int& view, dou
     if (viewNumber < 1 || viewNumber > duct::kViewRepresentations)
         return false;
     // Without a rack view-direction table (none configured, or none readable) the rack's
-    // fittings are seen as the duct's are.
-    if (useTable == nullptr || *useTable == 0 || table[0][0].view == 0)
+    // fittings are seen as the duct's are. A table that was read is used whatever rows it has:
+    // one need not begin with view 1 at 0 degrees.
+    if (useTable == nullptr || *useTable == 0 || !RackViewTableHeld().read)
         return DuctCore_GetPartViewNo(viewNumber, angleDeg, mode, view, rotation, secondAngle) != 0;
     const auto& row = table[static_cast<std::size_t>(viewNumber - 1)];
     const int sector = DuctCore_GetQuadrantSector(viewNumber, angleDeg);
@@ -69,7 +81,7 @@ bool GetRackPartViewNo(int viewNumber, double angleDeg, int mode, int& view, dou
 
 void ResetRackViewTable()
 {
-    RackViewTable() = {};
+    RackViewTableHeld() = {};
 }
 
 }  // namespace tarvo::rack

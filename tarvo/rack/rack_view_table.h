@@ -13,8 +13,9 @@ namespace tarvo::rack {
 int LoadRackViewTable();
 
 // The view and rotation of the counterpart of a piece in view number viewNumber at angleDeg.
-// False for a view number outside 1 to 6. Without useTable (or 0) the duct rule
-// (DuctCore_GetPartViewNo, with mode and secondAngle). With it the table by sector (0, 2, 4, 6
+// False for a view number outside 1 to 6. Without useTable (or 0), and while no table file could
+// be read, the duct rule (DuctCore_GetPartViewNo, with mode and secondAngle). With it the table
+// that was read, whichever rows it holds, by sector (0, 2, 4, 6
 // exactly on the axes, 1, 3, 5, 7 between them for views 1 and 2, else 0): an entry with a view
 // gives it; otherwise sector 0 gives false and another sector the entry before it, whatever it
 // holds. The table is read again while its first entry holds no view.

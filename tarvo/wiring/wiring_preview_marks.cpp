@@ -169,8 +169,11 @@ void DrawTeeMarks(dragdata& drag, tarvo::wiring::SegmentFrame& frame, CWiringVie
     if (kind == 1) {
         Append(drag, Current(std::make_unique<host::Arc>()), L"RBT", false);
         SetCmdMenuHook(&BuildBranchStyleMenu, &OnBranchStyleMenuCommand, &palette);
+        // The branch takes the style the drag began with: the one-sided arc only where the
+        // palette's R-branch switch is in use and ticked, else the black dot, as a palette
+        // without the switch (or with it shown but not in use) draws every branch.
         const bool oneSided =
-            palette.m_bHasRBranch == 0 ||
+            palette.m_bHasRBranch != 0 &&
             tarvo::duct::controls::IsChecked(palette.Item(tarvo::wiring::view_ids::kRBranch));
         drag.optionKeyword = oneSided ? L"T" : L"H";
         (void)host::Send(palette.Handle(), DRAGMSG_OPTION, 0, host::LParamFromPointer(&drag));

@@ -37,6 +37,7 @@ int FitWiringCornerArc(dragdata& drag, const CWiringView& palette,
                        tarvo::wiring::SegmentFrame& frame, const host::Point3d& q);
 // The branch marks at C for the part the branch leaves ("Tees0", "Tees1", "Tees2" and the disc),
 // drawn when final is set or the part is a wiring piece; without final, the one-sided branch arc
-// "RBT" after a piece, or the "RB2"/"RB3 <id>" entities after a symbol. D moves to "Tees2".
+// "RBT" after a piece (shown in place of the dot only with the palette's R-branch switch in use
+// and ticked), or the "RB2"/"RB3 <id>" entities after a symbol. D moves to "Tees2".
 void DrawTeeMarks(dragdata& drag, tarvo::wiring::SegmentFrame& frame, CWiringView& palette,
                   host::ObjectId part, bool final);

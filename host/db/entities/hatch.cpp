@@ -558,6 +558,9 @@ Status Hatch::TransformBy(const Matrix3d& m)
                 e.end = point(e.end);
                 break;
             case HatchEdge::Kind::Arc: {
+                // A full circle (a dot's boundary) has its ends at one point: it stays a full turn
+                // rather than becoming an empty range between them.
+                const bool fullTurn = e.endAngleRad - e.startAngleRad >= kTwoPi - 1e-12;
                 const Point2d from = point(e.center + Vector2d(std::cos(e.startAngleRad),
                                                                std::sin(e.startAngleRad)) * e.radius);
                 const Point2d to = point(e.center + Vector2d(std::cos(e.endAngleRad),
@@ -568,7 +571,8 @@ Status Hatch::TransformBy(const Matrix3d& m)
                 const Point2d& first = mapping->mirrored ? to : from;
                 const Point2d& last = mapping->mirrored ? from : to;
                 e.startAngleRad = NormalizeAngle(AngleOf(e.center, first));
-                e.endAngleRad = NormalizeAngle(AngleOf(e.center, last));
+                e.endAngleRad = fullTurn ? e.startAngleRad + kTwoPi
+                                         : NormalizeAngle(AngleOf(e.center, last));
                 if (mapping->mirrored)
                     e.counterClockwise = !e.counterClockwise;
                 break;

@@ -149,6 +149,42 @@ TEST(Hatch, MirroringTurnsTheLoopsAround)
     EXPECT_EQ(h->TransformBy(stretch), Status::NotApplicable);
 }
 
+// A disc's boundary, one full circle, stays a full turn when it is moved, turned or mirrored:
+// its two ends meet at one point, and read from there it would have become an empty range.
+TEST(Hatch, AFullCircleEdgeStaysAFullTurnUnderTransformations)
+{
+    struct Case {
+        const char* name;
+        Matrix3d transform;
+        double startDeg;
+    };
+    const Case cases[] = {
+        {"moved", Matrix3d::Translation(Vector3d(-1500, 0, 0)), 0.0},
+        {"turned a quarter", Matrix3d::Rotation(kPi / 2, Vector3d::kZAxis, Point3d(0, 0, 0)), 90.0},
+        {"mirrored", Matrix3d::Mirroring(Point3d(0, 0, 0), Point3d(1, 0, 0)), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HatchEdge circle;
+        circle.kind = HatchEdge::Kind::Arc;
+        circle.center = Point2d(1500, 0);
+        circle.radius = 5.0;
+        circle.startAngleRad = 0.0;
+        circle.endAngleRad = 2 * kPi;
+        Hatch h;
+        ASSERT_EQ(h.SetPattern(HatchPatternType::Predefined, L"SOLID"), Status::Ok);
+        ASSERT_EQ(h.AppendLoop(hatch_loop::kExternal, std::vector<HatchEdge>{circle}), Status::Ok);
+        ASSERT_EQ(h.TransformBy(c.transform), Status::Ok);
+        const CodedList fields = test::FieldsOf(h);
+        const std::vector<double> start = test::RealsOf(fields, 50);
+        const std::vector<double> end = test::RealsOf(fields, 51);
+        ASSERT_EQ(start.size(), 1u);
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_NEAR(std::fmod(start[0] + 360.0, 360.0), c.startDeg, 1e-9);
+        EXPECT_NEAR(end[0] - start[0], 360.0, 1e-9) << "a full turn";
+    }
+}
+
 TEST(Hatch, RefusesBadLoopsAndFields)
 {
     Hatch h;

@@ -242,7 +242,10 @@ host::Point3d EndOutsidePart(const host::Extents3d& extents, const host::Point3d
     if (aInside != bInside)
         return aInside ? b : a;
     const host::Point3d position = InsertionPoint(part).value_or(host::Point3d());
-    if (SameDirection(a, b, a, position, true))
+    // A segment that starts at the part's position (a piece drawn from the corner a bend was put
+    // on) has no direction towards it; the part stands at that end all the same, and the first
+    // crossing with the box's border, on a side the segment may run along, would say nothing.
+    if (a.IsEqualTo(position) || SameDirection(a, b, a, position, true))
         x = position;
     return x.DistanceTo(a) < x.DistanceTo(b) ? b : a;
 }

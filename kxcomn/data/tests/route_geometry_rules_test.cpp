@@ -148,6 +148,13 @@ TEST_F(RouteGeometryPartTest, EndOutsideAPart)
     // Wholly outside and aimed at the insertion point: the end farther from it.
     EXPECT_TRUE(SamePoint(RuleComn_IntersectPoint(box, At(30, 0), At(0, 0), valve), At(0, 0)));
     EXPECT_TRUE(SamePoint(RuleComn_IntersectPoint(box, At(0, 0), At(30, 0), valve), At(0, 0)));
+    // Starting at the insertion point, along the box's border: the other end, which is outside.
+    const host::ObjectId corner = Valve(At(200, 0));
+    const host::Extents3d bend(At(85, 0), At(200, 115));
+    EXPECT_TRUE(SamePoint(RuleComn_IntersectPoint(bend, At(200, 0), At(200, 130), corner),
+                          At(200, 130)));
+    EXPECT_TRUE(SamePoint(RuleComn_IntersectPoint(bend, At(200, 130), At(200, 0), corner),
+                          At(200, 130)));
     // Missing the box: a.
     EXPECT_TRUE(SamePoint(RuleComn_IntersectPoint(box, At(0, 50), At(10, 50), valve), At(0, 50)));
 }

@@ -196,6 +196,51 @@ TEST_F(RouteSignCarryTest, TheLineGapOfASignStaysWhereverTheNewBlockRuns)
     }
 }
 
+// A "%5" sign bulges toward its piece's start. Carried onto a block that runs the other way it
+// turns with the piece, so that it bulges toward the new start as a sign drawn there does; onto
+// one that runs the same way it stays as it was. It keeps its place and its line gap either way.
+TEST_F(RouteSignCarryTest, AnArcSignCarriedOntoABlockRunningTheOtherWayTurnsWithIt)
+{
+    annotation::RouteSigns().keepRouteSigns = true;
+    struct Row {
+        const char* name;
+        host::Point3d a, b;  // the new block's ends
+    };
+    const Row rows[] = {
+        {"the same way", {0, 0, 0}, {6000, 0, 0}},
+        {"the other way", {6000, 0, 0}, {0, 0, 0}},
+    };
+    double y = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::Vector3d up(0, y, 0);
+        y += 1000.0;
+        const host::ObjectId old =
+            Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
+        annotation::RouteSigns().automaticSign = true;
+        ASSERT_EQ(PlaceRouteSignById(old, L"%5", {}, 2, 0, 0, false, false), 0);
+        // The sign as it would be drawn on the new block itself.
+        const host::ObjectId drawn = Piece(row.a + up + host::Vector3d(0, 500, 0),
+                                           row.b + up + host::Vector3d(0, 500, 0));
+        ASSERT_EQ(PlaceRouteSignById(drawn, L"%5", {}, 2, 0, 0, false, false), 0);
+        annotation::RouteSigns().automaticSign = false;
+
+        const host::ObjectId made = Piece(row.a + up, row.b + up);
+        EXPECT_EQ(Carry(old, made), 0);
+        ASSERT_EQ(SignCount(made), 1u);
+        const host::Extents3d carried = SignBox(made);
+        const host::Extents3d own = SignBox(drawn);
+        EXPECT_NEAR(carried.Min().x, own.Min().x, 1e-6) << "bulging as the new block's own sign";
+        EXPECT_NEAR(carried.Max().x, own.Max().x, 1e-6);
+        EXPECT_NEAR(carried.Min().y + 500.0, own.Min().y, 1e-6);
+        std::vector<host::Point3d> points;
+        std::vector<int> kinds;
+        EXPECT_EQ(CollectRouteSigns(made, points, nullptr, &kinds), 1);
+        EXPECT_EQ(kinds, (std::vector<int>{1})) << "a plain arc for the new block's direction";
+        EXPECT_EQ(LineRanges(made).size(), 2u) << "the line keeps its gap";
+    }
+}
+
 TEST_F(RouteSignCarryTest, NotesWireSizesAndHideMarksAreCarriedTheSuppressSwitchStopsAll)
 {
     annotation::RouteSigns().keepRouteSigns = true;

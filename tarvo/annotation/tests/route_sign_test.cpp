@@ -275,10 +275,6 @@ TEST_F(RouteSignTest, NothingIsDrawnWithoutTheSwitchForOtherKindsOrOnALinelessPi
 TEST_F(RouteSignTest, ObjectsThatAreNoPiecesAreRefused)
 {
     EXPECT_EQ(PlaceRouteSignById(host::ObjectId{}, L"%1", {}, 1, 0, 0, false, false), -1);
-    kxcomn_test::PartSpec oneMark;
-    oneMark.name = L"KK-ONE";  // no route piece: no fallback to its insertion point
-    oneMark.connectMarks = {{0, 0, 0}};
-    EXPECT_EQ(PlaceRouteSignById(builder->Place(oneMark), L"%1", {}, 1, 0, 0, false, false), -1);
     host::ObjectId line;
     {
         auto space = host::OpenForWrite<host::BlockRecord>(ModelSpace());
@@ -287,6 +283,41 @@ TEST_F(RouteSignTest, ObjectsThatAreNoPiecesAreRefused)
     }
     EXPECT_EQ(PlaceRouteSignById(line, L"%1", {}, 1, 0, 0, false, false), -1);
     EXPECT_EQ(WriteLineSymbolRecord(host::ObjectId{}, 1), 1);
+}
+
+// A block without two connection points of its own is refused and keeps its line; the length
+// points or position that the connection-point read stands in for a route piece's missing mark
+// are no second end.
+TEST_F(RouteSignTest, ABlockWithoutTwoConnectionPointsIsRefusedAndLeftAlone)
+{
+    struct Row {
+        const char* name;
+        const wchar_t* part;
+        std::vector<host::Point3d> connect, length;
+    };
+    const Row rows[] = {
+        {"a route piece with one connection point and two length points", L"RT-PIPE",
+         {{0, 0, 0}}, {{0, 0, 0}, {6000, 0, 0}}},
+        {"a route piece with one connection point only", L"RT-PIPE", {{0, 0, 0}}, {}},
+        {"a route piece without connection points", L"RT-PIPE", {}, {{0, 0, 0}, {6000, 0, 0}}},
+        {"another block with one connection point", L"KK-ONE", {{0, 0, 0}}, {}},
+    };
+    double y = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        kxcomn_test::PartSpec spec;
+        spec.name = row.part;
+        spec.connectMarks = row.connect;
+        spec.lengthMarks = row.length;
+        spec.codeLayerLines = {{L"0", {6000, 0, 0}}};
+        spec.at = {0, y, 0};
+        spec.linkKind = 1;
+        y += 1000.0;
+        const host::ObjectId piece = builder->Place(spec);
+        EXPECT_EQ(PlaceRouteSignById(piece, L"%1", {}, 1, 0, 0, false, false), -1);
+        EXPECT_TRUE(SignRecords(piece).empty()) << "no sign drawn";
+        EXPECT_EQ(Lines(piece).size(), 1u) << "the line is not cut";
+    }
 }
 
 TEST_F(RouteSignTest, TheKeepLineFlagDrawsOnlyTheSignAndTheRecoverLineSurvivesEither)

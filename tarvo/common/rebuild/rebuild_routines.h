@@ -52,7 +52,8 @@ void RebuildRoutePart(host::ObjectId part, const host::Point3d& base,
 // Redraws a part its own rebuild has just drawn again with the snapshot's points and gaps.
 void RedrawRebuiltPartFromSnapshot(host::ObjectId part, RoutePieceSnapshot& snapshot);
 // Carries a replaced part's snapshot to the part that replaced it; reversed when the new part runs
-// the other way (its notes and line gaps are then measured from the old part's second end).
+// the other way (its notes and line gaps are then measured from the old part's second end, and
+// the route signs carried turn with it).
 void CarryNotesToReplacedPart(host::ObjectId part, RoutePieceSnapshot& snapshot,
                               bool reversed = false);
 // Brings a part a host command made back into shape.
@@ -75,7 +76,8 @@ int CollectRouteRun(host::ObjectId part, RouteRunData& run, std::vector<host::Po
 // Rebuilds part from the snapshot in run taken of it (routeKind stands in for a part without a
 // route kind); nothing when the collection failed (collected not 0). A snapshot of the part that
 // part replaced is carried to it instead, keeping the route signs part already holds. reversed
-// (the part now runs the other way) re-anchors the notes and line gaps at the old second end.
+// (the part now runs the other way) re-anchors the notes and line gaps at the old second end and
+// turns the carried route signs with the part.
 // extra is the caller's and, as in the rebuild it stands for, not read. The snapshot is used up.
 // 0.
 int RebuildRoutePart(host::ObjectId part, RouteRunData& run, int extra, int routeKind,

@@ -19,11 +19,13 @@ namespace {
 
 constexpr double kBranchEndTolerance = 0.2;
 
-// Direction from `from` to `to` in thousandths of a degree, 0 to below 360000.
+// Direction from `from` to `to` in whole thousandths of a degree, 0 to below 360000. The
+// fraction is cut off, not rounded: a point less than a thousandth of a degree anticlockwise of
+// the line's direction shares its thousandth and counts as on the line.
 long long MilliDegrees(const host::Point3d& from, const host::Point3d& to)
 {
     const double deg = RootComn_Get2PointAngle(to, from);
-    const long long milli = std::llround(deg * 1000.0);
+    const auto milli = static_cast<long long>(std::floor(deg * 1000.0));
     return ((milli % 360000) + 360000) % 360000;
 }
 

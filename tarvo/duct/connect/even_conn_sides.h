@@ -24,8 +24,8 @@ using OutlineSides = std::array<SideLine, 4>;
 }  // namespace tarvo::wiring
 
 // Side of point against the directed line from first to second, taken from their directions
-// (thousandths of a degree) seen from first: 1 right (clockwise), 2 left, 0 on the line or its
-// extension (point equal to first included).
+// seen from first in whole thousandths of a degree, the fraction cut off: 1 right (clockwise),
+// 2 left, 0 on the line or its extension (point equal to first included).
 int EvenConn_PointSide(const host::Point3d& first, const host::Point3d& second,
                        const host::Point3d& point);
 

@@ -24,6 +24,15 @@ TEST(EvenConnectSides, PointSideOfADirectedLine)
         {"left of -Y", {0, 0, 0}, {0, -100, 0}, {10, -50, 0}, 2},
         {"right of a diagonal", {10, 10, 0}, {20, 20, 0}, {30, 10, 0}, 1},
         {"at the first point", {0, 0, 0}, {100, 0, 0}, {0, 0, 0}, 0},
+        // Directions count in whole thousandths of a degree, their fractions cut off.
+        {"a hundredth above the end of a thousand: within the line's thousandth", {0, 0, 0},
+         {1000, 0, 0}, {1000, 0.01, 0}, 0},
+        {"two hundredths above it: the next thousandth, left", {0, 0, 0}, {1000, 0, 0},
+         {1000, 0.02, 0}, 2},
+        {"a hundredth below it: the thousandth before, right", {0, 0, 0}, {1000, 0, 0},
+         {1000, -0.01, 0}, 1},
+        {"a hundredth left of the top of an upward thousand: on the line", {0, 0, 0},
+         {0, 1000, 0}, {-0.01, 1000, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -142,17 +142,21 @@ void RewriteFittingRecords(host::ObjectId part, int type, int beam, const std::w
     (void)hostutil::WriteXDataStrings(part, kxcomn::kAttributeApp, record);
 }
 
-// The straight piece redrawn in the representation, its KX_LINK beam flag and code rewritten
-// whatever the record's length; the piece's new id.
+// A straight piece's KX_LINK is a record of eight fields (the slope angle and direction last);
+// only such a record, or a longer one, has its beam flag and code rewritten.
+constexpr std::size_t kStraightLinkFields = 8;
+
+// The straight piece redrawn in the representation; a KX_LINK of more than seven fields is
+// written back as its first eight with the beam flag and code rewritten, a shorter one stays as
+// the redrawn piece took it over. The piece's new id.
 host::ObjectId ChangeStraightPiece(host::ObjectId piece, int beam, host::ObjectId group)
 {
     std::vector<std::wstring> fields;
     const bool linked = ReadRackLinkFields(piece, fields);
     host::ObjectId redrawn = piece;
     (void)RackCore_RedrawPieceWithKind(redrawn, beam);
-    if (linked) {
-        if (fields.size() < 4)
-            fields.resize(4);
+    if (linked && fields.size() >= kStraightLinkFields) {
+        fields.resize(kStraightLinkFields);
         fields[1] = std::to_wstring(beam);
         fields[3] = RackBeamPartCode(kBeamStraight, fields[3], beam);
         (void)hostutil::WriteXDataStrings(redrawn, kxcomn::kLinkApp, {JoinBeamFields(fields)});

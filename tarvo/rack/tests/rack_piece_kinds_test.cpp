@@ -207,6 +207,40 @@ TEST_F(RackPieceKindsTest, TheViewTableSkipsBadRowsAndFallsBackOneSector)
     }
 }
 
+// A table without a row for view 1 at 0 degrees is a table all the same: its rows answer, and
+// the duct rule stands in only where no table file could be read.
+TEST_F(RackPieceKindsTest, AViewTableWithoutARowForView1At0IsUsed)
+{
+    tarvo::testing::WriteBytes(SystemDir() / "rack_views.txt",
+                               "2|135|3|90\n3|0|5|180\n4|45|2|270\n");
+    UseSettingsText("ｹｰﾌﾞﾙﾗｯｸ部品視方向ﾃｰﾌﾞﾙ=C:\\kx\\System\\rack_views.txt");
+    const int useTable = 1;
+    struct Case {
+        const char* what;
+        int viewNumber;
+        double angle;
+        bool found;
+        int view;
+        double rotation;
+    };
+    const Case cases[] = {
+        {"view 2 between 90 and 180", 2, 135.0, true, 3, 90.0},
+        {"view 3 at 0", 3, 0.0, true, 5, 180.0},
+        {"view 2 at 180: the entry before it", 2, 180.0, true, 3, 90.0},
+        {"view 1 at 0: no row", 1, 0.0, false, -1, -1.0},
+        {"view 4 at 45 is sector 0 for views past 2: no row there", 4, 45.0, false, -1, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int view = -1;
+        double rotation = -1.0;
+        EXPECT_EQ(GetRackPartViewNo(c.viewNumber, c.angle, 0, view, rotation, nullptr, &useTable),
+                  c.found);
+        EXPECT_EQ(view, c.view);
+        EXPECT_EQ(rotation, c.rotation);
+    }
+}
+
 TEST_F(RackPieceKindsTest, AnEmptyViewTableGivesFalseForSectorZero)
 {
     UseSettingsText("");

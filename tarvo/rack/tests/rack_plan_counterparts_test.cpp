@@ -2,6 +2,7 @@
 // plan straight piece and its slope, the fitting symbol with its view and links, the riser symbol
 // and its heights.
 #include "tarvo/rack/rack_plan_counterparts.h"
+#include "tarvo/rack/rack_view_table.h"
 
 #include "rack_linked_fixture.h"
 
@@ -177,6 +178,25 @@ TEST_F(RackPlanCounterpartsTest, ARiserPieceNeedsNoViewLookUp)
     UseSettingsText("", "", L"Other.ini");
     tarvo::Settings().settingsFile = L"Missing.ini";
     EXPECT_EQ(GetRackCounterpartView(riser, L"C", rotation, view, code), -1);
+}
+
+// An installation's view table need not hold a row for view 1 at 0 degrees: a bend drawn in the
+// section in view 2 at 135 degrees still takes its plan view and turn from the table's own row.
+TEST_F(RackPlanCounterpartsTest, ABendTakesItsPlanViewFromATableWithoutAFirstRow)
+{
+    tarvo::testing::WriteBytes(SystemDir() / "rack_views_own.txt",
+                               "2|135|3|90\n3|0|5|180\n4|45|2|270\n");
+    UseSettingsText("ｹｰﾌﾞﾙﾗｯｸ部品視方向ﾃｰﾌﾞﾙ=C:\\kx\\System\\rack_views_own.txt");
+    KxComn_SetIniFile(tarvo::Settings().settingsFile.c_str());
+    ResetRackViewTable();
+    const host::ObjectId bend = SectionFitting(L"RBL-001", L"4|0|02|LJDF20|");
+    double rotation = -7.0;
+    int view = -7;
+    std::wstring code;
+    const std::wstring angle = L"135";
+    EXPECT_EQ(GetRackCounterpartView(bend, L"A", rotation, view, code, &angle), 0);
+    EXPECT_EQ(view, 3);
+    EXPECT_EQ(rotation, 90.0);
 }
 
 TEST_F(RackPlanCounterpartsTest, SymbolBlocksOfLevelFittingsStayEmpty)

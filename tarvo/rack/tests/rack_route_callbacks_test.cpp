@@ -2490,20 +2490,26 @@ TEST_F(RackBeamChangeTest, OutsideBendOnMainBeamTakesTheSubBeamWord)
     EXPECT_NE(AttrHead(Bend()).find(L"子桁"), std::wstring::npos) << AttrHead(Bend());
 }
 
-TEST_F(RackBeamChangeTest, ShortStraightRecordGetsFlagAndCode)
+// A straight piece's record of more than seven fields comes back as eight with the new flag and
+// code, a ninth dropped; one of seven is left as it was.
+TEST_F(RackBeamChangeTest, OnlyAStraightRecordOfMoreThanSevenFieldsIsRewrittenAsEight)
 {
     ASSERT_NO_FATAL_FAILURE(DrawRoute());
-    host::ObjectId piece;
+    host::ObjectIdList pieces;
     for (const host::ObjectId id : Members())
         if (GetRackPartType(id) == kStraightType)
-            piece = id;
-    ASSERT_NO_FATAL_FAILURE(SetLink(piece, L"4|0|1|LRDF0|強電|幹線設備|0.0"));
+            pieces.push_back(id);
+    ASSERT_EQ(pieces.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(SetLink(pieces[0], L"4|0|1|LRDF0|強電|幹線設備|0.0"));
+    ASSERT_NO_FATAL_FAILURE(SetLink(pieces[1], L"4|0|1|LRDF0|強電|幹線設備|0.0|0|extra"));
     EXPECT_EQ(ApplyRackBeamRepresentation(route.front(), 1), RackBeamChangeResult::Changed);
-    int seven = 0;
+    std::vector<std::wstring> links;
     for (const host::ObjectId id : Members())
-        if (Link(id) == L"4|1|1|LRDF1|強電|幹線設備|0.0")
-            ++seven;
-    EXPECT_EQ(seven, 1) << "the seven-field record keeps its length, with flag and code new";
+        if (GetRackPartType(id) == kStraightType)
+            links.push_back(Link(id));
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::wstring>{L"4|0|1|LRDF0|強電|幹線設備|0.0",
+                                                L"4|1|1|LRDF1|強電|幹線設備|0.0|0"}));
 }
 
 TEST_F(RackBeamChangeTest, LockedMemberRefusesTheRouteWithNothingChanged)

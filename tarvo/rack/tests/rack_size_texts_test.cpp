@@ -9,11 +9,13 @@
 
 #include "kxcomn/data/layer_names.h"
 
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 
+#include <numbers>
 #include <vector>
 
 namespace tarvo::rack {
@@ -71,6 +73,37 @@ TEST_F(RackSizeTextsTest, TextsThatFitGoBesideTheLine)
     EXPECT_NEAR(texts[0].position.y, offset, 1e-9);
     EXPECT_TRUE(RemoveRackSizeTexts(piece));
     EXPECT_TRUE(TextsOf(piece).empty());
+}
+
+// Beside the middle of the line wherever in the block it starts, and turned to read upwards or
+// rightwards whichever way the line was drawn.
+TEST_F(RackSizeTextsTest, TheTextsStandBesideTheLinesMiddleReadingUpOrRight)
+{
+    const double offset = AutoAnno_Settings().rack.routeDistance + 150.0;
+    struct Case {
+        const char* name;
+        host::Point3d from, to;
+        host::Point3d at;
+        double rotationDeg;
+    };
+    const Case cases[] = {
+        {"rightwards from x 500", {500, 0, 0}, {2500, 0, 0}, {1500, offset, 0}, 0},
+        {"leftwards to x 500", {2500, 0, 0}, {500, 0, 0}, {1500, offset, 0}, 0},
+        {"upwards from y 500", {0, 500, 0}, {0, 2500, 0}, {-offset, 1500, 0}, 90},
+        {"downwards to y 500", {0, 2500, 0}, {0, 500, 0}, {-offset, 1500, 0}, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::ObjectId piece = builder.Piece(L"RTM-01", {0, 0, 0}, {3000, 0, 0}, 4);
+        ASSERT_TRUE(AddRackSizeTexts(piece, {c.from, c.to}, 300, 100, 2500));
+        const std::vector<BlockText> texts = TextsOf(piece);
+        ASSERT_EQ(texts.size(), 2u);
+        for (const BlockText& text : texts) {
+            SCOPED_TRACE(host::ToUtf8(text.text));
+            EXPECT_NEAR(text.position.DistanceTo(c.at), 0.0, 1e-9);
+            EXPECT_NEAR(text.rotation * 180.0 / std::numbers::pi, c.rotationDeg, 1e-9);
+        }
+    }
 }
 
 TEST_F(RackSizeTextsTest, APieceShorterThanItsTextsGetsNoneAndStillReportsThem)

@@ -94,6 +94,32 @@ TEST_F(EvenConnectPlacementTest, APitchIsCentredOnALongerSide)
     EXPECT_FALSE(records[1].moved);
 }
 
+// One route (-100,20)-(50,20) ends at the middle of a side a little longer than 40: the new end
+// lies that little above its line. Less than a thousandth of a degree anticlockwise of the
+// route's direction, seen from its far end, it counts as on the line and the route stays.
+TEST_F(EvenConnectPlacementTest, ARouteWithinAThousandthOfADegreeOfItsNewEndStays)
+{
+    struct Case {
+        const char* name;
+        double sideEnd;  // the side runs from (49.5,0) to (49.5,sideEnd)
+        bool moved;
+    };
+    const Case cases[] = {
+        {"two thousandths above: 0.77 thousandths of a degree", 40.004, false},
+        {"four thousandths above: 1.5 thousandths of a degree", 40.008, true},
+        {"two thousandths below: clockwise of it", 39.996, true},
+        {"on it", 40.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectRecordVector records = RoutesFromTheLeft({20});
+        PlaceEvenConnectPoints(records, {{49.5, 0, 0}, {49.5, c.sideEnd, 0}}, 0);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_NEAR(records[0].newPoint.y, c.sideEnd / 2, kPlaceTolerance);
+        EXPECT_EQ(records[0].moved, c.moved);
+    }
+}
+
 TEST_F(EvenConnectPlacementTest, LeftTurnsShortestFirstThenStraightThenRightTurnsLongestFirst)
 {
     struct Turn {

@@ -186,8 +186,9 @@ TEST_F(WireSpecTest, BendConduitsOfSize28OrMoreOfTheListedMaterialsNeedANormalBe
         int answer;
     } cases[] = {
         {L"IV5.5(E31)", L"E", L"31", 0},
-        // The whole size is taken, however many digits it has.
+        // The whole size is taken, however many digits it has: 104 is a thick-steel size.
         {L"(GP104)", L"GP", L"104", 0},
+        {L"IV5.5(VE104)", L"VE", L"104", 0},
         {L"(HIVE36)", L"HIVE", L"36", 0},
         {L"(E25)", L"E", L"25", 1},
         {L"(PF36)", L"PF", L"36", 1},
@@ -202,6 +203,23 @@ TEST_F(WireSpecTest, BendConduitsOfSize28OrMoreOfTheListedMaterialsNeedANormalBe
     std::wstring material = L"kept", size = L"kept";
     EXPECT_EQ(CWireSpec::ReadBendConduitText(L"IV5.5", material, size), 1);
     EXPECT_EQ(material, L"kept");
+}
+
+// A bend's conduit is read as the specification text of its run reads it, so that its normal
+// bend is counted under the conduit the run books.
+TEST_F(WireSpecTest, ABendsConduitSplitsAsTheSpecificationTextsConduit)
+{
+    for (const wchar_t* s002 :
+         {L"IV5.5(VE104)", L"(GP104)", L"CV8-3C(E31)", L"(HIVE36)", L"(PE28)", L"(E19)x2"}) {
+        SCOPED_TRACE(host::ToUtf8(s002));
+        const CWireSpec spec = Parsed(s002);
+        std::wstring material, size;
+        (void)CWireSpec::ReadBendConduitText(s002, material, size);
+        // The material as the text wrote it (the check of the material table may empty the
+        // parsed one) and the size as parsed.
+        EXPECT_EQ(material + size, spec.m_ElecPipe);
+        EXPECT_EQ(size, spec.m_ElecPipeSize);
+    }
 }
 
 TEST_F(WireSpecTest, TheBookingsMakeTheirItemsWithTheStatedFields)

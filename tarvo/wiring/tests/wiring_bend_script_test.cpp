@@ -1,9 +1,12 @@
 // The wiring bend as a user gets it in hostcad with Tarvo.arx loaded: KX_WIRE_JOINT on two picked
-// pieces at right angles. The drawing is saved and read back.
+// pieces at right angles, the bend between them and what is kept of each. The drawing is saved
+// and read back.
 #include "tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "hostutil/xdata.h"
@@ -15,9 +18,11 @@
 #include "host/db/open.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::testing {
@@ -91,6 +96,27 @@ protected:
         return radii;
     }
 
+    // The saved route pieces ("RT" blocks) as their two connection points, each pair in the
+    // piece's own order, rounded to a hundredth.
+    std::vector<std::pair<host::Point3d, host::Point3d>> SavedPieces()
+    {
+        std::vector<std::pair<host::Point3d, host::Point3d>> pieces;
+        auto space = host::OpenForRead<host::BlockRecord>(saved->ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            std::array<wchar_t, 260> part{};
+            if (!host::OpenForRead<host::BlockReference>(id) ||
+                KxComn_GetIDByBlockName(id, part.data()) != 0 ||
+                !std::wstring_view(part.data()).starts_with(L"RT"))
+                continue;
+            std::vector<host::Point3d> ends;
+            host::ObjectId piece = id;
+            if (KxComn_GetConnectPoint(piece, ends, KXCONECT_LAYER.c_str(), nullptr) == 0 &&
+                ends.size() >= 2)
+                pieces.emplace_back(ends[0], ends[1]);
+        }
+        return pieces;
+    }
+
     std::optional<host::Database> drawing;
     std::unique_ptr<kxcomn_test::RouteDrawingBuilder> builder;
     std::optional<host::Database> saved;
@@ -106,6 +132,55 @@ TEST_F(WiringBendScriptTest, WireJointPutsABendOf150BetweenTwoPickedPieces)
     EXPECT_EQ(BendRadii(), std::vector<double>{150.0});
     EXPECT_FALSE(Kept(first));
     EXPECT_FALSE(Kept(second));
+}
+
+// The bend shrinks to fit short legs; each piece keeps the part of it beyond the bend, from the
+// bend's end on its line to its own far end, whichever way it was drawn.
+TEST_F(WiringBendScriptTest, WireJointKeepsEachPieceBeyondTheBend)
+{
+    struct Row {
+        const char* name;
+        host::Point3d a0, a1, b0, b1;
+        double radius;
+        // The pieces expected, as unordered ends.
+        std::array<std::pair<host::Point3d, host::Point3d>, 2> kept;
+    };
+    const Row rows[] = {
+        {"the second piece drawn from the corner",
+         {-120, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 130, 0}, 115.0,
+         {{{{-120, 0, 0}, {-115, 0, 0}}, {{0, 115, 0}, {0, 130, 0}}}}},
+        {"the second piece drawn to the corner",
+         {-120, 0, 0}, {0, 0, 0}, {0, 130, 0}, {0, 0, 0}, 115.0,
+         {{{{-120, 0, 0}, {-115, 0, 0}}, {{0, 115, 0}, {0, 130, 0}}}}},
+        {"the first piece drawn from the corner",
+         {0, 0, 0}, {-120, 0, 0}, {0, 0, 0}, {0, 130, 0}, 115.0,
+         {{{{-120, 0, 0}, {-115, 0, 0}}, {{0, 115, 0}, {0, 130, 0}}}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        drawing.emplace(host::Database::CreateDefault());
+        builder = std::make_unique<kxcomn_test::RouteDrawingBuilder>(*drawing);
+        host::ObjectIdList members;
+        const std::string first = Wire(row.a0, row.a1, members);
+        const std::string second = Wire(row.b0, row.b1, members);
+        builder->Group(L"*", members);
+        ASSERT_NO_FATAL_FAILURE(
+            Run("KX_WIRE_JOINT\n@pick " + first + "\n@pick " + second + "\n\n"));
+        EXPECT_EQ(BendRadii(), std::vector<double>{row.radius});
+        const auto pieces = SavedPieces();
+        ASSERT_EQ(pieces.size(), 2u);
+        for (const auto& [p, q] : row.kept) {
+            const auto near = [](const host::Point3d& u, const host::Point3d& v) {
+                return u.DistanceTo(v) < 0.01;
+            };
+            const bool found = std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) {
+                return (near(piece.first, p) && near(piece.second, q)) ||
+                       (near(piece.first, q) && near(piece.second, p));
+            });
+            EXPECT_TRUE(found) << "no piece (" << p.x << "," << p.y << ")-(" << q.x << ","
+                               << q.y << ")";
+        }
+    }
 }
 
 }  // namespace

@@ -755,25 +755,44 @@ TEST_F(WiringRouteDragTest, WithWcrangleOffTheRouteMeetsTheUprightPieceWhereItPo
     EXPECT_EQ(PartsOfKind(2).size(), 1u);
 }
 
-TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedPieceLeavesItByAOneSidedBranch)
+// A route started on a joined piece leaves it in the style the drag began with: the one-sided
+// arc only with the palette's R-branch switch in use (",FL") and ticked, else the black dot.
+TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedPieceLeavesItInTheDragsBranchStyle)
 {
-    DrawTwoCornerRoute();
-    Pick(1000, 500);
-    Click(1600, 500);
-    Escape();
-    wiring::MakeWiringCommand();
-    const std::vector<host::ObjectId> branches = PartsOfKind(3);
-    ASSERT_EQ(branches.size(), 1u);
-    EXPECT_TRUE(DefinitionHolds<host::Arc>(branches[0]));
-    EXPECT_FALSE(DefinitionHolds<host::Hatch>(branches[0]));
-    // The middle piece is cut on both sides of the branch and the new piece leaves it.
-    EXPECT_EQ(PartsOfKind(1).size(), 5u);
-    const std::set<std::pair<long, long>> loose{{0, 0}, {2000, 1000}, {1600, 500}};
-    EXPECT_EQ(LoosePieceEnds(), loose);
-    host::StringList link;
-    ASSERT_EQ(hostutil::ReadXDataStrings(branches[0], L"KX_LINK", link), hostutil::XDataRead::Found);
-    EXPECT_EQ(link.front(), L"3|電灯コンセント|電灯|天井隠ぺい|VVF|");
-    EXPECT_EQ(RuleComn_getGroupID(branches[0], 3), RuleComn_getGroupID(PartsOfKind(1)[0], 3));
+    const struct {
+        const char* what;
+        const char* options;
+        bool oneSided;
+    } cases[] = {
+        {"no R-branch switch: the black dot", "SPA_ROUTE_DIALOG=ON\n", false},
+        {"the switch shown but not in use: the black dot",
+         "SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON\n", false},
+        {"the switch in use and ticked: the one-sided arc",
+         "SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModelSpace();
+        OpenPalette(c.options);
+        DrawTwoCornerRoute();
+        Pick(1000, 500);
+        Click(1600, 500);
+        Escape();
+        wiring::MakeWiringCommand();
+        const std::vector<host::ObjectId> branches = PartsOfKind(3);
+        ASSERT_EQ(branches.size(), 1u);
+        EXPECT_EQ(DefinitionHolds<host::Arc>(branches[0]), c.oneSided);
+        EXPECT_EQ(DefinitionHolds<host::Hatch>(branches[0]), !c.oneSided);
+        // The middle piece is cut on both sides of the branch and the new piece leaves it.
+        EXPECT_EQ(PartsOfKind(1).size(), 5u);
+        const std::set<std::pair<long, long>> loose{{0, 0}, {2000, 1000}, {1600, 500}};
+        EXPECT_EQ(LoosePieceEnds(), loose);
+        host::StringList link;
+        ASSERT_EQ(hostutil::ReadXDataStrings(branches[0], L"KX_LINK", link),
+                  hostutil::XDataRead::Found);
+        EXPECT_EQ(link.front(), L"3|電灯コンセント|電灯|天井隠ぺい|VVF|");
+        EXPECT_EQ(RuleComn_getGroupID(branches[0], 3), RuleComn_getGroupID(PartsOfKind(1)[0], 3));
+    }
 }
 
 TEST_F(WiringRouteDragTest, ARouteStartedOnAJoinedBendLeavesItByAJunctionInTheBend)
@@ -993,6 +1012,8 @@ TEST_F(WiringRouteDragTest, LeavingAJoinedPieceThePatternLiesAtTheBranchBaseAtRi
     const fs::path system = fs::path(KX_SOURCE_ROOT) / "data" / "System";
     fs::copy_file(system / "WPattern.csv", SystemDir() / "WPattern.csv");
     fs::copy(system / "WPattern", SystemDir() / "WPattern", fs::copy_options::recursive);
+    // The one-sided branch the pattern goes with: the R-branch switch in use and ticked.
+    OpenPalette("SPA_ROUTE_DIALOG=ON\nWIRE_CONNECT_TEES=ON,FL\n");
     DrawTwoCornerRoute();
     palette->m_patternRows = wiring::ReadWiringPatternRows();
     host::ObjectId middle;
@@ -1012,6 +1033,9 @@ TEST_F(WiringRouteDragTest, LeavingAJoinedPieceThePatternLiesAtTheBranchBaseAtRi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case a drag of its own begun with the black dot, which the branch's option
+        // keyword turns into the one-sided branch to the left.
+        palette->m_strBranchSymbol = L"RBM";
         CDrag owner(0);
         dragdata& drag = owner.Data();
         drag.drag = &owner;

@@ -13,11 +13,14 @@ records and in no group, its connection point meeting the piece's end. That piec
 length from the corner plus the rounded distance from its end to (5700,1500), and KX_KKWIRING
 links it and P both ways with connection number 1. Route 2 splits route 1's first piece into two
 pieces that meet a branch block near (1500,0), bends at (1500,3000) and ends at L2's connection
-point (0,3000), without KX_KKWIRING as end symbols are off for it. Every piece end meets a
-neighbour's connection point within 0.5. The pictures must show ink, wiring_room.png at the
+point (0,3000), without KX_KKWIRING as end symbols are off for it. The palette has no R-branch
+switch, so the branch is the black-dot branch: its block (named, as every branch symbol, from
+"RBT") holds a SOLID disc of the branch distance 5 round its insertion point (1500,0) and its
+three connection points at that distance, and no arc of a one-sided branch. Every piece end meets
+a neighbour's connection point within 0.5. The pictures must show ink, wiring_room.png at the
 bends, the branch, along the piece to P and at the arrow, wiring-corner.png along the rubber line
-from the second corner and at its corner arc. One line per problem; exit 0 when there is none,
-1 otherwise.
+from the second corner and at its corner arc, branch.png inside the dot off the wires (the disc is
+filled). One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import math
 import sys
@@ -49,10 +52,13 @@ BENDS = [(3000.0, 0.0), (3000.0, 1500.0), (1500.0, 3000.0)]
 BEND_RADIUS = 150.0
 L1, L2, PANEL = (0.0, 0.0), (0.0, 3000.0), (5700.0, 1500.0)
 BRANCH_NEAR, BRANCH_REACH = (1500.0, 0.0), 300.0
-# The drawing's pictures show this window with a margin of 5% of each side.
+BRANCH_AT, BRANCH_DISTANCE = (1500.0, 0.0), 5.0
+# The drawing's pictures show their window with a margin of 5% of each side.
 WINDOW = (-600.0, -900.0, 6600.0, 3400.0)
+BRANCH_WINDOW = (1440.0, -60.0, 1560.0, 60.0)
 WHITE = (255, 255, 255)
-PICTURES = ["wiring-palette.png", "wiring-palette-after.png", f"{NAME}.png", "wiring-corner.png"]
+PICTURES = ["wiring-palette.png", "wiring-palette-after.png", f"{NAME}.png", "wiring-corner.png",
+            "branch.png"]
 
 
 def link_of(ref):
@@ -153,12 +159,44 @@ def check_ends(doc, pieces, branches, refs, problems):
                    and any(near(c, b) for c in connect_points(doc, p) for b in points)]
         if len(leaving) != 1:
             problems.append(f"{len(leaving)} pieces leave the branch block, not 1")
+        check_branch_dot(doc, branch[0], problems)
     for piece in pieces:
         others = [c for r in refs if r is not piece for c in connect_points(doc, r)]
         for end in connect_points(doc, piece):
             if not any(near(end, c) for c in others):
                 problems.append(f"piece {piece.dxf.handle}: its end ({end.x:.1f}, {end.y:.1f}) "
                                 "meets no neighbour")
+
+
+def check_branch_dot(doc, branch, problems):
+    """The black-dot branch: a SOLID disc of the branch distance round the branch point, its
+    three connection points on that circle, and no arc of a one-sided branch."""
+    what = f"the branch block {route.element_name(doc, branch.dxf.name)}"
+    if not near(branch.dxf.insert, BRANCH_AT):
+        problems.append(f"{what} stands at ({branch.dxf.insert.x:.1f}, {branch.dxf.insert.y:.1f}),"
+                        f" not {BRANCH_AT}")
+    block = doc.blocks.get(branch.dxf.name)
+    entities = list(block) if block is not None else []
+    discs = []
+    for hatch in (e for e in entities if e.dxftype() == "HATCH"):
+        edges = [edge for path in hatch.paths for edge in getattr(path, "edges", [])]
+        if (hatch.dxf.pattern_name.upper() == "SOLID" and len(edges) == 1
+                and edges[0].EDGE_TYPE == "ArcEdge"
+                and abs(abs(edges[0].end_angle - edges[0].start_angle) - 360.0) < 1e-6):
+            discs.append((edges[0].center, edges[0].radius))
+    if len(discs) != 1 or not near(discs[0][0], (0.0, 0.0), 1e-6) or \
+            abs(discs[0][1] - BRANCH_DISTANCE) > 1e-6:
+        problems.append(f"{what}: dots {discs}, not one SOLID disc of radius "
+                        f"{BRANCH_DISTANCE:g} round its origin")
+    arcs = [e for e in entities if e.dxftype() == "ARC"]
+    if arcs:
+        problems.append(f"{what} holds {len(arcs)} arcs: a one-sided branch, not the black dot")
+    ends = connect_points(doc, branch)
+    if len(ends) != 3 or any(abs(math.dist((c.x, c.y), BRANCH_AT) - BRANCH_DISTANCE) > 0.01
+                             for c in ends):
+        problems.append(f"{what}: connection points "
+                        f"{[(round(c.x, 2), round(c.y, 2)) for c in ends]}, not three at "
+                        f"{BRANCH_DISTANCE:g} from {BRANCH_AT}")
 
 
 def check_panel_end(doc, pieces, refs, problems):
@@ -220,9 +258,9 @@ def check_group(doc, wiring, refs, problems):
         problems.append("the route group lacks some of the route's parts")
 
 
-def missing_ink(rows, size, boxes, slack_px=2):
-    """The world boxes (x0, y0, x1, y1) of which the picture of WINDOW shows no ink."""
-    to_pixel = route.world_to_pixel(route.fit_window(*WINDOW), size)
+def missing_ink(rows, size, window, boxes, slack_px=2):
+    """The world boxes (x0, y0, x1, y1) of which the picture of window shows no ink."""
+    to_pixel = route.world_to_pixel(route.fit_window(*window), size)
     missing = []
     for x0, y0, x1, y1 in boxes:
         left, bottom = to_pixel(x0, y0)
@@ -238,24 +276,26 @@ def around(x, y, reach=40.0):
     return (x - reach, y - reach, x + reach, y + reach)
 
 
-# What each picture of the drawing must show: the rounded corners at their middles, the branch
-# block where route 2 leaves route 1, the piece to P (dashed: a stretch of it) and the arrow; in
-# the drag's picture the rubber line from the second corner and the corner arc.
+# What each picture of the drawing (its window and world boxes) must show: the rounded corners at
+# their middles, the branch where route 2 leaves route 1, the piece to P (dashed: a stretch of it)
+# and the arrow; in the drag's picture the rubber line from the second corner and the corner arc;
+# close up, the dot filled inside, off the wires that meet at its centre.
 PICTURE_INK = {
-    f"{NAME}.png": [around(2956.0, 44.0), around(3044.0, 1456.0), around(1394.0, 106.0),
-                    (4000.0, 1490.0, 5000.0, 1510.0), (1490.0, 1000.0, 1510.0, 2000.0),
-                    around(5650.0, 1500.0)],
-    "wiring-corner.png": [(3500.0, 1490.0, 4400.0, 1510.0), around(3044.0, 1456.0)],
+    f"{NAME}.png": (WINDOW, [around(2956.0, 44.0), around(3044.0, 1456.0), around(1500.0, 0.0),
+                             (4000.0, 1490.0, 5000.0, 1510.0), (1490.0, 1000.0, 1510.0, 2000.0),
+                             around(5650.0, 1500.0)]),
+    "wiring-corner.png": (WINDOW, [(3500.0, 1490.0, 4400.0, 1510.0), around(3044.0, 1456.0)]),
+    "branch.png": (BRANCH_WINDOW, [(1502.0, -4.0, 1504.0, -2.0), (1496.0, -4.0, 1498.0, -2.0)]),
 }
 
 
 def check_pictures(out, problems):
-    for name, boxes in PICTURE_INK.items():
+    for name, (window, boxes) in PICTURE_INK.items():
         png = out / name
         if not png.is_file():
             continue  # the common picture check reports it
         width, height, rows = png_ink.read_png(png)
-        for box in missing_ink(rows, (width, height), boxes):
+        for box in missing_ink(rows, (width, height), window, boxes):
             problems.append(f"{name}: no ink in the world box {box}")
 
 

@@ -77,6 +77,19 @@ bool KeepsItsLine(std::wstring_view layer)
     return false;
 }
 
+// A route sign carried onto a piece that runs the other way turns with it: each element half a
+// circle about its own centre, so that a "%5" arc bulges toward the new piece's start as one
+// drawn on it does. The dashes and strokes are the same turned; a text is left as it reads
+// (turned, it would read upside down).
+void TurnCarriedSignElement(host::Entity& element)
+{
+    if (!host::EqualCaseless(element.Layer(), KXRTSIGN_LAYER))
+        return;
+    if (auto* arc = host::Cast<host::Arc>(&element))
+        (void)arc->TransformBy(
+            host::Matrix3d::Rotation(std::numbers::pi, host::Vector3d::kZAxis, arc->Center()));
+}
+
 struct RestoredLineLook {
     std::wstring layer = L"0";
     std::wstring linetype = L"ByLayer";
@@ -224,7 +237,8 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
     const host::Vector3d toBlock = host::Point3d(0, 0, 0) - position;
     const host::Point3d g = RestoreFlatPoint(connections[0] + toBlock);
     const host::Point3d h = RestoreFlatPoint(connections[1] + toBlock);
-    const bool flipped = reanchor != nullptr && *reanchor != 0 && oldSecond.has_value();
+    const bool turned = reanchor != nullptr && *reanchor != 0;
+    const bool flipped = turned && oldSecond.has_value();
     const host::Vector3d flatMove(move.x, move.y, 0.0);
     const auto place = [&](const host::Point3d& p) {
         if (!flipped)
@@ -276,6 +290,8 @@ int RestoreNotesAndOutline(host::ObjectId part, tarvo::routeedit::EntityCopies& 
             ductHeight |= host::EqualCaseless(layer, KXANNOFL_LAYER) ? 1 : 0;
             ductUse |= host::EqualCaseless(layer, KXANNOVARIOUS_LAYER) ? 1 : 0;
         }
+        if (turned)
+            TurnCarriedSignElement(*note);
         (void)note->TransformBy(translation);
         (void)block->AppendEntity(std::move(note));
     }

@@ -12,7 +12,9 @@
 
 // notes and points as CaptureNotesAndOutline gave them (block coordinates of the old block);
 // move is the piece's move. With reanchor set (the piece now runs the other way) points keep
-// their distance and direction from the old second end and are placed from the new first end.
+// their distance and direction from the old second end and are placed from the new first end,
+// and the route signs turn with the piece: each sign arc half a circle about its centre, so that
+// it bulges toward the new start; texts keep reading as they did.
 // A note moves with the piece and goes back into the block when it is a hide mark or on the
 // annotation layer (wire-size notes), or, unless KeepNotesInPlace, when every point of it still
 // projects onto the piece; a text always counts as on it outside a route move, and with

@@ -56,7 +56,8 @@ void RedrawRebuiltPartFromSnapshot(host::ObjectId part,
 // snapshot's origin minus the new part's position. Route signs the new part already holds stay
 // (the old part's sign copies are then left out); without any the old part's signs come back.
 // With reversed (the new part runs the other way) the notes and the single line's gaps are
-// re-anchored: measured from the old part's second end, placed from the new part's first.
+// re-anchored: measured from the old part's second end, placed from the new part's first; the
+// carried route signs turn with the part (RestoreNotesAndOutline).
 // The snapshot's copies and points are used up; nothing for a part without two connection points.
 void CarryNotesToReplacedPart(host::ObjectId part, tarvo::routeedit::RoutePieceSnapshot& snapshot,
                               bool reversed = false);
