@@ -5,6 +5,7 @@ the host), one line per fact for the tests to compare:
   part HANDLE NAME                a reference with a KX_LINK record: its handle and part name
                                   (the KX_ELEMENT record of its block, else the block name)
   attr HANDLE ID VALUE            an item of its KX_ATTR record
+  para HANDLE ITEM                an item of its KX_DUCTPARA list
   note HANDLE TEXT                a text of its block on the size or height note layer
   prog HANDLE ITEM                an item of the KX_PROG_PARTS record of its block
   port HANDLE X,Y                 a connection point of its block (block coordinates, rounded)
@@ -37,6 +38,8 @@ def main(path):
             fields = row.split("|")
             if len(fields) > 1:
                 print(f"attr {handle} {fields[0]} {fields[1]}")
+        for item in strings(ref, "KX_DUCTPARA"):
+            print(f"para {handle} {item}")
         for item in strings(block.block_record, "KX_PROG_PARTS"):
             print(f"prog {handle} {item}")
         for entity in block:
