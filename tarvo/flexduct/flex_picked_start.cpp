@@ -2,7 +2,7 @@
 #include "tarvo/flexduct/flex_picked_start.h"
 
 #include "tarvo/duct/core/part_classification.h"
-#include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/flexduct/kduct/kduct_join_checks.h"
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/flexduct/kduct/kduct_linked_ops.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
@@ -86,7 +86,7 @@ int KDuctCore_StartFromPiece(int flag, dragdata* data, host::Point3d& start, CDr
     } else {
         int shape = 0;
         double width = 0.0, height = 0.0, diameter = 0.0, level = 0.0;
-        (void)DuctCore_GetRouteShapeSize(piece, shape, width, height, diameter, level);
+        (void)KDuctCore_GetRouteShapeSize(piece, shape, width, height, diameter, level);
         (void)KDuctCore_SetPartTablePath(piece, shape, width, height, diameter, level);
         const host::ObjectId group = groups.front();
         host::ObjectIdList connected;

@@ -23,10 +23,13 @@ struct SizeMemory {
 };
 using SizeSlots = std::array<SizeMemory, 2>;
 
+using ArmSlots = std::array<FittingArmMemory, 2>;
+
 struct WorkerMemory {
     SizeSlots hopper;
     SizeSlots offset;
     SizeSlots branch;
+    std::array<ArmSlots, 4> arms;  // by FittingArmWorker
 };
 
 WorkerMemory& Memory()
@@ -134,6 +137,12 @@ void UpdateBranchSize(const FittingWorkerInput& input, int type, host::StringLis
         return TeeSize(type, equal, input.endKind, size, input.change, input.oldEnd,
                        input.newEnd);
     });
+}
+
+FittingArmMemory& KeptFittingArmValues(FittingArmWorker worker)
+{
+    ArmSlots& slots = Memory().arms[static_cast<std::size_t>(worker)];
+    return slots[static_cast<std::size_t>(WorkerSlot())];
 }
 
 int WorkerSlot()

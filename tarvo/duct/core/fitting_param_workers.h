@@ -2,7 +2,9 @@
 // LJD140/LJD14A tees and the LJD111/LJD411 branches take a new size so that they reach the moved
 // piece again. Each worker computes while the drag runs and keeps what it computed per fitting
 // slot; in replay (the drawing part after the drag) it gives the kept values back and writes them
-// into the fitting's parameter list (computing them when no sample kept any). Main thread only; ResetFittingParamWorkers clears the memory.
+// into the fitting's parameter list (computing them when no sample kept any). The arm workers of
+// the route edit keep their values here too, so that ResetFittingParamWorkers clears all of them.
+// Main thread only.
 #pragma once
 
 #include "host/base/text.h"
@@ -54,6 +56,25 @@ void UpdateOffsetSize(const FittingWorkerInput& input, bool ljd111, host::String
 // type: the tee's type (1 or 2) from the regeneration.
 void UpdateBranchSize(const FittingWorkerInput& input, int type, host::StringList& parameters,
                       double& angle, host::Point3d& point);
+
+// What an arm worker (or the offset worker) of the route edit computed last for one slot: the arm
+// flag, angle and length, the base arm value, the offset, the two tee arms, the fitting point and
+// the offset vector, each worker using the values it computes.
+struct FittingArmMemory {
+    bool kept = false;
+    int flag = 0;
+    double angleDeg = 0.0;
+    double length = 0.0;
+    double baseValue = 0.0;
+    double offset = 0.0;
+    double firstArm = 0.0;
+    double secondArm = 0.0;
+    host::Point3d point;
+    host::Vector3d offsetVector;
+};
+enum class FittingArmWorker { Hopper, Branch, Offset, FittingOffset };
+// The worker's values for the current slot (WorkerSlot), kept until the next reset.
+FittingArmMemory& KeptFittingArmValues(FittingArmWorker worker);
 
 // The slot the workers keep their values in for the route edit's fittingSlot: 0 while it is 0,
 // 1 for any other.

@@ -899,6 +899,8 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         return value;
     };
     duct::controls::SetCheck(FlexItem(ids::kLineToggle), true);
+    // The palette draws at the route's level: the fittings start there.
+    palette.m_strFL = L"2700";
     // Each riser cuts the route's last piece back to its fitting: the rebuild takes the piece's
     // place and is the next case's last piece.
     host::ObjectId routeEnd = piece;
@@ -921,7 +923,7 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         ASSERT_TRUE(reference);
         EXPECT_EQ(reference->Position().x, to.x);
         EXPECT_EQ(KDuctCore_GetPartKindDetail(fitting), 51) << c.prefix;
-        // The elbow's records come from the round joints' elbow table at the route's level.
+        // The elbow's records come from the round joints' elbow table at the palette's level.
         EXPECT_EQ(item(fitting, L"S401"), L"2700");
         EXPECT_EQ(item(fitting, L"$P0K"), L"1");
         EXPECT_FALSE(item(fitting, L"S120").empty());
@@ -958,8 +960,8 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
         EXPECT_LT(cutTo.DistanceTo(joint), 0.5);
     }
 
-    // On a rectangular route the piece's sides are the fitting's, exchanged (the test's fitting
-    // has the sizes of the piece it ends).
+    // On a rectangular route the piece's sides are the fitting's, exchanged: the vertical elbow,
+    // sized by the route, lays the route's height across, so the riser has the route's section.
     const host::ObjectId square =
         route.Piece(L"RT-F02", {0, 3000, 0}, {1000, 3000, 0}, 2,
                     {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"250"},
@@ -970,8 +972,11 @@ TEST_F(KDuctPaletteWindowTest, TheRiserAtTheRouteEndIsAnElbowInTheRoutesGroup)
     ASSERT_EQ(palette.m_routePartIds.size(), 3u);
     const host::ObjectId squareEnd = palette.m_routePartIds[0];
     const host::ObjectId squareStand = palette.m_routePartIds[2];
-    EXPECT_EQ(para(squareStand, L"W1:"), L"250");
-    EXPECT_EQ(para(squareStand, L"H1:"), L"400");
+    const host::ObjectId squareElbow = palette.m_routePartIds[1];
+    EXPECT_EQ(host::WtoI(para(squareElbow, L"W1:").c_str()), 250);
+    EXPECT_EQ(host::WtoI(para(squareElbow, L"H1:").c_str()), 400);
+    EXPECT_EQ(para(squareStand, L"W1:"), L"400");
+    EXPECT_EQ(para(squareStand, L"H1:"), L"250");
     EXPECT_EQ(para(squareStand, L"D1:"), L"0");
     host::StringList squareRecord;
     ASSERT_TRUE(duct::ReadDuctParaRecord(squareStand, squareRecord));

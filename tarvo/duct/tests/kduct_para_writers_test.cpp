@@ -7,6 +7,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/duct/params/para_texts.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/params/flex_para_writers.h"
 
 #include <gtest/gtest.h>
@@ -500,6 +501,9 @@ TEST_F(KDuctParaWriters, OffsetTransitionAndJointAngles)
 
 TEST_F(KDuctParaWriters, StandDuctIsAlwaysBuiltAnew)
 {
+    // Sized by the current route size texts as reals, a fraction kept, not by the engine's whole
+    // sizes (400 x 300, D 300).
+    tarvo::duct::DuctEngine().sizeTexts = {L"400", L"250.5", L"150.25"};
     for (const int update : {0, 1}) {
         SCOPED_TRACE(update);
         List().assign(30, L"old");
@@ -509,7 +513,7 @@ TEST_F(KDuctParaWriters, StandDuctIsAlwaysBuiltAnew)
             L"単線倍率:1.500000", L"直付二又:直付",     L"ARM1:90.000000",
             L"ARML:200.000000",   L"複線PG:立ﾀﾞｸﾄ",    L"材質:2",
             L"複線角度:12.700000", L"複線倍率:1.0",     L"W1:400.000000",
-            L"H1:300.000000",     L"D1:300.000000"};
+            L"H1:250.500000",     L"D1:150.250000"};
         EXPECT_EQ(expected, List());
     }
     EXPECT_TRUE(calc->calls.empty());

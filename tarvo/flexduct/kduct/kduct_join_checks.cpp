@@ -3,20 +3,52 @@
 #include "tarvo/flexduct/kduct/kduct_join_checks.h"
 
 #include "tarvo/duct/core/join_level_checks.h"
+#include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/duct/core/part_record_readers.h"
 #include "tarvo/duct/core/piece_end_points.h"
 #include "tarvo/flexduct/kduct/kduct_paths.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 
+#include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
+#include <string>
+
 #include <cmath>
+
+int KDuctCore_GetRouteShapeSize(host::ObjectId id, int& shape, double& width, double& height,
+                                double& diameter, double& level)
+{
+    const host::StringList record = tarvo::AttributesOf(id);
+    if (record.empty())
+        return -1;
+    std::wstring shapeText = tarvo::AttributeValue(record, L"S016").value_or(L"");
+    if (shapeText.empty())
+        shapeText = tarvo::AttributeValue(record, L"S041").value_or(L"");
+    const bool round = host::EqualCaseless(shapeText, L"MARU");
+    if (!round && !host::EqualCaseless(shapeText, L"KAKU"))
+        return -1;
+    shape = round ? 0 : 1;
+    // The flexible-duct engine works in whole millimetres: a fraction in a record is dropped.
+    const auto read = [&record](const wchar_t* item, double& out) {
+        const std::optional<std::wstring> value = tarvo::AttributeValue(record, item);
+        if (value)
+            out = static_cast<double>(host::WtoI(value->c_str()));
+        return value.has_value();
+    };
+    if (round ? !read(L"S120", diameter) : !read(L"S121", width) || !read(L"S122", height))
+        return -1;
+    return read(L"S401", level) ? 0 : -1;
+}
 
 int KDuctCore_ReadPieceAttrs(host::ObjectId id, int& shape, double& width, double& height,
                              double& diameter, double& level)
 {
-    return DuctCore_GetRouteShapeSize(id, shape, width, height, diameter, level);
+    return KDuctCore_GetRouteShapeSize(id, shape, width, height, diameter, level);
 }
 
 int KDuctCore_LoadLinkRecord(host::ObjectId id, int /*spare1*/, int /*spare2*/, int /*spare3*/,

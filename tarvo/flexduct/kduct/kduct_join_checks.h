@@ -9,9 +9,13 @@
 class CKDuctView;
 struct dragdata;
 
-// The piece's KX_ATTR sizes: shape from S016 (S041 when S016 is empty), "MARU" round (shape 0,
-// diameter S120), "KAKU" rectangular (shape 1, width S121, height S122), then the level S401.
-// 0 when all were read; non-zero when the record or an item is missing.
+// The route part's KX_ATTR sizes, each a whole number (a fraction dropped): shape from S016
+// (S041 when S016 is empty, words compared ignoring case), "MARU" round (shape 0, diameter S120),
+// "KAKU" rectangular (shape 1, width S121, height S122), then the level S401. 0 when all were
+// read; -1 without a record, for another shape or a missing item (what was read before stays).
+int KDuctCore_GetRouteShapeSize(host::ObjectId id, int& shape, double& width, double& height,
+                                double& diameter, double& level);
+// The located piece's sizes as KDuctCore_GetRouteShapeSize reads them.
 int KDuctCore_ReadPieceAttrs(host::ObjectId id, int& shape, double& width, double& height,
                              double& diameter, double& level);
 

@@ -109,7 +109,7 @@ int KDuctCore_WriteSwingElbowPara(host::ObjectId blockRecord, int shape, int dir
                                   double arm1Deg, double arm2Deg, double unused1, double unused2,
                                   double& angleDeg, int swhType, int update);
 // The stand duct: no calculator; the list emptied whatever update says; its angles as given; W1,
-// H1, D1 the engine's current sizes.
+// H1, D1 the current route size texts (DuctEngine().sizeTexts) read as reals.
 int KDuctCore_WriteEndPara(int shape, int direct, int material, double arm1Deg,
                            double singleAngleDeg, double doubleAngleDeg, double unused1,
                            double unused2, int update);

@@ -4,10 +4,12 @@
 
 #include "kxcomn/data/points_angles.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/flexduct/kduct/kduct_para_layouts.h"
 #include "tarvo/flexduct/kduct/kduct_state.h"
 
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 
@@ -177,7 +179,6 @@ int KDuctCore_WriteStandDuctPara(int shape, int direct, int material, double arm
                                  double singleAngleDeg, double doubleAngleDeg, double, double,
                                  int update)
 {
-    const flex::KDuctEngineState& engine = flex::KDuctEngine();
     tarvo::duct::HeaderValues values =
         flex::FlexStartValues(shape, res::kPartRectStandDuct, res::kPartRoundStandDuct,
                               res::kSingleProgramStandEnd, direct, 0);
@@ -185,11 +186,14 @@ int KDuctCore_WriteStandDuctPara(int shape, int direct, int material, double arm
     values.armDeg[0] = arm1Deg;
     values.material = material;
     values.doubleAngleDeg = doubleAngleDeg;
-    // The current route sizes, whatever the shape.
+    // The current route size texts as reals (a fraction kept), whatever the shape: the texts the
+    // route commands take from the drawn part's S121, S122 and S120, which the regeneration of a
+    // stored stand duct sets from its own sizes too.
+    const tarvo::duct::DuctSizeTexts& texts = tarvo::duct::DuctEngine().sizeTexts;
     tarvo::duct::SizeBlockContext context;
-    context.standWidth = engine.current.width;
-    context.standHeight = engine.current.height;
-    context.standDiameter = engine.current.diameter;
+    context.standWidth = host::WtoF(texts.width);
+    context.standHeight = host::WtoF(texts.height);
+    context.standDiameter = host::WtoF(texts.diameter);
     // The stand duct's list is always built anew, whatever the fill mode.
     host::StringList& list = flex::CurrentParaList();
     list.clear();

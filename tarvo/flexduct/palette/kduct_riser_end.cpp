@@ -26,6 +26,7 @@
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/palette/kduct_palette_ids.h"
 #include "tarvo/flexduct/palette/kduct_palette_window.h"
+#include "tarvo/flexduct/palette/kduct_piece_attributes.h"
 #include "tarvo/flexduct/palette/kduct_piece_records.h"
 #include "tarvo/flexduct/symbols/flex_branch_riser.h"
 #include "tarvo/flexduct/symbols/flex_symbol_blocks.h"
@@ -247,6 +248,18 @@ private:
     host::ObjectId m_id;
 };
 
+// The fitting's builders size it from the engine's sizes: those of the piece it ends, at both
+// ends (whole numbers, a fraction dropped).
+void RiserEndTakeRouteSizes(host::ObjectId last)
+{
+    CAttributeData attributes;
+    const duct::flex::FlexSize size{host::WtoI(attributes.GetValueAttID(last, L"S121").c_str()),
+                                    host::WtoI(attributes.GetValueAttID(last, L"S122").c_str()),
+                                    host::WtoI(attributes.GetValueAttID(last, L"S120").c_str())};
+    duct::flex::KDuctEngine().shown = size;
+    duct::flex::KDuctEngine().current = size;
+}
+
 void RiserEndTurnSize(duct::flex::FlexSize& size)
 {
     std::swap(size.width, size.height);
@@ -408,35 +421,34 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     // The engine's sizes a branch riser turns and its fitting flag are put back when the end is
     // built; its builders work in part-type mode 1.
     const RiserEndEngineKept engineKept;
+    RiserEndTakeRouteSizes(last);
     KDuctCore_SetPartTypeMode(1);
     duct::flex::CurrentParaList().clear();
-    const host::ObjectId fitting =
-        AppendRiserEndPart(last, MakeRiserEndFitting(request, pieces, direction, back));
+    std::unique_ptr<host::BlockReference> built =
+        MakeRiserEndFitting(request, pieces, direction, back);
+    const bool branch = request >= kRiserEndFirstBranch;
+    // A branch riser's tee comes from the shape program in its own frame, its arm along -x: in
+    // double line it is turned by the route's direction so that the arm runs back along the
+    // piece. The vertical elbows' shapes keep the frame their builders drew them in.
+    if (built != nullptr && branch && pieces.doubleLine)
+        (void)built->SetRotationRad(direction * kRiserEndRadPerDeg);
+    const host::ObjectId fitting = AppendRiserEndPart(last, std::move(built));
     const std::wstring levelText = CAttributeData().GetValueAttID(last, L"S401");
     // The riser starts at the height written into the fitting's record; without a fitting at 0.
     std::wstring riserLevel = L"0";
     if (!fitting.IsNull()) {
-        // The builders draw the direction into the fitting's block, so its reference keeps the
-        // turn they gave it.
         (void)KDuctCore_MoveStubMembers(fitting);
         (void)WriteFlexLink(fitting, palette, kRiserEndRouteKind, pieces.rect != 0, false,
                             pieces.doubleLine);
+        // The fitting's attributes are the palette's choice in its joint table's record; a
+        // fitting without a joint table record starts at the route's level.
+        const std::optional<int> start = WriteFlexAttributes(
+            fitting, RiserEndFittingTable(request, pieces.rect, pieces.partType), palette,
+            palette.m_detailMultiplier);
+        riserLevel = start ? host::Format(L"%d", *start) : levelText;
         // The fitting's parameter list, as its builder wrote it.
         if (const host::StringList& list = duct::flex::CurrentParaList(); !list.empty())
             (void)duct::StoreDuctParaRecord(fitting, list);
-        // The fitting's records from its joint table, at the riser's start height.
-        host::StringList fittingRecord = duct::FirstAttrTableRecord(
-            RiserEndFittingTable(request, pieces.rect, pieces.partType), 1.0,
-            host::WtoF(levelText.c_str()));
-        if (!fittingRecord.empty()) {
-            KDuctCore_SetAttrP0K(L"1", fittingRecord);
-            (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, fittingRecord,
-                                              true);
-        }
-        // A fitting without a joint table record starts at the route's level.
-        riserLevel = CAttributeData().GetValueAttID(fitting, L"S401");
-        if (riserLevel.empty())
-            riserLevel = levelText;
     }
 
     // The vertical pieces at the fitting, sized from the fitting's parameters; their records
@@ -449,7 +461,6 @@ host::ObjectId BuildFlexRiserEnd(CKDuctPaletteWindow& palette)
     const int fittingD1 = RiserEndSize(fitting, L"D1:", last, L"S120");
     pieces.turnDeg = fitting.IsNull() ? 0.0 : request == kRiserEndDown ? back : direction;
     const int diameter = request == kRiserEndDown ? 0 : fittingD1;
-    const bool branch = request >= kRiserEndFirstBranch;
     const bool fromTop = branch && pieces.rect != 0 && pieces.direct;
     host::ObjectIdList made;
     made.push_back(MakeRiserEndPiece(

@@ -27,9 +27,11 @@ int KDuctCore_MakeStandSymbol(std::unique_ptr<host::BlockReference>& out, int re
                               double size2, double diameter);
 
 // The riser at the end of the route's last piece: the vertical elbow of a downward (1) or
-// upward (2) riser, or the riser tee of a branch riser (3 and more), built with the engine's
-// fitting flag on and in part-type mode 1, its stub marks styled (KDuctCore_MoveStubMembers), its
-// KX_LINK, KX_DUCTPARA and joint-table KX_ATTR written; the riser's vertical piece
+// upward (2) riser, or the riser tee of a branch riser (3 and more, turned by the route's
+// direction in double line), built with the engine's fitting flag on, its sizes those of the last
+// piece, and in part-type mode 1, its stub marks styled (KDuctCore_MoveStubMembers), its KX_LINK,
+// KX_ATTR (the palette's choice in its joint table's record, WriteFlexAttributes) and KX_DUCTPARA
+// written; the riser's vertical piece
 // (KDuctCore_MakeStandSymbol) at it, turned by the riser's angle: its short KX_LINK, the last
 // piece's KX_ATTR with S401 at the fitting's level and S304 "-" (down) or "+" (up), and its
 // KX_DUCTPARA (W1 and H1 the fitting's H1 and W1; a fitting without sizes in its parameters has

@@ -55,7 +55,7 @@ const RouteEditPiece* MovingPieceOfGroup(const RouteEditModel& model, const Rout
 // A hopper, LJD140/LJD14A tee or LJD111/LJD411 branch takes, in the drawing, the parameters the
 // drag worked out for the piece's new end.
 void RegenerateForNewEnd(const RouteEditModel& model, const RouteEditPart& part,
-                         const host::Point3d& position)
+                         const host::Point3d& position, const host::Point3d& cursor)
 {
     const host::StringList parameters =
         hostutil::XDataStrings(part.part, L"KX_DUCTPARA").value_or(host::StringList());
@@ -74,6 +74,7 @@ void RegenerateForNewEnd(const RouteEditModel& model, const RouteEditPart& part,
     regeneration.first = GetFittingArmValues(model.anchor, piece->piece, part.part, from);
     regeneration.second = GetFittingSideValues(model.anchor, piece->piece, part.part, from);
     regeneration.value = FlatPoint(from).DistanceTo(FlatPoint(position));
+    regeneration.reference = FlatPoint(cursor);
     regeneration.jointStart = from;
     regeneration.jointEnd = position;
     RegenerateFittingParams(regeneration, true);
@@ -109,7 +110,7 @@ int RefitLinkedPart(RouteEditModel& model, CDrag& drag, unsigned index)
         hatch = kNoHatchPattern;
 
     if (RouteEditStateValue().editChoice != 0)
-        RegenerateForNewEnd(model, record, position);
+        RegenerateForNewEnd(model, record, position, drag.Data().point);
     UpdateSectionPlaneForPart(record.part, position);
 
     const bool routed = tarvo::RouteKindOf(record.part) > 0;

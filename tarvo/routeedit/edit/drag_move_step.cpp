@@ -292,7 +292,8 @@ void PlacePartPreview(CDrag& drag, const RouteEditPart& part, const host::Point3
 // regeneration places it.
 void ReshapeAdjustableFittingPreview(CDrag& drag, const RouteEditModel& model,
                                      const RouteEditPiece& piece, const RouteEditPart& part,
-                                     const host::Point3d& from, host::Point3d& to)
+                                     const host::Point3d& target, const host::Point3d& from,
+                                     host::Point3d& to)
 {
     if (RouteEditStateValue().editChoice == 0 || part.pointSource != 1)
         return;
@@ -313,6 +314,7 @@ void ReshapeAdjustableFittingPreview(CDrag& drag, const RouteEditModel& model,
     regeneration.first = GetFittingArmValues(model.anchor, piece.piece, part.part, from);
     regeneration.second = GetFittingSideValues(model.anchor, piece.piece, part.part, from);
     regeneration.value = Plan(from).DistanceTo(Plan(to));
+    regeneration.reference = Plan(target);
     regeneration.jointStart = from;
     regeneration.jointEnd = to;
     regeneration.insertion = &to;
@@ -417,7 +419,7 @@ void MovePiece(CDrag& drag, RouteEditModel& model, RouteEditPiece& piece,
             if (state.pickedRouteKind == 0)
                 state.movedReferencePoint = to;
             ShiftMovedPointsSelectively(part, piece.piece, part.part, false, false, from, to);
-            ReshapeAdjustableFittingPreview(drag, model, piece, part, from, to);
+            ReshapeAdjustableFittingPreview(drag, model, piece, part, target, from, to);
             PlacePartPreview(drag, part, to);
         }
     const PieceEndLinks links = GetPieceEndLinks(piece);

@@ -26,7 +26,7 @@ struct FittingRegeneration {
     int first = 0;
     int second = 0;
     double value = 0.0;
-    host::Point3d reference;
+    host::Point3d reference;  // the point the drag put the moving piece's picked side through
     host::Point3d jointStart;
     host::Point3d jointEnd;
     host::Point3d* insertion = nullptr;  // out: the fitting's new insertion point, when given

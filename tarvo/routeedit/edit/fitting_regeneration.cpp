@@ -11,6 +11,7 @@
 #include "tarvo/duct/core/fitting_param_workers.h"
 #include "tarvo/duct/core/part_queries.h"
 #include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/routeedit/edit/fitting_arm_workers.h"
 
 #include "host/base/text.h"
 
@@ -47,12 +48,17 @@ double RotationOf(const FittingRegeneration& regeneration)
     return GetBlockRotationDegrees(regeneration.fitting);
 }
 
-// The family's size worker and the fitting slot counted on; the angle the fitting takes.
-double RunWorkers(const FittingRegeneration& regeneration, host::StringList& parameters)
+// The family's arm worker, then its size worker, then the offset worker, and the fitting slot
+// counted on; the angle the fitting takes. regeneration: the fitting is drawn anew (its arm and
+// offset workers measure as for the plain regeneration) rather than reshaped in place.
+double RunWorkers(const FittingRegeneration& regeneration, host::StringList& parameters,
+                  bool drawnAnew)
 {
     double angle = RotationOf(regeneration);
+    const double fittingDeg = angle;
     host::Point3d point = regeneration.jointEnd;
-    FittingWorkerInput input;
+    FittingArmInput arms;
+    FittingWorkerInput& input = arms.worker;
     input.replay = regeneration.mode == kRegenerateDrawingPart;
     input.piece = regeneration.firstPart;
     input.group = regeneration.secondPart;
@@ -61,17 +67,31 @@ double RunWorkers(const FittingRegeneration& regeneration, host::StringList& par
     input.newEnd = regeneration.jointEnd;
     input.endKind = regeneration.first;
     input.change = regeneration.value;
+    arms.sidePoint = regeneration.reference;
+    arms.fittingType = regeneration.second;
+    arms.scale = regeneration.scale;
+    arms.regeneration = drawnAnew;
     std::wstring code;
     (void)DuctCore_FindParaValue(parameters, L"複線PG:", code);
+    ArmMeasure measure;
     bool placed = true;
     switch (AdjustableFamilyOf(regeneration.fitting, parameters)) {
     case AdjustableFamily::Hopper:
+        UpdateHopperArms(arms, parameters, measure);
         UpdateHopperSize(input, parameters, angle, point);
         break;
-    case AdjustableFamily::Tee:
+    case AdjustableFamily::Tee: {
+        // The tee's arm values are measured in both regenerations alike.
+        FittingArmInput tee = arms;
+        tee.regeneration = true;
+        double firstArm = 0.0;
+        double secondArm = 0.0;
+        UpdateBranchArms(tee, parameters, firstArm, secondArm, measure.point);
         UpdateBranchSize(input, regeneration.second, parameters, angle, point);
         break;
+    }
     case AdjustableFamily::Branch:
+        UpdateOffsetArms(arms, CodeIs(code, L"LJD111"), parameters, measure);
         UpdateOffsetSize(input, CodeIs(code, L"LJD111"), parameters, angle, point);
         if (CodeIs(code, L"LJD411")) {
             // An LJD411 stays where it is after the drag and follows the old end in it.
@@ -84,6 +104,11 @@ double RunWorkers(const FittingRegeneration& regeneration, host::StringList& par
     case AdjustableFamily::None:
         placed = false;
         break;
+    }
+    if (placed) {
+        host::Vector3d offset;
+        UpdateFittingOffset(arms, fittingDeg, ArmAngleOf(measure.armY), measure.gap,
+                            measure.point, host::Vector3d(), parameters, offset);
     }
     if (placed && regeneration.insertion != nullptr)
         *regeneration.insertion = point;
@@ -111,12 +136,13 @@ void TurnPreview(const FittingRegeneration& regeneration, double angle)
     (void)preview->SetScaleFactors(host::Scale3d(1.0, 1.0, 1.0));
 }
 
-double Regenerate(const FittingRegeneration& regeneration, host::StringList& parameters)
+double Regenerate(const FittingRegeneration& regeneration, host::StringList& parameters,
+                  bool drawnAnew)
 {
     const KeptSymbolLength kept;
     if (parameters.empty())
         return kept.Length();
-    const double angle = RunWorkers(regeneration, parameters);
+    const double angle = RunWorkers(regeneration, parameters, drawnAnew);
     if (regeneration.mode == kRegenerateDrawingPart)
         RedrawDrawingPart(regeneration, parameters);
     else
@@ -142,13 +168,13 @@ AdjustableFamily AdjustableFamilyOf(host::ObjectId fitting, const host::StringLi
 double RegenerateFittingShape(const FittingRegeneration& regeneration,
                               host::StringList& parameters)
 {
-    return Regenerate(regeneration, parameters);
+    return Regenerate(regeneration, parameters, true);
 }
 
 double UpdateFittingBlockInPlace(const FittingRegeneration& regeneration,
                                  host::StringList& parameters)
 {
-    return Regenerate(regeneration, parameters);
+    return Regenerate(regeneration, parameters, false);
 }
 
 }  // namespace tarvo::routeedit

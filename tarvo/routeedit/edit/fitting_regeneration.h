@@ -1,7 +1,8 @@
 // A hopper, an LJD140/LJD14A tee or an LJD111/LJD411 branch given new parameters for the end of
-// the moved piece at it: the family's size worker runs (computing in a drag, replaying the drag's
-// values for the drawing part), then the fitting is redrawn from its list through the duct
-// engine's regenerators, or, for the preview of a drag, turned and placed only. Main thread only.
+// the moved piece at it: the family's arm worker, its size worker and the offset worker run
+// (computing in a drag, replaying the drag's values for the drawing part), then the fitting is
+// redrawn from its list through the duct engine's regenerators, or, for the preview of a drag,
+// turned and placed only. Main thread only.
 #pragma once
 
 #include "tarvo/routeedit/edit/fitting_param_regen.h"
@@ -14,8 +15,9 @@ enum class AdjustableFamily { None, Hopper, Tee, Branch };
 AdjustableFamily AdjustableFamilyOf(host::ObjectId fitting, const host::StringList& parameters);
 
 // Both take the regeneration's values as: firstPart the moved piece, secondPart its route group,
-// first the end kind, second the fitting type, value the change, jointStart and jointEnd the old
-// and new end, insertion the out point. Both return the symbol base length in force on entry and
+// first the end kind, second the fitting type, value the change, reference the point the drag
+// put the piece's picked side through, jointStart and jointEnd the old and new end, insertion the
+// out point. Both return the symbol base length in force on entry and
 // set it back; an empty list does nothing.
 // The fitting drawn anew from its list (mode 1).
 double RegenerateFittingShape(const FittingRegeneration& regeneration,

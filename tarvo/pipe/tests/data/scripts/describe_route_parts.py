@@ -5,6 +5,8 @@ the host), one line per fact for the tests to compare:
   part HANDLE NAME                a reference with a KX_LINK record: its handle and part name
                                   (the KX_ELEMENT record of its block, else the block name)
   attr HANDLE ID VALUE            an item of its KX_ATTR record
+  para HANDLE ITEM                an item of its KX_DUCTPARA list
+  turn HANDLE DEGREES             its rotation (to a thousandth of a degree)
   note HANDLE TEXT                a text of its block on the size or height note layer
   prog HANDLE ITEM                an item of the KX_PROG_PARTS record of its block
   port HANDLE X,Y                 a connection point of its block (block coordinates, rounded)
@@ -33,10 +35,13 @@ def main(path):
         block = doc.blocks.get(ref.dxf.name)
         names = strings(block.block_record, "KX_ELEMENT")
         print(f"part {handle} {names[0] if names else ref.dxf.name}")
+        print(f"turn {handle} {round(ref.dxf.rotation, 3):g}")
         for row in strings(ref, "KX_ATTR")[1:]:
             fields = row.split("|")
             if len(fields) > 1:
                 print(f"attr {handle} {fields[0]} {fields[1]}")
+        for item in strings(ref, "KX_DUCTPARA"):
+            print(f"para {handle} {item}")
         for item in strings(block.block_record, "KX_PROG_PARTS"):
             print(f"prog {handle} {item}")
         for entity in block:
