@@ -116,7 +116,7 @@ ArmMeasure MeasureArm(const FittingArmInput& input)
                           input.sidePoint.z);
     host::Point3d m = g;
     GetFootOnFittingEndParallel(FittingPointAtPiece(worker), worker.piece, worker.fitting, g, m);
-    // The requirement's piece line through the old and the new end runs across the piece when
+    // A piece line through the old and the new end would run across the piece when
     // the piece moves sideways, parallel to the line through g: the gap is measured to the moved
     // piece's axis, the line through the new end along the piece.
     const double along = PieceDirection(worker.piece);
