@@ -45,8 +45,8 @@ int KDuctCore_RouteEndPointCallback(dragdata* drag, host::ObjectIdList& routePar
 // for write or is no block reference.
 int KDuctCore_MoveBlockByVector(host::ObjectId id, const host::Vector3d& vector);
 
-// The body of KX_MAKE_KATOU: the set-up, a drag with its first rubber band, run with the
-// palette relaying its notifications to the route callbacks (by messages to the palette's window
+// The body of KX_MAKE_KATOU: the set-up, a drag with its first rubber band and the drawing aids'
+// readout (KDuctCore_EnableRouteReadout), run with the palette relaying its notifications to the route callbacks (by messages to the palette's window
 // when it has one, else by callbacks); the command returns when the drag ends. Without a
 // flexible-duct palette it prints why and draws nothing.
 void KDuctView_MakeFlexRoute();

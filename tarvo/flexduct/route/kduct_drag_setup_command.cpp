@@ -4,6 +4,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/route/kduct_drag_readout.h"
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_view.h"
 #include "tarvo/duct/core/wiring_reactor_setup.h"
@@ -149,6 +150,9 @@ void KDuctView_MakeFlexRoute()
         host::Print(tarvo::LoadText(tarvo::res::kDuctDragNotMade));
         return;
     }
+    // A plan's route is drawn with the drawing aids: a clicked point holds to the pipe correction
+    // angle's grid.
+    KDuctCore_EnableRouteReadout(drag);
     drag.SetLocate(1, 1, nullptr, nullptr);
     palette->m_pDrag = &drag;
     const std::wstring prompt = tarvo::LoadText(tarvo::res::kFlexRouteDragPrompt);

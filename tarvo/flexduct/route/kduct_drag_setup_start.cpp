@@ -22,6 +22,7 @@
 #include "tarvo/duct/drag/piece_end_section.h"
 #include "tarvo/flexduct/kduct/kduct_connect_geometry.h"
 #include "tarvo/flexduct/route/kduct_drag_preview.h"
+#include "tarvo/flexduct/route/kduct_drag_readout.h"
 #include "tarvo/flexduct/route/kduct_drag_setup.h"
 #include "tarvo/flexduct/kduct/kduct_engine_values.h"
 #include "tarvo/flexduct/kduct/kduct_params.h"
@@ -444,7 +445,7 @@ int StartAtPart(dragdata& data, CKDuctView& palette, KDuctDragState& state, host
         drag.DistEnabled(1, snapDeg, 1, 0.0, 0.0, 0, nullptr, 1);
     } else {
         CKDuctView_EnableShapeList(palette, 0);
-        drag.DistEnabled(1, 45.0, 1, 0.0, 0.0, 0, nullptr, 1);
+        KDuctCore_EnableRouteReadout(drag);
         CKDuctView_EnableControls(palette, 0, 0);
     }
     if (palette.m_levelChangeRequest != 0) {

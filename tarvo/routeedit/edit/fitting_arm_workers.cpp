@@ -116,9 +116,9 @@ ArmMeasure MeasureArm(const FittingArmInput& input)
                           input.sidePoint.z);
     host::Point3d m = g;
     GetFootOnFittingEndParallel(FittingPointAtPiece(worker), worker.piece, worker.fitting, g, m);
-    // A piece line through the old and the new end would run across the piece when
-    // the piece moves sideways, parallel to the line through g: the gap is measured to the moved
-    // piece's axis, the line through the new end along the piece.
+    // The line through the old and the new end runs across the piece when the piece moves
+    // sideways, parallel to the line through g and meeting it nowhere: the gap is measured to the
+    // moved piece's axis, the line through the new end along the piece.
     const double along = PieceDirection(worker.piece);
     host::Point3d i = worker.newEnd;
     if (!worker.oldEnd.IsEqualTo(worker.newEnd))

@@ -1,6 +1,9 @@
 // The drag of one route edit and its callbacks.
 #include "tarvo/routeedit/edit/route_edit_drag.h"
 
+#include "tarvo/duct/params/symbol_values.h"
+#include "tarvo/flexduct/kduct/kduct_engine_values.h"
+
 #include "hostutil/blocks_core.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
@@ -377,6 +380,10 @@ int RouteEdit_OnDragCancel(dragdata* data)
         UndoRouteEditSetUp(*model);
         EndRouteEditDrag(data, *model);
     }
+    // The fitting arm workers of the samples drew at the edit's scale: the symbol engines take
+    // their display factors back, as on an accept.
+    (void)DuctCore_GetDisplayScale();
+    (void)KDuctCore_RestoreDisplayScale();
     return 0;
 }
 

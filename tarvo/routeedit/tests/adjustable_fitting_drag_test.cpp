@@ -11,6 +11,8 @@
 #include "tarvo/routeedit/edit/route_edit_model.h"
 #include "tarvo/routeedit/edit/route_edit_model_build.h"
 #include "tarvo/duct/core/route_edit_state.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
 
 #include "host/db/entities/block_reference.h"
 
@@ -99,6 +101,22 @@ TEST_F(AdjustableFittingDragTest, ATeeWhoseSizeChangesStaysAtTheOldEndAndOnlyThe
     accept.secondPart = group;
     routeedit::RegenerateFittingParams(accept, true);
     EXPECT_EQ(Parameters()[3], L"S3:800.000000");
+}
+
+TEST_F(AdjustableFittingDragTest, ACancelledEditLeavesTheSymbolsDisplayFactorsAsTheyWere)
+{
+    // The drawing's factors (a 1:50 plan); the arm workers draw the samples at scale 1.
+    duct::DuctEngine().route.DisplayFactor = duct::DuctEngine().route.SavedDisplayFactor = 0.5;
+    duct::flex::KDuctEngine().displayFactor = duct::flex::KDuctEngine().savedDisplayFactor = 0.5;
+    Build({L"複線PG:LJD140", L"VsNo:1", L"複線角度:90", L"S3:500"});
+    Start();
+    routeedit::RouteEditStateValue().editChoice = 1;
+    Sample({620, 300, 0});
+    EXPECT_EQ(duct::DuctEngine().route.DisplayFactor, 1.0) << "the sample drew at scale 1";
+    EXPECT_EQ(routeedit::RouteEdit_OnDragCancel(&drag.Data()), 0);
+    started = false;  // the cancel removed the previews
+    EXPECT_EQ(duct::DuctEngine().route.DisplayFactor, 0.5);
+    EXPECT_EQ(duct::flex::KDuctEngine().displayFactor, 0.5);
 }
 
 TEST_F(AdjustableFittingDragTest, OutsideTheRectangularDuctEditTheTeeSlidesLikeAnyPart)
