@@ -151,7 +151,8 @@ void UpdateHopperArms(const FittingArmInput& input, host::StringList& parameters
                 .length = std::fabs(measure.armY),
                 .baseValue = base,
                 .offset = measure.gap,
-                .point = measure.point};
+                .point = measure.point,
+                .offsetVector = {}};
     }
     if (input.worker.replay)
         DuctPara_SetArms(kind, input.scale, parameters, arm1, kept.angleDeg, kept.flag, kept.length,
@@ -175,7 +176,8 @@ void UpdateOffsetArms(const FittingArmInput& input, bool ljd111, host::StringLis
                 .length = length,
                 .baseValue = length,
                 .offset = measure.gap,
-                .point = measure.point};
+                .point = measure.point,
+                .offsetVector = {}};
     }
     if (input.worker.replay)
         DuctPara_SetArm1Conv(nullptr, kept.baseValue, parameters, arm1, kept.length, kept.flag);
@@ -208,7 +210,11 @@ void UpdateBranchArms(const FittingArmInput& input, const host::StringList& para
         (equal ? secondArm : firstArm) = shortens ? -h : h;
         point = worker.oldEnd;
     }
-    kept = {.kept = true, .firstArm = firstArm, .secondArm = secondArm, .point = point};
+    kept = {.kept = true,
+            .firstArm = firstArm,
+            .secondArm = secondArm,
+            .point = point,
+            .offsetVector = {}};
 }
 
 void UpdateFittingOffset(const FittingArmInput& input, double fittingDeg, double armDeg, double gap,
