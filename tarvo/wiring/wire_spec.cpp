@@ -423,7 +423,7 @@ int CWireSpec::ReadBendConduitText(std::wstring_view s002, std::wstring& materia
     if (conduit.find(L')') != std::wstring::npos && !conduit.empty())
         conduit.pop_back();
     // The size is the whole run of digits and points that ends at the last of them, as the
-    // conduit of a specification text splits: a three-digit size such as VE104 or GP104 (a
+    // conduit of a run's wire text splits: a three-digit size such as VE104 or GP104 (a
     // thick-steel size) keeps all its digits, so its bend is counted under the conduit its run
     // books rather than under a material "VE1" that no table knows.
     auto isSizeCharacter = [](wchar_t c) { return std::iswdigit(c) != 0 || c == L'.'; };

@@ -205,9 +205,9 @@ TEST_F(WireSpecTest, BendConduitsOfSize28OrMoreOfTheListedMaterialsNeedANormalBe
     EXPECT_EQ(material, L"kept");
 }
 
-// A bend's conduit is read as the specification text of its run reads it, so that its normal
+// A bend's conduit is read as the wire text of its run reads it, so that its normal
 // bend is counted under the conduit the run books.
-TEST_F(WireSpecTest, ABendsConduitSplitsAsTheSpecificationTextsConduit)
+TEST_F(WireSpecTest, ABendsConduitSplitsAsItsRunsWireTextDoes)
 {
     for (const wchar_t* s002 :
          {L"IV5.5(VE104)", L"(GP104)", L"CV8-3C(E31)", L"(HIVE36)", L"(PE28)", L"(E19)x2"}) {
