@@ -25,6 +25,17 @@ namespace tarvo::testing {
 namespace {
 
 namespace annotation = tarvo::annotation;
+
+// The ends of a new block over an old one from (0, 0) to (6000, 0), by direction.
+struct NewBlockEnds {
+    const char* name;
+    host::Point3d a, b;
+};
+const NewBlockEnds kNewBlockDirections[] = {
+    {"the same way", {0, 0, 0}, {6000, 0, 0}},
+    {"the other way", {6000, 0, 0}, {0, 0, 0}},
+};
+
 class RouteSignCarryTest : public AnnoPlacementTest {
 protected:
     void SetUp() override
@@ -52,6 +63,14 @@ protected:
     int Carry(host::ObjectId from, host::ObjectId to, const std::wstring& text = L"SA")
     {
         return CarryAnnotationToReplacedBlock(from, to, text, {}, 2, 2.5, 1.0, false, 1);
+    }
+    // A piece from (0, 0) to (6000, 0) moved by up, with an automatic sign of the text given;
+    // automatic signs stay on for the caller.
+    void SignedPiece(host::Vector3d up, const wchar_t* sign, host::ObjectId& old)
+    {
+        old = Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
+        annotation::RouteSigns().automaticSign = true;
+        ASSERT_EQ(PlaceRouteSignById(old, sign, {}, 2, 0, 0, false, false), 0);
     }
     // A new block as its maker draws it: with a size note of its own.
     host::ObjectId MadeWithOwnNote(host::Point3d a, host::Point3d b)
@@ -162,22 +181,13 @@ TEST_F(RouteSignCarryTest, ABlockWithASignIsRebuiltOnlyWithTheKeepSwitch)
 TEST_F(RouteSignCarryTest, TheLineGapOfASignStaysWhereverTheNewBlockRuns)
 {
     annotation::RouteSigns().keepRouteSigns = true;
-    struct Row {
-        const char* name;
-        host::Point3d a, b;  // the new block's ends
-    };
-    const Row rows[] = {
-        {"the same way", {0, 0, 0}, {6000, 0, 0}},
-        {"the other way", {6000, 0, 0}, {0, 0, 0}},
-    };
     double y = 0.0;
-    for (const Row& row : rows) {
+    for (const NewBlockEnds& row : kNewBlockDirections) {
         SCOPED_TRACE(row.name);
         const host::Vector3d up(0, y, 0);
         y += 1000.0;
-        const host::ObjectId old = Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
-        annotation::RouteSigns().automaticSign = true;
-        ASSERT_EQ(PlaceRouteSignById(old, L"%3", {}, 2, 0, 0, false, false), 0);
+        host::ObjectId old;
+        ASSERT_NO_FATAL_FAILURE(SignedPiece(up, L"%3", old));
         annotation::RouteSigns().automaticSign = false;
         const auto before = LineRanges(old);
         ASSERT_EQ(before.size(), 2u) << "the sign splits the line";
@@ -202,23 +212,13 @@ TEST_F(RouteSignCarryTest, TheLineGapOfASignStaysWhereverTheNewBlockRuns)
 TEST_F(RouteSignCarryTest, AnArcSignCarriedOntoABlockRunningTheOtherWayTurnsWithIt)
 {
     annotation::RouteSigns().keepRouteSigns = true;
-    struct Row {
-        const char* name;
-        host::Point3d a, b;  // the new block's ends
-    };
-    const Row rows[] = {
-        {"the same way", {0, 0, 0}, {6000, 0, 0}},
-        {"the other way", {6000, 0, 0}, {0, 0, 0}},
-    };
     double y = 0.0;
-    for (const Row& row : rows) {
+    for (const NewBlockEnds& row : kNewBlockDirections) {
         SCOPED_TRACE(row.name);
         const host::Vector3d up(0, y, 0);
         y += 1000.0;
-        const host::ObjectId old =
-            Piece(host::Point3d(0, 0, 0) + up, host::Point3d(6000, 0, 0) + up);
-        annotation::RouteSigns().automaticSign = true;
-        ASSERT_EQ(PlaceRouteSignById(old, L"%5", {}, 2, 0, 0, false, false), 0);
+        host::ObjectId old;
+        ASSERT_NO_FATAL_FAILURE(SignedPiece(up, L"%5", old));
         // The sign as it would be drawn on the new block itself.
         const host::ObjectId drawn = Piece(row.a + up + host::Vector3d(0, 500, 0),
                                            row.b + up + host::Vector3d(0, 500, 0));
