@@ -504,7 +504,8 @@ def main() -> int:
     parser.add_argument("--timeout", type=float, default=60.0)
     parser.add_argument("--only", default="", help="only files whose path holds this text")
     parser.add_argument("--damage", default="", help="only this damage (truncated, 50mb, ...)")
-    args = parser.parse_args()
+    # scripts may follow the options ./kx puts first
+    args = parser.parse_intermixed_args()
     args.module_path = run_example.module_path(os.path.abspath(args.build_dir))
     jobs = [Path(s).stem for s in (args.scripts or DEFAULT_JOBS)]
     out_dir = Path(args.out_dir)
