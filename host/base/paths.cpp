@@ -215,27 +215,13 @@ bool StaysBelowRoot(std::wstring_view path)
     }
 }
 
-bool ResolvesBelowRoot(std::wstring_view path)
+namespace {
+
+bool LiesBelowRoot(const fs::path& path)
 {
-    std::wstring text(path);
-    std::replace(text.begin(), text.end(), L'\\', L'/');
-    fs::path full;
-    if (text.size() >= 2 && text[1] == L':' && IsAsciiLetter(text[0])) {
-        const wchar_t letter = ToLowerAscii(std::wstring_view(text.data(), 1))[0];
-        const std::size_t restAt = text.find_first_not_of(L'/', 2);
-        full = HostRoot() / ToPath(std::wstring(L"drive-") + letter);
-        if (restAt != std::wstring::npos)
-            full /= ToPath(std::wstring_view(text).substr(restAt));
-    } else {
-        const fs::path given = ToPath(text);
-        std::error_code ec;
-        full = given.is_absolute() || given.empty() ? given
-                                                    : RelativePathBase(*given.begin()) / given;
-    }
-    full = full.lexically_normal();
-    const fs::path root = HostRoot();
+    const fs::path full = path.lexically_normal();
     auto at = full.begin();
-    for (const fs::path& part : root) {
+    for (const fs::path& part : HostRoot()) {
         if (part.empty())
             continue;  // a trailing separator
         if (at == full.end() || *at != part)
@@ -243,6 +229,32 @@ bool ResolvesBelowRoot(std::wstring_view path)
         ++at;
     }
     return true;
+}
+
+}  // namespace
+
+bool ResolvesBelowRoot(std::wstring_view path)
+{
+    std::wstring text(path);
+    std::replace(text.begin(), text.end(), L'\\', L'/');
+    if (text.size() >= 2 && text[1] == L':' && IsAsciiLetter(text[0])) {
+        const wchar_t letter = ToLowerAscii(std::wstring_view(text.data(), 1))[0];
+        const std::size_t restAt = text.find_first_not_of(L'/', 2);
+        fs::path full = HostRoot() / ToPath(std::wstring(L"drive-") + letter);
+        if (restAt != std::wstring::npos)
+            full /= ToPath(std::wstring_view(text).substr(restAt));
+        return LiesBelowRoot(full);
+    }
+    const fs::path given = ToPath(text);
+    if (given.is_absolute() || given.empty())
+        return LiesBelowRoot(given);
+    // A relative path is read from the current or the start folder: where both give the same
+    // answer, nothing is looked up (a folder outside the root is never searched for the name).
+    std::error_code ec;
+    const bool fromCurrent = LiesBelowRoot(fs::current_path(ec) / given);
+    if (fromCurrent == LiesBelowRoot(StartFolder() / given))
+        return fromCurrent;
+    return LiesBelowRoot(RelativePathBase(*given.begin()) / given);
 }
 
 std::optional<fs::path> FindCaseless(std::wstring_view path)

@@ -164,6 +164,16 @@ TEST_F(WiringKindTest, ADamagedRouteLayerSettingOrTableIsNamed)
          L"t.lay:4: field 1 (layer): \"A<B\" is no layer name"},
         {"a kind folder up", "t.lay", "|\n\n_KX_配線_動力|6|255|0|255||..\\..\\kx\n",
          L"t.lay:4: field 7 (kind folder): \"..\\..\\kx\" leaves the host root"},
+        {"a colour that is a word", "t.lay",
+         "|\n\n_KX_配線_動力|abc|255|0|255||C:\\kx\\Parts\\経路\\配線\\電気\\動力\n",
+         L"t.lay:4: field 2 (colour): \"abc\" is no whole number from 0 to 256; the row is "
+         L"passed over"},
+        {"a colour past the last", "t.lay",
+         "|\n\n_KX_配線_動力|1e999|255|0|255||C:\\kx\\Parts\\経路\\配線\\電気\\動力\n",
+         L"t.lay:4: field 2 (colour): \"1e999\" is no whole number from 0 to 256"},
+        {"cut inside the kind folder", "t.lay",
+         "|\n\n_KX_配線_動力|6|255|0|255||C:\\kx\\Parts\\経路\\配",
+         L"t.lay:4: the last row has no line end; the file looks cut short"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

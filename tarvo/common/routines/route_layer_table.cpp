@@ -5,6 +5,7 @@
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -69,6 +70,8 @@ std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
     }
     if (rows->empty())
         kxcomn::WarnDataOnce(table + L": no layer row" + kRouteLayerLeft);
+    const kxcomn::TableSite site{table, L"; the row is passed over"};
+    kxcomn::SayIfCutShort(site, *rows);
     std::vector<kxcomn::NumberedRow> kept;
     for (kxcomn::NumberedRow& row : *rows) {
         const std::wstring at = host::Format(L"%s:%d: ", table, row.line);
@@ -83,6 +86,8 @@ std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
         else if (!host::StaysBelowRoot(row.fields[6]))
             kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
                                  L"\" leaves the host root");
+        else if (!kxcomn::WholeField(site, row, 2, L"colour", 0, 256))
+            continue;
         else
             kept.push_back(std::move(row));
     }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -79,8 +80,20 @@ void CDuctView::FillHatchPatterns(int patternIndex)
             kxcomn::WarnDataOnce(table + L": no pattern row; the duct has no hatch patterns");
         lists.displayNames.clear();
         lists.patternNames.clear();
+        // Each pattern is listed once: a table grown by copies of its rows is read in one pass.
+        std::unordered_set<std::wstring> listed;
+        bool repeatSaid = false;
         for (const kxcomn::NumberedRow& numbered : *rows) {
             const host::StringList& row = numbered.fields;
+            const std::wstring shownName = row.empty() ? std::wstring() : row[0];
+            if (!listed.insert(shownName).second) {
+                if (!repeatSaid)
+                    kxcomn::WarnDataOnce(host::Format(L"%s:%d: pattern \"%s\" is listed again; "
+                                                      L"this and later repeats are passed over",
+                                                      table, numbered.line, shownName));
+                repeatSaid = true;
+                continue;
+            }
             // A row without its pattern name hatches with none: it is said.
             if (row.size() < 2 || row[1].empty())
                 kxcomn::WarnDataOnce(host::Format(L"%s:%d: field 2 (pattern name) missing",
@@ -94,7 +107,7 @@ void CDuctView::FillHatchPatterns(int patternIndex)
                                                   L"drawing %s.dxf beside the table; the pattern "
                                                   L"has no preview",
                                                   table, numbered.line, row[1], row[1]));
-            lists.displayNames.push_back(row.empty() ? std::wstring() : row[0]);
+            lists.displayNames.push_back(shownName);
             lists.patternNames.push_back(row.size() > 1 ? row[1] : std::wstring());
         }
         RefillHatchList(list, lists.displayNames, patternIndex);

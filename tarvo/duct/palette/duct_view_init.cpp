@@ -168,25 +168,28 @@ void LoadProgramLinetypes()
     const std::wstring system = tarvo::SystemFolder();
     if (db == nullptr || system.empty())
         return;
-    // An installation without one of the files draws with the linetypes it has; the program's
-    // own file missing, empty or malformed is said once.
+    // The drawings use the linetypes of both files (the hidden-line ones come from KxHide.lin):
+    // one missing, unreadable, empty or holding no linetype is said once, and the drawing goes on
+    // with the linetypes it has.
     for (const wchar_t* file : kProgramLinetypeFiles) {
         const std::filesystem::path path = host::NormalizePath(tarvo::JoinPath(system, file));
-        const bool programFile = file == kProgramLinetypeFiles[0];
         std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-            if (programFile)
-                kxcomn::WarnDataOnce(host::PathToText(path) + L": not found; the program's "
-                                                              L"linetypes are not loaded");
+        if (!std::filesystem::exists(path, error) && !std::filesystem::is_symlink(path, error)) {
+            kxcomn::WarnDataOnce(host::PathToText(path) + L": not found; its linetypes are not "
+                                                          L"loaded");
             continue;
         }
         const host::Status status = db->LoadLinetypes(L"*", path);
+        if (status == host::Status::Ok)
+            continue;
         const bool empty = std::filesystem::is_regular_file(path, error) &&
                            std::filesystem::file_size(path, error) == 0;
-        if (status == host::Status::ReadFailed || status == host::Status::FileNotFound ||
-            (programFile && empty))
-            kxcomn::WarnDataOnce(host::PathToText(path) + L": its linetypes could not be read (" +
-                                 (empty ? std::wstring(L"empty") : host::StatusName(status)) + L")");
+        const std::wstring why = empty ? std::wstring(L"empty")
+                                 : status == host::Status::KeyNotFound
+                                     ? std::wstring(L"it holds no linetype")
+                                     : host::StatusName(status);
+        kxcomn::WarnDataOnce(host::PathToText(path) + L": its linetypes could not be read (" + why +
+                             L")");
     }
 }
 

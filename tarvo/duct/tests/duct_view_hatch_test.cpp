@@ -151,6 +151,25 @@ TEST_F(DuctViewHatchTest, OddTablesLeaveTheListOrEmptyThePattern)
     EXPECT_EQ(Palette().m_strHatchPattern, L"");
 }
 
+TEST_F(DuctViewHatchTest, ATableOfRepeatedRowsListsEachPatternOnceAndSaysItOnce)
+{
+    HatchSwitch(true);
+    std::wstring text = L"# shown|pattern\n";
+    for (int i = 0; i < 500; ++i)
+        text += L"斜線|ANSI31\n格子|ANSI37\n";
+    WriteTable("HatchingPattern.txt", text + L"END\n");
+    host::Transcript::Get().Clear();
+    Palette().FillHatchPatterns(1);
+    EXPECT_EQ(Items(ids::kHatchPatternList), (std::vector<std::wstring>{L"斜線", L"格子"}));
+    EXPECT_EQ(Palette().m_strHatchPattern, L"ANSI37");
+    int said = 0;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        said += line.find(L"is listed again") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(Said(L"HatchingPattern.txt:4: pattern \"斜線\" is listed again; this and later "
+                     L"repeats are passed over"));
+}
+
 TEST_F(DuctViewHatchTest, ChoosingARowTakesItsPatternFromTheTable)
 {
     HatchSwitch(true);
