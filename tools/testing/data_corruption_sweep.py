@@ -5,7 +5,7 @@ usage: data_corruption_sweep.py HOSTCAD DATA_ROOT BUILD_DIR LOADER_LIST OUT_DIR
                                 [--fast] [--jobs N] [--timeout SECONDS] [--only TEXT]
                                 [--damage NAME] [SCRIPT ...]
 
-For each job (default: examples/duct-route.scr, dialog_bar.scr and prog_parts.scr) a clean run
+For each job (default: the main job of every trade, DEFAULT_JOBS) a clean run
 on a copy of DATA_ROOT finds the files under the root that the job opens (strace) and gives the
 drawing, exit code and output lines a damaged run is measured against. Then each such file is
 damaged one way at a time in a copy of its own (under /tmp, deleted after the run) and the job
@@ -44,7 +44,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import run_example  # noqa: E402
 
 TOP = Path(__file__).resolve().parent.parent.parent
-DEFAULT_JOBS = ["examples/duct-route.scr", "examples/dialog_bar.scr", "examples/prog_parts.scr"]
+# The main job of every trade.
+DEFAULT_JOBS = [f"examples/{name}.scr" for name in (
+    "duct-route", "dialog_bar", "pipe_route", "rack-route", "conduit-route", "wiring_room",
+    "equipment_place", "flexible_pipe", "box-route", "annotate_route", "route_rework",
+    "section_with", "prog_parts")]
 MARKER = "kxsweep-outside"
 BIG_SIZE = 50 * 1024 * 1024
 FAULTS = ("silent", "unclear", "hang", "outside", "crash")
@@ -458,6 +462,20 @@ def classify(run: Run, clean: Run):
     return run
 
 
+def clean_run(args, job: str) -> Run:
+    return run_job(args, Run(job))
+
+
+def damaged_run(args, run: Run, clean: Run) -> Run:
+    """The run classified, with only what the report needs sent back: thousands of drawings
+    held at once would not fit in memory."""
+    run = classify(run_job(args, run), clean)
+    run.drawing, run.looked_up = None, set()
+    if run.verdict not in FAULTS:
+        run.lines = []
+    return run
+
+
 def product_files(clean: Run, root_paths: set, root: Path) -> list:
     return sorted(rel for rel in root_paths if not rel.startswith(NOT_PRODUCT_DATA))
 
@@ -512,8 +530,9 @@ def main() -> int:
     shutil.rmtree(out_dir, ignore_errors=True)
     out_dir.mkdir(parents=True)
 
-    pool = concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs))
-    cleans = dict(zip(jobs, pool.map(lambda job: run_job(args, Run(job)), jobs)))
+    # processes, not threads: reading the strace logs is Python's own work
+    pool = concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs))
+    cleans = dict(zip(jobs, pool.map(clean_run, [args] * len(jobs), jobs)))
     for job, clean in cleans.items():
         if clean.returncode != 0 or clean.drawing is None:
             print(f"sweep: the clean run of {job} failed (exit {clean.returncode})")
@@ -522,15 +541,14 @@ def main() -> int:
     if args.fast:
         planned = [Run(job, rel, damage) for rel, damage, job in FAST_SET if job in jobs]
     else:
-        reads = dict(zip(jobs, pool.map(lambda job: reads_of(args, job), jobs)))
+        reads = dict(zip(jobs, pool.map(reads_of, [args] * len(jobs), jobs)))
         planned = [Run(job, rel, damage) for job in jobs for rel in reads[job]
                    for damage in DAMAGES
                    if args.only in rel and args.damage in ("", damage)]
         print(f"sweep: {sum(len(r) for r in reads.values())} file reads in "
               f"{len(jobs)} jobs, {len(planned)} runs planned", flush=True)
     done = []
-    futures = [pool.submit(lambda r: classify(run_job(args, r), cleans[r.job]), run)
-               for run in planned]
+    futures = [pool.submit(damaged_run, args, run, cleans[run.job]) for run in planned]
     for future in concurrent.futures.as_completed(futures):
         run = future.result()
         if run.verdict == "n/a":
