@@ -1,9 +1,11 @@
 // KxConfig.ini in the system folder, and the environment keys that fall back to the options of
 // the main settings file.
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/settings_values.h"
 
+#include "host/base/file_cache.h"
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/base/result.h"
@@ -47,6 +49,27 @@ std::wstring ReadOrEmpty(const std::wstring& file, std::wstring_view section, st
     if (file.empty())
         return {};
     return host::ReadProfileString(file, section, key, L"", kConfigValueChars);
+}
+
+// Said once: a settings file that cannot be read or holds nothing gives every key its default,
+// one cut short the keys after the cut; the features go on with those.
+void SayIfConfigUnusable(const std::wstring& file)
+{
+    const auto text = host::ReadTextFileCached(host::PathArg(file));
+    const std::wstring left = L"; its settings take their defaults";
+    if (!text) {
+        kxcomn::WarnDataOnce(file + (text.status() == host::Status::FileNotFound
+                                         ? std::wstring(L": not found")
+                                         : L": cannot be read (" +
+                                               std::wstring(host::StatusName(text.status())) + L")") +
+                             left);
+        return;
+    }
+    const std::wstring& body = (*text)->text;
+    if (body.find_first_not_of(L" \t\r\n") == std::wstring::npos)
+        kxcomn::WarnDataOnce(file + L": empty" + left);
+    else if (body.back() != L'\n')
+        kxcomn::WarnDataOnce(file + L": the last line has no line end; the file looks cut short");
 }
 
 std::wstring ReadMainOption(std::wstring_view section, std::wstring_view key)
@@ -109,12 +132,16 @@ std::optional<std::wstring> ReadConfigValue(std::wstring_view section, std::wstr
     const std::wstring file = ConfigFilePath();
     if (file.empty())
         return std::nullopt;
+    SayIfConfigUnusable(file);
     return ReadSetting(file, section, key);
 }
 
 std::optional<std::wstring> ReadEnvConfigValue(std::wstring_view key)
 {
-    std::wstring value = ReadOrEmpty(ConfigFilePath(), kEnvironmentSection, key);
+    const std::wstring file = ConfigFilePath();
+    if (!file.empty())
+        SayIfConfigUnusable(file);
+    std::wstring value = ReadOrEmpty(file, kEnvironmentSection, key);
     std::wstring out;
     if (key == kAttributeSeparatorKey) {
         if (ReadAttributeSeparator(std::move(value), out) != 0)

@@ -1,12 +1,16 @@
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "settings_fixture.h"
 
 #include "host/base/encoding.h"
+#include "host/base/file_cache.h"
 #include "host/base/profile.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -45,6 +49,46 @@ TEST_F(SettingsConfigTest, ReadConfigFormsAgreeAndIgnoreTheFileName)
             EXPECT_EQ(std::wstring(buffer.data()), c.value);
         }
     }
+}
+
+// A settings file that gives nothing, or less than it holds, is said once with its path; the
+// keys take their defaults.
+TEST_F(SettingsConfigTest, AnUnusableSettingsFileIsSaidOnceWithItsPath)
+{
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file; "/": a folder in its place
+        const wchar_t* said;
+        const wchar_t* value;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, L": not found; its settings take their defaults", L""},
+        {"a folder", "/", L": cannot be read", L""},
+        {"empty", "\r\n", L": empty; its settings take their defaults", L""},
+        {"cut short", "[機能]\r\n名前=値\r\n[環",
+         L": the last line has no line end; the file looks cut short", L"値"},
+    };
+    const std::wstring file = host::PathToText(ConfigFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(ConfigFile());
+        if (c.text != nullptr && std::string(c.text) == "/")
+            fs::create_directories(ConfigFile());
+        else if (c.text != nullptr)
+            std::ofstream(ConfigFile(), std::ios::binary) << c.text;
+        host::ClearFileCache();
+        kxcomn::ResetDataWarnings();
+        host::Transcript::Get().Clear();
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_EQ(KxComn_readConfig(nullptr, L"機能", L"名前"), c.value);
+        int said = 0;
+        for (const std::wstring& line : host::Transcript::Get().Lines())
+            if (line.find(L"KxConfig.ini" + std::wstring(c.said)) != std::wstring::npos)
+                ++said;
+        EXPECT_EQ(said, 1) << "once, naming the file";
+    }
+    fs::remove_all(ConfigFile());
+    kxcomn::ResetDataWarnings();
 }
 
 TEST_F(SettingsConfigTest, WriteConfigWritesKeysAndDeletesThem)
