@@ -73,9 +73,9 @@ BENCHMARK(BM_ReadConfigFileCp932)
     ->Arg(50'000)
     ->Unit(benchmark::kMillisecond);
 
-// A damaged library's table of 50 MB (a size table whose rows were repeated) at path; its size,
-// or 0 when it could not be written.
-std::size_t Write50MBTable(const std::filesystem::path& path)
+// A damaged library's table of megabytes MB (a size table whose rows were repeated) at path; its
+// size, or 0 when it could not be written.
+std::size_t WriteRepeatedTable(const std::filesystem::path& path, std::size_t megabytes)
 {
     std::wstring table = MakeTable(1'000, 11);
     table.resize(table.size() - 5);  // without its "END" line
@@ -86,7 +86,7 @@ std::size_t Write50MBTable(const std::filesystem::path& path)
     if (!rowBytes || !headBytes)
         return 0;
     std::string bytes = *headBytes;
-    while (bytes.size() < 50u * 1024 * 1024)
+    while (bytes.size() < megabytes * 1024 * 1024)
         bytes += *rowBytes;
     if (host::ReplaceFileAtomically(path, bytes) != host::Status::Ok)
         return 0;
@@ -103,13 +103,13 @@ std::filesystem::path BenchTablePath(const char* stem)
            (stem + std::to_string(getpid()) + ".csv");
 }
 
-// The 50 MB table written under a path of its own, with its size; nullopt (the benchmark told)
-// when it could not be written.
-std::optional<std::pair<std::filesystem::path, std::size_t>> Written50MBTable(
-    benchmark::State& state, const char* stem)
+// The table of megabytes MB written under a path of its own, with its size; nullopt (the
+// benchmark told) when it could not be written.
+std::optional<std::pair<std::filesystem::path, std::size_t>> WrittenRepeatedTable(
+    benchmark::State& state, const char* stem, std::size_t megabytes = 50)
 {
     auto path = BenchTablePath(stem);
-    const std::size_t bytes = Write50MBTable(path);
+    const std::size_t bytes = WriteRepeatedTable(path, megabytes);
     if (bytes == 0) {
         state.SkipWithError("the table could not be written");
         return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<std::pair<std::filesystem::path, std::size_t>> Written50MBTable(
 // That table read whole in a few seconds, not hung. One iteration: a read is seconds long.
 void BM_ReadConfigFile50MB(benchmark::State& state)
 {
-    const auto table = Written50MBTable(state, "kxcomn_tables_bench_50mb_");
+    const auto table = WrittenRepeatedTable(state, "kxcomn_tables_bench_50mb_");
     if (!table)
         return;
     TimeTableReads(state, table->first, table->second);
@@ -131,7 +131,7 @@ BENCHMARK(BM_ReadConfigFile50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 // the palette's choice asks for its size table, cost one parse, not a hundred.
 void BM_SharedTableLookups50MB(benchmark::State& state)
 {
-    const auto table = Written50MBTable(state, "kxcomn_tables_bench_lookups_");
+    const auto table = WrittenRepeatedTable(state, "kxcomn_tables_bench_lookups_");
     if (!table)
         return;
     const auto& [path, bytes] = *table;
@@ -153,7 +153,32 @@ void BM_SharedTableLookups50MB(benchmark::State& state)
 }
 BENCHMARK(BM_SharedTableLookups50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The numbered rows every checked reader takes, at 5 and 50 MB: the time grows with the size and
+// no faster (the 50 MB read within 12.5 times the 5 MB one).
+void BM_ReadNumberedTableMB(benchmark::State& state)
+{
+    const auto megabytes = static_cast<std::size_t>(state.range(0));
+    const auto table = WrittenRepeatedTable(state, "kxcomn_tables_bench_numbered_", megabytes);
+    if (!table)
+        return;
+    const auto& [path, bytes] = *table;
+    for (auto _ : state) {
+        host::ClearFileCache();
+        const auto rows = kxcomn::ReadNumberedTable(host::PathToText(path), 1, L'|');
+        if (!rows || rows->empty()) {
+            state.SkipWithError("the table could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(rows->back().fields.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadNumberedTableMB)->Arg(5)->Arg(50)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ReadConfigFile50MB/iterations:1", 5000.0),
-                                 kx_bench::AtMostMs("BM_SharedTableLookups50MB/iterations:1", 5000.0)};
+                                 kx_bench::AtMostMs("BM_SharedTableLookups50MB/iterations:1", 5000.0),
+                                 kx_bench::Against("BM_ReadNumberedTableMB/50/iterations:3",
+                                                   "BM_ReadNumberedTableMB/5/iterations:3", 0.08)};
 
 }  // namespace

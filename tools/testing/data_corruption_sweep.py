@@ -525,7 +525,12 @@ def main() -> int:
     # scripts may follow the options ./kx puts first
     args = parser.parse_intermixed_args()
     args.module_path = run_example.module_path(os.path.abspath(args.build_dir))
-    jobs = [Path(s).stem for s in (args.scripts or DEFAULT_JOBS)]
+    if args.scripts:
+        jobs = [Path(s).stem for s in args.scripts]
+    elif args.fast:
+        jobs = sorted({job for _, _, job in FAST_SET})
+    else:
+        jobs = [Path(s).stem for s in DEFAULT_JOBS]
     out_dir = Path(args.out_dir)
     shutil.rmtree(out_dir, ignore_errors=True)
     out_dir.mkdir(parents=True)
