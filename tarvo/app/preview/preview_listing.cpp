@@ -282,7 +282,7 @@ void CPreView::ListRouteParts(const std::wstring& folder)
     const bool doubleLine = m_doubleLine || m_routeDoubleLine;
     const wchar_t* primary = doubleLine ? L"D-01.dxf" : L"S-01.dxf";
     const wchar_t* other = doubleLine ? L"S-01.dxf" : L"D-01.dxf";
-    const host::StringList sortLines = TextLines(folder + kRouteSortFile);
+    const host::StringList sortLines = SortFileNames(folder + kRouteSortFile);
     for (const std::wstring& line : sortLines) {
         if (!IsIconView()) {
             m_partPaths.push_back(folder + line);

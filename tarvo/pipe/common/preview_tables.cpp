@@ -2,10 +2,15 @@
 #include "tarvo/pipe/common/preview_tables.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/common/routines/path_components.h"
 
 #include "host/base/encoding.h"
+#include "host/base/format.h"
 #include "host/base/paths.h"
+
+#include <unordered_set>
 
 namespace tarvo::pipe::preview {
 
@@ -46,6 +51,39 @@ host::StringList TextLines(const std::wstring& path)
             lines.push_back(std::move(trimmed));
     }
     return lines;
+}
+
+host::StringList SortFileNames(const std::wstring& path)
+{
+    host::StringList names;
+    const auto text = host::ReadTextFile(path);
+    if (!text)
+        return names;
+    std::unordered_set<std::wstring> listed;
+    bool repeatSaid = false;
+    int lineNumber = 0;
+    for (const std::wstring& line : host::Split(text->text, L"\n", false)) {
+        ++lineNumber;
+        std::wstring name = host::Trim(line);
+        if (name.empty())
+            continue;
+        if (!IsSafePathComponent(name)) {
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: \"%s\" is no file name of its folder; the "
+                                              L"line is passed over",
+                                              path, lineNumber, name));
+            continue;
+        }
+        if (!listed.insert(host::ToUpperWide(name)).second) {
+            if (!repeatSaid)
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: \"%s\" is listed again; this and later "
+                                                  L"repeats are passed over",
+                                                  path, lineNumber, name));
+            repeatSaid = true;
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 host::StringList FilesOf(const std::wstring& folder, std::wstring_view pattern)

@@ -18,6 +18,10 @@ std::vector<host::StringList> TableRows(const std::wstring& path);
 std::wstring AttributeValue(const host::StringList& fields, const std::wstring& name);
 // The non-blank lines of a text file, trimmed.
 host::StringList TextLines(const std::wstring& path);
+// The part file names a sort file lists, in its order and each once (caseless): a file grown by
+// copies of itself lists its parts once in one pass. A line that names no file of the folder
+// ("..", a path, a drive) is passed over; it and the first repeat are said with the file and line.
+host::StringList SortFileNames(const std::wstring& path);
 // The paths of folder's files (folder ends in "\") that match pattern, caseless, by name.
 host::StringList FilesOf(const std::wstring& folder, std::wstring_view pattern);
 // Whether the file exists and can be read.
