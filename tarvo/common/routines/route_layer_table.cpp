@@ -25,25 +25,10 @@ constexpr wchar_t kRouteLayerSection[] = L"環境設定";
 constexpr wchar_t kRouteLayerKey[] = L"経路画層";
 constexpr wchar_t kRouteLayerLeft[] = L"; routes keep the current layer";
 
-// The route-layer table KxConfig.ini names, in the system folder unless the name holds a folder;
-// nullopt (said once, naming the key) when the key is missing or empty or the path leaves the
-// host root.
+// The route-layer table, nullopt (said) when it cannot be named.
 std::optional<std::wstring> RouteLayerTablePath()
 {
-    const std::wstring name = KxComn_readConfig(nullptr, kRouteLayerSection, kRouteLayerKey);
-    const std::wstring where = kxcomn::ConfigFilePath() + L": [" + kRouteLayerSection + L"] " +
-                               kRouteLayerKey + L": ";
-    if (name.empty()) {
-        kxcomn::WarnDataOnce(where + L"missing or empty" + kRouteLayerLeft);
-        return std::nullopt;
-    }
-    if (!host::StaysBelowRoot(name)) {
-        kxcomn::WarnDataOnce(where + L"\"" + name + L"\" leaves the host root" + kRouteLayerLeft);
-        return std::nullopt;
-    }
-    if (name.find_first_of(L"\\/") != std::wstring::npos)
-        return name;
-    return JoinPath(SystemFolder(), name);
+    return LayerTablePathOf(kRouteLayerKey, kRouteLayerLeft);
 }
 
 // A layer name the drawing can hold: not empty, none of <>/\":;?*|,=` and no control character.
@@ -95,6 +80,25 @@ std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
 }
 
 }  // namespace
+
+std::optional<std::wstring> LayerTablePathOf(std::wstring_view key, std::wstring_view left)
+{
+    const std::wstring name = KxComn_readConfig(nullptr, kRouteLayerSection, std::wstring(key).c_str());
+    const std::wstring where = kxcomn::ConfigFilePath() + L": [" + kRouteLayerSection + L"] " +
+                               std::wstring(key) + L": ";
+    if (name.empty()) {
+        kxcomn::WarnDataOnce(where + L"missing or empty" + std::wstring(left));
+        return std::nullopt;
+    }
+    if (!host::StaysBelowRoot(name)) {
+        kxcomn::WarnDataOnce(where + L"\"" + name + L"\" leaves the host root" + std::wstring(left));
+        return std::nullopt;
+    }
+    if (name.find_first_of(L"\\/") != std::wstring::npos)
+        return name;
+    return JoinPath(SystemFolder(), name);
+}
+
 }  // namespace tarvo
 
 int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color)

@@ -6,7 +6,18 @@
 
 #include "host/db/color.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace tarvo {
+
+// The layer table KxConfig.ini names under [環境設定] key (経路画層, 機器画層), in the system folder
+// unless the name holds a folder; nullopt, said once with the key and what follows (left), when
+// the key is missing or empty or the path leaves the host root.
+std::optional<std::wstring> LayerTablePathOf(std::wstring_view key, std::wstring_view left);
+
+}  // namespace tarvo
 
 // The layer and colour for a kind path from the route-layer table: the row whose prefix (column
 // 6, ignoring case) equals the longest leading part of the path that ends where one of its

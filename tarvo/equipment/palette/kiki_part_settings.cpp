@@ -6,6 +6,8 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
+#include "kxcomn/data/data_warnings.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -14,6 +16,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
@@ -165,22 +168,24 @@ bool CKikiDlg::LookUpLayerSettings(const std::wstring& key, std::wstring& layer,
                                    std::wstring& colour, std::wstring& red, std::wstring& green,
                                    std::wstring& blue, int routeTable)
 {
-    std::wstring tablePath;
-    if (KxComn_readConfig(tablePath, nullptr, L"環境設定",
-                          routeTable != 0 ? L"経路画層" : L"機器画層") < 0)
+    // A bare file name is a table of the system folder; one leading out of the root is said.
+    const std::optional<std::wstring> table = tarvo::LayerTablePathOf(
+        routeTable != 0 ? L"経路画層" : L"機器画層", L"; the part keeps the current layer");
+    if (!table)
         return false;
-    // A bare file name is a table of the system folder, as the route layers' is.
-    std::wstring system;
-    if (tablePath.find_first_of(L"\\/") == std::wstring::npos && KxComn_GetSystemPath(system))
-        tablePath = system + L"\\" + tablePath;
+    const std::wstring& tablePath = *table;
     std::array<std::wstring*, 5> outputs = {&layer, &colour, &red, &green, &blue};
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         outputs[i]->clear();
         m_work.layerSettings[i].clear();
     }
     kxcomn::StringListArray rows;
-    if (KxComn_ReadConfigFile(tablePath.c_str(), rows, 2, nullptr, L"|", 0) != 0)
+    if (KxComn_ReadConfigFile(tablePath.c_str(), rows, 2, nullptr, L"|", 0) != 0) {
+        // One that does not read its reader has said.
+        if (!host::PathExists(tablePath))
+            kxcomn::WarnDataOnce(tablePath + L": not found; the part keeps the current layer");
         return false;
+    }
     // A folder may be named whole or below the standard-parts folder, in any letter case: the key
     // and every row's folder are compared in the form below it.
     const std::wstring parts = tarvo::ReadSetting(L"環境設定", L"標準部品");

@@ -11,6 +11,7 @@
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
 #include "host/base/text.h"
+#include "host/ui/transcript.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -109,6 +110,15 @@ TEST_F(KikiTablesTest, TheLongestFolderKeyOfTheLayerTableWins)
     EXPECT_EQ(Palette().m_work.layerSettings[4], L"255");
 }
 
+// Whether a line of the command line holds text.
+bool TranscriptHolds(const std::wstring& text)
+{
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(text) != std::wstring::npos)
+            return true;
+    return false;
+}
+
 TEST_F(KikiTablesTest, AMissingKeyChangesNothingAndAMissingTableEmptiesTheOutputs)
 {
     std::wstring layer = L"kept", colour, red, green, blue;
@@ -117,6 +127,15 @@ TEST_F(KikiTablesTest, AMissingKeyChangesNothingAndAMissingTableEmptiesTheOutput
     WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n機器画層=C:\\kx\\System\\無い.csv\n");
     EXPECT_FALSE(Palette().LookUpLayerSettings(L"\\機器\\", layer, colour, red, green, blue, 0));
     EXPECT_TRUE(layer.empty()) << "a missing table empties the outputs";
+    EXPECT_TRUE(TranscriptHolds(L"無い.csv: not found; the part keeps the current layer"));
+
+    // A table named outside the installation is not looked for.
+    layer = L"kept";
+    WriteBytes(SystemDir() / "KxConfig.ini", "[環境設定]\n機器画層=..\\..\\機器画層.csv\n");
+    EXPECT_FALSE(Palette().LookUpLayerSettings(L"\\機器\\", layer, colour, red, green, blue, 0));
+    EXPECT_EQ(layer, L"kept");
+    EXPECT_TRUE(TranscriptHolds(L"KxConfig.ini: [環境設定] 機器画層: \"..\\..\\機器画層.csv\" leaves "
+                                L"the host root; the part keeps the current layer"));
 }
 
 TEST_F(KikiTablesTest, APartDrawingPathGivesItsTableViewAndFolders)
