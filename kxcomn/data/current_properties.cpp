@@ -3,7 +3,7 @@
 #include "kxcomn/data/current_properties.h"
 
 #include "hostutil/drag/drag.h"
-#include "hostutil/files.h"
+#include "hostutil/standard_linetypes.h"
 #include "kxcomn/data/resources.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/settings_values.h"
@@ -63,8 +63,8 @@ void SetCurrentLinetype(host::Database& db, const std::wstring& name)
     };
     auto id = lookUp();
     if (!id) {
-        const std::wstring file = hostutil::StandardLinetypeFile();
-        (void)db.LoadLinetypes(name, host::NormalizePath(file));
+        // A linetype the standard file cannot give is said once with the file's path.
+        (void)hostutil::LoadStandardLinetype(db, name);
         id = lookUp();
     }
     if (id)

@@ -11,6 +11,8 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 
+#include "host/base/result.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -159,8 +161,15 @@ TEST_F(CurrentPropertiesTest, LinetypesLoadFromTheSupportFolderWhenMissing)
         auto linetype = Db(i).OpenForRead<host::SymbolRecord>(Db(i).CurrentLinetype());
         EXPECT_TRUE(host::EqualCaseless(linetype->Name(), L"DASHED"));
     }
+    static std::vector<std::wstring> logged;
+    logged.clear();
+    host::SetLogSink([](const std::wstring& line) { logged.push_back(line); });
     KxComn_SetCurCeltype(L"NO_SUCH", 0);
+    host::SetLogSink(nullptr);
     EXPECT_TRUE(host::EqualCaseless(KxComn_GetCurCeltype(), L"DASHED")) << "left unchanged";
+    ASSERT_EQ(logged.size(), 1u) << "said once, for one of the open drawings";
+    EXPECT_NE(logged[0].find(L"linetype NO_SUCH not loaded from "), std::wstring::npos);
+    EXPECT_NE(logged[0].find(L"Support\\acad.lin"), std::wstring::npos) << logged[0];
 }
 
 TEST_F(CurrentPropertiesTest, CreateLayerTellsNewFromExistingWithTheSameId)
