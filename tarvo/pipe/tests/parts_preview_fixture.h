@@ -63,6 +63,21 @@ protected:
     }
 
     fs::path RouteParts() const { return Installation() / "Parts" / "経路部品" / "配管部材"; }
+    // Count copies of the valve (VALVE1.csv with VALVE1D-01.dxf, ...) in the route-parts folder,
+    // listed in that order by its sort file: the pane lists each part once.
+    void ListValveCopies(int count) const
+    {
+        std::string sortFile;
+        for (int i = 1; i <= count; ++i) {
+            const std::string name = "VALVE" + std::to_string(i);
+            fs::copy_file(RouteParts() / "VALVE.csv", RouteParts() / (name + ".csv"),
+                          fs::copy_options::overwrite_existing);
+            fs::copy_file(RouteParts() / "VALVED-01.dxf", RouteParts() / (name + "D-01.dxf"),
+                          fs::copy_options::overwrite_existing);
+            sortFile += name + ".csv\n";
+        }
+        WriteBytes(RouteParts() / "部品ソート順.csv", sortFile);
+    }
     fs::path FanFolder() const { return Installation() / "Parts" / "機器" / "空調機器" / "ファン"; }
     static std::wstring WindowsPath(const std::string& underKx)
     {

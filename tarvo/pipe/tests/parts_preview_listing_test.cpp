@@ -153,7 +153,7 @@ TEST_F(PartsPreviewTest, TheLastFolderIsRememberedWholeHoweverLong)
 TEST_F(PartsPreviewTest, IconsGoThreeToARowOfAThreeHundredPixelPane)
 {
     CPreView& pane = OpenPane(1, false, kRoutePartsFolder);
-    WriteBytes(RouteParts() / "部品ソート順.csv", "VALVE.csv\nCHECK.csv\nVALVE.csv\nCHECK.csv\n");
+    ListValveCopies(4);
     pane.OnShowFolder(kRoutePartsFolder.c_str());
     (void)pane.Handle().Place({0, 0, 300, 300});
     pane.m_iconSize = 64;

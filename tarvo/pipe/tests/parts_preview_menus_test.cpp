@@ -35,10 +35,7 @@ TEST_F(PartsPreviewTest, TheViewMenuOfEquipmentPartsChecksItsEntryAndListsItsDra
 // and used as rows; the toggles have numbers of their own after them.
 TEST_F(PartsPreviewTest, EveryRowNumberOfTheRowMenuPicksItsRowAndTheTogglesComeAfter)
 {
-    std::string sortFile;
-    for (int i = 0; i < 200; ++i)
-        sortFile += "VALVE.csv\n";
-    WriteBytes(RouteParts() / "部品ソート順.csv", sortFile);
+    ListValveCopies(200);
     CPreView& pane = OpenPane(1, false, kRoutePartsFolder, 1);
     ASSERT_EQ(pane.List().Count(), 200);
     for (const int number : {100, 200}) {
