@@ -55,7 +55,8 @@ FAULTS = ("silent", "unclear", "hang", "outside", "crash")
 # Files the host itself writes or hands over: not product data.
 NOT_PRODUCT_DATA = ("Temp/",)
 
-# The fast set: (file below the root, damage, job) runs that each reader must name.
+# The fast set: (file below the root, damage, job) runs that each reader must name, a sample of
+# every trade's main job and of the damage kinds, for the test suite.
 FAST_SET = [
     ("System/KxConfig.ini", "huge-number", "duct-route"),
     ("Menu/kxce.ico", "folder", "duct-route"),
@@ -69,6 +70,14 @@ FAST_SET = [
     ("Windows/QZMEAEEEE2017.ini", "truncated", "duct-route"),
     ("System/DrawManager.csv", "missing", "duct-route"),
     ("System/ダクト形状/Shape1.dxf", "missing", "duct-route"),
+    ("System/KxHide.lin", "empty", "duct-route"),
+    ("Parts/経路/ダクト/HatchingPattern.txt", "50mb", "duct-route"),
+    ("System/QZMEAEEEE2017.ain", "many-fields", "dialog_bar"),
+    ("System/経路画層.lay", "huge-number", "pipe_route"),
+    ("System/KxConfig.ini", "truncated", "annotate_route"),
+    ("System/KxConfig.ini", "dotdot-path", "equipment_place"),
+    ("Parts/経路部品/配管部材/部品ソート順.csv", "50mb", "equipment_place"),
+    ("drive-c/hostcad/Support/acad.lin", "empty", "wiring_room"),
 ]
 
 # ---------------------------------------------------------------------------------------------
