@@ -187,6 +187,11 @@ std::optional<GroupChoice> AutoGrouping::Walk(host::ObjectId start, int kind,
             queue.insert(queue.end(), next.begin() + 1, next.end());
             queueHeldParts = !queue.empty();
         } else if (!queue.empty()) {
+            // A queued part the walk has grouped since is passed over: taken again it would only
+            // join a neighbour's group a second time, and parts stacked on one another (a drawing
+            // pasted over itself) queue each other thousands of times.
+            while (queue.size() > 1 && m_entry.contains(queue.front()))
+                queue.pop_front();
             queueHeldParts = true;
             current = queue.front();
             queue.pop_front();

@@ -47,12 +47,33 @@ void CandidateIndex::Remove(host::ObjectId part)
     m_position.erase(it);
 }
 
+void CandidateIndex::BeginAppending(const host::ObjectIdList& out)
+{
+    if (++m_call == 0) {  // wrapped: forget every old mark
+        std::fill(m_takenIn.begin(), m_takenIn.end(), 0u);
+        m_call = 1;
+    }
+    m_takenIn.resize(m_ids.size(), 0u);
+    for (const host::ObjectId id : out)
+        if (const auto it = m_position.find(id); it != m_position.end())
+            m_takenIn[it->second] = m_call;
+}
+
+bool CandidateIndex::Take(std::size_t position)
+{
+    if (m_takenIn[position] == m_call)
+        return false;
+    m_takenIn[position] = m_call;
+    return true;
+}
+
 bool CandidateIndex::Touching(host::ObjectId part, int classFilter, int kindFilter,
                               host::ObjectIdList& out)
 {
     const auto* tested = m_facts.Points(part);
     if (tested == nullptr)
         return false;
+    BeginAppending(out);
     std::vector<std::size_t> near;
     for (const host::Point3d& p : *tested) {
         near.clear();
@@ -61,11 +82,15 @@ bool CandidateIndex::Touching(host::ObjectId part, int classFilter, int kindFilt
             for (int dy = -1; dy <= 1; ++dy) {
                 auto cell =
                     m_grid.find(CellOf((cx + dx + 0.5) * m_cellSize, (cy + dy + 0.5) * m_cellSize));
-                if (cell != m_grid.end())
-                    near.insert(near.end(), cell->second.begin(), cell->second.end());
+                if (cell == m_grid.end())
+                    continue;
+                // Each cell lists its positions in the order they were added: merged, the
+                // candidates keep the list's order without a sort.
+                const auto middle = static_cast<std::ptrdiff_t>(near.size());
+                near.insert(near.end(), cell->second.begin(), cell->second.end());
+                std::inplace_merge(near.begin(), near.begin() + middle, near.end());
             }
         }
-        std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
         for (std::size_t position : near) {
             const host::ObjectId candidate = m_ids[position];
@@ -82,7 +107,7 @@ bool CandidateIndex::Touching(host::ObjectId part, int classFilter, int kindFilt
                 if (kind != kindFilter && kind != 0)
                     continue;
             }
-            if (std::find(out.begin(), out.end(), candidate) == out.end())
+            if (Take(position))
                 out.push_back(candidate);
         }
     }
@@ -100,10 +125,11 @@ void CandidateIndex::OnPiece(OnPieceSearch& search, host::ObjectIdList& out)
         tested = &m_pieces;
     if (tested == nullptr)
         return;
+    BeginAppending(out);
     for (std::size_t position : *tested) {
         const host::ObjectId candidate = m_ids[position];
-        if (m_alive[position] && search.Accepts(candidate) &&
-            std::find(out.begin(), out.end(), candidate) == out.end())
+        if (m_alive[position] && m_takenIn[position] != m_call && search.Accepts(candidate) &&
+            Take(position))
             out.push_back(candidate);
     }
 }

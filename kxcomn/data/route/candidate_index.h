@@ -34,6 +34,11 @@ public:
 private:
     using Cell = std::uint64_t;
     Cell CellOf(double x, double y) const;
+    // Starts a call that appends to out: what out holds is marked taken. Take(position) then
+    // marks a candidate, false when out holds it already; a look-up each, so that parts stacked
+    // on one another (a drawing pasted over itself) cost no pass over out.
+    void BeginAppending(const host::ObjectIdList& out);
+    bool Take(std::size_t position);
 
     PartFacts& m_facts;
     double m_tolerance;
@@ -44,6 +49,8 @@ private:
     std::unordered_map<Cell, std::vector<std::size_t>> m_grid;
     std::vector<std::size_t> m_thinSymbols;  // basic class codes 31 and 32
     std::vector<std::size_t> m_pieces;       // class code 1
+    std::vector<std::uint32_t> m_takenIn;    // by position: the appending call that took it
+    std::uint32_t m_call = 0;
 };
 
 }  // namespace kxcomn::route
