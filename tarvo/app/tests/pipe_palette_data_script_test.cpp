@@ -110,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "SGP-RT.csv:6: field 3 (outer diameter): \"1e999\" is no number from 0 "
                         "to 100000; this and later such rows are passed over",
                         true},
+        // A copied row: the size is listed once, from its first row.
+        DamagedFileCase{"SizeRepeated", kPipeSizeTable, Replaced("20|SGP|27.2", "15|SGP|27.2"),
+                        "SGP-RT.csv:2: size 15 repeats line 1; this and later repeats are passed "
+                        "over"},
         DamagedFileCase{"JointTableMissing", kPipeJointTable, Removed(),
                         "SGP-RB.csv: not found; the fittings have no joint folders"},
         DamagedFileCase{"JointTableEmpty", kPipeJointTable, Emptied(),

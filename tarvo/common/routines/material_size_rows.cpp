@@ -5,11 +5,14 @@
 #include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
+#include "host/base/text.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace tarvo {
 namespace {
@@ -41,18 +44,33 @@ std::vector<host::StringList> ListedSizeRows(const std::wstring& table)
     const kxcomn::TableSite site{table, L"; this and later such rows are passed over"};
     const bool cut = kxcomn::SayIfCutShort(site, **rows);
     std::vector<host::StringList> listed;
+    // Each size is listed once, from its first row, as the look-ups of a size take the first: a
+    // table grown by copies of its rows lists no size twice.
+    std::unordered_map<std::wstring, int> sizeLines;
     bool refusalSaid = false;
+    bool repeatSaid = false;
     for (std::size_t i = 0; i + (cut ? 1 : 0) < (*rows)->size(); ++i) {
         const kxcomn::NumberedRow& row = (**rows)[i];
-        if (HasListedDiameter(row)) {
+        if (!HasListedDiameter(row)) {
+            // A large damaged table refuses many rows for one cause: the first says it.
+            if (!refusalSaid)
+                (void)kxcomn::RealField(site, row, kOuterDiameterField, L"outer diameter", 0.0,
+                                        kMostOuterDiameterMm);
+            refusalSaid = true;
+            continue;
+        }
+        const auto [first, added] =
+            sizeLines.try_emplace(host::ToUpperWide(row.fields.front()), row.line);
+        if (added) {
             listed.push_back(row.fields);
             continue;
         }
-        // A large damaged table refuses many rows for one cause: the first says it.
-        if (!refusalSaid)
-            (void)kxcomn::RealField(site, row, kOuterDiameterField, L"outer diameter", 0.0,
-                                    kMostOuterDiameterMm);
-        refusalSaid = true;
+        if (!repeatSaid)
+            kxcomn::WarnDataOnce(
+                host::Format(L"%s:%d: size %s repeats line %d; this and later "
+                             L"repeats are passed over",
+                             table, row.line, row.fields.front(), first->second));
+        repeatSaid = true;
     }
     return listed;
 }
