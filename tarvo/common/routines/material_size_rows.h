@@ -14,8 +14,9 @@ namespace tarvo {
 // The rows of the route table at table in file order, every field kept, each with an outer
 // diameter in field 3 that is a number from 0 to 100000 and a size (field 1, ignoring case) no
 // row before it has. The other rows are passed over, the first of each kind said once with the
-// table, its line (and the field); so is a table that is missing or holds no row. A last row without its line end is said and passed over: its drawing name may
-// be cut. Empty when the table cannot be read (its reader has said why).
+// table, its line (and the field); so is a table that is missing or holds no row. A last row
+// without its line end is said and passed over: its drawing name may be cut. Empty when the
+// table cannot be read (its reader has said why).
 std::vector<host::StringList> ListedSizeRows(const std::wstring& table);
 
 }  // namespace tarvo

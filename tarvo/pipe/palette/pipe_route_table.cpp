@@ -31,8 +31,8 @@ PipeProduct CheckedProduct(const std::wstring& path, const kxcomn::NumberedRow& 
     PipeProduct product{row.fields.front(), field(2), field(3), std::nullopt, field(5)};
     if (product.lineWeight && !tarvo::duct::IsLineWeightText(*product.lineWeight)) {
         kxcomn::WarnDataOnce(
-            host::Format(L"%s:%d: field 2 (line weight): \"%s\" is no line "
-                         L"weight; the line weight stays as it is",
+            host::Format(L"%s:%d: field 2 (line weight): \"%s\" is no line weight; "
+                         L"the line weight stays as it is",
                          path, row.line, *product.lineWeight));
         product.lineWeight.reset();
     }
