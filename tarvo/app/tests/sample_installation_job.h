@@ -24,9 +24,10 @@ protected:
         fs::create_directories(Root() / "out");
     }
     // Runs the script on the sample installation (opening the drawing when given) and saves the
-    // drawing as saved.
+    // drawing as saved. stderr goes to stderr.txt, or with joinedErrors into the output, in the
+    // order the lines were written.
     host::test::HostcadRun Run(const std::string& script, const fs::path& saved,
-                               const fs::path& open = {})
+                               const fs::path& open = {}, bool joinedErrors = false)
     {
         const fs::path handOver = sample / "Temp" / "Kx_Edition.ekx";
         WriteBytes(handOver, "QZMEAEEEE2017.ini\r\n");
@@ -39,7 +40,9 @@ protected:
                     {"--script", (Root() / "job.scr").string(), "--save-as", saved.string()});
         const fs::path before = fs::current_path();
         fs::current_path(Root());
-        host::test::HostcadRun run = host::test::RunHostcad(args, Root() / "stderr.txt");
+        host::test::HostcadRun run =
+            joinedErrors ? host::test::RunHostcad(args)
+                         : host::test::RunHostcad(args, Root() / "stderr.txt");
         fs::current_path(before);
         return run;
     }

@@ -5,6 +5,8 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/routines/material_definition.h"
+#include "tarvo/common/routines/use_tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -31,16 +33,14 @@ std::wstring RouteTable(const std::wstring& parts, const std::wstring& routeKind
     return host::Format(L"%s\\経路\\%s\\%s\\%s\\%s.csv", parts, routeKind, use, system, system);
 }
 
-// The pipe kinds of the system's material definition file; empty when it cannot be read.
+// The pipe kinds of the system's material definition file; empty (said) when it cannot be read
+// or names none.
 host::StringList MaterialDefinition(const std::wstring& parts, const std::wstring& routeKind,
                                     std::wstring_view use, std::wstring_view system)
 {
-    host::StringList fields;
-    const std::wstring file = host::Format(L"%s\\経路\\%s\\%s\\%s\\%s", parts, routeKind, use,
-                                           system, LoadText(res::kMaterialDefinitionFile));
-    if (KxComn_ReadConfigFile(file.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        fields.clear();
-    return fields;
+    return tarvo::MaterialDefinitionFields(host::Format(L"%s\\経路\\%s\\%s\\%s\\%s", parts,
+                                                        routeKind, use, system,
+                                                        LoadText(res::kMaterialDefinitionFile)));
 }
 
 // The file title of a path: the name after the last separator, without its extension.
@@ -195,10 +195,7 @@ bool KxPrj_ReadPipeSystem(const wchar_t* project, const wchar_t* use, KxPrjPipeS
     if (parts.empty())
         return false;
     const std::wstring folder = host::Format(L"%s\\経路\\%s\\%s", parts, route, use);
-    host::StringList tables;
-    std::wstring unused;
-    RootComn_KindComboboxDataSetting(folder.c_str(), tables, unused);
-    for (const std::wstring& table : tables) {
+    for (const std::wstring& table : tarvo::ListedUseTables(folder)) {
         const std::wstring title = FileTitle(table);
         const unsigned height = static_cast<unsigned>(
             host::WtoI(TableS401(RouteTable(parts, route, use, title)).value_or(L"0")));

@@ -26,8 +26,10 @@ constexpr std::size_t kProfileFields = 3;
 constexpr int kProfileHeaderLines = 2;
 constexpr wchar_t kProfileLeft[] = L"; the line weight and linetype stay as they are";
 
-// A line weight as a profile gives it: hundredths of a millimetre ("035"), or a word for the
-// layer's, the block's or the default weight.
+}  // namespace
+
+namespace tarvo::duct {
+
 bool IsLineWeightText(const std::wstring& text)
 {
     for (const wchar_t* word : {L"ByLayer", L"ByBlock", L"ByLwDefault"})
@@ -36,10 +38,6 @@ bool IsLineWeightText(const std::wstring& text)
     const auto number = host::ParseIntStrict(text);
     return number && *number >= -3 && *number <= 211;
 }
-
-}  // namespace
-
-namespace tarvo::duct {
 
 std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField field,
                           const std::wstring& member)

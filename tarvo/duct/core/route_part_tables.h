@@ -49,6 +49,10 @@ namespace tarvo::duct {
 std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField field,
                            const std::wstring& member);
 
+// Whether text is a line weight as a product profile gives it: hundredths of a millimetre
+// ("035"), or a word for the layer's, the block's or the default weight.
+bool IsLineWeightText(const std::wstring& text);
+
 // The fields of a product profile (two header lines skipped, "|"-separated): 0 the product, 1
 // the line weight, 2 the linetype. False when it cannot be read or holds fewer than three fields
 // (broken library data: nothing is to be taken from it) or its line weight is no line weight; a

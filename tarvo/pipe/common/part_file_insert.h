@@ -40,6 +40,11 @@ int PipeComn_MakeBlockFromDxf(const std::wstring& blockName, const std::wstring&
 // without it -1 for every failure.
 int PipeComn_InsertRouteMarkFromDwg(std::unique_ptr<host::BlockReference>& reference,
                                     const std::wstring& path, double dimension);
+// The route-mark reads say once a drawing that is there and cannot be read or is larger than a
+// route-mark drawing can be (4 MB); a missing one only the caller can weigh, as some stand in for
+// it. The file a read of path would open (for a ".dwg" name the ".dxf" beside it) when it is
+// missing; nullopt when it is there.
+std::optional<std::wstring> MissingRouteMarkDrawing(const std::wstring& path);
 // As PipeComn_InsertRouteMarkFromDwg without a reference: the new block's id. Made without the
 // cache, the block is anonymous and its KX_ELEMENT record holds its free "RTM" name. 0; 1 the
 // file cannot be read (with the cache only); -1 otherwise.

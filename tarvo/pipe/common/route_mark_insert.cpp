@@ -4,6 +4,7 @@
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/routines/named_blocks.h"
@@ -11,8 +12,10 @@
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -23,6 +26,7 @@
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -31,15 +35,60 @@ namespace {
 
 constexpr int kUnreadable = 1;
 constexpr int kFailed = -1;
+// A route-mark or material drawing is a symbol of a few kilobytes; a file past this is no such
+// drawing (a damaged copy grown by its own entities), and reading it at every piece would stall
+// the drag.
+constexpr std::uintmax_t kMostDrawingBytes = 4u * 1024 * 1024;
+constexpr wchar_t kNoPieceLeft[] = L"; no route-mark piece is made of it";
 
 const host::Scale3d kUnitScale(1.0, 1.0, 1.0);
 
-// The drawing of path read into a side database and prepared; none when it cannot be read.
+// The file a read of path opens: for a ".dwg" name the ".dxf" beside it.
+std::filesystem::path DrawingFileOf(const std::wstring& path)
+{
+    std::filesystem::path file = host::PathArg(path).Resolve();
+    const std::wstring extension = host::ToUpperWide(host::PathToText(file.extension()));
+    if (extension == L".DWG" || extension == L".DWT")
+        file.replace_extension(".dxf");
+    return file;
+}
+
+// Whether the drawing's file is no larger than a route-mark drawing can be; said once otherwise.
+bool HasDrawingSize(const std::wstring& path)
+{
+    const std::filesystem::path file = DrawingFileOf(path);
+    std::error_code ec;
+    const std::uintmax_t bytes =
+        std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (ec || bytes <= kMostDrawingBytes)
+        return true;
+    kxcomn::WarnDataOnce(host::Format(L"%s: %llu bytes, more than a route-mark drawing can be "
+                                      L"(%llu)",
+                                      host::PathToText(file),
+                                      static_cast<unsigned long long>(bytes),
+                                      static_cast<unsigned long long>(kMostDrawingBytes)) +
+                         kNoPieceLeft);
+    return false;
+}
+
+// The drawing of path read into a side database and prepared; none when it cannot be read,
+// which is said once when the file is there (a missing one its caller tells, see
+// MissingRouteMarkDrawing).
 std::optional<host::Database> ReadPrepared(const std::wstring& path)
 {
-    auto read = host::dxf::Read(host::PathArg(path).Resolve());
-    if (!read)
+    if (!HasDrawingSize(path))
         return std::nullopt;
+    auto read = host::dxf::Read(host::PathArg(path).Resolve());
+    if (!read) {
+        // A link that leads nowhere reads as no file, though its entry is there.
+        if (!MissingRouteMarkDrawing(path))
+            kxcomn::WarnDataOnce(
+                (read.status() == host::Status::FileNotFound
+                     ? host::PathToText(DrawingFileOf(path)) + L": is there but cannot be opened"
+                     : read.error().message) +
+                kNoPieceLeft);
+        return std::nullopt;
+    }
     (void)PipeComn_PrepareCodeLayers(read->db);
     (void)PipeComn_MoveToConnectPoint(read->db);
     return std::move(read->db);
@@ -165,6 +214,17 @@ int RouteMarkThroughCache(host::Database& cache, const std::wstring& path, host:
 }
 
 }  // namespace
+
+std::optional<std::wstring> MissingRouteMarkDrawing(const std::wstring& path)
+{
+    // The entry itself, not what a link leads to: a link that leads nowhere is there and
+    // unreadable, which the read says.
+    const std::filesystem::path file = DrawingFileOf(path);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
+        return std::nullopt;
+    return host::PathToText(file);
+}
 
 int PipeComn_LoadRouteMarkBlock(const std::wstring& path, host::ObjectId* block, std::wstring* name,
                                 double dimension)

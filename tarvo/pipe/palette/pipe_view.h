@@ -407,6 +407,8 @@ private:
     void PostElKillFocus(int id);
     void MergeRouteStart(const host::StringList& ids);
     void ApplyVariantLayout(const std::wstring& tableCode);
+    // The route table's SJT. flag: 1 when the use offers the R drawing.
+    int RDrawingAllowed() const;
     void ApplyRDrawing(int allowed);
     void ReadJointSettings();
     void OnHeightReferenceChanged();

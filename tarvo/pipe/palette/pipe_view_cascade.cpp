@@ -2,8 +2,10 @@
 // the route table with its materials, height, variant layout and R drawing, and what a change of
 // each list reloads.
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
 #include "tarvo/common/files/pipe_readers.h"
@@ -13,6 +15,8 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/route_attr_pane.h"
+#include "tarvo/common/routines/material_joint_table.h"
+#include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/piece/route_attr_merge.h"
@@ -33,7 +37,7 @@ namespace {
 
 namespace ids = tarvo::pipe::pipe_view;
 namespace ctl = tarvo::duct::controls;
-using tarvo::pipe::ReadProductRow;
+using tarvo::pipe::ReadPipeProduct;
 using tarvo::pipe::RouteTableValue;
 
 constexpr wchar_t kConduitFittingCode[] = L"電線管";
@@ -91,8 +95,8 @@ std::wstring CPipeView::GetUseCode(const std::wstring& useFolder)
     const auto slash = useFolder.find_last_of(L'\\');
     const std::wstring name = slash == std::wstring::npos ? useFolder : useFolder.substr(slash + 1);
     std::wstring code;
-    if (const auto row = ReadProductRow(useFolder + L"\\" + name + L".pro"); row && !row->empty())
-        code = (*row)[0];
+    if (const auto product = ReadPipeProduct(useFolder + L"\\" + name + L".pro"))
+        code = product->code;
     if (!code.empty() && code[0] == L'%')
         code.clear();
     if (code.size() < 4)
@@ -236,16 +240,18 @@ int CPipeView::ApplyUse(int keep)
     const auto slash = folder.find_last_of(L'\\');
     const std::wstring name = folder.substr(slash + 1);
     m_strRouteTable = folder + L"\\" + name + L".csv";
-    if (const auto row = ReadProductRow(folder + L"\\" + name + L".pro")) {
-        const host::StringList& fields = *row;
-        const auto field = [&](std::size_t i, std::wstring& into) {
-            if (i < fields.size())
-                into = fields[i];
+    // Without a classification and a use (none listed) there is no product file to read.
+    const bool chosen = !ColumnText(m_classificationList.get(), 0).empty() && !name.empty();
+    const auto product = chosen ? ReadPipeProduct(folder + L"\\" + name + L".pro") : std::nullopt;
+    if (product) {
+        const auto take = [](const std::optional<std::wstring>& field, std::wstring& into) {
+            if (field)
+                into = *field;
         };
         if (keep == 0) {
-            field(0, m_strProductKey);
-            field(1, m_strSingleLineWeight);
-            field(2, m_strSingleLineType);
+            m_strProductKey = product->code;
+            take(product->lineWeight, m_strSingleLineWeight);
+            take(product->linetype, m_strSingleLineType);
             m_strDoubleLineWeight = host::Format(L"%d", static_cast<int>(gblComn_lineWeight));
             m_strDoubleLineType = L"CONTINUOUS";
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
@@ -253,15 +259,15 @@ int CPipeView::ApplyUse(int keep)
                 (doubleLine ? m_strDoubleLineWeight : m_strSingleLineWeight).c_str(), 1);
             KxComn_SetCurCeltype((doubleLine ? m_strDoubleLineType : m_strSingleLineType).c_str(),
                                  1);
-            int shapeRow = fields.size() > 3 ? host::WtoI(fields[3]) : 0;
+            int shapeRow = product->shapeRow.value_or(0);
             if (Settings().keitouMode)
                 shapeRow = SystemModeShapeRow(shapeRow, m_strClassification, m_strUse);
             const host::WindowHandle manual = Item(ids::kManualJointCheck);
-            if ((manual.IsNull() || !ctl::IsChecked(manual)) && m_shapeList && fields.size() > 3)
+            if ((manual.IsNull() || !ctl::IsChecked(manual)) && m_shapeList && product->shapeRow)
                 (void)m_shapeList->SetSelection(shapeRow);
         }
         m_dAppliedScale = KxComn_GetGlobalScale();
-        m_strDrawingParameters = fields.size() > 4 ? fields[4] : std::wstring();
+        m_strDrawingParameters = product->drawingParameters.value_or(std::wstring());
         PipeComn_SetSymbolScale(
             m_strDrawingParameters.empty() ? nullptr : m_strDrawingParameters.c_str(),
             m_dDrawingScale);
@@ -300,8 +306,13 @@ void CPipeView::ApplyRouteTable()
 {
     using namespace tarvo;
     const auto pipeCode = RouteTableValue(m_strRouteTable, L"S501");
-    if (!pipeCode)
+    if (!pipeCode) {
+        // A table that is missing or cannot be read is said where the use is listed.
+        if (KxComn_findFile(m_strRouteTable.c_str()) == 1)
+            kxcomn::WarnDataOnce(m_strRouteTable +
+                                 L": no S501 (pipe code) field; the use lists no materials");
         return;
+    }
     m_strPipeCode = *pipeCode;
     m_strFittingCode = RouteTableValue(m_strRouteTable, L"S330").value_or(L"");
     if (m_strFittingCode.empty())
@@ -331,12 +342,28 @@ void CPipeView::ApplyRouteTable()
     FillSizeLists();
 
     ApplyVariantLayout(RouteTableValue(m_strRouteTable, L"SCO.").value_or(L""));
-    ApplyRDrawing(host::WtoI(RouteTableValue(m_strRouteTable, L"SJT.").value_or(L"0")));
+    ApplyRDrawing(RDrawingAllowed());
     UpdateInsulation(true);
     if (m_strKind == kPlantKind)
         ctl::Enable(Item(ids::kShapeList), false);
     UpdateRealSizeCheck();
     SelectDefaultRadius();
+}
+
+int CPipeView::RDrawingAllowed() const
+{
+    const auto entry = tarvo::pipe::FindRouteTableEntry(m_strRouteTable, L"SJT.");
+    if (!entry)
+        return 0;
+    // A flag that is no 0 or 1 (a word, an overflow) offers no R drawing, and is said.
+    const auto flag = host::ParseIntStrict(entry->value);
+    if (flag && (*flag == 0 || *flag == 1))
+        return *flag;
+    kxcomn::WarnDataOnce(
+        host::Format(L"%s:%d: field %d (SJT. value): \"%s\" is no whole number from 0 to 1; the R "
+                     L"drawing is not offered",
+                     m_strRouteTable, entry->line, static_cast<int>(entry->field), entry->value));
+    return 0;
 }
 
 void CPipeView::ApplyVariantLayout(const std::wstring& tableCode)
@@ -421,14 +448,10 @@ void CPipeView::FillSizeLists()
     const host::WindowHandle bSizes = Item(ids::kBSizeList);
     ctl::Reset(sizes);
     ctl::Reset(bSizes);
-    const auto rows = pipe::ReadTableRows(sizeTable, 0);
-    m_sizeRows.clear();
-    if (!rows) {
-        ReadJointSettings();
-        ApplySpec(false);
-        return;
-    }
-    m_sizeRows = *rows;
+    // Without a listed size the list stays empty and no size is chosen; without a material
+    // there is no table to read.
+    m_sizeRows =
+        m_strMaterial.empty() ? std::vector<host::StringList>() : ListedSizeRows(sizeTable);
     if (m_bCustomerVariant && FillVariantSizes()) {
         ReadJointSettings();
         ApplySpec(false);
@@ -474,19 +497,12 @@ void CPipeView::ReadJointSettings()
             return;
         }
     }
-    const auto rows = tarvo::pipe::ReadTableRows(m_strFittingTable, 0);
-    if (!rows)
+    if (m_strMaterial.empty())
         return;
-    for (const host::StringList& row : *rows) {
-        if (row.empty() || !host::EqualCaseless(row[0], m_strFittingCode))
-            continue;
-        if (row.size() > 1)
-            m_strJointAbove = row[1];
-        if (row.size() > 2)
-            m_strJointBelow = row[2];
-        if (row.size() > 3)
-            m_strJointBoundary = row[3];
-        return;
+    if (const auto folders = tarvo::ReadJointFolders(m_strFittingTable, m_strFittingCode)) {
+        m_strJointAbove = folders->fromBoundary;
+        m_strJointBelow = folders->belowBoundary;
+        m_strJointBoundary = folders->boundarySize;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/files/spec_reader.h"
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_palette_size_table.h"
@@ -106,9 +107,7 @@ void CPipeView::ApplySpec(bool reload)
 // from them; the size list itself stays.
 void CPipeView::ReloadSizeTable(const std::wstring& path)
 {
-    m_sizeRows.clear();
-    if (const auto rows = tarvo::pipe::ReadTableRows(path, 0))
-        m_sizeRows = *rows;
+    m_sizeRows = tarvo::ListedSizeRows(path);
     tarvo::pipe::RecordPaletteSizeTable(m_sizeRows.empty() ? std::wstring() : path);
     std::wstring drawing;
     (void)CPipeView_SelectListEntry(*this, drawing, m_strSize);

@@ -9,6 +9,7 @@
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/tables.h"
@@ -70,8 +71,14 @@ host::Line* MakeDenroSegmentPreview(const host::Point3d& a, const host::Point3d&
         std::unique_ptr<host::BlockReference> reference;
         const std::wstring size = palette.Item(view_ids::kSizeList).Text();
         if (PipeComn_InsertRouteMarkFromDwg(reference, drawing, host::WtoF(size)) == 0 &&
-            reference)
+            reference) {
             mark = std::move(reference);
+        } else if (const auto missing = MissingRouteMarkDrawing(drawing)) {
+            // The size table names the drawing: without it the conduit is a bare line. One that
+            // is there and cannot be read its reader has said.
+            kxcomn::WarnDataOnce(*missing + L": not found; the conduit of size " + size +
+                                 L" is drawn as a line");
+        }
     }
     if (!mark)
         mark = std::make_unique<host::Line>(a, b);

@@ -6,14 +6,19 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/material_definition.h"
+#include "tarvo/common/routines/material_joint_table.h"
+#include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/common/routines/use_tables.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -75,11 +80,8 @@ void FillUsages(CDenroView& palette, const std::wstring& partsFolder)
     const std::wstring division = palette.SelectedDivision();
     host::StringList usages;
     if (project::IsPlainName(division)) {
-        host::StringList files;
-        std::wstring unused;
         const std::wstring folder = partsFolder + L"\\経路\\電路\\" + division;
-        RootComn_KindComboboxDataSetting(folder.c_str(), files, unused);
-        for (const std::wstring& file : files)
+        for (const std::wstring& file : ListedUseTables(folder))
             usages.push_back(StemOf(file));
     }
     FillRows(palette.UsageList(), usages);
@@ -133,8 +135,7 @@ void ApplyDenroDrawingSettings(CDenroView& palette)
     const std::wstring product =
         palette.usageTablePath.substr(0, palette.usageTablePath.size() - 4) + L".pro";
     host::StringList fields;
-    if (KxComn_ReadConfigFile(product.c_str(), fields, 2, nullptr, L"|", 0) == 0 &&
-        fields.size() > 2) {
+    if (duct::ReadProductProfile(product, fields)) {
         KxComn_SetCurLineWeight(fields[1].c_str(), 0);
         KxComn_SetCurCeltype(fields[2].c_str(), 0);
     }
@@ -150,8 +151,12 @@ void LoadUsageDefaults(CDenroView& palette)
     if (table.empty())
         return;
     host::StringList fields;
-    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0) {
+        // A table that is missing or cannot be read is said where the usage is listed.
+        if (KxComn_findFile(table.c_str()) == 1)
+            kxcomn::WarnDataOnce(table + L": no row; the use lists no materials");
         return;
+    }
     const auto valueOf = [&fields](std::wstring_view id) {
         for (std::size_t i = 0; i + 1 < fields.size(); ++i)
             if (fields[i] == id)
@@ -164,9 +169,9 @@ void LoadUsageDefaults(CDenroView& palette)
     palette.s330Value = valueOf(L"S330");
 
     const std::wstring folder = table.substr(0, table.find_last_of(L"\\/") + 1);
-    const std::wstring materials = host::Format(L"%s材質定義.mtl", folder);
-    host::StringList names;
-    if (KxComn_ReadConfigFile(materials.c_str(), names, 0, nullptr, L"|", 0) != 0)
+    const host::StringList names =
+        MaterialDefinitionFields(host::Format(L"%s材質定義.mtl", folder));
+    if (names.empty())
         return;
     const host::WindowHandle list = palette.Item(ids::kMaterialList);
     ctl::Reset(list);
@@ -196,10 +201,8 @@ void LoadMaterialTables(CDenroView& palette)
     const std::wstring previous = sizes.Text();
     ctl::Reset(sizes);
     int chosen = -1;
-    if (const auto rows = pipe::ReadTableRows(palette.sizeTablePath, 0)) {
-        for (const host::StringList& row : *rows) {
-            if (row.empty())
-                continue;
+    if (!palette.sizeTablePath.empty()) {
+        for (const host::StringList& row : ListedSizeRows(palette.sizeTablePath)) {
             const int index = ctl::Add(sizes, row.front());
             if (row.front() == previous)
                 chosen = index;
@@ -208,11 +211,12 @@ void LoadMaterialTables(CDenroView& palette)
     if (ctl::Count(sizes) > 0)
         ctl::Select(sizes, chosen >= 0 ? chosen : 0);
 
-    if (const auto joints = pipe::ReadTableRows(palette.jointTablePath, 0)) {
-        const DenroJointValues values = JointValuesOf(*joints);
-        palette.jointFolder = values.folder;
-        palette.jointValue2 = values.value2;
-    }
+    // A material whose joint table gives no row keeps no joint folder of the one before.
+    const auto joint =
+        palette.jointTablePath.empty() ? std::nullopt : ReadConduitJointRow(palette.jointTablePath);
+    const DenroJointValues values = joint ? JointValuesOf({*joint}) : DenroJointValues{};
+    palette.jointFolder = values.folder;
+    palette.jointValue2 = values.value2;
 }
 
 void ApplyDenroSystemMode(CDenroView& palette)

@@ -1,6 +1,7 @@
 // The reducer group of the candidates: when the route's size differs from the palette's, the
 // reducer with the route-mark piece and the zero-length line the commit joins it by.
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/data_warnings.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
@@ -64,6 +65,19 @@ std::unique_ptr<host::BlockReference> RouteMarkPiece(const CandidateSetup& setup
     return piece;
 }
 
+// Says once that the route size's material drawing is missing when neither size gave the
+// reducer its route-mark piece: nothing stands in for it. A drawing that is there and cannot be
+// read its reader has said.
+void SayNoRouteMarkDrawing(const CandidateSetup& setup, const std::wstring& size)
+{
+    const auto drawing = setup.reads->MaterialDrawing(*setup.palette, size);
+    if (!drawing)
+        return;
+    if (const auto missing = MissingRouteMarkDrawing(*drawing))
+        kxcomn::WarnDataOnce(*missing + L": not found; the reducer of size " + size +
+                             L" has no route-mark piece");
+}
+
 }  // namespace
 
 void AddReducerCandidates(CandidateSetup& setup)
@@ -105,6 +119,8 @@ void AddReducerCandidates(CandidateSetup& setup)
     auto piece = RouteMarkPiece(setup, route);
     if (!piece)
         piece = RouteMarkPiece(setup, palette);
+    if (!piece)
+        SayNoRouteMarkDrawing(setup, route);
     auto joint = std::make_unique<host::Line>(setup.point, setup.point);
     if (const host::Database* db = host::WorkingDatabase())
         joint->SetDatabaseDefaults(*db);

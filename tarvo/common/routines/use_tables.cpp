@@ -1,0 +1,54 @@
+// Listing the route tables of the uses below a folder.
+#include "tarvo/common/routines/use_tables.h"
+
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/route/folder_lists.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace tarvo {
+namespace {
+
+// Whether the listing holds the use's own table, "...\<use>\<use>.csv".
+bool ListsUseTable(const host::StringList& tables, const std::wstring& use)
+{
+    const std::wstring ending = L"\\" + use + L"\\" + use + L".csv";
+    return std::any_of(tables.begin(), tables.end(), [&](std::wstring table) {
+        std::replace(table.begin(), table.end(), L'/', L'\\');
+        return table.size() >= ending.size() &&
+               host::EqualCaseless(std::wstring_view(table).substr(table.size() - ending.size()),
+                                   ending);
+    });
+}
+
+}  // namespace
+
+host::StringList ListedUseTables(const std::wstring& folder)
+{
+    host::StringList tables;
+    std::wstring unused;
+    RootComn_KindComboboxDataSetting(folder.c_str(), tables, unused);
+    host::StringList uses;
+    host::StringList usePaths;
+    int count = 0;
+    RootComn_DirectoryFind((folder + L"\\*").c_str(), uses, usePaths, count);
+    for (const std::wstring& use : uses) {
+        const std::wstring table = folder + L"\\" + use + L"\\" + use + L".csv";
+        // A readable table the order file leaves out its reader has said.
+        if (ListsUseTable(tables, use) || KxComn_findFile(table.c_str()) == 1)
+            continue;
+        std::error_code error;
+        const bool there = std::filesystem::exists(host::PathArg(table).Resolve(), error);
+        kxcomn::WarnDataOnce(table + (there ? L": is no readable file" : L": not found") +
+                             L"; the use " + use + L" is not listed");
+    }
+    return tables;
+}
+
+}  // namespace tarvo

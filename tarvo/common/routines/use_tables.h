@@ -1,0 +1,18 @@
+// The route tables of the uses below a folder of the parts library, as the pipe and conduit
+// palettes list them: each use folder "<folder>\<use>" holds its route table "<use>.csv", and a
+// use folder whose table is gone or is no file lists no use. That is said, naming the table,
+// rather than left to a shorter list. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+
+namespace tarvo {
+
+// The full paths of the ".csv" files below folder in the display order of its order file
+// (RootComn_KindComboboxDataSetting); each sub-folder without a readable table of its own name
+// is said once.
+host::StringList ListedUseTables(const std::wstring& folder);
+
+}  // namespace tarvo
