@@ -7,6 +7,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
@@ -138,7 +139,7 @@ void ApplyDenroDrawingSettings(CDenroView& palette)
         KxComn_SetCurLineWeight(fields[1].c_str(), 0);
         KxComn_SetCurCeltype(fields[2].c_str(), 0);
     }
-    if (const auto choice = FindRouteLayerOfFolder(palette::RouteLayerRows(), folder)) {
+    if (const auto choice = FindRouteLayerOfFolder(RouteLayerTableRows(), folder)) {
         KxComn_SetCurColor(choice->colourIndex, 0);
         KxComn_SetCurLayer(choice->layer.c_str(), 0);
     }

@@ -138,24 +138,24 @@ RackMaterialPairs ParseS041Pairs(const host::StringList& lines)
     return pairs;
 }
 
-std::optional<RouteLayerChoice> FindRouteLayerOfFolder(const host::StringList& rows,
+std::optional<RouteLayerChoice> FindRouteLayerOfFolder(const std::vector<kxcomn::NumberedRow>& rows,
                                                        std::wstring_view folder)
 {
     constexpr std::size_t kFolderColumn = 6;
     std::optional<RouteLayerChoice> best;
     std::size_t bestLength = 0;
-    for (const std::wstring& row : rows) {
-        const host::StringList columns = TrimmedFields(row);
+    for (const kxcomn::NumberedRow& row : rows) {
+        const host::StringList& columns = row.fields;
         if (columns.size() <= kFolderColumn)
             continue;
-        const std::wstring& named = columns[kFolderColumn];
+        const std::wstring named = host::Trim(columns[kFolderColumn]);
         // The whole folder first, then ever shorter leading parts: the longest match wins, and
         // of equally long ones the first row.
         if (named.empty() || named.size() > folder.size() || named.size() <= bestLength ||
             !host::EqualCaseless(folder.substr(0, named.size()), named))
             continue;
         bestLength = named.size();
-        best = RouteLayerChoice{columns[0], host::WtoI(columns[1])};
+        best = RouteLayerChoice{host::Trim(columns[0]), host::WtoI(columns[1])};
     }
     return best;
 }

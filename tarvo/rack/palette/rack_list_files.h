@@ -4,11 +4,14 @@
 // controls from these.
 #pragma once
 
+#include "kxcomn/data/tables.h"
+
 #include "host/base/text.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo::rack {
 
@@ -59,10 +62,11 @@ struct RouteLayerChoice {
     std::wstring layer;
     int colourIndex = 0;
 };
-// rows: the table's lines after its first two. The first row (in file order) whose seventh
-// column equals, ignoring case, the longest leading part of folder that any row names; rows with
-// fewer than seven columns are not used. nullopt when no row matches.
-std::optional<RouteLayerChoice> FindRouteLayerOfFolder(const host::StringList& rows,
+// rows: the rows of a layer table (RouteLayerTableRows of the route-layer table). The first row
+// (in file order) whose seventh field, trimmed, equals, ignoring case, the longest leading part
+// of folder that any row names; rows with fewer than seven fields are not used. nullopt when no
+// row matches.
+std::optional<RouteLayerChoice> FindRouteLayerOfFolder(const std::vector<kxcomn::NumberedRow>& rows,
                                                        std::wstring_view folder);
 
 }  // namespace tarvo::rack
