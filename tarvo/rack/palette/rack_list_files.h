@@ -19,6 +19,23 @@ namespace tarvo::rack {
 // left out; nullopt when the file cannot be read.
 std::optional<host::StringList> ReadRackListLines(const std::wstring& path);
 
+// The values a width, height or mounting-level file may list, and their names in what is said.
+struct RackListRule {
+    const wchar_t* item;   // "width"
+    const wchar_t* items;  // "widths"
+    double low;
+    double high;
+    bool whole;         // whole numbers only
+    bool defaultFirst;  // the first value names the default (SizeListWithDefault)
+};
+// The lines of such a file as ReadRackListLines takes them, each a number from rule.low to
+// rule.high. Said once, naming the file (and line): a file that is not found or cannot be read,
+// the first line that is no such number (it and later such lines are passed over), a last line
+// cut short, a default that no later value lists, and a file that lists no such number. nullopt
+// when the file cannot be read or lists no such number: the palette lists its built-in values.
+std::optional<host::StringList> ReadRackSizeLines(const std::wstring& path,
+                                                  const RackListRule& rule);
+
 // A size list and the item to select (empty: the first item).
 struct RackSizeList {
     host::StringList items;
@@ -40,7 +57,13 @@ struct RackKindTable {
     host::StringList materials;
     host::StringList codes;
 };
-RackKindTable ParseRackKindTable(const host::StringList& lines);
+// The kind table at path ("|" fields trimmed at both ends; lines beginning "#" or ";" left out),
+// its rows of exactly three fields. Said once, naming the file (and line): a table that is not
+// found or cannot be read, or has no such row (the palette lists no kinds then), the first row
+// with fewer than three fields and the first with text after its third (each passed over with the
+// later such rows), and a last row cut short. A row whose fields past the third are empty (a line
+// ending in "|") is no kind and no fault.
+RackKindTable ReadRackKindTable(const std::wstring& path);
 // Each kind once, in file order.
 host::StringList DistinctKinds(const RackKindTable& table);
 // The materials of the kind's rows, each once, in file order.
