@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,7 +82,9 @@ BENCHMARK(BM_OpenAndRefreshRackPalette)->Unit(benchmark::kMillisecond);
 
 void BM_FindRouteLayerOfRackFolder(benchmark::State& state)
 {
-    const host::StringList rows = host::Split(LayerRows(), L"\r\n", false);
+    std::vector<kxcomn::NumberedRow> rows;
+    for (const std::wstring& line : host::Split(LayerRows(), L"\r\n", false))
+        rows.push_back({static_cast<int>(rows.size()) + 1, host::Split(line, L"|")});
     for (auto _ : state) {
         const auto choice = tarvo::rack::FindRouteLayerOfFolder(rows, kRackFolder);
         if (!choice || choice->layer != L"_KX_ラック") {

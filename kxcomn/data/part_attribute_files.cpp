@@ -7,6 +7,7 @@
 #include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -90,6 +91,23 @@ std::wstring RoutePartName(std::wstring path)
     return name;
 }
 
+// Whether a drawing name stays below the folder it is joined to: every part between "\" or "/"
+// is a name, none empty (a root), "." or ".." or holding a drive's ":".
+bool StaysBelowItsFolder(std::wstring_view name)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find_first_of(L"\\/", start);
+        const std::wstring_view part = name.substr(
+            start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+        if (part.empty() || part == L"." || part == L".." || part.find(L':') != part.npos)
+            return false;
+        if (end == std::wstring_view::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
 // The rows of an attribute file as the class's reader reads them.
 host::Result<std::vector<host::StringList>> ReadAttributeRows(const std::wstring& path,
                                                               int skipLines, const wchar_t* columns,
@@ -122,6 +140,48 @@ std::wstring PartNameOfAttributeFile(std::wstring_view path)
     const auto before = last == 0 ? std::wstring::npos : text.rfind(L'\\', last - 1);
     const auto start = before == std::wstring::npos ? 0 : before + 1;
     return text.substr(start, last - start);
+}
+
+std::optional<std::wstring> PartDrawingNameOf(const std::wstring& attributeFile,
+                                              std::wstring_view id)
+{
+    const std::wstring& file = attributeFile;
+    constexpr wchar_t kNoDrawing[] = L"; the part has no drawing";
+    auto rows = ReadSharedTable(file, 0, kAttributeFileSeparator, kAttributeFileRules);
+    if (!rows) {
+        // One that cannot be read its reader has said.
+        if (rows.status() == host::Status::FileNotFound)
+            WarnDataOnce(file + L": not found" + kNoDrawing);
+        return std::nullopt;
+    }
+    if ((*rows)->empty()) {
+        WarnDataOnce(file + L": no attribute row" + kNoDrawing);
+        return std::nullopt;
+    }
+    (void)SayIfCutShort(TableSite{file, {}}, **rows);
+    for (const NumberedRow& row : **rows) {
+        const host::StringList& fields = row.fields;
+        std::size_t value = 0;
+        if (fields.size() > 1 && fields[0] == id)
+            value = 1;
+        else if (fields.size() > 3 && fields[2] == id)
+            value = 3;
+        else
+            continue;
+        const std::wstring& name = fields[value];
+        if (name.empty() || name == L"-")
+            return std::wstring();
+        if (!StaysBelowItsFolder(name)) {
+            WarnDataOnce(host::Format(L"%s:%d: field %d (%s): \"%s\" leads out of the parts "
+                                      L"folder",
+                                      file, row.line, static_cast<int>(value + 1), std::wstring(id),
+                                      name) +
+                         kNoDrawing);
+            return std::nullopt;
+        }
+        return name;
+    }
+    return std::wstring();
 }
 
 }  // namespace kxcomn

@@ -1,11 +1,13 @@
 // Attribute files of part drawings: every part drawing of the parts library has a "|"-separated
 // file of its default attribute items beside it (one row per item: columns 1 and 2 belong to the
 // tools that write the library; 3 ID, 4 default value, 5 type, 6 input flag, 7 number, 8 display
-// flag). This file finds that file for a drawing and names the part after its location.
+// flag). This file finds that file for a drawing, names the part after its location and reads
+// the drawing the file names.
 #pragma once
 
 #include "kxcomn/export.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,16 @@ KXCOMN_API std::wstring AttributeFileName(std::wstring_view path);
 // "<standard-parts folder>\経路部品\", joined with "/" (ダクト/角), which is empty when the
 // main settings file names no standard-parts folder.
 KXCOMN_API std::wstring PartNameOfAttributeFile(std::wstring_view path);
+
+// The drawing a part's attribute file names in item id (SSNM its single-line drawing, SDNM its
+// double-line one): the value of the first row "id|value|..." or "part|folder|id|value|...", a
+// path below the folder the caller joins it to. An empty value or "-" names none, nor does a
+// file without the item: both give an empty name, unsaid (the caller may have a drawing of its
+// own). nullopt, said once naming the file (and line and field, data_warnings.h), when the file
+// is not found or cannot be read, holds no row, or the value leads out of that folder (a ".."
+// step, a root, a drive); a file cut short is said too, its value still taken. The pipe
+// fittings and the conduits' cross joints find their drawing here.
+KXCOMN_API std::optional<std::wstring> PartDrawingNameOf(const std::wstring& attributeFile,
+                                                         std::wstring_view id);
 
 }  // namespace kxcomn

@@ -1,11 +1,13 @@
 // Part blocks made from part drawings (DXF or figure files) and a reference to place them.
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities_core.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_drawing_files.h"
 
+#include "host/base/atomic_file.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
@@ -21,11 +23,27 @@
 
 namespace {
 
+// Whether anything at all is there under the name: a file, a folder, or a link, followed or not.
+bool NamesAPartFileEntry(const std::wstring& path)
+{
+    const std::filesystem::path entry = host::NormalizePath(path);
+    std::error_code ec;
+    return !entry.empty() && std::filesystem::exists(std::filesystem::symlink_status(entry, ec));
+}
+
+// Whether a part file can be opened: a file is there under its name. A folder or a link that
+// cannot be followed in its place is a damaged library, said once as the host's reader words it.
 bool CanOpen(const std::wstring& path)
 {
     const auto found = host::FindCaseless(path);
     std::error_code ec;
-    return found && std::filesystem::is_regular_file(*found, ec);
+    if (found && std::filesystem::is_regular_file(*found, ec))
+        return true;
+    if (!NamesAPartFileEntry(path))
+        return false;
+    if (const auto read = host::ReadFileBytes(host::NormalizePath(path)); !read)
+        kxcomn::WarnDataOnce(read.error().message + L"; it is taken as missing");
+    return false;
 }
 
 // The path with the three characters after its file name's dot replaced by extension.
@@ -102,6 +120,17 @@ int PartDrawingFileKind(std::wstring_view dxfPath, std::wstring_view figurePath)
         CanOpen(WithExtension(std::wstring(dxfPath), L"dwg")))
         return 3;
     return 0;
+}
+
+void SayMissingPartDrawing(std::wstring_view dxfPath, std::wstring_view left)
+{
+    if (dxfPath.empty() || PartDrawingFileKind(dxfPath, FigureFileOf(dxfPath)) != 0)
+        return;
+    const std::wstring path(dxfPath);
+    for (const std::wstring& name : {path, FigureFileOf(path)})
+        if (NamesAPartFileEntry(name))
+            return;  // a folder or a link in its place, said as such
+    WarnDataOnce(path + L": not found" + std::wstring(left));
 }
 
 }  // namespace kxcomn

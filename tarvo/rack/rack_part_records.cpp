@@ -3,11 +3,14 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/attribute_id_tables.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/rack/rack_part_folder.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
+#include "host/base/result.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -119,8 +122,16 @@ std::wstring RackCommittedTablePath(std::wstring path, const std::wstring& categ
 bool ReadRackTableRecord(const std::wstring& path, double level, host::StringList& record)
 {
     record.clear();
-    if (path.empty() || !host::PathExists(path))
+    if (path.empty())
         return false;
+    // The part's record comes from its table: a table that cannot be read leaves the part
+    // without one, which is said (a table the reader could not open it has said).
+    const auto table = kxcomn::ReadSharedTable(path, 0, L'|', kxcomn::TableRules{false, false});
+    if (!table) {
+        if (table.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(path + L": not found; the rack part gets no attribute record");
+        return false;
+    }
     CAttributeData attributes;
     attributes.m_dScale = 1.0;
     attributes.m_dHeight = level;

@@ -40,7 +40,7 @@ std::wstring RackCommittedTablePath(std::wstring path, const std::wstring& categ
                                     const std::wstring& division);
 
 // The KX_ATTR items of the table (header first) at the level; false, with nothing, when the path
-// is empty or the file does not exist.
+// is empty or the table cannot be read (said once, naming it).
 bool ReadRackTableRecord(const std::wstring& path, double level, host::StringList& record);
 
 // Sets item id of the record to value; appends "<id>|<value>|1|1|99|1|" when add is set and the

@@ -2,6 +2,7 @@
 #include "hostutil/entities_core.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "kxcomn/data/dxf/detail/part_entities.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/settings.h"
 
@@ -81,9 +82,23 @@ int CAcadDxf::MakeBlockDxf(const std::wstring& name, int displayMode)
                          [&] { return MakeBlockFrom(name, false, displayMode, false, false); });
 }
 
+void CAcadDxf::SayIfNotWhole() const
+{
+    // A part found only as a drawing (.dwg) file takes the documented "cannot read" path.
+    if (m_sourceKind == kxcomn::DXF_SOURCE_DRAWING)
+        return;
+    const bool anything = m_entities.GetCount() > 0 || !m_figureLines.empty();
+    if (!LoadError().empty())
+        kxcomn::WarnDataOnce(LoadError() + (anything ? L"; only what was read before is drawn"
+                                                     : L"; nothing of it is drawn"));
+    else if (!anything)
+        kxcomn::WarnDataOnce(m_resolvedPath + L": nothing to draw; the part is drawn empty");
+}
+
 int CAcadDxf::MakeBlockFrom(const std::wstring& name, bool flag, int displayMode, bool centreTexts,
                             bool full)
 {
+    SayIfNotWhole();
     if (MakeBlockDwg(name, full ? (flag ? 1 : 0) : -1, displayMode) == 0)
         return 0;
     host::Database* db = host::WorkingDatabase();

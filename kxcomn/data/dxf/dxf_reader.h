@@ -130,10 +130,14 @@ protected:
     std::wstring m_resolvedPath;
 
 private:
+    // The sections up to the EOF record; LoadDxfData says when there is none.
+    void LoadDxfSections();
     bool NextLine(std::string_view& line);
     bool ReadValueText();
     bool ReadValueBinary();
     void Fail(std::wstring_view what);
+    // The same for the file as a whole: no line or byte in the message.
+    void FailWhole(std::wstring_view what);
     // Runs a load; an exception (memory) ends it with LoadError set instead of leaving.
     void Guard(const std::function<void()>& load);
     bool ReadFile(const std::wstring& path);
@@ -152,6 +156,7 @@ private:
     std::int64_t m_int = 0;
     int m_binaryKind = 0;  // DxfValueKind of the current binary value
     bool m_atEnd = false;
+    bool m_endRecordRead = false;  // the DXF data's EOF record
     std::size_t m_expansions = 0;  // inserts expanded since the last ResetInsertBudget
     std::wstring m_sourceName;
     std::wstring m_loadError;

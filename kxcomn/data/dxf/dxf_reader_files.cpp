@@ -1,8 +1,10 @@
 // Finding a part's drawing beside its path and reading its file.
 #include "kxcomn/data/dxf/dxf_reader.h"
 
+#include "host/base/atomic_file.h"
 #include "host/base/file_open_count.h"
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "host/dxf/read_counter.h"
 
 #include <filesystem>
@@ -13,13 +15,23 @@ namespace kxcomn {
 namespace {
 
 constexpr std::string_view kBinaryFileSentinel = "AutoCAD Binary DXF";
-constexpr std::uintmax_t kMaxFileBytes = 512u * 1024 * 1024;
+// A part drawing is a symbol of a few kilobytes; a file of many megabytes is a damaged copy (a
+// drawing's entities repeated), not a part.
+constexpr std::uintmax_t kMaxFileBytes = 16u * 1024 * 1024;
 
 bool Exists(const std::wstring& path)
 {
     const auto found = host::FindCaseless(path);
     std::error_code ec;
     return found && std::filesystem::is_regular_file(*found, ec);
+}
+
+// Whether anything at all is there under the name: a file, a folder, or a link, followed or not.
+bool NamesADrawingEntry(const std::wstring& path)
+{
+    const std::filesystem::path entry = host::NormalizePath(path);
+    std::error_code ec;
+    return !entry.empty() && std::filesystem::exists(std::filesystem::symlink_status(entry, ec));
 }
 
 }  // namespace
@@ -38,7 +50,9 @@ int DxfFileReader::DxfExistOrNot(const std::wstring& path, std::wstring& resolve
     const std::wstring base =
         extension.empty() ? std::wstring() : path.substr(0, path.size() - extension.size());
     m_sourceKind = DXF_SOURCE_DXF;
-    if (Exists(base + L".dxf")) {
+    // A folder or a broken link under the DXF's name is that part's drawing, which cannot be
+    // read: the load says why, rather than taking another file or nothing in silence.
+    if (Exists(base + L".dxf") || NamesADrawingEntry(base + L".dxf")) {
         resolved = base + L".dxf";
         return 1;
     }
@@ -72,27 +86,23 @@ int DxfFileReader::IsAscii(const std::wstring& path)
 bool DxfFileReader::ReadFile(const std::wstring& path)
 {
     m_sourceName = path;
-    const auto found = host::FindCaseless(path);
+    const std::filesystem::path entry = host::NormalizePath(path);
     std::error_code ec;
-    const auto size = found ? std::filesystem::file_size(*found, ec) : 0;
-    if (!found || ec) {
-        Fail(L"cannot be opened");
+    const auto size = std::filesystem::file_size(entry, ec);
+    if (!ec && size > kMaxFileBytes) {
+        FailWhole(L"the file is larger than a part drawing can be (" + std::to_wstring(size) +
+                  L" bytes)");
         return false;
     }
-    if (size > kMaxFileBytes) {
-        Fail(L"the file is larger than a part drawing can be (" + std::to_wstring(size) +
-             L" bytes)");
+    // The host's reader words why a file cannot be read (a folder, a link that loops) and counts
+    // the open.
+    auto bytes = host::ReadFileBytes(entry);
+    if (!bytes) {
+        m_loadError = bytes.error().message;
+        m_atEnd = true;
         return false;
     }
-    host::NoteFileOpen();
-    std::ifstream in(*found, std::ios::binary);
-    m_bytes.resize(static_cast<std::size_t>(size));
-    in.read(m_bytes.data(), static_cast<std::streamsize>(size));
-    if (!in) {
-        m_bytes.clear();
-        Fail(L"cannot be read");
-        return false;
-    }
+    m_bytes = std::move(*bytes);
     host::dxf::CountDrawingFileRead();
     return true;
 }

@@ -38,6 +38,14 @@ void DxfFileReader::Fail(std::wstring_view what)
     m_atEnd = true;
 }
 
+void DxfFileReader::FailWhole(std::wstring_view what)
+{
+    if (m_loadError.empty())
+        m_loadError = (m_sourceName.empty() ? std::wstring(L"(drawing)") : m_sourceName) + L": " +
+                      std::wstring(what);
+    m_atEnd = true;
+}
+
 bool DxfFileReader::NextLine(std::string_view& line)
 {
     if (m_pos >= m_bytes.size())

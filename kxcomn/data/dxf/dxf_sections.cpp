@@ -19,11 +19,25 @@ bool UsableExtent(double v)
 
 void DxfFileReader::LoadDxfData()
 {
+    LoadDxfSections();
+    // Every DXF file ends in its EOF record: one that stops before it is empty or was cut short,
+    // and what it holds is only what was read.
+    if (m_endRecordRead)
+        return;
+    if (m_bytes.empty() || m_bytes == "\xEF\xBB\xBF")
+        FailWhole(L"the file is empty");
+    else
+        Fail(L"the file ends before its EOF record");
+}
+
+void DxfFileReader::LoadDxfSections()
+{
     if (!Skip(0, nullptr))
         return;
     while (true) {
         if (!IsValue("SECTION")) {
-            if (!IsValue("EOF") && !m_atEnd)
+            m_endRecordRead = IsValue("EOF");
+            if (!m_endRecordRead && !m_atEnd)
                 Fail(L"SECTION expected, found \"" + TextValue() + L"\"");
             return;
         }

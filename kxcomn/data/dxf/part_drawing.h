@@ -64,7 +64,9 @@ public:
     // ---- Part blocks from the drawing ----
 
     // Appends the drawing to the block definition name of the working drawing, made (origin 0)
-    // when missing. 0, or 368 when the block table cannot be opened for writing.
+    // when missing. 0, or 368 when the block table cannot be opened for writing. A drawing that
+    // is not found or was not read whole, or holds nothing to draw, is said once naming its file
+    // (SayIfNotWhole).
     int MakeBlock(const std::wstring& name, bool flag, int displayMode, bool centreTexts);
     int MakeBlockDxf(const std::wstring& name, int displayMode);
     // 1 when the caller goes on with the DXF or figure data; 0 when nothing can be done (a .dwg
@@ -77,6 +79,10 @@ public:
     // Appends entities to the definition; the list is emptied. 0, or -1.
     int CopyBlock(const host::ObjectId& block,
                   std::vector<std::unique_ptr<host::Entity>>& entities);
+    // Says once (kxcomn/data/data_warnings.h) why the part's block does not get the whole
+    // drawing: its load error, with what is drawn instead, or a drawing with nothing to draw. A
+    // part found only as a .dwg file is not said: it takes the documented "cannot read" path.
+    void SayIfNotWhole() const;
     // Whether the working drawing has a block definition named name (ignoring case).
     static bool getBlockTableRecord(const std::wstring& name, host::ObjectId& id);
 

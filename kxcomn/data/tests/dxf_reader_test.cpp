@@ -319,6 +319,10 @@ TEST(DxfReader, UnreadableInputEndsWithAMessageNamingTheLine)
         {"a real the kind keeps no field for", Pairs("0 SECTION|2 ENTITIES|0 POINT|51 2e16"),
          L"group code 51", 1},
         {"no section", Pairs("0 TABLE|2 LAYER"), L"SECTION expected", 0},
+        // A part drawing ends in its EOF record: one without it was cut at a record's end.
+        {"no EOF record", Pairs("0 SECTION|2 ENTITIES|0 LINE|8 1|0 ENDSEC"),
+         L"test.dxf: line 10: the file ends before its EOF record", 1},
+        {"empty", "", L"test.dxf: the file is empty", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,14 +99,17 @@ std::optional<std::wstring> LayerTablePathOf(std::wstring_view key, std::wstring
     return JoinPath(SystemFolder(), name);
 }
 
+std::vector<kxcomn::NumberedRow> RouteLayerTableRows()
+{
+    const auto table = RouteLayerTablePath();
+    return table ? RouteLayerRows(*table) : std::vector<kxcomn::NumberedRow>{};
+}
+
 }  // namespace tarvo
 
 int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color)
 {
-    const auto table = tarvo::RouteLayerTablePath();
-    if (!table)
-        return -1;
-    const std::vector<kxcomn::NumberedRow> numbered = tarvo::RouteLayerRows(*table);
+    const std::vector<kxcomn::NumberedRow> numbered = tarvo::RouteLayerTableRows();
     for (std::size_t c = kindPath.size(); c >= 1; --c) {
         // A row's key names a folder: it matches only where a folder of the path ends.
         const bool folderEnds =

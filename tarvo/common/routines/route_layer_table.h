@@ -4,11 +4,14 @@
 // Main thread only.
 #pragma once
 
+#include "kxcomn/data/tables.h"
+
 #include "host/db/color.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvo {
 
@@ -24,3 +27,16 @@ std::optional<std::wstring> LayerTablePathOf(std::wstring_view key, std::wstring
 // folders ends (a folder "A2" never takes the row of "A"). 0 with layer and colour filled
 // (the colour index of column 1); -1 when no row matches or the table cannot be read.
 int LookUpRouteLayer(const std::wstring& kindPath, std::wstring& layer, host::Color& color);
+
+namespace tarvo {
+
+// The rows of the route-layer table that can be used, with their line numbers, every field of
+// each trimmed at its end; the one reading of the table that every route palette goes through.
+// Said once each, naming the settings key or the file (and line and field): a key that is missing
+// or leaves the host root, a table that is not found, cannot be read, holds no row or is cut
+// short, and a row with fewer than seven fields, no drawable layer name, a kind folder that
+// leaves the host root or a colour index that is no whole number from 0 to 256, which is passed
+// over. Empty when the table cannot be read.
+std::vector<kxcomn::NumberedRow> RouteLayerTableRows();
+
+}  // namespace tarvo

@@ -4,6 +4,7 @@
 #include "tarvo/rack/box/box_view.h"
 
 #include "tarvo/common/files/project_file.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_route_table.h"
@@ -257,7 +258,7 @@ void ApplyBoxKind(CBoxView& palette, bool keepShape)
             }
         }
     }
-    if (const auto choice = FindRouteLayerOfFolder(palette::RouteLayerRows(), folder)) {
+    if (const auto choice = FindRouteLayerOfFolder(RouteLayerTableRows(), folder)) {
         KxComn_SetCurColor(choice->colourIndex, 0);
         KxComn_SetCurLayer(choice->layer.c_str(), 0);
     }

@@ -10,9 +10,10 @@
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/part_attribute_files.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -40,16 +41,13 @@ void AppendDenroPreview(CDrag& drag, std::unique_ptr<host::Entity> entity, const
         (void)entity.release();
 }
 
-// The SDNM value of the joint table, read as one flat field list.
+// The SDNM value of the joint table, as the library reads a part's drawing name (its faults
+// said there); empty when there is none.
 std::wstring DenroJointSdnm(const std::wstring& table)
 {
-    host::StringList fields;
-    if (table.empty() || KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+    if (table.empty())
         return {};
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
-        if (fields[i] == L"SDNM")
-            return fields[i + 1] == L"-" ? std::wstring() : fields[i + 1];
-    return {};
+    return kxcomn::PartDrawingNameOf(table, L"SDNM").value_or(std::wstring());
 }
 
 }  // namespace
@@ -101,6 +99,8 @@ host::Line* MakeDenroJointPreview(const host::Point3d& p, CDrag& drag, CDenroVie
         std::unique_ptr<host::BlockReference> joint;
         if (PipeComn_InsertPartFile(joint, *path, kJointPrefix, p, true, 1, nullptr) == 0 && joint)
             AppendDenroPreview(drag, std::move(joint), host::Format(L"CS %s", table));
+        else
+            kxcomn::SayMissingPartDrawing(*path, L"; the corner gets no joint");
     }
     return withSegment ? MakeDenroSegmentPreview(p, p, drag, palette) : nullptr;
 }

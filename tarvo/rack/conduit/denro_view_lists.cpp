@@ -10,6 +10,7 @@
 #include "tarvo/common/routines/material_joint_table.h"
 #include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/routines/use_tables.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -139,7 +140,7 @@ void ApplyDenroDrawingSettings(CDenroView& palette)
         KxComn_SetCurLineWeight(fields[1].c_str(), 0);
         KxComn_SetCurCeltype(fields[2].c_str(), 0);
     }
-    if (const auto choice = FindRouteLayerOfFolder(palette::RouteLayerRows(), folder)) {
+    if (const auto choice = FindRouteLayerOfFolder(RouteLayerTableRows(), folder)) {
         KxComn_SetCurColor(choice->colourIndex, 0);
         KxComn_SetCurLayer(choice->layer.c_str(), 0);
     }

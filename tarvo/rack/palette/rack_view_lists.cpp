@@ -52,13 +52,20 @@ void FillSizeList(host::WindowHandle list, const RackSizeList& sizes, std::wstri
     }
 }
 
-RackSizeList ReadSizeList(const wchar_t* key, const wchar_t* defaultFile, bool withDefault,
+// The values a list file may hold: rack widths and heights are whole millimetres, a mounting
+// level any number of them within a hundred metres of the floor.
+constexpr RackListRule kRackWidthRule{L"width", L"widths", 1, 10000, true, true};
+constexpr RackListRule kRackHeightRule{L"height", L"heights", 1, 10000, true, true};
+constexpr RackListRule kRackLevelRule{
+    L"mounting level", L"mounting levels", -100000, 100000, false, false};
+
+RackSizeList ReadSizeList(const wchar_t* key, const wchar_t* defaultFile, const RackListRule& rule,
                           RackSizeList (*builtIn)())
 {
-    const auto lines = ReadRackListLines(SizeFileOf(key, defaultFile));
-    if (!lines || lines->empty())
+    const auto lines = ReadRackSizeLines(SizeFileOf(key, defaultFile), rule);
+    if (!lines)
         return builtIn();
-    if (withDefault)
+    if (rule.defaultFirst)
         return SizeListWithDefault(*lines);
     return RackSizeList{*lines, {}};
 }
@@ -106,27 +113,26 @@ int RowOf(const host::StringList& rows, std::wstring_view text)
 void FillSizeLists(CCRackView& palette)
 {
     const RackSizeList widths =
-        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ幅ﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸｻｲｽﾞﾃｰﾌﾞﾙ(幅).siz", true,
+        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ幅ﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸｻｲｽﾞﾃｰﾌﾞﾙ(幅).siz", kRackWidthRule,
                      &BuiltInWidthList);
     FillSizeList(palette.Item(ids::kWidthList), widths, palette.widthText);
     const RackSizeList heights =
-        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ高さﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸｻｲｽﾞﾃｰﾌﾞﾙ(高さ).siz", true,
-                     &BuiltInHeightList);
+        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ高さﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸｻｲｽﾞﾃｰﾌﾞﾙ(高さ).siz",
+                     kRackHeightRule, &BuiltInHeightList);
     FillSizeList(palette.Item(ids::kHeightList), heights, palette.heightText);
     const RackSizeList levels =
-        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ取付け高さﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸ取付け高さﾃｰﾌﾞﾙ.siz", false,
-                     &BuiltInLevelList);
+        ReadSizeList(L"ｹｰﾌﾞﾙﾗｯｸ取付け高さﾃｰﾌﾞﾙ", L"%s\\材質\\ｹｰﾌﾞﾙﾗｯｸ取付け高さﾃｰﾌﾞﾙ.siz",
+                     kRackLevelRule, &BuiltInLevelList);
     FillSizeList(palette.Item(ids::kLevelList), levels, palette.currentHeightText);
 }
 
 void LoadKindTables(CCRackView& palette)
 {
     const std::wstring system = SystemFolder();
-    const auto kindLines = system.empty()
-                               ? std::nullopt
-                               : ReadRackListLines(WithTrailingSeparator(system) +
-                                                   L"材質\\ｹｰﾌﾞﾙﾗｯｸ\\種別・材質.csv");
-    const RackKindTable kinds = ParseRackKindTable(kindLines.value_or(host::StringList{}));
+    const RackKindTable kinds =
+        system.empty()
+            ? RackKindTable{}
+            : ReadRackKindTable(WithTrailingSeparator(system) + L"材質\\ｹｰﾌﾞﾙﾗｯｸ\\種別・材質.csv");
     palette.kindTexts = kinds.kinds;
     palette.materialTexts = kinds.materials;
     palette.pairCodes = kinds.codes;

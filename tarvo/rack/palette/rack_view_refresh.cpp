@@ -6,6 +6,7 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/rack/palette/rack_list_files.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -13,7 +14,6 @@
 
 #include "kxcomn/data/current_properties.h"
 
-#include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -51,14 +51,7 @@ std::wstring RefreshedLevel(const std::wstring& category, const std::wstring& di
 
 }  // namespace
 
-// The route-layer table's rows after its first two lines; empty when it cannot be read or its
-// name leaves the host root.
-host::StringList RouteLayerRows()
-{
-    return LayerTableRows(L"経路画層");
-}
-
-host::StringList LayerTableRows(const wchar_t* key)
+std::vector<kxcomn::NumberedRow> LayerTableRows(const wchar_t* key)
 {
     const std::wstring config = ConfigFile();
     if (config.empty())
@@ -69,12 +62,8 @@ host::StringList LayerTableRows(const wchar_t* key)
     // A bare file name is in the system folder.
     const std::wstring table =
         name->find_first_of(L"\\/") != std::wstring::npos ? *name : JoinPath(SystemFolder(), *name);
-    const auto text = host::ReadTextFile(table);
-    if (!text)
-        return {};
-    host::StringList rows = host::Split(text->text, L"\n");
-    rows.erase(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(2, std::ssize(rows)));
-    return rows;
+    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
+    return rows ? std::move(*rows) : std::vector<kxcomn::NumberedRow>{};
 }
 
 std::wstring PartTableFolder(const std::wstring& partsFolder, const std::wstring& category,
@@ -124,7 +113,7 @@ void RefreshRackPalette(CCRackView& palette, bool keepLevel)
     KxComn_SetCurCeltype(L"CONTINUOUS", 0);
     if (folder.empty())
         return;
-    if (const auto choice = FindRouteLayerOfFolder(RouteLayerRows(), folder)) {
+    if (const auto choice = FindRouteLayerOfFolder(RouteLayerTableRows(), folder)) {
         KxComn_SetCurColor(choice->colourIndex, 0);
         KxComn_SetCurLayer(choice->layer.c_str(), 0);
     }

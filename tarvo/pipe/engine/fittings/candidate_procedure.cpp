@@ -1,6 +1,7 @@
 // The procedure every fitting candidate is made by: its table looked up, its drawing inserted at
 // the joint point and the reference appended to the drag's preview set with its text.
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/common/routines/pipe_block_edits.h"
 #include "tarvo/pipe/engine/fittings/candidate_steps.h"
@@ -52,8 +53,14 @@ std::unique_ptr<host::BlockReference> InsertCandidate(const CandidateSetup& setu
                                              setup.doubleLine ? 1 : 0, nullptr);
             break;
     }
-    if (result != 0)
+    if (result != 0) {
+        // A single-line fitting has no stand-in, so its drawing missing from the library leaves
+        // the route without it; double-line drawings of sizes the library lacks are made as
+        // parametric parts or passed over.
+        if (!setup.twoLines)
+            kxcomn::SayMissingPartDrawing(drawing, L"; the fitting is not drawn");
         return nullptr;
+    }
     return reference;
 }
 

@@ -48,18 +48,6 @@ std::optional<host::StringList> FindTableRow(const std::wstring& path, const std
     return std::nullopt;
 }
 
-std::wstring TableAttribute(const std::vector<kxcomn::NumberedRow>& rows, const wchar_t* id)
-{
-    // A row of the part's attribute file (part, folder, ID, value, ...) serves as well.
-    for (const kxcomn::NumberedRow& row : rows) {
-        if (row.fields.size() > 1 && row.fields[0] == id)
-            return row.fields[1];
-        if (row.fields.size() > 3 && row.fields[2] == id)
-            return row.fields[3];
-    }
-    return {};
-}
-
 bool FileExistsCaseless(const std::wstring& path)
 {
     if (path.empty())

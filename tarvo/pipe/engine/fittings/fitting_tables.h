@@ -26,9 +26,6 @@ std::wstring StandardPartsFolder();
 std::shared_ptr<const std::vector<kxcomn::NumberedRow>> ReadFittingTable(const std::wstring& path);
 // The fields of the first row whose first field equals key (caseless); nullopt when none.
 std::optional<host::StringList> FindTableRow(const std::wstring& path, const std::wstring& key);
-// The value of the first attribute row "id|value|..." of the table, or of a row of the part's
-// attribute file "part|folder|id|value|..."; empty when none.
-std::wstring TableAttribute(const std::vector<kxcomn::NumberedRow>& rows, const wchar_t* id);
 // Whether a file exists at path, its letters' case aside.
 bool FileExistsCaseless(const std::wstring& path);
 // The file name of path without folder and extension ("\" or "/" separated).

@@ -3,6 +3,7 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_attribute_files.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/engine/fittings/fitting_tables.h"
@@ -94,17 +95,19 @@ int PipeComn_FindPartDrawing(CPipeView* palette, const std::wstring& table, bool
     if (specUsed)
         tablePath = spec;
     const int useIndex = RouteUseIndex(palette, routePart);
-    const auto rows = ReadFittingTable(tablePath);
-    if (!rows)
+    if (tablePath.empty())
         return -1;
     const bool twoLines = doubleLine || PlantMode(palette);
-    std::wstring name;
+    // The table's own faults (not found, empty, a name leading out of the fittings folder) the
+    // library's reader says.
+    const auto named = kxcomn::PartDrawingNameOf(tablePath, twoLines ? L"SDNM" : L"SSNM");
+    if (!named)
+        return -1;
+    std::wstring name = *named;
     if (twoLines) {
-        name = TableAttribute(*rows, L"SDNM");
         if (doubleName != nullptr)
             *doubleName = name;
     } else {
-        name = TableAttribute(*rows, L"SSNM");
         const bool byPalette = palette != nullptr && !specUsed;
         const bool byRoute = palette == nullptr && !routePart.IsNull() && useIndex >= 0;
         if (byPalette || byRoute) {
