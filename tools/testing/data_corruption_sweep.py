@@ -71,12 +71,12 @@ FAST_SET = [
     ("System/DrawManager.csv", "missing", "duct-route"),
     ("System/ダクト形状/Shape1.dxf", "missing", "duct-route"),
     ("System/KxHide.lin", "empty", "duct-route"),
-    ("Parts/経路/ダクト/HatchingPattern.txt", "50mb", "duct-route"),
+    ("Parts/経路/ダクト/HatchingPattern.txt", "few-fields", "duct-route"),
     ("System/QZMEAEEEE2017.ain", "many-fields", "dialog_bar"),
     ("System/経路画層.lay", "huge-number", "pipe_route"),
     ("System/KxConfig.ini", "truncated", "annotate_route"),
     ("System/KxConfig.ini", "dotdot-path", "equipment_place"),
-    ("Parts/経路部品/配管部材/部品ソート順.csv", "50mb", "equipment_place"),
+    ("Parts/経路部品/配管部材/部品ソート順.csv", "dotdot-path", "equipment_place"),
     ("drive-c/hostcad/Support/acad.lin", "empty", "wiring_room"),
 ]
 

@@ -17,6 +17,7 @@
 #include "host/base/result.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -67,11 +68,13 @@ void CDuctView::FillHatchPatterns(int patternIndex)
 
     const std::wstring folder = HatchPatternFolder(m_strRouteFolder);
     const std::wstring table = folder + kHatchPatternTable;
-    const auto rows =
-        folder.empty()
-            ? host::Result<std::vector<kxcomn::NumberedRow>>(host::Status::FileNotFound)
-            : kxcomn::ReadNumberedTable(table, 0, L'|');
-    if (!folder.empty() && !rows && rows.status() == host::Status::FileNotFound)
+    // The shared rows: the palette fills the list at every change of its choices, and a table
+    // grown large is parsed once, not copied each time.
+    using SharedRows = std::shared_ptr<const std::vector<kxcomn::NumberedRow>>;
+    const auto shared = folder.empty() ? host::Result<SharedRows>(host::Status::FileNotFound)
+                                       : kxcomn::ReadSharedTable(table, 0, L'|');
+    const std::vector<kxcomn::NumberedRow>* rows = shared ? shared->get() : nullptr;
+    if (!folder.empty() && !shared && shared.status() == host::Status::FileNotFound)
         kxcomn::WarnDataOnce(table + L": not found; the duct has no hatch patterns");
     if (!rows) {
         m_strHatchPattern.clear();
