@@ -2,9 +2,14 @@
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/common/settings_access.h"
 
+#include "kxcomn/data/data_warnings.h"
+
+#include "host/base/file_cache.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -13,8 +18,12 @@ namespace {
 constexpr int kWeightSteps[] = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,
                                 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
-// The code a settings value gives; nullopt keeps the entry (a width above 2.11 mm).
-std::optional<int> WeightCode(const std::wstring& value)
+constexpr wchar_t kRouteSignWeightSection[] = L"線幅";
+
+// The code a settings value gives; nullopt keeps the entry (a width above 2.11 mm, or a value that
+// is no width, which is said once naming the file and key).
+std::optional<int> WeightCode(const std::wstring& file, const wchar_t* key,
+                              const std::wstring& value)
 {
     if (host::CompareCaseless(value, L"BYLAYER") == 0)
         return -1;
@@ -22,7 +31,16 @@ std::optional<int> WeightCode(const std::wstring& value)
         return -2;
     if (host::CompareCaseless(value, L"DEFAULT") == 0)
         return -3;
-    const double mm = host::WtoF(value);
+    // A word or an overflowing number would read as 0 or infinity: a width of 0 or the widest.
+    const std::optional<double> width = host::ParseRealStrict(value);
+    if (!width || !std::isfinite(*width)) {
+        kxcomn::WarnDataOnce(file + L": [" + kRouteSignWeightSection + L"] " + key + L": \"" +
+                             value +
+                             L"\" is no line width (millimetres, BYLAYER, BYBLOCK or DEFAULT); "
+                             L"the key is passed over");
+        return std::nullopt;
+    }
+    const double mm = *width;
     if (mm == 0.0)
         return 0;
     // Compared in hundredths rounded, so that 0.3 read as 0.29999... meets the 30 step.
@@ -31,6 +49,24 @@ std::optional<int> WeightCode(const std::wstring& value)
         if (hundredths <= step + 1e-9)
             return step;
     return std::nullopt;
+}
+
+// Said once: a settings file that is missing or empty leaves every sign its default weight, one
+// cut short the keys after the cut. One that cannot be read its reader says.
+void SayIfRouteSignFileUnusable(const std::wstring& file, const std::wstring& shown)
+{
+    const auto text = host::ReadTextFileCached(host::PathArg(file));
+    const std::wstring left = L"; the route signs take their default line weights";
+    if (!text) {
+        if (text.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(shown + L": not found" + left);
+        return;
+    }
+    const std::wstring& body = (*text)->text;
+    if (body.find_first_not_of(L" \t\r\n") == std::wstring::npos)
+        kxcomn::WarnDataOnce(shown + L": empty" + left);
+    else if (body.back() != L'\n')
+        kxcomn::WarnDataOnce(shown + L": the last line has no line end; the file looks cut short");
 }
 
 }  // namespace
@@ -51,11 +87,19 @@ void LoadRouteSignLineWeights()
     if (folder.empty())
         return;
     const std::wstring file = tarvo::JoinPath(folder, L"経路記号.ini");
+    const std::wstring shown = host::PathToText(host::NormalizePath(file));
+    SayIfRouteSignFileUnusable(file, shown);
     const auto read = [&](const wchar_t* key, auto&& apply) {
-        const std::optional<std::wstring> value = tarvo::ReadKey(file, L"線幅", key);
-        if (!value || value->empty())
+        const std::optional<std::wstring> value =
+            tarvo::ReadKey(file, kRouteSignWeightSection, key);
+        if (!value)
             return;
-        if (const std::optional<int> code = WeightCode(*value))
+        if (value->empty()) {
+            kxcomn::WarnDataOnce(shown + L": [" + kRouteSignWeightSection + L"] " + key +
+                                 L": no value; the key is passed over");
+            return;
+        }
+        if (const std::optional<int> code = WeightCode(shown, key, *value))
             apply(*code);
     };
     read(L"SIGN", [&](int code) {

@@ -57,7 +57,9 @@ tarvo::annotation::RouteSymbolWeights& RouteSignLineWeights();
 // Fills the table from "<system folder>\経路記号.ini" section "線幅": first 30 for the marks and
 // 15 for texts, then SIGN for every mark, TEXT, and %1 to %5 for one mark each. "BYLAYER",
 // "BYBLOCK" and "DEFAULT" (any case) give -1, -2, -3; a width in millimetres the next code at or
-// above it; a width above 2.11 keeps the entry. No folder or no file keeps the first values.
+// above it; a width above 2.11 keeps the entry. No folder or no file keeps the first values. A
+// file missing, empty or cut short, and a value that is empty or no width (kept out), are said
+// once with the file and key.
 void LoadRouteSignLineWeights();
 // The same, handing back the table.
 tarvo::annotation::RouteSymbolWeights LoadRouteSymbolWeights();

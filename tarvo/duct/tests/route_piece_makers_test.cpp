@@ -9,12 +9,14 @@
 #include "tarvo/common/progparts/param_part_draw.h"
 
 #include "host/db/color.h"
+#include "host/editor/data_problems.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -89,8 +91,13 @@ TEST_F(LineSwitchPartsTest, RouteSymbolWeightsComeFromTheSymbolSettingsInMillime
               (std::vector<int>{15, 30, 30, 30, 30, 30}));
     WriteCp932(SystemDir() / "経路記号.ini", L"[線幅]\nSIGN=0.5\n%2=0.2\nTEXT=0.25\n%4=abc\n");
     const annotation::RouteSymbolWeights read = LoadRouteSymbolWeights();
+    // A word is no width: %4 keeps SIGN's, and the key is said.
     EXPECT_EQ(std::vector<int>(read.weight, read.weight + 6),
-              (std::vector<int>{25, 50, 20, 50, 0, 50}));
+              (std::vector<int>{25, 50, 20, 50, 50, 50}));
+    const std::vector<std::wstring> said = host::DataProblemsReported();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::wstring& line) {
+        return line.find(L"経路記号.ini: [線幅] %4: \"abc\" is no line width") != std::wstring::npos;
+    }));
 }
 
 class SinglePieceTest : public LineSwitchPartsTest {

@@ -3,10 +3,12 @@
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/settings_access.h"
@@ -14,6 +16,7 @@
 #include "tarvo/pipe/common/elbow_section_slope.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/entities/block_reference.h"
@@ -51,6 +54,37 @@ std::optional<std::filesystem::file_time_type> LinkedSectionFileTime(const std::
     if (error)
         return std::nullopt;
     return time;
+}
+
+// Why the look-up cannot use a row: too few fields, or a number field that holds no finite
+// number, which the look-up would read as 0 or infinity; nullopt for a row it can use.
+std::optional<std::wstring> LinkedSectionRowFault(const host::StringList& fields)
+{
+    if (fields.size() < kLinkedSectionFields)
+        return host::Format(
+            L"%d fields, %d are needed (plan code|plan angle|use|section code|"
+            L"section angle|joint)",
+            static_cast<int>(fields.size()), static_cast<int>(kLinkedSectionFields));
+    struct NumberField {
+        std::size_t index;
+        const wchar_t* name;
+        bool whole;
+    };
+    // Named as the program parts' look-up names them: the same row serves both.
+    for (const NumberField number : {NumberField{1, L"plan angle", false},
+                                     {2, L"use", true},
+                                     {4, L"section angle", false},
+                                     {5, L"joint", true}}) {
+        const std::wstring& text = fields[number.index];
+        const std::optional<double> real = host::ParseRealStrict(text);
+        const bool reads =
+            number.whole ? host::ParseIntStrict(text).has_value() : real && std::isfinite(*real);
+        if (!reads)
+            return host::Format(L"field %d (%s): \"%s\" is no %s",
+                                static_cast<int>(number.index + 1), number.name, text,
+                                number.whole ? L"whole number" : L"number");
+    }
+    return std::nullopt;
 }
 
 // The nearest multiple of step in [0, 360] to the angle (the first on a tie), 360 read as 0.
@@ -91,7 +125,20 @@ const LinkedSectionTableFile* ReadLinkedSectionTable(bool routeParts, host::Stat
             *failure = rows.status();
         return nullptr;
     }
+    // A row the look-up cannot use is passed over, the first said with its line and field; a
+    // table cut short is said too.
+    const std::wstring shown = host::PathToText(host::NormalizePath(file));
+    (void)kxcomn::SayIfCutShort(kxcomn::TableSite{shown, L""}, *rows);
+    bool said = false;
     for (kxcomn::NumberedRow& row : *rows) {
+        if (const std::optional<std::wstring> fault = LinkedSectionRowFault(row.fields)) {
+            if (!said)
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", shown, row.line) + *fault +
+                                     L"; this and later such rows are passed over");
+            said = true;
+            ++cache.table.passedOver;
+            continue;
+        }
         cache.table.rows.push_back(std::move(row.fields));
         cache.table.lines.push_back(row.line);
     }
@@ -118,6 +165,23 @@ void ForgetLinkedSectionRows()
 int LinkedSectionReadCount()
 {
     return LinkedSectionCacheRecord().reads;
+}
+
+std::wstring LinkedSectionMiss(const std::wstring& key, double angleDeg, int flag, int kind)
+{
+    const bool routeParts = PipeSections().nozzleMode;
+    host::Status failure = host::Status::Ok;
+    const LinkedSectionTableFile* table = ReadLinkedSectionTable(routeParts, &failure);
+    if (table != nullptr)
+        return host::Format(L"%s: no row of plan code %s, plan angle %g, use %d and joint %d",
+                            host::PathToText(host::NormalizePath(table->file)), key, angleDeg, flag,
+                            kind);
+    const std::wstring folder = SystemFolder();
+    if (folder.empty())
+        return {};
+    const std::wstring file = host::PathToText(host::NormalizePath(
+        JoinPath(folder, routeParts ? kLinkedRoutePartsFile : kLinkedSectionFile)));
+    return file + (failure == host::Status::FileNotFound ? L": not found" : L": does not read");
 }
 
 int MatchSectionRow(const std::vector<host::StringList>& rows, double angleDeg,

@@ -1,8 +1,9 @@
 // The linked-section tables of the system folder ("断面連動.csv", and "断面連動経路部品.csv" while
 // the nozzle-plane mode runs): which drawing variant (a suffix or a view number) shows a part in
 // section, and by which angle it is inserted. Rows are "key|plan angle|flag|suffix|rotation|kind";
-// a row of fewer than six fields never matches. The rows are read once and kept, and read again
-// when the file's modification time changes. Main thread only.
+// a row of fewer than six fields, or whose angles, flag or kind hold no finite number, is passed
+// over (the first such row and a file cut short said once with the file and line). The rows are
+// read once and kept, and read again when the file's modification time changes. Main thread only.
 #pragma once
 
 #include "host/base/status.h"
@@ -15,11 +16,12 @@
 namespace tarvo::section {
 
 // A table file as read: its path, its rows as the table reader gives them (comments, empty lines
-// and "END" left out) and the line number of each row in the file.
+// and "END" left out) but for those passed over, and the line number of each row in the file.
 struct LinkedSectionTableFile {
     std::wstring file;
     std::vector<host::StringList> rows;
     std::vector<int> lines;
+    int passedOver = 0;  // the data lines left out
 };
 // The linked-section table, or the route-parts one when routeParts is set, read through the one
 // kept copy (read again when the file asked for changes or its time does); null when the system
@@ -33,6 +35,10 @@ const std::vector<host::StringList>* LinkedSectionRows();
 void ForgetLinkedSectionRows();
 // How many times a table file has been read since load; for the tests and the benchmark.
 int LinkedSectionReadCount();
+// Why the table in use gives no row for a look-up, naming the file: not found, does not read (its
+// reader has said why) or no row of the key (plan code), angle, flag (use) and kind (joint);
+// empty without a system folder.
+std::wstring LinkedSectionMiss(const std::wstring& key, double angleDeg, int flag, int kind);
 
 // One look-up as LookupSectionDrawing makes it, without the adjustments to a sloped route and to
 // programmed elbows: the first row whose key (ignoring case), plan angle (exactly), flag and kind

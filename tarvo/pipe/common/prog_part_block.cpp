@@ -147,37 +147,6 @@ SectionTable& LinkedSectionTable()
     return table;
 }
 
-// Whether the row's numbers read as numbers (the angles as reals, the use and joint as whole
-// numbers); the first one that does not is said, naming the file, line and field. A row cut
-// short or with a word for a number is kept out of the look-ups, which would read it as 0.
-bool SectionRowReads(const std::wstring& file, const TableRow& fields, int line, bool& said)
-{
-    const auto warn = [&](const std::wstring& why) {
-        if (!said)
-            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", file, line) + why +
-                                 L"; this and later such rows are passed over");
-        said = true;
-        return false;
-    };
-    if (fields.size() < 6)
-        return warn(host::Format(L"%d fields, 6 are needed", static_cast<int>(fields.size())));
-    struct Number {
-        std::size_t column;
-        const wchar_t* name;
-        bool whole;
-    };
-    for (const Number number : {Number{1, L"plan angle", false}, {2, L"use", true},
-                                {4, L"section angle", false}, {5, L"joint", true}}) {
-        const std::wstring& field = fields[number.column];
-        const bool reads = number.whole ? host::ParseIntStrict(field).has_value()
-                                        : host::ParseRealStrict(field).has_value();
-        if (!reads)
-            return warn(host::Format(L"field %d (%s): \"%s\" is not a number",
-                                     static_cast<int>(number.column + 1), number.name, field));
-    }
-    return true;
-}
-
 // The rows of the table; null when it cannot be read (it is looked for again next time).
 const std::vector<TableRow>* SectionRows()
 {
@@ -193,13 +162,11 @@ const std::vector<TableRow>* SectionRows()
                                      L": not found; no part has a linked view");
             return nullptr;
         }
-        if (read->rows.empty())
+        if (read->rows.empty() && read->passedOver == 0)
             kxcomn::WarnDataOnce(read->file + L": no row; no part has a linked view");
-        bool said = false;
-        table.rows.clear();
-        for (std::size_t i = 0; i < read->rows.size(); ++i)
-            if (SectionRowReads(read->file, read->rows[i], read->lines[i], said))
-                table.rows.push_back(read->rows[i]);
+        // A row cut short or with a word for a number, which the look-ups would read as 0, the
+        // table's reader has passed over and said.
+        table.rows = read->rows;
         table.read = true;
     }
     return &table.rows;

@@ -6,6 +6,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/block_routines.h"
 #include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/routines/product_drawing.h"
 #include "tarvo/routeedit/hidden/hide_marks.h"
 
 #include "hostutil/blocks.h"
@@ -13,16 +14,19 @@
 #include "hostutil/entities_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -32,14 +36,69 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 // The stretch of a "Z" symbol's side lines, in drawing scales (3 mm on paper).
 constexpr double kBreakStretchPerScale = 3.0;
+// A symbol is a few lines, copied into every route piece it marks: a drawing larger than this is
+// no symbol (a hand edit repeated its contents) and is not read.
+constexpr std::uintmax_t kMostBreakSymbolBytes = 1024 * 1024;
+constexpr wchar_t kBreakMarkNotDrawn[] = L"; the break mark is not drawn";
+
+// The symbol's drawing file: the ".dxf" beside the ".dwg" name.
+std::filesystem::path BreakSymbolDrawingFile(const std::wstring& path)
+{
+    std::filesystem::path file = host::NormalizePath(path);
+    file.replace_extension(L".dxf");
+    return file;
+}
+
+// The entities of the drawing's model space of a type the host does not know (a record name a
+// hand edit damaged) are said once, naming the drawing, and passed over.
+void DropUnknownBreakSymbolEntities(host::Database& drawing, const std::wstring& file)
+{
+    host::ObjectIdList members;
+    if (auto space = host::OpenForRead<host::BlockRecord>(drawing.ModelSpaceId()))
+        members = space->EntityIds();
+    for (const host::ObjectId id : members) {
+        auto unknown = host::OpenForWrite<host::OpaqueEntity>(id);
+        if (!unknown)
+            continue;
+        kxcomn::WarnDataOnce(file + L": an entity of the unknown type \"" + unknown->DxfTypeName() +
+                             L"\"; it is left out of the break mark");
+        (void)unknown->Erase();
+    }
+}
+
+// The symbol drawing for a mark; nullopt, said once with the file and why, when it is too large
+// for a symbol or does not read.
+std::optional<host::Database> ReadBreakSymbol(const std::wstring& path)
+{
+    const std::filesystem::path file = BreakSymbolDrawingFile(path);
+    const std::wstring name = host::PathToText(file);
+    std::error_code error;
+    const std::uintmax_t bytes =
+        std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
+    if (!error && bytes > kMostBreakSymbolBytes) {
+        kxcomn::WarnDataOnce(host::Format(L"%s: %.1f MB, more than a break-mark symbol drawing "
+                                          L"holds (1 MB)",
+                                          name, static_cast<double>(bytes) / (1024.0 * 1024.0)) +
+                             kBreakMarkNotDrawn);
+        return std::nullopt;
+    }
+    std::optional<host::Database> drawing = tarvo::ReadProductDrawing(path, kBreakMarkNotDrawn);
+    if (drawing)
+        DropUnknownBreakSymbolEntities(*drawing, name);
+    return drawing;
+}
 
 bool BreakMarkQmTool()
 {
@@ -215,10 +274,12 @@ BreakSymbolPlacing PlaceBreakSymbol(const std::wstring& folder, const std::wstri
                                     host::ObjectIdList* pieces, host::Extents3d* extents)
 {
     wchar_t name[256] = L"KXBREAK";
-    if (ApiComn_SpaceBlockName(name, 4) != 0)
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr || ApiComn_SpaceBlockName(name, 4) != 0)
         return BreakSymbolPlacing::FileUnreadable;
-    if (hostutil::MakeBlockFromFile(BreakMarkSymbolPath(folder, symbol), name) !=
-        hostutil::FileBlockMaking::Made)
+    const std::optional<host::Database> drawing =
+        ReadBreakSymbol(BreakMarkSymbolPath(folder, symbol));
+    if (!drawing || !db->Insert(name, *drawing))
         return BreakSymbolPlacing::FileUnreadable;
     (void)BreakMark_PrepareSymbol(name, stretchScale, route);
     std::unique_ptr<host::BlockReference> mark;

@@ -48,14 +48,16 @@ int BreakMark_MergeIntoRoute(const host::BlockReference& mark, host::ObjectId ro
 
 enum class BreakSymbolPlacing : int {
     Placed = 0,
-    FileUnreadable,  // the symbol's drawing cannot be read into a block
+    FileUnreadable,  // the symbol's drawing cannot be read into a block (said with the file)
     NoReference,     // no reference to the new block could be made
     NotMerged,       // the route could not be opened
 };
 // One mark: the symbol's drawing read into a new block "KXBREAK" made unique (counter width 4),
 // prepared with stretchScale, referenced at `at` with the rotation and scale on every axis, and
 // merged into route. Each placement leaves its own "KXBREAK" definition in the drawing. extents,
-// when given, receives the geometric extents of the mark reference.
+// when given, receives the geometric extents of the mark reference. A drawing that does not read
+// or is larger than a symbol holds (1 MB) places nothing; entities of a type the host does not
+// know are left out; each said once with the file.
 BreakSymbolPlacing PlaceBreakSymbol(const std::wstring& folder, const std::wstring& symbol,
                                     double stretchScale, const host::Point3d& at,
                                     double rotationRad, double scale, host::ObjectId route,

@@ -21,6 +21,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/common/routines/explode_hatches.h"
+#include "tarvo/common/routines/product_drawing.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/linked_section_table.h"
 #include "tarvo/routeedit/section/parametric_section_view.h"
@@ -198,7 +199,7 @@ host::ObjectId BlockIdOf(const host::BlockReference& reference)
 
 int DrawTableSection(const LibraryPart& part, const std::wstring& folder,
                      const std::wstring& nameAttribute, const std::wstring& blockName,
-                     const host::Matrix3d& transform, host::ObjectId& section)
+                     const host::Matrix3d& transform, host::ObjectId& section, std::wstring* why)
 {
     const std::wstring name = LibraryAttribute(part.id, nameAttribute);
     const std::wstring subfolder = TrimmedField(LinkField(part, 4));
@@ -208,8 +209,12 @@ int DrawTableSection(const LibraryPart& part, const std::wstring& folder,
     std::wstring suffix;
     double rotationDeg = 0.0;
     if (LookupSectionDrawing(part.id, part.rotationDeg, LinkField(part, 3), 0, 0, suffix,
-                             rotationDeg, LibraryAttribute(part.id, L"SVSS"), true) != 0 ||
-        !tarvo::section::StaysInPartsFolder(suffix))
+                             rotationDeg, LibraryAttribute(part.id, L"SVSS"), true) != 0) {
+        if (why != nullptr)
+            *why = tarvo::section::LinkedSectionMiss(LinkField(part, 3), part.rotationDeg, 0, 0);
+        return -1;
+    }
+    if (!tarvo::section::StaysInPartsFolder(suffix))
         return -1;
     std::wstring drawing = folder;
     if (!drawing.empty() && drawing.back() != L'\\')
@@ -218,6 +223,13 @@ int DrawTableSection(const LibraryPart& part, const std::wstring& folder,
     if (!subfolder.empty() && drawing.back() != L'\\')
         drawing += L'\\';
     drawing += name + L"-" + suffix + L".dxf";
+    // The block maker takes what it can of a damaged drawing: the drawing is read whole first, so
+    // that one missing, cut short or not a drawing at all refuses the part, saying why.
+    if (auto read = tarvo::ReadProductDrawing(drawing); !read) {
+        if (why != nullptr)
+            *why = read.error().message;
+        return -1;
+    }
     if (PipeComn_MakeBlockFromDxf(blockName, drawing, true, nameAttribute == L"SDNM" ? 1 : 0) != 0)
         return -1;
     auto reference = CreateSectionReference(blockName, SectionInsertion(part, transform),
@@ -331,7 +343,7 @@ int DrawParametricSection(const LibraryPart& part, const std::wstring& folder,
 
 int DrawPartSection(host::ObjectId part, const std::wstring& nameAttribute, double /*unused*/,
                     const host::Matrix3d& transform, host::ObjectId& section, double upper,
-                    double lower, const std::wstring& /*direction*/)
+                    double lower, const std::wstring& /*direction*/, std::wstring* why)
 {
     if (LibraryAttribute(part, L"S3DK") == L"1")
         return -1;
@@ -350,6 +362,6 @@ int DrawPartSection(host::ObjectId part, const std::wstring& nameAttribute, doub
     if (!blockName)
         return -1;
     if (!TrimmedField(LinkField(*read, 4)).empty())
-        return DrawTableSection(*read, folder, nameAttribute, *blockName, transform, section);
+        return DrawTableSection(*read, folder, nameAttribute, *blockName, transform, section, why);
     return DrawParametricSection(*read, folder, *blockName, transform, section);
 }

@@ -15,7 +15,9 @@
 // earlier section block of the part (its KX_PLANE) is erased first, except while
 // KX_SECTION_WITH runs. With different upper and lower heights, a part outside them is left out.
 // 0 with the block reference in section; -1 when nothing was drawn (a 3D part, no drawing, no
-// table row, no view facing the section, a record naming a path outside the parts folder).
+// table row, no view facing the section, a record naming a path outside the parts folder). For no
+// table row and a drawing that is missing or does not read, why, when given, gets the reason
+// naming the file.
 int DrawPartSection(host::ObjectId part, const std::wstring& nameAttribute, double unused,
                     const host::Matrix3d& transform, host::ObjectId& section, double upper,
-                    double lower, const std::wstring& direction);
+                    double lower, const std::wstring& direction, std::wstring* why = nullptr);

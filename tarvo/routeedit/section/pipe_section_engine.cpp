@@ -114,9 +114,10 @@ void DrawPartOfList(SectionEngineRun& run, host::ObjectId part)
     CollectConnectedSectionParts(run.ids, part, pieces, 1, 0, nullptr, false);
     if (pieces.empty()) {
         host::ObjectId section;
+        std::wstring why;
         if (DrawRoutePartSection(part, L"SDNM", run.scaleFactor, run.transform, run.parts, section,
-                                 run.upper, run.lower, run.code, run.centre) != 0) {
-            tarvo::section::SayPartSectionRefused(part, L"|");
+                                 run.upper, run.lower, run.code, run.centre, {}, &why) != 0) {
+            tarvo::section::SayPartSectionRefused(part, why);
         } else {
             tarvo::section::JoinSectionRun(run, section);
             if (state.nozzleMode && state.nozzleReflection) {

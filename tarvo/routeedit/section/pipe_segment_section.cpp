@@ -5,6 +5,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -310,14 +311,15 @@ host::Point3d SecondFittingEnd(host::ObjectId fitting, host::ObjectId piece,
 }
 
 bool DrawFitting(SectionEngineRun& run, host::ObjectId fitting, host::ObjectId segment,
-                 host::ObjectId& piece, const wchar_t* marker)
+                 host::ObjectId& piece)
 {
+    std::wstring why;
     if (DrawRoutePartSection(fitting, L"", run.scaleFactor, run.transform, run.parts, piece,
-                             run.upper, run.lower, run.code, run.centre, segment) == 0) {
+                             run.upper, run.lower, run.code, run.centre, segment, &why) == 0) {
         tarvo::section::JoinSectionRun(run, piece);
         return true;
     }
-    tarvo::section::SayPartSectionRefused(fitting, marker);
+    tarvo::section::SayPartSectionRefused(fitting, why);
     return false;
 }
 
@@ -363,10 +365,14 @@ void JoinSectionRun(SectionEngineRun& run, host::ObjectId piece)
             (void)group->Append(piece);
 }
 
-void SayPartSectionRefused(host::ObjectId part, const wchar_t* marker)
+void SayPartSectionRefused(host::ObjectId part, const std::wstring& why)
 {
-    host::Print(L"\n" + tarvo::PartNameOf(part) + LoadText(tarvo::res::kSectionPartRefused) +
-                marker);
+    const std::wstring refused =
+        tarvo::PartNameOf(part) + LoadText(tarvo::res::kSectionPartRefused);
+    if (why.empty())
+        host::Print(L"\n" + refused);
+    else
+        kxcomn::WarnDataOnce(refused + L" " + why);
 }
 
 std::optional<RiserSpan> SingleRiserSpan(const std::wstring& s401, const std::wstring& s304,
@@ -421,10 +427,10 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
         const host::Point3d ownS = s, ownE = e;
         s = FittingSectionPoint(run, fittings[0], s);
         host::ObjectId first, second;
-        if (!DrawFitting(run, fittings[0], segment, first, L"]")) {
+        if (!DrawFitting(run, fittings[0], segment, first)) {
             if (fittings.size() == 2) {
                 e = FittingSectionPoint(run, fittings[1], e);
-                if (DrawFitting(run, fittings[1], segment, second, L"}")) {
+                if (DrawFitting(run, fittings[1], segment, second)) {
                     e = SecondFittingEnd(fittings[1], second, segment, s, e);
                 } else {
                     s = ownS;
@@ -439,7 +445,7 @@ void DrawSegmentSection(SectionEngineRun& run, host::ObjectId segment)
             reference1 = PipeComn_PgetPartsType(first) == 0 ? s : PositionOf(first).value_or(s);
             if (fittings.size() == 2) {
                 e = FittingSectionPoint(run, fittings[1], e);
-                if (!DrawFitting(run, fittings[1], segment, second, L">")) {
+                if (!DrawFitting(run, fittings[1], segment, second)) {
                     s = SnappedToPiece(first, s, e);
                     reference2 = e;
                 } else {

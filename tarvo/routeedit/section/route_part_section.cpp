@@ -178,7 +178,7 @@ std::pair<std::wstring, int> SectionLineSettings(const host::StringList& fields,
 int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, int routeMark,
                        const host::Matrix3d& transform, tarvo::section::SectionRunRecord& run,
                        host::ObjectId& section, const std::wstring& direction,
-                       const host::Point3d& base, host::ObjectId route)
+                       const host::Point3d& base, host::ObjectId route, std::wstring* why)
 {
     const std::wstring folder = tarvo::RoutePartIndexFolder();
     if (folder.empty())
@@ -226,8 +226,11 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     std::wstring suffix;
     double rotationDeg = 0.0;
     if (LookupSectionDrawing(part, angleDeg, key, flag, kind, suffix, rotationDeg,
-                             RoutePartAttribute(part, L"SVSS"), true, route) != 0)
+                             RoutePartAttribute(part, L"SVSS"), true, route) != 0) {
+        if (why != nullptr)
+            *why = tarvo::section::LinkedSectionMiss(key, angleDeg, flag, kind);
         return -1;
+    }
 
     const std::wstring name = RoutePartAttribute(part, nameAttribute);
     const std::wstring drawingName =
@@ -237,7 +240,7 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     const std::wstring drawing = JoinedDrawing(folder, drawingName + L".dxf");
     // Each drawing is read once and kept; the part's block is a copy of it.
     std::unique_ptr<host::BlockReference> reference;
-    if (InsertSectionDrawingBlock(reference, drawing, 1.0, *blockName) != 0 || !reference)
+    if (InsertSectionDrawingBlock(reference, drawing, 1.0, *blockName, why) != 0 || !reference)
         return -1;
 
     host::Point3d at = placed->position;
@@ -298,7 +301,7 @@ int DrawRoutePartSection(host::ObjectId part, const std::wstring& /*unused*/, do
                          const host::Matrix3d& transform, tarvo::section::SectionRunRecord& run,
                          host::ObjectId& section, double upper, double lower,
                          const std::wstring& direction, const host::Point3d& base,
-                         host::ObjectId route)
+                         host::ObjectId route, std::wstring* why)
 {
     const double height = host::WtoF(RoutePartAttribute(part, L"S401"));
     if (upper != lower && (height < lower || height > upper))
@@ -315,13 +318,13 @@ int DrawRoutePartSection(host::ObjectId part, const std::wstring& /*unused*/, do
     }
     if (PipeComn_PgetPartsType(part) == 0) {
         const int result = DrawPartSection(part, nameAttribute, factor, transform, section, upper,
-                                           lower, direction);
+                                           lower, direction, why);
         if (result == 0)
             RecordRunSection(run, part, section);
         return result;
     }
     return DrawFittingSection(part, nameAttribute, routeMark, transform, run, section, direction,
-                              base, route);
+                              base, route, why);
 }
 
 double CompareSectionPartHeight(const tarvo::section::SectionSortEntry& first,

@@ -33,12 +33,14 @@ struct SectionSortEntry {
 // (field 5 the drawing suffix), KX_ATTR, KX_PLANE, KX_PORIGIN (the plan insertion point turned
 // back about base by the section letter's angle) and KX_REPORT; the plan part's KX_PLANE gets the
 // block's handle. A part the run has drawn already gives back its block. With different upper and
-// lower heights a part outside them is left out. 0 drawn (or drawn before), -1 otherwise.
+// lower heights a part outside them is left out. 0 drawn (or drawn before), -1 otherwise. When
+// the product data is why nothing was drawn (the linked-section table has no row for the part, its
+// section drawing is missing or does not read), why, when given, gets the reason naming the file.
 int DrawRoutePartSection(host::ObjectId part, const std::wstring& unused, double factor,
                          const host::Matrix3d& transform, tarvo::section::SectionRunRecord& run,
                          host::ObjectId& section, double upper, double lower,
                          const std::wstring& direction, const host::Point3d& base,
-                         host::ObjectId route = {});
+                         host::ObjectId route = {}, std::wstring* why = nullptr);
 
 // The sort comparison of two entries by height, higher first: a part's S401 as a whole number;
 // for equipment the y of the first connection point of its section block within 2 of the entry's

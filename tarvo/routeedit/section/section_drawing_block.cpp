@@ -1,4 +1,5 @@
 // Section drawings read into blocks, once per file or for every piece.
+#include "tarvo/common/routines/product_drawing.h"
 #include "tarvo/routeedit/section/section_drawing_block.h"
 
 #include "hostutil/blocks.h"
@@ -13,7 +14,6 @@
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/dxf/dxf_file.h"
 
 #include <optional>
 #include <vector>
@@ -38,17 +38,21 @@ std::optional<host::ObjectId> SectionBlockIdOf(const std::wstring& name)
 }
 
 // The drawing read into the working drawing as the block name, its code layers moved onto the
-// program's layers. 1 when it cannot be read, -1 when it cannot be made a block.
-int ReadSectionDrawingAsBlock(const std::wstring& path, const std::wstring& name)
+// program's layers. 1 when it cannot be read (why, when given, gets the reader's reason naming
+// the file), -1 when it cannot be made a block.
+int ReadSectionDrawingAsBlock(const std::wstring& path, const std::wstring& name, std::wstring* why)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return -1;
-    auto read = host::dxf::Read(host::PathArg(path).Resolve());
-    if (!read)
+    auto read = tarvo::ReadProductDrawing(path);
+    if (!read) {
+        if (why != nullptr)
+            *why = read.error().message;
         return 1;
-    (void)PipeComn_PrepareCodeLayers(read->db);
-    return db->Insert(name, read->db) ? 0 : -1;
+    }
+    (void)PipeComn_PrepareCodeLayers(*read);
+    return db->Insert(name, *read) ? 0 : -1;
 }
 
 std::unique_ptr<host::BlockReference> SectionReferenceAtOrigin(const std::wstring& block, int& made)
@@ -97,12 +101,13 @@ int StretchSectionBlock(host::BlockReference& reference, double factor)
 }
 
 int InsertCachedSectionDrawing(std::unique_ptr<host::BlockReference>& reference,
-                               const std::wstring& path, const std::wstring& blockName)
+                               const std::wstring& path, const std::wstring& blockName,
+                               std::wstring* why)
 {
     const std::wstring cacheName = tarvo::section::CachedSectionBlockName(path);
     std::optional<host::ObjectId> cache = SectionBlockIdOf(cacheName);
     if (!cache) {
-        if (const int read = ReadSectionDrawingAsBlock(path, cacheName); read != 0)
+        if (const int read = ReadSectionDrawingAsBlock(path, cacheName, why); read != 0)
             return read;
         cache = SectionBlockIdOf(cacheName);
         if (!cache)
@@ -118,18 +123,21 @@ int InsertCachedSectionDrawing(std::unique_ptr<host::BlockReference>& reference,
 
 int InsertDirectSectionDrawing(std::unique_ptr<host::BlockReference>& reference,
                                const std::wstring& path, double yFactor,
-                               const std::wstring& blockName)
+                               const std::wstring& blockName, std::wstring* why)
 {
     std::wstring drawing = path;
     bool fallback = false;
     if (!SectionDrawingExists(drawing)) {
         const std::optional<std::wstring> plain = WithoutViewSuffix(drawing);
-        if (!plain || !SectionDrawingExists(*plain))
+        if (!plain || !SectionDrawingExists(*plain)) {
+            if (why != nullptr)
+                *why = drawing + L": not found" + (plain ? L", nor " + *plain : L"");
             return -1;
+        }
         drawing = *plain;
         fallback = true;
     }
-    if (ReadSectionDrawingAsBlock(drawing, blockName) != 0)
+    if (ReadSectionDrawingAsBlock(drawing, blockName, why) != 0)
         return -1;
     int made = 0;
     reference = SectionReferenceAtOrigin(blockName, made);
@@ -158,7 +166,7 @@ std::wstring CachedSectionBlockName(const std::wstring& path)
 
 int InsertSectionDrawingBlock(std::unique_ptr<host::BlockReference>& reference,
                               const std::wstring& path, double yFactor,
-                              const std::wstring& blockName)
+                              const std::wstring& blockName, std::wstring* why)
 {
     reference.reset();
     if (SectionBlockIdOf(blockName))
@@ -166,6 +174,6 @@ int InsertSectionDrawingBlock(std::unique_ptr<host::BlockReference>& reference,
     std::wstring direct;
     (void)KxComn_readEnvConfig(direct, L"ボス直付");
     if (direct.find(L"ON") == std::wstring::npos)
-        return InsertCachedSectionDrawing(reference, path, blockName);
-    return InsertDirectSectionDrawing(reference, path, yFactor, blockName);
+        return InsertCachedSectionDrawing(reference, path, blockName, why);
+    return InsertDirectSectionDrawing(reference, path, yFactor, blockName, why);
 }

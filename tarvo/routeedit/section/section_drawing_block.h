@@ -21,7 +21,9 @@ std::wstring CachedSectionBlockName(const std::wstring& path);
 // Makes the block blockName (an earlier one of that name erased first) from the drawing at path
 // (a ".dwg" name reads the ".dxf" beside it) and a reference to it at the origin, unturned, scale
 // 1, not yet in the drawing. Kept mode: 1 when the drawing cannot be read, -1 when it cannot be
-// made into a block, else the reference maker's result (0 made). Direct mode: 0, or -1.
+// made into a block, else the reference maker's result (0 made). Direct mode: 0, or -1. A drawing
+// that is missing or does not read gives why, when given, the reason naming the file; what the
+// read got past is said once.
 int InsertSectionDrawingBlock(std::unique_ptr<host::BlockReference>& reference,
                               const std::wstring& path, double yFactor,
-                              const std::wstring& blockName);
+                              const std::wstring& blockName, std::wstring* why = nullptr);

@@ -38,8 +38,9 @@ struct SectionEngineRun {
 
 // Adds the piece to the run's group and its extents to the section extents.
 void JoinSectionRun(SectionEngineRun& run, host::ObjectId piece);
-// Prints the engine's failure line for a part: a line feed, the part name, the refusal text and
-// the marker.
-void SayPartSectionRefused(host::ObjectId part, const wchar_t* marker);
+// Prints the engine's failure line for a part: a line feed, the part name and the refusal text.
+// With a reason (the file that could not be used and why), the line ends with it and is said once
+// as a data problem.
+void SayPartSectionRefused(host::ObjectId part, const std::wstring& why);
 
 }  // namespace tarvo::section

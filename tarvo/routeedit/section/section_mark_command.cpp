@@ -92,13 +92,27 @@ void MakeMarkPair(dragdata* data, const host::Point3d& p1, const host::Point3d& 
         std::swap(firstDrawing, secondDrawing);
     const std::wstring& letter = state.markTexts[1];
     const double scale = PreviewScale(data);
-    const host::ObjectId first = MakeSectionMark(firstDrawing, plan.first, letter,
-                                                 plan.lineAngleDeg, plan.textAngleDeg, scale);
+    // Both drawings are read before either mark is made, so that a drawing that cannot be used
+    // (said with its file and why) leaves no mark without its partner.
+    const std::optional<host::Database> firstRead =
+        tarvo::section::ReadSectionMarkDrawing(firstDrawing);
+    if (!firstRead) {
+        ShowMarkError(kFirstMarkFailed);
+        return;
+    }
+    const std::optional<host::Database> secondRead =
+        tarvo::section::ReadSectionMarkDrawing(secondDrawing);
+    if (!secondRead) {
+        ShowMarkError(kLastMarkFailed);
+        return;
+    }
+    const host::ObjectId first = MakeSectionMark(*firstRead, plan.first, letter, plan.lineAngleDeg,
+                                                 plan.textAngleDeg, scale);
     if (first.IsNull()) {
         ShowMarkError(kFirstMarkFailed);
         return;
     }
-    const host::ObjectId second = MakeSectionMark(secondDrawing, plan.second, letter,
+    const host::ObjectId second = MakeSectionMark(*secondRead, plan.second, letter,
                                                   plan.lineAngleDeg, plan.textAngleDeg, scale);
     if (second.IsNull()) {
         ShowMarkError(kLastMarkFailed);
@@ -202,6 +216,7 @@ void SectionMarkCommand()
 {
     tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
     std::unique_ptr<host::BlockReference> mark;
+    // A mark drawing that cannot be used has been said with its file: the command ends.
     if (LoadSectionMarkBlock(mark, state.markTexts[3], host::Point3d(), state.markTexts[1], 0) !=
             0 ||
         !mark)

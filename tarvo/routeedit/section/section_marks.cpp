@@ -2,17 +2,22 @@
 #include "tarvo/routeedit/section/section_marks.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/routines/number_texts.h"
+#include "tarvo/common/routines/product_drawing.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/section/section_groups.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
 #include "host/db/database.h"
+#include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
@@ -26,6 +31,7 @@
 namespace {
 
 constexpr int kLeftOfLine = 2;  // RuleComn_isSide: left of or on the directed line
+constexpr wchar_t kMarkNotMade[] = L"; the section mark is not made";
 
 // Mark and title drawings are named ".dwg"; the ".dxf" beside such a name is read.
 std::filesystem::path MarkDrawingFile(const std::wstring& path)
@@ -34,6 +40,19 @@ std::filesystem::path MarkDrawingFile(const std::wstring& path)
     if (host::CompareCaseless(host::PathToText(file.extension()), L".dwg") == 0)
         file.replace_extension(L".dxf");
     return file;
+}
+
+// The points of the drawing's model space on the connection layer.
+int MarkConnectionPointCount(const host::Database& drawing)
+{
+    auto space = host::OpenForRead<host::BlockRecord>(drawing.ModelSpaceId());
+    if (!space)
+        return 0;
+    int count = 0;
+    for (host::ObjectId id : space->EntityIds())
+        if (auto point = host::OpenForRead<host::PointEntity>(id))
+            count += point->Layer() == KXCONECT_LAYER ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -59,6 +78,25 @@ SectionMarkPlan PlanSectionMarks(const host::Point3d& p1, const host::Point3d& p
     return plan;
 }
 
+std::optional<host::Database> ReadSectionMarkDrawing(const std::wstring& path)
+{
+    const std::wstring file = host::PathToText(MarkDrawingFile(path));
+    std::optional<host::Database> drawing = tarvo::ReadProductDrawing(file, kMarkNotMade);
+    if (!drawing)
+        return std::nullopt;
+    // The drawing's point on code layer "11" becomes the mark's connection point: the end of the
+    // section line that picking the mark finds.
+    (void)PipeComn_PrepareCodeLayers(*drawing);
+    if (const int ends = MarkConnectionPointCount(*drawing); ends != 1) {
+        kxcomn::WarnDataOnce(host::Format(L"%s: %d points on layer 11 (the end of the section "
+                                          L"line), one is needed",
+                                          file, ends) +
+                             kMarkNotMade);
+        return std::nullopt;
+    }
+    return drawing;
+}
+
 }  // namespace tarvo::section
 
 int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference, const std::wstring& path,
@@ -66,16 +104,21 @@ int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference, const
                          double textAngleDeg)
 {
     reference.reset();
+    const std::optional<host::Database> drawing = tarvo::section::ReadSectionMarkDrawing(path);
+    if (!drawing)
+        return -1;
+    return LoadSectionMarkBlock(reference, *drawing, point, letter, textAngleDeg);
+}
+
+int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference,
+                         const host::Database& drawing, const host::Point3d& point,
+                         const std::wstring& letter, double textAngleDeg)
+{
+    reference.reset();
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return -2;
-    auto read = host::dxf::Read(MarkDrawingFile(path));
-    if (!read)
-        return -1;
-    // The drawing's point on code layer "11" becomes the mark's connection point: the end of the
-    // section line that picking the mark finds.
-    (void)PipeComn_PrepareCodeLayers(read->db);
-    auto block = db->Insert(L"*U", read->db);
+    auto block = db->Insert(L"*U", drawing);
     if (!block)
         return -2;
     {
@@ -99,8 +142,18 @@ host::ObjectId MakeSectionMark(const std::wstring& path, const host::Point3d& po
                                const std::wstring& letter, double lineAngleDeg,
                                double textAngleDeg, double scale)
 {
+    const std::optional<host::Database> drawing = tarvo::section::ReadSectionMarkDrawing(path);
+    if (!drawing)
+        return {};
+    return MakeSectionMark(*drawing, point, letter, lineAngleDeg, textAngleDeg, scale);
+}
+
+host::ObjectId MakeSectionMark(const host::Database& drawing, const host::Point3d& point,
+                               const std::wstring& letter, double lineAngleDeg, double textAngleDeg,
+                               double scale)
+{
     std::unique_ptr<host::BlockReference> mark;
-    if (LoadSectionMarkBlock(mark, path, point, letter, textAngleDeg) != 0 || !mark)
+    if (LoadSectionMarkBlock(mark, drawing, point, letter, textAngleDeg) != 0 || !mark)
         return {};
     host::Database* db = host::WorkingDatabase();
     if (!host::FindOrAddLayer(*db, tarvo::section::kSectionMarkLayer))

@@ -3,11 +3,13 @@
 // angle, letter, scale text, the other mark's handle) and grouped. Main thread only.
 #pragma once
 
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarvo::section {
@@ -29,6 +31,12 @@ struct SectionMarkPlan {
 SectionMarkPlan PlanSectionMarks(const host::Point3d& p1, const host::Point3d& p2,
                                  const host::Point3d& side, bool freeAngle);
 
+// The mark drawing at path (a ".dwg" name reads the ".dxf" beside it) read with its code layers
+// prepared. nullopt, said once with the file and why, when it does not read or holds other than
+// one point on code layer "11": that point is the end of the section line, which picking the
+// mark looks for.
+std::optional<host::Database> ReadSectionMarkDrawing(const std::wstring& path);
+
 }  // namespace tarvo::section
 
 // A reference (not yet in the drawing) at point to a new anonymous block read from the mark
@@ -38,6 +46,10 @@ SectionMarkPlan PlanSectionMarks(const host::Point3d& p1, const host::Point3d& p
 int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference, const std::wstring& path,
                          const host::Point3d& point, const std::wstring& letter,
                          double textAngleDeg);
+// The same from a drawing ReadSectionMarkDrawing gave: 0, -2 or -3.
+int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference,
+                         const host::Database& drawing, const host::Point3d& point,
+                         const std::wstring& letter, double textAngleDeg);
 
 // Adds a mark to model space: turned by lineAngleDeg, scaled by scale, on the mark layer (made
 // when missing) with linetype, line weight and colour by layer. The null id when it cannot be
@@ -45,6 +57,10 @@ int LoadSectionMarkBlock(std::unique_ptr<host::BlockReference>& reference, const
 host::ObjectId MakeSectionMark(const std::wstring& path, const host::Point3d& point,
                                const std::wstring& letter, double lineAngleDeg,
                                double textAngleDeg, double scale);
+// The same from a drawing ReadSectionMarkDrawing gave.
+host::ObjectId MakeSectionMark(const host::Database& drawing, const host::Point3d& point,
+                               const std::wstring& letter, double lineAngleDeg, double textAngleDeg,
+                               double scale);
 
 // Ties two marks together: each gets KX_SECMARK (the angle with 2 decimals, trailing zeros
 // dropped, the letter, the scale text and the other's handle) and a new anonymous group holds

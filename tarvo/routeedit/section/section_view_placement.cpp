@@ -4,6 +4,7 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/common/routines/product_drawing.h"
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
@@ -22,7 +23,6 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/dxf/dxf_file.h"
 #include "host/geom/matrix.h"
 
 #include <filesystem>
@@ -91,8 +91,7 @@ void AddTitle(host::BlockRecord& view, const host::Extents3d& pieces)
 {
     const tarvo::section::PipeSectionState& state = tarvo::section::PipeSections();
     const std::wstring path = host::Format(kTitleDrawing, tarvo::SystemFolder());
-    if (!std::filesystem::exists(TitleDrawingFile(path)))
-        return;
+    // A title drawing that cannot be read has been said with its file: the view goes without.
     std::unique_ptr<host::BlockReference> title;
     if (LoadSectionTitle(title, path, host::Point3d(), state.markTexts[1], state.markTexts[2]) !=
             0 ||
@@ -174,10 +173,11 @@ int LoadSectionTitle(std::unique_ptr<host::BlockReference>& reference, const std
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return -2;
-    auto read = host::dxf::Read(TitleDrawingFile(path));
-    if (!read)
+    const std::optional<host::Database> drawing = tarvo::ReadProductDrawing(
+        host::PathToText(TitleDrawingFile(path)), L"; the section view has no title");
+    if (!drawing)
         return -1;
-    auto block = db->Insert(L"*U", read->db);
+    auto block = db->Insert(L"*U", *drawing);
     if (!block)
         return -2;
     {

@@ -14,8 +14,9 @@
 // A reference (not yet in the drawing) at point to a new anonymous block read from the title
 // drawing (a ".dwg" name reads the ".dxf" beside it): a text holding "1:" keeps what stands
 // before it and ends with "1:" and scaleText, a text that is exactly "A" becomes letter. On the
-// mark layer with linetype, line weight and colour by layer. 0; -1 the file cannot be read; -2
-// it cannot be inserted as a block; -3 the new block cannot be opened.
+// mark layer with linetype, line weight and colour by layer. 0; -1 the file cannot be read (said
+// once with the file and why); -2 it cannot be inserted as a block; -3 the new block cannot be
+// opened.
 int LoadSectionTitle(std::unique_ptr<host::BlockReference>& reference, const std::wstring& path,
                      const host::Point3d& point, const std::wstring& letter,
                      const std::wstring& scaleText);

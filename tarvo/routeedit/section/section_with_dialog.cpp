@@ -1,11 +1,13 @@
 // Dialog 541: its template, the letter table and the closing buttons.
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 
-#include "host/base/encoding.h"
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
@@ -68,18 +70,24 @@ host::DialogTemplate SectionWithTemplate()
 
 std::vector<std::wstring> ReadSectionLetters(const std::wstring& path)
 {
+    // Every line is letters: the table has no comment or end line.
+    const kxcomn::TableRules everyLine{false, false};
+    const std::wstring left = L"; the section dialog offers no mark letter";
+    const std::wstring shown = host::PathToText(host::NormalizePath(path));
     std::vector<std::wstring> letters;
-    auto read = host::ReadTextFile(path);
-    if (!read)
+    auto rows = kxcomn::ReadNumberedTable(host::PathArg(path), 0, L'|', everyLine);
+    if (!rows) {
+        // A table that cannot be read or decoded its reader has said.
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(shown + L": not found" + left);
         return letters;
-    for (const std::wstring& line : host::Split(read->text, L"\n")) {
-        std::wstring row = line;
-        if (!row.empty() && row.back() == L'\r')
-            row.pop_back();
-        for (const std::wstring& field : host::Split(row, L"|"))
+    }
+    for (const kxcomn::NumberedRow& row : *rows)
+        for (const std::wstring& field : row.fields)
             if (!field.empty())
                 letters.push_back(field);
-    }
+    if (letters.empty())
+        kxcomn::WarnDataOnce(shown + L": no letter" + left);
     return letters;
 }
 

@@ -29,8 +29,9 @@ inline constexpr int kMakeMarkResult = 100;
 inline constexpr int kFromMarkResult = 101;
 
 host::DialogTemplate SectionWithTemplate();
-// The letters of the section-mark letter table (fields of every row, "|" separated); empty when
-// the file cannot be read.
+// The letters of the section-mark letter table (the non-empty fields of every line, "|"
+// separated); empty when the file cannot be read or holds no letter, which is said once with its
+// path (the dialog then offers no letter to choose).
 std::vector<std::wstring> ReadSectionLetters(const std::wstring& path);
 // The direction letter of a direction index: 0 "A" (↑), 1 "B" (←), 2 "C" (↓), 3 "D" (→), 4 "F".
 std::wstring DirectionLetter(int index);

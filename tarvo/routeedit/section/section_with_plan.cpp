@@ -4,6 +4,7 @@
 #include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <tuple>
 
 namespace {
@@ -127,17 +129,43 @@ std::optional<double> AskFreeAngle()
     }
 }
 
+// Why a level linetype did not load from the file (LoadLinetypes' status).
+std::wstring LevelLinetypeFault(const std::filesystem::path& file, host::Status status)
+{
+    std::error_code error;
+    if (status == host::Status::FileNotFound)
+        return L"the file is not found";
+    if (std::filesystem::is_regular_file(file, error) &&
+        std::filesystem::file_size(file, error) == 0)
+        return L"the file is empty";
+    if (status == host::Status::KeyNotFound)
+        return L"the file does not define it";
+    return L"the file does not read";
+}
+
+// The level lines' linetypes from the program's linetype file; those it cannot give are said once
+// in one line with the file, and their level lines are drawn without them.
 void LoadLevelLinetypes(host::Database& db)
 {
     const std::filesystem::path file =
         host::NormalizePath(tarvo::SystemFolder() + L"\\" + kLinetypeFile);
+    std::wstring missing;
+    host::Status status = host::Status::Ok;
     for (const wchar_t* name : {kFloorLinetype, kCeilingLinetype}) {
         bool present = false;
         if (auto table = host::OpenForRead<host::SymbolTable>(db.LinetypeTableId()))
             present = table->Has(name);
-        if (!present)
-            (void)db.LoadLinetypes(name, file);
+        if (present)
+            continue;
+        if (const host::Status loaded = db.LoadLinetypes(name, file); loaded != host::Status::Ok) {
+            missing += (missing.empty() ? L"" : L", ") + std::wstring(name);
+            status = loaded;
+        }
     }
+    if (!missing.empty())
+        kxcomn::WarnDataOnce(host::PathToText(file) + L": no linetype " + missing + L" (" +
+                             LevelLinetypeFault(file, status) +
+                             L"); its level lines are drawn without it");
 }
 
 // One level line L long from at with its label one drawing unit right of its end; the two ids.

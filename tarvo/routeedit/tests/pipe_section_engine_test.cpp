@@ -4,6 +4,7 @@
 #include "tarvo/routeedit/section/pipe_section_engine.h"
 #include "tarvo/routeedit/section/pipe_segment_section.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
@@ -398,14 +399,16 @@ TEST_F(PipeSectionEngineTest, AfterAFailedFirstFittingThePieceEndsOnTheTeesBranc
         teeSpec.attributes = {{L"S401", L"2500"}, {L"SSNM", L"TEE"}, {L"SSCL", L"A/1"}};
         const host::ObjectId tee = Part(teeSpec);
         host::Transcript::Get().Clear();
+        kxcomn::ResetDataWarnings();  // each case's refusal is said
         const Drawn drawn = Draw({pipe, first, tee}, L"A");
         ASSERT_EQ(drawn.pieces.size(), 2u) << c.name << ": the tee and the pipe";
         EXPECT_FALSE(PlaneHandleOf(tee).empty()) << c.name;
         EXPECT_TRUE(PlaneHandleOf(first).empty()) << c.name;
         bool refused = false;
         for (const std::wstring& line : host::Transcript::Get().Lines())
-            refused = refused || line.find(L"]") != std::wstring::npos;
-        EXPECT_TRUE(refused) << c.name << ": the first fitting's refusal line";
+            refused = refused || (line.find(L"RBL-Xﾌﾞﾛｯｸは断面生成できません。") == 0 &&
+                                  line.find(L"NOSUCH-03.dxf") != std::wstring::npos);
+        EXPECT_TRUE(refused) << c.name << ": the first fitting's refusal line, naming its drawing";
         const host::ObjectId piece = IdOfHandleText(Db(), PlaneHandleOf(pipe));
         ASSERT_FALSE(piece.IsNull()) << c.name;
         const Placed placed = PlacedOf(piece);

@@ -188,7 +188,7 @@ TEST_F(SectionMarkCommandTest, AMissingMarkDrawingEndsAtOnce)
 }
 
 // A mark that cannot be made is reported in an error box and ends the drag without queueing the
-// section; a first mark made before the second failed stays.
+// section; both drawings are read first, so no mark is left without its partner.
 TEST_F(SectionMarkCommandTest, AMarkThatCannotBeMadeIsReported)
 {
     struct Case {
@@ -200,7 +200,7 @@ TEST_F(SectionMarkCommandTest, AMarkThatCannotBeMadeIsReported)
     const Case cases[] = {
         {"the first mark (viewed from below, the second drawing first)", L"3000,-2000",
          L"最初断面記号を作成できません。", 0},
-        {"the second mark", L"3000,0", L"最後断面記号を作成できません。", 1},
+        {"the second mark", L"3000,0", L"最後断面記号を作成できません。", 0},
     };
     section::PipeSections().markTexts[4] = Drawing("無い.dwg");
     for (const Case& c : cases) {
