@@ -83,6 +83,21 @@ inline Damage RepeatEntities(int times, std::size_t bytes = 0)
     };
 }
 
+// The rows of a table before its "END" line repeated until the file is about a megabyte, as a
+// copy that appended its rows again and again leaves it.
+inline void RepeatRows(const fs::path& path)
+{
+    const std::string bytes = ReadBytes(path);
+    const std::size_t firstRow = bytes.find('\n') + 1;
+    const std::size_t end = bytes.find("END");
+    ASSERT_NE(end, std::string::npos) << "the table ends with an END line";
+    const std::string rows = bytes.substr(firstRow, end - firstRow);
+    std::string grown = bytes.substr(0, firstRow);
+    while (grown.size() < 1'000'000)
+        grown += rows;
+    WriteBytes(path, grown + bytes.substr(end));
+}
+
 // Whether a line of output holds both texts.
 inline bool ALineHolds(const std::string& output, const std::string& text, const std::string& also)
 {

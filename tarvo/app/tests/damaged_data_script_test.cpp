@@ -1,6 +1,7 @@
 // The palettes opened in hostcad on a copy of the sample installation with one product file
 // damaged as a hand edit damages it: each time the printed line names the file (and its line),
 // and the job goes on with what it has.
+#include "tarvo/app/tests/damaged_copies.h"
 #include "tarvo/app/tests/sample_installation_job.h"
 
 #include <gtest/gtest.h>
@@ -14,57 +15,7 @@ namespace tarvo::testing {
 namespace {
 
 using DamagedDataScriptTest = SampleInstallationJobTest;
-
-// A damage done to the file at path.
-using Damage = std::function<void(const fs::path&)>;
-
-// The file cut near its middle, after a one-byte character so that the text still decodes.
-void CutInHalf(const fs::path& path)
-{
-    const std::string bytes = ReadBytes(path);
-    std::size_t cut = bytes.size() / 2;
-    while (cut > 0 && static_cast<unsigned char>(bytes[cut - 1]) >= 0x80)
-        --cut;
-    WriteBytes(path, bytes.substr(0, cut));
-}
-
-// Whether a line of output holds both texts.
-bool ALineHolds(const std::string& output, const std::string& text, const std::string& also)
-{
-    std::size_t start = 0;
-    while (start < output.size()) {
-        const std::size_t end = std::min(output.find('\n', start), output.size());
-        const std::string_view line(output.data() + start, end - start);
-        if (line.find(text) != std::string_view::npos && line.find(also) != std::string_view::npos)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-Damage Replace(std::string from, std::string to)
-{
-    return [from = std::move(from), to = std::move(to)](const fs::path& path) {
-        std::string bytes = ReadBytes(path);
-        const std::size_t at = bytes.find(from);
-        ASSERT_NE(at, std::string::npos) << "the sample file holds " << from;
-        bytes.replace(at, from.size(), to);
-        WriteBytes(path, bytes);
-    };
-}
-
-// The rows before an "END" line repeated until the file is about a megabyte.
-void RepeatRows(const fs::path& path)
-{
-    const std::string bytes = ReadBytes(path);
-    const std::size_t firstRow = bytes.find('\n') + 1;
-    const std::size_t end = bytes.find("END");
-    const std::string rows = bytes.substr(firstRow, end - firstRow);
-    std::string grown = bytes.substr(0, firstRow);
-    while (grown.size() < 1'000'000)
-        grown += rows;
-    WriteBytes(path, grown + bytes.substr(end));
-}
+using namespace damage;
 
 TEST_F(DamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWhatIsWrong)
 {
@@ -77,7 +28,7 @@ TEST_F(DamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWhatIsWrong
     };
     const Case cases[] = {
         {"hidden-line linetypes missing", "System/KxHide.lin",
-         [](const fs::path& p) { fs::remove(p); }, "KX_VIEW_DUCT\n@esc\n",
+         Remove, "KX_VIEW_DUCT\n@esc\n",
          "KxHide.lin: not found; its linetypes are not loaded"},
         {"hidden-line linetypes cut before the first", "System/KxHide.lin", CutInHalf,
          "KX_VIEW_DUCT\n@esc\n", "KxHide.lin: its linetypes could not be read (it holds no linetype)"},
