@@ -70,10 +70,13 @@ std::optional<std::vector<Entry>> EntriesOf(const ShellIdList& folder)
 {
     std::vector<Entry> entries;
     std::error_code ec;
+    // An entry whose kind cannot be told (a link that leads nowhere) is a file: it must not
+    // take the folder's other entries with it.
+    std::error_code kindError;
     if (folder.IsEmpty()) {
         for (const auto& e : fs::directory_iterator(HostRoot(), ec)) {
             const std::wstring id = DriveIdOfFolder(PathToText(e.path().filename()));
-            if (!id.empty() && e.is_directory(ec))
+            if (!id.empty() && e.is_directory(kindError))
                 entries.push_back({id, true});
         }
     } else {
@@ -81,7 +84,7 @@ std::optional<std::vector<Entry>> EntriesOf(const ShellIdList& folder)
         if (real.empty() || !fs::is_directory(real, ec))
             return std::nullopt;
         for (const auto& e : fs::directory_iterator(real, ec))
-            entries.push_back({PathToText(e.path().filename()), e.is_directory(ec)});
+            entries.push_back({PathToText(e.path().filename()), e.is_directory(kindError)});
     }
     if (ec)
         return std::nullopt;

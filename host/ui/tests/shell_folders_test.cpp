@@ -117,6 +117,20 @@ TEST_F(ShellFoldersTest, FoldersBindAndEnumerateWithoutHiddenItems)
     EXPECT_FALSE(parts->Enumerate(shell_enum::kFolders).has_value()) << "the folder went away";
 }
 
+TEST_F(ShellFoldersTest, ALinkThatLeadsNowhereIsAFileAndLeavesTheOtherEntries)
+{
+    // A link to itself cannot be told a folder or a file: opening it fails for every user.
+    fs::create_symlink("loop.dxf", root / "drive-d/Lib/Parts/loop.dxf");
+    const auto parts = Parts();
+    ASSERT_NE(parts, nullptr);
+    const auto folders = parts->Enumerate(shell_enum::kFolders);
+    ASSERT_TRUE(folders.has_value());
+    EXPECT_EQ(*folders, (std::vector<ShellIdList>{Ids({L"A"}), Ids({L"B"}), Ids({L"OnlyHidden"})}));
+    const auto files = parts->Enumerate(shell_enum::kNonFolders);
+    ASSERT_TRUE(files.has_value());
+    EXPECT_EQ(*files, (std::vector<ShellIdList>{Ids({L"loop.dxf"}), Ids({L"readme.txt"})}));
+}
+
 TEST_F(ShellFoldersTest, AttributesAnswerOnlyWhatWasAsked)
 {
     const auto parts = Parts();

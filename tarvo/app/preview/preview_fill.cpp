@@ -4,9 +4,12 @@
 #include "tarvo/app/preview/preview_pane.h"
 #include "tarvo/pipe/common/preview_tables.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/dxf/part_drawing.h"
 #include "tarvo/common/progparts/preview_image.h"
+#include "tarvo/equipment/palette/part_drawing_check.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/ui/canvas.h"
 #include "host/ui/list_view.h"
@@ -26,6 +29,16 @@ bool CPreView::DrawPicture(const std::wstring& path, const host::RectPx& rect,
     for (const wchar_t* view : {L"-02.", L"-03.", L"-04.", L"-05.", L"-06.", L"-07."})
         (void)host::ReplaceAll(picture, view, L"-01.");
     return KxceComn_DrawPreviewImage(picture, rect, &canvas);
+}
+
+std::wstring CPreView::UnlistedPartLine(const std::wstring& drawing, const std::wstring& label)
+{
+    const std::wstring figure = WithExtension(drawing, L"kxf");
+    const bool figureOnly =
+        !tarvo::equipment::NameIsTaken(drawing) && tarvo::equipment::NameIsTaken(figure);
+    const std::wstring& file = figureOnly ? figure : drawing;
+    return host::Format(L"%s: %s; the part %s is not listed", file,
+                        tarvo::equipment::UnopenedFileState(file), label);
 }
 
 std::wstring CPreView::LabelOf(std::size_t item) const
@@ -76,8 +89,13 @@ void CPreView::AddIconRow(std::size_t item, int& rows)
     const bool doubleLine = m_doubleLine || m_routeDoubleLine;
     if (m_listKind == 1 && HostNumber() != 20 && !FileThere(drawing) && !FileThere(figure)) {
         drawing = FindRoutePartPreview(figure, doubleLine ? L"D-01" : L"S-01");
-        if (drawing.empty())
-            return;  // no row without its part
+        if (drawing.empty()) {
+            // No row without its part; one whose file is there but cannot be read is said.
+            const std::wstring dxf = WithExtension(path, L"dxf");
+            if (tarvo::equipment::NameIsTaken(dxf) || tarvo::equipment::NameIsTaken(figure))
+                kxcomn::WarnDataOnce(UnlistedPartLine(dxf, LabelOf(item)));
+            return;
+        }
     } else if (!FileThere(drawing) && FileThere(figure)) {
         drawing = figure;
     }

@@ -2,6 +2,7 @@
 // part by name.
 #include "tarvo/app/preview/preview_pane.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/windows/design_manager.h"
@@ -272,6 +273,19 @@ void CPreView::OnFindPart(const std::wstring& path, bool use)
             OnUsePart();
         return;
     }
+    if (use)
+        SayChosenFamilyUnlisted(host::Mid(path, host::FindLast(path, L'\\') + 1));
+}
+
+void CPreView::SayChosenFamilyUnlisted(const std::wstring& name) const
+{
+    // The folder chosen is the one listed last; its family table names the family.
+    if (name.empty() || !FileThere(m_currentFolder + name + L".csv"))
+        return;
+    const std::wstring drawing =
+        m_currentFolder + name + (m_doubleLine || m_routeDoubleLine ? L"D-01.dxf" : L"S-01.dxf");
+    if (!FileThere(drawing) && !FileThere(WithExtension(drawing, L"kxf")))
+        kxcomn::WarnDataOnce(UnlistedPartLine(drawing, name));
 }
 
 void CPreView::OnContextMenu(host::PointPx at)

@@ -171,6 +171,12 @@ private:
     bool DrawPicture(const std::wstring& path, const host::RectPx& rect, host::Canvas& canvas) const;
     void SelectFirstItem();
     std::wstring LabelOf(std::size_t item) const;
+    // The line that says why the part label has no row: its drawing (or the figure file in its
+    // place) not found or there but unreadable.
+    static std::wstring UnlistedPartLine(const std::wstring& drawing, const std::wstring& label);
+    // A folder chosen to use its family (the folder's table named like it) that lists no row of
+    // that name is said with the family's drawing.
+    void SayChosenFamilyUnlisted(const std::wstring& name) const;
     void HandOver(const std::wstring& selectedPath, int row);
     tarvo::pipe::preview::PickedFiles PickedPartFiles(const std::wstring& selectedPath,
                                                       int row) const;

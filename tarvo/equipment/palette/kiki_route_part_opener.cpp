@@ -21,6 +21,7 @@
 #include "tarvo/equipment/palette/kiki_openers.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
+#include "tarvo/equipment/palette/part_drawing_check.h"
 #include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -425,9 +426,14 @@ void RunDuctOtherCommand()
 
 void RunPipeOtherCommand()
 {
-    KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
     const std::wstring drawing = gblRoutePart_drawingPath.empty() ? ChosenPart().ChosenPartDrawing
                                                                   : gblRoutePart_drawingPath;
+    // A drawing that is missing or cannot be read whole would leave the drag without a part.
+    if (const auto fault = PartDrawingFault(drawing)) {
+        RefusePartPlacement(*fault + L"; the part is not placed");
+        return;
+    }
+    KikiPlacement().restartCommand = L"KX_PIPE_OTHER";
     // Parts of a conduit route open with the conduit palette as their owner.
     const bool conduit = gblRoute_conduitParts;
     SetPartsCommand(conduit ? L"KX_DENRO_PARTS" : L"KX_PIPE_PARTS");

@@ -2,8 +2,10 @@
 // size and companion lists and the automatic choice of listed families.
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/part_previews.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/resources.h"
@@ -63,6 +65,58 @@ std::vector<host::StringList> TableRows(const std::wstring& path)
 {
     auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'|');
     return rows ? std::move(*rows) : std::vector<host::StringList>{};
+}
+
+// The largest size key a size list may give: nominal sizes in millimetres.
+constexpr int kLargestSize = 9999;
+
+// Whether the family has a folder of its own ("…\GV\GV"): such a family keeps its size and
+// companion lists there, so a list missing from it leaves the user a choice the family has.
+bool HasFolderOfItsOwn(const std::wstring& prefix)
+{
+    const std::size_t slash = prefix.find_last_of(L"\\/");
+    if (slash == std::wstring::npos || slash == 0)
+        return false;
+    const std::size_t folderStart = prefix.find_last_of(L"\\/", slash - 1);
+    const std::size_t from = folderStart == std::wstring::npos ? 0 : folderStart + 1;
+    return host::EqualCaseless(std::wstring_view(prefix).substr(from, slash - from),
+                               std::wstring_view(prefix).substr(slash + 1));
+}
+
+// The rows of one of the family's lists with their line numbers; nullopt when it cannot be read.
+// A list missing from a family that keeps its lists in its own folder is said, and so is one
+// that holds no row (what cannot be read the reader says).
+std::optional<std::vector<kxcomn::NumberedRow>> FamilyListRows(const std::wstring& file,
+                                                               bool ownFolder,
+                                                               std::wstring_view choice)
+{
+    auto rows = kxcomn::ReadNumberedTable(host::PathArg(file), 0, L'|');
+    if (!rows) {
+        if (rows.status() == host::Status::FileNotFound && ownFolder)
+            kxcomn::WarnDataOnce(file + L": not found; the family has no " + std::wstring(choice) +
+                                 L" to choose");
+        return std::nullopt;
+    }
+    if (rows->empty())
+        kxcomn::WarnDataOnce(file + L": no row; the family has no " + std::wstring(choice) +
+                             L" to choose");
+    return std::move(*rows);
+}
+
+// The size list's rows ("size key|B text"): a row whose key is no whole number is said and passed
+// over, so that a script's or user's choice of a size is refused only after the line naming it.
+std::vector<host::StringList> SizeRows(const std::wstring& prefix)
+{
+    const std::wstring file = prefix + L".siz";
+    const kxcomn::TableSite site{file, L"; the row is passed over"};
+    std::vector<host::StringList> sizes;
+    auto rows = FamilyListRows(file, HasFolderOfItsOwn(prefix), L"size");
+    if (!rows)
+        return sizes;
+    for (kxcomn::NumberedRow& row : *rows)
+        if (kxcomn::WholeField(site, row, 1, L"size", 1, kLargestSize))
+            sizes.push_back(std::move(row.fields));
+    return sizes;
 }
 
 // "\" for "/" and upper case: how family folders are compared.
@@ -208,8 +262,8 @@ void CPartsSelect::FillSizes(const std::wstring& prefix)
     if (TakePaletteSize(prefix))
         return;
     const host::WindowHandle list = Item(ids::kSizeList);
-    m_sizeRows = prefix.empty() ? std::vector<host::StringList>{} : TableRows(prefix + L".siz");
-    std::erase_if(m_sizeRows, [](const host::StringList& row) { return row.empty(); });
+    if (!prefix.empty())
+        m_sizeRows = SizeRows(prefix);
     const bool customer = tarvo::ReadSetting(L"CUSTOM", L"CUSTOMNAME") ==
                           tarvo::LoadText(tarvo::res::kCustomerMorvan);
     const bool bNotation = BSizeAnnotationSwitch();
@@ -231,13 +285,15 @@ void CPartsSelect::FillCompanions(const std::wstring& prefix)
     if (tarvo::ReadOption(L"WITH_PARTS") == L"ON" &&
         host::PathExists(folder + gblRoutePart_withListName))
         gblRoutePart_flangeListName = gblRoutePart_withListName;
-    auto rows = kxcomn::ReadTable(host::PathArg(folder + gblRoutePart_flangeListName), 0,
-                                  kxcomn::ColumnSelection(), L'|');
-    if (prefix.empty() || !rows) {
+    auto rows = prefix.empty() ? std::nullopt
+                               : FamilyListRows(folder + gblRoutePart_flangeListName,
+                                                HasFolderOfItsOwn(prefix), L"companion");
+    if (!rows) {
         list.Enable(false);
         return;
     }
-    m_companionRows = std::move(*rows);
+    for (kxcomn::NumberedRow& row : *rows)
+        m_companionRows.push_back(std::move(row.fields));
     for (const host::StringList& row : m_companionRows)
         if (!row.empty())
             AddListItem(list, row[0]);

@@ -1,7 +1,8 @@
 // CPartsSelect, dialog 2500 "経路部品配置": six picture buttons showing the variants of a
 // route-part family on three pages switched with a scroll bar, the family's size list and its
-// companion list. A picture button closes the dialog with OK choosing its variant. Main thread
-// only.
+// companion list. A picture button closes the dialog with OK choosing its variant. A list row that
+// cannot be offered, an empty list and one missing from a family with a folder of its own are said
+// with the file (and line) as the lists are filled. Main thread only.
 #pragma once
 
 #include "tarvo/equipment/paramparts/route_part_picker.h"

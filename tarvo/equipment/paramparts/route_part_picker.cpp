@@ -4,10 +4,12 @@
 
 #include "hostutil/commands_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/equipment/palette/part_drawing_check.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/common/routines/route_part_selection.h"
 
@@ -34,13 +36,75 @@ std::optional<host::StringList> TableFields(const std::wstring& path)
     return fields;
 }
 
-// The first line of a text table, whole; empty when it cannot be read.
-std::wstring FirstLine(const std::wstring& path)
+struct FamilyPartTable {
+    std::wstring path;
+    host::StringList fields;  // every field of every row
+};
+
+// The part table that the family's table reference names on its first line (the table's name
+// below the route-parts index folder, without ".csv"), read. nullopt, said with the file and line
+// and the command failed, when the reference cannot be read or names no table there.
+std::optional<FamilyPartTable> ReferencedPartTable(const std::wstring& reference)
 {
-    auto rows = kxcomn::ReadTable(host::PathArg(path), 0, kxcomn::ColumnSelection(), L'\n');
-    if (!rows || rows->empty() || rows->front().empty())
-        return {};
-    return rows->front().front();
+    constexpr wchar_t kNotPlaced[] = L"; the part is not placed";
+    const auto rows = kxcomn::ReadNumberedTable(host::PathArg(reference), 0, L'\n');
+    if (!rows) {
+        // A file that cannot be read was said by the reader in these words.
+        equipment::RefusePartPlacement(rows.status() == host::Status::FileNotFound
+                                           ? reference + L": not found" + kNotPlaced
+                                           : rows.error().message);
+        return std::nullopt;
+    }
+    (void)kxcomn::SayIfCutShort({reference, L""}, *rows);
+    if (rows->empty() || rows->front().fields.empty() || rows->front().fields.front().empty()) {
+        equipment::RefusePartPlacement(reference + L": no line names the part table" + kNotPlaced);
+        return std::nullopt;
+    }
+    const kxcomn::NumberedRow& first = rows->front();
+    const std::wstring& name = first.fields.front();
+    const std::wstring at = host::Format(L"%s:%d: ", reference, first.line);
+    const auto path = FileInFolder(RoutePartsIndexFolder(), name, L".csv");
+    if (!path) {
+        equipment::RefusePartPlacement(
+            at + host::Format(L"\"%s\" names no table of the route-parts index folder", name) +
+            kNotPlaced);
+        return std::nullopt;
+    }
+    auto table = kxcomn::ReadTable(host::PathArg(*path), 0, kxcomn::ColumnSelection(), L'|');
+    if (!table) {
+        equipment::RefusePartPlacement(table.status() == host::Status::FileNotFound
+                                           ? at + L"the part table " + *path + L" is not found" +
+                                                 kNotPlaced
+                                           : table.error().message);
+        return std::nullopt;
+    }
+    FamilyPartTable part{*path, {}};
+    for (const host::StringList& row : *table)
+        part.fields.insert(part.fields.end(), row.begin(), row.end());
+    return part;
+}
+
+// The variant's drawing in the family's folder, named by the part table's name item with the
+// slot; nullopt, said and the command failed, when the table has no such name or it leads out.
+std::optional<std::wstring> VariantDrawing(const FamilyPartTable& table, const std::wstring& folder,
+                                           const std::wstring& nameItem, const std::wstring& suffix,
+                                           int slot)
+{
+    const std::wstring name = CAttributeData().GetValueAtt(&table.fields, nameItem);
+    if (name.empty()) {
+        equipment::RefusePartPlacement(
+            table.path + L": no " + nameItem +
+            L" item (the name of the part's drawings); the part is not placed");
+        return std::nullopt;
+    }
+    auto drawing = FileInFolder(folder, host::Format(L"%s%s-%02d", name, suffix, slot), L".dxf");
+    if (!drawing)
+        equipment::RefusePartPlacement(
+            table.path +
+            host::Format(L": %s \"%s\" names no drawing of the family's folder; the part is not "
+                         L"placed",
+                         nameItem, name));
+    return drawing;
 }
 
 // The line mode is put back on every way out of the picker's run.
@@ -151,24 +215,20 @@ int SelectAndPlacePart()
     const int slot = dialog.ChosenSlot();
     const std::wstring prefix = RoutePartFamilyPrefix(dialog.SlotPath(slot));
     const std::wstring folder = FolderOf(prefix);
-    // The part table named by the family's table reference, in the route-parts index folder.
-    const auto table = FileInFolder(RoutePartsIndexFolder(), FirstLine(prefix + L".csv"), L".csv");
-    const auto fields = table ? TableFields(*table) : std::nullopt;
-    if (!fields)
+    const auto table = ReferencedPartTable(prefix + L".csv");
+    if (!table)
         return 0;
     const bool doubleLine = gblRoute_doubleLine || dialog.PaletteDoubleLine();
-    CAttributeData attributes;
-    const std::wstring name = doubleLine
-                                  ? attributes.GetValueAtt(&*fields, L"SDNM") + dialog.SizeText()
-                                  : attributes.GetValueAtt(&*fields, L"SSNM");
-    const auto drawing = FileInFolder(folder, host::Format(L"%s-%02d", name, slot), L".dxf");
+    const auto drawing = doubleLine
+                             ? VariantDrawing(*table, folder, L"SDNM", dialog.SizeText(), slot)
+                             : VariantDrawing(*table, folder, L"SSNM", L"", slot);
     if (!drawing)
         return 0;
     const auto companion = ChooseCompanion(dialog, folder, doubleLine, slot);
     dialog.FreeCompanionRows();
     if (!companion)
         return 0;
-    gblRoutePart_tablePath = *table;
+    gblRoutePart_tablePath = table->path;
     gblRoutePart_viewNo = slot;
     gblRoutePart_drawingPath = *drawing;
     gblRoutePart_size = dialog.SizeText();

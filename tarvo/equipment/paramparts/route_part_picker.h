@@ -30,8 +30,10 @@ std::optional<std::wstring> FileInFolder(std::wstring_view folder, std::wstring_
 
 // KX_PARTS_SELECT: runs the picker over the main frame. -1 when it was cancelled; 0 otherwise,
 // the selection set and KX_PIPE_OTHER queued (unless it is the command running) after a complete
-// choice, nothing changed when a table it needs cannot be read. The line mode is double-line for
-// the run when the conduit parts palette was the last opened, and back as it was afterwards.
+// choice, nothing changed when a table it needs cannot be read; a family table that names no part
+// table or drawing is said with its file and line and fails the running command. The line mode is
+// double-line for the run when the conduit parts palette was the last opened, and back as it was
+// afterwards.
 int SelectAndPlacePart();
 void PartsSelectCommand();
 
