@@ -1,5 +1,7 @@
 // The change of wiring route pieces to another wiring kind.
 #include "tarvo/wiring/wiring_kind.h"
+
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/common/routines/route_layer_table.h"
 
 #include "tarvo/common/hide/auto_hide.h"
@@ -51,9 +53,9 @@ struct Product {
 
 std::optional<Product> ReadProduct(const std::wstring& kindPath)
 {
+    // A profile that cannot be used is said with its file, line and field.
     host::StringList fields;
-    const std::wstring path = kindPath + L".pro";
-    if (KxComn_ReadConfigFile(path.c_str(), fields, 2, nullptr, L"|", 0) != 0 || fields.size() < 3)
+    if (!duct::ReadProductProfile(kindPath + L".pro", fields))
         return std::nullopt;
     return Product{host::WtoI(fields[1]), fields[2]};
 }

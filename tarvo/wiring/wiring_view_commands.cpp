@@ -2,6 +2,7 @@
 // the user leaves a field, the height list and the buttons that start the wiring commands.
 #include "tarvo/wiring/wiring_view.h"
 
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/settings_access.h"
@@ -138,8 +139,7 @@ void CWiringView::RefreshKind()
         return;
     host::StringList product;
     const std::wstring pro = host::Format(L"%s\\%s.pro", kindFolder, use);
-    if (KxComn_ReadConfigFile(pro.c_str(), product, 2, nullptr, L"|", 0) == 0 &&
-        product.size() >= 3) {
+    if (tarvo::duct::ReadProductProfile(pro, product)) {
         KxComn_SetCurLineWeight(product[1].c_str(), 0);
         KxComn_SetCurCeltype(product[2].c_str(), 0);
         m_strLineType = product[2];

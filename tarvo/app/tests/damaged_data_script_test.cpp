@@ -17,6 +17,11 @@ namespace {
 using DamagedDataScriptTest = SampleInstallationJobTest;
 using namespace damage;
 
+// The wiring palette on the ceiling-hidden lighting kind.
+constexpr char kCeilingWiring[] =
+    "KX_VIEW_WIRING\n@esc\n@ui \"配線\" 291 select \"電灯コンセント\"\n"
+    "@ui \"配線\" 265 select \"電灯\"\n@ui \"配線\" 276 select \"天井隠ぺい\"\n@esc\n";
+
 TEST_F(DamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWhatIsWrong)
 {
     struct Case {
@@ -41,6 +46,12 @@ TEST_F(DamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWhatIsWrong
          "KX_VIEW_DUCT\n@esc\n", "is listed again; this and later repeats are passed over"},
         {"the settings cut short", "System/KxConfig.ini", CutInHalf, "KX_VIEW_PIPE\n@esc\n",
          "KxConfig.ini: the last line has no line end; the file looks cut short"},
+        {"a wiring kind's product missing",
+         "Parts/経路/配線/電灯コンセント/電灯/天井隠ぺい/天井隠ぺい.pro", Remove, kCeilingWiring,
+         "天井隠ぺい.pro: not found"},
+        {"a wiring kind's line weight a word",
+         "Parts/経路/配線/電灯コンセント/電灯/天井隠ぺい/天井隠ぺい.pro", Replace("|18|", "|abc|"),
+         kCeilingWiring, ": field 2 (line weight): \"abc\" is no line weight"},
     };
     int run = 0;
     for (const Case& c : cases) {
