@@ -585,6 +585,7 @@ def main() -> int:
               for verdict in FAULTS + ("named", "same")}
     print("sweep: " + ", ".join(f"{n} {verdict}" for verdict, n in counts.items())
           + f" of {len(done)} runs (sweep.tsv in {out_dir})")
+    pool.shutdown()
     failed = sum(counts[v] for v in FAULTS)
     print(f"{len(done) - failed} passed, {failed} failed")
     return 1 if failed else 0
