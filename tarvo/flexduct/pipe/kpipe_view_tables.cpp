@@ -7,6 +7,7 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/route_layer_table.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/flexduct/pipe/kpipe_route_values.h"
@@ -196,12 +197,12 @@ void CKPipeView::RefreshRouteStyle()
         return;
     m_strPartFolder = *folder;
     m_strPartTable = host::Format(L"%s\\%s.csv", *folder, m_strUse);
-    // The product file: two heading lines, then product, line weight and linetype.
-    const std::vector<host::StringList> rows =
-        KPipeTableRows(host::Format(L"%s\\%s.pro", *folder, m_strUse), 2);
-    if (!rows.empty() && rows.front().size() >= 3) {
-        KxComn_SetCurLineWeight(rows.front()[1].c_str(), 1);
-        KxComn_SetCurCeltype(rows.front()[2].c_str(), 1);
+    // The product file: two heading lines, then product, line weight and linetype; one that
+    // cannot be used is said with its file, line and field.
+    host::StringList product;
+    if (tarvo::duct::ReadProductProfile(host::Format(L"%s\\%s.pro", *folder, m_strUse), product)) {
+        KxComn_SetCurLineWeight(product[1].c_str(), 1);
+        KxComn_SetCurCeltype(product[2].c_str(), 1);
     }
     std::wstring layer;
     host::Color colour;
