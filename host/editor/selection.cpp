@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace host {
@@ -39,6 +40,9 @@ constexpr int kSelectionErrnoNullInput = 52;
 
 struct SelectionRegistry {
     std::map<std::uint64_t, std::vector<SelectionItem>> sets;
+    // The entities of a set that SelectionAdd alone has reached since it was last reached any
+    // other way (which may change it): adding thousands one by one costs no pass over the set each.
+    std::unordered_map<std::uint64_t, std::unordered_set<ObjectId>> added;
     std::uint64_t nextSlot = 1;
     ObjectIdList previous;
     SelectionFunction replacement;
@@ -52,6 +56,7 @@ SelectionRegistry& Sets()
 
 std::vector<SelectionItem>* Find(SelectionSetName set)
 {
+    Sets().added.erase(set.slot);
     auto it = Sets().sets.find(set.slot);
     return it == Sets().sets.end() ? nullptr : &it->second;
 }
@@ -562,12 +567,16 @@ Status SelectionAdd(ObjectId id, SelectionSetName& set)
         return Status::InvalidInput;
     if (set.slot == 0)
         set = NewSet();
-    auto* items = Find(set);
-    if (items == nullptr)
+    auto found = Sets().sets.find(set.slot);
+    if (found == Sets().sets.end())
         return Status::KeyNotFound;
-    if (std::none_of(items->begin(), items->end(),
-                     [&](const SelectionItem& item) { return item.entity == id; }))
-        items->push_back({id, pick_method::kNonSpecific, 0, {}});
+    std::vector<SelectionItem>& items = found->second;
+    auto [index, made] = Sets().added.try_emplace(set.slot);
+    if (made)
+        for (const SelectionItem& item : items)
+            index->second.insert(item.entity);
+    if (index->second.insert(id).second)
+        items.push_back({id, pick_method::kNonSpecific, 0, {}});
     return Status::Normal;
 }
 
@@ -583,6 +592,7 @@ Status SelectionRemove(ObjectId id, SelectionSetName set)
 
 Status SelectionFree(SelectionSetName set)
 {
+    Sets().added.erase(set.slot);
     return Sets().sets.erase(set.slot) > 0 ? Status::Normal : Status::KeyNotFound;
 }
 

@@ -340,6 +340,32 @@ TEST_F(SelectionTest, RegistryAddRemoveAndRaii)
     EXPECT_EQ(SelectionSetCount(), 0u);
 }
 
+// Adding keeps each entity once however the set was changed between adds.
+TEST_F(SelectionTest, AddingAfterARemovalOrAPickStillKeepsEachEntityOnce)
+{
+    SelectionSetName set;
+    ASSERT_EQ(SelectionAdd(m_inside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_outside, set), Status::Normal);
+    ASSERT_EQ(SelectionRemove(m_inside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_inside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_outside, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_outside, m_inside}));
+    ASSERT_EQ(SelectionRemove(m_outside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_outside, set), Status::Normal);
+    ASSERT_EQ(SelectionAdd(m_inside, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_outside}));
+    ASSERT_EQ(SelectionFree(set), Status::Normal);
+
+    // A set made by a selection, then added to.
+    auto selected = SelectionSet::Select(L"X");
+    ASSERT_TRUE(selected);
+    SelectionSetName name = selected->Name();
+    const ObjectIdList all = selected->Ids();
+    for (const ObjectId id : all)
+        ASSERT_EQ(SelectionAdd(id, name), Status::Normal);
+    EXPECT_EQ(selected->Ids(), all);
+}
+
 TEST_F(SelectionTest, AReplacementSelectionFunctionIsCalledInstead)
 {
     std::wstring seenMode;
