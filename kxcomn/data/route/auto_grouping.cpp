@@ -12,6 +12,7 @@
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/route/route_part_support.h"
+#include "kxcomn/data/route/stacked_copies.h"
 
 #include "host/base/result.h"
 
@@ -62,13 +63,21 @@ public:
         });
         if (!parts)
             return;
+        StackedCopies stacks(m_facts, ConnectTolerance());
         for (const host::ObjectId id : *parts) {
-            if (!m_entry.contains(id))
+            const bool listed = m_entry.contains(id);
+            // A deep copy without a group neither joins a walk nor is met by one: it stays as
+            // it is.
+            if (stacks.IsDeepCopy(id) && !listed)
+                continue;
+            if (!listed)
                 m_ungrouped.Add(id);
             if (m_facts.Kind(id) == 0)
                 m_library.Add(id);
         }
         m_ungroupedAtStart = m_ungrouped.Size();
+        if (stacks.DeepCopies() > 0)
+            SayDeepCopiesLeftOut(stacks.DeepestStack(), L"the automatic route groups");
     }
 
     // Walks from the start part with the kind; the group the walk ended with, if any.

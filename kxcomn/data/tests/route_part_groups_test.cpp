@@ -1,12 +1,15 @@
 // Route groups of a part by kind, automatic grouping and merging, on the sample route drawing.
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/stacked_copies.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/db/dictionary.h"
+#include "host/ui/transcript.h"
 
 #include <filesystem>
 
@@ -231,6 +234,78 @@ TEST_F(PartGroupsTest, ALibraryPartInTwoGroupsOfOneKindHasThemMerged)
     EXPECT_FALSE(host::OpenForRead<host::Group>(second));
     EXPECT_EQ(Members(s.pipeGroup),
               (host::ObjectIdList{s.pump, s.pipe1, s.elbow, s.pipe2, s.tee, s.pipe3, extra}));
+}
+
+// Lines of the transcript holding text.
+std::vector<std::wstring> LinesHolding(const std::wstring& text)
+{
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : host::Transcript::Get().Lines())
+        if (line.find(text) != std::wstring::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// A chain pasted over itself: the middle piece stacked ten times more on itself. The walk takes
+// the first copies of the stack into the new group like any touching piece, passes over the
+// rest, and says so once.
+TEST_F(PartGroupsTest, AStackOfCopiesBeyondAFewIsLeftOutOfTheWalkAndSaidOnce)
+{
+    kxcomn::ResetDataWarnings();
+    host::Transcript::Get().Clear();
+    host::ObjectIdList copies;
+    for (int i = 0; i < 10; ++i)
+        copies.push_back(builder.Piece(L"RT-W02", {50, 400, 0}, {100, 400, 0}, 3));
+    const Listed listed = GroupsOf(s.wire1, 3);
+    ASSERT_EQ(listed.count, 1);
+    const host::ObjectIdList members = Members(listed.groups.front());
+    for (const host::ObjectId part : {s.wire1, s.wire2, s.wire3, s.panel})
+        EXPECT_TRUE(Holds(members, part));
+    const std::size_t kept = kxcomn::route::StackedCopies::kKeptPerStack;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(Holds(members, copies[i]), i + 1 < kept) << "copy " << i;
+    EXPECT_EQ(LinesHolding(L"parts lie exactly on identical parts, up to 11 deep").size(), 1u);
+
+    // Asked again, the copies left out are not said again.
+    (void)GroupsOf(copies.back(), 3);
+    EXPECT_EQ(LinesHolding(L"parts lie exactly on identical parts").size(), 1u);
+    kxcomn::ResetDataWarnings();
+}
+
+TEST_F(PartGroupsTest, TwoOrThreeCopiesOnOneAnotherAllJoinTheWalk)
+{
+    kxcomn::ResetDataWarnings();
+    host::Transcript::Get().Clear();
+    const host::ObjectId copy1 = builder.Piece(L"RT-W02", {50, 400, 0}, {100, 400, 0}, 3);
+    const host::ObjectId copy2 = builder.Piece(L"RT-W02", {50, 400, 0}, {100, 400, 0}, 3);
+    const Listed listed = GroupsOf(s.wire1, 3);
+    ASSERT_EQ(listed.count, 1);
+    const host::ObjectIdList members = Members(listed.groups.front());
+    EXPECT_TRUE(Holds(members, copy1));
+    EXPECT_TRUE(Holds(members, copy2));
+    EXPECT_TRUE(LinesHolding(L"parts lie exactly on identical parts").empty());
+}
+
+TEST_F(PartGroupsTest, LeavingOutDeepCopiesKeepsTheOrderAndEveryDistinctPart)
+{
+    host::ObjectIdList parts{s.wire1};
+    host::ObjectIdList copies;
+    for (int i = 0; i < 6; ++i) {
+        copies.push_back(builder.Piece(L"RT-W02", {50, 400, 0}, {100, 400, 0}, 3));
+        parts.push_back(copies.back());
+    }
+    // The same piece moved by a millimetre, or of another name, is no copy.
+    const host::ObjectId moved = builder.Piece(L"RT-W02", {50, 401, 0}, {100, 401, 0}, 3);
+    const host::ObjectId renamed = builder.Piece(L"RT-W09", {50, 400, 0}, {100, 400, 0}, 3);
+    parts.insert(parts.end(), {moved, renamed, s.wire3});
+    host::ObjectIdList expected{s.wire1};
+    expected.insert(expected.end(), copies.begin(),
+                    copies.begin() + kxcomn::route::StackedCopies::kKeptPerStack);
+    expected.insert(expected.end(), {moved, renamed, s.wire3});
+    EXPECT_EQ(kxcomn::route::LeaveOutDeepCopies(parts), 6u);
+    EXPECT_EQ(parts, expected);
+    EXPECT_EQ(kxcomn::route::LeaveOutDeepCopies(parts), 0u) << "nothing left to leave out";
+    EXPECT_EQ(parts, expected);
 }
 
 }  // namespace

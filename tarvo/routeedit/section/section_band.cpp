@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -160,8 +161,9 @@ int SelectInSectionBand(host::SelectionSetName& set, const std::vector<host::Poi
             (void)host::SelectionAdd(id, set);
         return 0;
     }
+    const std::unordered_set<host::ObjectId> inBand(now.begin(), now.end());
     for (host::ObjectId id : MembersOf(set))
-        if (std::find(now.begin(), now.end(), id) == now.end())
+        if (!inBand.contains(id))
             (void)host::SelectionRemove(id, set);
     return 0;
 }

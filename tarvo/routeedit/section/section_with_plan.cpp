@@ -6,6 +6,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/stacked_copies.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/common/settings_access.h"
@@ -471,6 +472,10 @@ void SectionWithPlan()
             return;
         }
     }
+    // A part pasted over itself thousands of times would be cut as many times, each cut walking
+    // every copy: the deep copies are left out and said.
+    if (const std::size_t deepest = kxcomn::route::LeaveOutDeepCopies(run.objects))
+        kxcomn::route::SayDeepCopiesLeftOut(deepest, L"the section");
     tarvo::section::SectionWithLists lists;
     if (mode == Mode::Addin)
         lists.general = tarvo::section::PipeWorkOf(run.objects);

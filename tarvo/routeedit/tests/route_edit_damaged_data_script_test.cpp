@@ -93,6 +93,14 @@ TEST_F(RouteEditDamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWh
          damage::CutInHalf, kSectionWithJob, kPartRefused},
         {"the level linetypes empty", "System/Kxce.lin", damage::Empty, kSectionWithJob,
          "(the file is empty); its level lines are drawn without it"},
+        {"the plan pasted over itself", "Drawings/section_plan.dxf", damage::RepeatEntities(40),
+         kSectionWithJob,
+         ": parts lie exactly on identical parts, up to 40 deep (a drawing pasted over itself?): "
+         "the copies past the first 4 of each are left out of the section"},
+        {"the rework drawing pasted over itself", "Drawings/route_rework.dxf",
+         damage::RepeatEntities(40), kRouteReworkJob,
+         ": parts lie exactly on identical parts, up to 40 deep (a drawing pasted over itself?): "
+         "the copies past the first 4 of each are left out of the automatic route groups"},
         {"a break mark's entity type damaged", "System/破断記号/D.dxf",
          damage::InvalidBytesIn("\nLINE\n"), kRouteReworkJob, ": an entity of the unknown type"},
         {"a break mark grown past a symbol's size", "System/破断記号/D.dxf",
