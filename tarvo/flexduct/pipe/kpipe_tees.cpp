@@ -14,6 +14,8 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_attribute_files.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -92,14 +94,12 @@ int KPipeCore_GetTeeDrawing(const std::wstring& table, bool doubleLine, std::wst
     const std::wstring index = KPipeRoutePartIndex();
     if (index.empty())
         return -1;
-    host::StringList fields;
-    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+    // The table's faults (not found, no row, cut short, a name leading out of the parts folder)
+    // the library's reader says.
+    const auto name = kxcomn::PartDrawingNameOf(table, doubleLine ? L"SDNM" : L"SSNM");
+    if (!name || name->empty())
         return -1;
-    CAttributeData attributes;
-    const std::wstring value = attributes.GetValueAtt(&fields, doubleLine ? L"SDNM" : L"SSNM");
-    if (value.empty())
-        return -1;
-    drawing = index + L"\\" + value;
+    drawing = index + L"\\" + *name;
     return 0;
 }
 
@@ -118,9 +118,11 @@ host::Line* KPipeCore_MakeTeePreviews(const host::Point3d& point, CKPipeView& pa
             const wchar_t* table;
             const wchar_t* block;
             const wchar_t* tag;
+            const wchar_t* left;  // said with a drawing that is not found
         };
-        const TeeKind kinds[] = {{L"%sY.csv", L"RBT4", kKPipeFortyFiveTag},
-                                 {L"%sT.csv", L"RBT9", kKPipeNinetyTag}};
+        const TeeKind kinds[] = {
+            {L"%sY.csv", L"RBT4", kKPipeFortyFiveTag, L"; the branch gets no 45-degree fitting"},
+            {L"%sT.csv", L"RBT9", kKPipeNinetyTag, L"; the branch gets no tee"}};
         for (const TeeKind& kind : kinds) {
             const std::wstring table = host::Format(kind.table, folder);
             std::wstring drawing;
@@ -129,8 +131,11 @@ host::Line* KPipeCore_MakeTeePreviews(const host::Point3d& point, CKPipeView& pa
             std::unique_ptr<host::BlockReference> reference;
             if (PipeComn_InsertPartFile(reference, drawing + L"-01.dxf", kind.block, point, false,
                                         0, nullptr) != 0 ||
-                !reference)
+                !reference) {
+                // One there that does not read its block maker has said.
+                kxcomn::SayMissingPartDrawing(drawing + L"-01.dxf", kind.left);
                 continue;
+            }
             const std::wstring text = std::wstring(kind.tag) + L" " + table;
             (void)drag.Append(reference.release(), text.c_str(), 0);
         }

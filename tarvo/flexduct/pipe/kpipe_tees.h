@@ -16,12 +16,13 @@ class Line;
 }
 
 // The drawing a tee table names: "<route-part index>\<SSNM or SDNM value>" in drawing (the
-// "-01.dxf" is the caller's). 0; -1 without the index setting, an unreadable table or an empty
-// value.
+// "-01.dxf" is the caller's). 0; -1 without the index setting, an empty value or a table that
+// cannot be used: one not found, without rows or naming a drawing that leads out of the parts
+// folder is said once with the table (kxcomn::PartDrawingNameOf).
 int KPipeCore_GetTeeDrawing(const std::wstring& table, bool doubleLine, std::wstring& drawing);
 // The previews removed, then the 45-degree branch ("T45 <table>") and the tee ("T90 <table>")
-// inserted at point as previews where their tables and drawings can be read, and a line preview
-// from point added; that line.
+// inserted at point as previews where their tables and drawings can be read (a drawing not found
+// said once), and a line preview from point added; that line.
 host::Line* KPipeCore_MakeTeePreviews(const host::Point3d& point, CKPipeView& palette);
 // The branch fitting turned against the route line being branched for the line preview: only
 // the one the angle between them calls for is shown (none for other angles).

@@ -6,7 +6,11 @@
 
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/routines/material_definition.h"
+#include "tarvo/common/routines/material_joint_table.h"
+#include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/routines/route_layer_table.h"
+#include "tarvo/common/routines/use_tables.h"
 #include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/library_paths.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -31,12 +35,12 @@ namespace ctl = tarvo::duct::controls;
 
 constexpr wchar_t kKPipeRouteFolder[] = L"\\経路\\可とう配管";
 
-// The rows of a "|" table after skip lines; empty when it cannot be read.
-std::vector<host::StringList> KPipeTableRows(const std::wstring& path, int skip)
+// The rows of the use's part table; empty when it cannot be read.
+std::vector<host::StringList> KPipePartTableRows(const std::wstring& path)
 {
     std::vector<host::StringList*> owned;
     std::vector<host::StringList> rows;
-    if (KxComn_ReadConfigFile(path.c_str(), owned, skip, nullptr, L"|", 0) == 0)
+    if (KxComn_ReadConfigFile(path.c_str(), owned, 0, nullptr, L"|", 0) == 0)
         for (const host::StringList* row : owned)
             if (row != nullptr)
                 rows.push_back(*row);
@@ -113,19 +117,16 @@ void CKPipeView::ListUses()
     ctl::Reset(list);
     m_useRows.clear();
     if (folder) {
-        host::StringList tables;
-        std::wstring unused;
-        RootComn_KindComboboxDataSetting(folder->c_str(), tables, unused);
-        for (const std::wstring& table : tables) {
-            // A use folder holds the part table named after it.
+        // A use folder holds the part table named after it; one whose table is gone is said.
+        for (const std::wstring& table : tarvo::ListedUseTables(*folder)) {
             const std::wstring use = KPipeBaseName(table);
             if (use != KPipeFolderName(table))
                 continue;
-            const std::wstring pro = *folder + L"\\" + use + L"\\" + use + L".pro";
-            const std::vector<host::StringList> rows = KPipeTableRows(pro, 2);
-            const std::wstring product =
-                !rows.empty() && !rows.front().empty() ? rows.front().front() : std::wstring();
-            m_useRows.push_back({tarvo::flexpipe::ProductColumn(product), use});
+            // A product file that cannot be used is said; the use is listed without a product.
+            host::StringList product;
+            const bool read = tarvo::duct::ReadProductProfile(
+                *folder + L"\\" + use + L"\\" + use + L".pro", product);
+            m_useRows.push_back({tarvo::flexpipe::ProductColumn(read ? product[0] : L""), use});
             (void)ctl::Add(list, use);
         }
     }
@@ -138,7 +139,7 @@ void CKPipeView::ApplyUse()
     ReadControls();
     // The part table of the use: its height, bend key and materials.
     RefreshRouteStyle();
-    const std::vector<host::StringList> part = KPipeTableRows(m_strPartTable, 0);
+    const std::vector<host::StringList> part = KPipePartTableRows(m_strPartTable);
     std::wstring height = KPipeItemValue(part, L"S401");
     if (height.empty())
         height = L"0";
@@ -146,11 +147,12 @@ void CKPipeView::ApplyUse()
     m_strBendKey = KPipeItemValue(part, L"S330");
     const host::WindowHandle materials = Item(kpipe_ids::kMaterialList);
     ctl::Reset(materials);
+    // A material definition that is missing or names none is said.
     if (!m_strPartFolder.empty())
-        for (const host::StringList& row : KPipeTableRows(m_strPartFolder + L"\\材質定義.mtl", 0))
-            for (const std::wstring& name : row)
-                if (!name.empty())
-                    (void)ctl::Add(materials, name);
+        for (const std::wstring& name :
+             tarvo::MaterialDefinitionFields(m_strPartFolder + L"\\材質定義.mtl"))
+            if (!name.empty())
+                (void)ctl::Add(materials, name);
     ctl::Select(materials, 0);
     ReadControls();
     ApplyMaterial();
@@ -169,22 +171,22 @@ void CKPipeView::ApplyMaterial()
         return;
     m_strSizeTable = host::Format(L"%s\\材質\\可とう配管\\%s-RT.csv", system, m_strMaterial);
     m_strBendTable = host::Format(L"%s\\材質\\可とう配管\\%s-RB.csv", system, m_strMaterial);
-    const std::vector<host::StringList> sizes = KPipeTableRows(m_strSizeTable, 0);
-    if (!sizes.empty()) {
-        const std::wstring shown = m_strSize;
-        const host::WindowHandle list = Item(kpipe_ids::kDiameterList);
-        ctl::Reset(list);
-        for (const host::StringList& row : sizes)
-            if (!row.empty() && !row.front().empty())
-                (void)ctl::Add(list, row.front());
-        const int kept = ctl::FindExact(list, shown);
-        ctl::Select(list, kept >= 0 ? kept : 0);
-    }
-    for (const host::StringList& row : KPipeTableRows(m_strBendTable, 0))
-        if (!row.empty() && host::CompareCaseless(row.front(), m_strBendKey) == 0) {
-            m_strTeeFolder = row.size() > 1 ? row[1] : std::wstring();
-            m_strBendThird = row.size() > 2 ? row[2] : std::wstring();
-            break;
+    // The sizes the table can give, each once; without one the list stays empty and no size is
+    // chosen, the table's faults said by its reader.
+    const std::wstring shown = m_strSize;
+    const host::WindowHandle list = Item(kpipe_ids::kDiameterList);
+    ctl::Reset(list);
+    for (const host::StringList& row : tarvo::ListedSizeRows(m_strSizeTable))
+        if (!row.front().empty())
+            (void)ctl::Add(list, row.front());
+    const int kept = ctl::FindExact(list, shown);
+    ctl::Select(list, kept >= 0 ? kept : 0);
+    // The tee folder of the bend key: a row missing or a folder leading out of the route-parts
+    // index is said, and the branches get no tee.
+    if (!m_strBendKey.empty())
+        if (const auto row = tarvo::ReadJointRowOfCode(m_strBendTable, m_strBendKey)) {
+            m_strTeeFolder = (*row)[1];
+            m_strBendThird = row->size() > 2 ? (*row)[2] : std::wstring();
         }
     ReadControls();
 }
