@@ -38,9 +38,12 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-// Half away from zero.
+// Half away from zero; a value no height can be (not finite, or beyond a million kilometres,
+// which only a damaged table gives) is 0 rather than a conversion without a defined result.
 long RoundHalfAway(double value)
 {
+    if (!std::isfinite(value) || std::abs(value) > 1e12)
+        return 0;
     return static_cast<long>(value < 0 ? value - 0.5 : value + 0.5);
 }
 

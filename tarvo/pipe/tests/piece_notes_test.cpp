@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace tarvo::testing {
@@ -107,6 +108,18 @@ TEST_F(PieceNotesTest, HeightValuesAreRoundedAndSigned)
         AddInSettings().plusMinusMode = c.plusMinus ? 1 : 0;
         EXPECT_EQ(TextOn(NotesFor(c.height, -1), KXANNOFL_LAYER), c.note);
     }
+}
+
+TEST_F(PieceNotesTest, AHeightNoWholeNumberHoldsIsWrittenAsZero)
+{
+    for (const double value : {std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(tarvo::pipe::HeightValueText(value, false), L"±0");
+        EXPECT_EQ(tarvo::pipe::HeightValueText(value, true), L"±0");
+    }
+    EXPECT_EQ(tarvo::pipe::HeightValueText(123456789.4, false), L"+123456789");
 }
 
 TEST_F(PieceNotesTest, PrefixesFollowTheCodeUnlessAReferenceIsFixed)
