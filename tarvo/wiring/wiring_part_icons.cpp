@@ -6,7 +6,6 @@
 #include "tarvo/common/routines/path_components.h"
 
 #include "kxcomn/data/data_warnings.h"
-#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/tables.h"
@@ -18,6 +17,8 @@
 #include "host/ui/dib.h"
 #include "host/ui/image_list.h"
 
+#include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 namespace tarvo::wiring {
@@ -50,7 +51,11 @@ std::vector<PartEntry> ListPartEntries(const std::wstring& folder)
     const auto rows = kxcomn::ReadNumberedTable(order, 0, L'|');
     if (!rows)
         return drawings;
-    std::vector<std::wstring> names;
+    struct Listed {
+        std::wstring name;
+        int line = 0;
+    };
+    std::vector<Listed> listed;
     for (const kxcomn::NumberedRow& row : *rows)
         for (const std::wstring& name : row.fields) {
             if (name.empty())
@@ -62,28 +67,40 @@ std::vector<PartEntry> ListPartEntries(const std::wstring& folder)
                                                   order, row.line, name));
                 continue;
             }
-            names.push_back(name);
+            listed.push_back({name, row.line});
         }
-    if (names.empty()) {
+    if (listed.empty()) {
         kxcomn::WarnDataOnce(order + L": names no part; the folder's drawings are listed in "
                                      L"their folder order");
         return drawings;
     }
+    std::vector<std::wstring> names;
+    for (const Listed& entry : listed)
+        names.push_back(entry.name);
     std::vector<PartEntry> ordered;
     for (const std::size_t i : IndexesInListedOrder(names, drawings,
                                                     [](const PartEntry& e) { return e.name; })) {
         const PartEntry& drawing = drawings[i];
         ordered.push_back({drawing.name, drawing.drawing, folder + drawing.name + L".dxf"});
     }
-    // A listed part whose drawing is missing, or is a folder, is said: the list goes without it.
+    // A listed part whose drawing is missing or no file is said with the line naming it: the
+    // list goes without it.
     if (ordered.size() < names.size()) {
-        std::unordered_set<std::wstring> listed;
+        std::unordered_set<std::wstring> found;
         for (const PartEntry& entry : ordered)
-            listed.insert(entry.name);
-        for (const std::wstring& name : names)
-            if (!listed.contains(name))
-                kxcomn::SayMissingPartDrawing(folder + name + L"-01.dxf",
-                                              L"; the part " + name + L" is not listed");
+            found.insert(entry.name);
+        for (const Listed& entry : listed) {
+            if (found.contains(entry.name))
+                continue;
+            const std::wstring drawing = folder + entry.name + L"-01.dxf";
+            std::error_code error;
+            const bool there = std::filesystem::exists(
+                std::filesystem::symlink_status(host::PathArg(drawing).Resolve(), error));
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: \"%s\": its drawing %s: %s; the part is "
+                                              L"not listed",
+                                              order, entry.line, entry.name, drawing,
+                                              there ? L"is no readable file" : L"not found"));
+        }
     }
     return ordered;
 }

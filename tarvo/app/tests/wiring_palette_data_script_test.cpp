@@ -70,9 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "ソート順定義.csv: names no part; the folder's drawings are listed in "
                         "their folder order"},
         DamagedFileCase{"ArrowDrawingMissing", kArrowDrawing, Removed(),
-                        "矢印-01.dxf: not found; the part 矢印 is not listed", true},
+                        "矢印-01.dxf: not found; the part is not listed", true},
         DamagedFileCase{"ArrowDrawingAFolder", kArrowDrawing, FolderInstead(),
-                        "矢印-01.dxf: is a folder, not a file; it is taken as missing", true}),
+                        "矢印-01.dxf: is no readable file; the part is not listed", true},
+        // A second name on the arrow's line names no drawing of the folder.
+        DamagedFileCase{"EndSortFileNamingNoDrawing", kEndSortFile, Replaced("|", "|x|"),
+                        "ソート順定義.csv:1: \"x\": its drawing ", false}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return info.param.name; });
 
 }  // namespace
