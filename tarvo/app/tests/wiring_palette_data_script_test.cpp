@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, WiringPaletteDataScriptTest,
     ::testing::Values(
         DamagedFileCase{"KindTableMissing", kKindTable, Removed(),
-                        "天井隠ぺい.csv: not found; the use 天井隠ぺい is not listed", true},
+                        "天井隠ぺい.csv: not found; the kind 天井隠ぺい is not listed", true},
         DamagedFileCase{"KindTableAFolder", kKindTable, FolderInstead(),
-                        "天井隠ぺい.csv: is no readable file; the use 天井隠ぺい is not listed",
+                        "天井隠ぺい.csv: is no readable file; the kind 天井隠ぺい is not listed",
                         true},
         // The folder's one drawing is listed all the same: the arrow is chosen and drawn.
         DamagedFileCase{"EndSortFileEmpty", kEndSortFile, Emptied(),

@@ -106,7 +106,7 @@ int KxPrj_ReadWiringKinds(const wchar_t* /*unused1*/, const wchar_t* /*unused2*/
         return 0;
     const std::wstring folder = host::Format(L"%s\\経路\\配線\\%s\\%s", parts, category, use);
     // A kind folder without a readable table of its own name lists no kind, and that is said.
-    for (const std::wstring& table : tarvo::ListedUseTables(folder)) {
+    for (const std::wstring& table : tarvo::ListedKindTables(folder)) {
         const auto slash = table.find_last_of(L"\\/");
         std::wstring title = slash == std::wstring::npos ? table : table.substr(slash + 1);
         const auto dot = title.rfind(L'.');
