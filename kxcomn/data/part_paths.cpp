@@ -72,12 +72,13 @@ std::wstring ReadProduct(std::wstring_view path)
     proPath += L"pro";
     if (*dot + 4 < path.size())
         proPath += path.substr(*dot + 4);
-    const auto rows = kxcomn::ReadTable(proPath, 2, kxcomn::ColumnSelection(), L'|');
+    // Parsed once while the file is unchanged: every new route piece's key reads it.
+    const auto rows = kxcomn::ReadSharedTable(host::PathArg(proPath), 2, L'|');
     if (!rows)
         return {};
-    for (const host::StringList& row : *rows)
-        if (!row.empty())
-            return row.front();
+    for (const kxcomn::NumberedRow& row : **rows)
+        if (!row.fields.empty())
+            return row.fields.front();
     return {};
 }
 

@@ -3,15 +3,23 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/flex_part_list.h"
 #include "tarvo/common/routines/listed_order.h"
+#include "tarvo/common/routines/path_components.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
+#include "kxcomn/data/tables.h"
 #include "kxcomn/ui/foo_button.h"
 #include "kxcomn/ui/icon_combo_box.h"
 
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/ui/dib.h"
 #include "host/ui/image_list.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unordered_set>
 
 namespace tarvo::wiring {
 namespace {
@@ -39,11 +47,60 @@ std::vector<PartEntry> ListPartEntries(const std::wstring& folder)
     const std::wstring order = folder + kPartOrderFile;
     if (!host::PathExists(order))
         return drawings;
+    // A sort file there that cannot be read its reader has said.
+    const auto rows = kxcomn::ReadNumberedTable(order, 0, L'|');
+    if (!rows)
+        return drawings;
+    struct Listed {
+        std::wstring name;
+        int line = 0;
+    };
+    std::vector<Listed> listed;
+    for (const kxcomn::NumberedRow& row : *rows)
+        for (const std::wstring& name : row.fields) {
+            if (name.empty())
+                continue;
+            // A name becomes a drawing's path: one leading out of the folder names no part.
+            if (!IsSafePathComponent(name)) {
+                kxcomn::WarnDataOnce(host::Format(L"%s:%d: \"%s\" is no part of its folder; the "
+                                                  L"name is passed over",
+                                                  order, row.line, name));
+                continue;
+            }
+            listed.push_back({name, row.line});
+        }
+    if (listed.empty()) {
+        kxcomn::WarnDataOnce(order + L": names no part; the folder's drawings are listed in "
+                                     L"their folder order");
+        return drawings;
+    }
+    std::vector<std::wstring> names;
+    for (const Listed& entry : listed)
+        names.push_back(entry.name);
     std::vector<PartEntry> ordered;
-    for (const std::size_t i : IndexesInListedOrder(ReadAllFields(order), drawings,
+    for (const std::size_t i : IndexesInListedOrder(names, drawings,
                                                     [](const PartEntry& e) { return e.name; })) {
         const PartEntry& drawing = drawings[i];
         ordered.push_back({drawing.name, drawing.drawing, folder + drawing.name + L".dxf"});
+    }
+    // A listed part whose drawing is missing or no file is said with the line naming it: the
+    // list goes without it.
+    if (ordered.size() < names.size()) {
+        std::unordered_set<std::wstring> found;
+        for (const PartEntry& entry : ordered)
+            found.insert(entry.name);
+        for (const Listed& entry : listed) {
+            if (found.contains(entry.name))
+                continue;
+            const std::wstring drawing = folder + entry.name + L"-01.dxf";
+            std::error_code error;
+            const bool there = std::filesystem::exists(
+                std::filesystem::symlink_status(host::PathArg(drawing).Resolve(), error));
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: \"%s\": its drawing %s: %s; the part is "
+                                              L"not listed",
+                                              order, entry.line, entry.name, drawing,
+                                              there ? L"is no readable file" : L"not found"));
+        }
     }
     return ordered;
 }

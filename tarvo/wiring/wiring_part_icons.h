@@ -1,7 +1,8 @@
 // The part pictures of a folder of the parts library as the wiring palette lists them (end parts,
 // riser parts, cast-in conduit parts): its ".dxf" and ".kxf" drawings, in the order and under the
 // names of the folder's "ソート順定義.csv" when it has one, else in folder order under their part
-// names.
+// names. A sort file that names no part is said and the folder order taken; a part it names whose
+// drawing is missing or no file is said and left out.
 #pragma once
 
 #include "host/base/text.h"

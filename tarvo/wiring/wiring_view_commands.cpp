@@ -137,9 +137,10 @@ void CWiringView::RefreshKind()
     m_strSpecCsv = host::Format(L"%s\\%s.csv", kindFolder, use);
     if (parts.empty())
         return;
+    // Without a kind (none listed) there is no product file to read.
     host::StringList product;
     const std::wstring pro = host::Format(L"%s\\%s.pro", kindFolder, use);
-    if (tarvo::duct::ReadProductProfile(pro, product)) {
+    if (!use.empty() && tarvo::duct::ReadProductProfile(pro, product)) {
         KxComn_SetCurLineWeight(product[1].c_str(), 0);
         KxComn_SetCurCeltype(product[2].c_str(), 0);
         m_strLineType = product[2];

@@ -4,6 +4,7 @@
 #include "kxcomn/data/route/folder_lists.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/routines/use_tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -104,10 +105,8 @@ int KxPrj_ReadWiringKinds(const wchar_t* /*unused1*/, const wchar_t* /*unused2*/
     if (Empty(category) || Empty(use) || parts.empty())
         return 0;
     const std::wstring folder = host::Format(L"%s\\経路\\配線\\%s\\%s", parts, category, use);
-    host::StringList tables;
-    std::wstring unused;
-    RootComn_KindComboboxDataSetting(folder.c_str(), tables, unused);
-    for (const std::wstring& table : tables) {
+    // A kind folder without a readable table of its own name lists no kind, and that is said.
+    for (const std::wstring& table : tarvo::ListedKindTables(folder)) {
         const auto slash = table.find_last_of(L"\\/");
         std::wstring title = slash == std::wstring::npos ? table : table.substr(slash + 1);
         const auto dot = title.rfind(L'.');

@@ -24,7 +24,8 @@ bool KxPrj_GetFloorHeight(const wchar_t* project, const wchar_t* floor, std::wst
 int KxPrj_ReadWiringDivisions(const wchar_t* unused, host::StringList& categories);
 // The uses of category; 0 when it is empty or has none.
 int KxPrj_ReadWiringDivisionsOf(const wchar_t* category, host::StringList& uses);
-// The wiring kinds of category and use: the titles of the tables of the use's folder.
+// The wiring kinds of category and use: the titles of the tables of the use's folder; a kind
+// folder without a readable table of its own name is said once and not listed.
 int KxPrj_ReadWiringKinds(const wchar_t* unused1, const wchar_t* unused2, const wchar_t* category,
                           const wchar_t* use, host::StringList& kinds);
 // The mounting height of wiring kind: from the first WIRE section of that KIND when the project

@@ -29,11 +29,16 @@ bool HasListedDiameter(const kxcomn::NumberedRow& row)
     return value && std::isfinite(*value) && *value >= 0.0 && *value <= kMostOuterDiameterMm;
 }
 
+kxcomn::TableSite RowSite(const std::wstring& table)
+{
+    return {table, L"; this and later such rows are passed over"};
+}
+
 }  // namespace
 
-std::vector<host::StringList> ListedSizeRows(const std::wstring& table)
+RouteTableRows ReadRouteTable(const std::wstring& table)
 {
-    const auto rows = kxcomn::ReadSharedTable(host::PathArg(table), 0, L'|');
+    auto rows = kxcomn::ReadSharedTable(host::PathArg(table), 0, L'|');
     if (!rows) {
         if (rows.status() == host::Status::FileNotFound)
             kxcomn::WarnDataOnce(table + L": not found" + kNoSizesLeft);
@@ -41,21 +46,37 @@ std::vector<host::StringList> ListedSizeRows(const std::wstring& table)
     }
     if ((*rows)->empty())
         kxcomn::WarnDataOnce(table + L": no size row" + kNoSizesLeft);
-    const kxcomn::TableSite site{table, L"; this and later such rows are passed over"};
-    const bool cut = kxcomn::SayIfCutShort(site, **rows);
+    const bool cut = kxcomn::SayIfCutShort(RowSite(table), **rows);
+    const std::size_t usable = (*rows)->size() - (cut ? 1 : 0);
+    return {std::move(*rows), usable};
+}
+
+bool HasUsableOuterDiameter(const std::wstring& table, const kxcomn::NumberedRow& row)
+{
+    if (HasListedDiameter(row))
+        return true;
+    (void)kxcomn::RealField(RowSite(table), row, kOuterDiameterField, L"outer diameter", 0.0,
+                            kMostOuterDiameterMm);
+    return false;
+}
+
+std::vector<host::StringList> ListedSizeRows(const std::wstring& table)
+{
+    const RouteTableRows rows = ReadRouteTable(table);
+    if (!rows.rows)
+        return {};
     std::vector<host::StringList> listed;
     // Each size is listed once, from its first row, as the look-ups of a size take the first: a
     // table grown by copies of its rows lists no size twice.
     std::unordered_map<std::wstring, int> sizeLines;
     bool refusalSaid = false;
     bool repeatSaid = false;
-    for (std::size_t i = 0; i + (cut ? 1 : 0) < (*rows)->size(); ++i) {
-        const kxcomn::NumberedRow& row = (**rows)[i];
+    for (std::size_t i = 0; i < rows.usable; ++i) {
+        const kxcomn::NumberedRow& row = (*rows.rows)[i];
         if (!HasListedDiameter(row)) {
             // A large damaged table refuses many rows for one cause: the first says it.
             if (!refusalSaid)
-                (void)kxcomn::RealField(site, row, kOuterDiameterField, L"outer diameter", 0.0,
-                                        kMostOuterDiameterMm);
+                (void)HasUsableOuterDiameter(table, row);
             refusalSaid = true;
             continue;
         }

@@ -6,10 +6,31 @@
 
 #include "host/base/text.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace kxcomn {
+struct NumberedRow;
+}  // namespace kxcomn
+
 namespace tarvo {
+
+// The rows of a route table as every reader of it takes them: shared, and the count of them that
+// may be used (a last row without its line end is left out: its drawing name may be cut).
+struct RouteTableRows {
+    std::shared_ptr<const std::vector<kxcomn::NumberedRow>> rows;
+    std::size_t usable = 0;
+};
+
+// The route table at table, a table missing, without a row or cut short said once with its file
+// (a table there that cannot be read its reader has said). No rows when it cannot be read.
+RouteTableRows ReadRouteTable(const std::wstring& table);
+
+// Whether the row's outer diameter (field 3) is a number from 0 to 100000; said once, with the
+// table, line and field, when it is not.
+bool HasUsableOuterDiameter(const std::wstring& table, const kxcomn::NumberedRow& row);
 
 // The rows of the route table at table in file order, every field kept, each with an outer
 // diameter in field 3 that is a number from 0 to 100000 and a size (field 1, ignoring case) no

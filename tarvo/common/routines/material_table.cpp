@@ -3,6 +3,7 @@
 
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/tables.h"
+#include "tarvo/common/routines/material_size_rows.h"
 #include "tarvo/common/settings_access.h"
 
 #include "host/base/format.h"
@@ -63,14 +64,19 @@ int PipeComn_ReadMaterialTable(std::wstring& drawing, double& dimension,
     std::wstring path = RouteTablePath(materials, subFolder, material);
     if (!host::PathExists(host::PathArg(path)))
         path = RouteTablePath(materials, subFolder, kFallbackMaterial);
-    auto rows = kxcomn::ReadSharedTable(host::PathArg(path), 0, L'|');
-    if (!rows)
+    // A table missing, empty or cut short is said as the palettes say it; the cut row is not used.
+    const tarvo::RouteTableRows rows = tarvo::ReadRouteTable(path);
+    if (!rows.rows)
         return 1;
     const std::size_t needed =
         (verticalDrawing != nullptr ? kVerticalDrawingColumn : kDrawingColumn) + 1;
-    for (const kxcomn::NumberedRow& row : **rows) {
+    for (std::size_t i = 0; i < rows.usable; ++i) {
+        const kxcomn::NumberedRow& row = (*rows.rows)[i];
         const host::StringList& fields = row.fields;
         if (fields.empty() || !host::EqualCaseless(fields[kSizeColumn], size))
+            continue;
+        // A dimension that is no length would draw the piece at 0 or infinity.
+        if (!tarvo::HasUsableOuterDiameter(path, row))
             continue;
         if (fields.size() < needed) {
             kxcomn::WarnDataOnce(host::Format(L"%s:%d: %d fields, %d are needed; size %s is not "

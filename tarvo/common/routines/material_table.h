@@ -22,8 +22,10 @@ int PipeComn_readMaterial(host::StringList& row, const std::wstring& material,
 // in the table of "SGP" (in the same folder). drawing gets "<system>\材質\[<subFolder>\]<col 6>.dwg",
 // dimension column 3 read as a real number and, when asked for, verticalDrawing
 // "<system>\立管\<col 7>.dxf". A matching row without the columns read (6, or 7 with the
-// vertical drawing) counts as no row and is said once, naming the table and its line. 0 found;
-// 1 when the table cannot be read or holds no such size (outputs untouched then).
+// vertical drawing) or whose dimension is no number from 0 to 100000 counts as no row and is said
+// once, naming the table and its line; so is a table missing, without rows or cut short (its cut
+// last row is not used), as the palettes' size lists say it. 0 found; 1 when the table cannot be
+// read or holds no such size (outputs untouched then).
 int PipeComn_ReadMaterialTable(std::wstring& drawing, double& dimension,
                                const std::wstring& material, const std::wstring& size,
                                const wchar_t* subFolder, std::wstring* verticalDrawing);

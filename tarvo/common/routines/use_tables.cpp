@@ -27,9 +27,16 @@ bool ListsUseTable(const host::StringList& tables, const std::wstring& use)
     });
 }
 
-}  // namespace
+// Whether a table file lies below the folder, whatever its name.
+bool HoldsATable(const std::wstring& folder)
+{
+    host::StringList found;
+    int count = 0;
+    RootComn_FileFind((folder + L"\\*").c_str(), L".csv", found, count);
+    return count > 0;
+}
 
-host::StringList ListedUseTables(const std::wstring& folder)
+host::StringList ListedTables(const std::wstring& folder, bool anyTable, const wchar_t* what)
 {
     host::StringList tables;
     std::wstring unused;
@@ -41,14 +48,27 @@ host::StringList ListedUseTables(const std::wstring& folder)
     for (const std::wstring& use : uses) {
         const std::wstring table = folder + L"\\" + use + L"\\" + use + L".csv";
         // A readable table the order file leaves out its reader has said.
-        if (ListsUseTable(tables, use) || KxComn_findFile(table.c_str()) == 1)
+        if (ListsUseTable(tables, use) || KxComn_findFile(table.c_str()) == 1 ||
+            (anyTable && HoldsATable(folder + L"\\" + use)))
             continue;
         std::error_code error;
         const bool there = std::filesystem::exists(host::PathArg(table).Resolve(), error);
         kxcomn::WarnDataOnce(table + (there ? L": is no readable file" : L": not found") +
-                             L"; the use " + use + L" is not listed");
+                             L"; the " + what + L" " + use + L" is not listed");
     }
     return tables;
+}
+
+}  // namespace
+
+host::StringList ListedUseTables(const std::wstring& folder)
+{
+    return ListedTables(folder, false, L"use");
+}
+
+host::StringList ListedKindTables(const std::wstring& folder)
+{
+    return ListedTables(folder, true, L"kind");
 }
 
 }  // namespace tarvo

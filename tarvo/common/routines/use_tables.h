@@ -14,5 +14,8 @@ namespace tarvo {
 // (RootComn_KindComboboxDataSetting); each sub-folder without a readable table of its own name
 // is said once.
 host::StringList ListedUseTables(const std::wstring& folder);
+// The same for the wiring kinds, whose folders may hold tables of other names: only a kind folder
+// holding no table file at all is said, naming the table of its own name.
+host::StringList ListedKindTables(const std::wstring& folder);
 
 }  // namespace tarvo

@@ -14,6 +14,7 @@
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
 #include "host/base/text.h"
 
@@ -48,7 +49,9 @@ std::wstring PaletteChoice(const DuctPaletteModel& palette, DuctPaletteField fie
 
 bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
 {
-    auto rows = kxcomn::ReadNumberedTable(path, kProfileHeaderLines, L'|');
+    // Parsed once while the file is unchanged: the palettes read the profile at every choice,
+    // and a damaged copy grown by its own lines must not be parsed again each time.
+    auto rows = kxcomn::ReadSharedTable(host::PathArg(path), kProfileHeaderLines, L'|');
     if (!rows) {
         // A file there that cannot be read the reader has said.
         if (rows.status() == host::Status::FileNotFound)
@@ -57,7 +60,10 @@ bool ReadProductProfile(const std::wstring& path, host::StringList& fields)
     }
     fields.clear();
     int weightLine = 0;
-    for (const kxcomn::NumberedRow& row : *rows) {
+    // The rows up to the one that completes the product, line weight and linetype.
+    for (const kxcomn::NumberedRow& row : **rows) {
+        if (fields.size() >= kProfileFields)
+            break;
         fields.insert(fields.end(), row.fields.begin(), row.fields.end());
         if (weightLine == 0 && fields.size() > 1)
             weightLine = row.line;

@@ -5,6 +5,7 @@
 #include "tarvo/common/windows/design_manager.h"
 #include "tarvo/common/files/duct_readers.h"
 #include "tarvo/duct/core/part_record_readers.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/library/index_files.h"
 #include "tarvo/duct/palette/duct_library_paths.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
@@ -229,9 +230,9 @@ void CDuctView::FilterUseCombo(const std::wstring& partsFolder, const std::wstri
         const std::wstring product =
             host::Format(L"%s%s\\%s\\%s\\%s\\%s\\%s.pro", partsFolder, routeFolder, division, use,
                          types.front(), material, material);
+        // A use whose product file cannot be used is said with the file and not listed.
         host::StringList fields;
-        if (KxComn_ReadConfigFile(product.c_str(), fields, 2, nullptr, L"|", 0) != 0 ||
-            fields.empty())
+        if (!tarvo::duct::ReadProductProfile(product, fields))
             continue;
         codes.push_back(fields.front());
         names.push_back(use);

@@ -19,6 +19,7 @@
 #include "tarvo/common/rebuild/wire_count_notes.h"
 
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
@@ -261,11 +262,16 @@ int PipeComn_rootReplaceBlock(host::ObjectId piece, const host::Point3d& start,
         if (!RouteMarkDrawing(old, true, path, dimension))
             return -1;
         // A size without a route-mark drawing that can be loaded takes the mark generated for its
-        // outer size, as the pipe palette draws it.
+        // outer size, as the pipe palette draws it; a drawing missing is said (one there that does
+        // not read its reader has said).
         host::ObjectId fresh;
-        if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0 &&
-            !GeneratedRouteMarkBlock(dimension, fresh))
-            return -1;
+        if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0) {
+            if (const auto missing = MissingRouteMarkDrawing(path))
+                kxcomn::WarnDataOnce(*missing + L": not found; the piece takes the route mark "
+                                                L"generated for its outer size");
+            if (!GeneratedRouteMarkBlock(dimension, fresh))
+                return -1;
+        }
         // During a drawing-scale change the mark's run, notes, crossing gaps and (unless it is
         // noted as a pipe) wire counts are taken first: the refit places its notes from them, the
         // gaps are cut again and the wire counts put back afterwards.

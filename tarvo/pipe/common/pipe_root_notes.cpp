@@ -21,6 +21,7 @@
 #include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "kxcomn/data/route_block_display.h"
@@ -157,8 +158,13 @@ int CPipeRoot::ReplaceByMaterialPiece(host::ObjectId piece, std::vector<host::Po
     if (PipeComn_ReadMaterialTable(path, dimension, material, newSize, nullptr, nullptr) != 0)
         return -1;
     host::ObjectId fresh;
-    if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0)
+    if (PipeComn_ReloadRouteMarkFromDwg(&fresh, path, dimension) != 0) {
+        // A drawing there that does not read its reader has said; a missing one is said here.
+        if (const auto missing = MissingRouteMarkDrawing(path))
+            kxcomn::WarnDataOnce(*missing + L": not found; the piece of size " + newSize +
+                                 L" keeps its drawing");
         return -1;
+    }
     std::wstring oldName;
     {
         auto reference = host::OpenForWrite<host::BlockReference>(piece);

@@ -2,12 +2,14 @@
 // say so), the pipe size list of its material table, the bend radii and the duct sizes.
 #include "tarvo/routeedit/rework/root_edit_value_dialog.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/string_utils.h"
 #include "tarvo/common/annotation_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/routines/attribute_routines.h"
 #include "tarvo/common/routines/bend_radius_list.h"
-#include "tarvo/pipe/common/preview_tables.h"
+#include "tarvo/common/routines/material_size_rows.h"
+#include "tarvo/common/routines/path_components.h"
 #include "tarvo/routeedit/rework/part_size_text.h"
 #include "tarvo/routeedit/rework/root_edit_value_settings.h"
 
@@ -98,8 +100,18 @@ void CRootEditDlg2::SetUpPipeSizes()
     const std::wstring system = tarvo::SystemFolder();
     if (system.empty() || material.empty())
         return;
+    // The part's material names its route table: one leading out of the material folder lists
+    // nothing.
+    if (!tarvo::IsSafePathComponent(material)) {
+        kxcomn::WarnDataOnce(L"material \"" + material +
+                             L"\": not a table name (a folder or drive in it); the material has "
+                             L"no sizes");
+        return;
+    }
     const bool showB = BSizeAnnotationSwitch();
-    const auto rows = tarvo::pipe::preview::TableRows(
+    // The palette's checked reader: a table missing, empty or cut short is said with its file, a
+    // row whose outer diameter is no length with its line, before a size is chosen from the list.
+    const auto rows = tarvo::ListedSizeRows(
         host::Format(L"%s\\材質\\%s-RT.csv", system.c_str(), material.c_str()));
     int selection = rows.empty() ? -1 : 0;
     bool matched = false;

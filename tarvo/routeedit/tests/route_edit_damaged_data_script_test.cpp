@@ -1,9 +1,10 @@
 // The route-edit engine's product data damaged as a hand edit damages it, met in hostcad on a copy
 // of the sample installation: the section of examples/section_with.scr (its letter table, mark and
-// title drawings, the linked-section table, the pump's and the elbow's section drawings and the
-// level linetypes) and the rework of examples/route_rework.scr (the break mark of the duct
-// crossing the run). Each time a printed line names the file, says what is wrong and what is done
-// instead, and the job ends or goes on with what it has.
+// title drawings, the linked-section table, the pump's and the elbow's section drawings, the level
+// linetypes and the pipes' size table) and the rework of examples/route_rework.scr (the break mark
+// of the duct crossing the run, the size table and the route-mark drawing of the new size). Each
+// time a printed line names the file, says what is wrong and what is done instead, and the job
+// ends or goes on with what it has.
 #include "tarvo/app/tests/damaged_copies.h"
 #include "tarvo/app/tests/sample_installation_job.h"
 
@@ -101,6 +102,14 @@ TEST_F(RouteEditDamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWh
          damage::RepeatEntities(40), kRouteReworkJob,
          ": parts lie exactly on identical parts, up to 40 deep (a drawing pasted over itself?): "
          "the copies past the first 4 of each are left out of the automatic route groups"},
+        {"the pipes' size table missing", "System/材質/SGP-RT.csv", damage::Remove,
+         kSectionWithJob, ": not found; the material has no sizes"},
+        {"the pipes' size table empty", "System/材質/SGP-RT.csv", damage::Empty, kSectionWithJob,
+         ": no size row; the material has no sizes"},
+        {"the pipes' size table cut short", "System/材質/SGP-RT.csv", damage::CutInHalf,
+         kSectionWithJob, ": the last row has no line end; the file looks cut short"},
+        {"the route-mark drawing of the new size missing", "System/材質/SGP65.dxf",
+         damage::Remove, kRouteReworkJob, ": not found; the piece of size 65 keeps its drawing"},
         {"a break mark's entity type damaged", "System/破断記号/D.dxf",
          damage::InvalidBytesIn("\nLINE\n"), kRouteReworkJob, ": an entity of the unknown type"},
         {"a break mark grown past a symbol's size", "System/破断記号/D.dxf",
@@ -168,18 +177,45 @@ TEST_F(RouteEditDamagedDataScriptTest, ARefusedPartSaysWhichFileItCouldNotUse)
     }
 }
 
-// The letter the script chooses is refused by the dialog: the reader's line naming the table
-// comes first.
-TEST_F(RouteEditDamagedDataScriptTest, TheLetterTableIsNamedBeforeTheDialogRefusesItsLetter)
+// A choice the script makes in a dialog is refused when the table that fills its list gives
+// nothing: the reader's line naming the table comes first in the transcript, once. The section
+// dialog's letters come from the letter table, the value dialog's sizes from the size table.
+TEST_F(RouteEditDamagedDataScriptTest, TheTableIsNamedOnceBeforeTheDialogRefusesItsChoice)
 {
-    const fs::path table = sample / "System" / fs::u8path("断面生成") / fs::u8path("断面記号.csv");
-    fs::remove(table);
-    const auto result = Run(kSectionWithJob, Root() / "out" / "letters.dxf");
-    const std::size_t named = result.out.find("断面記号.csv: not found");
-    const std::size_t refused = result.out.find("control 276 refused the action");
-    ASSERT_NE(named, std::string::npos) << result.out;
-    ASSERT_NE(refused, std::string::npos) << result.out;
-    EXPECT_LT(named, refused) << result.out;
+    struct Case {
+        const char* what;
+        const char* file;
+        damage::Damage damage;
+        const char* job;
+        const char* said;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"the letter table missing", "System/断面生成/断面記号.csv", damage::Remove,
+         kSectionWithJob, "断面記号.csv: not found", "control 276 refused the action"},
+        {"the size table missing", "System/材質/SGP-RT.csv", damage::Remove, kRouteReworkJob,
+         "SGP-RT.csv: not found; the material has no sizes", "control 10032 refused the action"},
+        {"the size table empty", "System/材質/SGP-RT.csv", damage::Empty, kRouteReworkJob,
+         "SGP-RT.csv: no size row; the material has no sizes",
+         "control 10032 refused the action"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(sample);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", sample, fs::copy_options::recursive);
+        const fs::path file = sample / fs::path(reinterpret_cast<const char8_t*>(c.file));
+        ASSERT_NO_FATAL_FAILURE(c.damage(file));
+        const auto result =
+            Run(c.job, Root() / "out" / ("choice" + std::to_string(++run) + ".dxf"));
+        const std::size_t named = result.out.find(c.said);
+        const std::size_t refused = result.out.find(c.refused);
+        ASSERT_NE(named, std::string::npos) << result.out;
+        ASSERT_NE(refused, std::string::npos) << result.out;
+        EXPECT_LT(named, refused) << result.out;
+        EXPECT_EQ(result.out.find(c.said, named + 1), std::string::npos) << "said twice\n"
+                                                                         << result.out;
+    }
 }
 
 }  // namespace
