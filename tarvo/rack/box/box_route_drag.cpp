@@ -6,6 +6,7 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"
@@ -111,7 +112,7 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
 void PutBoxPitOnEquipmentLayer(host::BlockReference& pit, const std::wstring& drawing)
 {
     host::Database* db = host::WorkingDatabase();
-    if (const auto choice = FindRouteLayerOfFolder(palette::LayerTableRows(L"機器画層"), drawing);
+    if (const auto choice = FindRouteLayerOfFolder(EquipmentLayerTableRows(), drawing);
         choice && db != nullptr && host::FindOrAddLayer(*db, choice->layer)) {
         std::wstring current;
         if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
