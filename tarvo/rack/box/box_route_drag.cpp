@@ -23,6 +23,8 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings.h"
@@ -153,6 +155,12 @@ std::unique_ptr<host::BlockReference> MakeBoxRouteMark(CBoxView& palette,
         return mark;
     }
     mark.reset();
+    if (!palette.routeMarkDrawing.empty())
+        if (const auto missing = MissingRouteMarkDrawing(palette.routeMarkDrawing))
+            // The size table names the drawing; the plain block of the outer diameter stands in
+            // for it. One that is there and cannot be read its reader has said.
+            kxcomn::WarnDataOnce(*missing + L": not found; the pipe of size " + palette.diameter +
+                                 L" is drawn with the plain route mark of its outer diameter");
     host::ObjectId made;
     if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) != 0 || made.IsNull())
         return nullptr;
@@ -212,6 +220,8 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
     if (KxComn_makeDxfEntity(&made, drawing.c_str(), L"KK", point, palette.DoubleLine(), 0) != 0 ||
         made == nullptr) {
         delete made;
+        // The drawing's reader has said one that is there and does not read.
+        kxcomn::SayMissingPartDrawing(drawing, L"; the pit is not drawn");
         (void)host::ShowMessageBox(palette.Handle(), kNoPitMessage, kNoPitCaption,
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return -2;
