@@ -60,41 +60,59 @@ bool IsEquipmentKindFolder(std::wstring_view folder)
     return host::StaysBelowRoot(folder);
 }
 
+// Whether text is a colour index of a layer row: a whole number from 0 to 256.
+bool IsColourIndex(const std::wstring& text)
+{
+    const std::optional<int> index = host::ParseIntStrict(text);
+    return index && *index >= 0 && *index <= 256;
+}
+
 // The layer-table rows with their line numbers; a table that is missing or holds no row is said
 // once (one that does not read its reader has said), and so is each row that is cut short, names
-// no layer or a kind folder outside the host root (by isKindFolder), which is passed over.
+// no layer or a kind folder outside the host root (by isKindFolder) or has a colour that is no
+// colour index, which is passed over. Past the first rows said, the others are counted in one
+// line: a table grown by copies of a bad row does not flood the command line. The table is
+// parsed once while its file is unchanged: a palette reads it for every part it makes.
 std::vector<kxcomn::NumberedRow> LayerRows(const std::wstring& table, std::wstring_view left,
                                            bool (*isKindFolder)(std::wstring_view))
 {
-    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
+    constexpr int kRowsSaid = 10;
+    const auto rows = kxcomn::ReadSharedTable(table, 2, L'|');
     if (!rows) {
         if (rows.status() == host::Status::FileNotFound)
             kxcomn::WarnDataOnce(table + L": not found" + std::wstring(left));
         return {};
     }
-    if (rows->empty())
+    if ((*rows)->empty())
         kxcomn::WarnDataOnce(table + L": no layer row" + std::wstring(left));
     const kxcomn::TableSite site{table, L"; the row is passed over"};
-    kxcomn::SayIfCutShort(site, *rows);
+    kxcomn::SayIfCutShort(site, **rows);
+    int faults = 0;
+    const auto say = [&](const kxcomn::NumberedRow& row, const std::wstring& why) {
+        if (faults++ < kRowsSaid)
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", table, row.line) + why);
+    };
     std::vector<kxcomn::NumberedRow> kept;
-    for (kxcomn::NumberedRow& row : *rows) {
-        const std::wstring at = host::Format(L"%s:%d: ", table, row.line);
-        if (row.fields.size() < kRouteLayerColumns)
-            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed (layer|colour|red|"
-                                                   L"green|blue||kind folder)",
-                                                   static_cast<int>(row.fields.size()),
-                                                   static_cast<int>(kRouteLayerColumns)));
-        else if (!IsDrawableLayerName(row.fields[0]))
-            kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
-                                 L"\" is no layer name");
-        else if (!isKindFolder(row.fields[6]))
-            kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
-                                 L"\" leaves the host root");
-        else if (!kxcomn::WholeField(site, row, 2, L"colour", 0, 256))
-            continue;
-        else
-            kept.push_back(std::move(row));
+    for (const kxcomn::NumberedRow& row : **rows) {
+        if (row.fields.size() < kRouteLayerColumns) {
+            say(row, host::Format(L"%d fields, %d are needed (layer|colour|red|green|blue||kind "
+                                  L"folder)",
+                                  static_cast<int>(row.fields.size()),
+                                  static_cast<int>(kRouteLayerColumns)));
+        } else if (!IsDrawableLayerName(row.fields[0])) {
+            say(row, L"field 1 (layer): \"" + row.fields[0] + L"\" is no layer name");
+        } else if (!isKindFolder(row.fields[6])) {
+            say(row, L"field 7 (kind folder): \"" + row.fields[6] + L"\" leaves the host root");
+        } else if (faults >= kRowsSaid ? !IsColourIndex(row.fields[1])
+                                       : !kxcomn::WholeField(site, row, 2, L"colour", 0, 256)) {
+            ++faults;
+        } else {
+            kept.push_back(row);
+        }
     }
+    if (faults > kRowsSaid)
+        kxcomn::WarnDataOnce(host::Format(L"%s: %d more rows cannot be used; they are passed over",
+                                          table, faults - kRowsSaid));
     return kept;
 }
 

@@ -164,6 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                         Replaced("|6|255|0|255|", "|abc|255|0|255|"),
                         "機器画層.csv:6: field 2 (colour): \"abc\" is no whole number from 0 to "
                         "256; the row is passed over"},
+        // Twenty rows of a word for a colour: the first ten are said, the rest counted.
+        DamagedFileCase{"EquipmentLayerTableGrownByBadRows", kBoxEquipmentLayers,
+                        [](const fs::path& file) {
+                            std::string rows;
+                            for (int row = 0; row < 20; ++row)
+                                rows += "_KX_X|abc|0|0|0||data|\r\n";
+                            WriteBytes(file, ReadBytes(file) + rows);
+                        },
+                        "機器画層.csv: 10 more rows cannot be used; they are passed over"},
         DamagedFileCase{"EquipmentLayerFolderUpwards", kBoxEquipmentLayers,
                         Replaced("||data\\", "||..\\..\\data\\"),
                         "機器画層.csv:6: field 7 (kind folder): \"..\\..\\data\\Parts\\"},
