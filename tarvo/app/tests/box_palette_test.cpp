@@ -221,7 +221,8 @@ TEST_F(BoxPaletteTest, ThePitDrawingComesFromThePitSizeTableAndStaysInItsFolder)
     ctl::SetCheck(palette.Item(box_ids::kLineSwitch), true);
     Choose(palette, box_ids::kPitSizeList, L"450x450");
     drawing.clear();
-    EXPECT_EQ(palette.GetPitDrawing(drawing), 1) << "a name leading out of the pits folder";
+    EXPECT_EQ(palette.GetPitDrawing(drawing), -1)
+        << "a name leading out of the pits folder, refused by the table's reader";
     EXPECT_EQ(drawing, L"");
 }
 

@@ -88,6 +88,8 @@ struct DamagedFileCase {
     FileDamage damage;
     const char* said;      // what the job's output must hold once, on a line naming the file
     bool refused = false;  // whether the palette then refuses one of the job's choices
+    bool stops = false;    // whether the job stops, nothing refused, where a command it starts
+                           // had nothing to work on and its input is left over
 };
 
 inline void PrintTo(const DamagedFileCase& c, std::ostream* out)
@@ -96,8 +98,8 @@ inline void PrintTo(const DamagedFileCase& c, std::ostream* out)
 }
 
 // Checks a job's output (stderr joined) for the case: its text said exactly once, on a line
-// naming the file and before any action the job refused; the job then refused a choice, or went
-// on with what the palette had and ended well.
+// naming the file and before any action the job refused; the job then refused a choice, stopped
+// where a command had nothing to work on, or went on with what the palette had and ended well.
 inline void ExpectDamageSaid(const host::test::HostcadRun& run, const DamagedFileCase& c,
                              const std::string& fileName)
 {
@@ -114,7 +116,7 @@ inline void ExpectDamageSaid(const host::test::HostcadRun& run, const DamagedFil
     if (refused != std::string::npos) {
         EXPECT_LT(at, refused) << out;
     }
-    EXPECT_EQ(run.exitCode, c.refused ? 1 : 0) << out;
+    EXPECT_EQ(run.exitCode, c.refused || c.stops ? 1 : 0) << out;
 }
 
 }  // namespace tarvo::testing

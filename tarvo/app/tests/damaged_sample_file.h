@@ -26,7 +26,7 @@ enum class Damage {
     Unreadable,  // a link to itself in its place: opening it fails for every user
 };
 
-struct FileDamage {
+struct SampleFileDamage {
     const char* file;  // below the data folder, "/" between folders
     Damage damage;
     const wchar_t* from = L"";
@@ -35,7 +35,7 @@ struct FileDamage {
 
 // Damages the file below data; a damage that does not apply (no "from" in the file) fails the
 // test, so that a row never runs on the undamaged file.
-inline void DamageSampleFile(const fs::path& data, const FileDamage& damage)
+inline void DamageSampleFile(const fs::path& data, const SampleFileDamage& damage)
 {
     const fs::path file = data / fs::u8path(damage.file);
     ASSERT_TRUE(fs::is_regular_file(file)) << damage.file;
@@ -106,7 +106,7 @@ inline void ExpectSaidOnceBeforeAnyRefusal(const std::string& out, const std::st
 
 // A damage and the line the job must print for it, from the file's name on.
 struct DamageCase {
-    FileDamage damage;
+    SampleFileDamage damage;
     const char* said;
 };
 

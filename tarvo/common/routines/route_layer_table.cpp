@@ -24,6 +24,8 @@ constexpr std::size_t kRouteLayerColumns = 7;
 constexpr wchar_t kRouteLayerSection[] = L"環境設定";
 constexpr wchar_t kRouteLayerKey[] = L"経路画層";
 constexpr wchar_t kRouteLayerLeft[] = L"; routes keep the current layer";
+constexpr wchar_t kEquipmentLayerKey[] = L"機器画層";
+constexpr wchar_t kEquipmentLayerLeft[] = L"; equipment keeps the current layer";
 
 // The route-layer table, nullopt (said) when it cannot be named.
 std::optional<std::wstring> RouteLayerTablePath()
@@ -42,40 +44,75 @@ bool IsDrawableLayerName(const std::wstring& name)
     return true;
 }
 
-// The route-layer rows with their line numbers; a table that is missing or holds no row is said
-// once (one that does not read its reader has said), and so is each row that is cut short, names
-// no layer or a kind folder outside the host root, which is passed over.
-std::vector<kxcomn::NumberedRow> RouteLayerRows(const std::wstring& table)
+// Whether a kind folder of the route-layer table stays below the host root.
+bool IsRouteKindFolder(std::wstring_view folder)
 {
-    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
+    return host::StaysBelowRoot(folder);
+}
+
+// Whether a kind folder of the equipment-layer table stays below the host root: one that begins
+// with a single "\" names a folder below the standard-parts folder ("\機器\", the table's own
+// form), and what follows it must stay below the root itself.
+bool IsEquipmentKindFolder(std::wstring_view folder)
+{
+    if (folder.starts_with(L'\\'))
+        folder.remove_prefix(1);
+    return host::StaysBelowRoot(folder);
+}
+
+// Whether text is a colour index of a layer row: a whole number from 0 to 256.
+bool IsColourIndex(const std::wstring& text)
+{
+    const std::optional<int> index = host::ParseIntStrict(text);
+    return index && *index >= 0 && *index <= 256;
+}
+
+// The layer-table rows with their line numbers; a table that is missing or holds no row is said
+// once (one that does not read its reader has said), and so is each row that is cut short, names
+// no layer or a kind folder outside the host root (by isKindFolder) or has a colour that is no
+// colour index, which is passed over. Past the first rows said, the others are counted in one
+// line: a table grown by copies of a bad row does not flood the command line. The table is
+// parsed once while its file is unchanged: a palette reads it for every part it makes.
+std::vector<kxcomn::NumberedRow> LayerRows(const std::wstring& table, std::wstring_view left,
+                                           bool (*isKindFolder)(std::wstring_view))
+{
+    constexpr int kRowsSaid = 10;
+    const auto rows = kxcomn::ReadSharedTable(table, 2, L'|');
     if (!rows) {
         if (rows.status() == host::Status::FileNotFound)
-            kxcomn::WarnDataOnce(table + L": not found" + kRouteLayerLeft);
+            kxcomn::WarnDataOnce(table + L": not found" + std::wstring(left));
         return {};
     }
-    if (rows->empty())
-        kxcomn::WarnDataOnce(table + L": no layer row" + kRouteLayerLeft);
+    if ((*rows)->empty())
+        kxcomn::WarnDataOnce(table + L": no layer row" + std::wstring(left));
     const kxcomn::TableSite site{table, L"; the row is passed over"};
-    kxcomn::SayIfCutShort(site, *rows);
+    kxcomn::SayIfCutShort(site, **rows);
+    int faults = 0;
+    const auto say = [&](const kxcomn::NumberedRow& row, const std::wstring& why) {
+        if (faults++ < kRowsSaid)
+            kxcomn::WarnDataOnce(host::Format(L"%s:%d: ", table, row.line) + why);
+    };
     std::vector<kxcomn::NumberedRow> kept;
-    for (kxcomn::NumberedRow& row : *rows) {
-        const std::wstring at = host::Format(L"%s:%d: ", table, row.line);
-        if (row.fields.size() < kRouteLayerColumns)
-            kxcomn::WarnDataOnce(at + host::Format(L"%d fields, %d are needed (layer|colour|red|"
-                                                   L"green|blue||kind folder)",
-                                                   static_cast<int>(row.fields.size()),
-                                                   static_cast<int>(kRouteLayerColumns)));
-        else if (!IsDrawableLayerName(row.fields[0]))
-            kxcomn::WarnDataOnce(at + L"field 1 (layer): \"" + row.fields[0] +
-                                 L"\" is no layer name");
-        else if (!host::StaysBelowRoot(row.fields[6]))
-            kxcomn::WarnDataOnce(at + L"field 7 (kind folder): \"" + row.fields[6] +
-                                 L"\" leaves the host root");
-        else if (!kxcomn::WholeField(site, row, 2, L"colour", 0, 256))
-            continue;
-        else
-            kept.push_back(std::move(row));
+    for (const kxcomn::NumberedRow& row : **rows) {
+        if (row.fields.size() < kRouteLayerColumns) {
+            say(row, host::Format(L"%d fields, %d are needed (layer|colour|red|green|blue||kind "
+                                  L"folder)",
+                                  static_cast<int>(row.fields.size()),
+                                  static_cast<int>(kRouteLayerColumns)));
+        } else if (!IsDrawableLayerName(row.fields[0])) {
+            say(row, L"field 1 (layer): \"" + row.fields[0] + L"\" is no layer name");
+        } else if (!isKindFolder(row.fields[6])) {
+            say(row, L"field 7 (kind folder): \"" + row.fields[6] + L"\" leaves the host root");
+        } else if (faults >= kRowsSaid ? !IsColourIndex(row.fields[1])
+                                       : !kxcomn::WholeField(site, row, 2, L"colour", 0, 256)) {
+            ++faults;
+        } else {
+            kept.push_back(row);
+        }
     }
+    if (faults > kRowsSaid)
+        kxcomn::WarnDataOnce(host::Format(L"%s: %d more rows cannot be used; they are passed over",
+                                          table, faults - kRowsSaid));
     return kept;
 }
 
@@ -102,7 +139,15 @@ std::optional<std::wstring> LayerTablePathOf(std::wstring_view key, std::wstring
 std::vector<kxcomn::NumberedRow> RouteLayerTableRows()
 {
     const auto table = RouteLayerTablePath();
-    return table ? RouteLayerRows(*table) : std::vector<kxcomn::NumberedRow>{};
+    return table ? LayerRows(*table, kRouteLayerLeft, &IsRouteKindFolder)
+                 : std::vector<kxcomn::NumberedRow>{};
+}
+
+std::vector<kxcomn::NumberedRow> EquipmentLayerTableRows()
+{
+    const auto table = LayerTablePathOf(kEquipmentLayerKey, kEquipmentLayerLeft);
+    return table ? LayerRows(*table, kEquipmentLayerLeft, &IsEquipmentKindFolder)
+                 : std::vector<kxcomn::NumberedRow>{};
 }
 
 }  // namespace tarvo

@@ -39,4 +39,10 @@ namespace tarvo {
 // over. Empty when the table cannot be read.
 std::vector<kxcomn::NumberedRow> RouteLayerTableRows();
 
+// The rows of the equipment-layer table ([環境設定] 機器画層, rows of the same form), read and said
+// as RouteLayerTableRows's, except that a kind folder may begin with one "\": the table's form
+// for a folder below the standard-parts folder ("\機器\"); what follows it must stay below the
+// host root (no ".." step, no root of its own). Empty when the table cannot be read.
+std::vector<kxcomn::NumberedRow> EquipmentLayerTableRows();
+
 }  // namespace tarvo

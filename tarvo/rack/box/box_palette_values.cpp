@@ -96,22 +96,14 @@ std::wstring KindTableValue(const host::StringList& fields, std::wstring_view id
     return {};
 }
 
-std::optional<std::wstring> PitDrawingOf(const host::StringList& fields,
-                                         std::wstring_view pitsFolder, bool doubleLine)
+std::optional<std::wstring> PitDrawingOf(std::wstring_view name, std::wstring_view pitsFolder)
 {
-    const std::wstring_view key = doubleLine ? L"SDNM" : L"SSNM";
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        if (fields[i] != key)
-            continue;
-        const std::wstring& value = fields[i + 1];
-        if (!conduit::IsRelativeBelow(value))
-            return std::nullopt;
-        std::wstring folder(pitsFolder);
-        if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/'))
-            folder.pop_back();
-        return host::Format(L"%s\\%s-01.dxf", folder, value);
-    }
-    return std::nullopt;
+    if (!conduit::IsRelativeBelow(name))
+        return std::nullopt;
+    std::wstring folder(pitsFolder);
+    if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/'))
+        folder.pop_back();
+    return host::Format(L"%s\\%s-01.dxf", folder, std::wstring(name));
 }
 
 std::wstring PitSizeTablePath(std::wstring_view pitsFolder, std::wstring_view shape,

@@ -45,11 +45,10 @@ std::wstring UseColumnText(std::wstring_view productName);
 // the field after the first field equal to id; empty when none is or the value is "-".
 std::wstring KindTableValue(const host::StringList& fields, std::wstring_view id);
 
-// The double-line (SDNM) or single-line (SSNM) pit drawing "<pits folder>\<value>-01.dxf" of a pit
-// size table's fields; nullopt when the table has no such row or its value would lead out of the
-// pits folder (an empty, "." or ".." component, a rooted or drive-qualified name).
-std::optional<std::wstring> PitDrawingOf(const host::StringList& fields,
-                                         std::wstring_view pitsFolder, bool doubleLine);
+// The pit drawing "<pits folder>\<name>-01.dxf" of the drawing name a pit size table gives (SDNM
+// double line, SSNM single line); nullopt when the name is empty or would lead out of the pits
+// folder (an empty, "." or ".." component, a rooted or drive-qualified name).
+std::optional<std::wstring> PitDrawingOf(std::wstring_view name, std::wstring_view pitsFolder);
 // "<pits folder><shape><size>.csv"; empty when the shape or the size is not a plain name.
 std::wstring PitSizeTablePath(std::wstring_view pitsFolder, std::wstring_view shape,
                               std::wstring_view size);

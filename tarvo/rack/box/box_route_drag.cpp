@@ -6,6 +6,7 @@
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/routines/pick_routines.h"
+#include "tarvo/common/routines/route_layer_table.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/rack/box/box_drag_menu.h"
@@ -22,6 +23,8 @@
 #include "hostutil/drag/drag.h"
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/settings.h"
@@ -111,7 +114,7 @@ void FollowBoxDragPoint(CBoxView& palette, dragdata& drag)
 void PutBoxPitOnEquipmentLayer(host::BlockReference& pit, const std::wstring& drawing)
 {
     host::Database* db = host::WorkingDatabase();
-    if (const auto choice = FindRouteLayerOfFolder(palette::LayerTableRows(L"機器画層"), drawing);
+    if (const auto choice = FindRouteLayerOfFolder(EquipmentLayerTableRows(), drawing);
         choice && db != nullptr && host::FindOrAddLayer(*db, choice->layer)) {
         std::wstring current;
         if (auto layer = host::OpenForRead<host::LayerRecord>(db->CurrentLayer()))
@@ -152,6 +155,12 @@ std::unique_ptr<host::BlockReference> MakeBoxRouteMark(CBoxView& palette,
         return mark;
     }
     mark.reset();
+    if (!palette.routeMarkDrawing.empty())
+        if (const auto missing = MissingRouteMarkDrawing(palette.routeMarkDrawing))
+            // The size table names the drawing; the plain block of the outer diameter stands in
+            // for it. One that is there and cannot be read its reader has said.
+            kxcomn::WarnDataOnce(*missing + L": not found; the pipe of size " + palette.diameter +
+                                 L" is drawn with the plain route mark of its outer diameter");
     host::ObjectId made;
     if (PipeComn_MakeRouteMarkBlock(&made, palette.outerDiameter) != 0 || made.IsNull())
         return nullptr;
@@ -211,6 +220,8 @@ int AddBoxPitPreview(CBoxView& palette, CDrag& drag, const host::Point3d& point,
     if (KxComn_makeDxfEntity(&made, drawing.c_str(), L"KK", point, palette.DoubleLine(), 0) != 0 ||
         made == nullptr) {
         delete made;
+        // The drawing's reader has said one that is there and does not read.
+        kxcomn::SayMissingPartDrawing(drawing, L"; the pit is not drawn");
         (void)host::ShowMessageBox(palette.Handle(), kNoPitMessage, kNoPitCaption,
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         return -2;

@@ -47,8 +47,9 @@ public:
     bool DoubleLine() const;
 
     // The pit drawing of the chosen connect shape and pit size for the current line mode; -1
-    // when [環境設定] 桝部品 is missing or the pit size table cannot be read, 1 when the table
-    // gives no drawing that stays in the pits folder, 0 with path set.
+    // when [環境設定] 桝部品 is missing or the pit size table cannot be read or gives no drawing
+    // (said with the table), 1 when its drawing name does not stay in the pits folder (said), 0
+    // with path set.
     int GetPitDrawing(std::wstring& path) const;
     // The pit size table of the chosen connect shape and pit size; empty when [環境設定] 桝部品
     // is missing or either is not a plain name.

@@ -4,10 +4,14 @@
 #include "tarvo/rack/box/box_view.h"
 
 #include "tarvo/common/files/project_file.h"
+#include "tarvo/common/routines/material_definition.h"
+#include "tarvo/common/routines/material_size_rows.h"
+#include "tarvo/common/routines/path_components.h"
 #include "tarvo/common/routines/route_layer_table.h"
+#include "tarvo/common/routines/use_tables.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/duct/core/route_part_tables.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
-#include "tarvo/pipe/palette/pipe_route_table.h"
 #include "tarvo/rack/box/box_palette_values.h"
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/conduit/denro_palette_values.h"
@@ -15,10 +19,13 @@
 #include "tarvo/rack/palette/rack_view_parts.h"
 
 #include "kxcomn/data/current_properties.h"
+#include "kxcomn/data/data_warnings.h"
+#include "kxcomn/data/part_drawing_files.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_previews.h"
 #include "kxcomn/data/route/folder_lists.h"
 #include "kxcomn/data/settings.h"
+#include "kxcomn/data/table_fields.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
@@ -31,6 +38,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace tarvo::rack::box {
@@ -100,17 +108,13 @@ void FillBoxUses(CBoxView& palette)
     const std::wstring division = palette.SelectedDivision();
     const std::wstring parts = BoxPartsFolder();
     if (!parts.empty() && project::IsPlainName(division)) {
-        host::StringList files;
-        std::wstring unused;
         const std::wstring folder = parts + L"\\経路\\桝\\" + division;
-        RootComn_KindComboboxDataSetting(folder.c_str(), files, unused);
-        for (const std::wstring& file : files) {
+        for (const std::wstring& file : ListedUseTables(folder)) {
             const std::wstring name = BoxStemOf(file);
             const std::wstring fileFolder = file.substr(0, file.find_last_of(L"\\/"));
             host::StringList fields;
             std::wstring product;
-            const std::wstring pro = BoxProductPath(fileFolder);
-            if (KxComn_ReadConfigFile(pro.c_str(), fields, 2, nullptr, L"|", 0) == 0)
+            if (duct::ReadProductProfile(BoxProductPath(fileFolder), fields))
                 if (const auto read = BoxProductOf(fields))
                     product = UseColumnText(read->name);
             (void)list->AddItem(product, 0);
@@ -123,6 +127,70 @@ void FillBoxUses(CBoxView& palette)
         (void)list->SetCurSel(0);
 }
 
+// The pit sizes of a connect shape's size table, every field that is not empty in file order.
+// Empty, said once with the table, when it is not found or names no size (one that cannot be
+// read its reader has said); a last row without its line end is said and passed over.
+host::StringList PitSizesOf(const std::wstring& table)
+{
+    constexpr wchar_t kNoSizeLeft[] = L"; the connect shape lists no pit size";
+    auto rows = kxcomn::ReadNumberedTable(table, 0, L'|');
+    if (!rows) {
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(table + L": not found" + kNoSizeLeft);
+        return {};
+    }
+    if (kxcomn::SayIfCutShort({table, L"; its last row is passed over"}, *rows))
+        rows->pop_back();
+    host::StringList sizes;
+    for (const kxcomn::NumberedRow& row : *rows)
+        for (const std::wstring& size : row.fields)
+            if (!size.empty())
+                sizes.push_back(size);
+    if (sizes.empty())
+        kxcomn::WarnDataOnce(table + L": names no pit size" + kNoSizeLeft);
+    return sizes;
+}
+
+// The fields of a use's kind table in file order (rows of name, division, ID, value, ...).
+// Empty, said once with the table, when it is not found or holds no row (one that cannot be read
+// its reader has said); a last row without its line end is said and passed over.
+host::StringList KindTableFields(const std::wstring& table)
+{
+    constexpr wchar_t kNoRowLeft[] = L"; the use lists no materials";
+    auto rows = kxcomn::ReadNumberedTable(table, 0, L'|');
+    if (!rows) {
+        if (rows.status() == host::Status::FileNotFound)
+            kxcomn::WarnDataOnce(table + L": not found" + kNoRowLeft);
+        return {};
+    }
+    if (kxcomn::SayIfCutShort({table, L"; its last row is passed over"}, *rows))
+        rows->pop_back();
+    host::StringList fields;
+    for (const kxcomn::NumberedRow& row : *rows)
+        fields.insert(fields.end(), row.fields.begin(), row.fields.end());
+    if (fields.empty())
+        kxcomn::WarnDataOnce(table + L": no row" + kNoRowLeft);
+    return fields;
+}
+
+// Says once why the connect shape a use's product file gives is not in the shape list: its
+// drawing in the system folder's pits folder is not found or is a folder (said by the drawing's
+// look-up), or the shape is no file name.
+void SayShapeNotListed(const std::wstring& product, const std::wstring& shape)
+{
+    const std::wstring left =
+        L"; the connect shape " + shape + L" that " + product + L" gives is not listed";
+    const std::wstring system = SystemFolder();
+    if (system.empty())
+        return;
+    if (!IsSafePathComponent(shape)) {
+        kxcomn::WarnDataOnce(product + L": field 4 (shape): \"" + shape +
+                             L"\" is no file name; the connect shape is not listed");
+        return;
+    }
+    kxcomn::SayMissingPartDrawing(WithBackslash(system) + L"桝\\" + shape + L".dxf", left);
+}
+
 void FillPitSizes(CBoxView& palette)
 {
     const host::WindowHandle sizes = palette.Item(ids::kPitSizeList);
@@ -131,12 +199,8 @@ void FillPitSizes(CBoxView& palette)
     if (system.empty() || !project::IsPlainName(palette.shapeText))
         return;
     const std::wstring table = WithBackslash(system) + L"桝\\" + palette.shapeText + L".siz";
-    host::StringList fields;
-    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
-        return;
-    for (const std::wstring& size : fields)
-        if (!size.empty())
-            (void)ctl::Add(sizes, size);
+    for (const std::wstring& size : PitSizesOf(table))
+        (void)ctl::Add(sizes, size);
     ctl::Select(sizes, 0);
 }
 
@@ -236,7 +300,7 @@ void ApplyBoxKind(CBoxView& palette, bool keepShape)
     palette.kindTablePath = BoxKindTablePath(folder);
     host::StringList fields;
     const std::wstring pro = BoxProductPath(folder);
-    if (KxComn_ReadConfigFile(pro.c_str(), fields, 2, nullptr, L"|", 0) == 0) {
+    if (duct::ReadProductProfile(pro, fields)) {
         if (const auto product = BoxProductOf(fields)) {
             palette.productName = product->name;
             palette.singleLineWeight = product->lineWeight;
@@ -253,6 +317,8 @@ void ApplyBoxKind(CBoxView& palette, bool keepShape)
                         ctl::Select(shapes, row);
                         break;
                     }
+                if (!SameTextIgnoringCase(ctl::SelectedText(shapes), product->shape))
+                    SayShapeNotListed(pro, product->shape);
                 if (ctl::Selection(shapes) != before)
                     SendBoxSelectionChange(palette, ids::kShapeList);
             }
@@ -269,22 +335,22 @@ void LoadKindDefaults(CBoxView& palette)
     const std::wstring& table = palette.kindTablePath;
     if (table.empty())
         return;
-    host::StringList fields;
-    if (KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+    const host::StringList fields = KindTableFields(table);
+    if (fields.empty())
         return;
     palette.kindCode = KindTableValue(fields, L"S501");
     const std::wstring level = KindTableValue(fields, L"S401");
+    if (std::find(fields.begin(), fields.end(), L"S401") == fields.end())
+        kxcomn::WarnDataOnce(table + L": no S401 (level) row; the use's level is 0");
     SelectBoxLevel(palette, level.empty() ? std::wstring(L"0") : conduit::WholeHeightText(level));
 
     const std::wstring folder = table.substr(0, table.find_last_of(L"\\/") + 1);
     const std::wstring materials = host::Format(L"%s材質定義.mtl", folder);
-    host::StringList names;
     const host::WindowHandle list = palette.Item(ids::kMaterialList);
     ctl::Reset(list);
-    if (KxComn_ReadConfigFile(materials.c_str(), names, 0, nullptr, L"|", 0) == 0)
-        for (const std::wstring& name : names)
-            if (!name.empty())
-                (void)ctl::Add(list, name);
+    for (const std::wstring& name : MaterialDefinitionFields(materials))
+        if (!name.empty())
+            (void)ctl::Add(list, name);
     ctl::Select(list, 0);
     LoadSizeList(palette);
 }
@@ -301,8 +367,8 @@ void LoadSizeList(CBoxView& palette)
     const std::wstring previous = palette.diameter;
     ctl::Reset(sizes);
     palette.sizeRows.clear();
-    if (const auto rows = pipe::ReadTableRows(palette.sizeTablePath, 0))
-        palette.sizeRows = *rows;
+    if (!palette.sizeTablePath.empty())
+        palette.sizeRows = ListedSizeRows(palette.sizeTablePath);
     int chosen = -1;
     for (const host::StringList& row : palette.sizeRows) {
         if (row.empty())

@@ -20,7 +20,9 @@
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/palette_handover.h"
+#include "kxcomn/data/part_attribute_files.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
@@ -190,13 +192,23 @@ std::wstring CBoxView::PitSizeTable() const
 int CBoxView::GetPitDrawing(std::wstring& path) const
 {
     const std::wstring table = PitSizeTable();
-    host::StringList fields;
-    if (table.empty() || KxComn_ReadConfigFile(table.c_str(), fields, 0, nullptr, L"|", 0) != 0)
+    if (table.empty())
         return -1;
-    const auto drawing =
-        box::PitDrawingOf(fields, tarvo::ReadSetting(L"環境設定", L"桝部品"), DoubleLine());
-    if (!drawing)
+    // The table's own faults (not found, no row, a name leading out) its reader has said.
+    const wchar_t* const item = DoubleLine() ? L"SDNM" : L"SSNM";
+    const auto name = kxcomn::PartDrawingNameOf(table, item);
+    if (!name)
+        return -1;
+    if (name->empty()) {
+        kxcomn::WarnDataOnce(table + L": no " + item + L" row; the pit is not drawn");
+        return -1;
+    }
+    const auto drawing = box::PitDrawingOf(*name, tarvo::ReadSetting(L"環境設定", L"桝部品"));
+    if (!drawing) {
+        kxcomn::WarnDataOnce(table + L": " + item + L": \"" + *name +
+                             L"\" is no drawing name below the pits folder; the pit is not drawn");
         return 1;
+    }
     path = *drawing;
     return 0;
 }

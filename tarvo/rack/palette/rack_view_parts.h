@@ -3,13 +3,10 @@
 // palette host. Main thread only.
 #pragma once
 
-#include "kxcomn/data/tables.h"
-
 #include "host/base/text.h"
 #include "host/ui/fwd.h"
 
 #include <string>
-#include <vector>
 
 class CCRackView;
 
@@ -41,10 +38,6 @@ std::wstring PartTableFolder(const std::wstring& partsFolder, const std::wstring
 std::wstring PartTablePath(const std::wstring& folder, bool mainBeam);
 // Before the first refresh: "<standard parts>\経路\ｹｰﾌﾞﾙﾗｯｸ\強電用ケ－ブルラック（親桁表現）.csv".
 std::wstring InitialPartTablePath(const std::wstring& partsFolder);
-// The rows after the first two lines of the layer table named by key of KxConfig.ini [環境設定]
-// (機器画層; the route-layer table is read by RouteLayerTableRows); empty when it cannot be read
-// or its name leaves the host root.
-std::vector<kxcomn::NumberedRow> LayerTableRows(const wchar_t* key);
 // Message 0x2400: the part table of the current choices, the mounting level (not with
 // keepLevel) and the current line weight, linetype, layer and colour.
 void RefreshRackPalette(CCRackView& palette, bool keepLevel);

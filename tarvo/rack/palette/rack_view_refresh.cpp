@@ -51,21 +51,6 @@ std::wstring RefreshedLevel(const std::wstring& category, const std::wstring& di
 
 }  // namespace
 
-std::vector<kxcomn::NumberedRow> LayerTableRows(const wchar_t* key)
-{
-    const std::wstring config = ConfigFile();
-    if (config.empty())
-        return {};
-    const auto name = ReadKey(config, L"環境設定", key);
-    if (!name || name->empty() || !host::StaysBelowRoot(*name))
-        return {};
-    // A bare file name is in the system folder.
-    const std::wstring table =
-        name->find_first_of(L"\\/") != std::wstring::npos ? *name : JoinPath(SystemFolder(), *name);
-    auto rows = kxcomn::ReadNumberedTable(table, 2, L'|');
-    return rows ? std::move(*rows) : std::vector<kxcomn::NumberedRow>{};
-}
-
 std::wstring PartTableFolder(const std::wstring& partsFolder, const std::wstring& category,
                              const std::wstring& division)
 {

@@ -65,14 +65,11 @@ TEST(BoxPaletteValuesTest, KindTableValues)
 
 TEST(BoxPaletteValuesTest, ThePitDrawingStaysInThePitsFolder)
 {
-    const host::StringList fields{L"SDNM", L"角桝300W", L"SSNM", L"角桝300S"};
-    EXPECT_EQ(PitDrawingOf(fields, L"C:\\pits\\", true), L"C:\\pits\\角桝300W-01.dxf");
-    EXPECT_EQ(PitDrawingOf(fields, L"C:\\pits", false), L"C:\\pits\\角桝300S-01.dxf");
-    EXPECT_EQ(PitDrawingOf({L"SDNM", L"sub\\角桝"}, L"C:\\pits\\", true),
-              L"C:\\pits\\sub\\角桝-01.dxf");
+    EXPECT_EQ(PitDrawingOf(L"角桝300W", L"C:\\pits\\"), L"C:\\pits\\角桝300W-01.dxf");
+    EXPECT_EQ(PitDrawingOf(L"角桝300S", L"C:\\pits"), L"C:\\pits\\角桝300S-01.dxf");
+    EXPECT_EQ(PitDrawingOf(L"sub\\角桝", L"C:\\pits\\"), L"C:\\pits\\sub\\角桝-01.dxf");
     for (const wchar_t* bad : {L"", L"..\\x", L"a\\..\\..\\x", L"\\x", L"C:x", L"a\\\\b"})
-        EXPECT_FALSE(PitDrawingOf({L"SDNM", bad}, L"C:\\pits\\", true)) << bad;
-    EXPECT_FALSE(PitDrawingOf({L"SSNM", L"x"}, L"C:\\pits\\", true)) << "no SDNM row";
+        EXPECT_FALSE(PitDrawingOf(bad, L"C:\\pits\\")) << bad;
     EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"角", L"300x300"), L"C:\\pits\\角300x300.csv");
     EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"..", L"300"), L"");
     EXPECT_EQ(PitSizeTablePath(L"C:\\pits\\", L"角", L"a\\b"), L"");
