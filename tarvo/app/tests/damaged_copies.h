@@ -34,6 +34,13 @@ inline void FolderInstead(const fs::path& path)
     fs::create_directory(path);
 }
 
+// A link to itself in the file's place: opening it fails for every user, root included.
+inline void LinkToItself(const fs::path& path)
+{
+    fs::remove(path);
+    fs::create_symlink(path.filename(), path);
+}
+
 // The file cut near its middle, after a one-byte character so that the text still decodes.
 inline void CutInHalf(const fs::path& path)
 {

@@ -3,6 +3,7 @@
 // palettes' script tests run a job on the copy and look for the reader's own line.
 #pragma once
 
+#include "tarvo/app/tests/damaged_copies.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tools/testing/hostcad_run.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tarvo::testing {
 
@@ -20,41 +22,30 @@ using FileDamage = std::function<void(const fs::path&)>;
 
 inline FileDamage Removed()
 {
-    return [](const fs::path& file) { fs::remove(file); };
+    return damage::Remove;
 }
 
 inline FileDamage Emptied()
 {
-    return [](const fs::path& file) { WriteBytes(file, ""); };
+    return damage::Empty;
 }
 
 // A folder of the file's name in its place.
 inline FileDamage FolderInstead()
 {
-    return [](const fs::path& file) {
-        fs::remove(file);
-        fs::create_directory(file);
-    };
+    return damage::FolderInstead;
 }
 
 // A link to itself: opening it fails for every user, root included.
 inline FileDamage LinkToItself()
 {
-    return [](const fs::path& file) {
-        fs::remove(file);
-        fs::create_symlink(file.filename(), file);
-    };
+    return damage::LinkToItself;
 }
 
 // The first occurrence of from (bytes, ASCII in both encodings of the data) replaced by to.
 inline FileDamage Replaced(std::string from, std::string to)
 {
-    return [from, to](const fs::path& file) {
-        std::string bytes = ReadBytes(file);
-        const std::size_t at = bytes.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
-        WriteBytes(file, bytes.replace(at, from.size(), to));
-    };
+    return damage::Replace(std::move(from), std::move(to));
 }
 
 // The file cut after its first bytes.

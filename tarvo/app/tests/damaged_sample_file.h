@@ -2,6 +2,7 @@
 // leaves it, and the job run on it in hostcad that must say so with a line naming the file.
 #pragma once
 
+#include "tarvo/app/tests/damaged_copies.h"
 #include "tarvo/app/tests/sample_installation_job.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 
@@ -69,18 +70,16 @@ inline void DamageSampleFile(const fs::path& data, const SampleFileDamage& damag
             break;
         }
         case Damage::Emptied:
-            WriteBytes(file, "");
+            damage::Empty(file);
             break;
         case Damage::Missing:
-            fs::remove(file);
+            damage::Remove(file);
             break;
         case Damage::Folder:
-            fs::remove(file);
-            fs::create_directory(file);
+            damage::FolderInstead(file);
             break;
         case Damage::Unreadable:
-            fs::remove(file);
-            fs::create_symlink(file.filename(), file);
+            damage::LinkToItself(file);
             break;
     }
 }
