@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/db/coded_value.h"
 #include "host/export.h"
@@ -53,8 +54,18 @@ public:
     // The groups before the first marker.
     DxfSection Common() const;
 
+    // What a kind did with a value it could not take as written (group code and what was done),
+    // for the file reader to tell; the read itself goes on.
+    struct Note {
+        int code = 0;
+        std::wstring text;
+    };
+    void AddNote(int code, std::wstring text) const { m_notes.push_back({code, std::move(text)}); }
+    const std::vector<Note>& Notes() const { return m_notes; }
+
 private:
     CodedList m_groups;
+    mutable std::vector<Note> m_notes;
 };
 
 }  // namespace host

@@ -11,6 +11,11 @@
 
 namespace host::dxf::detail {
 
+namespace {
+// A layer's or an entity's material (a MATERIAL object in the dictionary).
+constexpr int kMaterialGroup = 347;
+}  // namespace
+
 void Reader::NoteIdentity(ObjectId id, const RawRecord& record)
 {
     if (record.extensionDictionary != 0)
@@ -62,16 +67,35 @@ bool Reader::ResolveReferences(CodedList& fields, const RawRecord* warnOn)
         if (!id) {
             if (warnOn == nullptr)
                 return false;
-            if (handle != m_summaryHandle)
+            if (cv.code == kMaterialGroup) {
+                if (m_unknownMaterials++ == 0)
+                    m_firstUnknownMaterial = {m_groups.Name(), warnOn->line, cv.code,
+                                              warnOn->type + L": material " + *text};
+            } else if (handle != m_summaryHandle) {
                 m_warnings.push_back({m_groups.Name(), warnOn->line, cv.code,
                                       warnOn->type + L": handle " + *text +
                                           L" names no object"});
+            }
             cv.value = ObjectId{};
             continue;
         }
         cv.value = *id;
     }
     return true;
+}
+
+// One note for every material reference the file could not resolve: the first, and how many.
+void Reader::NoteUnknownMaterials()
+{
+    if (m_unknownMaterials == 0)
+        return;
+    Diagnostic note = m_firstUnknownMaterial;
+    note.message = L"note: " + note.message + L" is not in the file";
+    if (m_unknownMaterials > 1)
+        note.message += L", nor are the materials of " + std::to_wstring(m_unknownMaterials - 1) +
+                        L" more objects";
+    note.message += L": read without a material";
+    m_warnings.push_back(std::move(note));
 }
 
 // The locked layer that keeps the entity from being opened for write, unlocked; null when none.
@@ -161,6 +185,9 @@ void Reader::ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* p
     if (read == Status::Ok && (plain == nullptr || !plain->fieldsTaken)) {
         DxfRecord fields(std::move(record.fields));
         read = object.ReadDxfFields(fields);
+        for (const DxfRecord::Note& note : fields.Notes())
+            m_warnings.push_back({m_groups.Name(), record.line, note.code,
+                                  record.type + L": " + note.text});
         record.fields = fields.TakeGroups();
     }
     if (read != Status::Ok)
@@ -224,6 +251,7 @@ void Reader::ResolvePending()
         Apply(p.id, p.record);
     }
     m_pending.clear();
+    NoteUnknownMaterials();
     for (const auto& [id, handles] : m_reactors) {
         auto object = m_db.OpenForWrite(id);
         if (!object)

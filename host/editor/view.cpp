@@ -5,6 +5,7 @@
 #include "host/db/database.h"
 #include "host/editor/document_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +25,13 @@ std::optional<Point3d> HeaderPoint(const Database& db, const wchar_t* name)
     return value ? PointOf(value->value) : std::nullopt;
 }
 
+// Width over height of the drawing window a view is shown in: there is no screen to take the
+// shape from, so every view has a landscape sheet's.
+constexpr double kDrawingWindowAspect = 1.5;
+
+// From the header's $VIEWCTR and $VIEWSIZE, else the limits shown whole; either way in the
+// drawing window's proportions, never the limits' (a tall sheet would make every later window
+// zoom as tall as it, showing the whole sheet).
 ViewParams InitialView(const Database& db)
 {
     ViewParams view;
@@ -33,15 +41,15 @@ ViewParams InitialView(const Database& db)
     if (center && sizeValue && *sizeValue > 0) {
         view.center = {center->x, center->y};
         view.height = *sizeValue;
-        view.width = *sizeValue * 1.5;  // no window to take the shape from: a landscape sheet
+        view.width = *sizeValue * kDrawingWindowAspect;
         return view;
     }
     const auto low = HeaderPoint(db, L"LIMMIN");
     const auto high = HeaderPoint(db, L"LIMMAX");
     if (low && high && high->x > low->x && high->y > low->y) {
         view.center = {(low->x + high->x) / 2, (low->y + high->y) / 2};
-        view.width = high->x - low->x;
-        view.height = high->y - low->y;
+        view.height = std::max(high->y - low->y, (high->x - low->x) / kDrawingWindowAspect);
+        view.width = view.height * kDrawingWindowAspect;
     }
     return view;
 }

@@ -353,27 +353,24 @@ struct DxfFields<BlockReference> {
         dxf_fields::Real(
             41, [](const BlockReference& r) { return r.m_scale.sx; },
             [](BlockReference& r, double factor) {
-                if (factor == 0.0)
-                    return false;
-                r.m_scale.sx = factor;
+                if (factor != 0.0)  // a zero factor keeps 1, noted by ReadDxfFields
+                    r.m_scale.sx = factor;
                 return true;
             })
             .WrittenUnless(1.0),
         dxf_fields::Real(
             42, [](const BlockReference& r) { return r.m_scale.sy; },
             [](BlockReference& r, double factor) {
-                if (factor == 0.0)
-                    return false;
-                r.m_scale.sy = factor;
+                if (factor != 0.0)  // a zero factor keeps 1, noted by ReadDxfFields
+                    r.m_scale.sy = factor;
                 return true;
             })
             .WrittenUnless(1.0),
         dxf_fields::Real(
             43, [](const BlockReference& r) { return r.m_scale.sz; },
             [](BlockReference& r, double factor) {
-                if (factor == 0.0)
-                    return false;
-                r.m_scale.sz = factor;
+                if (factor != 0.0)  // a zero factor keeps 1, noted by ReadDxfFields
+                    r.m_scale.sz = factor;
                 return true;
             })
             .WrittenUnless(1.0),
@@ -391,6 +388,17 @@ Status BlockReference::ReadDxfFields(const DxfRecord& record)
 {
     if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
         return s;
+    // A reference flattened to nothing cannot be shown or transformed; a file that holds one
+    // (some writers put 0 for the Z factor of a 2D plan) keeps the rest of its fields.
+    const DxfSection section = record.Section(DxfFields<BlockReference>::kTable.Marker());
+    constexpr struct {
+        int code;
+        const wchar_t* axis;
+    } kFactors[] = {{41, L"X"}, {42, L"Y"}, {43, L"Z"}};
+    for (const auto& factor : kFactors)
+        if (section.Real(factor.code) == 0.0)
+            record.AddNote(factor.code,
+                           std::wstring(factor.axis) + L" scale factor 0 read as 1");
     return DxfFields<BlockReference>::kTable.Read(*this, record);
 }
 

@@ -182,6 +182,7 @@ private:
     void ApplyToOpen(DbObject& object, RawRecord& record, const PlainRead* plain);
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
+    void NoteUnknownMaterials();
     // Extended data of table records read before the APPID table: set once it has been read.
     void ApplyLateXData();
     void RetryXData(DbObject& object, RawRecord& record, Status setResult);
@@ -230,6 +231,10 @@ private:
     std::vector<Pending> m_pending;
     std::vector<std::pair<ObjectId, RawRecord>> m_lateXData;  // type, line and xdata only
     std::vector<Diagnostic> m_warnings;  // what the read got past
+    // References to materials the file does not hold (group 347): told once, as a note after
+    // the warnings, since the drawing shows the same without them. The first one and the count.
+    Diagnostic m_firstUnknownMaterial;
+    std::size_t m_unknownMaterials = 0;
     RawRecord m_entity;  // read into for each entity, so its storage is reused
     bool m_plainEntities = true;
     // The handle, owner and extended data of an entity read the short way: one for each kind,

@@ -11,6 +11,7 @@ void AddDrawCommands(CommandStack& stack);
 void AddModifyCommands(CommandStack& stack);
 void AddTrimExtendCommands(CommandStack& stack);
 void AddClipboardCommands(CommandStack& stack);
+void AddInsertCommands(CommandStack& stack);
 void AddFileCommands(CommandStack& stack);
 void AddPurgeCommand(CommandStack& stack);
 void AddScriptCommand(CommandStack& stack);

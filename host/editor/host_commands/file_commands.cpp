@@ -129,6 +129,18 @@ void FailSave(const std::wstring& what, const std::wstring& reason)
     FailCommandWithProblem(reason.empty() ? what : what + L": " + reason);
 }
 
+// Where a name given to SAVEAS is written: a bare file name goes beside the open drawing, as a
+// user working on a drawing expects; a new drawing's, or a name with a folder, is taken as given
+// (a relative one from the working folder).
+std::filesystem::path SaveTarget(const Document& doc, const std::wstring& name)
+{
+    const PathParts parts = SplitPath(name);
+    if (!parts.drive.empty() || !parts.folder.empty() || doc.FileName().empty())
+        return NormalizePath(name);
+    const std::filesystem::path folder = NormalizePath(doc.FileName()).parent_path();
+    return folder.empty() ? NormalizePath(name) : NormalizePath(PathToText(folder / ToPath(name)));
+}
+
 void SaveAs(Document& doc)
 {
     const std::wstring proposed = doc.FileName().empty() ? doc.Title() : doc.FileName();
@@ -136,7 +148,7 @@ void SaveAs(Document& doc)
                             proposed);
     if (!name)
         return;
-    if (auto saved = DocumentManager::Get().SaveAs(doc, NormalizePath(*name)); !saved)
+    if (auto saved = DocumentManager::Get().SaveAs(doc, SaveTarget(doc, *name)); !saved)
         FailSave(Format(L"The drawing could not be saved as %s", *name), saved.error().message);
 }
 

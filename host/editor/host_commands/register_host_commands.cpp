@@ -11,6 +11,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddModifyCommands(stack);
     AddTrimExtendCommands(stack);
     AddClipboardCommands(stack);
+    AddInsertCommands(stack);
     AddFileCommands(stack);
     AddPurgeCommand(stack);
     AddScriptCommand(stack);

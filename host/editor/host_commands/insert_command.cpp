@@ -1,0 +1,228 @@
+// INSERT and -INSERT: a block of the drawing, or a drawing file brought in as a block, placed at
+// an insertion point with scale factors and a rotation. Both ask on the command line (the
+// platform's INSERT shows these fields in a dialog); "~" at the name prompt chooses the file in
+// the file dialog.
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/command_line.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/host_commands/command_families.h"
+#include "host/editor/host_commands/command_support.h"
+#include "host/editor/prompts.h"
+#include "host/geom/scale3d.h"
+#include "host/ui/dialogs.h"
+
+#include <filesystem>
+
+namespace host::commands {
+
+namespace {
+
+void Fail(const std::wstring& message)
+{
+    Print(L"INSERT: " + message);
+    MarkCommandFailed();
+}
+
+// The block record the drawing holds under name; null when none (or a layout's, which is
+// refused with a message).
+std::optional<ObjectId> ExistingBlock(const Database& db, const std::wstring& name, bool& refused)
+{
+    refused = false;
+    auto table = db.OpenForRead<BlockTable>(db.BlockTableId());
+    if (!table || !table->Has(name))
+        return std::nullopt;
+    auto id = table->GetId(name);
+    if (!id)
+        return std::nullopt;
+    if (auto record = db.OpenForRead<BlockRecord>(*id); record && record->IsLayout()) {
+        Fail(Format(L"%s is a layout, not a block.", name));
+        refused = true;
+        return std::nullopt;
+    }
+    return *id;
+}
+
+// The drawing file a name stands for: as given, else with ".dxf" added, each taken from the
+// current folder, then from the open drawing's folder. nullopt when none exists.
+std::optional<std::filesystem::path> FindDrawingFile(const Database& db, const std::wstring& given)
+{
+    StringList tries{given};
+    if (!FileNameDot(given))
+        tries.push_back(given + L".dxf");
+    const std::filesystem::path drawingFolder = ToPath(db.FileName()).parent_path();
+    for (const std::wstring& name : tries) {
+        if (auto found = FindCaseless(name); found && std::filesystem::is_regular_file(*found))
+            return found;
+        if (drawingFolder.empty() || ToPath(name).is_absolute())
+            continue;
+        const std::wstring beside = PathToText(drawingFolder / NormalizePath(name));
+        if (auto found = FindCaseless(beside); found && std::filesystem::is_regular_file(*found))
+            return found;
+    }
+    return std::nullopt;
+}
+
+// Makes the drawing file the block blockName: its model space becomes the definition, its
+// layers, linetypes, styles and blocks are merged (names the drawing has keep its records).
+std::optional<ObjectId> BlockFromFile(Database& db, const std::wstring& blockName,
+                                      const std::wstring& file)
+{
+    if (!ResolvesBelowRoot(file)) {
+        Fail(Format(L"%s leads outside the folders drawings are read from; name a drawing "
+                    L"inside them.",
+                    file));
+        return std::nullopt;
+    }
+    const auto path = FindDrawingFile(db, file);
+    if (!path) {
+        Fail(Format(L"%s: no such block in the drawing and no such drawing file.", file));
+        return std::nullopt;
+    }
+    auto read = dxf::Read(*path);
+    if (!read) {
+        Fail(Format(L"%s cannot be read: %s", PathToText(*path), read.error().message));
+        return std::nullopt;
+    }
+    dxf::LogReadWarnings(read->warnings);
+    auto block = db.Insert(blockName, read->db);
+    if (!block) {
+        Fail(Format(L"%s cannot become the block %s: %s", PathToText(*path), blockName,
+                    block.error().message));
+        return std::nullopt;
+    }
+    return *block;
+}
+
+// The block the answer at the name prompt names: a block of the drawing; else a drawing file,
+// which becomes the block named after it (a block of that name already in the drawing keeps its
+// definition and is used); "name=file" defines or redefines the block name from the file.
+std::optional<ObjectId> BlockToInsert(Database& db, const std::wstring& answer)
+{
+    const auto equals = answer.find(L'=');
+    if (equals != std::wstring::npos) {
+        const std::wstring name = Trim(answer.substr(0, equals));
+        const std::wstring file = Trim(answer.substr(equals + 1));
+        if (name.empty() || file.empty()) {
+            Fail(L"give the block name and the file as name=file.");
+            return std::nullopt;
+        }
+        return BlockFromFile(db, name, file);
+    }
+    bool refused = false;
+    if (auto existing = ExistingBlock(db, answer, refused))
+        return existing;
+    if (refused)
+        return std::nullopt;
+    const std::wstring blockName = SplitPath(answer).baseName;
+    if (blockName.empty()) {
+        Fail(Format(L"%s names no block and no drawing file.", answer));
+        return std::nullopt;
+    }
+    if (blockName != answer) {
+        if (auto existing = ExistingBlock(db, blockName, refused)) {
+            Print(Format(L"Block %s is already defined: the drawing's definition is used.",
+                         blockName));
+            return existing;
+        }
+        if (refused)
+            return std::nullopt;
+    }
+    return BlockFromFile(db, blockName, answer);
+}
+
+// The name prompt's answer with blanks and quotes dropped; "~" asks the file dialog. nullopt
+// ends the command.
+std::optional<std::wstring> AskBlockName()
+{
+    PromptOptions options;
+    options.prompt = L"Enter block name or drawing file (~ to browse): ";
+    options.allowSpaces = true;
+    const auto typed = PromptString(options);
+    if (Ended(typed.status))
+        return std::nullopt;
+    std::wstring name = Trim(typed.value);
+    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+        name = name.substr(1, name.size() - 2);
+    if (name == L"~") {
+        FileDialogSpec spec;
+        spec.title = L"Insert a drawing";
+        spec.extension = L"dxf";
+        spec.filter = L"Drawing (*.dwg;*.dxf)|*.dwg;*.dxf||";
+        spec.mustExist = true;
+        auto chosen = RunFileDialog(spec);
+        if (!chosen || chosen->empty()) {
+            MarkCommandCancelled();
+            return std::nullopt;
+        }
+        name = chosen->front();
+    }
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+// A factor or angle answer: Enter takes fallback; nullopt ends the command.
+std::optional<double> AskReal(const std::wstring& prompt, double fallback)
+{
+    PromptOptions options;
+    options.prompt = prompt;
+    options.flags = kNoZero;
+    const auto answer = PromptReal(options);
+    if (answer.status == Status::None)
+        return fallback;
+    if (Ended(answer.status))
+        return std::nullopt;
+    return answer.value;
+}
+
+void RunInsert()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    const auto name = AskBlockName();
+    if (!name)
+        return;
+    const auto block = BlockToInsert(*db, *name);
+    if (!block)
+        return;
+    const auto at = AskPoint(L"Specify insertion point: ", {}, {}, kNoNull);
+    if (Ended(at.status))
+        return;
+    const auto xScale = AskReal(L"Enter X scale factor <1>: ", 1.0);
+    if (!xScale)
+        return;
+    const auto yScale = AskReal(L"Enter Y scale factor <use X scale factor>: ", *xScale);
+    if (!yScale)
+        return;
+    PromptOptions angleOptions;
+    angleOptions.prompt = L"Specify rotation angle <0>: ";
+    angleOptions.basePoint = at.value;
+    const auto angle = PromptAngle(angleOptions);
+    if (angle.status != Status::None && Ended(angle.status))
+        return;
+    auto reference = std::make_unique<BlockReference>(at.value, *block);
+    // The Z factor follows X, as a plan's symbols are scaled alike in every direction.
+    (void)reference->SetScaleFactors(Scale3d(*xScale, *yScale, *xScale));
+    (void)reference->SetRotationRad(angle.status == Status::None ? 0.0 : angle.value);
+    if (AppendToCurrentSpace(*db, std::move(reference)).IsNull())
+        Fail(L"the block reference could not be added to the drawing.");
+}
+
+}  // namespace
+
+void AddInsertCommands(CommandStack& stack)
+{
+    AddHostCommand(stack, L"INSERT", CommandFlags::Modal, RunInsert);
+    AddHostCommand(stack, L"-INSERT", CommandFlags::Modal, RunInsert);
+}
+
+}  // namespace host::commands
