@@ -20,6 +20,7 @@ void ResetEngineForRouteStart()
     state.firstPointFlag = 0;
     state.sideOffsetPreset = 0.0;
     state.routeCommit = RouteCommitState{};
+    state.preview.branchModeShown = false;
 }
 
 }  // namespace tarvo::duct

@@ -22,7 +22,12 @@ void ShowBranchMode(RoutePreviewCall& call, int mode, bool withPrompt)
 {
     if (call.in.dragMode == 0 || call.in.rectangular == 0)
         return;
-    call.engine.preview.lastBranchMode = mode;
+    // Each redraw of the preview asks again; the mode is said when it changes, not every time.
+    DuctPreviewState& preview = call.engine.preview;
+    if (preview.branchModeShown && preview.lastBranchMode == mode)
+        return;
+    preview.branchModeShown = true;
+    preview.lastBranchMode = mode;
     const unsigned message = mode == 0   ? res::kBranchSideBottom
                              : mode == 1 ? res::kBranchSidePlane
                                          : res::kBranchBothPlane;

@@ -89,6 +89,7 @@ struct DuctEngineParams {
 struct DuctPreviewState {
     int situation = 0;         // the current preview situation (0 to 26; others build nothing)
     int lastBranchMode = 0;    // the branch mode last shown to the user
+    bool branchModeShown = false;  // whether the preview has shown it since the route started
     int sameSizeElbow = 0;     // working flag, 0 outside situations 4 and 6
     int threeWayMode3 = 0;     // set in situation 5 for a rectangular duct in branch mode 3
     int levelFlag = 0;         // set with the route-join flag: which way the vertical pieces run

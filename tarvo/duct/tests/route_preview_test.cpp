@@ -497,6 +497,12 @@ TEST_F(RoutePreviewCases, BranchModeIsPrintedForARectangularForkedBranch)
     host::Transcript::Get().Clear();
     ASSERT_EQ(Draw(25, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
     EXPECT_EQ(duct::DuctEngine().preview.lastBranchMode, 1);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"片側分岐 平面:"), std::wstring::npos);
+    // Redrawn in the same mode, the preview says nothing more.
+    host::Transcript::Get().Clear();
+    ASSERT_EQ(Draw(25, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+    ASSERT_EQ(Draw(25, kPreviewJoint, kPreviewBack, PreviewLeg(0), PreviewLeg(90)), 0);
+    EXPECT_EQ(host::Transcript::Get().Text().find(L"分岐"), std::wstring::npos);
     // A round duct or the direct form print nothing and keep the last mode.
     host::Transcript::Get().Clear();
     UseRound(true);
