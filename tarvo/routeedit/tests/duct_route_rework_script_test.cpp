@@ -139,6 +139,59 @@ INSTANTIATE_TEST_SUITE_P(
                    200.0}),
     [](const ::testing::TestParamInfo<ReworkCase>& info) { return std::string(info.param.name); });
 
+// Where the user clicks the first piece (0,0)-(2475,0) of the route for a size change. The route
+// runs along the bottom edge of the sheet frame that the drawing gets when it is opened, so a
+// click on the piece's hatch on its axis is on the frame's edge too: the piece is taken, as it is
+// by a click on its outline. A click on the frame's edge away from the route is no route.
+class DuctRoutePickScriptTest : public SampleInstallationJobTest {};
+
+TEST_F(DuctRoutePickScriptTest, APickOnTheDuctsHatchTakesThePiece)
+{
+    const fs::path drawn = Root() / "drawn.dxf";
+    const auto drawing = Run(DuctRouteJob(), drawn);
+    ASSERT_EQ(drawing.exitCode, 0) << drawing.out << drawing.err;
+    const std::set<std::string> before = Describe(drawn);
+    const std::string first = PartWithPort(before, Handles(before, "RTM"), "2475,0");
+    ASSERT_FALSE(first.empty()) << ::testing::PrintToString(before);
+
+    struct PickCase {
+        const char* at;
+        bool taken;
+    };
+    // (1572,0) lies on a hatch line of the piece (its block runs from the origin).
+    const PickCase cases[] = {{"1572,0", true}, {"898,0", true}, {"1000,200", true},
+                              {"20000,0", false}};
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.at);
+        const fs::path saved = Root() / "out" / "picked.dxf";
+        const auto run = Run(std::string("KX_ROOT_EDIT\n@ui #10000 10004 click\n@pick ") + c.at +
+                                 "\n@esc\n",
+                             saved, drawn);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const bool refused = run.out.find("経路を選択して下さい。") != std::string::npos;
+        EXPECT_EQ(refused, !c.taken) << run.out;
+        if (!c.taken)
+            continue;
+        // Taken: the value dialog asks for the size (Esc leaves the drawing as it was), and
+        // the prompt is not repeated.
+        const std::size_t prompt = run.out.find("経路を選択 または [確認情報削除(D)]:");
+        ASSERT_NE(prompt, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("経路を選択 または [確認情報削除(D)]:", prompt + 1), std::string::npos)
+            << run.out;
+    }
+
+    // Through to the change: the piece clicked on its hatch takes the new size.
+    const fs::path saved = Root() / "out" / "changed.dxf";
+    const auto run = Run("KX_ROOT_EDIT\n@ui #10000 10004 click\n@pick 1572,0\n"
+                         "@ui #10020 10029 set \"500\"\n@ui #10020 10030 set \"250\"\n"
+                         "@ui #10020 10021 click\n",
+                         saved, drawn);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::set<std::string> facts = Describe(saved);
+    EXPECT_TRUE(facts.contains("attr " + first + " S121 500")) << run.out;
+    EXPECT_TRUE(facts.contains("attr " + first + " S122 250"));
+}
+
 }  // namespace duct_route_rework_job
 }  // namespace
 }  // namespace tarvo::testing
