@@ -167,14 +167,18 @@ void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockRefe
         auto real = host::OpenForWrite<host::BlockReference>(record.part);
         if (!real)
             return;
-        // The preview is dragged unmirrored (and mirrored again where a joint flipped): it gives
-        // the part its size, while the part keeps the hand it was drawn with (a fitting the
-        // palette drew mirrored stays mirrored); the mirrored ends below turn that hand over.
+        // A pipe or duct part's preview is dragged unmirrored (and mirrored again where a joint
+        // flipped): it gives the part its size, while the part keeps the hand it was drawn with
+        // (a fitting the palette drew mirrored stays mirrored); the mirrored ends below turn
+        // that hand over. Wiring and rack parts take the preview's scale as it is.
         const host::Scale3d scale = real->ScaleFactors();
         const host::Scale3d previewScale = preview.ScaleFactors();
-        const host::Scale3d sized(std::copysign(previewScale.sx, scale.sx),
-                                  std::copysign(previewScale.sy, scale.sy),
-                                  std::copysign(previewScale.sz, scale.sz));
+        const bool keepHand = record.routeKind >= 0 && record.routeKind <= 2;
+        const host::Scale3d sized =
+            keepHand ? host::Scale3d(std::copysign(previewScale.sx, scale.sx),
+                                     std::copysign(previewScale.sy, scale.sy),
+                                     std::copysign(previewScale.sz, scale.sz))
+                     : previewScale;
         if (scale.sx != sized.sx || scale.sy != sized.sy || scale.sz != sized.sz)
             (void)real->SetScaleFactors(sized);
     }
