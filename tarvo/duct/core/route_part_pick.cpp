@@ -7,11 +7,16 @@
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_edit_preset.h"
 
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+
 #include "host/base/status.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/editor/prompts.h"
 #include "host/editor/redraw.h"
 #include "host/editor/selection.h"
+#include "host/editor/selection_pick.h"
 #include "host/editor/sysvars.h"
 
 #include <string>
@@ -44,6 +49,34 @@ void TakeExtraSelection()
             extra.push_back(id);
     }
     (void)host::SelectionFree(set);
+}
+
+// Whether the reference is one of the product's parts (it carries a link record); a sheet frame or
+// another plain block is not.
+bool IsProductPart(host::ObjectId id)
+{
+    return !id.IsNull() && hostutil::HasXData(id, kxcomn::kLinkApp);
+}
+
+// A nested pick may find a plain block drawn through the same point first: the sheet frame's edge
+// runs along a route drawn on it. The product part the user clicked there is taken instead, with
+// the part itself as the picked entity. outermost is what the pick found on top (the picked
+// entity itself when it lies in no block).
+void PreferProductPartAt(const host::Point3d& at, host::ObjectId& entity, host::ObjectId& outermost)
+{
+    if (outermost.IsNull() || IsProductPart(outermost))
+        return;
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    for (const host::EntityHit& hit :
+         host::EntitiesAt(db->CurrentSpaceId(), at, host::GetVarInt(L"PICKBOX"))) {
+        if (hit.entity != outermost && IsProductPart(hit.entity)) {
+            entity = hit.entity;
+            outermost = hit.entity;
+            return;
+        }
+    }
 }
 
 void Unhighlight(host::ObjectId id)
@@ -90,12 +123,15 @@ int RouteEdit_PickEntity(host::ObjectId& picked, host::ObjectId& holder, host::P
         } else {
             const host::Answer<host::NestedPick> answer = host::PickNested(options);
             status = answer.status;
-            if (status == host::Status::Normal && answer.value.containers.empty())
-                continue;  // a plain top-level object is no route part
             entity = answer.value.entity;
-            if (!answer.value.containers.empty())
-                outermost = answer.value.containers.back();
+            // A plain top-level object is no route part, unless a part is drawn there too.
+            outermost = answer.value.containers.empty() ? entity : answer.value.containers.back();
             at = answer.value.point;
+            if (status == host::Status::Normal) {
+                PreferProductPartAt(at, entity, outermost);
+                if (answer.value.containers.empty() && outermost == answer.value.entity)
+                    continue;
+            }
             keyword = answer.keyword;
         }
         if (status == host::Status::Normal) {

@@ -4,6 +4,7 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "tarvo/common/hide/auto_hide.h"
@@ -18,12 +19,14 @@
 #include "tarvo/duct/piece/piece_rebuild.h"
 #include "tarvo/duct/rework/connect_filters.h"
 #include "tarvo/duct/rework/fitting_regen_values.h"
+#include "tarvo/duct/rework/piece_texts.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,7 +110,10 @@ void RefitPiece(host::ObjectId piece, host::ObjectId fitting)
         tarvo::duct::PlanPieceRefit(piece, fitting);
     if (!plan)
         return;
+    // The block is drawn anew: its size and height notes are taken first and put back after.
+    DuctCore_CapturePieceTexts(piece);
     (void)DuctCore_RebuildPiece(piece, plan->points, nullptr, nullptr, nullptr);
+    DuctCore_RestorePieceTexts(piece);
     // S304 keeps the centre-to-centre length the piece had before the rebuild.
     (void)DuctCore_SetAttrInt(piece, plan->spanLength, L"S304");
 }
@@ -177,10 +183,11 @@ int DuctCore_RebuildPiece(host::ObjectId piece, const std::vector<host::Point3d>
                           const wchar_t* firstSize, const wchar_t* height,
                           const wchar_t* secondSize)
 {
-    std::wstring name;
-    if (auto reference = host::OpenForRead<host::BlockReference>(piece))
-        name = reference->BlockName();
-    if (host::StartsWithCaseless(name, L"RTM"))
+    // The part name, not the block's own: a drawn piece's block is anonymous and keeps the name
+    // it was made under in its element record.
+    std::array<wchar_t, 260> name{};
+    (void)KxComn_GetIDByBlockName(piece, name.data());
+    if (host::StartsWithCaseless(std::wstring_view(name.data()), L"RTM"))
         return DuctCore_RebuildRouteMarkPiece(piece, points, firstSize, height, secondSize);
     return DuctCore_RebuildPlainPiece(piece, points, firstSize, height, secondSize);
 }

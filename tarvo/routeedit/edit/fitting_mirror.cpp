@@ -163,15 +163,24 @@ void MirrorFlippedFittingsInDrag(RouteEditModel& model, CDrag& drag)
 void ApplyPreviewMirrorToPart(const RouteEditPart& record, const host::BlockReference& preview)
 {
     const host::Point3d previewAt = preview.Position();
-    const host::Scale3d previewScale = preview.ScaleFactors();
     {
         auto real = host::OpenForWrite<host::BlockReference>(record.part);
         if (!real)
             return;
+        // A pipe or duct part's preview is dragged unmirrored (and mirrored again where a joint
+        // flipped): it gives the part its size, while the part keeps the hand it was drawn with
+        // (a fitting the palette drew mirrored stays mirrored); the mirrored ends below turn
+        // that hand over. Wiring and rack parts take the preview's scale as it is.
         const host::Scale3d scale = real->ScaleFactors();
-        if (scale.sx != previewScale.sx || scale.sy != previewScale.sy ||
-            scale.sz != previewScale.sz)
-            (void)real->SetScaleFactors(previewScale);
+        const host::Scale3d previewScale = preview.ScaleFactors();
+        const bool keepHand = record.routeKind >= 0 && record.routeKind <= 2;
+        const host::Scale3d sized =
+            keepHand ? host::Scale3d(std::copysign(previewScale.sx, scale.sx),
+                                     std::copysign(previewScale.sy, scale.sy),
+                                     std::copysign(previewScale.sz, scale.sz))
+                     : previewScale;
+        if (scale.sx != sized.sx || scale.sy != sized.sy || scale.sz != sized.sz)
+            (void)real->SetScaleFactors(sized);
     }
     const bool anyMirrored = record.mirrorFlags[0] != 0 || record.mirrorFlags[1] != 0;
     if (record.routeKind < 0)
