@@ -33,6 +33,7 @@
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/geom/angles.h"
@@ -45,6 +46,8 @@
 #include <optional>
 #include <system_error>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -339,9 +342,50 @@ void ResetAfterPipeSection()
     tarvo::duct::DuctEngine().routeDrawingMode = 0;
 }
 
+// The route objects of one kind in a unit's list (equipment, which every unit's list holds, is
+// drawn by the pipe section engine and not counted).
+std::size_t RouteObjectsOfKind(const host::ObjectIdList& ids, const wchar_t* kind)
+{
+    std::size_t count = 0;
+    for (host::ObjectId id : ids) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        if (link && !link->empty() && host::Split(link->front(), L"|").front() == kind)
+            ++count;
+    }
+    return count;
+}
+
+// What the section leaves out because no section unit of its kind is loaded, said in one line.
+void SayKindsLeftOut(const tarvo::section::SectionWithLists& lists)
+{
+    const tarvo::SectionMakers& makers = tarvo::SectionMakerRegistry();
+    std::vector<std::pair<std::wstring, std::size_t>> left;
+    if (!makers.ductDrawer)
+        left.emplace_back(L"ダクト", RouteObjectsOfKind(lists.duct, L"2"));
+    if (!makers.flexDuctDrawer)
+        left.emplace_back(L"フレキダクト", RouteObjectsOfKind(lists.flexDuct, L"2"));
+    if (!makers.rackDrawer)
+        left.emplace_back(L"ケーブルラック", RouteObjectsOfKind(lists.rack, L"4"));
+    const std::wstring line = tarvo::section::KindsLeftOutLine(left);
+    if (!line.empty())
+        host::Print(line);
+}
+
 }  // namespace
 
 namespace tarvo::section {
+
+std::wstring KindsLeftOutLine(const std::vector<std::pair<std::wstring, std::size_t>>& kinds)
+{
+    std::wstring named;
+    for (const auto& [kind, count] : kinds) {
+        if (count == 0)
+            continue;
+        named += (named.empty() ? L"" : L", ") + kind + L" " + std::to_wstring(count);
+    }
+    return named.empty() ? std::wstring()
+                         : L"\n断面: " + named + L" は断面を作成できません（未対応）";
+}
 
 SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids)
 {
@@ -545,6 +589,8 @@ void SectionWithPlan()
         drawing.lowerWindow = run.fromMark ? 0.0 : -choices.lowerRange;
         draw(drawing, work);
     };
+    if (!addin)
+        SayKindsLeftOut(lists);
     drawUnit(lists.duct, &DrawDuctSection);
     drawUnit(lists.rack, &DrawCableRackSection);
     drawUnit(lists.flexDuct, &DrawKDuctSection);
