@@ -28,6 +28,8 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/group.h"
+#include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
@@ -627,8 +629,71 @@ void SectionWithPlan()
         state.nozzleResult = 0;
 }
 
+namespace {
+
+// The anonymous groups and anonymous blocks of the drawing, to tell afterwards what a run made.
+struct AnonymousObjects {
+    host::ObjectIdList groups, blocks;
+};
+
+AnonymousObjects AnonymousObjectsOf(host::Database& db)
+{
+    AnonymousObjects objects;
+    if (auto dictionary = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId()))
+        for (const auto& [name, id] : dictionary->Entries())
+            if (name.starts_with(L"*"))
+                objects.groups.push_back(id);
+    if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId()))
+        for (host::ObjectId id : table->Records())
+            if (auto record = host::OpenForRead<host::BlockRecord>(id); record && record->IsAnonymous())
+                objects.blocks.push_back(id);
+    return objects;
+}
+
+bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// What the run made and nothing uses any more goes: its anonymous groups left without members
+// (the pieces gathered into the placed view) and its anonymous blocks that no reference shows.
+void EraseWhatTheRunLeftUnused(host::Database& db, const AnonymousObjects& before)
+{
+    const AnonymousObjects after = AnonymousObjectsOf(db);
+    for (host::ObjectId id : after.groups) {
+        if (Holds(before.groups, id))
+            continue;
+        if (auto group = host::OpenForWrite<host::Group>(id); group && group->AllEntityIds().empty())
+            (void)group->Erase();
+    }
+    for (host::ObjectId id : after.blocks) {
+        if (Holds(before.blocks, id))
+            continue;
+        auto record = host::OpenForWrite<host::BlockRecord>(id);
+        if (!record || !record->BlockReferenceIds().empty())
+            continue;
+        for (host::ObjectId member : record->EntityIds())
+            if (auto entity = host::OpenForWrite<host::Entity>(member))
+                (void)entity->Erase();
+        (void)record->Erase();
+    }
+}
+
+}  // namespace
+
 void SectionWithCommand()
 {
+    host::Database* db = host::WorkingDatabase();
+    const AnonymousObjects before = db != nullptr ? AnonymousObjectsOf(*db) : AnonymousObjects{};
+    struct AtEnd {
+        host::Database* db;
+        const AnonymousObjects& before;
+        ~AtEnd()
+        {
+            if (db != nullptr)
+                EraseWhatTheRunLeftUnused(*db, before);
+        }
+    } atEnd{db, before};
     auto& state = tarvo::section::PipeSections();
     state.sectionWithRun = false;
     SectionWithPlan();

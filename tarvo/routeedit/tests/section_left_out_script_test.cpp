@@ -6,7 +6,13 @@
 #include "tarvo/routeedit/section/section_with_plan.h"
 
 #include "host/dxf/dxf_file.h"
+#include "host/base/encoding.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
+#include "host/db/symbol_table.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "hostutil/xdata_core.h"
@@ -133,6 +139,65 @@ TEST_F(SectionLeftOutScriptTest, TheLinkedSectionCommandsSayThatThePlanHasNoSect
         EXPECT_EQ(run.out.find("Pick objects", said), std::string::npos)
             << "no pick asked after the line: " << run.out;
     }
+}
+
+// examples/section_with.scr without its pictures: marks placed from the section dialog, the section
+// drawn from them and placed as a view.
+constexpr char kSectionWithJob[] = R"(@open "data/Drawings/section_plan.dxf"
+SETVAR
+CANNOSCALE
+"KX 1:50"
+@pick AB
+ERASE
+KX_SECTION_WITH
+@ui #541 265 select "↑"
+@ui #541 276 select "A"
+@ui #541 281 select "50"
+@ui #541 235 click
+-500,-1000
+6500,-1000
+3000,0
+@ui #541 236 click
+@pick -500,-1000
+@window -1000,-3000 7000,4000
+
+@move 3000,-8000
+3000,-8000
+)";
+
+// The section placed as a view leaves no anonymous group without members and no anonymous block
+// that no reference shows; the view itself is kept.
+TEST_F(SectionLeftOutScriptTest, ThePlacedSectionLeavesNoEmptyGroupAndNoUnusedAnonymousBlock)
+{
+    const fs::path saved = Root() / "out" / "section_with.dxf";
+    const auto run = Run(kSectionWithJob, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
+    auto read = host::dxf::Read(saved);
+    ASSERT_TRUE(read);
+    host::Database& db = read->db;
+    std::size_t groups = 0;
+    auto dictionary = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId());
+    ASSERT_TRUE(dictionary);
+    for (const auto& [name, id] : dictionary->Entries()) {
+        auto group = host::OpenForRead<host::Group>(id);
+        ASSERT_TRUE(group) << host::ToUtf8(name);
+        ++groups;
+        EXPECT_FALSE(name.starts_with(L"*") && group->AllEntityIds().empty())
+            << "empty anonymous group " << host::ToUtf8(name);
+    }
+    EXPECT_GE(groups, 1u) << "the plan's route group stays";
+    std::size_t anonymous = 0;
+    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+    ASSERT_TRUE(table);
+    for (host::ObjectId id : table->Records()) {
+        auto record = host::OpenForRead<host::BlockRecord>(id);
+        if (!record || !record->IsAnonymous() || record->IsLayout())
+            continue;
+        ++anonymous;
+        EXPECT_FALSE(record->BlockReferenceIds().empty())
+            << "unused anonymous block " << host::ToUtf8(record->Name());
+    }
+    EXPECT_GE(anonymous, 1u) << "the placed view is an anonymous block";
 }
 
 }  // namespace
