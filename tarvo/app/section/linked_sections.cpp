@@ -10,6 +10,7 @@
 #include "tarvo/app/section/linked_back.h"
 #include "tarvo/common/section/partner_document.h"
 #include "tarvo/common/section/section_clearing.h"
+#include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_levels.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_objects.h"
@@ -45,6 +46,9 @@ using Entry = void (*)(host::ObjectIdList&);
 
 constexpr wchar_t kBaseLinePrompt[] = L"\n任意断面の基準角となる線分を選択:";
 constexpr wchar_t kBaseAngleLine[] = L"\n基準角 = %s度";
+constexpr wchar_t kNoSectionDrawing[] =
+    L"\nこの図面には連動断面図がありません。経路パレットの「連動断面生成」で断面図を作成してから"
+    L"実行してください。";
 
 bool SolidsAreDrawn()
 {
@@ -224,6 +228,13 @@ void KxceComn_DropSectionObjects(int kind)
 void KxceComn_MakeLinkedSection(int kind)
 {
     using namespace tarvo;
+    // Without a linked section drawing there is nowhere to draw: said before anything is picked.
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked) ||
+        linked == nullptr) {
+        host::Print(kNoSectionDrawing);
+        return;
+    }
     const bool withSolids = SolidsAreDrawn();
     std::wstring directionText;
     if (kind != section_kind::kFlexDuct)

@@ -28,11 +28,14 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/group.h"
+#include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/geom/angles.h"
@@ -45,6 +48,8 @@
 #include <optional>
 #include <system_error>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -339,9 +344,50 @@ void ResetAfterPipeSection()
     tarvo::duct::DuctEngine().routeDrawingMode = 0;
 }
 
+// The route objects of one kind in a unit's list (equipment, which every unit's list holds, is
+// drawn by the pipe section engine and not counted).
+std::size_t RouteObjectsOfKind(const host::ObjectIdList& ids, const wchar_t* kind)
+{
+    std::size_t count = 0;
+    for (host::ObjectId id : ids) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        if (link && !link->empty() && host::Split(link->front(), L"|").front() == kind)
+            ++count;
+    }
+    return count;
+}
+
+// What the section leaves out because no section unit of its kind is loaded, said in one line.
+void SayKindsLeftOut(const tarvo::section::SectionWithLists& lists)
+{
+    const tarvo::SectionMakers& makers = tarvo::SectionMakerRegistry();
+    std::vector<std::pair<std::wstring, std::size_t>> left;
+    if (!makers.ductDrawer)
+        left.emplace_back(L"ダクト", RouteObjectsOfKind(lists.duct, L"2"));
+    if (!makers.flexDuctDrawer)
+        left.emplace_back(L"フレキダクト", RouteObjectsOfKind(lists.flexDuct, L"2"));
+    if (!makers.rackDrawer)
+        left.emplace_back(L"ケーブルラック", RouteObjectsOfKind(lists.rack, L"4"));
+    const std::wstring line = tarvo::section::KindsLeftOutLine(left);
+    if (!line.empty())
+        host::Print(line);
+}
+
 }  // namespace
 
 namespace tarvo::section {
+
+std::wstring KindsLeftOutLine(const std::vector<std::pair<std::wstring, std::size_t>>& kinds)
+{
+    std::wstring named;
+    for (const auto& [kind, count] : kinds) {
+        if (count == 0)
+            continue;
+        named += (named.empty() ? L"" : L", ") + kind + L" " + std::to_wstring(count);
+    }
+    return named.empty() ? std::wstring()
+                         : L"\n断面: " + named + L" は断面を作成できません（未対応）";
+}
 
 SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids)
 {
@@ -545,6 +591,8 @@ void SectionWithPlan()
         drawing.lowerWindow = run.fromMark ? 0.0 : -choices.lowerRange;
         draw(drawing, work);
     };
+    if (!addin)
+        SayKindsLeftOut(lists);
     drawUnit(lists.duct, &DrawDuctSection);
     drawUnit(lists.rack, &DrawCableRackSection);
     drawUnit(lists.flexDuct, &DrawKDuctSection);
@@ -581,8 +629,71 @@ void SectionWithPlan()
         state.nozzleResult = 0;
 }
 
+namespace {
+
+// The anonymous groups and anonymous blocks of the drawing, to tell afterwards what a run made.
+struct AnonymousObjects {
+    host::ObjectIdList groups, blocks;
+};
+
+AnonymousObjects AnonymousObjectsOf(host::Database& db)
+{
+    AnonymousObjects objects;
+    if (auto dictionary = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId()))
+        for (const auto& [name, id] : dictionary->Entries())
+            if (name.starts_with(L"*"))
+                objects.groups.push_back(id);
+    if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId()))
+        for (host::ObjectId id : table->Records())
+            if (auto record = host::OpenForRead<host::BlockRecord>(id); record && record->IsAnonymous())
+                objects.blocks.push_back(id);
+    return objects;
+}
+
+bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// What the run made and nothing uses any more goes: its anonymous groups left without members
+// (the pieces gathered into the placed view) and its anonymous blocks that no reference shows.
+void EraseWhatTheRunLeftUnused(host::Database& db, const AnonymousObjects& before)
+{
+    const AnonymousObjects after = AnonymousObjectsOf(db);
+    for (host::ObjectId id : after.groups) {
+        if (Holds(before.groups, id))
+            continue;
+        if (auto group = host::OpenForWrite<host::Group>(id); group && group->AllEntityIds().empty())
+            (void)group->Erase();
+    }
+    for (host::ObjectId id : after.blocks) {
+        if (Holds(before.blocks, id))
+            continue;
+        auto record = host::OpenForWrite<host::BlockRecord>(id);
+        if (!record || !record->BlockReferenceIds().empty())
+            continue;
+        for (host::ObjectId member : record->EntityIds())
+            if (auto entity = host::OpenForWrite<host::Entity>(member))
+                (void)entity->Erase();
+        (void)record->Erase();
+    }
+}
+
+}  // namespace
+
 void SectionWithCommand()
 {
+    host::Database* db = host::WorkingDatabase();
+    const AnonymousObjects before = db != nullptr ? AnonymousObjectsOf(*db) : AnonymousObjects{};
+    struct AtEnd {
+        host::Database* db;
+        const AnonymousObjects& before;
+        ~AtEnd()
+        {
+            if (db != nullptr)
+                EraseWhatTheRunLeftUnused(*db, before);
+        }
+    } atEnd{db, before};
     auto& state = tarvo::section::PipeSections();
     state.sectionWithRun = false;
     SectionWithPlan();

@@ -13,8 +13,10 @@
 #include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tarvo::section {
 
@@ -26,6 +28,10 @@ struct SectionWithLists {
     bool Empty() const { return general.empty() && duct.empty() && flexDuct.empty() && rack.empty(); }
 };
 SectionWithLists SortSectionWithObjects(const host::ObjectIdList& ids);
+// The line that names the route kinds a section leaves out, each with its count ("断面: ダクト 4,
+// ケーブルラック 2 は断面を作成できません（未対応）"); kinds of count 0 are not named, and with none
+// left the line is empty.
+std::wstring KindsLeftOutLine(const std::vector<std::pair<std::wstring, std::size_t>>& kinds);
 // The plain add-in section's sorting: only pipe work ("1"), into the general list.
 host::ObjectIdList PipeWorkOf(const host::ObjectIdList& ids);
 

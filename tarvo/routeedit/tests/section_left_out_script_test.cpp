@@ -1,0 +1,204 @@
+// What a section does not draw, said to the user in hostcad on a copy of the sample installation:
+// KX_SECTION_WITH through a plan of ducts, a pipe with elbows and a cable rack names, in one line,
+// the kinds it has no section unit for with their counts, and draws the pipe work; the linked
+// section commands on a plan without a linked section drawing say so before asking for anything.
+#include "tarvo/app/tests/sample_installation_job.h"
+#include "tarvo/routeedit/section/section_with_plan.h"
+
+#include "host/dxf/dxf_file.h"
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
+#include "host/db/symbol_table.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "hostutil/xdata_core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+// The sections plan (three ducts), a water pipe with three elbows drawn with the pipe palette's
+// first choices, and a cable rack at 2000 across it.
+constexpr char kPlanJob[] = R"(@open "data/Drawings/sections_plan.dxf"
+@pick 61
+ERASE
+KX_VIEW_PIPE
+@esc
+KX_MAKE_PIPE
+0,-2000
+@move 3000,-2000
+@move 6000,-2000
+6000,-2000
+@move 6000,-3000
+6000,-4000
+@move 3000,-4000
+0,-4000
+@move 0,-3500
+0,-3000
+@esc
+KX_VIEW_CRACK
+@esc
+@ui "ｹｰﾌﾞﾙﾗｯｸ" 605 set "2000"
+@ui "ｹｰﾌﾞﾙﾗｯｸ" 606 click
+-1000,-1000
+@move 2500,-1000
+@move 7000,-1000
+7000,-1000
+@esc
+)";
+
+// The section from points: direction ↑, heights up to 4000, the whole plan selected.
+constexpr char kSectionJob[] = R"(KX_SECTION_WITH
+@ui #541 265 select "↑"
+@ui #541 270 set "4000"
+@ui #541 1 click
+@window -3000,-5000 9000,5000
+
+-2000,-5000
+8000,-5000
+0,-5000
+0,-10000
+@esc
+)";
+
+using SectionLeftOutScriptTest = SampleInstallationJobTest;
+
+// The section pieces of the saved drawing (blocks named "…SEC-…") whose part name begins with
+// prefix.
+int SectionPieces(const fs::path& drawing, const std::wstring& prefix)
+{
+    auto read = host::dxf::Read(drawing);
+    if (!read)
+        return -1;
+    int count = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const auto element = hostutil::XDataStrings(reference->BlockRecordId(), L"KX_ELEMENT");
+        if (!element || element->empty())
+            continue;
+        const std::wstring& name = element->front();
+        count += name.starts_with(prefix) && name.find(L"SEC") != std::wstring::npos;
+    }
+    return count;
+}
+
+TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAndDrawsThePipeWork)
+{
+    const auto run = Run(std::string(kPlanJob) + kSectionJob, Root() / "out" / "after.dxf");
+    ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
+    const std::string line = "断面: ダクト 3, ケーブルラック 1 は断面を作成できません（未対応）";
+    const std::size_t at = run.out.find(line);
+    EXPECT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << "said once";
+    EXPECT_EQ(run.out.find("ﾌﾞﾛｯｸは断面生成できません"), std::string::npos) << run.out;
+    // The three elbows and the pipe pieces along the section are drawn.
+    EXPECT_EQ(SectionPieces(Root() / "out" / "after.dxf", L"RBL"), 3);
+    EXPECT_GE(SectionPieces(Root() / "out" / "after.dxf", L"RTM"), 2);
+}
+
+TEST(SectionLeftOutLine, NamesEachKindWithItsCountAndLeavesOutKindsOfNone)
+{
+    using section::KindsLeftOutLine;
+    struct Case {
+        std::vector<std::pair<std::wstring, std::size_t>> kinds;
+        std::wstring line;
+    };
+    const Case cases[] = {
+        {{{L"ダクト", 4}, {L"フレキダクト", 0}, {L"ケーブルラック", 2}},
+         L"\n断面: ダクト 4, ケーブルラック 2 は断面を作成できません（未対応）"},
+        {{{L"ケーブルラック", 1}}, L"\n断面: ケーブルラック 1 は断面を作成できません（未対応）"},
+        {{{L"ダクト", 0}}, L""},
+        {{}, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KindsLeftOutLine(c.kinds), c.line);
+}
+
+// KX_DUCT_CONST and KX_PIPE_CONST on a plan that has no linked section drawing: the line says so
+// and how to make one, before any pick; the plan is left as it was.
+TEST_F(SectionLeftOutScriptTest, TheLinkedSectionCommandsSayThatThePlanHasNoSectionDrawing)
+{
+    for (const char* command : {"KX_DUCT_CONST", "KX_PIPE_CONST"}) {
+        SCOPED_TRACE(command);
+        const auto run = Run(std::string("@open \"data/Drawings/sections_plan.dxf\"\n") + command + "\n",
+                             Root() / "out" / "const.dxf");
+        ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
+        const std::size_t said = run.out.find("この図面には連動断面図がありません。");
+        ASSERT_NE(said, std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("「連動断面生成」で断面図を作成", said), std::string::npos);
+        EXPECT_EQ(run.out.find("Pick objects", said), std::string::npos)
+            << "no pick asked after the line: " << run.out;
+    }
+}
+
+// examples/section_with.scr without its pictures: marks placed from the section dialog, the section
+// drawn from them and placed as a view.
+constexpr char kSectionWithJob[] = R"(@open "data/Drawings/section_plan.dxf"
+SETVAR
+CANNOSCALE
+"KX 1:50"
+@pick AB
+ERASE
+KX_SECTION_WITH
+@ui #541 265 select "↑"
+@ui #541 276 select "A"
+@ui #541 281 select "50"
+@ui #541 235 click
+-500,-1000
+6500,-1000
+3000,0
+@ui #541 236 click
+@pick -500,-1000
+@window -1000,-3000 7000,4000
+
+@move 3000,-8000
+3000,-8000
+)";
+
+// The section placed as a view leaves no anonymous group without members and no anonymous block
+// that no reference shows; the view itself is kept.
+TEST_F(SectionLeftOutScriptTest, ThePlacedSectionLeavesNoEmptyGroupAndNoUnusedAnonymousBlock)
+{
+    const fs::path saved = Root() / "out" / "section_with.dxf";
+    const auto run = Run(kSectionWithJob, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
+    auto read = host::dxf::Read(saved);
+    ASSERT_TRUE(read);
+    host::Database& db = read->db;
+    std::size_t groups = 0;
+    auto dictionary = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId());
+    ASSERT_TRUE(dictionary);
+    for (const auto& [name, id] : dictionary->Entries()) {
+        auto group = host::OpenForRead<host::Group>(id);
+        ASSERT_TRUE(group) << host::ToUtf8(name);
+        ++groups;
+        EXPECT_FALSE(name.starts_with(L"*") && group->AllEntityIds().empty())
+            << "empty anonymous group " << host::ToUtf8(name);
+    }
+    EXPECT_GE(groups, 1u) << "the plan's route group stays";
+    std::size_t anonymous = 0;
+    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+    ASSERT_TRUE(table);
+    for (host::ObjectId id : table->Records()) {
+        auto record = host::OpenForRead<host::BlockRecord>(id);
+        if (!record || !record->IsAnonymous() || record->IsLayout())
+            continue;
+        ++anonymous;
+        EXPECT_FALSE(record->BlockReferenceIds().empty())
+            << "unused anonymous block " << host::ToUtf8(record->Name());
+    }
+    EXPECT_GE(anonymous, 1u) << "the placed view is an anonymous block";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
