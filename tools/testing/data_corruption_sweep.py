@@ -196,10 +196,16 @@ def text_damage(change):
 
 
 def truncated(path: Path, rel: str):
+    """The file cut near its middle, inside a row: a cut that lands on a line end would leave a
+    whole, shorter table that no reader can tell from a sound one, so it moves back into the row
+    before (as a copy broken off mid-write leaves it)."""
     data = path.read_bytes()
     if len(data) < 2:
         return False
-    path.write_bytes(data[: len(data) // 2])
+    cut = len(data) // 2
+    while cut > 1 and data[cut - 1:cut] in (b"\n", b"\r"):
+        cut -= 1
+    path.write_bytes(data[:cut])
     return True
 
 
