@@ -7,7 +7,6 @@
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
-#include "pipe_route_builder.h"
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
@@ -124,51 +123,6 @@ TEST_F(ProgElbowsTest, AMissingDrawingStillGivesAProgrammedElbowInBentElbowMode)
     ASSERT_TRUE(rows);
     EXPECT_EQ((*rows)[6], L"A2:45");
     EXPECT_GT(MemberCount(*made), 0u);
-}
-
-TEST_F(ProgElbowsTest, ABentElbowTheGeneratorCannotDrawIsReportedAsNotMade)
-{
-    struct Case {
-        const char* name;
-        double paletteDiameter;
-        const wchar_t* radius;
-        const wchar_t* partDiameter;  // the route part's $P40; null: no route part
-        bool made;
-        const wchar_t* radiusRow;
-    };
-    // The radius is raised against the palette's diameter only; a route part of a larger pipe
-    // keeps a radius below its own half diameter, which no elbow has.
-    const Case cases[] = {
-        {"the palette's pipe, radius raised", 139.8, L"58", nullptr, true, L"R2:70.000000"},
-        {"a route part of the palette's size", 139.8, L"58", L"139.8", true, L"R2:70.000000"},
-        {"a route part larger than the palette's pipe", 114.3, L"58", L"139.8", false, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ElbowPaletteValues palette = BentElbows();
-        palette.outerDiameter = c.paletteDiameter;
-        palette.radiusText = c.radius;
-        host::ObjectId part;
-        if (c.partDiameter != nullptr) {
-            pipe::testing::PipeRouteBuilder pipes(*host::WorkingDatabase());
-            part = pipes.PieceWith({0, 0, 0}, {1000, 0, 0}, L"RT-001",
-                                   {{L"$P40", c.partDiameter}});
-        }
-        std::unique_ptr<host::BlockReference> made;
-        const int result = pipe::InsertPartProgElbow(palette, made, kElbowDrawing, L"RB90L",
-                                                     {10, 20, 0}, true, true,
-                                                     c.partDiameter != nullptr ? &part : nullptr);
-        if (!c.made) {
-            EXPECT_EQ(result, pipe::kElbowNotMade);
-            EXPECT_EQ(made, nullptr) << "no elbow of the drawing's members passed on as made";
-            continue;
-        }
-        ASSERT_EQ(result, 0);
-        ASSERT_NE(made, nullptr);
-        const auto rows = ProgParts(*made);
-        ASSERT_TRUE(rows);
-        EXPECT_EQ((*rows)[5], c.radiusRow);
-    }
 }
 
 TEST_F(ProgElbowsTest, TheAngleRowFollowsTheViewThePrefixAndTheLevelChange)

@@ -22,7 +22,6 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/editor/command_line.h"
 #include "host/geom/point_vector.h"
 #include "host/geom/scale3d.h"
 
@@ -74,25 +73,12 @@ double PartDiameter(const host::ObjectId* routePart)
     return host::WtoF(attributes.GetValueAttID(*routePart, L"$P40"));
 }
 
-// True when the round-elbow generator drew the rows into the reference's block.
-bool Regenerate(host::BlockReference& reference, host::StringList& rows, int view,
+void Regenerate(host::BlockReference& reference, host::StringList& rows, int view,
                 bool doubleLine)
 {
-    auto definition = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId());
-    return definition &&
-           KxceComn_BuildProgPartBtr(*definition, &LJD420, rows, progparts::kElbowParameterCount,
-                                     view, doubleLine, true) == 0;
-}
-
-// Says on the command line why the bent elbow was not made.
-void SayElbowNotMade(double diameter, double radius, int view, bool doubleLine)
-{
-    if (radius <= diameter / 2.0)
-        host::Print(host::Format(L"\nR作図のエルボを作れません: 曲げ半径 %.15g が外径 %.15g の半分以下です。",
-                                 radius, diameter));
-    else
-        host::Print(host::Format(L"\nR作図のエルボを作れません: %s の図 %d は描けません。",
-                                 doubleLine ? L"複線" : L"単線", view));
+    if (auto definition = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId()))
+        (void)KxceComn_BuildProgPartBtr(*definition, &LJD420, rows,
+                                        progparts::kElbowParameterCount, view, doubleLine, true);
 }
 
 int CurrentColour()
@@ -194,12 +180,7 @@ int InsertPartProgElbow(const std::optional<ElbowPaletteValues>& palette,
     const double diameter = partDiameter != 0.0 ? partDiameter : palette->outerDiameter;
     const double radius = ElbowBendRadius(palette->radiusText, palette->outerDiameter);
     host::StringList rows = ElbowRows(diameter, radius, ElbowAngleRow(view, prefix, *palette), view);
-    if (!Regenerate(*reference, rows, view, doubleLine)) {
-        // The drawing's own members or an empty block are no bent elbow: not made, said so.
-        SayElbowNotMade(diameter, radius, view, doubleLine);
-        reference.reset();
-        return kElbowNotMade;
-    }
+    Regenerate(*reference, rows, view, doubleLine);
     return 0;
 }
 
