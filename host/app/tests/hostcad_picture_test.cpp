@@ -90,7 +90,9 @@ TEST(HostcadPicture, AWindowOrTheZoomedViewFramesTheFirstLineAcrossThePicture)
         const char* file;
         int atLeast, atMost;
     };
-    const Case cases[] = {{"window.png", 350, 370}, {"view.png", 500, 800}, {"render.png", 500, 740}};
+    // ZOOM W fits the square window into the drawing window's 3:2 shape: the line spans two
+    // thirds of the view's width.
+    const Case cases[] = {{"window.png", 350, 370}, {"view.png", 460, 800}, {"render.png", 460, 740}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const int columns = InkedColumns(dir / c.file);

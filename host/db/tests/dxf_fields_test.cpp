@@ -782,11 +782,21 @@ TEST(DxfFieldTables, ARefusedValueFailsTheReadAndKeepsTheOldValue)
                                             {210, Point3d(0, 0, 0)}})),
               Status::InvalidInput);
 
+}
+
+// A zero scale factor would flatten the reference to nothing: it is read as 1 and the record
+// notes the group, so the file reader can say what was done; the rest of the read goes on.
+TEST(DxfFieldTables, AZeroScaleFactorIsReadAsOneAndNoted)
+{
     BlockReference reference;
-    EXPECT_EQ(reference.ReadDxfFields(DxfRecord({{100, std::wstring(L"AcDbBlockReference")},
-                                                 {42, 0.0}})),
-              Status::InvalidInput);
+    const DxfRecord record({{100, std::wstring(L"AcDbBlockReference")},
+                            {42, 0.0},
+                            {50, 30.0}});
+    EXPECT_EQ(reference.ReadDxfFields(record), Status::Ok);
     EXPECT_EQ(reference.ScaleFactors().sy, 1.0);
+    EXPECT_NEAR(reference.RotationRad(), 30.0 * 3.14159265358979323846 / 180.0, 1e-12);
+    ASSERT_EQ(record.Notes().size(), 1u);
+    EXPECT_EQ(record.Notes().front().code, 42);
 }
 
 // A light-weight polyline's linetype-generation bit has no setter: read, it is written back.
