@@ -53,21 +53,33 @@ bool HasFields(const TableSite& site, const NumberedRow& row, std::size_t needed
     return false;
 }
 
+std::optional<int> WholeIn(const std::wstring& text, int low, int high)
+{
+    const auto value = host::ParseIntStrict(text);
+    return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
+std::optional<double> RealIn(const std::wstring& text, double low, double high)
+{
+    const auto value = host::ParseRealStrict(text);
+    return value && std::isfinite(*value) && *value >= low && *value <= high ? value
+                                                                               : std::nullopt;
+}
+
 namespace {
 
-// The field read by parse when it gives a value from low to high; nullopt, said with range (the
+// The field read by readIn (a value from low to high, or nullopt); nullopt, said with range (the
 // kind of number and its bounds), otherwise.
-template <class Number, class Parse>
+template <class Number, class ReadIn>
 std::optional<Number> NumberField(const TableSite& site, const NumberedRow& row, std::size_t field,
-                                  std::wstring_view name, Number low, Number high, Parse parse,
+                                  std::wstring_view name, Number low, Number high, ReadIn readIn,
                                   const std::wstring& range)
 {
     const std::wstring* text = FieldText(site, row, field, name);
     if (text == nullptr)
         return std::nullopt;
-    const std::optional<Number> value = parse(*text);
-    if (value && *value >= low && *value <= high)
-        return *value;
+    if (const std::optional<Number> value = readIn(*text, low, high))
+        return value;
     SayNotInRange(site, row, field, name, *text, range);
     return std::nullopt;
 }
@@ -77,23 +89,15 @@ std::optional<Number> NumberField(const TableSite& site, const NumberedRow& row,
 std::optional<int> WholeField(const TableSite& site, const NumberedRow& row, std::size_t field,
                               std::wstring_view name, int low, int high)
 {
-    return NumberField<int>(
-        site, row, field, name, low, high,
-        [](const std::wstring& text) -> std::optional<int> { return host::ParseIntStrict(text); },
-        host::Format(L"whole number from %d to %d", low, high));
+    return NumberField<int>(site, row, field, name, low, high, WholeIn,
+                            host::Format(L"whole number from %d to %d", low, high));
 }
 
 std::optional<double> RealField(const TableSite& site, const NumberedRow& row, std::size_t field,
                                 std::wstring_view name, double low, double high)
 {
-    // Only a finite number: "1e999" does not read as infinity.
-    return NumberField<double>(
-        site, row, field, name, low, high,
-        [](const std::wstring& text) -> std::optional<double> {
-            const auto value = host::ParseRealStrict(text);
-            return value && std::isfinite(*value) ? value : std::nullopt;
-        },
-        host::Format(L"number from %g to %g", low, high));
+    return NumberField<double>(site, row, field, name, low, high, RealIn,
+                               host::Format(L"number from %g to %g", low, high));
 }
 
 bool SayIfCutShort(const TableSite& site, const std::vector<NumberedRow>& rows)

@@ -23,6 +23,11 @@ struct TableSite {
 // Whether the row has at least needed fields; said otherwise ("N fields, M are needed (layout)").
 KXCOMN_API bool HasFields(const TableSite& site, const NumberedRow& row, std::size_t needed,
                           std::wstring_view layout);
+// The text as a whole number from low to high, nullopt otherwise; nothing is said (for a
+// reader that says the first faults only).
+KXCOMN_API std::optional<int> WholeIn(const std::wstring& text, int low, int high);
+// The same for a finite real number from low to high ("1e999" is no number).
+KXCOMN_API std::optional<double> RealIn(const std::wstring& text, double low, double high);
 // Field number field (from 1) as a whole number from low to high; nullopt, said, when the row has
 // no such field or it holds anything else.
 KXCOMN_API std::optional<int> WholeField(const TableSite& site, const NumberedRow& row,

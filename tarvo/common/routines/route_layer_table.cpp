@@ -60,13 +60,6 @@ bool IsEquipmentKindFolder(std::wstring_view folder)
     return host::StaysBelowRoot(folder);
 }
 
-// Whether text is a colour index of a layer row: a whole number from 0 to 256.
-bool IsColourIndex(const std::wstring& text)
-{
-    const std::optional<int> index = host::ParseIntStrict(text);
-    return index && *index >= 0 && *index <= 256;
-}
-
 // The layer-table rows with their line numbers; a table that is missing or holds no row is said
 // once (one that does not read its reader has said), and so is each row that is cut short, names
 // no layer or a kind folder outside the host root (by isKindFolder) or has a colour that is no
@@ -103,7 +96,7 @@ std::vector<kxcomn::NumberedRow> LayerRows(const std::wstring& table, std::wstri
             say(row, L"field 1 (layer): \"" + row.fields[0] + L"\" is no layer name");
         } else if (!isKindFolder(row.fields[6])) {
             say(row, L"field 7 (kind folder): \"" + row.fields[6] + L"\" leaves the host root");
-        } else if (faults >= kRowsSaid ? !IsColourIndex(row.fields[1])
+        } else if (faults >= kRowsSaid ? !kxcomn::WholeIn(row.fields[1], 0, 256)
                                        : !kxcomn::WholeField(site, row, 2, L"colour", 0, 256)) {
             ++faults;
         } else {

@@ -127,50 +127,42 @@ void FillBoxUses(CBoxView& palette)
         (void)list->SetCurSel(0);
 }
 
-// The pit sizes of a connect shape's size table, every field that is not empty in file order.
-// Empty, said once with the table, when it is not found or names no size (one that cannot be
-// read its reader has said); a last row without its line end is said and passed over.
-host::StringList PitSizesOf(const std::wstring& table)
+// The fields of a table in file order, empty ones left out when dropEmpty. Empty, said once with
+// the table and left (what the palette then goes without), when it is not found or gives no
+// field (noneSaid: what it lacks; one that cannot be read its reader has said); a last row
+// without its line end is said and passed over.
+host::StringList TableFieldsSaid(const std::wstring& table, const wchar_t* noneSaid,
+                                 const wchar_t* left, bool dropEmpty)
 {
-    constexpr wchar_t kNoSizeLeft[] = L"; the connect shape lists no pit size";
     auto rows = kxcomn::ReadNumberedTable(table, 0, L'|');
     if (!rows) {
         if (rows.status() == host::Status::FileNotFound)
-            kxcomn::WarnDataOnce(table + L": not found" + kNoSizeLeft);
-        return {};
-    }
-    if (kxcomn::SayIfCutShort({table, L"; its last row is passed over"}, *rows))
-        rows->pop_back();
-    host::StringList sizes;
-    for (const kxcomn::NumberedRow& row : *rows)
-        for (const std::wstring& size : row.fields)
-            if (!size.empty())
-                sizes.push_back(size);
-    if (sizes.empty())
-        kxcomn::WarnDataOnce(table + L": names no pit size" + kNoSizeLeft);
-    return sizes;
-}
-
-// The fields of a use's kind table in file order (rows of name, division, ID, value, ...).
-// Empty, said once with the table, when it is not found or holds no row (one that cannot be read
-// its reader has said); a last row without its line end is said and passed over.
-host::StringList KindTableFields(const std::wstring& table)
-{
-    constexpr wchar_t kNoRowLeft[] = L"; the use lists no materials";
-    auto rows = kxcomn::ReadNumberedTable(table, 0, L'|');
-    if (!rows) {
-        if (rows.status() == host::Status::FileNotFound)
-            kxcomn::WarnDataOnce(table + L": not found" + kNoRowLeft);
+            kxcomn::WarnDataOnce(table + L": not found" + left);
         return {};
     }
     if (kxcomn::SayIfCutShort({table, L"; its last row is passed over"}, *rows))
         rows->pop_back();
     host::StringList fields;
     for (const kxcomn::NumberedRow& row : *rows)
-        fields.insert(fields.end(), row.fields.begin(), row.fields.end());
+        for (const std::wstring& field : row.fields)
+            if (!dropEmpty || !field.empty())
+                fields.push_back(field);
     if (fields.empty())
-        kxcomn::WarnDataOnce(table + L": no row" + kNoRowLeft);
+        kxcomn::WarnDataOnce(table + noneSaid + left);
     return fields;
+}
+
+// The pit sizes of a connect shape's size table, every field that is not empty in file order.
+host::StringList PitSizesOf(const std::wstring& table)
+{
+    return TableFieldsSaid(table, L": names no pit size", L"; the connect shape lists no pit size",
+                           true);
+}
+
+// The fields of a use's kind table in file order (rows of name, division, ID, value, ...).
+host::StringList KindTableFields(const std::wstring& table)
+{
+    return TableFieldsSaid(table, L": no row", L"; the use lists no materials", false);
 }
 
 // Says once why the connect shape a use's product file gives is not in the shape list: its

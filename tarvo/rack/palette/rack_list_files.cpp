@@ -9,7 +9,6 @@
 #include "host/base/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace tarvo::rack {
@@ -71,12 +70,10 @@ std::optional<std::vector<kxcomn::NumberedRow>> RackListRows(const std::wstring&
 
 bool IsRackListValue(const std::wstring& text, const RackListRule& rule)
 {
-    if (rule.whole) {
-        const auto value = host::ParseIntStrict(text);
-        return value && *value >= rule.low && *value <= rule.high;
-    }
-    const auto value = host::ParseRealStrict(text);
-    return value && std::isfinite(*value) && *value >= rule.low && *value <= rule.high;
+    return rule.whole ? kxcomn::WholeIn(text, static_cast<int>(rule.low),
+                                        static_cast<int>(rule.high))
+                            .has_value()
+                      : kxcomn::RealIn(text, rule.low, rule.high).has_value();
 }
 
 // Says why the row's value is refused, as the checked table fields word it.

@@ -48,6 +48,7 @@
 #include <optional>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -631,9 +632,10 @@ void SectionWithPlan()
 
 namespace {
 
-// The anonymous groups and anonymous blocks of the drawing, to tell afterwards what a run made.
+// The anonymous groups and anonymous blocks of the drawing, to tell afterwards what a run made
+// (sets: every placed part is an anonymous block, so a drawing holds thousands).
 struct AnonymousObjects {
-    host::ObjectIdList groups, blocks;
+    std::unordered_set<host::ObjectId> groups, blocks;
 };
 
 AnonymousObjects AnonymousObjectsOf(host::Database& db)
@@ -642,17 +644,12 @@ AnonymousObjects AnonymousObjectsOf(host::Database& db)
     if (auto dictionary = host::OpenForRead<host::Dictionary>(db.GroupDictionaryId()))
         for (const auto& [name, id] : dictionary->Entries())
             if (name.starts_with(L"*"))
-                objects.groups.push_back(id);
+                objects.groups.insert(id);
     if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId()))
         for (host::ObjectId id : table->Records())
             if (auto record = host::OpenForRead<host::BlockRecord>(id); record && record->IsAnonymous())
-                objects.blocks.push_back(id);
+                objects.blocks.insert(id);
     return objects;
-}
-
-bool Holds(const host::ObjectIdList& ids, host::ObjectId id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // What the run made and nothing uses any more goes: its anonymous groups left without members
@@ -661,13 +658,13 @@ void EraseWhatTheRunLeftUnused(host::Database& db, const AnonymousObjects& befor
 {
     const AnonymousObjects after = AnonymousObjectsOf(db);
     for (host::ObjectId id : after.groups) {
-        if (Holds(before.groups, id))
+        if (before.groups.contains(id))
             continue;
         if (auto group = host::OpenForWrite<host::Group>(id); group && group->AllEntityIds().empty())
             (void)group->Erase();
     }
     for (host::ObjectId id : after.blocks) {
-        if (Holds(before.blocks, id))
+        if (before.blocks.contains(id))
             continue;
         auto record = host::OpenForWrite<host::BlockRecord>(id);
         if (!record || !record->BlockReferenceIds().empty())
