@@ -10,6 +10,7 @@
 #include "host/db/group.h"
 #include "host/db/symbol_table.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
@@ -73,11 +74,26 @@ void JoinCounts(DatabaseImpl& db, const DbObject& object)
     CountBlockReference(db, &object, +1);
 }
 
-void Restore(DatabaseImpl& db, UndoStep& step)
+// Puts back the states step keeps and answers the step that puts back what was there before:
+// its entries hold the states restore replaced, so that restoring it redoes (or undoes) again.
+UndoStep Restore(DatabaseImpl& db, UndoStep& step)
 {
     const Database& owner = *db.owner;
+    UndoStep inverse;
+    inverse.marked = step.marked;
     for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) {
         std::unique_ptr<DbObject>& slot = db.slots[it->slot];
+        UndoEntry back;
+        back.slot = it->slot;
+        back.wasErased = slot->IsErased();
+        if (it->erasedStateOnly || it->before == nullptr) {
+            // An object the step added only changes its erased state: putting it back needs no
+            // copy of it.
+            back.erasedStateOnly = true;
+            if (it->groupMembers)
+                if (auto* group = Cast<Group>(static_cast<TypedObject*>(slot.get())))
+                    back.groupMembers = group->StoredEntityIds();
+        }
         if (it->erasedStateOnly) {
             if (it->groupMembers)
                 if (auto* group = Cast<Group>(static_cast<TypedObject*>(slot.get())))
@@ -91,6 +107,7 @@ void Restore(DatabaseImpl& db, UndoStep& step)
                 db.ForEachReactor(
                     [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });
             }
+            inverse.entries.push_back(std::move(back));
             continue;
         }
         if (it->before == nullptr) {
@@ -98,6 +115,7 @@ void Restore(DatabaseImpl& db, UndoStep& step)
             ObjectAccess::SetErasedDirect(*slot, true);
             JoinCounts(db, *slot);
             db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, true); });
+            inverse.entries.push_back(std::move(back));
             continue;
         }
         const bool wasErasedNow = slot->IsErased();
@@ -108,14 +126,16 @@ void Restore(DatabaseImpl& db, UndoStep& step)
         auto* earlierRef = Cast<BlockReference>(static_cast<TypedObject*>(&earlier));
         if (liveRef != nullptr && earlierRef != nullptr)
             ObjectAccess::MoveAttributes(*liveRef, *earlierRef);
-        slot = std::move(it->before);
+        back.before = std::exchange(slot, std::move(it->before));
         JoinCounts(db, *slot);
         if (wasErasedNow != it->wasErased)
             db.ForEachReactor(
                 [&](DatabaseReactor& r) { r.OnObjectErased(owner, *slot, it->wasErased); });
         db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectModified(owner, *slot); });
+        inverse.entries.push_back(std::move(back));
     }
     db.NoteModified();
+    return inverse;
 }
 
 // Undoes the last step that changed something, dropping empty steps before it; reachedMark
@@ -137,11 +157,41 @@ bool UndoLast(DatabaseImpl& db, bool stopAtMark, bool& reachedMark)
     if (log.steps.empty() || AnyOpen(db, log.steps.back()))
         return false;
     log.restoring = true;
-    Restore(db, log.steps.back());
+    UndoStep redo = Restore(db, log.steps.back());
     log.restoring = false;
     reachedMark = reachedMark || log.steps.back().marked;
     log.steps.pop_back();
+    log.redoSteps.push_back(std::move(redo));
     return true;
+}
+
+// Redoes the last step undo took back, which becomes the last undo step again. False when none
+// is left or an object of it is open.
+bool RedoLast(DatabaseImpl& db)
+{
+    UndoLog& log = Log(db);
+    if (log.redoSteps.empty() || AnyOpen(db, log.redoSteps.back()))
+        return false;
+    log.restoring = true;
+    UndoStep undo = Restore(db, log.redoSteps.back());
+    log.restoring = false;
+    log.redoSteps.pop_back();
+    log.steps.push_back(std::move(undo));
+    return true;
+}
+
+// A change made anew: what undo took back can no longer be put back on top of it.
+void DropRedo(UndoLog& log)
+{
+    log.redoSteps.clear();
+    log.redoBatches.clear();
+}
+
+// Notes that an undo command took back count steps, which one REDO puts back together.
+void NoteUndoBatch(UndoLog& log, std::size_t count)
+{
+    if (count > 0)
+        log.redoBatches.push_back(count);
 }
 
 }  // namespace
@@ -159,6 +209,7 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
             entry.groupMembers = group->StoredEntityIds();
     } else
         entry.before = object.Clone();
+    DropRedo(*db.undoLog);
     db.undoLog->steps.back().entries.push_back(std::move(entry));
 }
 
@@ -168,6 +219,7 @@ void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot)
         return;
     UndoEntry entry;
     entry.slot = slot;
+    DropRedo(*db.undoLog);
     db.undoLog->steps.back().entries.push_back(std::move(entry));
 }
 
@@ -235,6 +287,7 @@ std::size_t UndoSteps(Database& db, std::size_t count)
             break;
         ++undone;
     }
+    detail::NoteUndoBatch(detail::Log(impl), undone);
     return undone;
 }
 
@@ -243,14 +296,52 @@ Status UndoBackToMark(Database& db)
     detail::DatabaseImpl& impl = db.Internals();
     detail::UndoLog& log = detail::Log(impl);
     log.groupDepth = 0;
+    std::size_t undone = 0;
     for (;;) {
         bool reachedMark = false;
-        const bool undone = detail::UndoLast(impl, true, reachedMark);
-        if (reachedMark)
-            return Status::Ok;
-        if (!undone)
+        const bool stepUndone = detail::UndoLast(impl, true, reachedMark);
+        undone += stepUndone ? 1 : 0;
+        if (reachedMark || !stepUndone) {
+            detail::NoteUndoBatch(log, undone);
+            if (reachedMark)
+                return Status::Ok;
             return log.steps.empty() ? Status::KeyNotFound : Status::AlreadyOpen;
+        }
     }
+}
+
+std::size_t RedoStepCount(const Database& db)
+{
+    const auto& log = db.Internals().undoLog;
+    return log != nullptr ? log->redoSteps.size() : 0;
+}
+
+std::size_t RedoSteps(Database& db, std::size_t count)
+{
+    detail::DatabaseImpl& impl = db.Internals();
+    detail::UndoLog& log = detail::Log(impl);
+    log.groupDepth = 0;
+    std::size_t redone = 0;
+    while (redone < count && detail::RedoLast(impl))
+        ++redone;
+    // The batches of the undo commands give up the steps redone, last batch first.
+    for (std::size_t left = redone; left > 0 && !log.redoBatches.empty();) {
+        std::size_t& last = log.redoBatches.back();
+        const std::size_t taken = std::min(last, left);
+        last -= taken;
+        left -= taken;
+        if (last == 0)
+            log.redoBatches.pop_back();
+    }
+    return redone;
+}
+
+std::size_t RedoLastUndo(Database& db)
+{
+    const auto& log = db.Internals().undoLog;
+    if (log == nullptr || log->redoBatches.empty())
+        return 0;
+    return RedoSteps(db, log->redoBatches.back());
 }
 
 }  // namespace host

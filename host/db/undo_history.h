@@ -1,6 +1,6 @@
 // Undo history of a drawing: the editor begins a step for each command typed at the command
 // prompt; the objects changed, added or erased in the step are kept as they were, so that UNDO
-// can put them back. Steps can be grouped (groups nest) and marked, to go back to the mark.
+// can put them back, and REDO what UNDO took back. Steps can be grouped (groups nest) and marked, to go back to the mark.
 // Nothing is kept until the first step begins, so a drawing only read and written by a program
 // keeps no history.
 #pragma once
@@ -42,5 +42,14 @@ HOST_API std::size_t UndoSteps(Database& db, std::size_t count);
 // KeyNotFound when there was none and everything was undone; AlreadyOpen when an object of a
 // step was open (undoing stops there).
 HOST_API Status UndoBackToMark(Database& db);
+
+// Steps undo took back that can be put back: every change made since drops them.
+HOST_API std::size_t RedoStepCount(const Database& db);
+// Puts back the last count steps undo took back, last undone first; they can be undone again.
+// Returns how many were put back: fewer when none is left or an object of the next is open.
+HOST_API std::size_t RedoSteps(Database& db, std::size_t count);
+// Puts back every step of the last undo command (U, UNDO n, UNDO Back) still to redo. Returns
+// how many steps; 0 when there is nothing to redo.
+HOST_API std::size_t RedoLastUndo(Database& db);
 
 }  // namespace host

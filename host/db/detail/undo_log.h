@@ -1,6 +1,7 @@
 // The undo history kept inside a database (undo_history.h): steps of saved object states.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +36,11 @@ struct UndoStep {
 
 struct UndoLog {
     std::vector<UndoStep> steps;
+    // What undo took back, as steps that put it back again, last undone last; redoBatches
+    // counts the steps of each undo command, so that REDO takes back one whole UNDO. Any new
+    // change drops them.
+    std::vector<UndoStep> redoSteps;
+    std::vector<std::size_t> redoBatches;
     int groupDepth = 0;
     bool restoring = false;  // undoing: the changes it makes are not kept
 };

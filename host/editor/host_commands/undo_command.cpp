@@ -1,4 +1,5 @@
-// UNDO (a number of steps, BEgin/End groups, Mark and Back) and U (one step).
+// UNDO (a number of steps, BEgin/End groups, Mark and Back) and U (one step); REDO (what the
+// last U or UNDO took back) and MREDO (a number of steps, All or Last).
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/undo_history.h"
@@ -16,7 +17,17 @@ void ReportUndone(std::size_t asked, std::size_t undone)
     if (undone == 0)
         Print(L"Nothing to undo.");
     else if (undone < asked)
-        Print(Format(L"Only %d steps could be undone.", static_cast<int>(undone)));
+        Print(Format(undone == 1 ? L"Only %d step could be undone." : L"Only %d steps could be undone.",
+                     static_cast<int>(undone)));
+}
+
+void ReportRedone(std::size_t asked, std::size_t redone)
+{
+    if (redone == 0)
+        Print(L"Nothing to redo.");
+    else if (redone < asked)
+        Print(Format(redone == 1 ? L"Only %d step could be redone." : L"Only %d steps could be redone.",
+                     static_cast<int>(redone)));
 }
 
 void RunUndo()
@@ -61,12 +72,45 @@ void RunU()
         ReportUndone(1, UndoSteps(*db, 1));
 }
 
+void RunRedo()
+{
+    if (Database* db = WritableDrawing())
+        if (RedoLastUndo(*db) == 0)
+            Print(L"Nothing to redo.");
+}
+
+void RunMRedo()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    PromptOptions options;
+    options.prompt = L"Enter number of actions or [All/Last]: ";
+    options.keywords = L"All Last";
+    options.flags = kNoZero | kNoNegative | kNoNull;
+    const auto answer = PromptInt(options);
+    if (Ended(answer.status))
+        return;
+    if (answer.status == Status::Keyword) {
+        const std::size_t all = RedoStepCount(*db);
+        if (answer.keyword == L"All")
+            ReportRedone(all, RedoSteps(*db, all));
+        else
+            ReportRedone(1, RedoSteps(*db, 1));
+        return;
+    }
+    const auto asked = static_cast<std::size_t>(answer.value);
+    ReportRedone(asked, RedoSteps(*db, asked));
+}
+
 }  // namespace
 
 void AddUndoCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"UNDO", CommandFlags::Modal, RunUndo);
     AddHostCommand(stack, L"U", CommandFlags::Modal, RunU);
+    AddHostCommand(stack, L"REDO", CommandFlags::Modal, RunRedo);
+    AddHostCommand(stack, L"MREDO", CommandFlags::Modal, RunMRedo);
 }
 
 }  // namespace host::commands
