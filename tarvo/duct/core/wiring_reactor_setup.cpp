@@ -25,7 +25,6 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
-#include "host/editor/command_loop.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/status_progress.h"
@@ -137,10 +136,9 @@ void KxceComn_AttachWiringReactors()
             AttachObjectReactor(root, WiringRiseCallback);
         if (!roots.empty())
             AttachObjectReactor(id, WiringRiseCallback);
-        if (host::UserBreak()) {
-            host::Print(L"処理は中断されました。\n");
-            break;
-        }
+        // No user break here: the pass runs as a drawing opens, when an Esc waiting in the input
+        // is the first key meant for the drawing's window, and a drawing left half watched would
+        // keep stale wire lengths and rises without a word. Each part costs only an attachment.
     }
     (void)meter.Restore();
 }

@@ -3,6 +3,7 @@
 // route palettes.
 #include "tarvo/equipment/palette/kiki_route_part_opener.h"
 
+#include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_paths.h"
 #include "kxcomn/data/part_tooltips.h"
 #include "tarvo/common/chosen_part.h"
@@ -222,6 +223,18 @@ void UseLayerZeroInSectionDrawing()
         (void)db->SetCurrentLayer(*zero);
 }
 
+// A pipe or conduit part is drawn from its drawing on the current layer, and the parts pane opens
+// the duct palette after the pipe palette, which leaves the duct's layer current: the layer the
+// palette found for the route's use (its part folder in the route layer table) becomes current,
+// so that the part and its members go on the pipe route's layer.
+void MakePartLayerCurrent(int type, const CKikiDlg& palette)
+{
+    if (type != kRoutePartPipe && type != kRoutePartConduit)
+        return;
+    if (!palette.m_layer.empty())
+        KxComn_SetCurLayer(palette.m_layer.c_str(), 0);
+}
+
 // The line mode every new palette starts in, set for one opening and always put back.
 class DoubleLineDefaultScope {
 public:
@@ -374,6 +387,7 @@ void OpenRoutePartPalette(const std::wstring& drawing, const std::wstring& prefi
     palette->m_scaleBase = 0.01;
     palette->m_initHeight = height;
     (void)palette->ApplyRouteDefaults(RouteKindOf(type));
+    MakePartLayerCurrent(type, *palette);
     ctl::Enable(palette->Item(ids::kDoubleLineCheck), false);
     palette->m_routeFactor = type == kRoutePartPipe || type == kRoutePartDuct
                                  ? owner.displayFactor

@@ -10,7 +10,9 @@ second one at (4500,0) back. equipment_place.dxf must audit clean and leave no u
 cut by the valve and the pump into (0,0)-(950,0), (1050,0)-(2700,0) and (3300,0)-(6000,0)
 (one piece again where the second valve was), and B. The valve stands at (1000,0) with the KX_LINK
 of the piece it was placed on, its view "01" put in as field 5 (the piece's field 5 after it) and
-its own line flag last, none at (4500,0); its two points meet the pieces. The pump
+its own line flag last, none at (4500,0); its two points meet the pieces. The valve is drawn on
+the layer of its pipe use (給水: _KX_配管_給水, from the route layer table), which the part
+palette leaves current: no duct layer, though the parts pane opens the duct palette too. The pump
 stands at (3000,0) and none at (3000,3000); its block name record begins "KK", its KX_LINK "0|",
 its KX_ATTR holds S401 1200; its connection points lie at (2700,0) and (3300,0), plus one marked
 KX_APPEND_CPOINT at B's end (8000,-800). Every piece end but the route's three open ones meets a
@@ -47,6 +49,7 @@ VALVE_POINTS = [(950, 0), (1050, 0)]
 VALVE_VIEW = "01"
 VALVE_LINE_FLAG = "1"
 TAKEN_BACK_AT = (4500, 0)
+PIPE_USE_LAYER = "_KX_配管_給水"
 
 
 def near(a, b, tolerance=MEET) -> bool:
@@ -144,10 +147,22 @@ def check_valve(doc, valve, pieces, problems: list) -> None:
                               piece_fields[6:-2] + [VALVE_LINE_FLAG, ""])
             if not link or link[0] != wanted:
                 problems.append(f"the valve's KX_LINK is {link}, not {wanted}")
+    check_valve_layer(doc, valve, problems)
     piece_ends = [p for piece in pieces for p, _ in layer_points(doc, piece, "_KX_CONNECT")]
     for p in points:
         if not any(near(p, e) for e in piece_ends):
             problems.append(f"the valve's point {p} meets no piece")
+
+
+def check_valve_layer(doc, valve, problems: list) -> None:
+    """The valve's drawn members (not its points) lie on its pipe use's layer, and that layer is
+    the current one after the placement."""
+    drawn = {e.dxf.layer for e in doc.blocks.get(valve.dxf.name) if e.dxftype() != "POINT"}
+    if drawn != {PIPE_USE_LAYER}:
+        problems.append(f"the valve is drawn on {sorted(drawn)}, not on {PIPE_USE_LAYER}")
+    current = doc.header.get("$CLAYER", "0")
+    if current != PIPE_USE_LAYER:
+        problems.append(f"the current layer is {current}, not the valve's {PIPE_USE_LAYER}")
 
 
 def check_pieces(doc, pieces, parts, problems: list) -> None:
