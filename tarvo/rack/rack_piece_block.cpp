@@ -137,7 +137,9 @@ void WritePattern(host::BlockRecord& block, const PieceCall& call)
             ToByBlock(*entity);
 }
 
-void PlaceSideLines(const PieceSkeleton& skeleton, const PieceCall& call)
+// Moves the side lines to the piece's layer (the given one, else the current one) and gives
+// that layer back.
+std::wstring PlaceSideLines(const PieceSkeleton& skeleton, const PieceCall& call)
 {
     const host::Point3d start = call.axis->Start();
     const host::Point3d end = call.axis->End();
@@ -156,6 +158,7 @@ void PlaceSideLines(const PieceSkeleton& skeleton, const PieceCall& call)
         (void)line->SetLayer(layer);
         ToByBlock(*line);
     }
+    return layer;
 }
 
 int DrawPiece(const PieceCall& call)
@@ -176,7 +179,9 @@ int DrawPiece(const PieceCall& call)
         if (auto line = host::OpenForWrite<host::Entity>(id))
             (void)line->Erase();
     WritePattern(*block, call);
-    PlaceSideLines(skeleton, call);
+    // The reference goes on its side lines' layer: the hidden-line cut takes a piece's outline
+    // from the members on the reference's own layer.
+    (void)reference->SetLayer(PlaceSideLines(skeleton, call));
     const host::Point3d start = call.axis->Start();
     MovePoint(skeleton.connections[0], host::Point3d{});
     MovePoint(skeleton.connections[1], Relative(call.axis->End(), start));

@@ -51,17 +51,23 @@ DOUBLE = {"L": ["L50x50-01", "L25x25-01"], "T": ["T50x50x50-01", "T25x25x25-01"]
 OTHER = ["LED-01", "LEU-01", "TE-01", "M-01", "RBS-01"]
 # The joint number an elbow and a tee carry after the "/" of SSCL: the table kind their section
 # drawings are looked up by.
-JOINT_NUMBERS = {"L": "2", "T": "4"}
+JOINT_NUMBERS = {"L": "2", "T": "4", "S": "8"}
 # Double-line section drawings (view 05, the joint seen from the side with one leg running away
 # from the viewer) below the route-parts index: the run leg or legs to their ports and a circle
-# round the leg seen end-on, whose port lies at the centre. (Single-line ones would share their
-# names with the joint drawings of view 05.)
-SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)]}
-# Double-line section drawings are named by the joint's port sizes (its SSP1).
-SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"]}
+# round the leg seen end-on, whose port lies at the centre.
+SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)],
+                 "S": [(-25, 0), (25, 0)], "S-end": [(0, 0)]}
+# Double-line section drawings are named by the joint's port sizes (its SSP1). A reducer shows
+# from the side on a run along the section (view 03) and end-on, as a circle, on a run away from
+# the viewer (view 05).
+SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"], "S": ["50x40"]}
+# Single-line section drawings, at paper size as the joint drawings, below the route-parts index
+# (単線/, beside 複線/), by drawing name and shape.
+SINGLE_SECTIONS = {"L-05": "L", "T-05": "T", "S-03": "S", "S-05": "S-end"}
 # The elbow's level-change views (03 to 06: one leg in the plan, the other rising or falling, seen
 # end-on) have the same shape as its section view.
-SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"]}
+SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"], "S": ["03", "05"]}
+SECTION_SHAPES = {("S", "05"): "S-end"}
 
 
 def write_table(path: Path, rows):
@@ -115,20 +121,27 @@ def write_drawing(path: Path, shape: str, reach: float = REAL_REACH):
     doc.saveas(path)
 
 
-def write_section_drawing(path: Path, shape: str):
-    """The double-line section drawing of the joint: its run legs as two lines beside the axis
-    and a circle round the leg seen end-on, on "2"; ports on "11"."""
+def write_section_drawing(path: Path, shape: str, reach: float = REAL_REACH):
+    """The section drawing of the joint with its ports reach units from the centre: double-line
+    (real reach) its run legs as two lines beside the axis, single-line (paper reach) each leg as
+    a line on "1"; a circle round a leg seen end-on (whose port lies at the centre), on "2" or
+    "1"; ports on "11"."""
     doc = ezdxf.new("R2010")
     space = doc.modelspace()
-    for name in ("2", "11"):
+    single = reach != REAL_REACH
+    layer = "1" if single else "2"
+    for name in (layer, "11"):
         doc.layers.add(name)
-    width = 3
-    for x, y in SECTION_PORTS[shape]:
+    k = reach / REAL_REACH
+    width = 3 * k
+    ports = [(x * k, y * k) for x, y in SECTION_PORTS[shape]]
+    for x, y in ports:
         if (x, y) != (0, 0):
-            for side in (width, -width):
-                space.add_line((0, side), (x, side), dxfattribs={"layer": "2"})
+            for side in ((0,) if single else (width, -width)):
+                space.add_line((0, side), (x, side), dxfattribs={"layer": layer})
         space.add_point((x, y), dxfattribs={"layer": "11"})
-    space.add_circle((0, 0), 2 * width, dxfattribs={"layer": "2"})
+    if (0, 0) in ports:
+        space.add_circle((0, 0), 2 * width, dxfattribs={"layer": layer})
     path.parent.mkdir(parents=True, exist_ok=True)
     doc.saveas(path)
 
@@ -161,7 +174,10 @@ def main():
     for shape, sizes in SECTION_SIZES.items():
         for size in sizes:
             for view in SECTION_VIEWS[shape]:
-                write_section_drawing(index / "複線" / f"{shape}{size}-{view}.dxf", shape)
+                write_section_drawing(index / "複線" / f"{shape}{size}-{view}.dxf",
+                                      SECTION_SHAPES.get((shape, view), shape))
+    for name, shape in SINGLE_SECTIONS.items():
+        write_section_drawing(index / "単線" / f"{name}.dxf", shape, PAPER_REACH)
     for name in ("単線立管-01", "単線実寸立管-01"):
         write_drawing(index / "その他部品" / f"{name}.dxf", "piece")
 

@@ -106,6 +106,97 @@ TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAnd
     EXPECT_GE(SectionPieces(Root() / "out" / "after.dxf", L"RTM"), 2);
 }
 
+// A single-line steel water pipe 50 from the pipe palette at 2500: a run along x, a left turn
+// on an elbow, a size change to 40 on a reducer, a branch on a tee and a gate valve from the pipe
+// parts pane on the first run; a duct route and a cable rack beside it.
+constexpr char kFittingsPlanJob[] = R"(@new "Template/kx.dxf"
+@key ESC
+_ERASE
+ALL
+
+KX_VIEW_PIPE
+@esc
+KX_VIEW_PIPE
+@esc
+@ui "配管" 353 select "給水"
+@ui "配管" 354 select "鋼管"
+@ui "配管" 359 select "SGP"
+@ui "配管" 357 select "50"
+@ui "配管" 358 set "2500"
+@ui "配管" 389 select "COP"
+@ui "配管" 352 check 0
+@ui "配管" 351 check 0
+@ui "配管" 362 click
+0,0
+@move 3000,0
+@move 6000,0
+6000,0
+@move 6000,2000
+6000,3000
+@ui "配管" 357 select "40"
+@move 6000,4000
+6000,4500
+@esc
+@ui "配管" 362 click
+@click 3000,0
+@move 3000,-2000
+3000,-3000
+@esc
+KX_PIPE_PARTS
+@ui "配管経路部品" 1 select "GV"
+@ui #2500 2507 select "50"
+@ui #2500 2508 select "なし"
+@ui #2500 2501 click
+@move 1500,300
+@move 1000,0
+@click 1000,0
+@move 1000,0
+1000,0
+@esc
+KX_VIEW_DUCT
+@esc
+@ui "ﾀﾞｸﾄ" 401 select "角ダクト"
+@ui "ﾀﾞｸﾄ" 402 select "給気"
+@ui "ﾀﾞｸﾄ" 409 select "400"
+@ui "ﾀﾞｸﾄ" 410 select "300"
+@ui "ﾀﾞｸﾄ" 406 set "2700"
+@ui "ﾀﾞｸﾄ" 413 click
+-1000,2000
+@move 3000,2000
+@move 8000,2000
+8000,2000
+
+KX_VIEW_CRACK
+@esc
+@ui "ｹｰﾌﾞﾙﾗｯｸ" 605 set "2000"
+@ui "ｹｰﾌﾞﾙﾗｯｸ" 606 click
+-1000,1000
+@move 2500,1000
+@move 8000,1000
+8000,1000
+
+)";
+
+// The section through that plan draws every fitting and the valve of the single-line pipe from
+// its section drawing, and refuses none.
+TEST_F(SectionLeftOutScriptTest, TheSectionOfASingleLinePipeDrawsItsFittingsAndItsValve)
+{
+    const fs::path saved = Root() / "out" / "fittings.dxf";
+    const auto run = Run(std::string(kFittingsPlanJob) + kSectionJob, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
+    EXPECT_EQ(run.out.find("断面生成できません"), std::string::npos) << run.out;
+    struct Case {
+        const char* what;
+        std::wstring prefix;
+    };
+    const Case cases[] = {{"elbow at the left turn", L"RBL9"},
+                          {"tee of the branch", L"RBT9"},
+                          {"reducer of the size change", L"RBRD"},
+                          {"gate valve", L"RB-"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SectionPieces(saved, c.prefix), 1) << c.what;
+}
+
 TEST(SectionLeftOutLine, NamesEachKindWithItsCountAndLeavesOutKindsOfNone)
 {
     using section::KindsLeftOutLine;
