@@ -370,9 +370,17 @@ std::wstring RunScriptEvents(const std::vector<ScriptEvent>& events, TranscriptE
     } hookRemoval;
     for (;;) {
         stop = PushScript(events, next);
+        const bool last = stop == events.size();
+        if (last)
+            (void)InputQueue::Get().TakeRanOut();
         std::wstring problem = RunQueued(events, stop, echo);
         if (!trackingProblem.empty())
             problem = trackingProblem;
+        // The last of the script's input taken while a prompt or drag went on asking: the
+        // script ended with a command unfinished, which the transcript shows as *Cancel*.
+        if (const auto ranOut = InputQueue::Get().TakeRanOut();
+            ranOut && last && problem.empty() && !events.empty())
+            problem = At(events.back().where, L"the script ends inside a prompt: " + *ranOut);
         if (stop < events.size() && problem.empty()) {
             problem = std::visit(
                 [&](const auto& request) -> std::wstring {

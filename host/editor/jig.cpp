@@ -313,6 +313,8 @@ DragStatus Jig::Run()
             }
             continue;
         }
+        if (!in)
+            InputQueue::Get().NoteRanOut(m_prompt);
         if (!in || in->kind == Kind::Foreign) {
             detail::EchoAnswer(m_prompt, L"*Cancel*");
             break;

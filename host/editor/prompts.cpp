@@ -15,6 +15,7 @@
 #include "host/editor/prompt_parse.h"
 #include "host/editor/selection_pick.h"
 #include "host/geom/angles.h"
+#include "host/ui/input_queue.h"
 
 #include <utility>
 
@@ -109,6 +110,8 @@ Answer<T> RunPrompt(const PromptOptions& options, Interpret&& interpret)
         // A prompt waits for input as a drag does: a script may picture the drawing meanwhile.
         OfferDragWait();
         auto in = detail::PeekPromptInput();
+        if (!in)
+            InputQueue::Get().NoteRanOut(options.prompt);
         if (!in || in->kind == Kind::Foreign)
             return cancelled();
         detail::TakePromptInput();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/export.h"
@@ -50,6 +52,10 @@ public:
     std::size_t Size() const { return m_entries.size(); }
     // Where each event still queued came from, front first; for "input left over" reports.
     std::vector<SourceLine> Unconsumed() const;
+    // A prompt or drag found the queue empty and cancelled: its prompt text, kept until taken,
+    // so that a script that ends while something still asks can say so.
+    void NoteRanOut(std::wstring prompt) { m_ranOutAt = std::move(prompt); }
+    std::optional<std::wstring> TakeRanOut() { return std::exchange(m_ranOutAt, std::nullopt); }
 
 private:
     InputQueue() = default;
@@ -62,6 +68,7 @@ private:
     };
     std::deque<Entry> m_entries;
     Owner m_lastOwner = 0;  // only grows, so an old token never names new events
+    std::optional<std::wstring> m_ranOutAt;
 };
 
 }  // namespace host

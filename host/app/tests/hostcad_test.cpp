@@ -110,6 +110,9 @@ TEST(Hostcad, AcceptsCommentsAndStopsAtTheFirstScriptLineThatFails)
         {"LINE 0,0 10,0\n\n@picture \"Layers\" layers.png\n",
          ":3: @picture: no shown window \"Layers\""},
         {"LINE 0,0 10,0\n\n@picture #4711 dialog.png\n", ":3: @picture: no shown window #4711"},
+        // A command still asking when the script's input runs out is left unfinished.
+        {"LINE\n0,0\n", ":2: the script ends inside a prompt: To point"},
+        {"LINE 0,0 10,0\n\nCIRCLE\n", ":3: the script ends inside a prompt: Circle centre"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
