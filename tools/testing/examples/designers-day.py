@@ -6,8 +6,8 @@ Usage: designers-day.py OUT_DIR
 designers-day.dxf: every entity of the architect's plan data/Drawings/office_floor.dxf is there
 under its handle, on its layer, where it was and as it was, and the architect's blocks hold what
 they held; the supply duct's run down the office is 500 x 250 and the rest of it 400 x 300; the
-water pipe's piece between the tee and the valve is 65 and says "65A", the gate valve stands on
-the first run at (7500, 1500) on the pipe's layer; the cable rack is cut where the duct runs
+water pipe's piece between the tee and the valve is 65 and says "65A", its reducer and the 40
+beyond it are kept, the gate valve stands on the first run at (7500, 1500) on the pipe's layer; the cable rack is cut where the duct runs
 over it; the wiring runs in the meeting room; the two diffusers reference the block made from
 ceiling_diffuser.dxf; the section view holds section pieces of the pipe's fittings as well as
 of its straight pieces. The pictures of each step show ink. One line per problem; exit 0 when
@@ -42,9 +42,12 @@ DUCT_RUN_X, DUCT_RUN_Y = 12000.0, (4000.0, 10000.0)
 RACK_Y = 7000.0
 PIPE_65_BETWEEN = (5000.0, 7500.0)  # the tee and the valve on the first run, y 1500
 VALVE_AT = (7500.0, 1500.0)
+# The run north at x 10000 goes on in 40 after its reducer at y 4500, up to y 8500.
+REDUCER_AT, RISER_X, RUN_END_Y = (10000.0, 4500.0), 10000.0, 8500.0
 # Layers of a route block that hold no outline of the part.
+# _KX_RECOVER keeps the lines hidden-line cuts took, for their revival.
 HELPER_LAYERS = {"_KX_HIDE", "_KX_SUBHIDE", "_KX_HIDEMARK", "_KX_TEMP", "_KX_細線", "_KX_中心線",
-                 "_KX_CONNECT", "_KX_LENGTH"}
+                 "_KX_CONNECT", "_KX_LENGTH", "_KX_RECOVER"}
 DIFFUSERS = [(6000.0, 6000.0), (3000.0, 8000.0)]
 PICTURES = ["plan.png", "duct.png", "duct-size.png", "pipe.png", "pipe-size.png",
             "rack-wiring.png", "hidden.png", "diffusers.png", "section.png"]
@@ -146,6 +149,13 @@ def check_pipe(doc, parts, problems):
             problems.append(f"the piece between the tee and the valve is {attrs.get('S120')}, expected 65")
         if "65A" not in texts(doc, ref):
             problems.append(f"the piece between the tee and the valve says {texts(doc, ref)}, expected 65A")
+    reducers = [ref for ref, element, attrs in parts if element.startswith("RBRD")]
+    if len(reducers) != 1 or math.dist(reducers[0].dxf.insert.vec2, REDUCER_AT) > 10:
+        problems.append(f"reducers at {[tuple(r.dxf.insert.vec2) for r in reducers]}, expected one at {REDUCER_AT}")
+    beyond = [attrs.get("S120") for ref, attrs in pipes if on_line(ends(doc, ref), x=RISER_X)
+              and max(p[1] for p in ends(doc, ref)) >= RUN_END_Y - NEAR]
+    if beyond != ["40"]:
+        problems.append(f"the run beyond the reducer is {beyond}, expected one piece of 40")
     valves = [ref for ref, element, attrs in parts if attrs.get("SSNM") == "GVS"]
     if len(valves) != 1 or math.dist(valves[0].dxf.insert.vec2, VALVE_AT) > NEAR:
         problems.append(f"gate valves at {[tuple(v.dxf.insert.vec2) for v in valves]}, expected one at {VALVE_AT}")
