@@ -49,8 +49,11 @@ protected:
         UseLibrarySettings("PROG_PARTS_SINGLE=ON\n");
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質", SystemDir() / "材質",
                  fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // The fitting drawings of the sample take the place of the section drawings of the
+        // same names the index folder holds.
         fs::copy(kSampleRouteParts / "配管継手" / "単線",
-                 Installation() / "Parts" / "配管部品" / "単線", fs::copy_options::recursive);
+                 Installation() / "Parts" / "配管部品" / "単線",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         connectReads.live = palette.get();
         tarvo::pipe::SetPaletteReads(&connectReads);
         builder.emplace(Db());

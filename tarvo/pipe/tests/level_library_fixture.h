@@ -19,8 +19,10 @@ inline void InstallLevelLibrary(const fs::path& installation)
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "材質",
              installation / "System" / "材質", fs::copy_options::recursive);
     fs::copy(sample / "配管部品", index, fs::copy_options::recursive);
+    // The fitting drawings take the place of the section drawings of the same names.
     for (const char* lines : {"単線", "複線"})
-        fs::copy(sample / "配管継手" / lines, index / lines, fs::copy_options::recursive);
+        fs::copy(sample / "配管継手" / lines, index / lines,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const char* kind : {"T", "L", "45L", "Y", "S", "SE"})
         WriteBytes(index / "ねじ込み" / (std::string(kind) + ".csv"),
                    std::string("SSNM|単線/") + kind + "|6|0|99|0|\nSDNM|複線/" + kind +
