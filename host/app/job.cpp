@@ -84,24 +84,8 @@ bool LoadOneModule(const std::filesystem::path& path, std::vector<ModuleHandle>&
     return true;
 }
 
-// A bare module name ("Tarvo.arx") that is not beside the list is looked for in the folders of
-// KX_MODULE_PATH (':'-separated, in order), where a build tree keeps its modules; the first file
-// found wins. Otherwise the entry names a path relative to the list's folder.
-std::filesystem::path ResolveListedModule(const std::filesystem::path& list, const std::wstring& entry)
-{
-    const std::filesystem::path path = ToPath(entry);
-    if (path.is_absolute())
-        return path;
-    const std::filesystem::path beside = list.parent_path() / path;
-    std::error_code ec;
-    if (std::filesystem::exists(beside, ec) || entry.find_first_of(L"/\\") != std::wstring::npos)
-        return beside;
-    if (auto found = FindInModuleFolders(path))
-        return *found;
-    return beside;
-}
-
-// Module paths or bare module names one a line, ';' comments (ResolveListedModule).
+// Module paths or bare module names one a line, ';' comments; each is found from the list's
+// folder (ResolveModule).
 std::optional<std::vector<std::filesystem::path>> ReadLoaderList(const std::filesystem::path& list)
 {
     auto text = ReadTextFile(list);
@@ -116,14 +100,17 @@ std::optional<std::vector<std::filesystem::path>> ReadLoaderList(const std::file
         const std::wstring entry = Trim(StripScriptComment(raw));
         if (entry.empty())
             continue;
-        modules.push_back(ResolveListedModule(list, entry));
+        modules.push_back(ResolveModule(list.parent_path(), entry));
     }
     return modules;
 }
 
 bool LoadModules(const HostCommandLine& line, std::vector<ModuleHandle>& loaded)
 {
-    std::vector<std::filesystem::path> modules = line.modules;
+    // A --load name is taken from the current folder, else the module folders.
+    std::vector<std::filesystem::path> modules;
+    for (const auto& module : line.modules)
+        modules.push_back(ResolveModule({}, PathToText(module)));
     if (line.loaderList) {
         auto listed = ReadLoaderList(*line.loaderList);
         if (!listed)

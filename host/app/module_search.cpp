@@ -22,4 +22,18 @@ std::optional<std::filesystem::path> FindInModuleFolders(const std::filesystem::
     return std::nullopt;
 }
 
+std::filesystem::path ResolveModule(const std::filesystem::path& folder, const std::wstring& name)
+{
+    const std::filesystem::path path = ToPath(name);
+    if (path.is_absolute())
+        return path;
+    const std::filesystem::path there = folder / path;
+    std::error_code ec;
+    if (std::filesystem::exists(there, ec) || name.find_first_of(L"/\\") != std::wstring::npos)
+        return there;
+    if (auto found = FindInModuleFolders(path))
+        return *found;
+    return there;
+}
+
 }  // namespace host

@@ -284,17 +284,18 @@ std::wstring CarryOut(const ContextMenuRequest& request, const SourceLine& where
     return {};
 }
 
-// Loads the module the request names from the module folders, unless a plug-in of that file name
-// is loaded already.
+// Loads the module the request names, found as --load finds one, unless a plug-in of that file
+// name is loaded already.
 std::wstring CarryOut(const ModuleLoadRequest& request, const SourceLine& where)
 {
     if (FindPlugIn(request.file))
         return {};
-    const auto path = FindInModuleFolders(ToPath(request.file));
-    if (!path)
+    const std::filesystem::path path = ResolveModule({}, request.file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
         return At(where, L"@load: no module " + QuotedExcerpt(request.file) +
-                             L" in the module folders (KX_MODULE_PATH)");
-    auto loaded = LoadPlugIn(*path);
+                             L" in the current folder or the module folders (KX_MODULE_PATH)");
+    auto loaded = LoadPlugIn(path);
     if (!loaded)
         return At(where, L"@load: " + loaded.error().message);
     return {};

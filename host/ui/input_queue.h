@@ -53,8 +53,13 @@ public:
     // Where each event still queued came from, front first; for "input left over" reports.
     std::vector<SourceLine> Unconsumed() const;
     // A prompt or drag found the queue empty and cancelled: its prompt text, kept until taken,
-    // so that a script that ends while something still asks can say so.
-    void NoteRanOut(std::wstring prompt) { m_ranOutAt = std::move(prompt); }
+    // so that a script that ends while something still asks can say so. A drag that asks
+    // nothing (a palette following the cursor between its commands) is not noted.
+    void NoteRanOut(std::wstring prompt)
+    {
+        if (prompt.find_first_not_of(L" \t\r\n") != std::wstring::npos)
+            m_ranOutAt = std::move(prompt);
+    }
     std::optional<std::wstring> TakeRanOut() { return std::exchange(m_ranOutAt, std::nullopt); }
 
 private:

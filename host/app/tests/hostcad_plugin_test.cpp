@@ -111,6 +111,30 @@ TEST(HostcadPlugIn, LoaderListFindsBareNamesInTheModulePathAndQueuedWorkRunsFirs
     EXPECT_TRUE(Contains(missing.err, (dir / "KxTestPlugin.arx").string())) << missing.err;
 }
 
+// --load finds a bare module name in the module folders as the loader list and @load do; a
+// name found nowhere is said with the file it stands for.
+TEST(HostcadPlugIn, LoadFindsABareNameInTheModuleFolders)
+{
+    const fs::path dir = PluginOutputDir("load_bare");
+    const fs::path script = WriteScript(dir, "KXTESTLINE 0,0 10,5 Red\n");
+    const std::string moduleFolder = fs::path(KX_TEST_PLUGIN_PATH).parent_path().string();
+    const std::string moduleName = fs::path(KX_TEST_PLUGIN_PATH).filename().string();
+    // Run from a folder that does not hold the module, as a user's job folder does not.
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
+    const HostcadRun found = test::RunHostcad({"--load", moduleName, "--script", script.string()},
+                                              dir / "stderr.txt");
+    ::unsetenv("KX_MODULE_PATH");
+    const HostcadRun missing = test::RunHostcad({"--load", moduleName, "--script", script.string()},
+                                                dir / "stderr_missing.txt");
+    fs::current_path(was);
+    EXPECT_EQ(found.exitCode, 0) << found.out << found.err;
+    EXPECT_TRUE(Contains(found.out, "KX_TEST: drawing")) << found.out;
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(Contains(missing.err, moduleName)) << missing.err;
+}
+
 // @load finds the module by its file name in the module folders, loads it once however often it
 // is named, and the script goes on with its commands; an unknown name is the line's problem.
 TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
@@ -121,6 +145,8 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
     const fs::path saved = dir / "saved.dxf";
     const fs::path twice = WriteScript(
         dir, "@load " + moduleName + "\n@load " + moduleName + "\nKXTESTLINE 0,0 10,5 Red\n");
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);  // a folder that does not hold the module
     ::setenv("KX_MODULE_PATH", ("/nonexistent:" + moduleFolder).c_str(), 1);
     const HostcadRun loaded =
         test::RunHostcad({"--script", twice.string(), "--save-as", saved.string()});
@@ -129,6 +155,7 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
     const HostcadRun missing = test::RunHostcad({"--script", unknown.string()});
     ::unsetenv("KX_MODULE_PATH");
     const HostcadRun noPath = test::RunHostcad({"--script", twice.string()});
+    fs::current_path(was);
 
     ASSERT_EQ(loaded.exitCode, 0) << loaded.out;
     std::size_t greetings = 0;
@@ -142,8 +169,8 @@ TEST(HostcadPlugIn, ScriptLoadsAModuleFromTheModuleFoldersOnce)
 
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(Contains(missing.out, unknown.string() +
-                                          ":3: @load: no module \"NoSuchModule.arx\" in the module "
-                                          "folders (KX_MODULE_PATH)"))
+                                          ":3: @load: no module \"NoSuchModule.arx\" in the current "
+                                          "folder or the module folders (KX_MODULE_PATH)"))
         << missing.out;
     EXPECT_EQ(noPath.exitCode, 1);
     EXPECT_TRUE(Contains(noPath.out, ":1: @load: no module \"" + moduleName + "\"")) << noPath.out;

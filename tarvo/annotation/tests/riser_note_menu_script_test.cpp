@@ -231,7 +231,7 @@ TEST_P(RiserNoteStretchPickTest, TheLeaderEndSlidesAlongItsSegmentAndCarriesTheN
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
     const host::test::HostcadRun run = Run(std::string(kOpenMenu) + "@ui #601 501 click\n" +
-                                           GetParam() + "\n@move 0,2598\n0,2598\n");
+                                           GetParam() + "\n@move 0,2598\n0,2598\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const SavedMenuNote saved = Read();
     ASSERT_EQ(saved.leader.size(), 2u);

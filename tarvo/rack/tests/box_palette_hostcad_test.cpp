@@ -44,6 +44,11 @@ protected:
         WriteBytes(ini, *bytes);
     }
 
+    // The new drawing's start-up (window tiling, zoom) runs at its window's first key: taken
+    // first, it does not answer the palette's drag that a choice restarts, which the job's
+    // last Esc ends.
+    static constexpr const char* kStartUpFirst = "@key ESC\n";
+
     host::test::HostcadRun Run(const std::string& script)
     {
         WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
@@ -111,7 +116,8 @@ TEST_F(BoxPaletteHostcadTest, TheKindsLineSettingsFollowTheSingleOrDoubleLineSta
         SCOPED_TRACE(std::string(c.defSingle) + " " + c.division);
         SetSetting("BOX_DEF_SINGLE", c.defSingle);
         const host::test::HostcadRun run = Run(
-            std::string("KX_VIEW_BOX\n@esc\n@ui \"桝\" 353 select \"") + c.division + "\"\n");
+            std::string(kStartUpFirst) + "KX_VIEW_BOX\n@esc\n@ui \"桝\" 353 select \"" +
+            c.division + "\"\n@esc\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(SavedHeader(L"$CLAYER"), c.layer);
         EXPECT_EQ(SavedHeader(L"$CELWEIGHT"), c.weight);
@@ -161,11 +167,12 @@ TEST_F(BoxPaletteHostcadTest, ATypedLevelIsCutToAWholeNumberAndInserted)
 
 TEST_F(BoxPaletteHostcadTest, TheCustomersFurtherSlopesAreListedOnlyForThatCustomer)
 {
-    const std::string script = "KX_VIEW_BOX\n@esc\n@ui \"桝\" 355 select \"1/200\"\n"
-                               "@ui \"桝\" 355 select \"1/100+\"\n";
+    const std::string script = std::string(kStartUpFirst) +
+                               "KX_VIEW_BOX\n@esc\n@ui \"桝\" 355 select \"1/200\"\n"
+                               "@ui \"桝\" 355 select \"1/100+\"\n@esc\n";
     const host::test::HostcadRun plain = Run(script);
     EXPECT_NE(plain.exitCode, 0);
-    EXPECT_NE(plain.err.find(std::string("job.scr:4: dialog \"桝経路作図\": control 355 ") + kRefused),
+    EXPECT_NE(plain.err.find(std::string("job.scr:5: dialog \"桝経路作図\": control 355 ") + kRefused),
               std::string::npos)
         << plain.err;
     SetSetting("CUSTOMNAME", "オルムンド");
