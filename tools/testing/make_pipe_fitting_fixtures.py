@@ -68,6 +68,10 @@ SINGLE_SECTIONS = {"L-05": "L", "T-05": "T", "S-03": "S", "S-05": "S-end"}
 # end-on) have the same shape as its section view.
 SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"], "S": ["03", "05"]}
 SECTION_SHAPES = {("S", "05"): "S-end"}
+# Double-line plan drawings below the route-parts index that a size rework redraws a fitting
+# with or places at a size change: the tee of a 50 run reworked to 65 on its run (65x50x65) and
+# the reducer from 65 to 50 against the piece that keeps its size.
+REWORK_PLAN = {"T": ["T65x50x65-01"], "S": ["S65x50-01"]}
 
 
 def write_table(path: Path, rows):
@@ -176,6 +180,9 @@ def main():
             for view in SECTION_VIEWS[shape]:
                 write_section_drawing(index / "複線" / f"{shape}{size}-{view}.dxf",
                                       SECTION_SHAPES.get((shape, view), shape))
+    for shape, names in REWORK_PLAN.items():
+        for name in names:
+            write_drawing(index / "複線" / f"{name}.dxf", shape)
     for name, shape in SINGLE_SECTIONS.items():
         write_section_drawing(index / "単線" / f"{name}.dxf", shape, PAPER_REACH)
     for name in ("単線立管-01", "単線実寸立管-01"):

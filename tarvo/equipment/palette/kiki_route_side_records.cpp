@@ -5,6 +5,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/duct/core/attr_setters.h"
+#include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
@@ -57,6 +58,10 @@ void WritePipeSideRecords(const PipeSideRecordSource& source, host::StringList& 
         SetSideItem(attributes, L"S120", source.pipeSizeText);
         SetSideItem(attributes, L"S501", source.s501);
         SetSideItem(attributes, L"SSP1", source.sizeText);
+    } else if (source.family != kRiserFamily) {
+        for (const wchar_t* id : {L"S120", L"SSP1"})
+            if (duct::AttrItemValue(attributes, std::wstring(id) + L"|").empty())
+                SetSideItem(attributes, id, source.routeSize);
     }
     if (source.pipePalette && source.plantSwitch)
         attributes.push_back(L"$PP1|1|6|0|99|0|");
@@ -120,6 +125,8 @@ PipeSideRecordSource ReadPipeSideRecordSource(const CKikiDlg& palette,
         source.routeFloor = duct::AttrItemValue(route, L"SFLN|");
         source.routeFloorLevel = duct::AttrItemValue(route, L"SELD|");
         source.locatedSi02 = duct::AttrItemValue(route, L"SI02|");
+        if (hostutil::XDataStrings(located, L"KX_LINK") && PipeComn_PgetPartsType(located) == 1)
+            source.routeSize = duct::AttrItemValue(route, L"S120|");
     }
     source.s501 = palette.m_work.s501Text;
     source.sizeText = KikiPlacement().currentPart.sizeText;

@@ -24,6 +24,8 @@ struct PipeSideRecordSource {
     // For riser symbols: the located route's SELV, SFLN and SELD, the pipe palette's caption,
     // route kind ("配管", "プラント", "電線管") and material list text.
     std::wstring routeElevation, routeFloor, routeFloorLevel;
+    // The size of the route piece the part is placed on (its S120).
+    std::wstring routeSize;
     std::wstring pipeCaption, pipeKind, pipeMaterial;
     bool pipePalette = false;  // a pipe palette is open
     bool plantSwitch = false;  // its plant switch
@@ -37,7 +39,9 @@ struct PipeSideRecordSource {
 };
 
 // With the palette's own table: S120 the pipe palette's size, S501 and SSP1 the palette's texts,
-// each when not empty (only items the list has). A riser symbol ("RBS") takes the located
+// each when not empty (only items the list has). Without it (the pipe-parts pane's picker), a
+// part other than a riser symbol placed on a route piece takes that piece's size as S120 and
+// SSP1 where its table leaves them empty: the size reworks read it there. A riser symbol ("RBS") takes the located
 // route's SELV, SFLN and SELD and the pipe palette's material as S040 (each when not empty) and
 // gets $P02 by the pipe palette: 4 for a conduit route of "配管経路作図", 2 from
 // "可とう配管経路作図", else 1. A part of another family gets $P03, the table's file name without

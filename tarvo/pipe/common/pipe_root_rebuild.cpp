@@ -197,6 +197,9 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
     std::vector<KeptNote> notes;
     host::Matrix3d oldTransform = host::Matrix3d::Identity();
     host::Point3d oldStart;
+    // The piece's ends before the rebuild: a note that already overhung them keeps its place.
+    host::Point3d oldFrom, oldTo;
+    const bool oldEnds = RuleComn_rootPoint(piece, oldFrom, oldTo, false) == 0;
     if (mode == 1 || mode == 11) {
         notes = CollectNotes(piece, oldTransform);
         oldStart = oldTransform * host::Point3d(0, 0, 0);
@@ -275,8 +278,10 @@ int CPipeRoot::RebuildPieceKeepNotes(host::ObjectId piece, std::vector<host::Poi
         bool all = tarvo::ReadOption(L"ANNOTATION_KEEP") == L"ON";
         if (!all) {
             all = true;
+            // Only a rebuild that takes the piece away from under a note drops the notes.
             for (const KeptNote& note : notes)
-                all = all && LiesAlong(note, n, e);
+                all = all && (LiesAlong(note, n, e) ||
+                              (oldEnds && !LiesAlong(note, oldFrom, oldTo)));
         }
         if (all) {
             // The variant keeping the piece's lines keeps its reference turned and may have

@@ -53,6 +53,7 @@ constexpr int kResizedTee = 3;
 constexpr int kResizedVerticalTee = 6;
 constexpr int kResizedRiser = 7;
 constexpr int kResizedReducer = 8;
+constexpr int kResizedInLine = 12;
 constexpr int kResizeNoKind = -1;
 
 bool ListHolds(const host::ObjectIdList& list, host::ObjectId id)
@@ -315,7 +316,11 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     if (!redrawn) {
         if (!oldRows.empty())
             (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
-        return;
+        // An in-line part (a valve) shows one drawing at every size: without a drawing of its
+        // own for the new size it keeps the one it has and takes the size in its records.
+        if (kind != kResizedInLine || ports.size() != 2)
+            return;
+        (void)root.SetAttributesAndNotes(fitting, {L"S120", newSize, L"SSP1", designation}, 0);
     }
     changed.push_back(fitting);
     SplitJoinedPieces(root, fitting, ports, kept, branches);
@@ -352,6 +357,86 @@ host::ObjectIdList ReducerNeighbours(host::ObjectId reducer, const host::ObjectI
             ListHolds(branches, part))
             ListAddOnce(neighbours, part);
     return neighbours;
+}
+
+// A tee writes its sizes run, branch, run; its drawing may list the branch port anywhere among
+// its three connection points. The sizes in the order of the ports.
+std::vector<std::wstring> SizesByPort(host::ObjectId fitting, const std::vector<host::Point3d>& ports,
+                                      std::vector<std::wstring> sizes)
+{
+    if (ports.size() != 3 || sizes.size() != 3)
+        return sizes;
+    std::vector<std::size_t> run;
+    std::size_t branch = ports.size();
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const int onRun = IsRunPoint(fitting, ports[i]);
+        if (onRun == 1)
+            run.push_back(i);
+        else if (onRun == 0)
+            branch = i;
+    }
+    if (run.size() != 2 || branch == ports.size())
+        return sizes;
+    std::vector<std::wstring> byPort(3);
+    byPort[run[0]] = sizes[0];
+    byPort[branch] = sizes[1];
+    byPort[run[1]] = sizes[2];
+    return byPort;
+}
+
+// A reducer at each port of the fitting whose size the route piece of its group joined there
+// does not have.
+void ReducersAtPorts(const CPipeRoot& root, host::ObjectId fitting, host::ObjectIdList* created)
+{
+    host::StringList written;
+    (void)PipeComn_GetPortSizes(fitting, written, nullptr);
+    const host::ObjectId group = RuleComn_getGroupID(fitting, kxcomn::route::kPipeRouteKind);
+    const std::vector<host::Point3d> ports = RunPortsOf(fitting);
+    const std::vector<std::wstring> sizes =
+        SizesByPort(fitting, ports, {written.begin(), written.end()});
+    for (std::size_t i = 0; i < ports.size() && i < sizes.size(); ++i) {
+        host::ObjectIdList pieces;
+        int count = 0;
+        (void)RootComn_GetConnectBlock5(group, fitting, ports[i], pieces, &count, 0, 0);
+        for (const host::ObjectId piece : pieces)
+            if (PipeComn_PgetPartsType(piece) == kResizedPiece) {
+                host::ObjectIdList made;
+                (void)InsertPortReducer(root, sizes[i], piece, fitting, &made, true, nullptr,
+                                        false);
+                // The filler copies the piece's records: it holds its own size in both.
+                for (const host::ObjectId part : made)
+                    if (PipeComn_PgetPartsType(part) == kResizedPiece &&
+                        !PartAttribute(part, L"SSP1").empty())
+                        WritePartAttribute(part, L"SSP1", PartAttribute(part, L"S120"));
+                if (created != nullptr)
+                    created->insert(created->end(), made.begin(), made.end());
+                break;
+            }
+    }
+}
+
+// A tee that ends the run takes the new size on the ports the run joins it at (its run, or its
+// branch), as the first fitting of a run does, and a reducer goes where a piece that keeps its
+// size meets a resized port. False, nothing changed, when the end is no tee or the tee cannot be
+// redrawn at its new sizes: it then keeps its size as any other end fitting.
+bool ResizeEndTee(const CPipeRoot& root, host::ObjectId tee, host::ObjectId last,
+                  const std::wstring& newSize, host::ObjectIdList& branches,
+                  host::ObjectIdList* created, host::ObjectIdList& changed)
+{
+    const int kind = PipeComn_PgetPartsType(tee);
+    if (kind != kResizedTee && kind != kResizedVerticalTee)
+        return false;
+    host::ObjectIdList pair{tee, last};
+    const std::size_t before = changed.size();
+    int result = 0;
+    ResizeFitting(root, tee, kind, newSize, pair, branches, changed, result);
+    if (changed.size() == before)
+        return false;
+    // The palette writes a tee's sizes in S120 too.
+    if (!PartAttribute(tee, L"S120").empty())
+        WritePartAttribute(tee, L"S120", PartAttribute(tee, L"SSP1"));
+    ReducersAtPorts(root, tee, created);
+    return true;
 }
 
 }  // namespace
@@ -611,30 +696,15 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
         else
             ResizeFitting(root, part, kind, newSize, kept, branches, changed, result);
     }
-    if (result == 1 && !kept.empty()) {
-        const host::ObjectId first = kept.front();
-        host::StringList sizes;
-        (void)PipeComn_GetPortSizes(first, sizes, nullptr);
-        const host::ObjectId group = RuleComn_getGroupID(first, kxcomn::route::kPipeRouteKind);
-        const std::vector<host::Point3d> ports = RunPortsOf(first);
-        for (std::size_t i = 0; i < ports.size() && i < sizes.size(); ++i) {
-            host::ObjectIdList pieces;
-            int count = 0;
-            (void)RootComn_GetConnectBlock5(group, first, ports[i], pieces, &count, 0, 0);
-            for (const host::ObjectId piece : pieces)
-                if (PipeComn_PgetPartsType(piece) == kResizedPiece) {
-                    (void)InsertPortReducer(root, sizes[i], piece, first, created, true, nullptr,
-                                            false);
-                    break;
-                }
-        }
-    }
+    if (result == 1 && !kept.empty())
+        ReducersAtPorts(root, kept.front(), created);
     KeepSizeWrittenTwice(sizedTwice, changed);
     RefreshHiddenLines(kept, branches);
     if (!endFitting.IsNull() && !kept.empty()) {
         const host::ObjectId last = kept.back();
         const int kind = PipeComn_PgetPartsType(last);
-        if (!ResizeErased(last) && (kind == kResizedPiece || kind == kResizedRiser)) {
+        if (!ResizeErased(last) && (kind == kResizedPiece || kind == kResizedRiser) &&
+            !ResizeEndTee(root, endFitting, last, newSize, branches, created, changed)) {
             (void)root.SetAttributesAndNotes(last, {L"S120", endSize}, 0);
             (void)ChangeRunSize(root, false, newSize, {endFitting, last}, branches, created,
                                 changed);

@@ -27,6 +27,7 @@
 #include "tarvo/routeedit/section/section_drawing_block.h"
 #include "tarvo/routeedit/section/section_part_angles.h"
 
+#include "host/base/paths.h"
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -233,8 +234,14 @@ int DrawFittingSection(host::ObjectId part, const std::wstring& nameAttribute, i
     }
 
     const std::wstring name = RoutePartAttribute(part, nameAttribute);
-    const std::wstring drawingName =
+    std::wstring drawingName =
         nameAttribute == L"SDNM" ? name + size + L"-" + suffix : name + L"-" + suffix;
+    // A part drawn alike at every size (a valve) has one double-line drawing, named without the
+    // size: it serves where the library has none of the part's own size.
+    if (nameAttribute == L"SDNM" && !size.empty() &&
+        !host::FindCaseless(std::wstring_view(JoinedDrawing(folder, drawingName + L".dxf"))) &&
+        host::FindCaseless(std::wstring_view(JoinedDrawing(folder, name + L"-" + suffix + L".dxf"))))
+        drawingName = name + L"-" + suffix;
     if (name.empty() || !tarvo::section::StaysInPartsFolder(drawingName))
         return -1;
     const std::wstring drawing = JoinedDrawing(folder, drawingName + L".dxf");

@@ -35,6 +35,7 @@ struct ExpectedPart {
     std::vector<const char*> ports;
     const char* attribute;
     const char* value;
+    std::vector<const char*> notes = {};  // texts on its size and height note layers
 };
 
 class PipeReworkThroughFittingsScriptTest : public SampleInstallationJobTest {
@@ -49,6 +50,10 @@ protected:
         ASSERT_FALSE(HandleAt(facts, {"4450,0", "4550,0"}).empty())
             << ::testing::PrintToString(facts);
         ASSERT_FALSE(HandleAt(facts, {"2975,0", "3025,0", "3000,-25"}).empty());
+        // The valve from the pane records the size it was placed at, as the size reworks read it.
+        const std::string valve = HandleAt(facts, {"4450,0", "4550,0"});
+        EXPECT_TRUE(facts.contains("attr " + valve + " S120 50")) << ::testing::PrintToString(facts);
+        EXPECT_TRUE(facts.contains("attr " + valve + " SSP1 50"));
     }
 
     // The reader's facts of the parts and of where their connection points lie.
@@ -95,10 +100,13 @@ protected:
             SCOPED_TRACE(part.what);
             const std::string handle = HandleAt(facts, part.ports);
             EXPECT_FALSE(handle.empty()) << ::testing::PrintToString(facts);
-            if (!handle.empty())
-                EXPECT_TRUE(facts.contains("attr " + handle + " " + part.attribute + " " +
-                                           part.value))
-                    << ::testing::PrintToString(facts);
+            if (handle.empty())
+                continue;
+            EXPECT_TRUE(facts.contains("attr " + handle + " " + part.attribute + " " + part.value))
+                << ::testing::PrintToString(facts);
+            for (const char* note : part.notes)
+                EXPECT_TRUE(facts.contains("note " + handle + " " + note))
+                    << note << " " << ::testing::PrintToString(facts);
         }
         EXPECT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "audit_dxf.py",
                                               {(Root() / "out").string()},
@@ -110,19 +118,32 @@ protected:
 };
 
 // 65 on the piece between the tee and the valve: the run goes on through the valve and the
-// elbow to the run's far end; the piece before the tee and the branch keep 50.
+// elbow to the run's far end; the tee takes 65 on its run, and the piece before the tee keeps 50
+// behind a 65x50 reducer with a short 65 piece at the tee's port; the branch keeps 50. The
+// valve, which has no drawing of its own at 65, keeps its drawing and records 65. The picked
+// piece keeps its notes, with the new size.
 TEST_F(PipeReworkThroughFittingsScriptTest, ASizeChangeCarriesThroughTheValveAndTheElbow)
 {
-    (void)Rework("KX_ROOT_EDIT\n@ui #10000 10004 click\n@pick 3800,0\n"
-                 "@ui #10020 10032 select \"65\"\n@ui #10020 10021 click\n",
-                 {
-                     {"the picked piece", {"3025,0", "4450,0"}, "S120", "65"},
-                     {"the piece beyond the valve", {"4550,0", "5750,0"}, "S120", "65"},
-                     {"the elbow", {"5750,0", "6000,250"}, "SSP1", "65x65"},
-                     {"the piece beyond the elbow", {"6000,250", "6000,4000"}, "S120", "65"},
-                     {"the piece before the tee", {"0,0", "2975,0"}, "S120", "50"},
-                     {"the branch", {"3000,-25", "3000,-3000"}, "S120", "50"},
-                 });
+    const std::set<std::string> facts = Rework(
+        "KX_ROOT_EDIT\n@ui #10000 10004 click\n@pick 3800,0\n"
+        "@ui #10020 10032 select \"65\"\n@ui #10020 10021 click\n",
+        {
+            {"the picked piece", {"3025,0", "4450,0"}, "S120", "65", {"65A", "FL+2500"}},
+            {"the valve", {"4450,0", "4550,0"}, "S120", "65"},
+            {"the valve's ports", {"4450,0", "4550,0"}, "SSP1", "65"},
+            {"the piece beyond the valve", {"4550,0", "5750,0"}, "S120", "65"},
+            {"the elbow", {"5750,0", "6000,250"}, "SSP1", "65x65"},
+            {"the piece beyond the elbow", {"6000,250", "6000,4000"}, "S120", "65"},
+            {"the tee", {"2975,0", "3025,0", "3000,-25"}, "SSP1", "65x50x65"},
+            {"the short piece at the tee", {"2950,0", "2975,0"}, "S120", "65"},
+            {"the reducer", {"2900,0", "2950,0"}, "SSP1", "65x50"},
+            {"the piece before the tee", {"0,0", "2900,0"}, "S120", "50", {"50A", "FL+2500"}},
+            {"the branch", {"3000,-25", "3000,-3000"}, "S120", "50"},
+        });
+    const std::string reducer = HandleAt(facts, {"2900,0", "2950,0"});
+    ASSERT_FALSE(reducer.empty());
+    const std::vector<std::string> reducers = Handles(facts, "RBRD");
+    EXPECT_EQ(reducers, std::vector<std::string>{reducer}) << "one reducer, against the kept piece";
 }
 
 // 2300 on the first run: its pieces on both sides of the valve and the valve go down; the
@@ -135,7 +156,7 @@ TEST_F(PipeReworkThroughFittingsScriptTest, AHeightChangeCarriesThroughTheValveT
         "@ui #10020 10028 set \"2300\"\n@ui #10020 10021 click\n",
         {
             {"the picked piece", {"0,0", "2975,0"}, "S401", "2300"},
-            {"the piece after the tee", {"3025,0", "4450,0"}, "S401", "2300"},
+            {"the piece after the tee", {"3025,0", "4450,0"}, "S401", "2300", {"50A", "FL+2300"}},
             {"the valve", {"4450,0", "4550,0"}, "S401", "2300"},
             {"the piece beyond the valve", {"4550,0", "6000,0"}, "S401", "2300"},
             {"the level mark at the corner", {"6000,0"}, "S304", "200"},

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tarvo::testing {
@@ -90,6 +91,25 @@ int SectionPieces(const fs::path& drawing, const std::wstring& prefix)
         count += name.starts_with(prefix) && name.find(L"SEC") != std::wstring::npos;
     }
     return count;
+}
+
+// The drawing height (y) of the first section piece whose part name begins with prefix.
+std::optional<double> SectionPieceLevel(const fs::path& drawing, const std::wstring& prefix)
+{
+    auto read = host::dxf::Read(drawing);
+    if (!read)
+        return std::nullopt;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        const auto element = hostutil::XDataStrings(reference->BlockRecordId(), L"KX_ELEMENT");
+        if (element && !element->empty() && element->front().starts_with(prefix) &&
+            element->front().find(L"SEC") != std::wstring::npos)
+            return reference->Position().y;
+    }
+    return std::nullopt;
 }
 
 TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAndDrawsThePipeWork)
@@ -195,6 +215,12 @@ TEST_F(SectionLeftOutScriptTest, TheSectionOfASingleLinePipeDrawsItsFittingsAndI
                           {"gate valve", L"RB-"}};
     for (const Case& c : cases)
         EXPECT_EQ(SectionPieces(saved, c.prefix), 1) << c.what;
+    // The valve, which records its size, stands at the pipe's level, as the pieces of the pipe.
+    const std::optional<double> valve = SectionPieceLevel(saved, L"RB-");
+    const std::optional<double> piece = SectionPieceLevel(saved, L"RT");
+    ASSERT_TRUE(valve && piece);
+    EXPECT_NEAR(*valve, *piece, 0.5);
+    EXPECT_NEAR(*valve, -10000.0 + 2500.0, 0.5) << "2500 above the section's base point";
 }
 
 TEST(SectionLeftOutLine, NamesEachKindWithItsCountAndLeavesOutKindsOfNone)

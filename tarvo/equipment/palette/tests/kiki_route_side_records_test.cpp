@@ -63,6 +63,18 @@ TEST(KikiRouteSideRecordsTest, APipeSidePartTakesThePipePalettesValuesWithItsOwn
         for (const auto& [id, value] : c.expected)
             EXPECT_EQ(SideValue(list, id), value) << host::ToUtf8(id);
     }
+    // Placed on a route piece without its own table (the pipe-parts pane's picker): the piece's
+    // size where the table leaves it empty, a riser symbol none.
+    for (const wchar_t* family : {L"RBV", L"RBS"}) {
+        PipeSideRecordSource onRoute;
+        onRoute.family = family;
+        onRoute.routeSize = L"50";
+        host::StringList list = kSideList;
+        tarvo::equipment::WritePipeSideRecords(onRoute, list);
+        const std::wstring expected = std::wstring(family) == L"RBV" ? L"50" : L"";
+        EXPECT_EQ(SideValue(list, L"S120"), expected) << host::ToUtf8(family);
+        EXPECT_EQ(SideValue(list, L"SSP1"), expected) << host::ToUtf8(family);
+    }
     PipeSideRecordSource empty;
     empty.ownTable = true;
     host::StringList list = kSideList;
