@@ -187,9 +187,9 @@ void CPipeView::OnListChanged(int id)
             FillSizeLists();
             if (!CurrentProjectName().empty()) {
                 std::wstring height;
-                (void)KxPrj_GetPipeHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
-                                          m_strUse.c_str(), m_strMaterial.c_str(), height, nullptr,
-                                          m_strKind.c_str());
+                (void)KxPrj_ReadPipeSystemHeight(CurrentProjectName().c_str(),
+                                                 m_strClassification.c_str(), m_strUse.c_str(),
+                                                 m_strMaterial.c_str(), height);
                 m_strHeight = height.empty() ? L"0" : height;
                 ctl::Select(Item(ids::kHeightList),
                             ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
@@ -329,9 +329,10 @@ void CPipeView::ApplyRouteTable()
     ctl::Select(materialList, 0);
 
     std::wstring height;
-    (void)KxPrj_GetPipeHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
-                              m_strUse.c_str(), ctl::SelectedText(materialList).c_str(), height,
-                              nullptr, m_strKind.c_str());
+    // The project's system height only: without a project there is none ("0").
+    (void)KxPrj_ReadPipeSystemHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
+                                     m_strUse.c_str(), ctl::SelectedText(materialList).c_str(),
+                                     height);
     if (m_bHeightReset)
         m_strHeight = height.empty() ? L"0" : height;
     if (Settings().keitouMode)
