@@ -8,6 +8,7 @@
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/common/routines/route_linetype.h"
 #include "tarvo/common/files/pipe_readers.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
@@ -257,8 +258,8 @@ int CPipeView::ApplyUse(int keep)
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
             KxComn_SetCurLineWeight(
                 (doubleLine ? m_strDoubleLineWeight : m_strSingleLineWeight).c_str(), 1);
-            KxComn_SetCurCeltype((doubleLine ? m_strDoubleLineType : m_strSingleLineType).c_str(),
-                                 1);
+            // The use's linetype may be one of the program's (HIDDEN2 of KxHide.lin).
+            tarvo::SetCurrentRouteLinetype(doubleLine ? m_strDoubleLineType : m_strSingleLineType);
             int shapeRow = product->shapeRow.value_or(0);
             if (Settings().keitouMode)
                 shapeRow = SystemModeShapeRow(shapeRow, m_strClassification, m_strUse);

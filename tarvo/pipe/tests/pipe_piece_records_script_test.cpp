@@ -50,11 +50,32 @@ protected:
                    "        continue\n"
                    "    for t in e.get_xdata('KX_ATTR'):\n"
                    "        f = str(t.value).split('|')\n"
-                   "        if len(f) > 1 and f[0] in ('S401', '$P01'):\n"
-                   "            print(f[0], f[1])\n");
+                   "        if len(f) > 1 and f[0] in ('S401', '$P01', 'S013'):\n"
+                   "            print(f[0], f[1])\n"
+                   "    link = str(e.get_xdata('KX_LINK')[0].value).split('|')\n"
+                   "    if link[0] == '1' and len(link) > 5:\n"
+                   "        print('link linetype', link[5])\n");
         return host::test::DescribedFacts(Root() / "facts.py", saved, Root() / "facts.txt");
     }
 };
+
+TEST_F(PipePieceRecordsScriptTest, ThePieceCarriesTheDisplayFactorAndTheUsesLinetype)
+{
+    // The use's linetype is one of the program's hidden-line linetypes (KxHide.lin), which the
+    // host's standard linetype file does not hold; the sample drawing's scale 1:100 gives the
+    // display factor 1.
+    const fs::path product = Data() / "Parts" / "経路" / "配管" / "給水" / "鋼管" / "鋼管.pro";
+    std::string bytes = ReadBytes(product);
+    const std::size_t at = bytes.find("|CONTINUOUS|");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 12, "|HIDDEN2|");
+    WriteBytes(product, bytes);
+    const std::set<std::string> facts = DrawPiece("");  // one piece: its link has no view field
+    const std::string all = ReadBytes(Root() / "facts.txt");
+    EXPECT_TRUE(facts.contains("$P01 1")) << all;
+    EXPECT_TRUE(facts.contains("link linetype HIDDEN2")) << all;
+    EXPECT_TRUE(facts.contains("S013 HIDDEN2")) << all;
+}
 
 TEST_F(PipePieceRecordsScriptTest, WithoutAProjectThePieceHasNoSystemHeight)
 {
