@@ -194,7 +194,7 @@ TEST_F(BarPalettePagesTest, ThePipePageShowsTheRealPipePalettesChoice)
     EXPECT_EQ(m_bar->Control(12106).Text(), L"給水");
     EXPECT_EQ(m_bar->Control(12108).Text(), L"SGP");
     EXPECT_EQ(m_bar->Control(12103).Text(), L"50");
-    EXPECT_EQ(m_bar->Control(12102).Text(), L"2800");
+    EXPECT_EQ(m_bar->Control(12102).Text(), L"0") << "no project: no system height";
     EXPECT_TRUE(Shown(12108)) << "no piping-spec material";
     EXPECT_FALSE(Shown(12142));
     // A size chosen in the palette reaches the page.

@@ -126,17 +126,15 @@ int KxPrj_ReadPipeKinds(const wchar_t* project, const wchar_t* use, const wchar_
     return static_cast<int>(kinds.size());
 }
 
-bool KxPrj_GetPipeHeight(const wchar_t* project, const wchar_t* use, const wchar_t* system,
-                         const wchar_t* kind, std::wstring& height, const wchar_t* floor,
-                         const wchar_t* routeKind)
+bool KxPrj_ReadPipeSystemHeight(const wchar_t* project, const wchar_t* use, const wchar_t* system,
+                                const wchar_t* kind, std::wstring& height, const wchar_t* floor)
 {
     using namespace tarvo::project;
     if (Empty(use) || Empty(system) || Empty(kind))
         return false;
-    const std::wstring route = RouteKindOf(routeKind);
+    height.clear();
     const std::wstring projectText = project != nullptr ? project : L"";
     const ProjectFile file(CheckedFile(projectText));
-    height.clear();
     Walk(file, L"PIPE", L"USED", [&](const std::wstring& section, const std::wstring& value) {
         if (value != use || Key(file, section, L"LINEAGE") != system ||
             Key(file, section, L"KIND") != kind)
@@ -144,12 +142,22 @@ bool KxPrj_GetPipeHeight(const wchar_t* project, const wchar_t* use, const wchar
         height = ChooseHeight(file, section, projectText, FloorOr(floor));
         return height.empty();
     });
+    return true;
+}
+
+bool KxPrj_GetPipeHeight(const wchar_t* project, const wchar_t* use, const wchar_t* system,
+                         const wchar_t* kind, std::wstring& height, const wchar_t* floor,
+                         const wchar_t* routeKind)
+{
+    using namespace tarvo::project;
+    if (!KxPrj_ReadPipeSystemHeight(project, use, system, kind, height, floor))
+        return false;
     if (!height.empty())
         return true;
     const std::wstring parts = StandardPartsFolder();
     if (parts.empty())
         return false;
-    const auto s401 = TableS401(RouteTable(parts, route, use, system));
+    const auto s401 = TableS401(RouteTable(parts, RouteKindOf(routeKind), use, system));
     if (!s401)
         return false;
     height = *s401;

@@ -36,6 +36,12 @@ int KxPrj_ReadPipeKinds(const wchar_t* project, const wchar_t* use, const wchar_
 bool KxPrj_GetPipeHeight(const wchar_t* project, const wchar_t* use, const wchar_t* system,
                          const wchar_t* kind, std::wstring& height, const wchar_t* floor = nullptr,
                          const wchar_t* routeKind = nullptr);
+// The height of the project's pipe system alone: the first non-empty mounting height of use,
+// system and kind (floor null or empty: the drawing's); empty without a project or a match,
+// never the route table's. False when use, system or kind is empty.
+bool KxPrj_ReadPipeSystemHeight(const wchar_t* project, const wchar_t* use, const wchar_t* system,
+                                const wchar_t* kind, std::wstring& height,
+                                const wchar_t* floor = nullptr);
 // The records of the systems of use, in order of first appearance, in a new list *first (null
 // when empty) that the caller frees with KxPrj_FreePipeSystemList. False when use is empty or
 // the parts folder is needed and cannot be read.

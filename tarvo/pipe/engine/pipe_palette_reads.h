@@ -36,7 +36,7 @@ struct PaletteRecordValues {
     // The displayed-size box (393) text while the palette shows that box.
     bool hasDisplayedSize = false;
     std::wstring displayedSize;
-    double displayFactor = 1.0;  // the symbol scale the palette applied
+    double displayFactor = 1.0;  // of the scale the palette applied its use at
     std::wstring category;       // "配管", "プラント", "電線管"
     bool detailSwitch = false;   // the real-size switch under PIPE_SDETAIL
     std::wstring partsStandard;  // the customer variant's code ("MV")

@@ -8,6 +8,7 @@
 #include "kxcomn/data/tables.h"
 #include "kxcomn/ui/icon_combo_box.h"
 #include "kxcomn/ui/j_combo_box.h"
+#include "tarvo/common/routines/route_linetype.h"
 #include "tarvo/common/files/pipe_readers.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/plugin_settings.h"
@@ -187,9 +188,9 @@ void CPipeView::OnListChanged(int id)
             FillSizeLists();
             if (!CurrentProjectName().empty()) {
                 std::wstring height;
-                (void)KxPrj_GetPipeHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
-                                          m_strUse.c_str(), m_strMaterial.c_str(), height, nullptr,
-                                          m_strKind.c_str());
+                (void)KxPrj_ReadPipeSystemHeight(CurrentProjectName().c_str(),
+                                                 m_strClassification.c_str(), m_strUse.c_str(),
+                                                 m_strMaterial.c_str(), height);
                 m_strHeight = height.empty() ? L"0" : height;
                 ctl::Select(Item(ids::kHeightList),
                             ctl::AddNumber(Item(ids::kHeightList), m_strHeight, 0));
@@ -257,8 +258,8 @@ int CPipeView::ApplyUse(int keep)
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
             KxComn_SetCurLineWeight(
                 (doubleLine ? m_strDoubleLineWeight : m_strSingleLineWeight).c_str(), 1);
-            KxComn_SetCurCeltype((doubleLine ? m_strDoubleLineType : m_strSingleLineType).c_str(),
-                                 1);
+            // The use's linetype may be one of the program's (HIDDEN2 of KxHide.lin).
+            tarvo::SetCurrentRouteLinetype(doubleLine ? m_strDoubleLineType : m_strSingleLineType);
             int shapeRow = product->shapeRow.value_or(0);
             if (Settings().keitouMode)
                 shapeRow = SystemModeShapeRow(shapeRow, m_strClassification, m_strUse);
@@ -329,9 +330,10 @@ void CPipeView::ApplyRouteTable()
     ctl::Select(materialList, 0);
 
     std::wstring height;
-    (void)KxPrj_GetPipeHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
-                              m_strUse.c_str(), ctl::SelectedText(materialList).c_str(), height,
-                              nullptr, m_strKind.c_str());
+    // The project's system height only: without a project there is none ("0").
+    (void)KxPrj_ReadPipeSystemHeight(CurrentProjectName().c_str(), m_strClassification.c_str(),
+                                     m_strUse.c_str(), ctl::SelectedText(materialList).c_str(),
+                                     height);
     if (m_bHeightReset)
         m_strHeight = height.empty() ? L"0" : height;
     if (Settings().keitouMode)

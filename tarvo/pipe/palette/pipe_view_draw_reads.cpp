@@ -1,7 +1,9 @@
 // The pipe palette's answers to what the route drawing engine reads and sets while a route is
 // drawn (part of PipeViewReads, tarvo/pipe/engine/pipe_palette_reads.h).
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/common/drawing_scale.h"
 #include "tarvo/common/settings_access.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/common/routines/palette_routines.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -214,7 +216,10 @@ PaletteRecordValues PipeViewReads::RecordValues(CPipeView& palette) const
                            !palette.m_floorNames.empty();
     values.floorOffset = palette.GetFloorLevel();
     values.category = palette.m_strKind;
-    values.displayFactor = palette.m_dAppliedScale > 0.0 ? palette.m_dAppliedScale : 1.0;
+    // The display factor of the scale the use was applied at (1 at 1:100), not that scale.
+    const double scale =
+        palette.m_dAppliedScale > 0.0 ? palette.m_dAppliedScale : KxComn_GetGlobalScale();
+    values.displayFactor = tarvo::DisplayFactor(scale) / 100.0;
     values.partsStandard = palette.m_strVariant;
     values.spnoText = palette.m_strSpnoText;
     values.si02Text = palette.m_strSi02Text;

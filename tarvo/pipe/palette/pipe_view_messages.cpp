@@ -5,6 +5,7 @@
 #include "hostutil/drag/drag_data.h"
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/common/routines/route_linetype.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -157,8 +158,8 @@ void CPipeView::OnCommandMessage(host::WParam wParam)
             const bool doubleLine = ctl::IsChecked(Item(ids::kSingleDoubleCheck));
             KxComn_SetCurLineWeight(
                 (doubleLine ? m_strDoubleLineWeight : m_strSingleLineWeight).c_str(), 1);
-            KxComn_SetCurCeltype(
-                (doubleLine ? std::wstring(L"CONTINUOUS") : m_strSingleLineType).c_str(), 1);
+            tarvo::SetCurrentRouteLinetype(doubleLine ? std::wstring(L"CONTINUOUS")
+                                                      : m_strSingleLineType);
             break;
         }
         default:

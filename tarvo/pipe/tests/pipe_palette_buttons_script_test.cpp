@@ -121,6 +121,7 @@ TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserEndLeavesARiserInTheRoutes
     const host::test::HostcadRun run =
         Run("@key ESC\n"
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+            "@ui \"配管\" 358 set \"2800\"\n"
             "@ui \"配管\" 352 check 0\n"
             "@ui \"配管\" 362 click\n"
             "0,0\n3000,0\n"
@@ -145,7 +146,7 @@ TEST_F(PipePaletteButtonsScriptTest, TheDragMenusRiserEndLeavesARiserInTheRoutes
     const std::string command = "/usr/bin/python3 '" + (Root() / "groups.py").string() + "' '" +
                                 saved.string() + "' > '" + listed.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
-    // The sample palette draws at 2800: the bottom -1200 and top 4000 give -4000 and 1200.
+    // The palette is given 2800 (no project gives it none): the bottom -1200 and top 4000 give -4000 and 1200.
     EXPECT_EQ(ReadAll(listed), "parts 4\ngroup ,-4000,1200,3000\n") << run.out;
 }
 

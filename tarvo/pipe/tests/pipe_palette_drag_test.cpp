@@ -233,11 +233,13 @@ TEST_F(PipeDragTest, TheHeightOptionTakesOnlyANewHeight)
     routeedit::RegisterRouteHeightPick(&ScriptedHeightPick);
     const host::WindowHandle heights = Control(ids::kHeightList);
     Palette().m_strHeight = L"2500";
-    ctl::Select(heights, ctl::FindExact(heights, L"2800"));
+    // A listed height other than the palette's own, which a told choice would replace.
+    ctl::Select(heights, ctl::FindExact(heights, L"3000"));
+    ASSERT_EQ(Chosen(ids::kHeightList), L"3000");
     g_pickedHeight = 2500.4;  // the same whole height: nothing changes, nothing is told
     EXPECT_EQ(Notify(DRAGMSG_FREE), 0);
     EXPECT_EQ(Palette().m_strHeight, L"2500");
-    EXPECT_EQ(Chosen(ids::kHeightList), L"2800");
+    EXPECT_EQ(Chosen(ids::kHeightList), L"3000");
     g_pickedHeight = 3125.9;
     EXPECT_EQ(Notify(DRAGMSG_FREE), 0);
     EXPECT_EQ(Palette().m_strHeight, L"3125");

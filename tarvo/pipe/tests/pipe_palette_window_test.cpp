@@ -27,12 +27,12 @@ TEST_F(PipePaletteTest, TheStartFillsTheListsFromTheLibraryAndFoldsTheSectionRow
     CPipeView& palette = OpenPalette();
     EXPECT_EQ(Items(ids::kRiserList), (std::vector<std::wstring>{L"無", L"有"}));
     EXPECT_EQ(Chosen(ids::kRiserList), L"有");
-    // The 62 heights, and the system height the cascade added in its place.
+    // The 62 heights: without a project there is no system height ("0", listed) to add.
     const std::vector<std::wstring> heights = Items(ids::kHeightList);
-    ASSERT_EQ(heights.size(), 63u);
+    ASSERT_EQ(heights.size(), 62u);
     EXPECT_EQ(heights.front(), L"-2000");
     EXPECT_EQ(heights.back(), L"4250");
-    EXPECT_EQ(Chosen(ids::kHeightList), L"2800");
+    EXPECT_EQ(Chosen(ids::kHeightList), L"0");
     EXPECT_EQ(Items(ids::kSectionDirectionList),
               (std::vector<std::wstring>{L"↑", L"←", L"↓", L"→"}));
     EXPECT_EQ(Control(ids::kSpacingEdit).Text(), L"500");
@@ -42,7 +42,7 @@ TEST_F(PipePaletteTest, TheStartFillsTheListsFromTheLibraryAndFoldsTheSectionRow
     EXPECT_EQ(Chosen(ids::kUseList), L"鋼管");
     EXPECT_EQ(Items(ids::kMaterialList), (std::vector<std::wstring>{L"SGP", L"VLP"}));
     EXPECT_EQ(Chosen(ids::kSizeList), L"15");
-    EXPECT_EQ(palette.m_strHeight, L"2800") << "the route table's S401";
+    EXPECT_EQ(palette.m_strHeight, L"0") << "no project, no system height; not the route table's S401";
     // Folded: the palette ends at the top of the section row.
     EXPECT_EQ(Control(ids::kSectionRowButton).Text(), L"↓");
     EXPECT_LT(palette.m_nSectionRowSign, 0);

@@ -1,5 +1,5 @@
 // KX_REJOB2 as the user meets it in hostcad with the plug-in loaded on the sample installation: a
-// 50A run drawn from the pipe palette (at the palette's 2800) is picked on its first piece and
+// 50A run drawn from the pipe palette (given 2800 in the palette) is picked on its first piece and
 // given 3100; the saved drawing, read back with an independent reader, holds that piece at 3100,
 // the rest of the run at 2800 and, where the elbow was, the drop that joins the two levels.
 #include "tarvo/app/tests/sample_installation_job.h"

@@ -61,7 +61,13 @@ PIECE = "RT"
 OUTSIDE_DIAMETERS = {"50": "60.5", "40": "48.6"}
 # The link record's head: route kind 1, the route table's folders and product, the material.
 LINK_HEAD = ["1", "給水", "鋼管", "KX01", "SGP"]
-EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP"}
+# $P01: the display factor of the drawing scale 1:100.
+EVERYWHERE = {"S401": "2500", "$TCB": "COP", "S040": "SGP", "$P01": "1"}
+# A piece's link field 5: its single-line linetype, the use's (鋼管.pro), in any case. The
+# branch, started on a pick of the first run, takes that run's own line style (its reference's
+# ByLayer) as current, and so records it.
+USE_LINETYPE = "CONTINUOUS"
+BRANCH_X, BRANCH_LINETYPE = 3000.0, "BYLAYER"
 ROUTE_LAYER = "_KX_配管_給水"
 SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER = "_KX_経路サイズ", "_KX_高さ"
 NOTE_LAYERS = {SIZE_NOTE_LAYER, HEIGHT_NOTE_LAYER}
@@ -171,7 +177,7 @@ def check_stretches(doc, parts, pieces, split, problems):
     return covered
 
 
-def check_records(parts, problems):
+def check_records(doc, parts, problems):
     for handle, (name, ref) in sorted(parts.items()):
         where = f"{name} {handle}"
         fields = link_fields(ref)
@@ -194,6 +200,13 @@ def check_records(parts, problems):
                 problems.append(f"{where}: KX_ATTR SSP1 {attrs.get('SSP1')}, not "
                                 f"{FITTINGS[kind]}")
         else:
+            linetype = fields[5] if len(fields) > 5 else None
+            ends = duct.world_points(doc, ref, "_KX_LENGTH")
+            branch = bool(ends) and all(abs(p[0] - BRANCH_X) < 0.5 and p[1] < 0.5 for p in ends)
+            wanted = BRANCH_LINETYPE if branch else USE_LINETYPE
+            if linetype is None or linetype.upper() != wanted:
+                problems.append(f"{where}: KX_LINK field 5 {linetype}, not "
+                                f"{'the run' if branch else 'the use'}'s linetype {wanted}")
             size = attrs.get("S120")
             wanted = OUTSIDE_DIAMETERS.get(size)
             if wanted is not None and attrs.get("$P40") != wanted:
@@ -313,7 +326,7 @@ def main(out_dir):
         check_stretches(doc, parts, pieces, reducer_split(parts, fittings, problems), problems)
         duct.check_group(doc, parts, problems)
         duct.check_blocks(doc, problems)
-        check_records(parts, problems)
+        check_records(doc, parts, problems)
         check_lengths(doc, parts, pieces, problems)
         check_notes(doc, parts, pieces, problems)
         check_notes_apart(parts, problems)

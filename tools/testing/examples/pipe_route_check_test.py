@@ -71,8 +71,9 @@ def attribute_record(name, items):
                                              enumerate(items.items(), 1)]
 
 
-def link_record(fitting):
-    fields = ["1", "給水", "鋼管", "KX01", "SGP", "01" if fitting else "Continuous", "CONTINUOUS",
+def link_record(fitting, branch=False):
+    linetype = "ByLayer" if branch else "Continuous"
+    fields = ["1", "給水", "鋼管", "KX01", "SGP", "01" if fitting else linetype, "CONTINUOUS",
               "25", "CONTINUOUS", "30", "0"]
     return "|".join(fields) + "|"
 
@@ -108,13 +109,14 @@ def write_drawing(path):
                 nx - at[0], ny + dy - at[1])})
         length = math.floor(math.dist(*lengths) + 0.5)
         items = {"S401": "2500", "S120": size, "S304": str(length),
-                 "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP"}
-        ref.set_xdata("KX_LINK", [(1000, link_record(False))])
+                 "S040": "SGP", "SSP1": size, "$P40": OUTSIDE[size], "$TCB": "COP", "$P01": "1"}
+        ref.set_xdata("KX_LINK", [(1000, link_record(False, branch=name == "RT-6"))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("鋼管", items)])
         refs.append(ref)
     for name, connects, at, ssp in FITTINGS:
         _, ref = new_part(doc, name, at, connects)
-        items = {"S401": "2500", "S120": ssp, "SSP1": ssp, "S040": "SGP", "$TCB": "COP"}
+        items = {"S401": "2500", "S120": ssp, "SSP1": ssp, "S040": "SGP", "$TCB": "COP",
+                 "$P01": "1"}
         ref.set_xdata("KX_LINK", [(1000, link_record(True))])
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("配管部品/ねじ込み", items)])
         refs.append(ref)
@@ -226,6 +228,10 @@ class PipeRouteCheckTest(unittest.TestCase):
              "field 5 02, not 01"),
             ("a link of another route kind", set_link_field("RT-1", 0, "2"), "KX_LINK 2|給水"),
             ("a link not ending in 0", set_link_field("RT-4", 10, "1"), "ends with 1, not 0"),
+            ("a piece of another linetype", set_link_field("RT-2", 5, "HIDDEN2"),
+             "field 5 HIDDEN2, not the use's linetype CONTINUOUS"),
+            ("the drawing scale as display factor", set_attr("RBT9-1", "$P01", "100"),
+             "KX_ATTR $P01 100, not 1"),
             ("a part on another layer",
              lambda d: setattr(part(d, "RT-2").dxf, "layer", "0"), "on layer 0"),
             ("a piece without its height note", drop_height_note, "no note 'FL+2500'"),
