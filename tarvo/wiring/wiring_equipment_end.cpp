@@ -25,6 +25,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -192,6 +193,17 @@ std::optional<double> FirstArcRadius(host::ObjectId part)
 }  // namespace
 
 namespace tarvo::wiring {
+
+void LinkStartEquipment(host::ObjectId piece, host::ObjectId equipment)
+{
+    host::Point3d start, end;
+    if (piece.IsNull() || equipment.IsNull() || RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    const int number = NearestConnectionNumber(equipment, start);
+    if (number == 0)
+        return;
+    LinkPieceAndEquipment(piece, equipment, number);
+}
 
 host::ObjectId RecordEquipmentEnd(const EquipmentEnd& end, const host::ObjectIdList& route)
 {

@@ -28,6 +28,11 @@ struct EquipmentEnd {
 // Records the end on the route's parts; the piece that carries the end data, or null when the
 // route is empty.
 host::ObjectId RecordEquipmentEnd(const EquipmentEnd& end, const host::ObjectIdList& route);
+// The first piece of a route drawn from equipment and that equipment linked both ways in
+// KX_KKWIRING, at the equipment's connection point nearest the piece's start, and the
+// equipment's watch attached, as an equipment end links its piece. Nothing when the piece has no
+// route points or the equipment no connection point.
+void LinkStartEquipment(host::ObjectId piece, host::ObjectId equipment);
 
 // The wire kind a part names: category, division and use. For a wiring part (link kind 3) its
 // KX_LINK fields 1 to 3; for equipment (kind 0) the row of 電気工事区分.csv whose first column
