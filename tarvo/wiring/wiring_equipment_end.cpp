@@ -39,6 +39,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -305,12 +306,19 @@ void UpdateEquipmentWiringRecord(const host::ObjectIdList& replacements)
 {
     if (replacements.empty())
         return;
-    const host::ObjectId carried = replacements.size() == 1 ? replacements[0] : replacements[1];
+    host::ObjectId carried = replacements.size() == 1 ? replacements[0] : replacements[1];
     const host::StringList link = StringsOf(carried, kKkWiring);
     if (link.size() < 2)
         return;
-    if (replacements.size() == 2)
-        PipeComn_RemoveXData(replacements[0], kKkWiring);
+    if (replacements.size() == 2) {
+        // The half at the equipment keeps the link: the second for a piece linked where it ends,
+        // the first for one linked where it starts (a route drawn from the equipment).
+        host::ObjectId dropped = replacements[0];
+        if (KxceComn_GetWiredEquipmentDistance(replacements[0]) <
+            KxceComn_GetWiredEquipmentDistance(replacements[1]))
+            std::swap(carried, dropped);
+        PipeComn_RemoveXData(dropped, kKkWiring);
+    }
     const host::ObjectId equipment = tarvo::LiveObjectOfHandle(carried, link[0]);
     if (equipment.IsNull() || !tarvo::PartNameOf(equipment).starts_with(L"KK"))
         return;

@@ -55,7 +55,8 @@ void RecordEquipmentWiringEnd(host::ObjectId equipment, const host::ObjectIdList
 // After a wiring piece was rebuilt: the replacement that carries on (the only one, or the second
 // of several) keeps the piece's KX_KKWIRING and its S304 gains the distance to the equipment's
 // connection point; the equipment's pairs name it first and lose those of erased pieces. With
-// two replacements the first loses the record.
+// two replacements the other loses the record; the first carries on instead when it lies nearer
+// the equipment's connection point (a piece linked where it starts).
 void UpdateEquipmentWiringRecord(const host::ObjectIdList& replacements);
 // The palette takes the part's wire kind, height, wire name, display and bend radius (see
 // WireKindOfPart); drag gives the point whose nearest equipment connection point decides the
