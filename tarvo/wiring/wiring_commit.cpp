@@ -204,8 +204,12 @@ void FinishPart(host::ObjectId part, host::ObjectIdList& route, CWiringView& pal
     inputs.workDivision = workDivision;
     (void)tarvo::wiring::WritePartRecords(part, inputs, length, !piece);
     const host::ObjectId last = route.empty() ? host::ObjectId() : route.back();
-    if (piece && !last.IsNull() && GetWiringPartKind(last) == kEquipment)
+    if (piece && !last.IsNull() && GetWiringPartKind(last) == kEquipment) {
         tarvo::wiring::WriteRiseFromEquipment(part, last);
+        // A route drawn from equipment is linked to it as one that ends there, so that the
+        // equipment's moves and its erasure reach the piece.
+        tarvo::wiring::LinkStartEquipment(part, last);
+    }
     if (state.currentRouteGroup.IsNull()) {
         state.currentRouteGroup = RuleComn_getGroupID(part, kCommitRouteKind);
         if (state.currentRouteGroup.IsNull()) {

@@ -25,6 +25,7 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -38,6 +39,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,6 +195,17 @@ std::optional<double> FirstArcRadius(host::ObjectId part)
 
 namespace tarvo::wiring {
 
+void LinkStartEquipment(host::ObjectId piece, host::ObjectId equipment)
+{
+    host::Point3d start, end;
+    if (piece.IsNull() || equipment.IsNull() || RuleComn_rootPoint(piece, start, end, false) != 0)
+        return;
+    const int number = NearestConnectionNumber(equipment, start);
+    if (number == 0)
+        return;
+    LinkPieceAndEquipment(piece, equipment, number);
+}
+
 host::ObjectId RecordEquipmentEnd(const EquipmentEnd& end, const host::ObjectIdList& route)
 {
     if (route.empty() || end.equipment.IsNull())
@@ -293,12 +306,19 @@ void UpdateEquipmentWiringRecord(const host::ObjectIdList& replacements)
 {
     if (replacements.empty())
         return;
-    const host::ObjectId carried = replacements.size() == 1 ? replacements[0] : replacements[1];
+    host::ObjectId carried = replacements.size() == 1 ? replacements[0] : replacements[1];
     const host::StringList link = StringsOf(carried, kKkWiring);
     if (link.size() < 2)
         return;
-    if (replacements.size() == 2)
-        PipeComn_RemoveXData(replacements[0], kKkWiring);
+    if (replacements.size() == 2) {
+        // The half at the equipment keeps the link: the second for a piece linked where it ends,
+        // the first for one linked where it starts (a route drawn from the equipment).
+        host::ObjectId dropped = replacements[0];
+        if (KxceComn_GetWiredEquipmentDistance(replacements[0]) <
+            KxceComn_GetWiredEquipmentDistance(replacements[1]))
+            std::swap(carried, dropped);
+        PipeComn_RemoveXData(dropped, kKkWiring);
+    }
     const host::ObjectId equipment = tarvo::LiveObjectOfHandle(carried, link[0]);
     if (equipment.IsNull() || !tarvo::PartNameOf(equipment).starts_with(L"KK"))
         return;

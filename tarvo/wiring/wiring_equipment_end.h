@@ -28,6 +28,11 @@ struct EquipmentEnd {
 // Records the end on the route's parts; the piece that carries the end data, or null when the
 // route is empty.
 host::ObjectId RecordEquipmentEnd(const EquipmentEnd& end, const host::ObjectIdList& route);
+// The first piece of a route drawn from equipment and that equipment linked both ways in
+// KX_KKWIRING, at the equipment's connection point nearest the piece's start, and the
+// equipment's watch attached, as an equipment end links its piece. Nothing when the piece has no
+// route points or the equipment no connection point.
+void LinkStartEquipment(host::ObjectId piece, host::ObjectId equipment);
 
 // The wire kind a part names: category, division and use. For a wiring part (link kind 3) its
 // KX_LINK fields 1 to 3; for equipment (kind 0) the row of 電気工事区分.csv whose first column
@@ -50,7 +55,8 @@ void RecordEquipmentWiringEnd(host::ObjectId equipment, const host::ObjectIdList
 // After a wiring piece was rebuilt: the replacement that carries on (the only one, or the second
 // of several) keeps the piece's KX_KKWIRING and its S304 gains the distance to the equipment's
 // connection point; the equipment's pairs name it first and lose those of erased pieces. With
-// two replacements the first loses the record.
+// two replacements the other loses the record; the first carries on instead when it lies nearer
+// the equipment's connection point (a piece linked where it starts).
 void UpdateEquipmentWiringRecord(const host::ObjectIdList& replacements);
 // The palette takes the part's wire kind, height, wire name, display and bend radius (see
 // WireKindOfPart); drag gives the point whose nearest equipment connection point decides the

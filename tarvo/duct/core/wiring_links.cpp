@@ -67,6 +67,14 @@ double DrawnLength(host::ObjectId piece)
     return marks.size() >= 2 ? marks[0].DistanceTo(marks[1]) : 0.0;
 }
 
+// The run from the piece's end at the equipment to its connection point: the nearer of the first
+// two length points, so that a piece linked where it starts (a route drawn from the equipment)
+// counts the run from its first point, and one linked where it ends from its second.
+double RunToConnection(const std::vector<host::Point3d>& marks, const host::Point3d& connection)
+{
+    return std::min(marks[0].DistanceTo(connection), marks[1].DistanceTo(connection));
+}
+
 bool IsLiveOfType(host::ObjectId id, int type)
 {
     return !id.IsNull() && !id.IsErased() && PipeComn_PgetPartsType(id) == type;
@@ -175,7 +183,7 @@ std::vector<PendingWiringWrite> EquipmentLinkWrites(const host::DbObject& equipm
         } else {
             const auto marks = MarksOf(piece, KXLENGTH_LAYER);
             if (marks.size() >= 2)
-                length += marks[1].DistanceTo(points[static_cast<std::size_t>(number - 1)]);
+                length += RunToConnection(marks, points[static_cast<std::size_t>(number - 1)]);
         }
         writes.push_back({wiring[i], kS304, host::Format(L"%d", static_cast<int>(length))});
     }
@@ -313,7 +321,7 @@ double KxceComn_GetWiredEquipmentDistance(host::ObjectId piece)
         const auto points = tarvo::MarksOf(equipment, KXCONECT_LAYER);
         const int number = host::WtoI(wiring[i + 1]);
         if (number >= 1 && number <= static_cast<int>(points.size()))
-            return marks[1].DistanceTo(points[static_cast<std::size_t>(number - 1)]);
+            return tarvo::RunToConnection(marks, points[static_cast<std::size_t>(number - 1)]);
     }
     return 0;
 }

@@ -14,9 +14,9 @@
 
 #include <string>
 
-// The distance from the piece's second length point to the connection point of the first
-// KX_KKWIRING pair that names live equipment with a connection point of that 1-based number; 0
-// when there is none.
+// The distance from the piece's end at the equipment (the nearer of its first two length points)
+// to the connection point of the first KX_KKWIRING pair that names live equipment with a
+// connection point of that 1-based number; 0 when there is none.
 double KxceComn_GetWiredEquipmentDistance(host::ObjectId piece);
 // Recomputes S304, S390 and S225 of one wiring piece and writes its KX_ATTR back; a link whose
 // equipment is gone is removed. For the wiring engine, outside notifications.

@@ -9,7 +9,8 @@ a reducer, and a branch from the middle of the first run down to (3000,-3000) on
 pipe_route.dxf the drawing must audit clean and leave no preview block; its "RT" pieces must
 cover exactly the five straight stretches (the first run cut by the tee, the run to the corner,
 the run on from it with its short piece at the reducer, the branch), with one elbow, one reducer
-and one tee; every part's link, attribute rows, layer and connection points, the pieces' notes
+and one tee; the reducer shows its single-line symbol (a closed outline across the run on the
+route's layer, wider at its 50 end than at its 40 end); every part's link, attribute rows, layer and connection points, the pieces' notes
 and the one anonymous group of the route are checked. The drawing's picture must show ink where
 the drawing has it and each text drawn; the other pictures must not be blank. One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -45,6 +46,11 @@ NOTE_CLEARANCE = 1.0
 SIZE_CHANGE = (6000.0, 4000.0)
 # How far from the size change the reducer may stand: its mark reaches 300 each way.
 REDUCER_SLACK = 400.0
+# The reducer's symbol at the drawing's scale: at least this wide across the run at its larger
+# end (a joint tick across the line is not a reducer).
+REDUCER_SYMBOL_WIDTH = 100.0
+# Which way the run goes on from the size change in size 40.
+SMALLER_SIDE = (0.0, 1.0)
 
 
 def stretches(split):
@@ -134,6 +140,44 @@ def reducer_split(parts, fittings, problems):
         problems.append(f"{name} {handle}: at ({at[0]:.1f},{at[1]:.1f}), not on the run within "
                         f"{REDUCER_SLACK:g} of ({SIZE_CHANGE[0]:g},{SIZE_CHANGE[1]:g})")
     return SIZE_CHANGE
+
+
+def outline_points(entity):
+    if entity.dxftype() == "LWPOLYLINE" and entity.closed:
+        return [tuple(p) for p in entity.get_points("xy")]
+    if entity.dxftype() == "POLYLINE" and entity.is_closed:
+        return [(v.dxf.location.x, v.dxf.location.y) for v in entity.vertices]
+    return None
+
+
+def check_reducer_symbol(parts, fittings, problems):
+    """The reducer's symbol: a closed outline on the route's layer across the run, its larger end
+    (the 50 side) wider than its smaller end (the 40 side) and at least REDUCER_SYMBOL_WIDTH
+    across."""
+    along = SMALLER_SIDE
+    across = (-along[1], along[0])
+    for handle in fittings.get("RBRD", []):
+        name, ref = parts[handle]
+        outlines = [pts for e in ref.virtual_entities()
+                    if e.dxf.layer == ROUTE_LAYER and (pts := outline_points(e))]
+        best = None
+        for pts in outlines:
+            a = [p[0] * along[0] + p[1] * along[1] for p in pts]
+            c = [p[0] * across[0] + p[1] * across[1] for p in pts]
+
+            def spread(end):
+                ends = [ci for ai, ci in zip(a, c) if abs(ai - end) <= MEET]
+                return max(ends) - min(ends) if ends else 0.0
+            larger, smaller = spread(min(a)), spread(max(a))
+            if best is None or larger > best[0]:
+                best = (larger, smaller)
+        if best is None:
+            problems.append(f"{name} {handle}: no reducer symbol (no closed outline on "
+                            f"{ROUTE_LAYER})")
+        elif best[0] < REDUCER_SYMBOL_WIDTH or best[0] <= best[1]:
+            problems.append(f"{name} {handle}: its symbol is {best[0]:.0f} across at the 50 end "
+                            f"and {best[1]:.0f} at the 40 end, not at least "
+                            f"{REDUCER_SYMBOL_WIDTH:g} and narrowing towards 40")
 
 
 def check_stretches(doc, parts, pieces, split, problems):
@@ -324,6 +368,7 @@ def main(out_dir):
         parts = route_parts(doc)
         pieces, fittings = check_kinds(parts, problems)
         check_stretches(doc, parts, pieces, reducer_split(parts, fittings, problems), problems)
+        check_reducer_symbol(parts, fittings, problems)
         duct.check_group(doc, parts, problems)
         duct.check_blocks(doc, problems)
         check_records(doc, parts, problems)

@@ -39,11 +39,14 @@ FITTINGS = [
     ("RBRD-1", [(6000, 4100.5), (6000, 4400.5)], (6000, 4250.5), "50x40"),
 ]
 LAYER = "_KX_配管_給水"
+# The reducer's symbol about its centre: the base (the 50 end) below, the apex (the 40 end) above.
+REDUCER_SYMBOL = [(-80, -80), (80, -80), (0, 80)]
 OUTSIDE = {"50": "60.5", "40": "48.6"}
-# The drawing spans x 0..6000, y -3000..7000 (the notes stand inside); hostcad's 800 x 600
-# picture of it (5% about the extents, in proportion) puts its ink box at these pixels.
-SCALE = min(800 / 6600, 600 / 11000)
-INK = (round(400 - 3000 * SCALE), round(300 - 5000 * SCALE), round(400 + 3000 * SCALE),
+# The drawing spans x 0..6080 (the reducer's symbol reaching 80 past the run at 6000), y
+# -3000..7000 (the notes stand inside); hostcad's 800 x 600 picture of it (5% about the extents, in
+# proportion) puts its ink box at these pixels.
+SCALE = min(800 / 6688, 600 / 11000)
+INK = (round(400 - 3040 * SCALE), round(300 - 5000 * SCALE), round(400 + 3040 * SCALE),
        round(300 + 5000 * SCALE))
 
 
@@ -114,7 +117,10 @@ def write_drawing(path):
         ref.set_xdata("KX_ATTR", [(1000, v) for v in attribute_record("鋼管", items)])
         refs.append(ref)
     for name, connects, at, ssp in FITTINGS:
-        _, ref = new_part(doc, name, at, connects)
+        block, ref = new_part(doc, name, at, connects)
+        if name.startswith("RBRD"):
+            # The single-line symbol: a triangle 160 across, its base on the 50 side.
+            block.add_lwpolyline(REDUCER_SYMBOL, close=True, dxfattribs={"layer": LAYER})
         items = {"S401": "2500", "S120": ssp, "SSP1": ssp, "S040": "SGP", "$TCB": "COP",
                  "$P01": "1"}
         ref.set_xdata("KX_LINK", [(1000, link_record(True))])
@@ -177,6 +183,12 @@ def set_link_field(name, index, value):
     return change
 
 
+def drop_reducer_symbol(doc):
+    block = doc.blocks.get(part(doc, "RBRD-1").dxf.name)
+    for outline in list(block.query("LWPOLYLINE")):
+        block.delete_entity(outline)
+
+
 def drop_height_note(doc):
     block = doc.blocks.get(part(doc, "RT-3").dxf.name)
     for text in block.query("TEXT"):
@@ -210,6 +222,11 @@ class PipeRouteCheckTest(unittest.TestCase):
              "SSP1 50x50, not 50x40"),
             ("no reducer", lambda d: d.modelspace().delete_entity(part(d, "RBRD-1")),
              "0 fittings named RBRD"),
+            ("a reducer without its symbol", lambda d: drop_reducer_symbol(d),
+             "no reducer symbol"),
+            ("a reducer turned end for end",
+             lambda d: setattr(part(d, "RBRD-1").dxf, "yscale", -1),
+             "not at least 100 and narrowing towards 40"),
             ("the first run uncut", lambda d: d.modelspace().delete_entity(part(d, "RT-2")),
              "(3000, 0)-(6000, 0): not covered by pieces at 0..3000"),
             ("the reducer far up the run",
@@ -245,7 +262,7 @@ class PipeRouteCheckTest(unittest.TestCase):
                 self.assertIn(problem, printed)
 
     def test_the_ink_box_is_held_to_one_pixel(self):
-        exact = 400 - 3000 * SCALE  # the extents' left side in the picture
+        exact = 400 - 3040 * SCALE  # the extents' left side in the picture
         cases = ((math.floor(exact), True), (math.ceil(exact), True),
                  (math.floor(exact) - 1, False), (math.ceil(exact) + 1, False))
         for left, passes in cases:

@@ -7,7 +7,9 @@ wiring_room.dxf must audit clean and hold no unreferenced drag, bend or anonymou
 wiring part (KX_LINK of kind 3) has the link "3|電灯コンセント|電灯|天井隠ぺい|VVF|", layer
 "E-電灯", colour 3, S401 "2400", S002 "VVF1.6-2C" and S013 "HIDDEN", and all of them, with the
 lights and the panel, are in one route group. Route 1 has bends of radius 150 at (3000,0) and
-(3000,1500); the piece that leaves L1 carries S390 "300"; its last piece ends short of P's
+(3000,1500); the piece that leaves L1 carries S390 "300", and KX_KKWIRING
+links it and L1 both ways with connection number 1 (route 2's branch splits route 1's first piece:
+the half at L1 keeps the link); its last piece ends short of P's
 connection point (5700,1500), where the arrow end symbol stands turned to 0 degrees, without
 records and in no group, its connection point meeting the piece's end. That piece's S304 is its
 length from the corner plus the rounded distance from its end to (5700,1500), and KX_KKWIRING
@@ -139,6 +141,8 @@ def check_ends(doc, pieces, branches, refs, problems):
     if len(from_l1) != 1 or records_of(from_l1[0]).get("S390") != "300":
         problems.append(f"the piece leaving L1: {[records_of(p).get('S390') for p in from_l1]}, "
                         "not one with S390 '300'")
+    else:
+        check_start_link(doc, from_l1[0], refs, problems)
     if len(piece_at(doc, pieces, L2)) != 1:
         problems.append(f"{len(piece_at(doc, pieces, L2))} pieces end at L2's connection point, "
                         "not 1")
@@ -199,6 +203,25 @@ def check_branch_dot(doc, branch, problems):
                         f"{BRANCH_DISTANCE:g} from {BRANCH_AT}")
 
 
+def light_at(refs, point):
+    return [r for r in refs if link_of(r).startswith("0|") and near(r.dxf.insert, point)]
+
+
+def check_start_link(doc, piece, refs, problems):
+    """Route 1 starts on L1's connection point: the piece leaving L1 and L1 name each other with
+    connection number 1."""
+    light = light_at(refs, L1)
+    if len(light) != 1:
+        problems.append(f"{len(light)} lights at L1, not 1")
+        return
+    if route.xdata(piece, "KX_KKWIRING") != [light[0].dxf.handle, "1"]:
+        problems.append(f"the piece leaving L1 has KX_KKWIRING "
+                        f"{route.xdata(piece, 'KX_KKWIRING')}, not [L1, 1]")
+    if route.xdata(light[0], "KX_KKWIRING") != [piece.dxf.handle, "1"]:
+        problems.append(f"L1's KX_KKWIRING is {route.xdata(light[0], 'KX_KKWIRING')}, not "
+                        "[the piece leaving it, 1]")
+
+
 def check_panel_end(doc, pieces, refs, problems):
     """Route 1's end at P: the arrow, the piece short of P, its wire length and the links."""
     arrows = [r for r in refs if route.element_name(doc, r.dxf.name).startswith("RB")
@@ -214,12 +237,13 @@ def check_panel_end(doc, pieces, refs, problems):
         problems.append("the arrow carries route records")
     if any(arrow.dxf.handle in {e.dxf.handle for e in g} for _, g in doc.groups):
         problems.append("the arrow is in a route group")
-    linked = [p for p in pieces if p.has_xdata("KX_KKWIRING")]
+    panel = [r for r in refs if route.element_name(doc, r.dxf.name) == "KK-P"]
+    panel_handle = panel[0].dxf.handle if panel else "?"
+    linked = [p for p in pieces if (route.xdata(p, "KX_KKWIRING") or ["?"])[0] == panel_handle]
     if len(linked) != 1:
-        problems.append(f"{len(linked)} pieces linked to equipment, not 1")
+        problems.append(f"{len(linked)} pieces linked to P, not 1")
         return
     piece = linked[0]
-    panel = [r for r in refs if route.element_name(doc, r.dxf.name) == "KK-P"]
     if route.xdata(piece, "KX_KKWIRING") != [panel[0].dxf.handle if panel else "?", "1"]:
         problems.append(f"the last piece's KX_KKWIRING is {route.xdata(piece, 'KX_KKWIRING')}")
     if panel and route.xdata(panel[0], "KX_KKWIRING")[:2] != [piece.dxf.handle, "1"]:
