@@ -6,8 +6,9 @@ Usage: designers-day.py OUT_DIR
 designers-day.dxf: every entity of the architect's plan data/Drawings/office_floor.dxf is there
 under its handle, on its layer, where it was and as it was, and the architect's blocks hold what
 they held; the supply duct's run down the office is 500 x 250 and the rest of it 400 x 300; the
-water pipe's piece between the tee and the valve is 65 and says "65A", its reducer and the 40
-beyond it are kept, the gate valve stands on the first run at (7500, 1500) on the pipe's layer; the cable rack is cut where the duct runs
+water pipe's piece between the tee and the valve is 65 and says "65A", the size change took the
+elbow, the run north (one piece of 65, its reducer to 40 dropped) and the tee's run with a reducer
+to the 50 before it; the gate valve stands on the first run at (7500, 1500) on the pipe's layer; the cable rack is cut where the duct runs
 over it; the wiring runs in the meeting room; the two diffusers reference the block made from
 ceiling_diffuser.dxf; the section view holds section pieces of the pipe's fittings as well as
 of its straight pieces. The pictures of each step show ink. One line per problem; exit 0 when
@@ -42,8 +43,8 @@ DUCT_RUN_X, DUCT_RUN_Y = 12000.0, (4000.0, 10000.0)
 RACK_Y = 7000.0
 PIPE_65_BETWEEN = (5000.0, 7500.0)  # the tee and the valve on the first run, y 1500
 VALVE_AT = (7500.0, 1500.0)
-# The run north at x 10000 goes on in 40 after its reducer at y 4500, up to y 8500.
-REDUCER_AT, RISER_X, RUN_END_Y = (10000.0, 4500.0), 10000.0, 8500.0
+# The run north at x 10000 from the elbow, drawn to 40 after a reducer at y 4500.
+RISER_X, ELBOW_AT, TEE_AT = 10000.0, (10000.0, 1500.0), (5000.0, 1500.0)
 # Layers of a route block that hold no outline of the part.
 # _KX_RECOVER keeps the lines hidden-line cuts took, for their revival.
 HELPER_LAYERS = {"_KX_HIDE", "_KX_SUBHIDE", "_KX_HIDEMARK", "_KX_TEMP", "_KX_細線", "_KX_中心線",
@@ -149,13 +150,20 @@ def check_pipe(doc, parts, problems):
             problems.append(f"the piece between the tee and the valve is {attrs.get('S120')}, expected 65")
         if "65A" not in texts(doc, ref):
             problems.append(f"the piece between the tee and the valve says {texts(doc, ref)}, expected 65A")
-    reducers = [ref for ref, element, attrs in parts if element.startswith("RBRD")]
-    if len(reducers) != 1 or math.dist(reducers[0].dxf.insert.vec2, REDUCER_AT) > 10:
-        problems.append(f"reducers at {[tuple(r.dxf.insert.vec2) for r in reducers]}, expected one at {REDUCER_AT}")
-    beyond = [attrs.get("S120") for ref, attrs in pipes if on_line(ends(doc, ref), x=RISER_X)
-              and max(p[1] for p in ends(doc, ref)) >= RUN_END_Y - NEAR]
-    if beyond != ["40"]:
-        problems.append(f"the run beyond the reducer is {beyond}, expected one piece of 40")
+    # The size change takes the whole run: the elbow, the run north (its reducer to 40 dropped,
+    # one piece of 65) and the tee's run port toward the piece, with a reducer to the 50 before it.
+    run_north = [attrs.get("S120") for ref, attrs in pipes if on_line(ends(doc, ref), x=RISER_X)]
+    if run_north != ["65"]:
+        problems.append(f"the run north at x {RISER_X:.0f} is {run_north}, expected one piece of 65")
+    for name, at in (("elbow", ELBOW_AT), ("tee", TEE_AT)):
+        sizes = [attrs.get("S120") for ref, element, attrs in parts
+                 if element.startswith(("RBL", "RBT")) and math.dist(ref.dxf.insert.vec2, at) <= NEAR]
+        if len(sizes) != 1 or "65" not in (sizes[0] or "").split("x"):
+            problems.append(f"the {name} at {at} is {sizes}, expected one taking 65")
+    reducers = [ref for ref, element, attrs in parts if element.startswith("RBRD")
+                and abs(ref.dxf.insert.y - TEE_AT[1]) <= NEAR and 2000 < ref.dxf.insert.x < TEE_AT[0]]
+    if len(reducers) != 1:
+        problems.append(f"{len(reducers)} reducers between the first piece and the tee, expected 1")
     valves = [ref for ref, element, attrs in parts if attrs.get("SSNM") == "GVS"]
     if len(valves) != 1 or math.dist(valves[0].dxf.insert.vec2, VALVE_AT) > NEAR:
         problems.append(f"gate valves at {[tuple(v.dxf.insert.vec2) for v in valves]}, expected one at {VALVE_AT}")
