@@ -63,7 +63,9 @@ SECTION_PORTS = {"L": [(-25, 0), (0, 0)], "T": [(-25, 0), (25, 0), (0, 0)],
 SECTION_SIZES = {"L": ["15x15", "50x50"], "T": ["15x15x15", "50x50x50"], "S": ["50x40"]}
 # Single-line section drawings, at paper size as the joint drawings, below the route-parts index
 # (単線/, beside 複線/), by drawing name and shape.
-SINGLE_SECTIONS = {"L-05": "L", "T-05": "T", "S-03": "S", "S-05": "S-end"}
+# The single-line reducer (RD) is seen in a section as the straight piece is.
+SINGLE_SECTIONS = {"L-05": "L", "T-05": "T", "S-03": "S", "S-05": "S-end", "RD-03": "S",
+                   "RD-05": "S-end"}
 # The elbow's level-change views (03 to 06: one leg in the plan, the other rising or falling, seen
 # end-on) have the same shape as its section view.
 SECTION_VIEWS = {"L": ["03", "04", "05", "06"], "T": ["05"], "S": ["03", "05"]}

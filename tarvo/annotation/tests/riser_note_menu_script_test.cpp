@@ -128,9 +128,10 @@ protected:
         ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
     }
 
+    // The note commands ask for the next note when one is done: the job's last Esc ends that.
     host::test::HostcadRun Run(const std::string& script)
     {
-        return RunJobOnDrawing(Root(), script);
+        return RunJobOnDrawing(Root(), script + "@esc\n");
     }
 
     SavedMenuNote Read()
@@ -231,7 +232,7 @@ TEST_P(RiserNoteStretchPickTest, TheLeaderEndSlidesAlongItsSegmentAndCarriesTheN
 {
     ASSERT_NO_FATAL_FAILURE(WriteDrawing({}));
     const host::test::HostcadRun run = Run(std::string(kOpenMenu) + "@ui #601 501 click\n" +
-                                           GetParam() + "\n@move 0,2598\n0,2598\n@esc\n");
+                                           GetParam() + "\n@move 0,2598\n0,2598\n");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const SavedMenuNote saved = Read();
     ASSERT_EQ(saved.leader.size(), 2u);

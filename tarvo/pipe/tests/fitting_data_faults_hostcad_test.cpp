@@ -48,7 +48,7 @@ TEST_F(FittingDataFaultsHostcadTest, AFittingDrawingThatCannotBeReadWholeIsSaid)
 {
     const std::string elbow = FaultedFile(kFaultedSingleLineFolder, "L-01.dxf"),
                       elbow45 = FaultedFile(kFaultedSingleLineFolder, "45L-01.dxf"),
-                      reducer = FaultedFile(kFaultedSingleLineFolder, "S-01.dxf"),
+                      reducer = FaultedFile(kFaultedSingleLineFolder, "RD-01.dxf"),
                       tee = FaultedFile(kFaultedSingleLineFolder, "T-01.dxf"),
                       wye = FaultedFile(kFaultedSingleLineFolder, "Y-01.dxf"),
                       endDown = FaultedFile(kFaultedOtherPartsFolder, "LED-01.dxf"),
@@ -58,7 +58,7 @@ TEST_F(FittingDataFaultsHostcadTest, AFittingDrawingThatCannotBeReadWholeIsSaid)
         {{elbow.c_str(), Damage::Missing}, "単線/L-01.dxf: not found; the fitting is not drawn"},
         {{elbow45.c_str(), Damage::Truncated},
          "45L-01.dxf: line 1620: the file ends before its EOF record; nothing of it is drawn"},
-        {{reducer.c_str(), Damage::Emptied}, "S-01.dxf: the file is empty; nothing of it is drawn"},
+        {{reducer.c_str(), Damage::Emptied}, "RD-01.dxf: the file is empty; nothing of it is drawn"},
         {{tee.c_str(), Damage::Folder},
          "T-01.dxf: is a folder, not a file; it is taken as missing"},
         {{wye.c_str(), Damage::Unreadable},

@@ -50,7 +50,7 @@ TEST_F(PipePaletteButtonsScriptTest, TheDirectionAndReplaceButtonsRunTheirComman
     const host::test::HostcadRun run =
         Run("@key ESC\n"
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
-            "@ui \"配管\" 365 click\n@ui \"配管\" 372 click\n");
+            "@ui \"配管\" 365 click\n@ui \"配管\" 372 click\n@esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Pick objects:"), std::string::npos)

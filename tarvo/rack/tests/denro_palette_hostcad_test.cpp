@@ -90,7 +90,7 @@ TEST_F(DenroPaletteHostcadTest, TheLongestRouteLayerKeyWinsOverTheConduitFolders
         SCOPED_TRACE(c.division);
         const host::test::HostcadRun run =
             Run(std::string("KX_VIEW_DENRO\n@esc\n@ui \"電路材\" 265 select \"") + c.division +
-                "\"\n@ui \"電路材\" 276 select \"PF管\"\n");
+                "\"\n@ui \"電路材\" 276 select \"PF管\"\n@esc\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(SavedHeader(L"$CLAYER"), c.layer);
         EXPECT_EQ(SavedHeader(L"$CECOLOR"), c.colour);
