@@ -39,6 +39,7 @@
 #include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
 #include "host/editor/view.h"
@@ -419,10 +420,11 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
     }
 }
 
-void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbObject& object)
+void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::DbObject& object)
 {
     KxceComn_TrackDocObject(object);
-    if (object.IsErased())
+    // What undo puts back comes back as it was: a part turned back is not normalised again.
+    if (object.IsErased() || host::IsUndoing(db))
         return;
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
@@ -446,7 +448,8 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
 {
     KxceComn_TrackDocObject(object);
     CKXEditorReactor* editor = Editor();
-    if (editor == nullptr)
+    // Undo brings back or takes away the sections' and leaders' own parts with the object.
+    if (editor == nullptr || host::IsUndoing(db))
         return;
     const std::wstring& command = editor->CommandName();
     if (ActiveIsSectionDocument()) {
