@@ -423,8 +423,7 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
 void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::DbObject& object)
 {
     KxceComn_TrackDocObject(object);
-    // What undo puts back comes back as it was: a part turned back is not normalised again.
-    if (object.IsErased() || host::IsUndoing(db))
+    if (object.IsErased())
         return;
     NoteAnnotatedText(object);
     CKXEditorReactor* editor = Editor();
@@ -439,7 +438,10 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::
         element.empty())
         return;
     KxceComn_OnAnnotatedModified(object);
-    if (tarvo::MirrorWatch() && IsMirroredOrTurned(*reference, element.front()))
+    // A part undo turns back comes back as it was, its own definition with it: it is not
+    // normalised again.
+    if (tarvo::MirrorWatch() && !host::IsUndoing(db) &&
+        IsMirroredOrTurned(*reference, element.front()))
         CKXEditorReactor::AppendOnce(editor->mirroredParts, object.Id());
 }
 
@@ -448,8 +450,7 @@ void CKXDatabaseReactor::OnObjectErased(const host::Database& db, const host::Db
 {
     KxceComn_TrackDocObject(object);
     CKXEditorReactor* editor = Editor();
-    // Undo brings back or takes away the sections' and leaders' own parts with the object.
-    if (editor == nullptr || host::IsUndoing(db))
+    if (editor == nullptr)
         return;
     const std::wstring& command = editor->CommandName();
     if (ActiveIsSectionDocument()) {

@@ -4,7 +4,7 @@ independent reader).
 
 Usage: undo-setup.py OUT_DIR
 start.dxf is the new drawing as the suite's set-up made it: it must hold the frame (a KX_WAKU
-insert of the KX_WAKU block) and program layers beside layer 0. undo-setup.dxf, saved after the
+insert of the KX_WAKU block) and program layers beside layer 0. after-u.dxf, saved after the
 user's first U, must be that drawing still, as undo_examples.py compares drawings (entities,
 blocks, layers, groups, extended data and the scale variables, handles left out). One line per
 problem; exit 0 when there is none, 1 otherwise.
@@ -38,7 +38,7 @@ def main(argv) -> int:
         print(__doc__)
         return 2
     out = Path(argv[1])
-    start, saved = out / "start.dxf", out / f"{NAME}.dxf"
+    start, saved = out / "start.dxf", out / "after-u.dxf"
     problems = [f"{p.name}: not saved" for p in (start, saved) if not p.is_file()]
     if not problems:
         problems += frame_problems(start) + frame_problems(saved)
