@@ -2,7 +2,9 @@
 """Audits every DXF file below the given folders with ezdxf, an independent reader.
 
 Each file must load through ezdxf.recover without errors and pass doc.audit() without errors.
-Exit code 0 when all pass (or none exist), 1 otherwise; one line per file either way.
+A reference to a block the file does not define fails it too, although ezdxf mends it itself (by
+deleting the reference): our writer must never let one out. Exit code 0 when all pass (or none
+exist), 1 otherwise; one line per file either way.
 """
 import os
 import sys
@@ -15,6 +17,11 @@ try:
 except ImportError:
     print("audit_dxf: python3-ezdxf is not installed (./kx setup installs it)")
     sys.exit(1)
+
+
+# Fixes ezdxf makes that mean a reference to a block the file does not define.
+MISSING_BLOCK_CODES = {ezdxf.audit.AuditError.UNDEFINED_BLOCK,
+                       ezdxf.audit.AuditError.UNDEFINED_BLOCK_NAME}
 
 
 def looks_like_dxf(path: Path) -> bool:
@@ -37,6 +44,8 @@ def audit(path: Path) -> list[str]:
     problems += [f"recover: {e.message}" for e in auditor.errors]
     result = doc.audit()
     problems += [f"audit: {e.message}" for e in result.errors]
+    problems += [f"audit: {e.message}" for e in list(auditor.fixes) + list(result.fixes)
+                 if e.code in MISSING_BLOCK_CODES]
     return problems
 
 

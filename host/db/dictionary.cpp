@@ -119,6 +119,18 @@ Status Dictionary::Remove(ObjectId id)
     return Status::Ok;
 }
 
+const std::vector<std::pair<std::wstring, ObjectId>>& detail::ObjectAccess::StoredEntries(
+    const Dictionary& dictionary)
+{
+    return dictionary.m_entries;
+}
+
+void detail::ObjectAccess::RestoreEntries(Dictionary& dictionary,
+                                          std::vector<std::pair<std::wstring, ObjectId>> entries)
+{
+    dictionary.m_entries = std::move(entries);
+}
+
 std::optional<std::wstring> Dictionary::NameOf(ObjectId id) const
 {
     for (const auto& [key, entryId] : m_entries) {

@@ -54,6 +54,7 @@ public:
     Status ReadDxfFields(const DxfRecord& record) override;
 
 private:
+    friend struct detail::ObjectAccess;
     Dictionary(const Dictionary& other) : DbObject(other), m_hardOwner(other.m_hardOwner) {}
     bool IsLive(ObjectId id) const;
     // The index of the live entry of the key; the entry count when there is none.

@@ -143,6 +143,7 @@ Status Database::SetHeaderVar(std::wstring_view name, const CodedValue& value)
         return Status::Ok;
     }
     m_impl->ForEachReactor([&](DatabaseReactor& r) { r.OnHeaderVarWillChange(*this, upper); });
+    detail::RecordUndoHeaderVar(*m_impl, upper);
     auto [it, inserted] = m_impl->headerVars.insert_or_assign(upper, std::move(stored));
     if (inserted && FindHeaderVar(upper) == nullptr)
         m_impl->extraHeaderVarOrder.push_back(upper);

@@ -356,6 +356,9 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     }
 
     detail::DatabaseImpl* db = m_db;
+    // Undo puts back this object as it was, not the one that takes its place.
+    if (!m_modifiedInOpen && db->undoRecording && !m_undoDisabled)
+        detail::RecordUndoChange(*db, *this);
     auto& slot = db->slots[m_id.Slot()];
     detail::CountBlockReference(*db, this, -1);
     db->handedOver.push_back(std::move(slot));  // this object, until its holder closes it

@@ -295,6 +295,13 @@ void ObjectAccess::LeaveTableNames(const DbObject& object)
         table->ForgetName(*record);
 }
 
+void ObjectAccess::PutBackRecordName(SymbolRecord& record, const std::wstring& name)
+{
+    LeaveTableNames(record);
+    record.m_name = name;
+    JoinTableNames(record);
+}
+
 void ObjectAccess::JoinTableNames(const DbObject& object)
 {
     const auto* record = Cast<SymbolRecord>(static_cast<const TypedObject*>(&object));

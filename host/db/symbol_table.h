@@ -47,6 +47,7 @@ protected:
 
 private:
     friend class SymbolTable;
+    friend struct detail::ObjectAccess;
     std::wstring m_name;
 };
 

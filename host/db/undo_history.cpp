@@ -45,21 +45,6 @@ bool OwnsList(const DbObject& object)
            Cast<Dictionary>(&typed) != nullptr || Cast<Group>(&typed) != nullptr;
 }
 
-// Whether an object that undo would change is open. An entry of a list owner (a space whose
-// entities were appended to) keeps only its erased state: when that is unchanged undo does not
-// touch the object, so holding it open does not matter.
-bool AnyOpen(const DatabaseImpl& db, const UndoStep& step)
-{
-    for (const UndoEntry& e : step.entries) {
-        const DbObject* live = db.slots[e.slot].get();
-        if (e.erasedStateOnly && live->IsErased() == e.wasErased && !e.groupMembers)
-            continue;
-        if (ObjectAccess::OpenCount(*live) != 0 || ObjectAccess::HandedOver(*live))
-            return true;
-    }
-    return false;
-}
-
 // The drawing's counts kept by an object's state (its reference to a block, a table record's
 // name): the object leaves them before undo puts another state in its slot and joins them after.
 void LeaveCounts(DatabaseImpl& db, const DbObject& object)
@@ -72,6 +57,79 @@ void JoinCounts(DatabaseImpl& db, const DbObject& object)
 {
     ObjectAccess::JoinTableNames(object);
     CountBlockReference(db, &object, +1);
+}
+
+// What undo puts back of a list owner besides its erased state (a group's members, a
+// dictionary's entries, a block's name), as object holds it now.
+void KeepLists(const DbObject& object, UndoEntry& entry)
+{
+    const auto& typed = static_cast<const TypedObject&>(object);
+    if (const auto* group = Cast<Group>(&typed))
+        entry.groupMembers = group->StoredEntityIds();
+    else if (const auto* dictionary = Cast<Dictionary>(&typed))
+        entry.dictionaryEntries = ObjectAccess::StoredEntries(*dictionary);
+    else if (const auto* record = Cast<SymbolRecord>(&typed))
+        entry.recordName = record->Name();
+}
+
+void PutBackLists(DbObject& object, const UndoEntry& entry)
+{
+    auto& typed = static_cast<TypedObject&>(object);
+    if (auto* record = Cast<SymbolRecord>(&typed);
+        record != nullptr && entry.recordName && record->Name() != *entry.recordName)
+        ObjectAccess::PutBackRecordName(*record, *entry.recordName);
+    if (auto* group = Cast<Group>(&typed); group != nullptr && entry.groupMembers &&
+                                          group->StoredEntityIds() != *entry.groupMembers)
+        ObjectAccess::RestoreGroupMembers(*group, *entry.groupMembers);
+    if (auto* dictionary = Cast<Dictionary>(&typed); dictionary != nullptr && entry.dictionaryEntries)
+        ObjectAccess::RestoreEntries(*dictionary, *entry.dictionaryEntries);
+}
+
+// Whether undo would change more of a list owner than nothing: its erased state, or what the
+// entry keeps of it (members, entries, name) differs from what it holds now.
+bool Changes(const DbObject& live, const UndoEntry& e)
+{
+    if (live.IsErased() != e.wasErased)
+        return true;
+    UndoEntry now;
+    KeepLists(live, now);
+    return (e.groupMembers && now.groupMembers != e.groupMembers) ||
+           (e.dictionaryEntries && now.dictionaryEntries != e.dictionaryEntries) ||
+           (e.recordName && now.recordName != e.recordName);
+}
+
+// Whether an object that undo would change is open. An entry of a list owner (a space whose
+// entities were appended to) keeps only its erased state and lists: when those are unchanged
+// undo does not touch the object, so holding it open does not matter.
+bool AnyOpen(const DatabaseImpl& db, const UndoStep& step)
+{
+    for (const UndoEntry& e : step.entries) {
+        const DbObject* live = db.slots[e.slot].get();
+        if (e.erasedStateOnly && !Changes(*live, e))
+            continue;
+        if (ObjectAccess::OpenCount(*live) != 0 || ObjectAccess::HandedOver(*live))
+            return true;
+    }
+    return false;
+}
+
+// Puts back the header variables step keeps, last set first, into inverse as they are now.
+void RestoreHeaderVars(DatabaseImpl& db, UndoStep& step, UndoStep& inverse)
+{
+    const Database& owner = *db.owner;
+    for (auto it = step.headerVars.rbegin(); it != step.headerVars.rend(); ++it) {
+        const auto found = db.headerVars.find(it->name);
+        HeaderVarEntry back{it->name, std::nullopt};
+        if (found != db.headerVars.end())
+            back.before = found->second;
+        db.ForEachReactor([&](DatabaseReactor& r) { r.OnHeaderVarWillChange(owner, it->name); });
+        if (it->before)
+            db.headerVars.insert_or_assign(it->name, *it->before);
+        else if (found != db.headerVars.end())
+            db.headerVars.erase(found);
+        db.ForEachReactor([&](DatabaseReactor& r) { r.OnHeaderVarChanged(owner, it->name); });
+        inverse.headerVars.push_back(std::move(back));
+    }
 }
 
 // Puts back the states step keeps and answers the step that puts back what was there before:
@@ -90,15 +148,11 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
             // An object the step added only changes its erased state: putting it back needs no
             // copy of it.
             back.erasedStateOnly = true;
-            if (it->groupMembers)
-                if (auto* group = Cast<Group>(static_cast<TypedObject*>(slot.get())))
-                    back.groupMembers = group->StoredEntityIds();
+            if (it->KeepsList())
+                KeepLists(*slot, back);
         }
         if (it->erasedStateOnly) {
-            if (it->groupMembers)
-                if (auto* group = Cast<Group>(static_cast<TypedObject*>(slot.get())))
-                    if (group->StoredEntityIds() != *it->groupMembers)
-                        ObjectAccess::RestoreGroupMembers(*group, *it->groupMembers);
+            PutBackLists(*slot, *it);
             if (slot->IsErased() != it->wasErased &&
                 ObjectAccess::PrepareErasedState(*slot, it->wasErased) == Status::Ok) {
                 CountBlockReference(db, slot.get(), -1);
@@ -134,6 +188,7 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
         db.ForEachReactor([&](DatabaseReactor& r) { r.OnObjectModified(owner, *slot); });
         inverse.entries.push_back(std::move(back));
     }
+    RestoreHeaderVars(db, step, inverse);
     db.NoteModified();
     return inverse;
 }
@@ -145,7 +200,7 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
 bool UndoLast(DatabaseImpl& db, bool stopAtMark, bool& reachedMark)
 {
     UndoLog& log = Log(db);
-    while (!log.steps.empty() && log.steps.back().entries.empty()) {
+    while (!log.steps.empty() && log.steps.back().Empty()) {
         const bool marked = log.steps.back().marked;
         log.steps.pop_back();
         if (marked) {
@@ -205,8 +260,7 @@ void RecordUndoChange(DatabaseImpl& db, const DbObject& object)
     entry.wasErased = object.IsErased();
     if (OwnsList(object)) {
         entry.erasedStateOnly = true;
-        if (const auto* group = Cast<Group>(&static_cast<const TypedObject&>(object)))
-            entry.groupMembers = group->StoredEntityIds();
+        KeepLists(object, entry);
     } else
         entry.before = object.Clone();
     DropRedo(*db.undoLog);
@@ -223,6 +277,21 @@ void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot)
     db.undoLog->steps.back().entries.push_back(std::move(entry));
 }
 
+void RecordUndoHeaderVar(DatabaseImpl& db, std::wstring_view name)
+{
+    if (!Recording(db) || !db.undoRecording)
+        return;
+    UndoStep& step = db.undoLog->steps.back();
+    for (const HeaderVarEntry& kept : step.headerVars)
+        if (kept.name == name)
+            return;  // the step's first value is the one undo goes back to
+    HeaderVarEntry entry{std::wstring(name), std::nullopt};
+    if (const auto found = db.headerVars.find(name); found != db.headerVars.end())
+        entry.before = found->second;
+    DropRedo(*db.undoLog);
+    step.headerVars.push_back(std::move(entry));
+}
+
 }  // namespace detail
 
 void BeginUndoStep(Database& db)
@@ -230,7 +299,7 @@ void BeginUndoStep(Database& db)
     detail::UndoLog& log = detail::Log(db.Internals());
     if (log.groupDepth > 0)
         return;
-    if (!log.steps.empty() && log.steps.back().entries.empty() && !log.steps.back().marked)
+    if (!log.steps.empty() && log.steps.back().Empty() && !log.steps.back().marked)
         return;
     log.steps.emplace_back();
 }
@@ -266,13 +335,27 @@ void SetUndoMark(Database& db)
     log.steps.back().marked = true;
 }
 
+void ForgetUndoHistory(Database& db)
+{
+    detail::UndoLog& log = detail::Log(db.Internals());
+    log.steps.clear();
+    detail::DropRedo(log);
+    log.groupDepth = 0;
+}
+
+bool IsUndoing(const Database& db)
+{
+    const auto& log = db.Internals().undoLog;
+    return log != nullptr && log->restoring;
+}
+
 std::size_t UndoStepCount(const Database& db)
 {
     const auto& log = db.Internals().undoLog;
     std::size_t count = 0;
     if (log != nullptr)
         for (const detail::UndoStep& step : log->steps)
-            count += step.entries.empty() ? 0 : 1;
+            count += step.Empty() ? 0 : 1;
     return count;
 }
 

@@ -1,8 +1,9 @@
 // Undo history of a drawing: the editor begins a step for each command typed at the command
-// prompt; the objects changed, added or erased in the step are kept as they were, so that UNDO
-// can put them back, and REDO what UNDO took back. Steps can be grouped (groups nest) and marked, to go back to the mark.
-// Nothing is kept until the first step begins, so a drawing only read and written by a program
-// keeps no history.
+// prompt; the objects changed, added or erased in the step and the header variables it set are
+// kept as they were (with the lists of list owners: a group's members, a dictionary's entries),
+// so that UNDO can put them back, and REDO what UNDO took back. Steps can be grouped (groups
+// nest) and marked, to go back to the mark. Nothing is kept until the first step begins, so a
+// drawing only read and written by a program keeps no history.
 #pragma once
 
 #include "host/base/status.h"
@@ -27,6 +28,17 @@ HOST_API int UndoGroupDepth(const Database& db);
 
 // Puts a mark after what has been done so far and begins a new step.
 HOST_API void SetUndoMark(Database& db);
+
+// Drops every undo and redo step and any open group: the drawing as it stands is where undo goes
+// back to. For work that belongs to opening the drawing (a plug-in's set-up of a drawing just
+// opened or made), which the user does not take back, as with the host's own start-up. What the
+// running command changes afterwards is not kept either; the next command typed begins anew.
+HOST_API void ForgetUndoHistory(Database& db);
+
+// Whether undo or redo is putting objects back in the drawing. The reactors told of those changes
+// must not change the drawing in turn: the objects come back exactly as they were, and a
+// change made then would be kept by no step.
+HOST_API bool IsUndoing(const Database& db);
 
 // Steps that can be undone (those that changed something).
 HOST_API std::size_t UndoStepCount(const Database& db);

@@ -53,10 +53,12 @@ HOST_API void LogReadWarnings(const std::vector<Diagnostic>& warnings);
 // the reason: "a.dxf: read-only", "a.dxf: cannot create a file beside it: Permission denied",
 // "a.dxf: cannot write: No space left on device", "a.dxf: cannot replace: ...". Refuses ".dwg"
 // and ".dwt" names (InvalidInput) and versions other than AC1027 and AC1032 (Unsupported);
-// WriteFailed (FileNotFound for a missing folder) on I/O errors. Nothing is logged.
+// WriteFailed (FileNotFound for a missing folder) on I/O errors. A block reference whose block
+// the drawing does not hold is left out of the file (a reader would find it broken), with a log
+// line naming it; nothing else is logged.
 HOST_API Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
                                    const WriteOptions& options = {});
-// The file's bytes.
+// The file's bytes, block references to missing blocks left out as by Write.
 HOST_API Result<std::string> WriteText(const Database& db, const WriteOptions& options = {});
 
 }  // namespace host::dxf

@@ -1,5 +1,6 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
 #include "host/base/atomic_file.h"
+#include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -50,8 +51,9 @@ std::wstring RecordTypeOf(const DbObject& obj)
 
 class Writer {
 public:
-    Writer(const Database& db, const WriteOptions& options)
-        : m_db(db), m_body(options.significantDigits), m_head(options.significantDigits),
+    Writer(const Database& db, const WriteOptions& options, std::wstring fileName = {})
+        : m_db(db), m_fileName(std::move(fileName)), m_body(options.significantDigits),
+          m_head(options.significantDigits),
           m_classes(options.significantDigits),
           m_version(options.version), m_nextHandle(db.HandleSeed().Value())
     {
@@ -254,13 +256,29 @@ private:
             auto entity = m_db.OpenForRead(id);
             if (!entity)
                 continue;
+            const auto* reference = Cast<BlockReference>(entity.get());
+            if (reference != nullptr && !RefersToLiveBlock(*reference))
+                continue;
             WriteRecord(*entity);
-            if (const auto* reference = Cast<BlockReference>(entity.get()))
+            if (reference != nullptr)
                 WriteAttributes(*reference);
             else if (const auto* owner = Cast<Entity>(entity.get());
                      owner && OwnsVertexRecords(*owner))
                 WriteVertices(*owner);
         }
+    }
+
+    // A reference to a block the drawing does not hold would reach readers as a broken file: it is
+    // left out of the file (the drawing keeps it), and the log says so.
+    bool RefersToLiveBlock(const BlockReference& reference) const
+    {
+        if (m_db.OpenForRead<BlockRecord>(reference.BlockRecordId()))
+            return true;
+        LogLine(Format(L"%sINSERT %s refers to block \"%s\", which the drawing does not hold: left "
+                       L"out of the file",
+                       m_fileName.empty() ? L"" : (m_fileName + L": ").c_str(),
+                       reference.GetHandle().ToText(), reference.BlockName()));
+        return false;
     }
 
     // The attributes follow their reference, closed by a SEQEND.
@@ -350,6 +368,7 @@ private:
     }
 
     const Database& m_db;
+    std::wstring m_fileName;  // for messages; empty when writing text
     GroupWriter m_body;
     GroupWriter m_head;
     GroupWriter m_classes;
@@ -405,7 +424,7 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        Writer writer(db, options);
+        Writer writer(db, options, name);
         writer.WriteBody();
         writer.WriteHeader();
         std::size_t size = 0;

@@ -39,6 +39,7 @@
 #include "host/db/entity.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/undo_history.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
 #include "host/editor/view.h"
@@ -419,7 +420,7 @@ void CKXDatabaseReactor::OnObjectAppended(const host::Database&, const host::DbO
     }
 }
 
-void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbObject& object)
+void CKXDatabaseReactor::OnObjectModified(const host::Database& db, const host::DbObject& object)
 {
     KxceComn_TrackDocObject(object);
     if (object.IsErased())
@@ -437,7 +438,10 @@ void CKXDatabaseReactor::OnObjectModified(const host::Database&, const host::DbO
         element.empty())
         return;
     KxceComn_OnAnnotatedModified(object);
-    if (tarvo::MirrorWatch() && IsMirroredOrTurned(*reference, element.front()))
+    // A part undo turns back comes back as it was, its own definition with it: it is not
+    // normalised again.
+    if (tarvo::MirrorWatch() && !host::IsUndoing(db) &&
+        IsMirroredOrTurned(*reference, element.front()))
         CKXEditorReactor::AppendOnce(editor->mirroredParts, object.Id());
 }
 

@@ -24,7 +24,9 @@
 
 namespace host {
 class BlockReference;
+class Dictionary;
 class Group;
+class SymbolRecord;
 }
 
 namespace host::detail {
@@ -240,6 +242,12 @@ struct ObjectAccess {
     static void SetErasedDirect(DbObject& o, bool erased) { o.m_erased = erased; }
     // Defined with the group.
     static void RestoreGroupMembers(Group& group, const ObjectIdList& members);
+    // Defined with the dictionary: its entries as stored (those of erased objects included),
+    // and putting them back as undo kept them.
+    static const std::vector<std::pair<std::wstring, ObjectId>>& StoredEntries(
+        const Dictionary& dictionary);
+    static void RestoreEntries(Dictionary& dictionary,
+                               std::vector<std::pair<std::wstring, ObjectId>> entries);
     // What the object does when it is erased or unerased (a symbol record leaves or rejoins its
     // table's names), without the recording and notices of DbObject::Erase.
     static Status PrepareErasedState(DbObject& o, bool erased) { return o.OnErasing(erased); }
@@ -247,6 +255,8 @@ struct ObjectAccess {
     // record stands, and joins them again as it stands afterwards. Other objects are left alone.
     static void LeaveTableNames(const DbObject& o);
     static void JoinTableNames(const DbObject& o);
+    // For undo: a record (a block, whose state undo keeps no copy of) takes back its name.
+    static void PutBackRecordName(SymbolRecord& record, const std::wstring& name);
     // A reference's attributes belong to it, not to a copy of it.
     static void MoveAttributes(BlockReference& from, BlockReference& to);
 };

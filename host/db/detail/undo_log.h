@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "host/db/coded_value.h"
 #include "host/db/ids.h"
 
 namespace host {
@@ -27,11 +31,30 @@ struct UndoEntry {
     bool erasedStateOnly = false;
     // A group's members as they were: a member's own entry does not hold its membership.
     std::optional<ObjectIdList> groupMembers;
+    // A dictionary's entries as they were (the group dictionary loses the entry of a group
+    // merged into another): the entry's object does not know its key.
+    std::optional<std::vector<std::pair<std::wstring, ObjectId>>> dictionaryEntries;
+    // A block's name as it was (a frame made under a staging name renamed over the old one):
+    // the old block can only take its name back when the new one gives it up.
+    std::optional<std::wstring> recordName;
+    // Whether undo must put back something this entry keeps besides the erased state.
+    bool KeepsList() const
+    {
+        return groupMembers.has_value() || dictionaryEntries.has_value() || recordName.has_value();
+    }
+};
+
+// A header variable as it was before the step first set it; no value when it was not set.
+struct HeaderVarEntry {
+    std::wstring name;
+    std::optional<CodedValue> before;
 };
 
 struct UndoStep {
     std::vector<UndoEntry> entries;
+    std::vector<HeaderVarEntry> headerVars;
     bool marked = false;  // a mark was set where this step begins
+    bool Empty() const { return entries.empty() && headerVars.empty(); }
 };
 
 struct UndoLog {
@@ -51,5 +74,7 @@ struct UndoLog {
 void RecordUndoChange(DatabaseImpl& db, const DbObject& object);
 // Notes that the object in slot was added in the current step.
 void RecordUndoAdd(DatabaseImpl& db, std::uint32_t slot);
+// Keeps the header variable (upper-case name) as it is now, before the step first sets it.
+void RecordUndoHeaderVar(DatabaseImpl& db, std::wstring_view name);
 
 }  // namespace host::detail

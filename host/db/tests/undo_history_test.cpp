@@ -1,5 +1,6 @@
-// The undo history: steps put changed, added and erased objects back; groups nest; a mark is
-// gone back to; objects whose own undo recording is off keep their change.
+// The undo history: steps put changed, added, erased and handed-over objects back, with header
+// variables, dictionary entries and block names; groups nest; a mark is gone back to; objects
+// whose own undo recording is off keep their change; a forgotten history leaves nothing to undo.
 #include "host/db/undo_history.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +315,150 @@ TEST_F(UndoHistoryTest, BackToAMarkInsideARunningCommandPutsBackRecordsGroupsBlo
     const ObjectIdList members = OpenForRead<BlockRecord>(block)->EntityIds();
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(OpenForRead<Line>(members.front())->Start().y, 1);
+}
+
+TEST_F(UndoHistoryTest, HeaderVariablesComeBackAndGoAgain)
+{
+    ASSERT_EQ(db.SetHeaderVar(L"LTSCALE", {40, 100.0}), Status::Ok);
+    BeginUndoStep(db);
+    ASSERT_EQ(db.SetHeaderVar(L"$LTSCALE", {40, 50.0}), Status::Ok);
+    ASSERT_EQ(db.SetHeaderVar(L"LTSCALE", {40, 25.0}), Status::Ok);  // the first value counts
+    ASSERT_EQ(db.SetHeaderVar(L"CANNOSCALE", {2, std::wstring(L"KX 1:50")}), Status::Ok);
+    ASSERT_EQ(db.SetHeaderVar(L"KXOWNVAR", {1, std::wstring(L"set")}), Status::Ok);
+    EXPECT_EQ(UndoStepCount(db), 1u);  // a step that only sets variables is a step
+
+    struct Case {
+        const char* after;
+        double ltscale;
+        const wchar_t* cannoscale;
+        bool ownVarSet;
+    };
+    const Case cases[] = {
+        {"undo", 100.0, L"1:1", false},
+        {"redo", 25.0, L"KX 1:50", true},
+        {"undo again", 100.0, L"1:1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        if (std::string(c.after) == "redo")
+            ASSERT_EQ(RedoSteps(db, 1), 1u);
+        else
+            ASSERT_EQ(UndoSteps(db, 1), 1u);
+        EXPECT_TRUE(*db.HeaderVar(L"LTSCALE") == (CodedValue{40, c.ltscale}));
+        EXPECT_TRUE(*db.HeaderVar(L"CANNOSCALE") == (CodedValue{2, std::wstring(c.cannoscale)}));
+        EXPECT_EQ(db.HeaderVar(L"KXOWNVAR").has_value(), c.ownVarSet);
+    }
+}
+
+TEST_F(UndoHistoryTest, RemovedDictionaryEntryComesBackAndGoesAgain)
+{
+    ObjectId kept;
+    ObjectId merged;
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        kept = *groups->SetAt(L"*", std::make_unique<Group>());
+        merged = *groups->SetAt(L"*", std::make_unique<Group>());
+    }
+    const ObjectId other = AppendToModelSpace(db, MakeLine(1));
+    ASSERT_EQ(OpenForWrite<Group>(kept)->Append(line), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(merged)->Append(other), Status::Ok);
+    const auto entries = OpenForRead<Dictionary>(db.GroupDictionaryId())->Entries();
+    ASSERT_EQ(entries.size(), 2u);
+
+    BeginUndoStep(db);  // the second group is merged into the first
+    ASSERT_EQ(OpenForWrite<Group>(merged)->Remove(other), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(kept)->Append(other), Status::Ok);
+    ASSERT_EQ(db.OpenForWrite<Dictionary>(db.GroupDictionaryId())->Remove(merged), Status::Ok);
+
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(OpenForRead<Dictionary>(db.GroupDictionaryId())->Entries(), entries);
+    EXPECT_FALSE(Erased(merged));
+    EXPECT_TRUE(OpenForRead<Group>(merged)->Has(other));
+    EXPECT_FALSE(OpenForRead<Group>(kept)->Has(other));
+
+    ASSERT_EQ(RedoSteps(db, 1), 1u);
+    const auto redone = OpenForRead<Dictionary>(db.GroupDictionaryId())->Entries();
+    ASSERT_EQ(redone.size(), 1u);
+    EXPECT_EQ(redone.front(), entries.front());
+    EXPECT_TRUE(Erased(merged));
+    EXPECT_TRUE(OpenForRead<Group>(kept)->Has(other));
+}
+
+TEST_F(UndoHistoryTest, ForgottenHistoryLeavesNothingToUndoOrRedo)
+{
+    BeginUndoStep(db);
+    SetEndX(20);
+    BeginUndoStep(db);
+    SetEndX(30);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    BeginUndoGroup(db);
+    ForgetUndoHistory(db);
+    SetEndX(40);  // the rest of the running command is not kept either
+    EXPECT_EQ(UndoStepCount(db), 0u);
+    EXPECT_EQ(RedoStepCount(db), 0u);
+    EXPECT_EQ(UndoGroupDepth(db), 0);
+    EXPECT_EQ(UndoSteps(db, 1), 0u);
+    EXPECT_EQ(EndX(line), 40);
+    BeginUndoStep(db);  // the next command begins the history again
+    SetEndX(50);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(EndX(line), 40);
+}
+
+TEST_F(UndoHistoryTest, HandedOverObjectComesBackAsItWasAndGoesAgain)
+{
+    BeginUndoStep(db);
+    {
+        auto old = OpenForWrite<Line>(line);
+        ASSERT_EQ(old->HandOverTo(MakeLine(5)), Status::Ok);  // an equivalent in its place
+    }
+    EXPECT_EQ(OpenForRead<Line>(line)->Start().y, 5);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    EXPECT_EQ(OpenForRead<Line>(line)->Start().y, 0);
+    ASSERT_EQ(RedoSteps(db, 1), 1u);
+    EXPECT_EQ(OpenForRead<Line>(line)->Start().y, 5);
+}
+
+TEST_F(UndoHistoryTest, BlockRenamedOverAnErasedOneGivesTheNameBack)
+{
+    // A frame remade: the new block is made under a staging name, the old reference and block
+    // erased and the new block renamed to the old name.
+    ObjectId old;
+    {
+        auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+        old = *table->Add(std::make_unique<BlockRecord>(L"KX_WAKU"));
+    }
+    const ObjectId frame = AppendToModelSpace(db, std::make_unique<BlockReference>(Point3d(), old));
+    BeginUndoStep(db);
+    ObjectId staged;
+    {
+        auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+        staged = *table->Add(std::make_unique<BlockRecord>(L"KX_WAKU_1"));
+    }
+    AppendToModelSpace(db, std::make_unique<BlockReference>(Point3d(), staged));
+    ASSERT_EQ(OpenForWrite<BlockReference>(frame)->Erase(), Status::Ok);
+    ASSERT_EQ(OpenForWrite<BlockRecord>(old)->Erase(), Status::Ok);
+    ASSERT_EQ(OpenForWrite<BlockRecord>(staged)->SetName(L"KX_WAKU"), Status::Ok);
+
+    struct Case {
+        const char* after;
+        ObjectId named;  // the block called KX_WAKU
+        bool frameErased;
+    };
+    const Case cases[] = {{"undo", old, false}, {"redo", staged, true}, {"undo again", old, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        if (std::string(c.after) == "redo")
+            ASSERT_EQ(RedoSteps(db, 1), 1u);
+        else
+            ASSERT_EQ(UndoSteps(db, 1), 1u);
+        auto table = OpenForRead<BlockTable>(db.BlockTableId());
+        ASSERT_TRUE(table->GetId(L"KX_WAKU"));
+        EXPECT_EQ(*table->GetId(L"KX_WAKU"), c.named);
+        EXPECT_EQ(Erased(frame), c.frameErased);
+        EXPECT_EQ(Erased(old), c.frameErased);
+        EXPECT_EQ(OpenForRead<BlockReference>(frame, true)->BlockRecordId(), old);
+    }
 }
 
 }  // namespace

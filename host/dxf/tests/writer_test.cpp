@@ -1,13 +1,17 @@
-// The writer: a new drawing written, its sections and key groups.
+// The writer: a new drawing written, its sections and key groups; a reference to a missing block
+// never reaches the file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <unistd.h>
 #include <sys/resource.h>
 
+#include "host/base/result.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
 
@@ -41,6 +45,46 @@ TEST(DxfWriter, LeavesErasedObjectsOut)
     ASSERT_TRUE(read) << ToUtf8(read.error().message);
     EXPECT_TRUE(read->db.IdFromHandle(kept.GetHandle()));
     EXPECT_FALSE(read->db.IdFromHandle(erased.GetHandle()));
+}
+
+std::vector<std::wstring>& CapturedLog()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+TEST(DxfWriter, LeavesOutAReferenceToAMissingBlockAndSaysSo)
+{
+    Database db = Database::CreateDefault();
+    ObjectId block, missing, kept;
+    {
+        auto table = db.OpenForWrite<BlockTable>(db.BlockTableId());
+        block = *table->Add(std::make_unique<BlockRecord>(L"KX_WAKU"));
+    }
+    ASSERT_TRUE(db.OpenForWrite<BlockRecord>(block)->AppendEntity(
+        std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0))));
+    {
+        auto model = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        missing = *model->AppendEntity(std::make_unique<BlockReference>(Point3d(), block));
+        kept = *model->AppendEntity(std::make_unique<Line>(Point3d(0, 0, 0), Point3d(0, 1, 0)));
+    }
+    ASSERT_EQ(db.OpenForWrite(block)->Erase(), Status::Ok);  // the reference stays behind
+
+    CapturedLog().clear();
+    SetLogSink([](const std::wstring& line) { CapturedLog().push_back(line); });
+    auto saved = Write(db, testing::OutputDir() / "missing_block.dxf");
+    SetLogSink(nullptr);
+    ASSERT_EQ(saved.status(), Status::Ok);
+    auto read = Read(testing::OutputDir() / "missing_block.dxf");
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    EXPECT_FALSE(read->db.IdFromHandle(missing.GetHandle()));
+    EXPECT_TRUE(read->db.IdFromHandle(kept.GetHandle()));
+    ASSERT_EQ(CapturedLog().size(), 1u);
+    for (const std::wstring& part : {std::wstring(L"missing_block.dxf: INSERT "),
+                                     missing.GetHandle().ToText(), std::wstring(L"\"KX_WAKU\""),
+                                     std::wstring(L"left out")})
+        EXPECT_NE(CapturedLog().front().find(part), std::wstring::npos) << ToUtf8(part);
+    EXPECT_TRUE(db.OpenForRead(missing));  // the drawing keeps it
 }
 
 TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)

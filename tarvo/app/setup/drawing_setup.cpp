@@ -43,6 +43,7 @@
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/text_style_record.h"
+#include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -293,6 +294,8 @@ void RunDrawingSetup()
         KxceComn_AttachWiringReactorsQuick();
     else
         KxceComn_AttachWiringReactors();
+    // The set-up belongs to opening the drawing: the user's first undo does not take it back.
+    host::ForgetUndoHistory(db);
 }
 
 void MakeFrameForAddin()
