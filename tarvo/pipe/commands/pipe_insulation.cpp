@@ -318,6 +318,9 @@ void PipeView_DeleteInsulation()
     host::ObjectIdList run;
     if (!PipeComn_SelectPipeRun(run))
         return;
+    // A run holds route pieces only ("RT"), and no piece carries the insulation mark: kept to the
+    // mark alone, no pick could ever erase anything. The blocks laid over the picked pieces are
+    // added first, so that the mark finds them.
     AddInsulationBlocksOfPieces(run);
     for (std::size_t i = run.size(); i-- > 0;)
         if (!HasInsulationMark(run[i]))

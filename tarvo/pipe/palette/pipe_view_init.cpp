@@ -295,7 +295,9 @@ void CPipeView::ApplyLayoutOptions()
         PlaceLineNumberList();
     if (BeginsWith(ReadOption(L"PIPE_PARTITION"), L"ON")) {
         // The partition button takes the place after the riser button; the rest of the row
-        // moves right by its width so that no button covers another.
+        // moves right by its width so that no button covers another. A shift of 15 pixels is
+        // too little here: the button, as wide as the riser button, would cover 13 pixels of the
+        // direction button.
         const host::RectPx riser = Item(ids::kRiserButton).PlacedRect();
         for (const int id : {ids::kDirectionButton, ids::kRiserPositionButton,
                              ids::kLevelButtons[0], ids::kLevelButtons[1], ids::kLevelButtons[2],

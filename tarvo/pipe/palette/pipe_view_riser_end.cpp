@@ -232,7 +232,8 @@ double CPipeView::FixRiserHeights()
     double mounting = 0.0;
     const int request = m_nRiserEndRequest;
     if (ask && (request == 1 || request == 2)) {
-        const double shown = heights ? m_dLowerRiserHeight : m_lowerRiserLength.value_or(1200.0);
+        // A length never typed shows the remembered lower value, -1200, as the prompt's Enter.
+        const double shown = heights ? m_dLowerRiserHeight : m_lowerRiserLength.value_or(-1200.0);
         const RiserAnswer answer =
             AskRiserValue(host::Format(L"\n下%s[Enter:高さ-1200] <%.2lf>:", word, shown), !heights);
         if (answer.kind == RiserAnswer::Kind::Number) {

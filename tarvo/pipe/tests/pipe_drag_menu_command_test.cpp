@@ -289,6 +289,8 @@ TEST_F(PipeRiserEndTest, TheBottomAndTopAreAskedForAndRememberedEachByItsKind)
     }
     EXPECT_NE(Said().find("下高さ[Enter:高さ-1200]"), std::string::npos) << Said();
     EXPECT_NE(Said().find("上長さ[Enter:高さ4000]"), std::string::npos) << Said();
+    // The first length asked for shows the remembered lower value, below the route.
+    EXPECT_NE(Said().find("下長さ[Enter:高さ-1200] <-1200.00>:"), std::string::npos) << Said();
 }
 
 TEST_F(PipeRiserEndTest, AnEndBeyondTheRouteHeightTakesAFixedLength)

@@ -143,6 +143,33 @@ TEST_F(PipePaletteTest, TheLineNumbersWidenThePaletteBy85Pixels)
     EXPECT_EQ(Control(ids::kShapeList).PlacedRect().top, plainShape.top);
 }
 
+// The partition button comes right of the riser button with its size; the rest of the row moves
+// right by its width, so that none covers another.
+TEST_F(PipePaletteTest, ThePartitionButtonMovesTheRowBehindTheRiserButtonByItsWidth)
+{
+    OpenPalette();
+    const int row[] = {ids::kDirectionButton, ids::kRiserPositionButton, ids::kLevelButtons[0],
+                       ids::kLevelButtons[3], ids::kSingleDoubleCheck};
+    std::vector<host::RectPx> plain;
+    for (const int id : row)
+        plain.push_back(Control(id).PlacedRect());
+    UseOptions("PIPE_PARTITION=ON");
+    OpenPalette();
+    const host::RectPx riser = Control(ids::kRiserButton).PlacedRect();
+    const host::RectPx partition = Control(ids::kPartitionButton).PlacedRect();
+    EXPECT_EQ(partition.left, riser.right);
+    EXPECT_EQ(partition.Width(), riser.Width());
+    for (std::size_t i = 0; i < std::size(row); ++i) {
+        SCOPED_TRACE(row[i]);
+        const host::RectPx moved = Control(row[i]).PlacedRect();
+        EXPECT_EQ(moved.left, plain[i].left + partition.Width());
+        EXPECT_EQ(moved.top, plain[i].top);
+    }
+    EXPECT_GE(Control(ids::kDirectionButton).PlacedRect().left, partition.right);
+    EXPECT_GE(Control(ids::kLevelButtons[0]).PlacedRect().left,
+              Control(ids::kRiserPositionButton).PlacedRect().right);
+}
+
 TEST_F(PipePaletteTest, TheFreeSectionAngleOffersFAndEnablesItsControlsOnlyForIt)
 {
     OpenPalette();

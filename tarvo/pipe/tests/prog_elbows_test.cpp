@@ -4,16 +4,22 @@
 #include "tarvo/pipe/engine/fittings/prog_elbows.h"
 
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/app/tests/new_drawing_fixture.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/editor/data_problems.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <optional>
 
@@ -123,6 +129,80 @@ TEST_F(ProgElbowsTest, AMissingDrawingStillGivesAProgrammedElbowInBentElbowMode)
     ASSERT_TRUE(rows);
     EXPECT_EQ((*rows)[6], L"A2:45");
     EXPECT_GT(MemberCount(*made), 0u);
+}
+
+// How many reported data problems hold text.
+std::size_t ProblemsSaying(const std::wstring& text)
+{
+    const std::vector<std::wstring> said = host::DataProblemsReported();
+    return static_cast<std::size_t>(std::count_if(said.begin(), said.end(), [&](const auto& s) {
+        return s.find(text) != std::wstring::npos;
+    }));
+}
+
+// A route part in model space whose outer diameter ($P40) is diameter.
+host::ObjectId RoutePartOfDiameter(const wchar_t* diameter)
+{
+    host::Database* db = host::WorkingDatabase();
+    auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+    auto added = space->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
+                                                            host::Point3d(1000, 0, 0)));
+    const host::ObjectId part = added ? *added : host::ObjectId{};
+    EXPECT_EQ(hostutil::WriteXDataStrings(
+                  part, kxcomn::kAttributeApp,
+                  host::StringList{L"1|||", std::wstring(L"$P40|") + diameter + L"|1|0|99|1|"}),
+              hostutil::XDataWrite::Written);
+    return part;
+}
+
+// An elbow the generator leaves without rows, or with nothing to draw, is answered as not made
+// (no reference), the reason said once however often it is asked for; what it can draw is made.
+TEST_F(ProgElbowsTest, AnElbowTheGeneratorCannotDrawIsAnsweredAsNotMade)
+{
+    kxcomn::ResetDataWarnings();
+    const host::ObjectId wide = RoutePartOfDiameter(L"139.8");
+    const host::ObjectId narrow = RoutePartOfDiameter(L"60.5");
+    struct Case {
+        const char* what;
+        const wchar_t* path;
+        bool doubleLine;
+        const host::ObjectId* routePart;
+        bool made;
+        const wchar_t* said;  // a text of the reason, none when nothing is said here
+    };
+    const Case cases[] = {
+        {"radius 58 on the route part's 139.8 pipe, double-line", kElbowDrawing, true, &wide,
+         false, L"the bend radius 58 is less than half the diameter"},
+        {"the same single-line", kElbowDrawing, false, &wide, false,
+         L"the bend radius 58 is less than half the diameter"},
+        {"a single-line elbow without its drawing: rows but nothing to draw", kMissingDrawing,
+         false, &narrow, false, nullptr},
+        {"radius 58 on a 60.5 pipe", kElbowDrawing, true, &narrow, true, nullptr},
+        {"a single-line elbow keeps its drawing and records its rows", kElbowDrawing, false,
+         &narrow, true, nullptr},
+        {"a double-line elbow without its drawing is generated", kMissingDrawing, true, &narrow,
+         true, nullptr},
+    };
+    ElbowPaletteValues palette = BentElbows();
+    palette.radiusText = L"58";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int time = 0; time < 2; ++time) {
+            std::unique_ptr<host::BlockReference> made;
+            const int result = pipe::InsertPartProgElbow(palette, made, c.path, L"RB90L",
+                                                         {10, 20, 0}, true, c.doubleLine,
+                                                         c.routePart);
+            EXPECT_EQ(result == 0, c.made);
+            EXPECT_EQ(made != nullptr, c.made);
+            if (made == nullptr)
+                continue;
+            EXPECT_TRUE(ProgParts(*made));
+            EXPECT_GT(MemberCount(*made), 0u);
+        }
+        if (c.said != nullptr)
+            EXPECT_EQ(ProblemsSaying(c.said), 1u) << "said once, naming the radius";
+    }
+    EXPECT_EQ(ProblemsSaying(L"the elbow is not drawn"), 1u);
 }
 
 TEST_F(ProgElbowsTest, TheAngleRowFollowsTheViewThePrefixAndTheLevelChange)

@@ -9,9 +9,12 @@
 #include "tarvo/pipe/common/prog_part_builder.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/pipe/common/part_members.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 
 #include "hostutil/blocks.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_paths.h"
 
 #include "host/base/format.h"
@@ -79,6 +82,47 @@ void Regenerate(host::BlockReference& reference, host::StringList& rows, int vie
     if (auto definition = host::OpenForWrite<host::BlockRecord>(reference.BlockRecordId()))
         (void)KxceComn_BuildProgPartBtr(*definition, &LJD420, rows,
                                         progparts::kElbowParameterCount, view, doubleLine, true);
+}
+
+// Whether the rebuild left a bent elbow: its rows recorded on the block (a single-line elbow
+// keeps its drawing's members and only records them) and something to draw.
+bool MadeAnElbow(const host::BlockReference& reference)
+{
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(reference.BlockRecordId());
+        if (!definition || definition->EntityIds().empty())
+            return false;
+    }
+    host::StringList rows;
+    return hostutil::ReadXDataStrings(reference.BlockRecordId(), tarvo::kProgPartsApp, rows) ==
+               hostutil::XDataRead::Found &&
+           !rows.empty();
+}
+
+// Says once why the round-elbow generator drew no elbow for the drawing.
+void SayElbowNotMade(const std::wstring& path, double diameter, double radius, int view,
+                     bool doubleLine)
+{
+    if (radius < diameter / 2.0)
+        kxcomn::WarnDataOnce(host::Format(
+            L"%s: bent elbow of outer diameter %.15g: the bend radius %.15g is less than half the "
+            L"diameter; the elbow is not drawn",
+            path.c_str(), diameter, radius));
+    else
+        kxcomn::WarnDataOnce(host::Format(
+            L"%s: the %s bent elbow of view %d cannot be drawn; the elbow is not drawn",
+            path.c_str(), doubleLine ? L"double-line" : L"single-line", view));
+}
+
+// Takes back the block made for an elbow that was not made.
+void EraseDefinition(host::ObjectId block)
+{
+    if (auto definition = host::OpenForWrite<host::BlockRecord>(block)) {
+        for (const host::ObjectId id : definition->EntityIds())
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+        (void)definition->Erase();
+    }
 }
 
 int CurrentColour()
@@ -181,7 +225,19 @@ int InsertPartProgElbow(const std::optional<ElbowPaletteValues>& palette,
     const double radius = ElbowBendRadius(palette->radiusText, palette->outerDiameter);
     host::StringList rows = ElbowRows(diameter, radius, ElbowAngleRow(view, prefix, *palette), view);
     Regenerate(*reference, rows, view, doubleLine);
-    return 0;
+    if (MadeAnElbow(*reference))
+        return 0;
+    // Without a diameter there is no bend to generate: a drawing inserted stands as drawn.
+    if (diameter <= 0.0 && inserted == 0)
+        return 0;
+    // Neither rows nor members: a block answered as made would be drawn as nothing, or as the
+    // drawing's straight members where a bend was asked for.
+    if (inserted == 0)
+        SayElbowNotMade(path, diameter, radius, view, doubleLine);
+    else
+        EraseDefinition(reference->BlockRecordId());
+    reference.reset();
+    return inserted != 0 ? inserted : kElbowNotMade;
 }
 
 int InsertPartChecked(const std::optional<ElbowPaletteValues>& palette,
