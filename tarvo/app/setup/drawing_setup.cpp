@@ -284,7 +284,7 @@ void RunDrawingSetup()
         host::Print(L"\n");
         BlockTest();
         PurgeEmptyGroups();
-        RotateRevise();
+        RotateReviseAtSetUp();
     }
     ResetProgramLayers();
     SwitchDrawingAidsOff();
