@@ -4,6 +4,7 @@
 #include "hostutil/commands_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/resources.h"
+#include "kxcomn/ui/attribute_size_rebuild.h"
 #include "kxcomn/ui/in_place_editors.h"
 
 #include "host/base/numbers.h"
@@ -21,6 +22,46 @@ double StartHeightOf(host::ObjectId entity)
 {
     CAttributeData data;
     return host::WtoF(data.GetValueAttID(entity, kxcomn::kHeightId));
+}
+
+// The width and height items of a part's record, as the bar reads and writes them.
+struct SizeChange {
+    host::ObjectId part;
+    std::wstring width;   // S121
+    std::wstring height;  // S122
+};
+
+// The value of the record's item: the field after "<ID>|"; empty without the item.
+std::wstring ItemValue(const host::StringList& record, const wchar_t* item)
+{
+    std::wstring element;
+    if (CAttributeData().GetAtAtt(&record, item, element) != 0)
+        return {};
+    const std::size_t from = element.find(L'|') + 1;
+    return element.substr(from, element.find(L'|', from) - from);
+}
+
+SizeChange SizeOf(host::ObjectId part, const host::StringList& record)
+{
+    return {part, ItemValue(record, L"S121|"), ItemValue(record, L"S122|")};
+}
+
+void RestoreSize(host::StringList& record, const SizeChange& size)
+{
+    CAttributeData data;
+    (void)data.SetAtAtt(&record, L"S121|", size.width);
+    (void)data.SetAtAtt(&record, L"S122|", size.height);
+}
+
+// Without a rebuild for the part the new sizes go to its record alone, as any other item.
+void WriteSize(const SizeChange& size)
+{
+    host::StringList record;
+    if (hostutil::ReadXDataStrings(size.part, kxcomn::kAttributeApp, record) !=
+        hostutil::XDataRead::Found)
+        return;
+    RestoreSize(record, size);
+    (void)hostutil::WriteXDataStrings(size.part, kxcomn::kAttributeApp, record);
 }
 
 bool IdListHolds(const host::StringList* idList, const std::wstring& id)
@@ -176,6 +217,7 @@ void CAView::OnUpdateAttributes()
     const host::ObjectIdList targets =
         m_singleId.IsNull() ? m_entityIds : host::ObjectIdList{m_singleId};
     double heightMm = 0.0;
+    std::vector<SizeChange> resized;
     {
         kxcomn::CurrentDocumentWriteLock lock;
         for (const host::ObjectId& target : targets) {
@@ -185,11 +227,21 @@ void CAView::OnUpdateAttributes()
             if (hostutil::ReadXDataStrings(target, kxcomn::kAttributeApp, record) !=
                 hostutil::XDataRead::Found)
                 continue;
+            const SizeChange before = SizeOf(target, record);
             kxcomn::ApplyAttributeChanges(record, changes);
+            const SizeChange after = SizeOf(target, record);
+            // A new width or height is the rebuild's to write, with the part redrawn to it.
+            if (after.width != before.width || after.height != before.height) {
+                resized.push_back(after);
+                RestoreSize(record, before);
+            }
             (void)hostutil::WriteXDataStrings(target, kxcomn::kAttributeApp, record);
             heightMm = StartHeightOf(target);
         }
     }
+    for (const SizeChange& size : resized)
+        if (!kxcomn::RebuildAtAttributeSize(size.part, size.width, size.height))
+            WriteSize(size);
     const bool moved = std::isnan(heightMm) || heightMm != g_rememberedHeightMm;
     if (moved && m_sameHeight) {
         if (m_entityIds.empty())

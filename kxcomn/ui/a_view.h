@@ -2,6 +2,7 @@
 // the picked entities attribute by attribute into one plain list, shows "*各種*" where they
 // disagree, and writes the values back into every shown entity each time one is confirmed; when
 // that moved the start height (S401) of entities that shared one, it queues KX_ATTREDIT_SEC3D.
+// A new width or height (S121, S122) goes to the registered size rebuild, which redraws the part.
 #pragma once
 
 #include "kxcomn/export.h"

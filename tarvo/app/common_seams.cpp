@@ -32,9 +32,39 @@
 #include "tarvo/routeedit/edit/rebuild/run_outline.h"
 #include "tarvo/common/routines/route_services.h"
 #include "tarvo/routeedit/hidden/joint_keeping_undo.h"
+#include "tarvo/duct/core/duct_record_readers.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/ui/attribute_size_rebuild.h"
+
+#include "host/base/numbers.h"
 
 #include <string>
 #include <vector>
+
+namespace {
+
+// A width and height the attribute bar gave a rectangular duct piece or riser: the route-edit
+// size change of one part redraws it and its fittings' joins. True once its record holds them.
+bool RebuildDuctAtAttributeSize(host::ObjectId part, const std::wstring& width,
+                                const std::wstring& height)
+{
+    const int kind = DuctCore_GetPartKindDetail(part);
+    const double across = host::WtoF(width);
+    const double up = host::WtoF(height);
+    int routeKind = -1;
+    (void)RootComn_GetBlockRootKind(part, routeKind);
+    if (routeKind != kxcomn::route::kDuctRouteKind || (kind != 1 && kind != 5) ||
+        DuctCore_IsRoundShape(part) == 1 || across <= 0 || up <= 0)
+        return false;
+    RouteEdit_ChangeDuctPartSize(part, across, up, 0.0);
+    CAttributeData attributes;
+    return attributes.GetValueAttID(part, L"S121") == width &&
+           attributes.GetValueAttID(part, L"S122") == height;
+}
+
+}  // namespace
 
 void tarvo::InstallCommonSeams()
 {
@@ -66,6 +96,7 @@ void tarvo::InstallCommonSeams()
                                          routeedit::RouteEdit_PickAndStart();
                                      }});
     annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
+    kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
 }
 
 void tarvo::InstallFlangeLookUp()

@@ -285,7 +285,7 @@ void RunDrawingSetup()
         host::Print(L"\n");
         BlockTest();
         PurgeEmptyGroups();
-        RotateRevise();
+        RotateReviseAtSetUp();
     }
     ResetProgramLayers();
     SwitchDrawingAidsOff();

@@ -88,9 +88,7 @@ void Advance(host::ProgressMeter& meter, int range, int& counter)
         (void)meter.SetPosition(counter);
 }
 
-}  // namespace
-
-void RotateRevise()
+void Revise(bool breakable)
 {
     PostActivateToDocument();
     const RouteParts parts = CollectRouteParts();
@@ -101,13 +99,13 @@ void RotateRevise()
     bool stopped = false;
     bool regenerationMissing = false;
     for (const host::ObjectId id : parts.fittings) {
-        if ((stopped = host::UserBreak()))
+        if ((stopped = breakable && host::UserBreak()))
             break;
         Advance(meter, range, counter);
         (void)NormaliseMirroredPartBlock(id);
     }
     for (std::size_t i = 0; !stopped && i < parts.kindTwo.size(); ++i) {
-        if ((stopped = host::UserBreak()))
+        if ((stopped = breakable && host::UserBreak()))
             break;
         const host::ObjectId id = parts.kindTwo[i];
         const std::wstring name = UpperPartName(id);
@@ -128,6 +126,18 @@ void RotateRevise()
     for (const host::ObjectId id : all)
         (void)RuleComn_blockRefresh(id);
     PipeComn_UpdateDisplay();
+}
+
+}  // namespace
+
+void RotateRevise()
+{
+    Revise(true);
+}
+
+void RotateReviseAtSetUp()
+{
+    Revise(false);
 }
 
 }  // namespace tarvo

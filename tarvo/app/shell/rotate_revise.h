@@ -6,5 +6,8 @@ namespace tarvo {
 
 // The command. Escape stops it after the part in hand, with a command-line line.
 void RotateRevise();
+// The same repair as the drawing set-up runs it: to its end, as an Esc then waiting in the input
+// is the first key meant for the drawing's window, not a stop of a set-up the user never asked.
+void RotateReviseAtSetUp();
 
 }  // namespace tarvo

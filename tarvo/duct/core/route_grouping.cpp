@@ -17,8 +17,6 @@
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
-#include "host/editor/command_line.h"
-#include "host/editor/command_loop.h"
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
@@ -37,7 +35,6 @@ constexpr int kOnLineClassH = 7;
 constexpr int kOnLineClassD = 8;
 constexpr int kDuctKind = 2;
 constexpr wchar_t kProgressText[] = L"グループを設定しています...";
-constexpr wchar_t kBreakText[] = L"\n中断されました.\n";
 constexpr wchar_t kCastInSection[] = L"環境設定";
 constexpr wchar_t kCastInKey[] = L"打込配管";
 constexpr wchar_t kSortTable[] = L"ソート順定義.csv";
@@ -295,11 +292,10 @@ void KxceComn_GroupRouteParts(const host::ObjectIdList& parts)
     host::ProgressMeter& meter = host::StatusProgress();
     (void)meter.Start(tarvo::kProgressText, 0, static_cast<int>(records.size()));
     tarvo::Grouping grouping(records);
+    // No user break here: the grouping runs as a drawing opens, when an Esc waiting in the input
+    // is the first key meant for the drawing's window, and a route left half grouped would be
+    // taken apart by the next edit without a word.
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (host::UserBreak()) {
-            host::Print(tarvo::kBreakText);
-            break;
-        }
         (void)meter.SetPosition(static_cast<int>(i) + 1);
         if (records[i].groups.empty())
             grouping.Start(i);

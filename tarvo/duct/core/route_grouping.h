@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-// Groups the listed parts. The status bar shows "グループを設定しています..." meanwhile; Escape
-// stops the run after the current part, keeping the groups made.
+// Groups the listed parts. The status bar shows "グループを設定しています..." meanwhile; the
+// run takes no Escape, as it runs while a drawing opens.
 void KxceComn_GroupRouteParts(const host::ObjectIdList& parts);
 
 // The route kind (KX_LINK field 0, 0 to 6; 0 for a part without KX_LINK but with exactly one

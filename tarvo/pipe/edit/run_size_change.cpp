@@ -316,11 +316,17 @@ void ResizeFitting(const CPipeRoot& root, host::ObjectId fitting, int kind,
     if (!redrawn) {
         if (!oldRows.empty())
             (void)hostutil::WriteXDataStrings(fitting, kxcomn::kAttributeApp, oldRows);
-        // An in-line part (a valve) shows one drawing at every size: without a drawing of its
-        // own for the new size it keeps the one it has and takes the size in its records.
-        if (kind != kResizedInLine || ports.size() != 2)
+        // An in-line part (a valve) shows one drawing at every size, and so does a single-line
+        // symbol: without a drawing of its own for the new sizes it keeps the one it has and
+        // takes the sizes in its records.
+        const bool inLine = kind == kResizedInLine && ports.size() == 2;
+        const bool singleSymbol = lineKind == 0 && PartAttribute(fitting, L"$PP1") != L"1";
+        if (inLine)
+            (void)root.SetAttributesAndNotes(fitting, {L"S120", newSize, L"SSP1", designation}, 0);
+        else if (singleSymbol)
+            (void)root.SetAttributesAndNotes(fitting, {L"SSP1", designation}, 0);
+        else
             return;
-        (void)root.SetAttributesAndNotes(fitting, {L"S120", newSize, L"SSP1", designation}, 0);
     }
     changed.push_back(fitting);
     SplitJoinedPieces(root, fitting, ports, kept, branches);
@@ -336,6 +342,18 @@ void ResizeRiser(const CPipeRoot& root, host::ObjectId riser, const std::wstring
         (void)PipeComn_ScaleBlockEntities(riser, wanted / old, true, false);
     (void)root.SetAttributesAndNotes(riser, {L"S120", newSize}, 1);
     changed.push_back(riser);
+}
+
+bool IsTee(host::ObjectId part)
+{
+    const int kind = PipeComn_PgetPartsType(part);
+    return kind == kResizedTee || kind == kResizedVerticalTee;
+}
+
+bool IsPieceOrRiser(host::ObjectId part)
+{
+    const int kind = PipeComn_PgetPartsType(part);
+    return kind == kResizedPiece || kind == kResizedRiser;
 }
 
 void ListAddOnce(host::ObjectIdList& list, host::ObjectId id)
@@ -423,9 +441,9 @@ bool ResizeEndTee(const CPipeRoot& root, host::ObjectId tee, host::ObjectId last
                   const std::wstring& newSize, host::ObjectIdList& branches,
                   host::ObjectIdList* created, host::ObjectIdList& changed)
 {
-    const int kind = PipeComn_PgetPartsType(tee);
-    if (kind != kResizedTee && kind != kResizedVerticalTee)
+    if (!IsTee(tee))
         return false;
+    const int kind = PipeComn_PgetPartsType(tee);
     host::ObjectIdList pair{tee, last};
     const std::size_t before = changed.size();
     int result = 0;
@@ -674,6 +692,16 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
         endFitting = run.back();
         run.pop_back();
     }
+    // A tee that starts the run takes the new size as one that ends it does (below), rather than
+    // keeping its old size behind a reducer: which end the run starts from is only where the
+    // user picked it.
+    host::ObjectId startTee;
+    std::wstring startSize;
+    if (keepEndFitting && run.size() >= 2 && IsTee(run.front()) && IsPieceOrRiser(run[1])) {
+        startTee = run.front();
+        startSize = PartAttribute(run[1], L"S120");
+        run.erase(run.begin());
+    }
     const host::ObjectIdList sizedTwice = PartsSizedTwice(run);
     ConsolidatedRun consolidated;
     int result = ConsolidateRun(root, consolidated, newSize, run, branches, created);
@@ -702,11 +730,20 @@ int ChangeRunSize(const CPipeRoot& root, bool keepEndFitting, const std::wstring
     RefreshHiddenLines(kept, branches);
     if (!endFitting.IsNull() && !kept.empty()) {
         const host::ObjectId last = kept.back();
-        const int kind = PipeComn_PgetPartsType(last);
-        if (!ResizeErased(last) && (kind == kResizedPiece || kind == kResizedRiser) &&
+        if (!ResizeErased(last) && IsPieceOrRiser(last) &&
             !ResizeEndTee(root, endFitting, last, newSize, branches, created, changed)) {
             (void)root.SetAttributesAndNotes(last, {L"S120", endSize}, 0);
             (void)ChangeRunSize(root, false, newSize, {endFitting, last}, branches, created,
+                                changed);
+        }
+    }
+    if (!startTee.IsNull() && !kept.empty()) {
+        const host::ObjectId first = kept.front();
+        // A tee that cannot be redrawn keeps its size, with a reducer at its port as before.
+        if (!ResizeErased(first) && IsPieceOrRiser(first) &&
+            !ResizeEndTee(root, startTee, first, newSize, branches, created, changed)) {
+            (void)root.SetAttributesAndNotes(first, {L"S120", startSize}, 0);
+            (void)ChangeRunSize(root, false, newSize, {startTee, first}, branches, created,
                                 changed);
         }
     }
