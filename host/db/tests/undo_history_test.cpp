@@ -41,6 +41,14 @@ protected:
     {
         return OpenForRead<BlockRecord>(db.ModelSpaceId())->EntityIds().size();
     }
+    // One step taken back ("undo", "undo again") or put back again ("redo").
+    void UndoOrRedo(const char* after)
+    {
+        if (std::string(after) == "redo")
+            ASSERT_EQ(RedoSteps(db, 1), 1u);
+        else
+            ASSERT_EQ(UndoSteps(db, 1), 1u);
+    }
 };
 
 TEST_F(UndoHistoryTest, NothingIsKeptBeforeTheFirstStep)
@@ -340,10 +348,7 @@ TEST_F(UndoHistoryTest, HeaderVariablesComeBackAndGoAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
-        if (std::string(c.after) == "redo")
-            ASSERT_EQ(RedoSteps(db, 1), 1u);
-        else
-            ASSERT_EQ(UndoSteps(db, 1), 1u);
+        ASSERT_NO_FATAL_FAILURE(UndoOrRedo(c.after));
         EXPECT_TRUE(*db.HeaderVar(L"LTSCALE") == (CodedValue{40, c.ltscale}));
         EXPECT_TRUE(*db.HeaderVar(L"CANNOSCALE") == (CodedValue{2, std::wstring(c.cannoscale)}));
         EXPECT_EQ(db.HeaderVar(L"KXOWNVAR").has_value(), c.ownVarSet);
@@ -448,10 +453,7 @@ TEST_F(UndoHistoryTest, BlockRenamedOverAnErasedOneGivesTheNameBack)
     const Case cases[] = {{"undo", old, false}, {"redo", staged, true}, {"undo again", old, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
-        if (std::string(c.after) == "redo")
-            ASSERT_EQ(RedoSteps(db, 1), 1u);
-        else
-            ASSERT_EQ(UndoSteps(db, 1), 1u);
+        ASSERT_NO_FATAL_FAILURE(UndoOrRedo(c.after));
         auto table = OpenForRead<BlockTable>(db.BlockTableId());
         ASSERT_TRUE(table->GetId(L"KX_WAKU"));
         EXPECT_EQ(*table->GetId(L"KX_WAKU"), c.named);

@@ -156,8 +156,7 @@ std::optional<Vector3d> AskDisplacement()
     return displacement.value - Point3d::kOrigin;
 }
 
-std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
-                                                     const std::wstring& what)
+std::optional<std::wstring> AskName(const std::wstring& prompt)
 {
     PromptOptions options;
     options.prompt = prompt;
@@ -168,8 +167,16 @@ std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
     std::wstring name = Trim(typed.value);
     if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
         name = name.substr(1, name.size() - 2);
-    if (name.empty())
+    return name;
+}
+
+std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
+                                                     const std::wstring& what)
+{
+    const std::optional<std::wstring> typed = AskName(prompt);
+    if (!typed || typed->empty())
         return std::nullopt;
+    const std::wstring& name = *typed;
     auto found = FindCaseless(name);
     if (!found) {
         Print(Format(L"%s not found: %s", what, name));

@@ -53,6 +53,10 @@ ObjectIdList CopyEntities(Database& db, const ObjectIdList& ids, const Matrix3d&
 // displacement itself ("Displacement" or Enter at the first prompt). nullopt when cancelled.
 std::optional<Vector3d> AskDisplacement();
 
+// One answer on the command line, blanks included, trimmed and with quotes around it dropped;
+// nullopt when the prompt ended.
+std::optional<std::wstring> AskName(const std::wstring& prompt);
+
 // A file named on the command line: one answer, blanks included, quotes around it dropped, found
 // case-insensitively. nullopt ends the command: the prompt ended, nothing was typed, or no such
 // file exists (then "<what> not found: <name>" is printed and the command marked failed).

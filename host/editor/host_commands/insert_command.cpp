@@ -142,15 +142,10 @@ std::optional<ObjectId> BlockToInsert(Database& db, const std::wstring& answer)
 // ends the command.
 std::optional<std::wstring> AskBlockName()
 {
-    PromptOptions options;
-    options.prompt = L"Enter block name or drawing file (~ to browse): ";
-    options.allowSpaces = true;
-    const auto typed = PromptString(options);
-    if (Ended(typed.status))
+    std::optional<std::wstring> typed = AskName(L"Enter block name or drawing file (~ to browse): ");
+    if (!typed)
         return std::nullopt;
-    std::wstring name = Trim(typed.value);
-    if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
-        name = name.substr(1, name.size() - 2);
+    std::wstring name = std::move(*typed);
     if (name == L"~") {
         FileDialogSpec spec;
         spec.title = L"Insert a drawing";

@@ -12,22 +12,25 @@ namespace host::commands {
 
 namespace {
 
+// What an undo or redo of asked steps that did done of them says ("undo"/"undone" or
+// "redo"/"redone").
+void ReportSteps(const wchar_t* verb, const wchar_t* participle, std::size_t asked, std::size_t done)
+{
+    if (done == 0)
+        Print(Format(L"Nothing to %s.", verb));
+    else if (done < asked)
+        Print(Format(done == 1 ? L"Only %d step could be %s." : L"Only %d steps could be %s.",
+                     static_cast<int>(done), participle));
+}
+
 void ReportUndone(std::size_t asked, std::size_t undone)
 {
-    if (undone == 0)
-        Print(L"Nothing to undo.");
-    else if (undone < asked)
-        Print(Format(undone == 1 ? L"Only %d step could be undone." : L"Only %d steps could be undone.",
-                     static_cast<int>(undone)));
+    ReportSteps(L"undo", L"undone", asked, undone);
 }
 
 void ReportRedone(std::size_t asked, std::size_t redone)
 {
-    if (redone == 0)
-        Print(L"Nothing to redo.");
-    else if (redone < asked)
-        Print(Format(redone == 1 ? L"Only %d step could be redone." : L"Only %d steps could be redone.",
-                     static_cast<int>(redone)));
+    ReportSteps(L"redo", L"redone", asked, redone);
 }
 
 void RunUndo()
@@ -75,8 +78,7 @@ void RunU()
 void RunRedo()
 {
     if (Database* db = WritableDrawing())
-        if (RedoLastUndo(*db) == 0)
-            Print(L"Nothing to redo.");
+        ReportRedone(1, RedoLastUndo(*db));
 }
 
 void RunMRedo()
