@@ -21,6 +21,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_groups.h"
@@ -48,6 +49,7 @@ constexpr wchar_t kRunPrompt[] = L"\n配管経路を選択 または 開始と�
 constexpr wchar_t kBlockPrefix[] = L"RBRD";
 constexpr int kRoutePiece = 1;
 constexpr int kRiserSymbol = 7;
+constexpr int kSymbolClass = 2;  // the connection queries' class of "RB" parts
 constexpr int kPipeRoute = 1;
 constexpr int kPicked = 5100;
 constexpr int kEnterEarly = -5001;
@@ -82,9 +84,92 @@ int AcceptPipePiece(host::ObjectId part, const host::Point3d&, void*)
     return IsPipeRoutePiece(part);
 }
 
+// The run around the piece from one end to the other, as the route network search towards
+// target gives it leaving the piece at its first connection point.
+host::ObjectIdList RunAround(host::ObjectId piece, host::ObjectId target)
+{
+    const std::vector<host::Point3d> ports = tarvo::MarksOn(piece, KXCONECT_LAYER);
+    host::ObjectIdList path, others;
+    if (ports.empty() || tarvo::routeedit::SearchRouteNetwork(1, 2, kPipeRoute, piece, target,
+                                                              ports.front(), 0, path, others, 0,
+                                                              1) != 0)
+        return {};
+    return path;
+}
+
+// The parts of the class (1 route pieces, 2 symbols) touching the part that the run does not
+// hold.
+host::ObjectIdList TouchingOutside(host::ObjectId part, int partClass, const host::ObjectIdList& run)
+{
+    host::ObjectIdList touching;
+    (void)RootComn_GetConnectBlock3(RuleComn_getGroupID(part, kPipeRoute), part, touching, nullptr,
+                                    partClass, kPipeRoute);
+    std::erase_if(touching, [&](host::ObjectId id) {
+        return std::find(run.begin(), run.end(), id) != run.end();
+    });
+    return touching;
+}
+
+// What lies beyond the end part of the run across a riser symbol, nearest first: the riser (when
+// the run does not end on it) and the run of the route piece on its other side. Empty when the
+// end is no riser and touches none.
+host::ObjectIdList BeyondRiser(host::ObjectId end, const host::ObjectIdList& run,
+                               host::ObjectId target)
+{
+    host::ObjectIdList beyond;
+    host::ObjectId riser = PipeComn_PgetPartsType(end) == kRiserSymbol ? end : host::ObjectId{};
+    if (riser.IsNull())
+        for (const host::ObjectId symbol : TouchingOutside(end, kSymbolClass, run))
+            if (PipeComn_PgetPartsType(symbol) == kRiserSymbol) {
+                riser = symbol;
+                beyond.push_back(symbol);
+                break;
+            }
+    if (riser.IsNull())
+        return {};
+    const host::ObjectIdList pieces = TouchingOutside(riser, kRoutePiece, run);
+    if (pieces.empty())
+        return {};
+    host::ObjectIdList more = RunAround(pieces.front(), target);
+    std::erase(more, riser);
+    if (more.empty())
+        return {};
+    if (more.front() != pieces.front())
+        std::reverse(more.begin(), more.end());
+    if (more.front() != pieces.front())
+        return {};
+    beyond.insert(beyond.end(), more.begin(), more.end());
+    return beyond;
+}
+
+// The search ends a run at a riser symbol, where the route goes on at another height: the runs
+// beyond the risers at its ends join it, each riser between once, until neither end has one.
+host::ObjectIdList RunAcrossRisers(host::ObjectId piece, host::ObjectId target)
+{
+    host::ObjectIdList run = RunAround(piece, target);
+    for (bool grew = !run.empty(); grew;) {
+        grew = false;
+        for (const bool atBack : {false, true}) {
+            const host::ObjectIdList more = BeyondRiser(atBack ? run.back() : run.front(), run, target);
+            const bool closes = std::any_of(more.begin(), more.end(), [&](host::ObjectId id) {
+                return std::find(run.begin(), run.end(), id) != run.end();
+            });
+            if (more.empty() || closes)
+                continue;
+            if (atBack)
+                run.insert(run.end(), more.begin(), more.end());
+            else
+                run.insert(run.begin(), more.rbegin(), more.rend());
+            grew = true;
+        }
+    }
+    return run;
+}
+
 // The run from first to second: the route network search towards second leaving first at one of
 // its first two connection points, the first whose run holds second, cut to the stretch from
-// first to second (the search gives the whole run around them).
+// first to second (the search gives the whole run around them). A riser symbol between them ends
+// the search's run, so the runs beyond risers are joined on before the stretch is cut.
 std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectId second)
 {
     std::vector<host::Point3d> ports = tarvo::MarksOn(first, KXCONECT_LAYER);
@@ -100,7 +185,14 @@ std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectI
         if (from != path.end() && to != path.end())
             return host::ObjectIdList(from, to + 1);
     }
-    return std::nullopt;
+    const host::ObjectIdList run = RunAcrossRisers(first, second);
+    const auto from = std::find(run.begin(), run.end(), first);
+    const auto to = std::find(run.begin(), run.end(), second);
+    if (from == run.end() || to == run.end())
+        return std::nullopt;
+    if (from <= to)
+        return host::ObjectIdList(from, to + 1);
+    return host::ObjectIdList(std::make_reverse_iterator(from + 1), std::make_reverse_iterator(to));
 }
 
 void SetAttribute(host::StringList& record, const std::wstring& id, const std::wstring& value)

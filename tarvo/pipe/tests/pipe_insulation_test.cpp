@@ -165,6 +165,68 @@ TEST_F(PipeInsulationTest, TwoPicksSelectTheRunFromTheFirstToTheSecond)
     }
 }
 
+// A run that changes height at riser symbols: P0 at 1000 rises at R1 to P1 at 1500, which turns
+// at an elbow into P2, which rises at R2 to P3 at 2000. Two picks select the parts from the first
+// to the second across the risers, in either order.
+TEST_F(PipeInsulationTest, TwoPicksSelectARunAcrossRiserSymbols)
+{
+    const host::ObjectIdList run{
+        pipes->RouteMark({0, 0, 0}, {1000, 0, 0}, L"1000"),
+        pipes->Special({1000, 0, 0}, {{1000, 0, 0}, {1000, 0, 0}},
+                       {{L"S401", L"1000"}, {L"S304", L"500"}}),
+        pipes->RouteMark({1000, 0, 0}, {1950, 0, 0}, L"1500"),
+        pipes->Elbow({2000, 0, 0}, {{1950, 0, 0}, {2000, 50, 0}}, {{L"S401", L"1500"}}),
+        pipes->RouteMark({2000, 50, 0}, {2000, 1000, 0}, L"1500"),
+        pipes->Special({2000, 1000, 0}, {{2000, 1000, 0}, {2000, 1000, 0}},
+                       {{L"S401", L"1500"}, {L"S304", L"500"}}),
+        pipes->RouteMark({2000, 1000, 0}, {2000, 2000, 0}, L"2000")};
+    (void)pipes->Group(L"*", run);
+    const auto reversed = [](host::ObjectIdList ids) {
+        std::reverse(ids.begin(), ids.end());
+        return ids;
+    };
+    struct Case {
+        const char* what;
+        std::size_t first, second;
+        host::ObjectIdList selected;
+    };
+    const Case cases[] = {
+        {"over one riser", 0, 2, {run[0], run[1], run[2]}},
+        {"over one riser the other way", 2, 0, {run[2], run[1], run[0]}},
+        {"over both risers", 0, 6, run},
+        {"over both risers the other way", 6, 0, reversed(run)},
+        {"from the middle over the second riser", 2, 6, {run[2], run[3], run[4], run[5], run[6]}},
+        {"between the risers", 4, 2, {run[4], run[3], run[2]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::InputQueue::Get().Push(host::PickByHandle{{run[c.first].GetHandle().ToText()}});
+        host::InputQueue::Get().Push(host::PickByHandle{{run[c.second].GetHandle().ToText()}});
+        host::ObjectIdList ids;
+        EXPECT_TRUE(PipeComn_SelectPipeRun(ids));
+        EXPECT_EQ(ids, c.selected);
+        host::InputQueue::Get().Clear();
+    }
+}
+
+// The insulation of a run picked across a riser: both pieces get their blocks, the riser between
+// them its thickness.
+TEST_F(PipeInsulationTest, ARunPickedAcrossARiserIsInsulatedOnBothSides)
+{
+    UseEnvironment("200");
+    const host::ObjectId low = DoublePiece({0, 0, 0}, {1000, 0, 0});
+    const host::ObjectId riser = pipes->Special({1000, 0, 0}, {{1000, 0, 0}, {1000, 0, 0}},
+                                                {{L"S401", L"1000"}, {L"S304", L"500"}});
+    const host::ObjectId high = DoublePiece({1000, 0, 0}, {2000, 0, 0});
+    (void)pipes->Group(L"*", {low, riser, high});
+    host::InputQueue::Get().Push(host::PickByHandle{{low.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(host::PickByHandle{{high.GetHandle().ToText()}});
+    PipeView_MakeInsulation();
+    host::PumpUntilIdle();
+    EXPECT_EQ(InsulationBlocks().size(), 2u);
+    EXPECT_EQ(Value(riser, L"S475"), L"20");
+}
+
 TEST_F(PipeInsulationTest, TheJacketLengthFollowsTheSetting)
 {
     struct Case {
