@@ -19,6 +19,7 @@
 #include "tarvo/pipe/engine/linked_steps.h"
 #include "tarvo/pipe/engine/part_kinds.h"
 #include "tarvo/pipe/engine/route_texts.h"
+#include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/common/routines/route_edit_routines.h"
@@ -107,6 +108,11 @@ int CPipeView::OnDragPoint(dragdata* drag)
         if (result == -1)
             return -1;
     }
+    // A route under way: a linked section asked for from now on is the section of this route,
+    // which the section drawing's set-up shows, and no selection is asked for after it.
+    int& sectionState = tarvo::pipe::PipeLinkedSectionState();
+    if (!m_routeParts.empty() && sectionState == 0 && m_pDrag != nullptr)
+        sectionState = 2;
     return 1;
 }
 

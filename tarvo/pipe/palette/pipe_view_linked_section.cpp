@@ -3,6 +3,7 @@
 
 #include "hostutil/commands.h"
 #include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/section/section_making.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -58,15 +60,20 @@ void MakeSectionDrawing(CPipeView& palette, host::Document& plan, int stateAtPre
     (void)KxceComn_GetDirectionCode(palette.Handle(), ids::kSectionDirectionList, direction);
     const host::WindowHandle spacingEdit = palette.Item(ids::kSpacingEdit);
     const std::wstring spacing = spacingEdit.IsNull() ? std::wstring() : spacingEdit.Text();
-    CSecCtrl::SetPendingSection(&plan, 0, palette.m_strPendingCommand);
-    palette.m_strPendingCommand.clear();
+    const std::wstring pendingCommand = std::exchange(palette.m_strPendingCommand, {});
+    CSecCtrl::SetPendingSection(&plan, 0, pendingCommand);
     const host::PathArg templatePath(tarvo::JoinPath(tarvo::SystemFolder(), kSectionTemplate));
     // The host opens a template through the ".dxf" of its name.
     std::filesystem::path twin = templatePath.Resolve();
     twin.replace_extension(L".dxf");
     if (host::PathExists(templatePath) || host::PathExists(twin)) {
+        // The new drawing's set-up takes the request over: it sends the pending command (the
+        // section of the route just drawn) on to the plan once the section drawing stands.
+        tarvo::SectionMakingState() = {true, &plan, pendingCommand};
         const auto made = manager.New(templatePath.Resolve());
-        if (made && *made != nullptr) {
+        if (!made || *made == nullptr) {
+            tarvo::ResetSectionMaking();
+        } else {
             host::Document* section = *made;
             (void)palette.Handle().TakeFocus();
             (void)section->SendString(L"_KX_MAIN_AWAKU ",

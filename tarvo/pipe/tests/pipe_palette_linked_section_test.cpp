@@ -5,6 +5,8 @@
 #include "pipe_palette_fixture.h"
 
 #include "tarvo/common/section/direction_code.h"
+#include "tarvo/common/section/section_making.h"
+#include "tarvo/pipe/engine/drag_callbacks.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/common/section/section_control.h"
 
@@ -43,6 +45,9 @@ protected:
     {
         pipe::SetSectionWaitStarter(savedWait);
         pipe::ResetPipeLinkedSectionState();
+        ResetSectionMaking();
+        PipeDragCallbackList().clear();
+        Palette().m_routeParts.clear();
         Palette().m_pDrag = nullptr;
         CSecCtrl::Clear();
         PipePaletteTest::TearDown();
@@ -59,6 +64,14 @@ protected:
         std::wstring code;
         return KxceComn_GetDirectionCode(Palette().Handle(), pipe_ids::kSectionDirectionList,
                                          code);
+    }
+
+    // A drag notification of the running drag, as the drag framework sends it.
+    void Notify(host::MessageId message)
+    {
+        dragdata data;
+        data.drag = &drag;
+        (void)host::Send(Palette().Handle(), message, 0, host::LParamFromPointer(&data));
     }
 
     pipe::SectionWaitStarter savedWait = nullptr;
@@ -112,6 +125,47 @@ TEST_F(PipeLinkedSectionTest, APlanWithoutASectionDrawingGetsOneFromTheTemplate)
     Press();
     EXPECT_TRUE(CSecCtrl::HasSections(plan));
     EXPECT_EQ(g_waits, 1);
+}
+
+// A route being drawn in a plan that has no section drawing yet: its first accepted point marks
+// the request state, so the section asked for during the drag is the section of that route. After
+// the drag the new section drawing's set-up is handed the route's section command, and no waiting
+// worker follows it with a selection of parts.
+TEST_F(PipeLinkedSectionTest, ASectionAskedForWhileARouteIsDrawnIsTheSectionOfThatRoute)
+{
+    CSecCtrl::RegisterPlan({doc, {}, {}});
+    PipeDragCallbackList().clear();
+    Notify(DRAGMSG_MOVE);
+    ASSERT_EQ(Palette().m_pDrag, &drag);
+    Notify(DRAGMSG_ACCEPT);
+    EXPECT_EQ(pipe::PipeLinkedSectionState(), 0) << "no part drawn yet";
+    Palette().m_routeParts.push_back(doc->GetDatabase().ModelSpaceId());
+    Notify(DRAGMSG_ACCEPT);
+    EXPECT_EQ(pipe::PipeLinkedSectionState(), 2) << "a point of a route under way";
+
+    Press();
+    EXPECT_EQ(pipe::PipeLinkedSectionState(), 2);
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"CANCELCMD ", L"CANCELCMD "}));
+    EXPECT_EQ(Palette().m_strPendingCommand, L"KX_PIPE_CURSEC");
+
+    // The drag has ended; the drawing command presses the button again.
+    Palette().m_pDrag = nullptr;
+    const std::size_t before = host::DocumentManager::Get().All().size();
+    Press();
+    EXPECT_EQ(host::DocumentManager::Get().All().size(), before + 1) << "a new section drawing";
+    EXPECT_TRUE(CSecCtrl::HasSections(doc));
+    const SectionMaking& handed = SectionMakingState();
+    EXPECT_TRUE(handed.inProgress);
+    EXPECT_EQ(handed.plan, doc);
+    EXPECT_EQ(handed.pendingCommand, L"KX_PIPE_CURSEC") << "the section of the route just drawn";
+    EXPECT_EQ(g_waits, 0) << "no selection of parts asked for after it";
+    EXPECT_TRUE(Palette().m_strPendingCommand.empty());
+    EXPECT_EQ(pipe::PipeLinkedSectionState(), 1);
+
+    // Later routes find the state at 1: a point leaves it there.
+    Palette().m_pDrag = &drag;
+    Notify(DRAGMSG_ACCEPT);
+    EXPECT_EQ(pipe::PipeLinkedSectionState(), 1);
 }
 
 }  // namespace

@@ -76,6 +76,28 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
         return ReadAll(listed);
     }
+    // What ezdxf reads of the saved drawing's program elbows: one line per elbow in drawing
+    // order, its view and generator rows, or "empty" for a definition with no members.
+    std::string ListJointElbows(const fs::path& saved)
+    {
+        WriteBytes(Root() / "joints.py",
+                   "import sys, ezdxf\n"
+                   "doc = ezdxf.readfile(sys.argv[1])\n"
+                   "for e in doc.modelspace():\n"
+                   "    if e.dxftype() != 'INSERT' or not e.has_xdata('KX_LINK'):\n"
+                   "        continue\n"
+                   "    block = doc.blocks.get(e.dxf.name)\n"
+                   "    if not block.block_record.has_xdata('KX_PROG_PARTS'):\n"
+                   "        continue\n"
+                   "    rows = [v for c, v in block.block_record.get_xdata('KX_PROG_PARTS')]\n"
+                   "    keep = [r for r in rows if r.startswith(('VsNo:', '複線PG:'))]\n"
+                   "    print(' '.join(keep) if len(block) else 'empty')\n");
+        const fs::path listed = Root() / "joints.txt";
+        const std::string command = "/usr/bin/python3 '" + (Root() / "joints.py").string() +
+                                    "' '" + saved.string() + "' > '" + listed.string() + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+        return ReadAll(listed);
+    }
 };
 
 TEST_F(RouteConnectScriptTest, TwoParallelRoutesAreJoinedByASlopedPieceAndTwoJointElbows)
@@ -103,6 +125,49 @@ TEST_F(RouteConnectScriptTest, TwoParallelRoutesAreJoinedByASlopedPieceAndTwoJoi
     EXPECT_EQ(ListRouteParts(saved), "2500 " + joint + "3000 " + joint +
                                          "2500 - \n3000 - \n2750.00 - \ngroup 5\n")
         << run.out;
+}
+
+// The joint elbows of single-line routes are program elbows seen from the side: the low joint in
+// view 7 or 11 and the high one in view 12 or 8, by the side the second route lies on. Each is
+// drawn for its view (its definition holds members, its rows name the side generator and the
+// view drawn) or the connection is refused with its reason; never an empty block.
+TEST_F(RouteConnectScriptTest, SingleLineJointElbowsAreDrawnForTheSideViewsTheyAreSeenIn)
+{
+    struct Case {
+        const char* what;
+        const char* second;  // the second route's start and end
+        const char* pick;    // a point on it
+        const char* joints;  // per joint in drawing order: its generator row, its view row
+    };
+    const Case cases[] = {
+        // Views 11 and 8, drawn folded as 5 and 2 of the side generator.
+        {"the second route to the left", "4000,1000\n7000,1000\n", "5500,1000",
+         "複線PG:LJD420X VsNo:5\n複線PG:LJD420X VsNo:2\n"},
+        // Views 7 and 12, drawn as 1 and 6.
+        {"the second route to the right", "4000,-1000\n7000,-1000\n", "5500,-1000",
+         "複線PG:LJD420X VsNo:1\n複線PG:LJD420X VsNo:6\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path saved = Root() / "connected.dxf";
+        fs::remove(saved);
+        const host::test::HostcadRun run =
+            Run(std::string("@key ESC\n"
+                            "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                            "@ui \"配管\" 352 check 0\n"
+                            "@ui \"配管\" 358 set \"2500\"\n"
+                            "@ui \"配管\" 362 click\n0,0\n3000,0\n@esc\n"
+                            "@ui \"配管\" 358 set \"3000\"\n"
+                            "@ui \"配管\" 362 click\n") +
+                c.second + "@esc\n"
+                "@ui \"配管\" 351 check 1\n"
+                "@ui \"配管\" 241 click\n"
+                "@pick 1500,0\n@pick " + c.pick + "\n"
+                "@save \"" + saved.string() + "\"\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        ASSERT_TRUE(fs::exists(saved)) << run.out << run.err;
+        EXPECT_EQ(ListJointElbows(saved), c.joints) << run.out;
+    }
 }
 
 }  // namespace
