@@ -162,6 +162,19 @@ TEST(HostcadPictureStyle, ABadStyleOrAStyledWindowPictureFailsTheScript)
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_FALSE(fs::exists(dir / "a.png"));
     }
+
+    // A palette's picture shows the window as it is: a style is refused, and nothing written.
+    std::ofstream(script) << "KXTESTPALETTE\n@picture \"Test palette\" a.png style screen\n";
+    ::setenv("KX_OUT_DIR", dir.string().c_str(), 1);
+    const auto run = test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string()});
+    ::unsetenv("KX_OUT_DIR");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("bad.scr:2: @picture: style is for pictures of the drawing, not of a "
+                           "window"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
 }
 
 }  // namespace host::picture_style_test
