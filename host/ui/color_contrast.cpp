@@ -56,7 +56,8 @@ Rgb WithContrast(Rgb color, Rgb background, double ratio)
             return extreme;
         // Darkening scales the linear channels (hue and saturation kept); lightening mixes in
         // white, which keeps the hue.
-        const double k = darken ? target / std::max(own, 1e-9) : (target - own) / std::max(1.0 - own, 1e-9);
+        const double k =
+            darken ? target / std::max(own, 1e-9) : (target - own) / std::max(1.0 - own, 1e-9);
         std::array<std::uint8_t, 3> out{};
         for (std::size_t i = 0; i < 3; ++i)
             out[i] = FromLinear(darken ? linear[i] * k : linear[i] + k * (1.0 - linear[i]));

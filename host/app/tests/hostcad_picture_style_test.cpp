@@ -34,8 +34,9 @@ fs::path OutputDir(const char* test)
 // Nine horizontal lines 1 mm wide, index colours 1 to 9 from the top down.
 fs::path WriteColourLines(const fs::path& dir)
 {
-    std::string dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
-                      "0\nSECTION\n2\nENTITIES\n";
+    std::string dxf =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n";
     for (int aci = 1; aci <= kColours; ++aci) {
         const std::string y = std::to_string(-100 * aci);
         dxf += "0\nLINE\n8\n0\n62\n" + std::to_string(aci) + "\n370\n100\n10\n0\n20\n" + y +
@@ -95,8 +96,8 @@ Pictured Picture(const char* test, const std::string& options)
     const fs::path script = dir / "pictures.scr";
     std::ofstream(script) << "@picture drawing lines.png size 400x900" << options << "\n";
     ::setenv("KX_OUT_DIR", dir.string().c_str(), 1);
-    const auto run = test::RunHostcad({"--open", WriteColourLines(dir).string(), "--script",
-                                       script.string()});
+    const auto run =
+        test::RunHostcad({"--open", WriteColourLines(dir).string(), "--script", script.string()});
     ::unsetenv("KX_OUT_DIR");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     auto image = ReadImageFile(PathToText(dir / "lines.png"));

@@ -35,14 +35,14 @@ TEST(WithContrast, TooLightColoursDarkenOnWhiteKeepingTheirHue)
         bool changes;
     };
     const Case cases[] = {
-        {{255, 255, 0}, true},    {{0, 255, 255}, true},    {{0, 255, 0}, true},
-        {{192, 192, 192}, true},  {{191, 255, 127}, true},  {{255, 223, 127}, true},
-        {{255, 0, 0}, false},     {{0, 0, 255}, false},     {{255, 0, 255}, false},
+        {{255, 255, 0}, true},    {{0, 255, 255}, true},   {{0, 255, 0}, true},
+        {{192, 192, 192}, true},  {{191, 255, 127}, true}, {{255, 223, 127}, true},
+        {{255, 0, 0}, false},     {{0, 0, 255}, false},    {{255, 0, 255}, false},
         {{128, 128, 128}, false}, {{0, 0, 0}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.color.r) << "," << int(c.color.g) << ","
-                                        << int(c.color.b));
+        SCOPED_TRACE(testing::Message()
+                     << int(c.color.r) << "," << int(c.color.g) << "," << int(c.color.b));
         const Rgb out = host::WithContrast(c.color, kWhite, 3.0);
         EXPECT_GE(host::ContrastRatio(out, kWhite), 3.0);
         EXPECT_EQ(out != c.color, c.changes);
@@ -50,7 +50,8 @@ TEST(WithContrast, TooLightColoursDarkenOnWhiteKeepingTheirHue)
             continue;
         // Just far enough: a little lighter would not reach the ratio.
         EXPECT_LT(host::ContrastRatio(out, kWhite), 3.3);
-        if (std::max({c.color.r, c.color.g, c.color.b}) != std::min({c.color.r, c.color.g, c.color.b}))
+        if (std::max({c.color.r, c.color.g, c.color.b}) !=
+            std::min({c.color.r, c.color.g, c.color.b}))
             EXPECT_NEAR(HueDeg(out), HueDeg(c.color), 2.0);
         else
             EXPECT_TRUE(out.r == out.g && out.g == out.b) << "a grey stays grey";
