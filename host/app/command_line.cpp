@@ -42,7 +42,7 @@ const char* HostUsage()
            "  --script FILE.scr     run a script of commands and input (repeatable, in order)\n"
            "  --save-as FILE.dxf    save the drawing after the scripts\n"
            "  --render FILE         picture of the model space after the scripts, PNG or SVG\n"
-           "                        by the name's extension\n"
+           "                        by the name's extension, in the colours of white paper\n"
            "  --stand-ins FILE      after the scripts, write the stand-ins every loaded module\n"
            "                        lists (its export KxStandInListing), one a line\n"
            "  --data-problems FILE  after the scripts, write what the plug-ins said about\n"

@@ -176,8 +176,10 @@ bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
     if (line.render && scriptsWrotePicture) {
         Tell(line, L"kept the scripts' picture " + PathToText(*line.render));
     } else if (line.render) {
-        // A script that zoomed chose what its picture shows; otherwise the whole drawing.
+        // A script that zoomed chose what its picture shows; otherwise the whole drawing. Its
+        // colours are those of white paper, as the scripts' pictures default to.
         DrawingPicture picture;
+        ApplyPictureStyle(picture, PictureStyle::Paper);
         if (const auto zoomed = ZoomedWorldWindow(*doc))
             picture.window = FitWindow(*zoomed);
         auto rendered = WriteDrawingPicture(db, picture, *line.render);

@@ -429,7 +429,23 @@ std::optional<Error> TakePictureMargin(Arguments& args, WindowPictureRequest& re
     return std::nullopt;
 }
 
-// view FILE, window x0,y0 x1,y1 FILE or pages LAYER FILE, then size and margin in any order.
+// "style screen": the drawing's screen colours on a dark background; "style paper" (the default)
+// white paper with the colours too light for it drawn darker.
+std::optional<Error> TakePictureStyle(Arguments& args, WindowPictureRequest& request)
+{
+    if (!args.TakeKeyword(L"style"))
+        return std::nullopt;
+    if (args.TakeKeyword(L"paper"))
+        request.style = PictureStyle::Paper;
+    else if (args.TakeKeyword(L"screen"))
+        request.style = PictureStyle::Screen;
+    else
+        return args.Expected(L"a picture style: paper or screen");
+    return std::nullopt;
+}
+
+// view FILE, window x0,y0 x1,y1 FILE or pages LAYER FILE, then size, margin and style in any
+// order.
 Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
 {
     WindowPictureRequest request;
@@ -464,8 +480,12 @@ Result<ScriptAction> ParseRegionPicture(Arguments& args, DrawingRegion region)
         } else if (!next->quoted && EqualCaseless(next->text, L"margin")) {
             if (auto error = TakePictureMargin(args, request))
                 return *error;
+        } else if (!next->quoted && EqualCaseless(next->text, L"style")) {
+            if (auto error = TakePictureStyle(args, request))
+                return *error;
         } else {
-            return args.Expected(L"size like size 1600x1200 or margin like margin 5");
+            return args.Expected(
+                L"size like size 1600x1200, margin like margin 5 or style like style screen");
         }
     }
     return ScriptAction{std::move(request)};
@@ -497,10 +517,14 @@ Result<ScriptAction> ParsePicture(Arguments& args)
     if (args.AtEnd())
         return args.Expected(L"a file name like \"palette.png\"");
     request.file = args.Take().text;
-    // A drawing's picture may ask for its size in pixels: a large sheet is unreadable at the
-    // default size.
-    if (auto error = TakePictureSize(args, request))
-        return *error;
+    // A drawing's picture may ask for its size in pixels (a large sheet is unreadable at the
+    // default size) and its style, in either order.
+    for (int option = 0; option < 2; ++option) {
+        if (auto error = TakePictureSize(args, request))
+            return *error;
+        if (auto error = TakePictureStyle(args, request))
+            return *error;
+    }
     request.checkFit = args.TakeKeyword(L"fit");
     if (auto error = args.Finish())
         return *error;

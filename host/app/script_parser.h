@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/base/result.h"
+#include "host/editor/drawing_render.h"
 #include "host/ui/input_events.h"
 
 #include <cstddef>
@@ -48,7 +49,11 @@ struct ContextMenuRequest {
 // view ("@picture view plan.png"), or the world box of two corners ("@picture window 0,0 5000,3000
 // plan.png"), each with a margin around it; pages and a layer picture each page frame of a sheet
 // (the closed polylines of the layer, see editor/page_frames.h) as FILE-1.png, FILE-2.png and on
-// ("@picture pages _KX_PAGE sheet.png size 1200x1000"). A relative file name is taken in the folder
+// ("@picture pages _KX_PAGE sheet.png size 1200x1000"). A picture of the drawing is drawn as on
+// white paper: colours too light to read on white (yellow, cyan, light green, light true colours)
+// darker, keeping their hue, to a contrast of 3:1 at least; "style screen" after the file name
+// draws the drawing's own screen colours on a dark background instead ("@picture view plan.png
+// style screen"), "style paper" the default. A relative file name is taken in the folder
 // KX_OUT_DIR names (the working folder when it is not set). Done by the script runner.
 enum class DrawingRegion { None, View, Window, Pages };
 
@@ -61,6 +66,8 @@ struct WindowPictureRequest {
     Point3d corner1{}, corner2{};  // the window of DrawingRegion::Window
     std::wstring pageLayer{};      // the layer of the page frames of DrawingRegion::Pages
     double marginPercent = 5.0;    // "margin 10": around a region, a share of each side
+    // "style paper|screen" of a drawing's picture; none: paper. A window's picture refuses it.
+    std::optional<PictureStyle> style{};
     // "fit" after a dialog's file name: the script fails when a control of the dialog does not
     // show its text whole or sits outside its window (control_text_fit.h).
     bool checkFit = false;

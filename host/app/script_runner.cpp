@@ -209,6 +209,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         if (doc == nullptr)
             return At(where, L"@picture: no drawing is open");
         DrawingPicture picture;
+        ApplyPictureStyle(picture, request.style.value_or(PictureStyle::Paper));
         if (request.width > 0 && request.height > 0)
             picture.size = {request.width, request.height};
         const double margin = request.marginPercent / 100.0;
@@ -228,6 +229,8 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             return At(where, L"@picture: " + rendered.error().message);
         return {};
     }
+    if (request.style)
+        return At(where, L"@picture: style is for pictures of the drawing, not of a window");
     // A template id names dialogs only; a caption may also name a bar of the main frame.
     // The waiting modal dialog is a window of its own; others show in their hosting window.
     WindowHandle window;

@@ -8,6 +8,7 @@
 #include "host/editor/drawing_render.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/canvas.h"
+#include "host/ui/color_contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,8 @@ int LineWeightPx(LineWeight weight, double pixelsPerMm)
 CanvasWorldDraw::CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, const Database* db,
                                  Rgb background, double pixelsPerMm)
     : DrawContext(db), m_canvas(canvas), m_toPixel(worldToPixel),
-      m_foreground(ForegroundFor(background)), m_pixelsPerMm(pixelsPerMm)
+      m_foreground(ForegroundFor(background)), m_background(background),
+      m_pixelsPerMm(pixelsPerMm)
 {
     ViewportInfo viewport;
     viewport.worldToEye = Matrix3d::Identity();
@@ -107,16 +109,17 @@ CanvasWorldDraw::CanvasWorldDraw(Canvas& canvas, const Matrix3d& worldToPixel, c
 
 Rgb CanvasWorldDraw::RgbOf(const DrawLook& look) const
 {
+    Rgb color = m_foreground;
     if (look.color.IsTrueColor()) {
         const std::uint32_t rgb = look.color.TrueColor();
-        return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                static_cast<std::uint8_t>(rgb)};
+        color = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                 static_cast<std::uint8_t>(rgb)};
+    } else if (const int index = look.color.Index(); index != 7 && index >= 1 && index <= 255) {
+        // Index 7 (and what has no index) is "the other colour than the background": black on
+        // white, white on black.
+        color = AciToRgb(index);
     }
-    // Index 7 is "the other colour than the background": black on white, white on black.
-    const int index = look.color.Index();
-    if (index == 7 || index < 1 || index > 255)
-        return m_foreground;
-    return AciToRgb(index);
+    return m_minContrast > 1.0 ? WithContrast(color, m_background, m_minContrast) : color;
 }
 
 Pen CanvasWorldDraw::PenOf(const DrawLook& look) const

@@ -35,6 +35,11 @@ public:
                     Rgb background = {255, 255, 255},
                     double pixelsPerMm = kPicturePixelsPerMm);
     const Matrix3d& ToPixelMatrix() const { return m_toPixel; }
+    // From now on every colour (index 7 and true colours included) that reaches less than ratio
+    // of contrast against the background is drawn as the nearest of its hue that does
+    // (WithContrast, ui/color_contrast.h), as a plot style makes light colours read on paper;
+    // 1 (the start) draws the colours as they are.
+    void KeepContrast(double ratio) { m_minContrast = ratio; }
 
 protected:
     void OnPath(std::span<const Point3d> points, bool closed, const DrawLook& look) override;
@@ -60,7 +65,9 @@ private:
     Canvas& m_canvas;
     Matrix3d m_toPixel;
     Rgb m_foreground;
+    Rgb m_background;
     double m_pixelsPerMm;
+    double m_minContrast = 1.0;
 };
 
 // A context that only measures: the XY box of everything drawn (texts by the approximate

@@ -126,11 +126,15 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
     if (window.IsValid()) {
         const Matrix3d toPixel = WindowToPixel(window, picture.size);
-        PaintEntities(db, ids, canvas, toPixel, picture.background, picture.pixelsPerMm);
+        const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
+        CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
+        draw.KeepContrast(contrast);
+        DrawIds(ids, draw);
         if (picture.overlay != nullptr) {
-            CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
-            draw.SetDragging(true);
-            draw.Draw(*picture.overlay);
+            CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
+            drag.KeepContrast(contrast);
+            drag.SetDragging(true);
+            drag.Draw(*picture.overlay);
         }
     }
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);

@@ -23,17 +23,38 @@ namespace host {
 
 class Canvas;
 
+// How a picture shows the drawing's colours. AsDrawn: as the drawing gives them. Paper: as a plot
+// style does on white paper, every colour that would read faintly against the background (less
+// than kPaperContrast, yellow, cyan and light green on white among them) drawn darker, keeping
+// its hue, just until it reaches that contrast.
+enum class PictureColours { AsDrawn, Paper };
+inline constexpr double kPaperContrast = 3.0;
+
 struct DrawingPicture {
     ObjectId block;                   // null: model space
     SizePx size{800, 600};            // pixels
     std::optional<Extents2d> window;  // world XY shown, kept in proportion and centred; none:
                                       // the drawn entities' extents plus 5% on every side
     Rgb background{255, 255, 255};
+    PictureColours colours = PictureColours::AsDrawn;
     double pixelsPerMm = 96.0 / 25.4;  // of paper: how wide a line weight draws
     // Drawn over the block's entities as a drag frame (a running drag's preview), its extents
     // part of a fitted window; null: none.
     const Entity* overlay = nullptr;
 };
+
+// The two looks of hostcad's pictures of a drawing: Paper, white with the colours for paper (its
+// default); Screen, the drawing's own colours on the dark background of a drawing window.
+enum class PictureStyle { Paper, Screen };
+inline constexpr Rgb kScreenBackground{0, 0, 0};
+
+// The picture's background and colours set for the style; the rest of it is left as it was.
+inline void ApplyPictureStyle(DrawingPicture& picture, PictureStyle style)
+{
+    const bool paper = style == PictureStyle::Paper;
+    picture.background = paper ? Rgb{255, 255, 255} : kScreenBackground;
+    picture.colours = paper ? PictureColours::Paper : PictureColours::AsDrawn;
+}
 
 // Renders the block's entities and writes the PNG through a temporary file and a rename.
 // InvalidInput for a size below one pixel or an empty window, WrongKind or NullId when the block

@@ -155,7 +155,9 @@ struct Describe {
                (e.windowId != 0 ? L"#" + std::to_wstring(e.windowId) : Quote(e.caption)) + L" " +
                Quote(e.file) +
                (e.width > 0 ? L" " + std::to_wstring(e.width) + L"x" + std::to_wstring(e.height) : L"") +
-               margin + (e.checkFit ? L" fit" : L"");
+               margin +
+               (e.style ? (*e.style == PictureStyle::Screen ? L" screen" : L" paper") : L"") +
+               (e.checkFit ? L" fit" : L"");
     }
     std::wstring operator()(const ModuleLoadRequest& e) const { return L"load " + Quote(e.file); }
     std::wstring operator()(const KeyTransition& e) const
@@ -330,6 +332,12 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@picture window 50,40 -10,0 \"a b.png\"",
          L"picture window 50,40,0 -10,0,0 \"drawing\" \"a b.png\" margin 5"},
         {L"@picture \"view\" view.png", L"picture \"view\" \"view.png\""},
+        {L"@picture view plan.png style screen margin 2",
+         L"picture view \"drawing\" \"plan.png\" margin 2 screen"},
+        {L"@picture pages _KX_PAGE s.png STYLE Paper",
+         L"picture \"drawing\" \"s.png\" margin 5 paper"},
+        {L"@picture drawing plan.png style screen size 400x300",
+         L"picture \"drawing\" \"plan.png\" 400x300 screen"},
         {L"@msgbox ok", L"msgbox 1"},
         {L"@msgbox cancel", L"msgbox 2"},
         {L"@msgbox abort", L"msgbox 3"},
@@ -534,8 +542,15 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@wait -1", L"a.scr:1: @wait: expected a time in milliseconds like 500, got \"-1\""},
         {L"@picture view", L"a.scr:1: @picture: missing argument: expected a file name like "
                            L"\"plan.png\""},
-        {L"@picture view a.png zoom", L"a.scr:1: @picture: expected size like size 1600x1200 "
-                                      L"or margin like margin 5, got \"zoom\""},
+        {L"@picture view a.png zoom", L"a.scr:1: @picture: expected size like size 1600x1200, "
+                                      L"margin like margin 5 or style like style screen, got "
+                                      L"\"zoom\""},
+        {L"@picture view a.png style dark",
+         L"a.scr:1: @picture: expected a picture style: paper or screen, got \"dark\""},
+        {L"@picture drawing a.png style",
+         L"a.scr:1: @picture: missing argument: expected a picture style: paper or screen"},
+        {L"@picture drawing a.png fit style screen",
+         L"a.scr:1: @picture: expected nothing more, got \"style\""},
         {L"@picture view a.png margin 120",
          L"a.scr:1: @picture: expected a margin in percent from 0 to 100 like 5, got \"120\""},
         {L"@picture view a.png margin",
