@@ -1,0 +1,180 @@
+// The start of a pipe route as a user makes it in hostcad with Tarvo.arx on a copy of the sample
+// installation: the pipe palette opened, its draw button clicked and the start point clicked
+// over what the drawing holds there (a 3D solid, a part without connection points, equipment);
+// the saved drawing (read by ezdxf) shows where the route started and what it left.
+#include "tarvo/app/tests/tarvo_fixture.h"
+#include "tools/testing/hostcad_run.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kNoConnectionPoint[] = "部品に接続点がありません。";
+constexpr wchar_t kEquipmentLink[] = L"0|||01||1|";
+
+// An entity of model space; its id.
+host::ObjectId AddToModelSpace(host::Database& drawing, std::unique_ptr<host::Entity> entity)
+{
+    auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+    EXPECT_TRUE(space);
+    if (!space)
+        return {};
+    const auto id = space->AppendEntity(std::move(entity));
+    EXPECT_TRUE(id);
+    return id ? *id : host::ObjectId{};
+}
+
+// A 3D solid over (-500,-500)-(500,500), 600 high (the box of its kept points).
+host::ObjectId AddSolid(host::Database& drawing)
+{
+    auto solid = std::make_unique<host::Solid3d>();
+    EXPECT_EQ(solid->SetKeptGroups({{100, std::wstring(L"AcDbModelerGeometry")},
+                                    {70, std::int16_t{1}},
+                                    {10, host::Point3d(-500, -500, 0)},
+                                    {10, host::Point3d(500, 500, 600)}}),
+              host::Status::Ok);
+    return AddToModelSpace(drawing, std::move(solid));
+}
+
+class PipeDragStartScriptTest : public TarvoTest {
+protected:
+    void SetUp() override
+    {
+        TarvoTest::SetUp();
+        fs::create_directories(Data().parent_path());
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+    }
+    fs::path Data() const { return Root() / "root" / "data"; }
+    fs::path Saved() const { return Root() / "saved.dxf"; }
+    static std::string ReadAll(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The drawing the job opens: what build puts into a new drawing.
+    void WriteDrawing(const std::function<void(kxcomn_test::RouteDrawingBuilder&)>& build)
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        {
+            kxcomn_test::RouteDrawingBuilder builder(drawing);
+            build(builder);
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing, Root() / "in.dxf"));
+    }
+    // The sample settings with the option of routes started on 3D solids on.
+    void TurnOn3DDrawing()
+    {
+        const fs::path settings = Data() / "Windows" / "QZMEAEEEE2017.ini";
+        std::string text = ReadAll(settings);
+        const std::size_t at = text.find("3DDWG=OFF");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 9, "3DDWG=ON");
+        WriteBytes(settings, text);
+    }
+    // The pipe palette opened, its draw button clicked, then the clicks given; the drawing saved.
+    host::test::HostcadRun Draw(const std::string& clicks)
+    {
+        fs::remove(Saved());
+        WriteBytes(Data() / "Temp" / "Kx_Edition.ekx", "QZMEAEEEE2017.ini\r\n");
+        WriteBytes(Root() / "root" / "job.scr",
+                   "@key ESC\n"
+                   "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                   "@ui \"配管\" 362 click\n" + clicks +
+                   "@save \"" + Saved().string() + "\"\n");
+        const fs::path was = fs::current_path();
+        fs::current_path(Root() / "root");
+        const host::test::HostcadRun run = host::test::RunHostcad(
+            {"--root", Data().string(), "--open", (Root() / "in.dxf").string(), "--load",
+             KX_TARVO_MODULE_PATH, "--script", (Root() / "root" / "job.scr").string()},
+            Root() / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    // What ezdxf reads of the saved drawing: one line per block reference with a KX_LINK record
+    // (the link's kind, its part name, its insertion point), then whether the drawing knows the
+    // 3D anchor's record (the anchor goes with the end of the route, its application stays).
+    std::string Listing()
+    {
+        WriteBytes(Root() / "listing.py",
+                   "import sys, ezdxf\n"
+                   "doc = ezdxf.readfile(sys.argv[1])\n"
+                   "for e in doc.modelspace().query('INSERT'):\n"
+                   "    if not e.has_xdata('KX_LINK'):\n"
+                   "        continue\n"
+                   "    kind = [v for c, v in e.get_xdata('KX_LINK')][0].split('|')[0]\n"
+                   "    rows = [v for c, v in e.get_xdata('KX_ATTR')] if e.has_xdata('KX_ATTR') else ['|']\n"
+                   "    print(kind, rows[0].split('|')[1], '%.0f,%.0f' % (e.dxf.insert.x, e.dxf.insert.y))\n"
+                   "print('anchor record', 'KX_3DDWG' in doc.appids)\n");
+        const fs::path listed = Root() / "listing.txt";
+        const std::string command = "/usr/bin/python3 '" + (Root() / "listing.py").string() +
+                                    "' '" + Saved().string() + "' > '" + listed.string() +
+                                    "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
+        return ReadAll(listed);
+    }
+};
+
+// Over a 3D solid, with or without records of ours, and over another entity that carries an
+// equipment link, the start is no part: the route starts at the clicked point, from a 3D anchor
+// where the entity is a solid.
+TEST_F(PipeDragStartScriptTest, AStartOverASolidOrAnEntityThatIsNoPartBlockStartsAtThePoint)
+{
+    ASSERT_NO_FATAL_FAILURE(TurnOn3DDrawing());
+    struct Case {
+        const char* name;
+        bool solid;
+        bool link;
+        bool anchor;
+    };
+    const Case cases[] = {
+        {"a solid", true, false, true},
+        {"a solid with an equipment link", true, true, true},
+        {"a line with an equipment link", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(WriteDrawing([&](kxcomn_test::RouteDrawingBuilder& builder) {
+            const host::ObjectId under =
+                c.solid ? AddSolid(builder.Db())
+                        : AddToModelSpace(builder.Db(),
+                                          std::make_unique<host::Line>(host::Point3d(-500, 200, 0),
+                                                                       host::Point3d(500, 200, 0)));
+            if (c.link)
+                ASSERT_EQ(hostutil::WriteXDataStrings(under, L"KX_LINK",
+                                                      host::StringList{kEquipmentLink}),
+                          hostutil::XDataWrite::Written);
+        }));
+        const host::test::HostcadRun run = Draw("@pick 100,200\n@pick 3000,200\n@esc\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find(kNoConnectionPoint), std::string::npos) << run.out;
+        ASSERT_TRUE(fs::exists(Saved())) << run.out;
+        EXPECT_EQ(Listing(), std::string("1 鋼管 100,200\nanchor record ") +
+                                 (c.anchor ? "True" : "False") + "\n")
+            << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
