@@ -176,5 +176,38 @@ TEST_F(PipeDragStartScriptTest, AStartOverASolidOrAnEntityThatIsNoPartBlockStart
     }
 }
 
+// A part without connection points refused as the start: its message, then the start point is
+// asked again; Esc ends the command with nothing drawn, a free point starts the route there.
+TEST_F(PipeDragStartScriptTest, APartWithoutConnectionPointsIsRefusedAndTheStartAskedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing([](kxcomn_test::RouteDrawingBuilder& builder) {
+        kxcomn_test::PartSpec spec{.name = L"KK-001", .at = {100, 200, 0}};
+        spec.codeLayerLines.emplace_back(L"0", host::Point3d(200, 0, 0));
+        spec.linkKind = 0;
+        spec.attributes = {{L"S401", L"2500"}};
+        (void)builder.Place(spec);
+    }));
+    struct Case {
+        const char* name;
+        std::string after;    // the clicks after the refused one
+        std::string listing;  // the saved drawing's route parts
+    };
+    const Case cases[] = {
+        {"Esc", "@esc\n", "0 KK-001 100,200\nanchor record False\n"},
+        {"a free start", "@pick 2000,1000\n@pick 5000,1000\n@esc\n",
+         "0 KK-001 100,200\n1 鋼管 2000,1000\nanchor record False\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::test::HostcadRun run = Draw("@pick 200,200\n" + c.after);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::size_t refused = run.out.find(kNoConnectionPoint);
+        ASSERT_NE(refused, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(kNoConnectionPoint, refused + 1), std::string::npos) << run.out;
+        ASSERT_TRUE(fs::exists(Saved())) << run.out;
+        EXPECT_EQ(Listing(), c.listing) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
