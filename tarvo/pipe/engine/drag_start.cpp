@@ -583,14 +583,17 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     if (picked == 0) {
         if (phase == 0)
             return kStartNotHere;
-        if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+        if (KxceComn_CheckLayerLock(nullptr, false) == 1) {
+            StartErrorBox(tarvo::LockedLayerText(host::ObjectId{}).c_str());
             return kStartNotHere;
+        }
     } else {
         const host::ObjectId first = drag->locate.ids.front();
         if (KxceComn_CheckEntityLayerLock(first, false) == 1 ||
             (PipeComn_GetPartKind(first) == kStartEquipment &&
              KxceComn_CheckLayerLock(nullptr, false) == 1)) {
             set.locateClear();
+            StartErrorBox(tarvo::LockedLayerText(first).c_str());
             return kStartNotHere;
         }
     }

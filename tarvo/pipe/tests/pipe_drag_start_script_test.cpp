@@ -209,5 +209,45 @@ TEST_F(PipeDragStartScriptTest, APartWithoutConnectionPointsIsRefusedAndTheStart
     }
 }
 
+// Equipment picked as the start while the current layer is locked, then a free point: each start
+// is refused with the locked layer named, nothing is drawn and the equipment stays as it was. The palette makes its route layer current
+// (here a layer of the user's, locked: the program's own "_KX_" layers are unlocked on opening).
+TEST_F(PipeDragStartScriptTest, EquipmentIsNoStartWhileTheCurrentLayerIsLocked)
+{
+    const fs::path layers = Data() / "System" / "経路画層.lay";
+    const auto read = host::ReadTextFile(host::PathArg(host::FromUtf8(layers.string())));
+    ASSERT_TRUE(read.HasValue()) << layers;
+    std::wstring table = read->text;
+    const std::size_t row = table.find(L"_KX_配管_給水|");
+    ASSERT_NE(row, std::wstring::npos);
+    table.erase(row, 4);
+    ASSERT_EQ(host::WriteTextFile(host::PathArg(host::FromUtf8(layers.string())), table,
+                                  host::TextEncoding::Cp932),
+              host::Status::Ok);
+    ASSERT_NO_FATAL_FAILURE(WriteDrawing([](kxcomn_test::RouteDrawingBuilder& builder) {
+        kxcomn_test::PartSpec spec{.name = L"KK-001", .at = {0, 0, 0}};
+        spec.connectMarks = {{100, 0, 0}};
+        spec.codeLayerLines.emplace_back(L"0", host::Point3d(100, 0, 0));
+        spec.linkKind = 0;
+        spec.attributes = {{L"S401", L"2500"}, {L"SSP1", L"50x50"}, {L"SPP1", L"P,,,,50,0,D"}};
+        (void)builder.Place(spec);
+        const auto layer = host::FindOrAddLayer(builder.Db(), L"配管_給水");
+        ASSERT_TRUE(layer);
+        auto record = host::OpenForWrite<host::LayerRecord>(*layer);
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->SetLocked(true), host::Status::Ok);
+    }));
+    const host::test::HostcadRun run = Draw("@pick 100,0\n@pick 3000,0\n@esc\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // Once for the equipment, once for the free point after it, which ends the command.
+    const std::string locked = "画層 配管_給水 がﾛｯｸされています、確認してください。";
+    const std::size_t first = run.out.find(locked, run.out.find(":100,0,0"));
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(locked, run.out.find(":3000,0,0", first)), std::string::npos)
+        << run.out;
+    ASSERT_TRUE(fs::exists(Saved())) << run.out;
+    EXPECT_EQ(Listing(), "0 KK-001 0,0\nanchor record False\n") << run.out;
+}
+
 }  // namespace
 }  // namespace tarvo::testing
