@@ -2,7 +2,10 @@
 #include "tarvo/common/hide/layer_locks.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/resources.h"
+#include "kxcomn/ui/attribute_items.h"
 
+#include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
@@ -56,6 +59,21 @@ bool IsProgramLayer(const std::wstring& name)
         code = code * 10 + (c - L'0');
     }
     return (name.size() == 1 || name[0] != L'0') && code <= 16;
+}
+
+std::wstring LockedLayerText(host::ObjectId entity)
+{
+    host::ObjectIdList layers;
+    if (auto opened = host::OpenForRead<host::Entity>(entity))
+        layers.push_back(opened->LayerId());
+    if (host::Database* db = host::WorkingDatabase())
+        layers.push_back(db->CurrentLayer());
+    for (const host::ObjectId layer : layers) {
+        auto record = host::OpenForRead<host::LayerRecord>(layer);
+        if (record && record->IsLocked())
+            return host::Format(kxcomn::LoadText(kxcomn::res::kLayerLocked), record->Name());
+    }
+    return {};
 }
 
 void UnlockProgramLayers(host::Database& db)

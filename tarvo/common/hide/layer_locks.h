@@ -23,6 +23,9 @@ void KxceComn_UnlockProgramLayers();
 
 namespace tarvo {
 
+// The message that names the locked layer of an entity, else the locked current layer of the
+// working drawing (entity null: the current layer only); empty when neither is locked.
+std::wstring LockedLayerText(host::ObjectId entity);
 // The program layers KxceComn_UnlockProgramLayers unlocks.
 bool IsProgramLayer(const std::wstring& name);
 // Unlocks the program layers of db.

@@ -54,6 +54,8 @@ using tarvo::pipe::PartAttribute;
 
 constexpr int kStartHandled = 0;
 constexpr int kStartNotHere = 1;
+// A refused pick after which the start point is asked again: 0 to the palette, no hand-over.
+constexpr int kStartAskAgain = 2;
 constexpr int kStartEquipment = 0;
 constexpr int kStartRoutePiece = 1;
 constexpr int kStartElbow = 2;
@@ -438,7 +440,8 @@ void TakeSectionHeight(host::ObjectId part, const host::Point3d& at, CPipeView* 
     reads->SelectSectionDirection(*palette, plane[1]);
 }
 
-// Step 5: the route starts from the picked part. 0 started or waiting, 1 refused.
+// Step 5: the route starts from the picked part. 0 started, 1 refused, kStartAskAgain refused
+// with the start point asked again.
 int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* palette)
 {
     PipeDragState& state = PipeDrag();
@@ -450,7 +453,7 @@ int StartFromPart(dragdata* drag, host::ObjectIdList& routeParts, CPipeView* pal
     if (ConnectionPoints(part).empty()) {
         set.locateClear();
         StartErrorBox(kNoConnectionPoint);
-        return kStartHandled;
+        return kStartAskAgain;
     }
     if (PipeComn_InLinkedSection() && !PlanPieceIsSquare(part, palette)) {
         set.locateClear();
@@ -580,14 +583,17 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     if (picked == 0) {
         if (phase == 0)
             return kStartNotHere;
-        if (KxceComn_CheckLayerLock(nullptr, false) == 1)
+        if (KxceComn_CheckLayerLock(nullptr, false) == 1) {
+            StartErrorBox(tarvo::LockedLayerText(host::ObjectId{}).c_str());
             return kStartNotHere;
+        }
     } else {
         const host::ObjectId first = drag->locate.ids.front();
         if (KxceComn_CheckEntityLayerLock(first, false) == 1 ||
             (PipeComn_GetPartKind(first) == kStartEquipment &&
              KxceComn_CheckLayerLock(nullptr, false) == 1)) {
             set.locateClear();
+            StartErrorBox(tarvo::LockedLayerText(first).c_str());
             return kStartNotHere;
         }
     }
@@ -606,6 +612,8 @@ int PipeComn_DragStart(dragdata* drag, host::ObjectIdList* routeParts, CPipeView
     const std::size_t starting = drag->locate.ids.size();
     const int result =
         starting > 0 ? StartFromPart(drag, *routeParts, palette) : StartFree(drag, palette);
+    if (result == kStartAskAgain)
+        return kStartHandled;
     // A start that found its place hands the drag to the segment callback.
     if (result == kStartHandled && set.Length() > 0)
         HandOver();

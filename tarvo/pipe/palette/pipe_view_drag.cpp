@@ -118,7 +118,9 @@ int CPipeView::OnDragPoint(dragdata* drag)
 
 int CPipeView::OnDragLocate(dragdata* drag)
 {
-    if (drag == nullptr)
+    // Only a part block of ours is a part: a solid or another entity that carries records is
+    // passed over, so that the route starts at the point as over an empty drawing.
+    if (drag == nullptr || !host::OpenForRead<host::BlockReference>(drag->locate.id))
         return 1;
     host::StringList link;
     if (hostutil::ReadXDataStrings(drag->locate.id, kxcomn::kLinkApp, link) !=
