@@ -5,7 +5,11 @@ Each file must load through ezdxf.recover without errors and pass doc.audit() wi
 A reference to a block the file does not define fails it too, although ezdxf mends it itself (by
 deleting the reference): our writer must never let one out. Exit code 0 when all pass (or none
 exist), 1 otherwise; one line per file either way.
+
+The test run writes the same drawings many times over (each case's copy of the sample parts and
+templates), so each distinct content is read once and its verdict given to every file holding it.
 """
+import hashlib
 import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
@@ -54,15 +58,42 @@ def check(path: Path):
     return audit(path) if looks_like_dxf(path) else None
 
 
+def digest(path: Path):
+    """The content's digest, or the path itself when the file cannot be read (then audited alone,
+    which reports why)."""
+    try:
+        with open(path, "rb") as f:
+            return hashlib.file_digest(f, "blake2b").hexdigest()
+    except OSError:
+        return str(path)
+
+
+def drawings_below(folder: str) -> list[Path]:
+    """The files named *.dxf below the folder; only those names are looked at further."""
+    found = []
+    for top, _, names in os.walk(folder):
+        for name in names:
+            if name.lower().endswith(".dxf"):
+                path = Path(top, name)
+                if path.is_file():
+                    found.append(path)
+    return found
+
+
 def main(folders: list[str]) -> int:
-    files = sorted(f for folder in folders for f in Path(folder).rglob("*")
-                   if f.is_file() and f.suffix.lower() == ".dxf")
+    files = sorted(f for folder in folders for f in drawings_below(folder))
     failed = 0
-    # The test run writes thousands of drawings: they are read on every core this process may use,
-    # the report kept in file order.
+    # The test run writes over a hundred thousand drawings: they are read on every core this
+    # process may use, one file of each content, the report kept in file order.
     workers = max(1, len(os.sched_getaffinity(0)))
     with ProcessPoolExecutor(max_workers=workers) as pool:
-        results = list(pool.map(check, files, chunksize=16))
+        digests = list(pool.map(digest, files, chunksize=256))
+        first_of = {}
+        for f, d in zip(files, digests):
+            first_of.setdefault(d, f)
+        distinct = list(first_of.values())
+        verdicts = dict(zip(first_of.keys(), pool.map(check, distinct, chunksize=4)))
+    results = [verdicts[d] for d in digests]
     for f, problems in zip(files, results):
         if problems is None:
             print(f"skip {f} (not a drawing)")
@@ -74,7 +105,8 @@ def main(folders: list[str]) -> int:
                 print(f"    {p}")
         else:
             print(f"ok   {f}")
-    print(f"audit_dxf: {len(files)} file(s), {failed} failed")
+    print(f"audit_dxf: {len(files)} file(s) of {len(distinct)} distinct content(s), "
+          f"{failed} failed")
     return 1 if failed else 0
 
 
