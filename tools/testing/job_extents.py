@@ -32,7 +32,7 @@ def _plain(value):
     return value
 
 
-def signature(entity) -> tuple:
+def signature(entity, depth=0) -> tuple:
     """What an entity is, its handle and owner left out: kind, properties, xdata, points."""
     # A value written out that the reader would take by default anyway is no change.
     attribs = {}
@@ -51,6 +51,10 @@ def signature(entity) -> tuple:
         parts.append(_plain([v.dxf.location for v in entity.vertices]))
     elif entity.dxftype() == "INSERT":
         parts.append(tuple(signature(a) for a in entity.attribs))
+        # A plug-in redraws a piece by rewriting its block under the same name.
+        block = entity.doc.blocks.get(entity.dxf.name) if entity.doc is not None else None
+        if block is not None and depth < 16:
+            parts.append(tuple(signature(e, depth + 1) for e in block))
     return tuple(parts)
 
 

@@ -109,8 +109,10 @@ def is_drawing_picture(name: str, drawing_names: set) -> bool:
     return any(fnmatch.fnmatchcase(name, pattern) for pattern in drawing_names)
 
 
-def picture_problems(out: Path, drawing_names: set) -> list:
-    """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject."""
+def picture_problems(out: Path, drawing_names: set, views: dict | None = None) -> list:
+    """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject; one
+    the job's picture views list as a window's or palette's (views: picture_views) is no
+    drawing's, whatever its name."""
     problems = []
     for png in sorted(out.rglob("*.png")):
         with open(png, "rb") as f:
@@ -118,7 +120,8 @@ def picture_problems(out: Path, drawing_names: set) -> list:
                 problems.append(f"{png}: not a picture")
                 continue
         try:
-            if is_drawing_picture(png.name, drawing_names):
+            of_window = views is not None and views.get(png.resolve(), ()) is None
+            if is_drawing_picture(png.name, drawing_names) and not of_window:
                 problems += [f"{png.parent}/{p}" for p in png_ink.drawing_picture_problems(png)]
             else:
                 if png_ink.ink_share(png) < png_ink.NEAR_BLANK_SHARE:
@@ -230,7 +233,7 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
-    problems += picture_problems(out, drawing_pictures(script, name))
+    problems += picture_problems(out, drawing_pictures(script, name), views)
     problems += main_picture_problems(name, picture, drawing, views,
                                       source_drawings(script, data_root))
     for dxf in sorted(out.rglob("*.dxf")):
