@@ -84,11 +84,14 @@ def _hidden_layers(doc) -> set:
             if layer.is_off() or layer.is_frozen()}
 
 
-def texts(entities, hidden_layers=frozenset(), depth=0):
+def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0"):
     """(height, x, y) in world units of each text the entities draw: TEXT, MTEXT and visible
-    attributes, also those inside block references and dimensions, on layers shown."""
+    attributes, also those inside block references and dimensions, on layers shown (an entity
+    of a block on layer 0 takes the layer of the reference)."""
     for e in entities:
-        if e.dxf.get("layer", "0").upper() in hidden_layers:
+        layer = e.dxf.get("layer", "0").upper()
+        layer = outer_layer if layer == "0" else layer
+        if layer in hidden_layers:
             continue
         kind = e.dxftype()
         if kind in ("TEXT", "ATTRIB"):
@@ -102,13 +105,13 @@ def texts(entities, hidden_layers=frozenset(), depth=0):
         if height > 0 and math.isfinite(height):
             yield height, at.x, at.y
         if kind == "INSERT":
-            yield from texts(e.attribs, hidden_layers, depth)
+            yield from texts(e.attribs, hidden_layers, depth, layer)
         if kind in ("INSERT", "DIMENSION") and depth < 16:
             try:
                 inner = list(e.virtual_entities())
             except (ezdxf.DXFError, ValueError, ZeroDivisionError, AttributeError):
                 inner = []
-            yield from texts(inner, hidden_layers, depth + 1)
+            yield from texts(inner, hidden_layers, depth + 1, layer)
 
 
 class JobDrawing:
