@@ -8,7 +8,10 @@ Prints the job's entity count, their extents and their smallest text height in d
 The job's own entities are the model space's, without the drawing frame (the insert of the frame
 block KX_WAKU, which the main plug-in makes for every drawing it meets) and without the entities
 the job left as it found them in a drawing it opened (SOURCE: the same handle and the same
-properties, xdata and points).
+properties, xdata and points). Their texts are the labels a user reads: those in model space,
+attributes, dimensions' texts and texts in the blocks the job made (anonymous ones) or on a layer
+of their own; the texts on layer 0 of a named block are a library symbol's own drawing (the
+connection numbers of a fitting's shape) and are left out.
 """
 import math
 import sys
@@ -84,10 +87,21 @@ def _hidden_layers(doc) -> set:
             if layer.is_off() or layer.is_frozen()}
 
 
-def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0"):
+def is_library_drawing(entity, block) -> bool:
+    """Whether a text is part of a library symbol's own drawing rather than a label of the job:
+    one on layer 0 of a named block (a part's shape drawn from the parts or shape library, with
+    its connection numbers and axis letters). The job's labels lie in model space, on a layer of
+    their own (the suite's annotation layers) or in an anonymous block it made for a piece, a
+    mark or a view (*U..., a dimension's *D...)."""
+    return (block is not None and not block.startswith("*")
+            and entity.dxf.get("layer", "0") == "0")
+
+
+def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0", block=None):
     """(height, x, y) in world units of each text the entities draw: TEXT, MTEXT and visible
     attributes, also those inside block references and dimensions, on layers shown (an entity
-    of a block on layer 0 takes the layer of the reference)."""
+    of a block on layer 0 takes the layer of the reference); a text of a library symbol's own
+    drawing (is_library_drawing; block names the block the entities are drawn from) is left out."""
     for e in entities:
         layer = e.dxf.get("layer", "0").upper()
         layer = outer_layer if layer == "0" else layer
@@ -102,7 +116,7 @@ def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0"):
             height, at = e.dxf.get("char_height", 0.0), e.dxf.insert
         else:
             height = 0.0
-        if height > 0 and math.isfinite(height):
+        if height > 0 and math.isfinite(height) and not is_library_drawing(e, block):
             yield height, at.x, at.y
         if kind == "INSERT":
             yield from texts(e.attribs, hidden_layers, depth, layer)
@@ -111,7 +125,8 @@ def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0"):
                 inner = list(e.virtual_entities())
             except (ezdxf.DXFError, ValueError, ZeroDivisionError, AttributeError):
                 inner = []
-            yield from texts(inner, hidden_layers, depth + 1, layer)
+            drawn_from = e.dxf.get("name", "*D") if kind == "INSERT" else "*D"
+            yield from texts(inner, hidden_layers, depth + 1, layer, drawn_from)
 
 
 class JobDrawing:

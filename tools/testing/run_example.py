@@ -13,7 +13,8 @@ drawing (NAME.png and each "@picture drawing|view|window" of the script) must sh
 big: its ink, the sheet's border left out, spans at least a twentieth of the picture. The main
 picture NAME.png, when it pictures the drawing, is framed on the job's own entities (those it made
 or changed, the drawing frame left out but where FRAME_IS_THE_WORK names the job): they span a
-third of its width or of its height, and none of their texts in it is under 9 pixels high; when
+third of its width or of its height, and none of their labels in it (a library symbol's own texts
+left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.

@@ -193,6 +193,23 @@ def write_drawing(path: Path, text_height: float = 100.0, with_source: Path | No
                        close=True)
     msp.add_text("SA 400x300", height=text_height, dxfattribs={"insert": (10500, 10500)})
     doc.saveas(path)
+    return doc
+
+
+def add_symbol(doc, path: Path, block_name: str, number_height: float, layer: str = "0"):
+    """A fitting symbol inserted in the job's box and saved again: the block block_name (named
+    as a library part's, or anonymous "*U") draws an outline and its connection numbers "1" and
+    "2" number_height high on layer."""
+    if block_name.startswith("*"):
+        symbol = doc.blocks.new_anonymous_block("U")
+    else:
+        symbol = doc.blocks.new(block_name)
+    symbol.add_lwpolyline([(0, 0), (400, 0), (400, 300), (0, 300)], close=True)
+    for number, x in (("1", 10), ("2", 380)):
+        symbol.add_text(number, height=number_height,
+                        dxfattribs={"insert": (x, 150), "layer": layer})
+    doc.modelspace().add_blockref(symbol.name, (12000, 11000))
+    doc.saveas(path)
 
 
 class MainPictureFraming(unittest.TestCase):
@@ -230,6 +247,28 @@ class MainPictureFraming(unittest.TestCase):
                 drawing = self.dir / "job.dxf"
                 write_drawing(drawing, text_height=height)
                 problems = self.problems(drawing, view)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_a_library_symbols_own_numbers_are_not_the_jobs_labels(self):
+        # 4400 units in 800 pixels: the symbol's numbers of 9 units are under 2 pixels.
+        work = "drawing 9800 9800 14200 12200"
+        cases = [
+            ("a library symbol, a readable label", "KXFIT_LJD121_1", "0", 100.0, []),
+            ("a library symbol, a 6-pixel label", "KXFIT_LJD121_1", "0", 33.0,
+             ["smallest text of the job is 6.0 pixels"]),
+            ("a block the job made with its labels", "*U", "0", 100.0,
+             ["smallest text of the job is 1.6 pixels"]),
+            ("a named block's labels on a layer of their own", "RTM-1", "_KX_経路サイズ", 100.0,
+             ["smallest text of the job is 1.6 pixels"]),
+        ]
+        for name, block, layer, label_height, expected in cases:
+            with self.subTest(name):
+                drawing = self.dir / "job.dxf"
+                doc = write_drawing(drawing, text_height=label_height)
+                add_symbol(doc, drawing, block, 9.0, layer)
+                problems = self.problems(drawing, work)
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, part in zip(problems, expected):
                     self.assertIn(part, problem)
