@@ -32,7 +32,7 @@ const char* HostUsage()
     return "usage: hostcad [--root DIR] [--open FILE.dxf | --new TEMPLATE.dxf] [--load MODULE]...\n"
            "               [--loader-list FILE] [--script FILE.scr]... [--save-as FILE.dxf]\n"
            "               [--render FILE.png|FILE.svg] [--stand-ins FILE] [--data-problems FILE]\n"
-           "               [--quiet] [--help]\n"
+           "               [--picture-views FILE] [--quiet] [--help]\n"
            "  --root DIR            the host root (settings, key store, temporary folder);\n"
            "                        else $KX_HOST_ROOT, else the current folder\n"
            "  --open FILE.dxf       the drawing to start from\n"
@@ -47,6 +47,9 @@ const char* HostUsage()
            "                        lists (its export KxStandInListing), one a line\n"
            "  --data-problems FILE  after the scripts, write what the plug-ins said about\n"
            "                        product data they could not read, one a line\n"
+           "  --picture-views FILE  after the scripts, write each picture the job wrote, one a\n"
+           "                        line: \"drawing MINX MINY MAXX MAXY FILE\" with the world\n"
+           "                        window a picture of the drawing shows, or \"window FILE\"\n"
            "  --quiet               do not print the command line's transcript\n"
            "  --help                print this text and exit\n"
            "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"
@@ -105,6 +108,8 @@ Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& arg
             single = &line.standIns;
         else if (option == "--data-problems")
             single = &line.dataProblems;
+        else if (option == "--picture-views")
+            single = &line.pictureViews;
         else if (option == "--load")
             many = &line.modules;
         else if (option == "--script")

@@ -20,6 +20,7 @@ struct HostCommandLine {
     std::optional<std::filesystem::path> render;        // --render
     std::optional<std::filesystem::path> standIns;      // --stand-ins
     std::optional<std::filesystem::path> dataProblems;  // --data-problems
+    std::optional<std::filesystem::path> pictureViews;  // --picture-views
     bool quiet = false;                                 // --quiet
     bool help = false;                                  // --help: the usage, nothing else
 };

@@ -2,6 +2,7 @@
 #include "host/app/job.h"
 
 #include "host/app/module_search.h"
+#include "host/app/picture_views.h"
 #include "host/app/script_lines.h"
 #include "host/app/script_parser.h"
 #include "host/app/script_runner.h"
@@ -182,7 +183,7 @@ bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
         ApplyPictureStyle(picture, PictureStyle::Paper);
         if (const auto zoomed = ZoomedWorldWindow(*doc))
             picture.window = FitWindow(*zoomed);
-        auto rendered = WriteDrawingPicture(db, picture, *line.render);
+        auto rendered = WriteNotedDrawingPicture(db, picture, *line.render);
         if (!rendered) {
             Complain(About(*line.render, L"cannot render the drawing", rendered.error().message));
             return false;
@@ -240,6 +241,15 @@ bool WriteDataProblems(const HostCommandLine& line)
     return true;
 }
 
+// The pictures the job wrote with the windows they show, for the example checks.
+bool WriteViews(const HostCommandLine& line)
+{
+    if (!line.pictureViews || WritePictureViews(*line.pictureViews))
+        return true;
+    Complain(L"cannot write the picture views: " + PathToText(*line.pictureViews));
+    return false;
+}
+
 // Ends the session as a user quitting would: plug-ins hear PreQuit, the drawings close, the
 // plug-ins go.
 void EndSession()
@@ -274,7 +284,7 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
     const auto pictureAfter = WrittenAt(line.render);
     const bool scriptsWrotePicture = pictureAfter && pictureAfter != pictureBefore;
     if (!WriteResults(line, scriptsWrotePicture) || !WriteStandIns(line, loaded) ||
-        !WriteDataProblems(line))
+        !WriteDataProblems(line) || !WriteViews(line))
         return JobExit::WriteFailed;
     return JobExit::Ok;
 }

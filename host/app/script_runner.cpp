@@ -2,6 +2,7 @@
 #include "host/app/script_runner.h"
 
 #include "host/app/module_search.h"
+#include "host/app/picture_views.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -185,7 +186,7 @@ std::wstring PicturePages(const Database& db, const WindowPictureRequest& reques
         std::filesystem::path page = file;
         page.replace_filename(file.stem().wstring() + L"-" + std::to_wstring(i + 1) +
                               file.extension().wstring());
-        auto rendered = WriteDrawingPicture(db, picture, page);
+        auto rendered = WriteNotedDrawingPicture(db, picture, page);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);
     }
@@ -224,7 +225,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
         // A drag running now shows its preview on screen: so does its picture.
         picture.overlay = ShownDragPreview();
-        auto rendered = WriteDrawingPicture(doc->GetDatabase(), picture, file);
+        auto rendered = WriteNotedDrawingPicture(doc->GetDatabase(), picture, file);
         if (!rendered)
             return At(where, L"@picture: " + rendered.error().message);
         return {};
@@ -248,6 +249,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
             : RenderWindowWithPopupsToPng(window, PathToText(file));
     if (written != Status::Ok)
         return At(where, L"@picture: cannot write " + PathToText(file));
+    NoteWindowPicture(file);
     if (request.checkFit && dialog == nullptr)
         return At(where, L"@picture: fit checks the controls of a dialog, not of a bar");
     if (request.checkFit) {

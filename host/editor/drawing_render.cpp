@@ -81,6 +81,19 @@ Matrix3d WindowToPixel(const Extents2d& window, SizePx size)
 
 namespace {
 
+// The window of a picture that names none: what the entities draw, with the overlay, fitted.
+Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity* overlay)
+{
+    Extents2d drawn = DrawnExtents(db, ids);
+    if (overlay != nullptr) {
+        ExtentsWorldDraw measure(&db);
+        measure.SetDragging(true);
+        measure.Draw(*overlay);
+        drawn.AddExtents(measure.Box());
+    }
+    return FitWindow(drawn);
+}
+
 enum class PictureFormat { Png, Svg };
 
 Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& picture,
@@ -113,14 +126,7 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
             ids = index->Query(window, kCullMarginPx * worldPerPx);
         }
     } else {
-        Extents2d drawn = DrawnExtents(db, ids);
-        if (picture.overlay != nullptr) {
-            ExtentsWorldDraw measure(&db);
-            measure.SetDragging(true);
-            measure.Draw(*picture.overlay);
-            drawn.AddExtents(measure.Box());
-        }
-        window = FitWindow(drawn);
+        window = FittedWindow(db, ids, picture.overlay);
     }
 
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
@@ -155,6 +161,17 @@ Status RenderDrawingAs(const Database& db, const DrawingPicture& picture,
 }
 
 }  // namespace
+
+Extents2d ShownWindow(const Database& db, const DrawingPicture& picture)
+{
+    if (picture.window)
+        return *picture.window;
+    auto block =
+        OpenForRead<BlockRecord>(picture.block.IsNull() ? db.ModelSpaceId() : picture.block);
+    if (!block || block->GetDatabase() != &db)
+        return {};
+    return FittedWindow(db, block->EntityIds(), picture.overlay);
+}
 
 Status RenderDrawing(const Database& db, const DrawingPicture& picture,
                      const std::filesystem::path& pngPath)

@@ -56,6 +56,11 @@ inline void ApplyPictureStyle(DrawingPicture& picture, PictureStyle style)
     picture.colours = paper ? PictureColours::Paper : PictureColours::AsDrawn;
 }
 
+// The world XY window the picture shows (before it is kept in proportion and centred): its own,
+// or the one fitted to what the block draws; empty when nothing is drawn or the block is not one
+// of db.
+HOST_API Extents2d ShownWindow(const Database& db, const DrawingPicture& picture);
+
 // Renders the block's entities and writes the PNG through a temporary file and a rename.
 // InvalidInput for a size below one pixel or an empty window, WrongKind or NullId when the block
 // is not a block record of db, WriteFailed when the file cannot be written (the reason logged).

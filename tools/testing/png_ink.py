@@ -334,6 +334,55 @@ def drawing_picture_problems(path, background=(255, 255, 255)) -> list:
     return []
 
 
+# The job's entities span at least this share of a drawing picture's width or of its height.
+WORK_SPAN = 1 / 3
+# No text of the job is drawn lower than this, in pixels.
+SMALLEST_TEXT_PX = 9
+
+
+def png_size(path) -> tuple:
+    """(width, height) from the picture's header."""
+    with open(path, "rb") as f:
+        head = f.read(len(SIGNATURE) + 16)
+    if not head.startswith(SIGNATURE) or head[12:16] != b"IHDR":
+        raise PngError("not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def shown_area(window, size) -> tuple:
+    """The world box (minx, miny, maxx, maxy) a picture of size pixels shows of window, kept in
+    proportion and centred as the host's renderer does, with its pixels per world unit."""
+    (x0, y0, x1, y1), (width, height) = window, size
+    scale = min(width / max(x1 - x0, 1e-9), height / max(y1 - y0, 1e-9))
+    cx, cy, half_w, half_h = (x0 + x1) / 2, (y0 + y1) / 2, width / scale / 2, height / scale / 2
+    return (cx - half_w, cy - half_h, cx + half_w, cy + half_h), scale
+
+
+def framing_problems(name, size, window, extents, texts) -> list:
+    """Problems of a picture of the drawing that shows window (world XY) at size pixels, for the
+    job's entities of world extents (None: the job drew nothing) and texts (height, x, y): the
+    work, as far as the picture shows it, spans under WORK_SPAN of the picture both across and
+    down, or a text of the job in the picture is drawn under SMALLEST_TEXT_PX high."""
+    if extents is None:
+        return [f"{name}: the job made or changed nothing in the drawing: picture what it "
+                "worked with (its palette or dialog)"]
+    (ax0, ay0, ax1, ay1), scale = shown_area(window, size)
+    width, height = size
+    across = max(0.0, min(extents[2], ax1) - max(extents[0], ax0)) * scale
+    down = max(0.0, min(extents[3], ay1) - max(extents[1], ay0)) * scale
+    problems = []
+    if across < WORK_SPAN * width and down < WORK_SPAN * height:
+        problems.append(
+            f"{name}: the job's entities span {across / width:.0%} of the picture's width and "
+            f"{down / height:.0%} of its height (at least a third of one): frame it on the work")
+    shown = [h for h, x, y in texts if ax0 <= x <= ax1 and ay0 <= y <= ay1]
+    if shown and min(shown) * scale < SMALLEST_TEXT_PX - 1e-6:
+        problems.append(f"{name}: its smallest text of the job is {min(shown) * scale:.1f} "
+                        f"pixels high (at least {SMALLEST_TEXT_PX}): zoom in or split it into "
+                        "pages")
+    return problems
+
+
 def picture_problems(folder, names, background=(255, 255, 255)) -> list:
     """A problem line for each named picture in folder that is not saved or shows no ink."""
     problems = []

@@ -10,7 +10,12 @@ NAME.png, a picture that is not empty, and no plug-in may say it could not read 
 sample data; every other drawing or picture the job saves in OUT_DIR
 (palettes, dialogs) is checked the same way, and none may be near-blank. The pictures of the
 drawing (NAME.png and each "@picture drawing|view|window" of the script) must show their subject
-big: its ink, the sheet's border left out, spans at least a twentieth of the picture. Then, when tools/testing/examples/NAME.py exists,
+big: its ink, the sheet's border left out, spans at least a twentieth of the picture. The main
+picture NAME.png, when it pictures the drawing, is framed on the job's own entities (those it made
+or changed, the drawing frame left out but where FRAME_IS_THE_WORK names the job): they span a
+third of its width or of its height, and none of their labels in it (a library symbol's own texts
+left out: job_extents) is under 9 pixels high; when
+it pictures a palette or dialog, that is the job's subject. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
@@ -24,11 +29,16 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
+import job_extents  # noqa: E402
 import png_ink  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 EXAMPLE_CHECKS = Path(__file__).resolve().parent / "examples"
 SETTINGS_FILE = "QZMEAEEEE2017.ini"
+# The jobs whose work is the drawing frame itself: their main picture is framed on it.
+FRAME_IS_THE_WORK = {
+    "setup": "sets up the drawing's frame and remakes it on another paper",
+}
 
 
 def module_path(build_dir: str) -> str:
@@ -56,7 +66,7 @@ def write_handover(root: Path) -> None:
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,
             loader_list: str | None, build_dir: str | None, stdout=None,
-            data_problems: Path | None = None) -> int:
+            data_problems: Path | None = None, picture_views: Path | None = None) -> int:
     write_handover(root)
     # The job runs from the folder that holds the root, so every path it is given is absolute.
     hostcad, script = os.path.abspath(hostcad), os.path.abspath(script)
@@ -69,6 +79,8 @@ def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, pic
     args += ["--script", script, "--save-as", str(drawing), "--render", str(picture)]
     if data_problems:
         args += ["--data-problems", str(data_problems)]
+    if picture_views:
+        args += ["--picture-views", str(picture_views)]
     # The sample settings name their folders relative to the folder that holds the root "data",
     # as `./kx run` starts hostcad from the top of the tree.
     return subprocess.run(args, env=env, cwd=root.parent, stdout=stdout).returncode
@@ -98,8 +110,10 @@ def is_drawing_picture(name: str, drawing_names: set) -> bool:
     return any(fnmatch.fnmatchcase(name, pattern) for pattern in drawing_names)
 
 
-def picture_problems(out: Path, drawing_names: set) -> list:
-    """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject."""
+def picture_problems(out: Path, drawing_names: set, views: dict | None = None) -> list:
+    """Each picture in out: a PNG, not near-blank, and a drawing's framed on its subject; one
+    the job's picture views list as a window's or palette's (views: picture_views) is no
+    drawing's, whatever its name."""
     problems = []
     for png in sorted(out.rglob("*.png")):
         with open(png, "rb") as f:
@@ -107,7 +121,8 @@ def picture_problems(out: Path, drawing_names: set) -> list:
                 problems.append(f"{png}: not a picture")
                 continue
         try:
-            if is_drawing_picture(png.name, drawing_names):
+            of_window = views is not None and views.get(png.resolve(), ()) is None
+            if is_drawing_picture(png.name, drawing_names) and not of_window:
                 problems += [f"{png.parent}/{p}" for p in png_ink.drawing_picture_problems(png)]
             else:
                 if png_ink.ink_share(png) < png_ink.NEAR_BLANK_SHARE:
@@ -115,6 +130,62 @@ def picture_problems(out: Path, drawing_names: set) -> list:
         except png_ink.PngError as e:
             problems.append(f"{png}: {e}")
     return problems
+
+
+def picture_views(listing: Path) -> dict:
+    """hostcad's --picture-views list read: each picture's resolved path to the world window
+    (minx, miny, maxx, maxy) it shows of the drawing, or None for a window's or palette's picture;
+    a later note of a file wins."""
+    views = {}
+    if not listing.is_file():
+        return views
+    for line in listing.read_text(encoding="utf-8").splitlines():
+        kind, _, rest = line.partition(" ")
+        if kind == "drawing":
+            words = rest.split(" ", 4)
+            views[Path(words[4]).resolve()] = tuple(float(w) for w in words[:4])
+        elif kind == "window":
+            views[Path(rest).resolve()] = None
+    return views
+
+
+def source_drawings(script: str, data_root: str) -> list:
+    """The drawings the script opens or starts from (@open, named from the folder that holds the
+    host root; @new, named in the host root), in the sample data; those that exist."""
+    root = Path(data_root)
+    found = []
+    for line in Path(script).read_text(encoding="utf-8").splitlines():
+        words = line.split(";", 1)[0].strip().split(None, 1)
+        if len(words) != 2 or words[0].lower() not in ("@open", "@new"):
+            continue
+        named = Path(words[1].strip().strip('"'))
+        if words[0].lower() == "@new":
+            path = root / named
+        elif named.parts and named.parts[0] == root.name:
+            path = root.joinpath(*named.parts[1:])
+        else:
+            path = root.parent / named
+        if path.is_file():
+            found.append(path)
+    return found
+
+
+def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
+                          sources: list) -> list:
+    """The main picture, when it pictures the drawing, framed on the job's own entities with
+    their texts readable (png_ink.framing_problems); one of a palette or dialog shows the job's
+    subject as it is."""
+    if not picture.is_file() or not drawing.is_file():
+        return []
+    window = views.get(picture.resolve(), "unlisted")
+    if window is None:
+        return []
+    if window == "unlisted":
+        return [f"{picture}: hostcad did not list the picture's view"]
+    job = job_extents.JobDrawing(drawing, sources, frame_is_work=name in FRAME_IS_THE_WORK)
+    size = png_ink.png_size(picture)
+    return [f"{picture.parent}/{p}" for p in
+            png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
 
 
 def data_file_problems(name: str, listing: Path) -> list:
@@ -146,7 +217,7 @@ def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=N
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
          loader_list: str | None = None, build_dir: str | None = None) -> int:
     name = Path(script).stem
-    out = Path(out_dir)
+    out = Path(os.path.abspath(out_dir))
     shutil.rmtree(out, ignore_errors=True)
     out.mkdir(parents=True)
     drawing, picture = out / f"{name}.dxf", out / f"{name}.png"
@@ -154,14 +225,18 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         root = Path(scratch) / "data"
         shutil.copytree(data_root, root)
         listing = Path(scratch) / "data-problems.txt"
+        views_listing = Path(scratch) / "picture-views.txt"
         returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir,
-                             data_problems=listing)
+                             data_problems=listing, picture_views=views_listing)
+        views = picture_views(views_listing)
         problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
         problems += data_file_problems(name, listing)
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
-    problems += picture_problems(out, drawing_pictures(script, name))
+    problems += picture_problems(out, drawing_pictures(script, name), views)
+    problems += main_picture_problems(name, picture, drawing, views,
+                                      source_drawings(script, data_root))
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
     problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))

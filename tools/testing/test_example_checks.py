@@ -11,6 +11,8 @@ import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import ezdxf  # noqa: E402
+import job_extents  # noqa: E402
 import png_ink  # noqa: E402
 import run_example  # noqa: E402
 
@@ -171,6 +173,135 @@ class ExampleCheck(unittest.TestCase):
             self.assertEqual(run_example.run_example_check("job", out, checks), [])
             self.assertEqual(run_example.run_example_check("other", out, checks), [],
                              "an example without a check of its own")
+
+
+def write_drawing(path: Path, text_height: float = 100.0, with_source: Path | None = None):
+    """A saved job: the drawing frame (an insert of KX_WAKU, a 84000 x 59000 sheet with its
+    paper label) at the origin, and the job's work, a 4000 x 2000 box at (10000, 10000) with a
+    text of text_height; with_source, the drawing the job opened is saved there first, with a line
+    far away that the job leaves as it was."""
+    doc = ezdxf.new()
+    frame = doc.blocks.new("KX_WAKU")
+    frame.add_lwpolyline([(0, 0), (84000, 0), (84000, 59000), (0, 59000)], close=True)
+    frame.add_text("A1", height=1200, dxfattribs={"insert": (80000, 1000)})
+    msp = doc.modelspace()
+    msp.add_blockref("KX_WAKU", (0, 0))
+    if with_source is not None:
+        msp.add_line((70000, 50000), (70100, 50000))
+        doc.saveas(with_source)
+    msp.add_lwpolyline([(10000, 10000), (14000, 10000), (14000, 12000), (10000, 12000)],
+                       close=True)
+    msp.add_text("SA 400x300", height=text_height, dxfattribs={"insert": (10500, 10500)})
+    doc.saveas(path)
+    return doc
+
+
+def add_symbol(doc, path: Path, block_name: str, number_height: float, layer: str = "0"):
+    """A fitting symbol inserted in the job's box and saved again: the block block_name (named
+    as a library part's, or anonymous "*U") draws an outline and its connection numbers "1" and
+    "2" number_height high on layer."""
+    if block_name.startswith("*"):
+        symbol = doc.blocks.new_anonymous_block("U")
+    else:
+        symbol = doc.blocks.new(block_name)
+    symbol.add_lwpolyline([(0, 0), (400, 0), (400, 300), (0, 300)], close=True)
+    for number, x in (("1", 10), ("2", 380)):
+        symbol.add_text(number, height=number_height,
+                        dxfattribs={"insert": (x, 150), "layer": layer})
+    doc.modelspace().add_blockref(symbol.name, (12000, 11000))
+    doc.saveas(path)
+
+
+class MainPictureFraming(unittest.TestCase):
+    """The main picture of the drawing is framed on the job's own entities, the drawing frame
+    and what the job left of an opened drawing aside, with the job's texts 9 pixels or more."""
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.dir = Path(self.scratch.name)
+        self.png = write_png(self.dir / "job.png", 800, 600, rgb_rows(800, 600, {}))
+        self.views = self.dir / "views.txt"
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def problems(self, drawing: Path, view: str, sources=(), name="job") -> list:
+        self.views.write_text(f"{view} {self.png}\n", encoding="utf-8")
+        return run_example.main_picture_problems(name, self.png, drawing,
+                                                 run_example.picture_views(self.views),
+                                                 list(sources))
+
+    def test_framing_and_text_size(self):
+        # The box with a margin, 4400 units in 800 pixels: a text of 33 units is 6 pixels high.
+        work = "drawing 9800 9800 14200 12200"
+        sheet = "drawing -4200 -2950 88200 61950"  # the frame with its margin
+        cases = [
+            ("framed on the work", 100.0, work, []),
+            ("framed on the drawing frame", 1200.0, sheet, ["frame it on the work"]),
+            ("6-pixel texts", 33.0, work, ["smallest text of the job is 6.0 pixels"]),
+            ("9-pixel texts", 49.5, work, []),
+            ("a palette's picture", 33.0, "window", []),
+        ]
+        for name, height, view, expected in cases:
+            with self.subTest(name):
+                drawing = self.dir / "job.dxf"
+                write_drawing(drawing, text_height=height)
+                problems = self.problems(drawing, view)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_a_library_symbols_own_numbers_are_not_the_jobs_labels(self):
+        # 4400 units in 800 pixels: the symbol's numbers of 9 units are under 2 pixels.
+        work = "drawing 9800 9800 14200 12200"
+        cases = [
+            ("a library symbol, a readable label", "KXFIT_LJD121_1", "0", 100.0, []),
+            ("a library symbol, a 6-pixel label", "KXFIT_LJD121_1", "0", 33.0,
+             ["smallest text of the job is 6.0 pixels"]),
+            ("a block the job made with its labels", "*U", "0", 100.0,
+             ["smallest text of the job is 1.6 pixels"]),
+            ("a named block's labels on a layer of their own", "RTM-1", "_KX_経路サイズ", 100.0,
+             ["smallest text of the job is 1.6 pixels"]),
+        ]
+        for name, block, layer, label_height, expected in cases:
+            with self.subTest(name):
+                drawing = self.dir / "job.dxf"
+                doc = write_drawing(drawing, text_height=label_height)
+                add_symbol(doc, drawing, block, 9.0, layer)
+                problems = self.problems(drawing, work)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_the_frame_counts_where_it_is_the_work(self):
+        drawing = self.dir / "setup.dxf"
+        write_drawing(drawing, text_height=1200.0)
+        sheet = "drawing -4200 -2950 88200 61950"
+        self.assertEqual(self.problems(drawing, sheet, name="setup"), [],
+                         "setup's work is the frame")
+        self.assertNotEqual(self.problems(drawing, sheet, name="job"), [])
+
+    def test_what_the_job_left_of_an_opened_drawing_is_not_its_work(self):
+        drawing, source = self.dir / "job.dxf", self.dir / "plan.dxf"
+        write_drawing(drawing, with_source=source)
+        job = job_extents.JobDrawing(drawing)
+        self.assertEqual(job.extents[2:], (70100, 50000), "without the source the line counts")
+        job = job_extents.JobDrawing(drawing, [source])
+        self.assertEqual(job.extents, (10000, 10000, 14000, 12000))
+        self.assertEqual([t[0] for t in job.texts], [100.0])
+
+    def test_a_job_that_drew_nothing_pictures_what_it_worked_with(self):
+        source = self.dir / "plan.dxf"
+        write_drawing(self.dir / "job.dxf", with_source=source)
+        problems = self.problems(source, "drawing 0 0 1000 1000", sources=[source])
+        self.assertEqual(len(problems), 1)
+        self.assertIn("made or changed nothing", problems[0])
+
+    def test_a_picture_missing_from_the_views_is_named(self):
+        drawing = self.dir / "job.dxf"
+        write_drawing(drawing)
+        problems = run_example.main_picture_problems("job", self.png, drawing, {}, [])
+        self.assertEqual(problems, [f"{self.png}: hostcad did not list the picture's view"])
 
 
 class DataFileProblems(unittest.TestCase):

@@ -249,6 +249,36 @@ TEST(HostcadPlugIn, ScriptPicturesAPaletteSetAndTypesIntoItsDialog)
     EXPECT_FALSE(fs::exists(out / "old.png"));
 }
 
+// --picture-views lists every picture the job wrote, in order: a palette's as a window, a
+// drawing's with the world window it shows (a script's window with its margin, --render's fitted
+// to what is drawn), and a later picture under the same name after the earlier one.
+TEST(HostcadPlugIn, PictureViewsListEachPictureWithTheWindowItShows)
+{
+    const fs::path dir = PluginOutputDir("picture-views");
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    const fs::path script = WriteScript(dir,
+                                        "KXTESTPALETTE\n"
+                                        "@picture \"Test palette\" palette.png\n"
+                                        "LINE 0,0 100,0\n\n"
+                                        "@picture window 0,-10 100,10 view.png\n"
+                                        "@picture \"Test palette\" view.png\n");
+    const fs::path listing = dir / "views.txt";
+    ::setenv("KX_OUT_DIR", out.string().c_str(), 1);
+    const HostcadRun run = test::RunHostcad(
+        {"--root", dir.string(), "--load", KX_TEST_PLUGIN_PATH, "--script", script.string(),
+         "--render", (out / "job.png").string(), "--picture-views", listing.string()});
+    ::unsetenv("KX_OUT_DIR");
+
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream listed(listing, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(listed)), {});
+    EXPECT_EQ(text, "window " + (out / "palette.png").string() + "\n" +
+                        "drawing -5 -11 105 11 " + (out / "view.png").string() + "\n" +
+                        "window " + (out / "view.png").string() + "\n" +
+                        "drawing -5 -5 105 5 " + (out / "job.png").string() + "\n");
+}
+
 // A modal dialog that has taken all input before a picture waits for it: the script pictures
 // it by caption and by template id while it is up, then the input after the pictures answers it.
 // Without input after them the dialog still ends with cancel.

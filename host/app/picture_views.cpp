@@ -1,0 +1,59 @@
+#include "host/app/picture_views.h"
+
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace host {
+namespace {
+
+// One job writes its pictures on the main thread; the notes live as long as it does.
+std::vector<std::wstring>& Notes()
+{
+    static std::vector<std::wstring> notes;
+    return notes;
+}
+
+std::wstring Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return FromUtf8(text);
+}
+
+}  // namespace
+
+Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPicture& picture,
+                                             const std::filesystem::path& file)
+{
+    auto written = WriteDrawingPicture(db, picture, file);
+    if (written) {
+        const Extents2d window = ShownWindow(db, picture);
+        if (window.IsValid())
+            Notes().push_back(L"drawing " + Number(window.Min().x) + L" " +
+                              Number(window.Min().y) + L" " + Number(window.Max().x) + L" " +
+                              Number(window.Max().y) + L" " + PathToText(file));
+        else
+            NoteWindowPicture(file);  // nothing drawn: no view to measure in
+    }
+    return written;
+}
+
+void NoteWindowPicture(const std::filesystem::path& file)
+{
+    Notes().push_back(L"window " + PathToText(file));
+}
+
+bool WritePictureViews(const std::filesystem::path& listing)
+{
+    std::wstring text;
+    for (const std::wstring& note : Notes())
+        text += note + L"\n";
+    return WriteTextFile(listing, text, TextEncoding::Utf8) == Status::Ok;
+}
+
+}  // namespace host

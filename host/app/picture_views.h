@@ -1,0 +1,23 @@
+// The pictures a job writes, listed by --picture-views: for a picture of the drawing, the world
+// window it shows, so a check can tell where the job's entities and texts land in its pixels; a
+// picture of a window or palette has none.
+#pragma once
+
+#include "host/editor/drawing_render.h"
+
+#include <filesystem>
+
+namespace host {
+
+// Writes the drawing's picture as WriteDrawingPicture does and notes the window it shows.
+Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPicture& picture,
+                                             const std::filesystem::path& file);
+
+// Notes a picture of a window or palette written to file (a later note of the same file wins).
+void NoteWindowPicture(const std::filesystem::path& file);
+
+// The notes, in the order written, one a line: "drawing MINX MINY MAXX MAXY FILE" or
+// "window FILE". False when the listing cannot be written.
+bool WritePictureViews(const std::filesystem::path& listing);
+
+}  // namespace host
