@@ -12,7 +12,8 @@ sample data; every other drawing or picture the job saves in OUT_DIR
 drawing (NAME.png and each "@picture drawing|view|window" of the script) must show their subject
 big: its ink, the sheet's border left out, spans at least a twentieth of the picture. The main
 picture NAME.png, when it pictures the drawing, is framed on the job's own entities (those it made
-or changed, the drawing frame left out but where FRAME_IS_THE_WORK names the job): they span a
+or changed, the drawing frame left out but where FRAME_IS_THE_WORK names the job; none where
+UNCHANGED_IS_THE_WORK names it): they span a
 third of its width or of its height, and none of their labels in it (a library symbol's own texts
 left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Then, when tools/testing/examples/NAME.py exists,
@@ -38,6 +39,11 @@ SETTINGS_FILE = "QZMEAEEEE2017.ini"
 # The jobs whose work is the drawing frame itself: their main picture is framed on it.
 FRAME_IS_THE_WORK = {
     "setup": "sets up the drawing's frame and remakes it on another paper",
+}
+# The jobs whose work is to leave the drawing as it was opened: their main picture has no entities
+# of the job to be framed on.
+UNCHANGED_IS_THE_WORK = {
+    "undo-frame-scale": "undoes everything it changed",
 }
 
 
@@ -175,7 +181,7 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
     """The main picture, when it pictures the drawing, framed on the job's own entities with
     their texts readable (png_ink.framing_problems); one of a palette or dialog shows the job's
     subject as it is."""
-    if not picture.is_file() or not drawing.is_file():
+    if not picture.is_file() or not drawing.is_file() or name in UNCHANGED_IS_THE_WORK:
         return []
     window = views.get(picture.resolve(), "unlisted")
     if window is None:
