@@ -140,6 +140,14 @@ def target_text(figure, bound, value):
     return f"{sign} {value:g}{unit}"
 
 
+def reference_run(runs, reference):
+    """The run a ratio compares against: under its full name, or the run whose name is it with
+    the suffixes the library adds (a repeated run's "/repeats:5")."""
+    if reference in runs:
+        return runs[reference]
+    return next((run for name, run in runs.items() if RUN_SUFFIX.sub("", name) == reference), None)
+
+
 def row(program, name, run, target, runs):
     """(program, benchmark, figure, target, result) for one run."""
     if run.get("error_occurred"):
@@ -155,7 +163,7 @@ def row(program, name, run, target, runs):
         shown = f"{number(rate)} MB/s ({shown})"
         measured = rate
     elif figure_kind == "x":
-        other = runs.get(reference)
+        other = reference_run(runs, reference)
         if other is None or other.get("error_occurred"):
             return (program, name, f"no reference run {reference}", target_text(figure_kind, bound, value),
                     "miss" if bound else "-")

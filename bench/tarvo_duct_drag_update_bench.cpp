@@ -174,7 +174,6 @@ double RunSamples(DragUpdateBench& bench, const HandlerRun& entry, std::string& 
         const Point3d cursor(start.x + 1500 * std::cos(angle), start.y + 1500 * std::sin(angle), 0);
         (void)line->SetEnd(cursor);
         drag.Data().point = cursor;
-        tarvo::duct::ResetRecordedRedraws();
         const auto begin = std::chrono::steady_clock::now();
         (void)entry.handler(&drag.Data(), bench.palette, line, startObject);
         const auto end = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #include "bench_targets.h"
 #include "partgeom/kit/param_view.h"
 #include "partgeom/kit/sketch.h"
+#include "tarvo/app/process_state.h"
 #include "tarvo/common/progparts/param_part_draw.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 
@@ -51,6 +52,17 @@ const double* BenchParams(const tarvo::paramparts::CodeRow& row)
     return code == L"P516" ? kPlateUnitParams : kParams;
 }
 
+// The dispatch by code goes through the routine the plug-in installs as it loads; the reset the
+// tests call installs it too.
+void InstallPlugInRoutines()
+{
+    static const bool installed = [] {
+        tarvo::ResetProcessState();
+        return true;
+    }();
+    (void)installed;
+}
+
 struct DrawnView {
     const tarvo::paramparts::CodeRow* row;
     int view;
@@ -92,6 +104,7 @@ BENCHMARK(BM_SketchBuiltViews)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawBuiltViewsIntoBlocks(benchmark::State& state)
 {
+    InstallPlugInRoutines();
     host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
     host::Database& db = doc->GetDatabase();
     host::SetWorkingDatabase(&db);
@@ -118,6 +131,7 @@ BENCHMARK(BM_DrawBuiltViewsIntoBlocks)->Repetitions(5)->Unit(benchmark::kMicrose
 // the sketch and its emission into a fresh block; the time grows with the panels.
 void BM_PanelGridSketchAndEmit(benchmark::State& state)
 {
+    InstallPlugInRoutines();
     host::Document* doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
     host::Database& db = doc->GetDatabase();
     host::SetWorkingDatabase(&db);

@@ -8,6 +8,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/kept_group_indexes.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -63,6 +64,8 @@ void ResetProcessState()
     // route/route_texts.cpp
     route::SetAnnotationShown(true);
     route::SetAnnotationKept(false);
+    // route/kept_group_indexes.cpp
+    route::DropKeptGroupIndexes();
 }
 
 }  // namespace kxcomn

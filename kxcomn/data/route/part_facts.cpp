@@ -3,7 +3,7 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/group_access.h"
+#include "kxcomn/data/route/kept_group_indexes.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_part_support.h"
 
@@ -88,12 +88,8 @@ MemberPointIndex* PartFacts::Group(host::ObjectId group)
     if (PartFacts* shared = Shared())
         return shared->Group(group);
     auto found = m_groups.find(group);
-    if (found == m_groups.end()) {
-        std::unique_ptr<MemberPointIndex> index;
-        if (auto members = GroupMembers(group))
-            index = std::make_unique<MemberPointIndex>(*this, std::move(*members));
-        found = m_groups.emplace(group, std::move(index)).first;
-    }
+    if (found == m_groups.end())
+        found = m_groups.emplace(group, KeptGroupIndex(group)).first;
     return found->second.get();
 }
 

@@ -1,6 +1,7 @@
 // Facts about parts read once during one search: connection points, part name and route kind.
 // The drawing does not change while a search runs, so each part is read at most once per search;
-// nothing is kept between calls. The members of a group are read once as well.
+// nothing is kept between calls but the groups' point indexes, which stay with the drawing while
+// it does not change (kept_group_indexes.h).
 #pragma once
 
 #include "kxcomn/data/route/member_point_index.h"
@@ -53,7 +54,7 @@ private:
     // instead of an allocation each, which a search over thousands of parts notices.
     std::pmr::monotonic_buffer_resource m_pool;
     std::pmr::unordered_map<host::ObjectId, Entry> m_entries{&m_pool};
-    std::unordered_map<host::ObjectId, std::unique_ptr<MemberPointIndex>> m_groups;
+    std::unordered_map<host::ObjectId, std::shared_ptr<MemberPointIndex>> m_groups;
 };
 
 // While it lives, every PartFacts answers from one record, so that a search made of many

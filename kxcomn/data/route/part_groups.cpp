@@ -77,31 +77,38 @@ int ListRouteGroups(host::ObjectId part, int wantedKind, bool report, host::Obje
     const CandidateGroups candidates = CandidateGroupsOf(part);
     const int alreadyHeld = partKind == 0 ? CountRouteGroups(part, 0) : 0;
 
-    host::ObjectIdList memberIds, memberGroups;
-    host::StringList memberNames;
-    std::vector<int> memberKinds;
+    // Only the groups holding the part are read whole; the others are passed over.
     for (host::ObjectId group : candidates.ids) {
+        const auto members = GroupMembers(group);
+        if (!members || !CandidateHolds(candidates, *members, part))
+            continue;
         int kind = GroupKindOrZero(group);
-        const std::wstring name = GroupName(group).value_or(L"");
-        const host::ObjectIdList members = GroupMembers(group).value_or(host::ObjectIdList{});
-        if (CandidateHolds(candidates, members, part) &&
-            (wantedKind == 0 || kind == wantedKind || kind == 0)) {
-            if (kind == 0)
-                kind = wantedKind;
-            groups.push_back(group);
-            names.push_back(name);
-            kinds.push_back(kind);
-            ++count;
-        }
-        for (host::ObjectId member : members) {
-            memberIds.push_back(member);
-            memberGroups.push_back(group);
-            memberNames.push_back(name);
-            memberKinds.push_back(kind);
-        }
+        if (wantedKind != 0 && kind != wantedKind && kind != 0)
+            continue;
+        if (kind == 0)
+            kind = wantedKind;
+        groups.push_back(group);
+        names.push_back(GroupName(group).value_or(L""));
+        kinds.push_back(kind);
+        ++count;
     }
     if (!WorkDatabaseIsSet() && sTarvoOptions != L"NotAutoGroup" && count == 0 &&
         alreadyHeld == 0) {
+        // The automatic grouping reads every member of every candidate group with its group's
+        // name and kind (as read: no group matched, so none took the wanted kind).
+        host::ObjectIdList memberIds, memberGroups;
+        host::StringList memberNames;
+        std::vector<int> memberKinds;
+        for (host::ObjectId group : candidates.ids) {
+            const int kind = GroupKindOrZero(group);
+            const std::wstring name = GroupName(group).value_or(L"");
+            for (host::ObjectId member : GroupMembers(group).value_or(host::ObjectIdList{})) {
+                memberIds.push_back(member);
+                memberGroups.push_back(group);
+                memberNames.push_back(name);
+                memberKinds.push_back(kind);
+            }
+        }
         const MemberLists members{memberIds, memberGroups, memberNames, memberKinds};
         GroupUnlistedPart(part, wantedKind, static_cast<int>(memberIds.size()), members, groups,
                           names, kinds, report);

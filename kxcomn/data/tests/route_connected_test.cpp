@@ -201,3 +201,39 @@ TEST_F(ConnectedPartTest, InsideOrOutsideTheHiddenLineOutline)
 
 }  // namespace
 }  // namespace kxcomn_test
+
+namespace kxcomn_test {
+namespace {
+
+// The group's point index is kept between searches while the drawing stays as it was: a moved
+// member and a member taken out are seen by the next search.
+TEST_F(ConnectedPartTest, SearchSeesEditsAfterTheFirstSearch)
+{
+    const auto touching = [&] {
+        host::ObjectIdList out;
+        EXPECT_EQ(RootComn_GetConnectBlock3(s.pipeGroup, s.pipe1, out, nullptr, 0, 0), 0);
+        return out;
+    };
+    ASSERT_EQ(touching(), (host::ObjectIdList{s.pump, s.elbow, s.pipe2}));
+    host::Point3d at;
+    {
+        auto pipe2 = host::OpenForWrite<host::BlockReference>(s.pipe2);
+        ASSERT_TRUE(pipe2);
+        at = pipe2->Position();
+        ASSERT_EQ(pipe2->SetPosition(at + host::Vector3d(0, 5000, 0)), host::Status::Ok);
+    }
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.pump, s.elbow}));
+    {
+        auto pipe2 = host::OpenForWrite<host::BlockReference>(s.pipe2);
+        ASSERT_EQ(pipe2->SetPosition(at), host::Status::Ok);
+    }
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.pump, s.elbow, s.pipe2}));
+    {
+        auto group = host::OpenForWrite<host::Group>(s.pipeGroup);
+        ASSERT_EQ(group->Remove(s.pump), host::Status::Ok);
+    }
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.elbow, s.pipe2}));
+}
+
+}  // namespace
+}  // namespace kxcomn_test
