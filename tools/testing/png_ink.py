@@ -375,12 +375,18 @@ def framing_problems(name, size, window, extents, texts) -> list:
         problems.append(
             f"{name}: the job's entities span {across / width:.0%} of the picture's width and "
             f"{down / height:.0%} of its height (at least a third of one): frame it on the work")
+    return problems + text_size_problems(name, size, window, texts)
+
+
+def text_size_problems(name, size, window, texts) -> list:
+    """Problems of a picture of the drawing that shows window (world XY) at size pixels: a text
+    of the job's (height, x, y) that lies in what it shows is drawn under SMALLEST_TEXT_PX high."""
+    (ax0, ay0, ax1, ay1), scale = shown_area(window, size)
     shown = [h for h, x, y in texts if ax0 <= x <= ax1 and ay0 <= y <= ay1]
     if shown and min(shown) * scale < SMALLEST_TEXT_PX - 1e-6:
-        problems.append(f"{name}: its smallest text of the job is {min(shown) * scale:.1f} "
-                        f"pixels high (at least {SMALLEST_TEXT_PX}): zoom in or split it into "
-                        "pages")
-    return problems
+        return [f"{name}: its smallest text of the job is {min(shown) * scale:.1f} pixels high "
+                f"(at least {SMALLEST_TEXT_PX}): zoom in or split it into pages"]
+    return []
 
 
 def picture_problems(folder, names, background=(255, 255, 255)) -> list:

@@ -16,7 +16,8 @@ or changed, the drawing frame left out but where FRAME_IS_THE_WORK names the job
 UNCHANGED_IS_THE_WORK names it): they span a
 third of its width or of its height, and none of their labels in it (a library symbol's own texts
 left out: job_extents) is under 9 pixels high; when
-it pictures a palette or dialog, that is the job's subject. Then, when tools/testing/examples/NAME.py exists,
+it pictures a palette or dialog, that is the job's subject. Every other picture of the drawing
+the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
 """
@@ -176,8 +177,13 @@ def source_drawings(script: str, data_root: str) -> list:
     return found
 
 
+def job_drawing(name: str, drawing: Path, sources: list):
+    """The job's own entities and texts in its saved drawing (job_extents)."""
+    return job_extents.JobDrawing(drawing, sources, frame_is_work=name in FRAME_IS_THE_WORK)
+
+
 def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
-                          sources: list) -> list:
+                          sources: list, job=None) -> list:
     """The main picture, when it pictures the drawing, framed on the job's own entities with
     their texts readable (png_ink.framing_problems); one of a palette or dialog shows the job's
     subject as it is."""
@@ -188,10 +194,29 @@ def main_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
         return []
     if window == "unlisted":
         return [f"{picture}: hostcad did not list the picture's view"]
-    job = job_extents.JobDrawing(drawing, sources, frame_is_work=name in FRAME_IS_THE_WORK)
+    job = job or job_drawing(name, drawing, sources)
     size = png_ink.png_size(picture)
     return [f"{picture.parent}/{p}" for p in
             png_ink.framing_problems(picture.name, size, window, job.extents, job.texts)]
+
+
+def other_picture_problems(name: str, picture: Path, drawing: Path, views: dict,
+                           sources: list, job=None) -> list:
+    """Every other picture of the drawing the job's picture views list (the main one aside, and
+    a window's or palette's), with the job's texts in what it shows readable there too
+    (png_ink.text_size_problems); the texts are those of the saved drawing that job_extents
+    counts, as the main picture's are."""
+    others = sorted(path for path, window in views.items()
+                    if window is not None and path != picture.resolve() and path.is_file())
+    if not others or not drawing.is_file():
+        return []
+    texts = (job or job_drawing(name, drawing, sources)).texts
+    problems = []
+    for path in others:
+        problems += [f"{path.parent}/{p}" for p in
+                     png_ink.text_size_problems(path.name, png_ink.png_size(path), views[path],
+                                                texts)]
+    return problems
 
 
 def data_file_problems(name: str, listing: Path) -> list:
@@ -241,8 +266,11 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
     problems += picture_problems(out, drawing_pictures(script, name), views)
-    problems += main_picture_problems(name, picture, drawing, views,
-                                      source_drawings(script, data_root))
+    sources = source_drawings(script, data_root)
+    pictures_drawing = drawing.is_file() and any(w is not None for w in views.values())
+    job = job_drawing(name, drawing, sources) if pictures_drawing else None
+    problems += main_picture_problems(name, picture, drawing, views, sources, job)
+    problems += other_picture_problems(name, picture, drawing, views, sources, job)
     for dxf in sorted(out.rglob("*.dxf")):
         problems += [f"{dxf}: {p}" for p in audit_dxf.audit(dxf)]
     problems += run_example_check(name, out, job=(hostcad, data_root, loader_list, build_dir))

@@ -304,6 +304,52 @@ class MainPictureFraming(unittest.TestCase):
         self.assertEqual(problems, [f"{self.png}: hostcad did not list the picture's view"])
 
 
+class OtherPicturesTextSize(unittest.TestCase):
+    """Every other picture of the drawing the job writes shows the job's texts in its view 9
+    pixels high or more; a palette's or dialog's picture is not measured."""
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.dir = Path(self.scratch.name)
+        self.main = write_png(self.dir / "job.png", 800, 600, rgb_rows(800, 600, {}))
+        self.second = write_png(self.dir / "detail.png", 800, 600, rgb_rows(800, 600, {}))
+        self.drawing = self.dir / "job.dxf"
+        self.views = self.dir / "views.txt"
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def problems(self, text_height: float, second_view: str) -> list:
+        write_drawing(self.drawing, text_height=text_height)
+        # The main picture shows the text at 20 pixels or more: only the second can fail.
+        self.views.write_text(f"drawing 10400 10400 10600 10600 {self.main}\n"
+                              f"{second_view} {self.second}\n", encoding="utf-8")
+        return run_example.other_picture_problems(
+            "job", self.main, self.drawing, run_example.picture_views(self.views), [])
+
+    def test_a_second_picture_with_small_texts_fails(self):
+        # 4400 units in 800 pixels: a text of 33 units is 6 pixels high, of 49.5 units 9.
+        work = "drawing 9800 9800 14200 12200"
+        cases = [
+            ("6-pixel texts", 33.0, work, ["detail.png: its smallest text of the job is 6.0"]),
+            ("9-pixel texts", 49.5, work, []),
+            ("the text outside the view", 33.0, "drawing 20000 20000 24400 22200", []),
+            ("a palette's picture", 33.0, "window", []),
+        ]
+        for name, height, view, expected in cases:
+            with self.subTest(name):
+                problems = self.problems(height, view)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_the_main_picture_is_left_to_its_own_check(self):
+        write_drawing(self.drawing, text_height=33.0)
+        self.views.write_text(f"drawing 9800 9800 14200 12200 {self.main}\n", encoding="utf-8")
+        self.assertEqual(run_example.other_picture_problems(
+            "job", self.main, self.drawing, run_example.picture_views(self.views), []), [])
+
+
 class DataFileProblems(unittest.TestCase):
     """Every line hostcad lists in --data-problems is a problem of the job; none, or no list
     (the job did not get as far as writing it), is none."""

@@ -68,7 +68,7 @@ FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
-PICTURES = ("param_parts_check.png", "param_parts_sheet.png", f"{NAME}.png") + FAMILY_PICTURES
+PICTURES = ("param_parts_check.png", f"{NAME}.png") + FAMILY_PICTURES
 WHITE = (255, 255, 255)
 NEAR = 1e-6
 

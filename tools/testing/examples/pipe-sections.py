@@ -3,9 +3,9 @@
 reader) and the pictures' ink.
 
 Usage: pipe-sections.py OUT_DIR
-pipe-sections.dxf, the plan, must hold the pipe route piece drawn from the palette: a block
+sections_plan.dxf, the plan, must hold the pipe route piece drawn from the palette: a block
 reference whose KX_LINK record begins with route kind "1" between x 0 and 6000 at y -2000.
-pipe-sections_section.dxf, the linked section, must hold the level ladder (lines on
+pipe-sections.dxf, the linked section (the job's drawing), must hold the level ladder (lines on
 _KX_SECTION_MLINE besides the base line) and the section mark: a red (colour 1) line on
 _KX_SECTION_MLINE from -X to X, X > 0 the plan's right end, and a red "FL±0" text on
 _KX_SECTION_MTEXT, right-aligned. Each plan pipe piece must be linked with KX_PLANE to a section
@@ -33,6 +33,8 @@ except ImportError:
     sys.exit(1)
 
 NAME = "pipe-sections"
+# The plan the section is made of, saved under its own name beside the section.
+PLAN = "sections_plan.dxf"
 LINE_LAYER = "_KX_SECTION_MLINE"
 TEXT_LAYER = "_KX_SECTION_MTEXT"
 RIGHT = 2  # the horizontal alignment "right" of a TEXT
@@ -179,11 +181,12 @@ def check_end_on(plan_path: Path, section_path: Path, problems: list) -> None:
 
 def main(out: Path) -> list:
     problems = []
-    check_plan(out / f"{NAME}.dxf", problems)
-    check_section(out / f"{NAME}_section.dxf", problems)
-    check_links(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
-    check_elbow(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
-    check_end_on(out / f"{NAME}.dxf", out / f"{NAME}_section.dxf", problems)
+    plan, section = out / PLAN, out / f"{NAME}.dxf"
+    check_plan(plan, problems)
+    check_section(section, problems)
+    check_links(plan, section, problems)
+    check_elbow(plan, section, problems)
+    check_end_on(plan, section, problems)
     problems += png_ink.picture_problems(
         out, [f"{NAME}.png", f"{NAME}_section.png", f"{NAME}_elbow.png"], (255, 255, 255))
     return problems
