@@ -256,24 +256,5 @@ TEST_F(CustomObjectForwardingTest, EachForwarderReachesItsFunctionWithItsArgumen
     EXPECT_EQ(Recorded(), expected);
 }
 
-TEST_F(CustomObjectForwardingTest, AModuleUnloadedAfterTheCheckIsNotCalled)
-{
-    ASSERT_TRUE(LoadPlugIn());
-    LoadObjectModule(KX_OBJECT_DEFINE_MODULE_PATH);
-    LoadObjectModule(KX_OBJECT_PROPS_MODULE_PATH);
-    LoadObjectModule(KX_CUSTOM_OBJECT_STAND_IN_PATH);
-    ASSERT_EQ(Check(), 0);
-    const host::ModuleHandle custom = m_objectModules.back();
-    m_objectModules.pop_back();
-    ASSERT_EQ(host::UnloadModule(custom), host::Status::Ok);
-    ASSERT_FALSE(host::FindLoadedModule(L"KXCustomOBJ.dbx"));
-    Outs outs;
-    for (const Forwarding& forwarding : AllForwardings()) {
-        SCOPED_TRACE(forwarding.exportName);
-        EXPECT_EQ(forwarding.call(m_tarvo, outs), -2);
-    }
-    EXPECT_FALSE(host::FindLoadedModule(L"KXCustomOBJ.dbx")) << "nothing loads the module";
-}
-
 }  // namespace
 }  // namespace tarvo::testing

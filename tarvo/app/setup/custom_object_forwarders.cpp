@@ -30,16 +30,6 @@ constexpr ModuleSlot kModuleSlots[] = {
     {&ObjectModules::customObject, kCustomObjectFile},
 };
 
-// The custom-object module the check kept, while it is still loaded: a module unloaded since
-// the check is not called (its handle names nothing), and none is ever loaded here.
-host::ModuleHandle LoadedCustomObjectModule()
-{
-    const host::ModuleHandle kept = ListedObjectModules().customObjectModule;
-    if (!kept || host::FindLoadedModule(kCustomObjectFile) != kept)
-        return {};
-    return kept;
-}
-
 // Calls the custom-object module's function `name` as int(Args...), looked up at every call.
 // The arguments pass by value as the export received them.
 template <class... Args>
@@ -48,7 +38,7 @@ int ForwardToCustomObjects(const wchar_t* name, Args... args) noexcept
     return host::Guarded(kCustomObjectMissing, [&] {
         using Function = int (*)(Args...);
         const auto function = reinterpret_cast<Function>(
-            ApiComn_GetProcAdrs(LoadedCustomObjectModule(), name));
+            ApiComn_GetProcAdrs(ListedObjectModules().customObjectModule, name));
         if (function == nullptr)
             return kCustomObjectMissing;
         return function(args...);
