@@ -7,6 +7,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 
 #include "host/base/result.h"
+#include "host/db/entities/line.h"
 
 int KXAddinPgetPartsType(host::ObjectId part) noexcept
 {
@@ -32,11 +33,18 @@ unsigned KXAddinGetSlopeHeight(host::ObjectId part, host::Point3d point, double&
                          [&] { return CPipeRoot{}.GetSlopeHeight(part, point, height, foot); });
 }
 
-int KXAddin_PipeComn_rootReplaceBlock(host::ObjectId piece, host::Point3d start, host::Point3d end,
-                                      host::Point3d route1, host::Point3d route2,
+int KXAddin_PipeComn_rootReplaceBlock(host::ObjectId piece, host::Line* line, host::Point3d start,
+                                      host::Point3d end, host::ObjectId* made,
                                       double* length) noexcept
 {
+    if (line == nullptr)
+        return -1;
     return host::Guarded(-1, [&] {
-        return PipeComn_rootReplaceBlock(piece, start, end, route1, route2, length);
+        // The piece keeps its reference: it is the piece made, as the route replacement expects.
+        const int result =
+            PipeComn_rootReplaceBlock(piece, line->Start(), line->End(), start, end, length);
+        if (result == 0 && made != nullptr)
+            *made = piece;
+        return result;
     });
 }

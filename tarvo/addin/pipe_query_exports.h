@@ -7,6 +7,10 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+namespace host {
+class Line;
+}
+
 extern "C" {
 // PipeComn_PgetPartsType; -1 when it throws.
 [[gnu::visibility("default")]] int KXAddinPgetPartsType(host::ObjectId part) noexcept;
@@ -21,9 +25,11 @@ extern "C" {
 [[gnu::visibility("default")]] unsigned KXAddinGetSlopeHeight(host::ObjectId part,
                                                               host::Point3d point, double& height,
                                                               host::Point3d* foot) noexcept;
-// PipeComn_rootReplaceBlock of the piece along start-end between the route points (length may
-// be null); -1 when it throws.
+// PipeComn_rootReplaceBlock in the maker shape of the route replacement (RuleComn_rootReplace):
+// the piece rebuilt along line between the length points start and end inside its own reference
+// (it keeps its id, route group and records; made, when given, gets it; length, when given, the
+// route length). 0; -1 for no line, a rebuild that fails or when it throws.
 [[gnu::visibility("default")]] int KXAddin_PipeComn_rootReplaceBlock(
-    host::ObjectId piece, host::Point3d start, host::Point3d end, host::Point3d route1,
-    host::Point3d route2, double* length) noexcept;
+    host::ObjectId piece, host::Line* line, host::Point3d start, host::Point3d end,
+    host::ObjectId* made, double* length) noexcept;
 }

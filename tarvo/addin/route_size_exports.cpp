@@ -1,14 +1,10 @@
 // The add-in interface's size change of a route of any kind.
 #include "tarvo/addin/route_size_exports.h"
 
-#include "tarvo/common/route_sign_switches.h"
+#include "tarvo/addin/duct_size_rework.h"
 #include "tarvo/common/routines/attribute_routines.h"
-#include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/pipe_common.h"
-#include "tarvo/duct/rework/rect_size_change.h"
 #include "tarvo/duct/rework/round_size_change.h"
-#include "tarvo/duct/state/duct_engine_state.h"
-#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/flexduct/rework/flex_size_change.h"
 #include "tarvo/pipe/edit/pipe_size_change.h"
 
@@ -24,20 +20,13 @@
 
 namespace {
 
+using tarvo::addin::SizeChangeLists;
+
 // The route types an add-in names; 4 is a pipe as 0, and any type not listed a rectangular duct.
 constexpr int kPipeRoute = 0;
 constexpr int kRoundDuctRoute = 1;
 constexpr int kFlexibleDuctRoute = 3;
 constexpr int kOtherPipeRoute = 4;
-
-// The caller's lists, copied: the engines change their own lists, the caller sees only the route
-// members and the further parts again.
-struct SizeChangeLists {
-    host::ObjectIdList parts;
-    std::vector<host::Point3d> points;
-    host::ObjectIdList members;
-    host::ObjectIdList further;
-};
 
 // A duct size as the number the engines take; none for a missing, unreadable or non-positive
 // text, which would draw a duct without a cross-section.
@@ -69,26 +58,6 @@ void ChangePipeRouteSize(const wchar_t* size, SizeChangeLists& lists, int flag)
     PipeComn_PipeSizeChange(text, lists.parts, lists.points, lists.members, lists.further, flag);
 }
 
-// The rectangular change with the duct engine's size-change switch on for its time. With
-// [ｵﾌﾟｼｮﾝ] QM_PICKUP every straight piece among the route members changes by itself, else the
-// first part changes with the members around it.
-void ChangeRectangularDuctSize(double width, double height, SizeChangeLists& lists)
-{
-    const tarvo::annotation::ScopedValue<int> sizeChange(
-        tarvo::duct::DuctEngine().sizeChangeRework, 1);
-    if (!tarvo::duct::DuctOptions().quantityPickUp) {
-        (void)DuctCore_ChangeRectSize(width, height, lists.parts, lists.points, lists.members,
-                                      lists.further, 0);
-        return;
-    }
-    const host::ObjectIdList members = lists.members;
-    for (const host::ObjectId part : members) {
-        if (tarvo::PartNameOf(part).starts_with(L"RT"))
-            (void)DuctCore_ChangeRectSize(width, height, {part}, {}, lists.members, lists.further,
-                                          1);
-    }
-}
-
 void ChangeRouteSize(int routeType, const wchar_t* size, const wchar_t* second,
                      SizeChangeLists& lists, int flag)
 {
@@ -106,7 +75,7 @@ void ChangeRouteSize(int routeType, const wchar_t* size, const wchar_t* second,
         (void)KDuctCore_ChangeSize(0, *first, lists.parts, lists.points, lists.members,
                                    lists.further, flag);
     } else if (const std::optional<double> height = DuctSize(second)) {
-        ChangeRectangularDuctSize(*first, *height, lists);
+        tarvo::addin::ChangeRectangularDuctSize(*first, *height, lists);
     }
 }
 
@@ -119,14 +88,9 @@ void KXAddinSizeChange(int routeType, const wchar_t* size, const wchar_t* second
     if (size == nullptr || parts == nullptr)
         return;
     (void)host::Guarded(0, [&] {
-        SizeChangeLists lists{*parts, points != nullptr ? *points : std::vector<host::Point3d>{},
-                              members != nullptr ? *members : host::ObjectIdList{},
-                              further != nullptr ? *further : host::ObjectIdList{}};
+        SizeChangeLists lists = tarvo::addin::CopiedLists(parts, points, members, further);
         ChangeRouteSize(routeType, size, second, lists, flag);
-        if (members != nullptr)
-            *members = lists.members;
-        if (further != nullptr)
-            *further = lists.further;
+        tarvo::addin::HandBack(lists, members, further);
         return 0;
     });
 }

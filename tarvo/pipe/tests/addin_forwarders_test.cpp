@@ -11,6 +11,7 @@
 #include "tarvo/app/tests/addin_fixture.h"
 
 #include "host/base/modules.h"
+#include "host/db/entities/line.h"
 #include "host/dxf/dxf_file.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -81,8 +82,9 @@ TEST_F(PipeAddInForwardersTest, TheFourForwardersAnswerAsTheFunctions)
 TEST_F(PipeAddInForwardersTest, TheReplaceExportRebuildsThePieceInPlace)
 {
     UseSettingsText("");
-    using ReplaceFn = int(host::ObjectId, host::Point3d, host::Point3d, host::Point3d,
-                          host::Point3d, double*);
+    // The maker shape of the route replacement: the piece, the new line, its length points.
+    using ReplaceFn = int(host::ObjectId, host::Line*, host::Point3d, host::Point3d,
+                          host::ObjectId*, double*);
     host::ModuleHandle tarvo;
     host::Database* db = NewDrawingWithPlugIn(tarvo);
     ASSERT_NE(db, nullptr);
@@ -91,9 +93,15 @@ TEST_F(PipeAddInForwardersTest, TheReplaceExportRebuildsThePieceInPlace)
     pipe::testing::PipeRouteBuilder builder(*db);
     const host::ObjectId piece = builder.Pipe({0, 0, 0}, {950, 0, 0}, L"1000");
     double length = 0;
-    EXPECT_EQ(replace(piece, {0, 0, 0}, {0.5, 0, 0}, {0, 0, 0}, {0.5, 0, 0}, &length), -1);
-    ASSERT_EQ(replace(piece, {0, 0, 0}, {600, 0, 0}, {0, 0, 0}, {600, 0, 0}, &length), 0);
+    host::ObjectId made;
+    host::Line tooShort({0, 0, 0}, {0.5, 0, 0});
+    EXPECT_EQ(replace(piece, &tooShort, {0, 0, 0}, {0.5, 0, 0}, &made, &length), -1);
+    EXPECT_TRUE(made.IsNull());
+    EXPECT_EQ(replace(piece, nullptr, {0, 0, 0}, {600, 0, 0}, &made, &length), -1);
+    host::Line line({0, 0, 0}, {600, 0, 0});
+    ASSERT_EQ(replace(piece, &line, {0, 0, 0}, {600, 0, 0}, &made, &length), 0);
     EXPECT_EQ(length, 600.0);
+    EXPECT_EQ(made, piece) << "the piece keeps its reference";
     std::vector<host::Point3d> ends;
     host::ObjectId id = piece;
     ASSERT_EQ(KxComn_GetConnectPoint(id, ends, KXCONECT_LAYER.c_str(), nullptr), 0);
