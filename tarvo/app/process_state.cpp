@@ -1,6 +1,7 @@
 // The reset of the plug-in's process-wide state.
 #include "tarvo/app/process_state.h"
 
+#include "tarvo/addin/addin_state.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/common/records/program_blocks.h"
 
@@ -155,6 +156,7 @@ void ResetProcessState()
     ResetCurrentProject();
     ResetChosenPart();
     ResetAddInSettings();
+    addin::ResetAddinState();
     ResetCmdMenuHooks();
     DefaultMenuStyle() = {};
     drawingLoadEnabled = false;
