@@ -4,8 +4,7 @@
 #include "tarvo/addin/addin_interface.h"
 // The shell's own declarations of the exports the interface header declares again: compiled
 // together, any difference between the two fails to build.
-#include "tarvo/app/hide/hide_exports.h"
-#include "tarvo/app/setup/custom_object_forwarders.h"
+#include "tarvo/addin/custom_object_exports.h"
 #include "tarvo/app/setup/drawing_setup.h"
 #include "tarvo/common/windows/menu_palette.h"
 

@@ -1,6 +1,6 @@
 // The hidden-line exports: each checks nothing more than the routine it forwards to and keeps
 // every exception inside the plug-in.
-#include "tarvo/app/hide/hide_exports.h"
+#include "tarvo/addin/hide_exports.h"
 
 #include "tarvo/common/hide/auto_hide.h"
 #include "tarvo/common/hide/hide_cutting.h"

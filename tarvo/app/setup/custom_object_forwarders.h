@@ -1,7 +1,8 @@
-// The add-in exports that query the building's custom objects (rooms, ceilings, division lines,
-// girders): one checks that the three object modules are loaded, the others forward a call by
-// name to the custom-object module, so that add-ins need not bind that module themselves.
+// The bodies behind the custom-object exports (tarvo/addin/custom_object_exports.h): the check of
+// the three object modules and the forwarding of calls by name to the custom-object module.
 #pragma once
+
+#include "tarvo/addin/custom_object_exports.h"
 
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
@@ -24,68 +25,3 @@ int ForwardCeilingLevelFromPoint(host::ObjectIdList& ids, const host::Point3d& p
                                  void* second);
 
 }  // namespace tarvo
-
-// The forwarders. Each looks its function up in the custom-object module at every call, so a
-// module loaded or unloaded later is seen; with no module or no such function it calls nothing and
-// returns -2, otherwise what the function returns. The arguments called "further" or "out" mean
-// something only to the custom-object module: they pass through as opaque pointers, in order.
-extern "C" {
-[[gnu::visibility("default")]] int KXAddinCustomObj_DBXCheck() noexcept;
-// A result of 0 when the object is one of the module's; type 5 marks a room.
-[[gnu::visibility("default")]] int KXAddinCustomObj_Check(host::ObjectId id, int* type,
-                                                          void* value) noexcept;
-// 0 when the room's name was found.
-[[gnu::visibility("default")]] int KXAddinCustomObjApi_GetRoomName(host::ObjectId room,
-                                                                   void* name) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_Explode1(host::ObjectId id,
-                                                             void* further) noexcept;
-// The module gets the address of a copy of id.
-[[gnu::visibility("default")]] int KXAddinCustomObj_Explode2(host::ObjectId id,
-                                                             void* further) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetAttribute(host::ObjectId id,
-                                                                 void* further) noexcept;
-// Forwards to "customObjApi_GetCeilingLevel"; the export's name is shortened.
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetCeilingLeve(host::ObjectId id, void* first,
-                                                                   void* second) noexcept;
-// The module gets a copy of ids; the caller's array is released on every path.
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetCeilingLevelFromPoint(host::ObjectIdList ids,
-                                                                             host::Point3d point,
-                                                                             void* first,
-                                                                             void* second) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetDivisionLine(host::ObjectId id, void* first,
-                                                                    void* second) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetEntity(host::ObjectId id,
-                                                              host::Point3d point,
-                                                              void* further) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetGirderAttribute(host::ObjectId girder,
-                                                                       void* out1, void* out2,
-                                                                       void* out3, void* out4,
-                                                                       void* out5,
-                                                                       void* out6) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetGirderBodyPolyline1(host::ObjectId girder,
-                                                                           void* first,
-                                                                           void* second) noexcept;
-// The module gets the address of a copy of girder.
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetGirderBodyPolyline2(host::ObjectId girder,
-                                                                           void* first,
-                                                                           void* second) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetGirderFloorHeight(host::ObjectId girder,
-                                                                         void* further) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetGirderHaunchAttribute(
-    host::ObjectId girder, void* out1, void* out2, void* out3, void* out4, void* out5, void* out6,
-    void* out7, void* out8, void* out9, void* out10, void* out11, void* out12, void* out13,
-    void* out14, void* out15) noexcept;
-// Forwards to "customObjApi_GetIntersectPointT".
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetIntersectPoint(
-    host::ObjectId id, host::Matrix3d matrix, host::Point3d from, host::Point3d to, void* first,
-    void* second, void* third) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetInnerInsideAreaRoom(host::ObjectId room,
-                                                                           void* further) noexcept;
-// Forwards to "customObjApi_GetInnerCenterAreaRoom"; the export's name lacks "Get".
-[[gnu::visibility("default")]] int KXAddinCustomObj_InnerCenterAreaRoom(host::ObjectId room,
-                                                                        void* further) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetOuterCenterAreaRoom(host::ObjectId room,
-                                                                           void* further) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetOuterInsideAreaRoom(host::ObjectId room,
-                                                                           void* further) noexcept;
-}

@@ -1,6 +1,6 @@
 // An add-in binds the hidden-line exports of Tarvo.arx by name and drives a part through a cut
 // under a crossing piece and its undo, inside a host that loaded the plug-in.
-#include "tarvo/app/hide/hide_exports.h"
+#include "tarvo/addin/hide_exports.h"
 
 #include "addin_fixture.h"
 #include "hostutil/xdata_core.h"
