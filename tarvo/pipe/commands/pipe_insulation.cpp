@@ -85,16 +85,21 @@ int AcceptPipePiece(host::ObjectId part, const host::Point3d&, void*)
 }
 
 // The run around the piece from one end to the other, as the route network search towards
-// target gives it leaving the piece at its first connection point.
+// target gives it leaving the piece at start; empty when the search fails.
+host::ObjectIdList SearchedRun(host::ObjectId piece, host::ObjectId target, const host::Point3d& start)
+{
+    host::ObjectIdList path, others;
+    if (tarvo::routeedit::SearchRouteNetwork(1, 2, kPipeRoute, piece, target, start, 0, path,
+                                             others, 0, 1) != 0)
+        return {};
+    return path;
+}
+
+// The run around the piece leaving it at its first connection point.
 host::ObjectIdList RunAround(host::ObjectId piece, host::ObjectId target)
 {
     const std::vector<host::Point3d> ports = tarvo::MarksOn(piece, KXCONECT_LAYER);
-    host::ObjectIdList path, others;
-    if (ports.empty() || tarvo::routeedit::SearchRouteNetwork(1, 2, kPipeRoute, piece, target,
-                                                              ports.front(), 0, path, others, 0,
-                                                              1) != 0)
-        return {};
-    return path;
+    return ports.empty() ? host::ObjectIdList{} : SearchedRun(piece, target, ports.front());
 }
 
 // The parts of the class (1 route pieces, 2 symbols) touching the part that the run does not
@@ -176,10 +181,7 @@ std::optional<host::ObjectIdList> RunBetween(host::ObjectId first, host::ObjectI
     if (ports.size() > 2)
         ports.resize(2);
     for (const host::Point3d& start : ports) {
-        host::ObjectIdList path, others;
-        if (tarvo::routeedit::SearchRouteNetwork(1, 2, kPipeRoute, first, second, start, 0, path, others, 0,
-                                  1) != 0)
-            continue;
+        const host::ObjectIdList path = SearchedRun(first, second, start);
         const auto from = std::find(path.begin(), path.end(), first);
         const auto to = std::find(from, path.end(), second);
         if (from != path.end() && to != path.end())
