@@ -24,9 +24,20 @@
 
 namespace {
 
-// The table's groups whose names Tarvo.arx exports now.
-const std::set<std::string> kBoundGroups = {"queries", "search", "forwarding", "services"};
-
+// The names of the table Tarvo.arx does not export yet, one family a line.
+const std::set<std::string> kStillToCome = {
+    // Duct routes and fittings.
+    "KXAddinMakeDuctAtt", "KXAddinGetConnectPointFromOriginLength", "KXAddinMakeDuct",
+    "KXAddinMakeDuctParts", "KXAddinMakeProgamPartsBtr", "KXAddinMakeProgamPartsEntity",
+    // Pipe routes and parts.
+    "KXAddinMakePipe", "KXAddinMakePipeAtt", "KXAddinMakePipeParts", "KXAddinMakePipeVert",
+    // Equipment, parts, texts and previews.
+    "KXAddinMakeEquipment", "KXAddinMakeEquipmentBox", "KXAddinMakeDxfEntity", "KXAddinDxfRead",
+    "KXAddinCreateText", "KXAddinMakeModel", "KXAddinDxfPreView", "KXAddinDxfPreViewBitMap",
+    "KXAddinDxfPreViewBitMap2",
+    // The duct reducer.
+    "KXAddinDuctCreateHopper",
+};
 
 // The table of names: name -> group.
 std::map<std::string, std::string> AddinTable()
@@ -92,13 +103,13 @@ protected:
     ProbeBinds m_binds = nullptr;
 };
 
-TEST_F(AddinBindingTest, EveryNameOfTheTableBindsButTheCreationGroupStillToCome)
+TEST_F(AddinBindingTest, EveryNameOfTheTableBindsButThoseStillToCome)
 {
     const auto table = AddinTable();
     ASSERT_EQ(table.size(), 114u) << "the interface has 114 exports";
     for (const auto& [name, group] : table) {
         SCOPED_TRACE(name + " (" + group + ")");
-        const bool expected = kBoundGroups.count(group) != 0;
+        const bool expected = kStillToCome.count(name) == 0;
         EXPECT_EQ(m_binds(name.c_str()), expected ? 1 : 0);
     }
 }
