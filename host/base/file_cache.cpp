@@ -2,6 +2,7 @@
 // file, so profile readers and text readers of one file parse it once between them.
 #include "host/base/file_cache.h"
 
+#include "host/base/atomic_file.h"
 #include "host/base/detail/file_cache_ini.h"
 #include "host/base/detail/ini_document.h"
 #include "host/base/encoding.h"
@@ -28,6 +29,7 @@ struct CachedFileStamp {
 struct CachedFileEntry {
     CachedFileStamp stamp;
     bool settled = false;  // modified long enough before the read to be trusted by its stamp
+    std::string bytes;     // as read: a file too recent for its stamp is compared by these
     std::shared_ptr<const DecodedText> text;
     std::shared_ptr<const detail::IniDocument> ini;  // parsed on first use
 };
@@ -41,7 +43,7 @@ constexpr auto kSettleTime = std::chrono::seconds(1);
 struct DecodedFileCache {
     std::mutex mutex;
     std::map<std::filesystem::path, CachedFileEntry> entries;
-    std::size_t reads = 0;  // files read from disk, under the mutex
+    std::size_t reads = 0;                         // files read from disk, under the mutex
     std::set<std::filesystem::path> cutShortSaid;  // profiles said to be cut short, once each
 };
 
@@ -62,34 +64,54 @@ std::optional<CachedFileStamp> CachedFileStampOf(const std::filesystem::path& pa
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-// The entry for the file, read again when its stamp changed; called with the mutex held.
+bool SettledAt(const CachedFileStamp& stamp)
+{
+    const auto nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    return stamp.timeNs + std::chrono::nanoseconds(kSettleTime).count() < nowNs;
+}
+
+// The entry for the file, read again when its stamp changed or cannot be trusted yet; called
+// with the mutex held. A file read again with the bytes it had keeps its decoded text and parse:
+// a folder of settings copied just now is read on every call for a second, not parsed each time.
 Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
                                             const std::filesystem::path& path)
 {
     const auto stamp = CachedFileStampOf(path);
-    if (stamp) {
-        auto found = cache.entries.find(path);
-        if (found != cache.entries.end() && found->second.settled && found->second.stamp == *stamp)
-            return &found->second;
-    }
-    auto decoded = ReadTextFile(path);
+    auto found = cache.entries.find(path);
+    if (stamp && found != cache.entries.end() && found->second.settled &&
+        found->second.stamp == *stamp)
+        return &found->second;
+    auto bytes = ReadFileBytes(path);
     ++cache.reads;
-    cache.entries.erase(path);
-    if (!decoded)
-        return decoded.error();
+    if (!bytes) {
+        cache.entries.erase(path);
+        return bytes.error();
+    }
     // A file that changed while it was read is stamped after the read, so that the next call
-    // compares with what was decoded at the latest.
+    // compares with what was read at the latest.
     const auto after = CachedFileStampOf(path);
-    if (!after)
+    if (!after) {
+        cache.entries.erase(path);
         return Error{Status::FileNotFound, PathToText(path) + L": gone while read"};
+    }
+    if (found != cache.entries.end() && found->second.bytes == *bytes) {
+        found->second.stamp = *after;
+        found->second.settled = SettledAt(*after);
+        return &found->second;
+    }
+    auto decoded = Decode(*bytes);
+    if (found != cache.entries.end())
+        cache.entries.erase(found);
+    if (!decoded)
+        return Error{decoded.status(), PathToText(path) + L": " + decoded.error().message};
     if (cache.entries.size() >= kMaxEntries)
         cache.entries.clear();
     CachedFileEntry& entry = cache.entries[path];
     entry.stamp = *after;
-    const auto nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    entry.settled = after->timeNs + std::chrono::nanoseconds(kSettleTime).count() < nowNs;
+    entry.settled = SettledAt(*after);
+    entry.bytes = std::move(*bytes);
     entry.text = std::make_shared<const DecodedText>(std::move(*decoded));
     return &entry;
 }

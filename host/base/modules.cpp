@@ -1,16 +1,17 @@
-// Modules on the dynamic loader: dlopen for loading, dl_iterate_phdr for the loaded list, dladdr
-// for the module that holds an address.
+// Modules on the dynamic loader: dlopen for loading, dl_iterate_phdr for the loaded list and for
+// the module that holds an address.
 #include "host/base/modules.h"
-
-#include <dlfcn.h>
-#include <link.h>
-
-#include <string>
-#include <system_error>
-#include <vector>
 
 #include "host/base/detail/module_resources.h"
 #include "host/base/text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace host {
 
@@ -36,14 +37,41 @@ const link_map* LinkMapOf(ModuleHandle module)
     return map;
 }
 
+// The loaded object whose segments hold the address. The loader's own dladdr also looks for the
+// nearest symbol, a walk over the whole symbol table of a large module, on every call; the
+// segments are all that is asked here.
 const link_map* LinkMapOfAddress(const void* address)
 {
-    Dl_info info{};
-    link_map* map = nullptr;
-    if (address == nullptr
-        || dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
+    if (address == nullptr)
         return nullptr;
-    return map;
+    struct Search {
+        std::uintptr_t address = 0;
+        ElfW(Addr) base = 0;
+        const char* name = nullptr;
+    } search{reinterpret_cast<std::uintptr_t>(address)};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            auto& search = *static_cast<Search*>(data);
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD)
+                    continue;
+                const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (search.address >= start && search.address - start < segment.p_memsz) {
+                    search.base = info->dlpi_addr;
+                    search.name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &search);
+    if (search.name == nullptr)
+        return nullptr;
+    for (const link_map* map = LinkMapOf(ProgramModule()); map != nullptr; map = map->l_next)
+        if (map->l_addr == search.base && std::strcmp(map->l_name, search.name) == 0)
+            return map;
+    return nullptr;
 }
 
 // The handle of an object the loader already holds, without keeping a reference: the loader
@@ -155,8 +183,8 @@ ModuleHandle FindLoadedModule(std::wstring_view fileName)
         const bool isProgram = i == 0 && names[i].empty();
         const std::filesystem::path file =
             isProgram ? ProgramFile() : std::filesystem::path(names[i]);
-        if (EqualCaseless(Wide(file.filename()), wanted)
-            || EqualCaseless(DeliverableFileName(file), wanted))
+        if (EqualCaseless(Wide(file.filename()), wanted) ||
+            EqualCaseless(DeliverableFileName(file), wanted))
             return isProgram ? ProgramModule() : HandleOfLoadedFile(names[i].c_str());
     }
     return {};
@@ -223,8 +251,8 @@ std::wstring DeliverableFileName(const std::filesystem::path& file)
     constexpr std::wstring_view kPrefix = L"lib";
     constexpr std::wstring_view kSuffix = L".so";
     std::wstring name = Wide(file.filename());
-    if (name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix)
-        && name.ends_with(kSuffix))
+    if (name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
+        name.ends_with(kSuffix))
         return name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size()) + L".dll";
     return name;
 }

@@ -35,7 +35,7 @@ TEST(FileCache, ASettledFileIsDecodedOnceAndReadAgainWhenItChanges)
     const auto first = host::ReadTextFileCached(file);
     const auto second = host::ReadTextFileCached(file);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->get(), second->get());  // the same decoded text, shared
+    EXPECT_EQ(first->get(), second->get());             // the same decoded text, shared
     EXPECT_EQ(host::CachedFileReadCount(), reads + 1);  // the second from the cache
     EXPECT_EQ((*first)->text, L"A|1\n");
 
@@ -58,6 +58,26 @@ TEST(FileCache, AFileChangedJustNowIsReadOnEveryCall)
     WriteRaw(file, "[S]\nK=2\n");  // same size, and likely the same time stamp
     EXPECT_EQ(host::ReadProfileString(file, L"S", L"K", L""), L"2");
     EXPECT_EQ(host::CachedFileReadCount(), reads + 2);
+}
+
+TEST(FileCache, AFileChangedJustNowIsParsedAgainOnlyWhenItsBytesChange)
+{
+    host::ClearFileCache();
+    const fs::path file = host::test::FreshFolder() / "copied.ini";
+    WriteRaw(file, "[S]\nK=1\n");
+    const std::size_t reads = host::CachedFileReadCount();
+    const auto first = host::ReadTextFileCached(file);
+    const auto again = host::ReadTextFileCached(file);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(host::CachedFileReadCount(), reads + 2);  // too recent to trust its stamp
+    EXPECT_EQ(first->get(), again->get()) << "the same bytes keep their decoded text";
+
+    WriteRaw(file, "[S]\nK=2\n");  // same size, and likely the same time stamp
+    const auto changed = host::ReadTextFileCached(file);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->get(), first->get());
+    EXPECT_EQ((*changed)->text, L"[S]\nK=2\n");
+    EXPECT_EQ((*first)->text, L"[S]\nK=1\n");  // a holder keeps its copy
 }
 
 TEST(FileCache, WritesThroughTheHostForgetTheFileAndMissingFilesAreNotKept)
