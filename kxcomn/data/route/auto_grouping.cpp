@@ -257,12 +257,17 @@ void Report(host::ObjectId part, const MemberLists& members, host::ObjectIdList&
 
 }  // namespace
 
+bool MayGroupUnlistedPart(int partKind, int wantedKind)
+{
+    return (partKind == 0 || partKind == wantedKind) && !(partKind == 0 && wantedKind == 0);
+}
+
 bool GroupUnlistedPart(host::ObjectId part, int wantedKind, int entryCount, MemberLists members,
                        host::ObjectIdList& groups, host::StringList& names, std::vector<int>& kinds,
                        bool report)
 {
     const int partKind = PartKind(part);
-    if ((partKind != 0 && partKind != wantedKind) || (partKind == 0 && wantedKind == 0))
+    if (!MayGroupUnlistedPart(partKind, wantedKind))
         return false;
     AutoGrouping run(members, static_cast<std::size_t>(std::max(entryCount, 0)));
     run.Scan();

@@ -6,6 +6,8 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 
+#include <algorithm>
+
 namespace kxcomn::route {
 
 std::optional<host::ObjectId> GroupByName(std::wstring_view name)
@@ -27,6 +29,22 @@ std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group)
     if (!opened)
         return std::nullopt;
     return opened->AllEntityIds();
+}
+
+bool GroupHoldsMember(host::ObjectId group, host::ObjectId entity)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    return opened && !entity.IsErased() && opened->Has(entity);
+}
+
+bool GroupHasMembers(host::ObjectId group)
+{
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
+        return false;
+    const host::ObjectIdList& members = opened->StoredEntityIds();
+    return std::any_of(members.begin(), members.end(),
+                       [](host::ObjectId member) { return !member.IsErased(); });
 }
 
 std::optional<std::wstring> GroupName(host::ObjectId group)

@@ -13,6 +13,10 @@ namespace kxcomn::route {
 std::optional<host::ObjectId> GroupByName(std::wstring_view name);
 // The members in the group's order; nullopt when the id is not a readable group.
 std::optional<host::ObjectIdList> GroupMembers(host::ObjectId group);
+// Whether the group holds the entity among its members left (not erased), and whether it has any
+// such member; false when the id is not a readable group. Neither copies the members.
+bool GroupHoldsMember(host::ObjectId group, host::ObjectId entity);
+bool GroupHasMembers(host::ObjectId group);
 // The group's key in the group dictionary of the work drawing; nullopt when it has none.
 std::optional<std::wstring> GroupName(host::ObjectId group);
 // The groups among the entity's persistent reactors, in their order (erased entities are read

@@ -31,12 +31,9 @@ CandidateGroups CandidateGroupsOf(host::ObjectId part)
     return candidates;
 }
 
-bool CandidateHolds(const CandidateGroups& candidates, const host::ObjectIdList& members,
-                    host::ObjectId part)
+bool CandidateHolds(const CandidateGroups& candidates, host::ObjectId group, host::ObjectId part)
 {
-    if (members.empty())
-        return false;
-    return candidates.speedUp || std::find(members.begin(), members.end(), part) != members.end();
+    return candidates.speedUp ? GroupHasMembers(group) : GroupHoldsMember(group, part);
 }
 
 namespace {
@@ -55,8 +52,7 @@ host::ObjectIdList HoldingGroups(host::ObjectId part, KindOf kindOf, Test test, 
     host::ObjectIdList found;
     const CandidateGroups candidates = CandidateGroupsOf(part);
     for (host::ObjectId group : candidates.ids) {
-        const auto members = GroupMembers(group);
-        if (!members || !CandidateHolds(candidates, *members, part))
+        if (!CandidateHolds(candidates, group, part))
             continue;
         if (!test(kindOf(group)))
             continue;
@@ -79,8 +75,7 @@ int ListRouteGroups(host::ObjectId part, int wantedKind, bool report, host::Obje
 
     // Only the groups holding the part are read whole; the others are passed over.
     for (host::ObjectId group : candidates.ids) {
-        const auto members = GroupMembers(group);
-        if (!members || !CandidateHolds(candidates, *members, part))
+        if (!CandidateHolds(candidates, group, part))
             continue;
         int kind = GroupKindOrZero(group);
         if (wantedKind != 0 && kind != wantedKind && kind != 0)
@@ -93,7 +88,7 @@ int ListRouteGroups(host::ObjectId part, int wantedKind, bool report, host::Obje
         ++count;
     }
     if (!WorkDatabaseIsSet() && sTarvoOptions != L"NotAutoGroup" && count == 0 &&
-        alreadyHeld == 0) {
+        alreadyHeld == 0 && MayGroupUnlistedPart(partKind, wantedKind)) {
         // The automatic grouping reads every member of every candidate group with its group's
         // name and kind (as read: no group matched, so none took the wanted kind).
         host::ObjectIdList memberIds, memberGroups;

@@ -57,9 +57,9 @@ struct CandidateGroups {
     bool speedUp = false;
 };
 CandidateGroups CandidateGroupsOf(host::ObjectId part);
-// Whether a candidate holds the part (an empty group holds nothing).
-bool CandidateHolds(const CandidateGroups& candidates, const host::ObjectIdList& members,
-                    host::ObjectId part);
+// Whether a candidate group holds the part: with GR_SPEED_UP any group with a member left, else a
+// group the part is a member of. Neither copies the members: every group of a drawing is asked.
+bool CandidateHolds(const CandidateGroups& candidates, host::ObjectId group, host::ObjectId part);
 
 // Appends the groups RootComn_GetRootGroups lists, grouping the part automatically first where
 // that applies; the number listed.
@@ -86,8 +86,11 @@ struct MemberLists {
     host::StringList& names;
     std::vector<int>& kinds;
 };
-// The automatic grouping of RootComn_SetGroupToUnknownGroupMember; false when the part's kind is
-// neither 0 nor the wanted kind, or both are 0.
+// Whether the automatic grouping takes a part of the kind for the wanted kind: the part's kind is
+// 0 or the wanted kind, and not both are 0.
+bool MayGroupUnlistedPart(int partKind, int wantedKind);
+// The automatic grouping of RootComn_SetGroupToUnknownGroupMember; false when it does not take
+// the part (MayGroupUnlistedPart).
 bool GroupUnlistedPart(host::ObjectId part, int wantedKind, int entryCount, MemberLists members,
                        host::ObjectIdList& groups, host::StringList& names, std::vector<int>& kinds,
                        bool report);

@@ -98,6 +98,28 @@ TEST_F(PartGroupsTest, OnlyThePartsOwnGroupsWithTheSpeedUpOption)
     KxComn_SetIniFile(L"");
 }
 
+TEST_F(PartGroupsTest, ErasedMembersAreInNoGroupAndAGroupOfThemHoldsNothing)
+{
+    const host::ObjectId zero = builder.Group(L"ZERO", {s.pump, s.panel});
+    EXPECT_EQ(RootComn_GetRootGroups3(s.panel, 0), 1);
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(s.panel)->Erase(), host::Status::Ok);
+    EXPECT_EQ(RootComn_GetRootGroups3(s.panel, 0), 0) << "an erased part is in no group";
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 0), 2) << "its group still holds the others";
+
+    // With the speed-up every own group of the part counts while it has a member left.
+    const auto folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "PartGroupsTest";
+    std::filesystem::create_directories(folder);
+    const auto ini = folder / "speed_up_erased.ini";
+    ASSERT_TRUE(host::WriteProfileString(ini, L"ｵﾌﾟｼｮﾝ", L"GR_SPEED_UP", std::wstring_view(L"ON")));
+    KxComn_SetIniFile(host::PathToText(ini).c_str());
+    EXPECT_EQ(RootComn_GetRootGroups2(s.pump, 0), s.pipeGroup);
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 0), 2);
+    ASSERT_EQ(host::OpenForWrite<host::Entity>(s.pump)->Erase(), host::Status::Ok);
+    EXPECT_EQ(RootComn_GetRootGroups3(s.pump, 0), 1) << "ZERO has no member left";
+    KxComn_SetIniFile(L"");
+    (void)zero;
+}
+
 TEST_F(PartGroupsTest, AnUngroupedPieceJoinsTheGroupOfTheGroupedPieceItTouches)
 {
     const host::ObjectId extra = builder.Piece(L"RT-005", {205, 80, 0}, {255, 80, 0}, 1);
