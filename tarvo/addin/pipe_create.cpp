@@ -217,16 +217,14 @@ void MoveOffCurrentLayer(host::ObjectId block)
             (void)entity->SetLayer(L"0");
 }
 
-// The table of a part: below the route-part index folder, or a full path that stays in the parts
-// library (the standard-parts folder, or the index folder where it lies elsewhere).
+// The table of a part: a path of the parts library as it stands (the standard-parts folder), or
+// one below the route-part index folder.
 std::optional<std::wstring> PartTablePath(const std::wstring& table)
 {
-    const std::wstring index = tarvo::RoutePartIndexFolder();
-    if (auto inIndex = PathInsideFolder(index, table))
-        return inIndex;
-    const bool rooted = !host::SplitPath(table).drive.empty() || table.starts_with(L'\\') ||
-                        table.starts_with(L'/');
-    return rooted ? PathInsideFolder(tarvo::project::StandardPartsFolder(), table) : std::nullopt;
+    if (const auto inParts = PathInsideFolder(tarvo::project::StandardPartsFolder(), table);
+        inParts && *inParts == table)
+        return inParts;
+    return PathInsideFolder(tarvo::RoutePartIndexFolder(), table);
 }
 
 }  // namespace

@@ -66,17 +66,15 @@ std::optional<std::wstring> PathInsideFolder(std::wstring_view folder, std::wstr
         folder.remove_suffix(1);
     if (folder.empty() || path.empty())
         return std::nullopt;
-    if (!IsRooted(path))
-        return NamesStayInside(path) ? std::optional(std::wstring(folder) + L"\\" +
-                                                     std::wstring(path))
-                                     : std::nullopt;
-    if (path.size() <= folder.size() + 1 ||
-        !host::EqualCaseless(path.substr(0, folder.size()), folder) ||
-        !IsSeparator(path[folder.size()]))
+    const bool inFolder = path.size() > folder.size() + 1 &&
+                          host::EqualCaseless(path.substr(0, folder.size()), folder) &&
+                          IsSeparator(path[folder.size()]);
+    if (inFolder)
+        return NamesStayInside(path.substr(folder.size() + 1)) ? std::optional(std::wstring(path))
+                                                               : std::nullopt;
+    if (IsRooted(path) || !NamesStayInside(path))
         return std::nullopt;
-    if (!NamesStayInside(path.substr(folder.size() + 1)))
-        return std::nullopt;
-    return std::wstring(path);
+    return std::wstring(folder) + L"\\" + std::wstring(path);
 }
 
 std::wstring RouteLinkElement(const RouteLinkParts& parts)

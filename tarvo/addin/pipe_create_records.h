@@ -12,10 +12,10 @@
 
 namespace tarvo::addin {
 
-// The full path of a table the caller names: a relative path is taken below folder, a path with
-// a drive or root must begin with folder (ignoring case, where one of its folders ends). Every
-// name after folder must be one IsSafePathComponent passes, none empty. nullopt for an empty
-// folder or a path that would leave it.
+// The path of a table the caller names: one that begins with folder (ignoring case, where one of
+// its folders ends) as it is, another without a drive or root taken below folder. Every name
+// after folder must be one IsSafePathComponent passes, none empty. nullopt for an empty folder,
+// another rooted path, or a path that would leave the folder.
 std::optional<std::wstring> PathInsideFolder(std::wstring_view folder, std::wstring_view path);
 
 // What the KX_LINK element of a route piece is built from.

@@ -264,6 +264,9 @@ TEST(PipeCreateRecords, ATablePathStaysInsideItsFolder)
         EXPECT_EQ(tarvo::addin::PathInsideFolder(L"C:\\kx\\P\\", c.path), c.full);
     }
     EXPECT_EQ(tarvo::addin::PathInsideFolder(L"", L"a.csv"), std::nullopt);
+    // A folder set relative to the host root: the library's paths begin with it as written.
+    EXPECT_EQ(tarvo::addin::PathInsideFolder(L"data\\Parts", L"data\\Parts\\a\\b.csv"),
+              L"data\\Parts\\a\\b.csv");
 }
 
 }  // namespace
