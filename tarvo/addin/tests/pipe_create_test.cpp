@@ -16,6 +16,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,7 @@ using ProbeMakePipeAtt = int(const wchar_t*, int, Point3d, Point3d, const wchar_
                              const Point3d*);
 using ProbeMakePipeParts = int(const wchar_t*, int, const wchar_t*, const wchar_t*, Point3d,
                                double, ObjectId*);
+using ProbeMakePipeVert = int(ObjectId);
 
 constexpr wchar_t kSupplyTable[] = L"C:\\kx\\Parts\\経路\\配管\\給水\\鋼管\\鋼管.csv";
 constexpr wchar_t kDrainTable[] = L"C:\\kx\\Parts\\経路\\配管\\排水\\鋼管\\鋼管.csv";
@@ -242,6 +244,44 @@ TEST_F(PipeCreateTest, NamesThatLeaveThePartsLibraryMakeNothing)
                    nullptr),
               -1);
     EXPECT_EQ(ModelSpaceCount(), before);
+}
+
+TEST_F(PipeCreateTest, AVerticalPartIsRedrawnFromItsMaterialsVerticalDrawingOnly)
+{
+    ASSERT_TRUE(Load());
+    auto* vert = host::FindExportAs<ProbeMakePipeVert*>(m_addIn, "probe_make_pipe_vert");
+    ASSERT_NE(vert, nullptr);
+    // Our own vertical drawing of SGP 50 for this test, a copy of the sample riser drawing.
+    fs::create_directories(SystemDir() / "立管");
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "立管" / "立管VU100.dxf",
+                  SystemDir() / "立管" / "立管50.dxf");
+    const auto blockIds = [](ObjectId part) {
+        ObjectId block;
+        if (auto reference = host::OpenForRead<host::BlockReference>(part))
+            block = reference->BlockRecordId();
+        auto record = host::OpenForRead<host::BlockRecord>(block);
+        return record ? record->EntityIds() : host::ObjectIdList{};
+    };
+    ObjectId riser, other;
+    ASSERT_EQ(makeAtt(kSupplyTable, 0, {0, 0, 3000}, {0, 0, 0}, L"50", L"3000", L"SGP", &riser,
+                      nullptr, nullptr),
+              0);
+    ASSERT_EQ(makeAtt(kSupplyTable, 0, {500, 0, 3000}, {500, 0, 0}, L"999", L"3000", L"SGP",
+                      &other, nullptr, nullptr),
+              0);
+    const host::ObjectIdList before = blockIds(riser);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(vert(riser), 0);
+    const host::ObjectIdList after = blockIds(riser);
+    ASSERT_FALSE(after.empty());
+    for (const ObjectId id : after)
+        EXPECT_EQ(std::count(before.begin(), before.end(), id), 0) << "an old entity stayed";
+
+    // No drawing for the size, or no block reference: -1 and nothing changes.
+    const host::ObjectIdList kept = blockIds(other);
+    EXPECT_EQ(vert(other), -1);
+    EXPECT_EQ(blockIds(other), kept);
+    EXPECT_EQ(vert(ObjectId()), -1);
 }
 
 TEST(PipeCreateRecords, ATablePathStaysInsideItsFolder)
