@@ -16,6 +16,7 @@
 #include "tarvo/addin/frame_query_exports.h"
 #include "tarvo/addin/handle_exports.h"
 #include "tarvo/addin/hide_exports.h"
+#include "tarvo/addin/pipe_create_exports.h"
 #include "tarvo/addin/pipe_height_exports.h"
 #include "tarvo/addin/pipe_query_exports.h"
 #include "tarvo/addin/pipe_size_exports.h"

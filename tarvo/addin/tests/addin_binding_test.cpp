@@ -29,8 +29,6 @@ const std::set<std::string> kStillToCome = {
     // Duct routes and fittings.
     "KXAddinMakeDuctAtt", "KXAddinGetConnectPointFromOriginLength", "KXAddinMakeDuct",
     "KXAddinMakeDuctParts", "KXAddinMakeProgamPartsBtr", "KXAddinMakeProgamPartsEntity",
-    // Pipe routes and parts.
-    "KXAddinMakePipe", "KXAddinMakePipeAtt", "KXAddinMakePipeParts", "KXAddinMakePipeVert",
     // Equipment, parts, texts and previews.
     "KXAddinMakeEquipment", "KXAddinMakeEquipmentBox", "KXAddinMakeDxfEntity", "KXAddinDxfRead",
     "KXAddinCreateText", "KXAddinMakeModel", "KXAddinDxfPreView", "KXAddinDxfPreViewBitMap",

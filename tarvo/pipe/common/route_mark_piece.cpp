@@ -58,34 +58,56 @@ int PipeComn_MakeRouteMarkPiece(host::ObjectId source, std::vector<host::Point3d
     if (lineKind < 0)
         return -1;
     const tarvo::pipe::OldPiece old = tarvo::pipe::ReadOldPiece(source);
-    const std::wstring pieceSize = size != nullptr ? size : old.size;
-    const std::wstring pieceHeight = height != nullptr ? height : old.height;
+    tarvo::pipe::PieceDrawing drawing;
+    drawing.doubleLine = lineKind != 0;
+    drawing.material = old.material;
+    drawing.size = size != nullptr ? size : old.size;
+    drawing.height = height != nullptr ? height : old.height;
+    drawing.code = old.code;
+    drawing.source = &source;
     host::ObjectId made;
-    if (lineKind != 0) {
-        std::wstring drawing;
+    if (tarvo::pipe::MakePieceBetween(drawing, points, made) != 0)
+        return -1;
+    CopyRecords(source, made, drawing.size, points[2].DistanceTo(points[3]));
+    if (newId != nullptr)
+        *newId = made;
+    return 0;
+}
+
+namespace tarvo::pipe {
+
+int MakePieceBetween(const PieceDrawing& drawing, const std::vector<host::Point3d>& points,
+                     host::ObjectId& newId)
+{
+    if (points.size() < 4)
+        return -1;
+    host::ObjectId made;
+    if (drawing.doubleLine) {
+        std::wstring path;
         double dimension = 0.0;
-        if (pieceSize.empty() || PipeComn_ReadMaterialTable(drawing, dimension, old.material,
-                                                            pieceSize, nullptr, nullptr) != 0)
+        if (drawing.size.empty() || PipeComn_ReadMaterialTable(path, dimension, drawing.material,
+                                                               drawing.size, nullptr, nullptr) != 0)
             return -1;
         std::unique_ptr<host::BlockReference> reference;
-        if (PipeComn_InsertRouteMarkFromDwg(reference, drawing, dimension) != 0 || !reference)
+        if (PipeComn_InsertRouteMarkFromDwg(reference, path, dimension) != 0 || !reference)
             return -1;
-        (void)PipeComn_UpdateSizeHeightNotes(points, *reference, 0, pieceSize.c_str(),
-                                             pieceHeight.c_str(), old.material.c_str(), old.code,
-                                             &source);
+        (void)PipeComn_UpdateSizeHeightNotes(points, *reference, 0, drawing.size.c_str(),
+                                             drawing.height.c_str(), drawing.material.c_str(),
+                                             drawing.code, drawing.source);
         (void)reference->SetPosition(points[0]);
-        made = tarvo::pipe::AddRefittedRouteMark(std::move(reference));
+        made = AddRefittedRouteMark(std::move(reference));
         if (made.IsNull())
             return -1;
     } else {
         if (PipeComn_MakePlainRoutePiece(points[0], points[1], points[2], points[3], &made,
                                          nullptr, nullptr, nullptr) != 0)
             return -1;
-        (void)PipeComn_MakeSizeHeightNote(made, points[0], points[1], pieceSize.c_str(),
-                                          pieceHeight.c_str(), old.code, &source, nullptr);
+        (void)PipeComn_MakeSizeHeightNote(made, points[0], points[1], drawing.size.c_str(),
+                                          drawing.height.c_str(), drawing.code, drawing.source,
+                                          nullptr);
     }
-    CopyRecords(source, made, pieceSize, points[2].DistanceTo(points[3]));
-    if (newId != nullptr)
-        *newId = made;
+    newId = made;
     return 0;
 }
+
+}  // namespace tarvo::pipe

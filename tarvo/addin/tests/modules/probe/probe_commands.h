@@ -7,5 +7,7 @@ namespace probe {
 void Queries();
 // probe_queries.cpp: the switches, each set, read back and given back.
 void Switches();
+// probe_pipe.cpp: a level pipe, a riser and a single-line pipe made and reported.
+void Pipes();
 
 }  // namespace probe
