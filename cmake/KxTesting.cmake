@@ -16,6 +16,9 @@ set(KX_TEST_HOST_ROOT ${PROJECT_SOURCE_DIR}/tools/testing/test_host_root.cpp)
 set(KX_TEST_STATE_RESET ${PROJECT_SOURCE_DIR}/tools/testing/process_state_reset.cpp)
 # Linked into every test program: its folders, read from "<program>.paths".
 set(KX_TEST_PATHS ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.cpp)
+# Linked into every test program: a passed case's copies of the sample installation shed the
+# files it left as they were.
+set(KX_TEST_SAMPLE_CLEANUP ${PROJECT_SOURCE_DIR}/tools/testing/sample_copy_cleanup.cpp)
 
 # kx_test_path(TARGET NAME FOLDER): the test program TARGET sees FOLDER as the macro NAME (a
 # const char*). The folder goes to the paths file written beside the program rather than into the
@@ -46,7 +49,7 @@ function(kx_add_gtest)
         return()
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES} ${KX_LEAK_SUPPRESSIONS} ${KX_TEST_HOST_ROOT}
-                               ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS})
+                               ${KX_TEST_STATE_RESET} ${KX_TEST_PATHS} ${KX_TEST_SAMPLE_CLEANUP})
     target_compile_options(${ARG_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
     file(GENERATE OUTPUT "$<TARGET_FILE:${ARG_NAME}>.paths"
          CONTENT "$<TARGET_GENEX_EVAL:${ARG_NAME},$<JOIN:$<TARGET_PROPERTY:${ARG_NAME},KX_TEST_PATHS>,\n>>\n")
@@ -60,6 +63,7 @@ function(kx_add_gtest)
     endforeach()
     set(outDir "${KX_TEST_OUTPUT_ROOT}/${ARG_NAME}")
     kx_test_path(${ARG_NAME} KX_TEST_OUTPUT_DIR "${outDir}")
+    kx_test_path(${ARG_NAME} KX_SAMPLE_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
     if(ARG_DATA_DIR)
         kx_test_path(${ARG_NAME} KX_TEST_DATA_DIR "${ARG_DATA_DIR}")
     endif()

@@ -1,0 +1,107 @@
+// Linked into every test program: once a case has passed, the files of its copies of the sample
+// installation that are still byte for byte the sample's are removed from its folder. Hundreds of
+// cases copy the whole installation (some hundred files) to run on; left in place, a run keeps
+// several gigabytes of copies that the audit of written drawings then walks through. What a case
+// wrote or changed stays, and a failing case keeps everything for a look.
+//
+// Only a case's own folder <output>/<suite>/<case> is touched: the shards of a program run side
+// by side in one output folder, and a suite's shared folder may be in use by another shard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kx_sample_copy_cleanup {
+
+namespace fs = std::filesystem;
+
+// How deep below a case's folder its copies of the installation are looked for.
+constexpr int kSearchDepth = 3;
+
+bool SameBytes(const fs::path& a, const fs::path& b)
+{
+    std::ifstream one(a, std::ios::binary), two(b, std::ios::binary);
+    if (!one || !two)
+        return false;
+    return std::equal(std::istreambuf_iterator<char>(one), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(two), std::istreambuf_iterator<char>());
+}
+
+bool IsInstallationCopy(const fs::path& folder)
+{
+    std::error_code ec;
+    return fs::is_directory(folder / "System", ec) && fs::is_directory(folder / "Parts", ec);
+}
+
+void FindCopies(const fs::path& folder, int depth, std::vector<fs::path>& copies)
+{
+    if (IsInstallationCopy(folder)) {
+        copies.push_back(folder);
+        return;
+    }
+    if (depth == 0)
+        return;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            FindCopies(it->path(), depth - 1, copies);
+}
+
+// Removes the copy's files equal to the sample's, then the folders left empty, deepest first.
+void RemoveUnchanged(const fs::path& sample, const fs::path& copy)
+{
+    std::error_code ec;
+    std::vector<fs::path> folders;
+    for (fs::recursive_directory_iterator it(sample, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(sample);
+        const fs::path copied = copy / relative;
+        std::error_code statEc;
+        if (it->is_directory(statEc)) {
+            folders.push_back(copied);
+            continue;
+        }
+        if (!fs::is_regular_file(fs::symlink_status(copied, statEc)) ||
+            fs::file_size(copied, statEc) != it->file_size(statEc) || statEc)
+            continue;
+        if (SameBytes(it->path(), copied))
+            fs::remove(copied, statEc);
+    }
+    std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+    });
+    for (const fs::path& folder : folders) {
+        std::error_code removeEc;
+        if (fs::is_empty(folder, removeEc) && !removeEc)
+            fs::remove(folder, removeEc);
+    }
+}
+
+class SampleCopyCleanup : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (info.result() == nullptr || !info.result()->Passed() || info.result()->Skipped())
+            return;
+        const fs::path own = fs::path(KX_TEST_OUTPUT_DIR) / info.test_suite_name() / info.name();
+        std::error_code ec;
+        if (!fs::is_directory(own, ec))
+            return;
+        std::vector<fs::path> copies;
+        FindCopies(own, kSearchDepth, copies);
+        for (const fs::path& copy : copies)
+            RemoveUnchanged(fs::path(KX_SAMPLE_DATA_DIR), copy);
+    }
+};
+
+// GoogleTest's main runs after static initialisation; the listener list owns the listener.
+const bool g_sampleCopyCleanupListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SampleCopyCleanup);
+    return true;
+}();
+
+}  // namespace kx_sample_copy_cleanup
