@@ -8,4 +8,11 @@ void Queries();
 // probe_queries.cpp: the switches, each set, read back and given back.
 void Switches();
 
+// probe_switch_effects.cpp: the switches a script then sees at work in the plug-in's commands,
+// each value asked for at the prompt.
+void DwgLoad();
+void AutoCommParam();
+void SetSpec();
+void SetHideState();
+
 }  // namespace probe
