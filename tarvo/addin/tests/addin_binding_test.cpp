@@ -137,7 +137,9 @@ int CallProbe(host::ModuleHandle probe, const char* name, Args... args)
 }
 const ProbeCall kProbeCalls[] = {
     {"probe_binds",
-     [](host::ModuleHandle p) { return CallProbe<ProbeBinds>(p, "probe_binds", "KXAddinGetScale"); }},
+     [](host::ModuleHandle p) {
+         return CallProbe<ProbeBinds>(p, "probe_binds", "KXAddinGetScale");
+     }},
     {"probe_scale",
      [](host::ModuleHandle p) {
          double value = -7.0;

@@ -124,8 +124,8 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheDrawingLoadSwitchSkipsTheSetUpOfOneDraw
         SCOPED_TRACE(c.what);
         const std::string first = "first" + std::to_string(run);
         const std::string second = "second" + std::to_string(run++);
-        const host::test::HostcadRun job = Run(std::string(c.before) + "@new\n" + SaveLine(first) +
-                                               "@new\n" + SaveLine(second));
+        const host::test::HostcadRun job =
+            Run(std::string(c.before) + "@new\n" + SaveLine(first) + "@new\n" + SaveLine(second));
         ASSERT_EQ(job.exitCode, 0) << job.out << job.err;
         EXPECT_EQ(Facts(first).contains("frame"), c.firstSetUp) << job.out;
         EXPECT_TRUE(Facts(second).contains("frame")) << "the next load is set up again\n"
@@ -138,17 +138,18 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheNextRouteEditPickTakesThePresetPartOnce
     // KX_KPKP0 labels the picked route part with its handle and starts the part-name label
     // again, whose pick is answered with Esc.
     const host::test::HostcadRun run =
-        Run("PROBE_AUTOCOMM\n@pick 3D\n500,0\nKX_KPKP0\n@esc\n" + SaveLine("picked"),
-            Crossing());
+        Run("PROBE_AUTOCOMM\n@pick 3D\n500,0\nKX_KPKP0\n@esc\n" + SaveLine("picked"), Crossing());
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t preset = run.out.find("PROBE KXAddinAutoCommParam 1 3D 500,0");
     ASSERT_NE(preset, std::string::npos) << run.out;
     const std::size_t label = run.out.find("= [3D]", preset);
     ASSERT_NE(label, std::string::npos) << "the preset part is labelled\n" << run.out;
     EXPECT_EQ(run.out.find("Catch Element.", preset), run.out.find("Catch Element.", label))
-        << "the first pick asks nothing\n" << run.out;
+        << "the first pick asks nothing\n"
+        << run.out;
     EXPECT_NE(run.out.find("Catch Element.", label), std::string::npos)
-        << "the pick after it asks again\n" << run.out;
+        << "the pick after it asks again\n"
+        << run.out;
     EXPECT_NE(run.out.find("Null OId", label), std::string::npos) << run.out;
     EXPECT_TRUE(Facts("picked").contains("text 3D"));
 }
@@ -202,8 +203,8 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheHiddenLineSwitchDecidesWhetherACrossing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string name = "hide" + std::to_string(run++);
-        const host::test::HostcadRun job = Run(
-            std::string(kOpenPipePalette) + c.before + kDrawPiece + SaveLine(name), Crossing());
+        const host::test::HostcadRun job =
+            Run(std::string(kOpenPipePalette) + c.before + kDrawPiece + SaveLine(name), Crossing());
         ASSERT_EQ(job.exitCode, 0) << job.out << job.err;
         EXPECT_EQ(!Facts(name).contains("recover 0"), c.cut) << job.out;
     }

@@ -1,7 +1,8 @@
 // The equipment section for an add-in refuses its bad calls before it touches any drawing: a mode
 // other than 0 or 1, the null id, and a call made while a section drawing of a plan is current.
-#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/section/equipment_section_export.h"
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
 #include "tarvo/app/tests/tarvo_fixture.h"
 #include "tarvo/common/section/section_control.h"
 

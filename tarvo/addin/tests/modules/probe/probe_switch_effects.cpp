@@ -76,8 +76,7 @@ void AutoCommParam()
     }
     set(1, part.value.entity, point.value);
     report.Line(L"KXAddinAutoCommParam", L"1 " + part.value.entity.GetHandle().ToText() + L" " +
-                                             Number(point.value.x) + L"," +
-                                             Number(point.value.y));
+                                             Number(point.value.x) + L"," + Number(point.value.y));
 }
 
 void SetSpec()
