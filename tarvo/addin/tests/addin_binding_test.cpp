@@ -122,18 +122,84 @@ TEST_F(AddinBindingTest, TheModuleExportsNoAddinNameOutsideTheTable)
             EXPECT_EQ(table.count(name), 1u) << name << " is exported but not in the table";
 }
 
+// Each probe_* export called as the test program calls it; its result (1 done, 0 not done).
+struct ProbeCall {
+    const char* name;
+    int (*call)(host::ModuleHandle probe);
+};
+template <class Fn, class... Args>
+int CallProbe(host::ModuleHandle probe, const char* name, Args... args)
+{
+    const auto call = host::FindExportAs<Fn>(probe, name);
+    return call == nullptr ? -1 : call(args...);
+}
+const ProbeCall kProbeCalls[] = {
+    {"probe_binds",
+     [](host::ModuleHandle p) {
+         return CallProbe<ProbeBinds>(p, "probe_binds", "KXAddinGetScale");
+     }},
+    {"probe_scale",
+     [](host::ModuleHandle p) {
+         double value = -7.0;
+         const int done = CallProbe<ProbeScale>(p, "probe_scale", &value);
+         EXPECT_TRUE(done == 1 || value == -7.0) << "a call not done leaves its output alone";
+         return done;
+     }},
+    {"probe_ini_file",
+     [](host::ModuleHandle p) {
+         std::wstring path = L"-";
+         const int done = CallProbe<int (*)(std::wstring*)>(p, "probe_ini_file", &path);
+         EXPECT_TRUE(done == 1 || path == L"-");
+         return done;
+     }},
+    {"probe_nozzle_names",
+     [](host::ModuleHandle p) {
+         std::wstring names = L"-";
+         const int done = CallProbe<int (*)(const wchar_t*, int, std::wstring*)>(
+             p, "probe_nozzle_names", L"N", 2, &names);
+         EXPECT_TRUE(done == 1 || names == L"-");
+         return done;
+     }},
+    {"probe_link_fields",
+     [](host::ModuleHandle p) {
+         std::wstring fields = L"-";
+         const int done = CallProbe<int (*)(host::ObjectId, std::wstring*)>(
+             p, "probe_link_fields", host::ObjectId{}, &fields);
+         EXPECT_TRUE(done == 1 || fields == L"-");
+         return done;
+     }},
+    {"probe_by_value_arrays",
+     [](host::ModuleHandle p) {
+         std::wstring results = L"-";
+         const int done = CallProbe<int (*)(host::ObjectId, host::Point3d, std::wstring*)>(
+             p, "probe_by_value_arrays", host::ObjectId{}, host::Point3d{}, &results);
+         EXPECT_TRUE(done == 1 || results == L"-");
+         return done;
+     }},
+};
+
 TEST_F(AddinBindingTest, EveryProbeCallIsNotDoneOnceThePlugInIsGone)
 {
-    const auto scale = host::FindExportAs<ProbeScale>(m_probe, "probe_scale");
-    ASSERT_NE(scale, nullptr);
-    double value = -7.0;
-    EXPECT_EQ(scale(&value), 1);
+    // Every probe_* function the probe exports has its row.
+    std::set<std::string> rows;
+    for (const ProbeCall& c : kProbeCalls)
+        rows.insert(c.name);
+    std::set<std::string> exported;
+    for (const std::string& name : DefinedFunctions(KX_ADDIN_PROBE_PATH))
+        if (name.starts_with("probe_"))
+            exported.insert(name);
+    EXPECT_EQ(exported, rows);
+
+    for (const ProbeCall& c : kProbeCalls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(m_probe), 1) << "done while the plug-in is loaded";
+    }
     ASSERT_EQ(host::UnloadModule(m_tarvo), host::Status::Ok);
     m_tarvo = {};
-    value = -7.0;
-    EXPECT_EQ(scale(&value), 0);
-    EXPECT_EQ(value, -7.0) << "a call not done leaves its output alone";
-    EXPECT_EQ(m_binds("KXAddinGetIniFile"), 0);
+    for (const ProbeCall& c : kProbeCalls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(m_probe), 0);
+    }
 }
 
 TEST(AddinProbeLoad, IsRefusedWithoutThePlugIn)

@@ -48,6 +48,19 @@ std::wstring& CurrentSpecName()
     return Project().spec;
 }
 
+std::wstring CurrentSpecBaseName()
+{
+    const std::wstring& spec = Project().spec;
+    const auto slash = spec.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? spec : spec.substr(slash + 1);
+    constexpr std::wstring_view kExtension = L".spec";
+    if (name.size() > kExtension.size() &&
+        host::CompareCaseless(std::wstring_view(name).substr(name.size() - kExtension.size()),
+                              kExtension) == 0)
+        name.resize(name.size() - kExtension.size());
+    return name;
+}
+
 std::wstring& CurrentFloorName()
 {
     return Project().floor;

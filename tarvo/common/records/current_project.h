@@ -17,6 +17,9 @@ std::wstring& CurrentFloorName();
 // The current piping spec name (set by the pipe palette's spec mode and by the add-ins); empty
 // for none.
 std::wstring& CurrentSpecName();
+// The name the spec readers look the current spec up by: an add-in may name the spec by the path
+// of its file, whose folder and ".spec" go ("S1" for "...\スペック\S1.spec" and for "S1").
+std::wstring CurrentSpecBaseName();
 
 // What a change of the current project reloads: the pipe palette's floor lists, the design
 // manager (told the address of the current project name) and the route palettes of the main

@@ -193,7 +193,7 @@ bool CPipeView_InsertFlangeAndGasket(CPipeView& palette, host::ObjectIdList& rou
     if (tarvo::pipe::PartAttribute(part, L"FGTP") == L"1" && FlangeNearPortNumber(part, a) == 1)
         return false;
     const tarvo::pipe::SpecPartEntries spec =
-        tarvo::pipe::ReadSpecPartEntries(tarvo::CurrentSpecName(), host::WtoF(palette.m_strSize));
+        tarvo::pipe::ReadSpecPartEntries(tarvo::CurrentSpecBaseName(), host::WtoF(palette.m_strSize));
     const FlangePlacement placement = FlangePlaceAt(palette, part, a, b);
     const host::ObjectId group =
         route.empty() ? host::ObjectId{} : RuleComn_getGroupID(route.back(), kFlangeGroupKind);

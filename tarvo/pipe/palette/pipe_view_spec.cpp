@@ -51,7 +51,7 @@ bool CPipeView::LookUpSpec()
         m_specTexts[k].clear();
         m_specRecords[k].clear();
     }
-    const std::wstring spec = tarvo::CurrentSpecName();
+    const std::wstring spec = tarvo::CurrentSpecBaseName();
     if (spec.empty())
         return false;
     const double size = host::WtoF(m_strSize);

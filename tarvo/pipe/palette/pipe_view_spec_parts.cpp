@@ -34,7 +34,7 @@ std::wstring PipeView_SpecPartsFile()
 
 int PipeView_PlaceSpecParts(CPipeView& palette)
 {
-    const std::wstring spec = tarvo::CurrentSpecName();
+    const std::wstring spec = tarvo::CurrentSpecBaseName();
     if (spec.empty())
         return 1;
     palette.m_strPlacementPartsFile.clear();

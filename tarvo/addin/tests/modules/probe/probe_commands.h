@@ -10,4 +10,11 @@ void Switches();
 // probe_pipe.cpp: a level pipe, a riser and a single-line pipe made and reported.
 void Pipes();
 
+// probe_switch_effects.cpp: the switches a script then sees at work in the plug-in's commands,
+// each value asked for at the prompt.
+void DwgLoad();
+void AutoCommParam();
+void SetSpec();
+void SetHideState();
+
 }  // namespace probe

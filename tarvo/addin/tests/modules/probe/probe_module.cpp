@@ -32,6 +32,10 @@ public:
                                             {L"PROBE_QUERIES", probe::Queries},
                                             {L"PROBE_SWITCHES", probe::Switches},
                                             {L"PROBE_PIPE", probe::Pipes},
+                                            {L"PROBE_DWGLOAD", probe::DwgLoad},
+                                            {L"PROBE_AUTOCOMM", probe::AutoCommParam},
+                                            {L"PROBE_SETSPEC", probe::SetSpec},
+                                            {L"PROBE_HIDESTATE", probe::SetHideState},
                                         })
     {
     }
