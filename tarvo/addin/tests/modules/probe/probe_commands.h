@@ -7,5 +7,7 @@ namespace probe {
 void Queries();
 // probe_queries.cpp: the switches, each set, read back and given back.
 void Switches();
+// probe_search.cpp: the route searches and reworks on the open drawing's routes.
+void Search();
 
 }  // namespace probe
