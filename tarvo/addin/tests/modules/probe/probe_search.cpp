@@ -171,30 +171,27 @@ void ReportConnectionSearch(Report& report, const std::optional<RouteEnds>& ends
     const auto search = Bind<RootSearchFn>("KXAddinRootSearch");
     const auto connection = Bind<RootConnectionFn>("KXAddinRootConnection");
     if (search == nullptr || connection == nullptr || !ends || otherRoute == nullptr) {
-        for (const wchar_t* name : {L"KXAddinRootSearch", L"KXAddinRootConnection",
-                                    L"KXAddinRootConnection-other-route"})
+        for (const wchar_t* name :
+             {L"KXAddinRootSearch", L"KXAddinRootConnection", L"KXAddinRootConnection-other-route"})
             report.Line(name, kNotDone);
         return;
     }
     // From the free end the walk takes in the whole run, the far end piece with it. A part of
     // another route is reached neither from the free end nor from the piece's other end.
-    const auto searchText = [&](auto&& call, ObjectId end) {
-        ObjectIdList members, further;
-        const int result = call(end, &members, &further);
-        return SearchText(result, members, end);
-    };
     const ObjectId start = ends->start->id;
     const Point3d& pick = ends->startEnd;
-    report.Line(L"KXAddinRootSearch",
-                searchText([&](ObjectId end, ObjectIdList* members, ObjectIdList* further) {
-                    return search(kReworkMode, 0, kPipeRoute, start, end, pick, 0, members,
-                                  further);
-                }, ends->end->id));
-    const auto connect = [&](ObjectId end, ObjectIdList* members, ObjectIdList* further) {
-        return connection(kReworkMode, 0, kPipeRoute, start, end, &pick, 0, members, further);
-    };
-    report.Line(L"KXAddinRootConnection", searchText(connect, ends->end->id));
-    report.Line(L"KXAddinRootConnection-other-route", searchText(connect, otherRoute->id));
+    ObjectIdList members, further;
+    int result =
+        search(kReworkMode, 0, kPipeRoute, start, ends->end->id, pick, 0, &members, &further);
+    report.Line(L"KXAddinRootSearch", SearchText(result, members, ends->end->id));
+    for (const auto& [name, end] :
+         {std::pair{L"KXAddinRootConnection", ends->end->id},
+          std::pair{L"KXAddinRootConnection-other-route", otherRoute->id}}) {
+        members.clear();
+        further.clear();
+        result = connection(kReworkMode, 0, kPipeRoute, start, end, &pick, 0, &members, &further);
+        report.Line(name, SearchText(result, members, end));
+    }
 }
 
 // The pipe piece between two others: both its ends meet elbows.
@@ -218,8 +215,8 @@ void ReportLinkedParts(Report& report, const Part* piece, const std::vector<Part
     linkRoot(0, piece->id, &linked);
     std::vector<std::wstring> names;
     for (const ObjectId id : linked) {
-        const auto part = std::find_if(parts.begin(), parts.end(),
-                                       [&](const Part& p) { return p.id == id; });
+        const auto part =
+            std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.id == id; });
         names.push_back(part == parts.end() ? L"?" : PartClass(part->name));
     }
     std::sort(names.begin(), names.end());
@@ -287,9 +284,9 @@ void Search()
     Report report;
     const auto partName = Bind<GetRtKindFn>("KXAddinGetRtKind");
     const auto routeKind = Bind<GetRootKindFn>("KXAddinGetRootKind");
-    const std::vector<Part> parts =
-        partName != nullptr && routeKind != nullptr ? RouteParts(partName, routeKind)
-                                                    : std::vector<Part>{};
+    const std::vector<Part> parts = partName != nullptr && routeKind != nullptr
+                                        ? RouteParts(partName, routeKind)
+                                        : std::vector<Part>{};
     const Part* duct = DuctPiece(parts);
     ReportConnectionSearch(report, PipeRouteEnds(parts), duct);
     const Part* middle = MiddlePipePiece(parts);
