@@ -51,9 +51,10 @@ UNCHANGED_IS_THE_WORK = {
 def module_path(build_dir: str) -> str:
     """The folders of the build tree that hold plug-in modules, as KX_MODULE_PATH lists them. The
     tests' output folders are left out: other tests make and remove folders there meanwhile, and
-    a folder gone while it is listed is passed over."""
+    a folder gone while it is listed is passed over. The folders are absolute: the job runs from
+    the folder of its copy of the data, where a relative one would name nothing."""
     folders = set()
-    for folder, subfolders, files in os.walk(build_dir):
+    for folder, subfolders, files in os.walk(os.path.abspath(build_dir)):
         subfolders[:] = [name for name in subfolders if name != "test-output"]
         if any(name.endswith(".arx") and os.path.isfile(os.path.join(folder, name))
                for name in files):

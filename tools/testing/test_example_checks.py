@@ -366,5 +366,21 @@ class DataFileProblems(unittest.TestCase):
                               "job: data problem: sizes.csv: not found"])
 
 
+class ModulePath(unittest.TestCase):
+    """The module folders of a build tree named from elsewhere: hostcad runs the job from the
+    scratch copy's folder, so each folder is absolute, whatever form the tree was named in."""
+
+    def test_the_folders_are_absolute_and_leave_the_test_outputs_out(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            tree = Path(scratch) / "build"
+            for folder in ("tarvo", "tarvo/addin/tests/test-modules", "test-output/job"):
+                (tree / folder).mkdir(parents=True)
+                (tree / folder / "Some.arx").write_bytes(b"")
+            with contextlib.chdir(scratch):
+                listed = run_example.module_path("build").split(":")
+            self.assertEqual(listed, [str(tree / "tarvo"),
+                                      str(tree / "tarvo/addin/tests/test-modules")])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -16,5 +16,7 @@ void DwgLoad();
 void AutoCommParam();
 void SetSpec();
 void SetHideState();
+// probe_search.cpp: the route searches and reworks on the open drawing's routes.
+void Search();
 
 }  // namespace probe

@@ -36,6 +36,7 @@ public:
                                             {L"PROBE_AUTOCOMM", probe::AutoCommParam},
                                             {L"PROBE_SETSPEC", probe::SetSpec},
                                             {L"PROBE_HIDESTATE", probe::SetHideState},
+                                            {L"PROBE_SEARCH", probe::Search},
                                         })
     {
     }
