@@ -26,9 +26,6 @@ namespace {
 
 // The names of the table Tarvo.arx does not export yet, one family a line.
 const std::set<std::string> kStillToCome = {
-    // Duct routes and fittings.
-    "KXAddinMakeDuctAtt", "KXAddinGetConnectPointFromOriginLength", "KXAddinMakeDuct",
-    "KXAddinMakeDuctParts", "KXAddinMakeProgamPartsBtr", "KXAddinMakeProgamPartsEntity",
     // Pipe routes and parts.
     "KXAddinMakePipe", "KXAddinMakePipeAtt", "KXAddinMakePipeParts", "KXAddinMakePipeVert",
     // Equipment, parts, texts and previews.

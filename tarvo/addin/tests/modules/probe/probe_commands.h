@@ -7,5 +7,7 @@ namespace probe {
 void Queries();
 // probe_queries.cpp: the switches, each set, read back and given back.
 void Switches();
+// probe_duct.cpp: a duct piece, a riser and an elbow drawn into the current drawing.
+void Duct();
 
 }  // namespace probe
