@@ -12,6 +12,8 @@
 #include "tarvo/addin/anno_switch_exports.h"
 #include "tarvo/addin/custom_object_exports.h"
 #include "tarvo/addin/drawing_load_switch.h"
+#include "tarvo/addin/duct_fitting_create_exports.h"
+#include "tarvo/addin/duct_route_create_exports.h"
 #include "tarvo/addin/font_menu_exports.h"
 #include "tarvo/addin/frame_query_exports.h"
 #include "tarvo/addin/handle_exports.h"

@@ -26,9 +26,6 @@ namespace {
 
 // The names of the table Tarvo.arx does not export yet, one family a line.
 const std::set<std::string> kStillToCome = {
-    // Duct routes and fittings.
-    "KXAddinMakeDuctAtt", "KXAddinGetConnectPointFromOriginLength", "KXAddinMakeDuct",
-    "KXAddinMakeDuctParts", "KXAddinMakeProgamPartsBtr", "KXAddinMakeProgamPartsEntity",
     // Equipment, parts, texts and previews.
     "KXAddinMakeEquipment", "KXAddinMakeEquipmentBox", "KXAddinMakeDxfEntity", "KXAddinDxfRead",
     "KXAddinCreateText", "KXAddinMakeModel", "KXAddinDxfPreView", "KXAddinDxfPreViewBitMap",

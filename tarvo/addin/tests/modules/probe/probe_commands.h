@@ -18,5 +18,7 @@ void SetSpec();
 void SetHideState();
 // probe_search.cpp: the route searches and reworks on the open drawing's routes.
 void Search();
+// probe_duct.cpp: a duct piece, a riser and an elbow drawn into the current drawing.
+void Duct();
 
 }  // namespace probe

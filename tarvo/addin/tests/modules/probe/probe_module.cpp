@@ -37,6 +37,7 @@ public:
                                             {L"PROBE_SETSPEC", probe::SetSpec},
                                             {L"PROBE_HIDESTATE", probe::SetHideState},
                                             {L"PROBE_SEARCH", probe::Search},
+                                            {L"PROBE_DUCT", probe::Duct},
                                         })
     {
     }

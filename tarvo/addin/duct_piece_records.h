@@ -1,0 +1,38 @@
+// The records and the look of a duct part the add-in interface made: its KX_LINK, KX_ATTR and
+// KX_DUCTPARA records and its route layer, colour, linetype and line weight. Shared by the duct
+// pieces and the duct fittings. Main thread only.
+#pragma once
+
+#include "tarvo/addin/duct_part_folders.h"
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+
+#include <string>
+
+namespace tarvo::addin {
+
+// The record of a duct part's fitting parameters.
+inline constexpr wchar_t kDuctParaApp[] = L"KX_DUCTPARA";
+
+// The fields of the route's product table (all rows flattened, "|" separated); empty when the
+// table is missing.
+host::StringList ProductFields(const DuctPartFolders& folders);
+// Field n (counted from 1) of the fields; empty past their end.
+std::wstring FieldOf(const host::StringList& fields, std::size_t n);
+
+// The route line width ("%d" of the common library's route line width).
+std::wstring RouteLineWidthText();
+
+// Replaces the object's data of app by the list; false when it cannot be written.
+bool WriteRecord(host::ObjectId id, const wchar_t* app, const host::StringList& list);
+
+// Puts the part on the layer of its route (made when missing) with its colour, or on its own
+// layer with colour ByLayer when the route-layer table has no row for it; linetype "Continuous"
+// and the standard line weight of the route line width, on the part and its block's entities.
+void StyleAsRoute(host::ObjectId part, const DuctPartFolders& folders);
+
+// A number with the plug-in's decimals setting, trailing zeros dropped ("2300", "0.1").
+std::wstring DecimalsText(double value);
+
+}  // namespace tarvo::addin
