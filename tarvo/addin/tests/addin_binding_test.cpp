@@ -31,10 +31,6 @@ const std::set<std::string> kStillToCome = {
     "KXAddinMakeDuctParts", "KXAddinMakeProgamPartsBtr", "KXAddinMakeProgamPartsEntity",
     // Pipe routes and parts.
     "KXAddinMakePipe", "KXAddinMakePipeAtt", "KXAddinMakePipeParts", "KXAddinMakePipeVert",
-    // Equipment, parts, texts and previews.
-    "KXAddinMakeEquipment", "KXAddinMakeEquipmentBox", "KXAddinMakeDxfEntity", "KXAddinDxfRead",
-    "KXAddinCreateText", "KXAddinMakeModel", "KXAddinDxfPreView", "KXAddinDxfPreViewBitMap",
-    "KXAddinDxfPreViewBitMap2",
     // The duct reducer.
     "KXAddinDuctCreateHopper",
 };

@@ -7,5 +7,7 @@ namespace probe {
 void Queries();
 // probe_queries.cpp: the switches, each set, read back and given back.
 void Switches();
+// probe_equipment.cpp: the sample box item placed and a text added to the drawing.
+void Equipment();
 
 }  // namespace probe

@@ -31,6 +31,7 @@ public:
         : host::CommandGroupApp(kGroup, {
                                             {L"PROBE_QUERIES", probe::Queries},
                                             {L"PROBE_SWITCHES", probe::Switches},
+                                            {L"PROBE_EQUIPMENT", probe::Equipment},
                                         })
     {
     }
