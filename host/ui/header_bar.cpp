@@ -4,6 +4,7 @@
 #include "host/ui/controls.h"
 #include "host/ui/detail/control_paint.h"
 #include "host/ui/detail/control_state.h"
+#include "host/ui/detail/string_list_calls.h"
 
 #include <algorithm>
 #include <vector>
@@ -191,12 +192,9 @@ struct HeaderBarState {
     }
 };
 
-WParam IndexParam(int index)
-{
-    return static_cast<WParam>(static_cast<LParam>(index));
-}
-
 }  // namespace
+
+using detail::IndexParam;
 
 LResult HeaderBarProcedure(WindowHandle window, MessageId id, WParam wParam, LParam lParam)
 {

@@ -26,10 +26,6 @@ namespace {
 
 // The names of the table Tarvo.arx does not export yet, one family a line.
 const std::set<std::string> kStillToCome = {
-    // Equipment, parts, texts and previews.
-    "KXAddinMakeEquipment", "KXAddinMakeEquipmentBox", "KXAddinMakeDxfEntity", "KXAddinDxfRead",
-    "KXAddinCreateText", "KXAddinMakeModel", "KXAddinDxfPreView", "KXAddinDxfPreViewBitMap",
-    "KXAddinDxfPreViewBitMap2",
     // The duct reducer.
     "KXAddinDuctCreateHopper",
 };

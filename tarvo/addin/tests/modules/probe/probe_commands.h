@@ -20,5 +20,7 @@ void SetHideState();
 void Search();
 // probe_duct.cpp: a duct piece, a riser and an elbow drawn into the current drawing.
 void Duct();
+// probe_equipment.cpp: the sample box item placed and a text added to the drawing.
+void Equipment();
 
 }  // namespace probe

@@ -38,6 +38,7 @@ public:
                                             {L"PROBE_HIDESTATE", probe::SetHideState},
                                             {L"PROBE_SEARCH", probe::Search},
                                             {L"PROBE_DUCT", probe::Duct},
+                                            {L"PROBE_EQUIPMENT", probe::Equipment},
                                         })
     {
     }

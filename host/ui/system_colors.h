@@ -1,0 +1,23 @@
+// The system colours by the platform's indexes: the classic grey scheme the host paints its
+// controls in, so a picture painted "in the button-face colour" is the colour its buttons have.
+#pragma once
+
+#include "host/export.h"
+#include "host/ui/geometry_px.h"
+
+namespace host {
+
+namespace sys_color {
+constexpr int kWindow = 5;
+constexpr int kWindowText = 8;
+constexpr int kButtonFace = 15;
+constexpr int kButtonShadow = 16;
+constexpr int kGrayText = 17;
+constexpr int kButtonText = 18;
+constexpr int kButtonHighlight = 20;
+}  // namespace sys_color
+
+// The colour of a system colour index; black for an index the host does not know.
+HOST_API Rgb SystemColor(int index);
+
+}  // namespace host
