@@ -17,7 +17,7 @@ namespace {
 // Changes in height of 1 or less are drawing noise, not a slope.
 constexpr double kLevelTolerance = 1.0;
 
-bool IsSeparator(wchar_t c)
+bool IsFolderSeparator(wchar_t c)
 {
     return c == L'\\' || c == L'/';
 }
@@ -30,7 +30,7 @@ bool NamesStayInside(std::wstring_view names)
     std::size_t at = 0;
     while (at <= names.size()) {
         std::size_t end = at;
-        while (end < names.size() && !IsSeparator(names[end]))
+        while (end < names.size() && !IsFolderSeparator(names[end]))
             ++end;
         const std::wstring_view name = names.substr(at, end - at);
         if (name.empty() || !tarvo::IsSafePathComponent(name))
@@ -42,7 +42,7 @@ bool NamesStayInside(std::wstring_view names)
 
 bool IsRooted(std::wstring_view path)
 {
-    return (path.size() > 1 && path[1] == L':') || (!path.empty() && IsSeparator(path[0]));
+    return (path.size() > 1 && path[1] == L':') || (!path.empty() && IsFolderSeparator(path[0]));
 }
 
 // Sets the item's value, appending "<id>|<value>|6|0|99|1|" when the elements lack it.
@@ -62,13 +62,13 @@ std::wstring Field(const host::StringList& fields, std::size_t number)
 
 std::optional<std::wstring> PathInsideFolder(std::wstring_view folder, std::wstring_view path)
 {
-    while (!folder.empty() && IsSeparator(folder.back()))
+    while (!folder.empty() && IsFolderSeparator(folder.back()))
         folder.remove_suffix(1);
     if (folder.empty() || path.empty())
         return std::nullopt;
     const bool inFolder = path.size() > folder.size() + 1 &&
                           host::EqualCaseless(path.substr(0, folder.size()), folder) &&
-                          IsSeparator(path[folder.size()]);
+                          IsFolderSeparator(path[folder.size()]);
     if (inFolder)
         return NamesStayInside(path.substr(folder.size() + 1)) ? std::optional(std::wstring(path))
                                                                : std::nullopt;

@@ -9,18 +9,26 @@
 #include "tarvo/common/windows/menu_palette.h"
 
 #include "host/base/modules.h"
+#include "host/db/entity.h"
 #include "host/editor/plugin.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/dib.h"
+#include "host/ui/geometry_px.h"
+#include "host/ui/window_handle.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -126,6 +134,8 @@ int CallProbe(host::ModuleHandle probe, const char* name, Args... args)
     const auto call = host::FindExportAs<Fn>(probe, name);
     return call == nullptr ? -1 : call(args...);
 }
+// What the pipe calls of the probe give when their export cannot be bound.
+constexpr int kPipeNotBound = -100;
 const ProbeCall kProbeCalls[] = {
     {"probe_binds",
      [](host::ModuleHandle p) {
@@ -160,6 +170,156 @@ const ProbeCall kProbeCalls[] = {
              p, "probe_link_fields", host::ObjectId{}, &fields);
          EXPECT_TRUE(done == 1 || fields == L"-");
          return done;
+     }},
+    // The creation calls, each with inputs its export refuses without a drawing: done is what
+    // is asked here, not what the export makes.
+    {"probe_make_duct_att",
+     [](host::ModuleHandle p) {
+         int result = -7;
+         host::ObjectId id;
+         const int done = CallProbe<int (*)(const wchar_t*, int, int, host::Point3d, host::Point3d,
+                                            double, const wchar_t*, const wchar_t*, const wchar_t*,
+                                            const wchar_t*, int*, host::ObjectId*)>(
+             p, "probe_make_duct_att", L"", 1, 0, host::Point3d{}, host::Point3d{1, 0, 0}, 0.0,
+             L"400", L"300", L"", L"", &result, &id);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_make_duct",
+     [](host::ModuleHandle p) {
+         int result = -7;
+         host::ObjectId block;
+         const int done = CallProbe<int (*)(host::ObjectId, host::Point3d, int*, host::ObjectId*)>(
+             p, "probe_make_duct", host::ObjectId{}, host::Point3d{}, &result, &block);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_connect_length",
+     [](host::ModuleHandle p) {
+         const double a[11] = {};
+         double length = -7.0;
+         const int done = CallProbe<int (*)(const wchar_t*, int, const double*, double*)>(
+             p, "probe_connect_length", L"", 0, a, &length);
+         EXPECT_TRUE(done == 1 || length == -7.0);
+         return done;
+     }},
+    {"probe_make_duct_parts",
+     [](host::ModuleHandle p) {
+         const std::vector<double> parameters;
+         int result = -7;
+         host::ObjectId id;
+         const int done = CallProbe<int (*)(const wchar_t*, const wchar_t*, const wchar_t*,
+                                            host::Point3d, double, const std::vector<double>*,
+                                            const wchar_t*, int*, host::ObjectId*)>(
+             p, "probe_make_duct_parts", L"", L"", L"0", host::Point3d{}, 0.0, &parameters, L"",
+             &result, &id);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_make_equipment",
+     [](host::ModuleHandle p) {
+         const host::Point3d point;
+         const std::vector<double> overrides;
+         host::ObjectId out;
+         int result = -7;
+         const int done =
+             CallProbe<int (*)(const wchar_t*, int, const wchar_t*, const host::Point3d*, double,
+                               const std::vector<double>*, const host::ObjectId*, host::ObjectId*,
+                               int*)>(p, "probe_make_equipment", L"", 0, L"", &point, 0.0,
+                                      &overrides, nullptr, &out, &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_make_equipment_box",
+     [](host::ModuleHandle p) {
+         const host::Point3d point;
+         const host::StringList ids, values;
+         host::ObjectId out;
+         int result = -7;
+         const int done =
+             CallProbe<int (*)(const wchar_t*, int, const wchar_t*, const host::Point3d*, double,
+                               const host::StringList*, const host::StringList*,
+                               const host::ObjectId*, host::ObjectId*, int*)>(
+                 p, "probe_make_equipment_box", L"", 0, L"", &point, 0.0, &ids, &values, nullptr,
+                 &out, &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_dxf_read",
+     [](host::ModuleHandle p) {
+         const host::Point3d point;
+         host::ObjectId id;
+         int result = -7;
+         const int done = CallProbe<int (*)(const wchar_t*, const wchar_t*, const host::Point3d*,
+                                            host::ObjectId*, int*)>(p, "probe_dxf_read", L"", L"",
+                                                                    &point, &id, &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_create_text",
+     [](host::ModuleHandle p) {
+         std::unique_ptr<host::Entity> text;
+         const host::Point3d position;
+         const int done = CallProbe<int (*)(std::unique_ptr<host::Entity>*, const host::Point3d*,
+                                            const wchar_t*, double, int, double, double, int)>(
+             p, "probe_create_text", &text, &position, L"T", 0.0, 5, 100.0, 1.0, 1);
+         EXPECT_TRUE(done == 1 || text == nullptr);
+         return done;
+     }},
+    {"probe_make_model",
+     [](host::ModuleHandle p) {
+         const host::ObjectIdList ids;
+         return CallProbe<int (*)(const host::ObjectIdList*, int, int)>(p, "probe_make_model", &ids,
+                                                                        0, 0);
+     }},
+    {"probe_preview_bitmap",
+     [](host::ModuleHandle p) {
+         const host::RectPx rect{0, 0, 10, 10};
+         host::DeviceBitmap bitmap;
+         return CallProbe<int (*)(int, const wchar_t*, const host::RectPx*, host::DeviceBitmap*,
+                                  std::uint32_t)>(p, "probe_preview_bitmap", 1, L"", &rect, &bitmap,
+                                                  0u);
+     }},
+    {"probe_preview_window",
+     [](host::ModuleHandle p) {
+         const host::WindowHandle window;
+         return CallProbe<int (*)(const wchar_t*, const host::WindowHandle*, std::uint32_t)>(
+             p, "probe_preview_window", L"", &window, 0u);
+     }},
+    // The pipe calls give the export's result, or -100 when it cannot be bound.
+    {"probe_make_pipe",
+     [](host::ModuleHandle p) {
+         host::ObjectId out;
+         const int result = CallProbe<int (*)(bool, host::Point3d, host::Point3d, const wchar_t*,
+                                              const wchar_t*, const wchar_t*, host::ObjectId*,
+                                              const host::Point3d*, const host::Point3d*)>(
+             p, "probe_make_pipe", false, host::Point3d{}, host::Point3d{1, 0, 0}, L"", L"", L"",
+             &out, nullptr, nullptr);
+         return result == kPipeNotBound ? 0 : 1;
+     }},
+    {"probe_make_pipe_att",
+     [](host::ModuleHandle p) {
+         host::ObjectId out;
+         const int result = CallProbe<int (*)(
+             const wchar_t*, int, host::Point3d, host::Point3d, const wchar_t*, const wchar_t*,
+             const wchar_t*, host::ObjectId*, const host::Point3d*, const host::Point3d*)>(
+             p, "probe_make_pipe_att", L"", 0, host::Point3d{}, host::Point3d{1, 0, 0}, L"", L"",
+             L"", &out, nullptr, nullptr);
+         return result == kPipeNotBound ? 0 : 1;
+     }},
+    {"probe_make_pipe_parts",
+     [](host::ModuleHandle p) {
+         host::ObjectId out;
+         const int result = CallProbe<int (*)(const wchar_t*, int, const wchar_t*, const wchar_t*,
+                                              host::Point3d, double, host::ObjectId*)>(
+             p, "probe_make_pipe_parts", L"", 0, L"", L"", host::Point3d{}, 0.0, &out);
+         return result == kPipeNotBound ? 0 : 1;
+     }},
+    {"probe_make_pipe_vert",
+     [](host::ModuleHandle p) {
+         const int result =
+             CallProbe<int (*)(host::ObjectId)>(p, "probe_make_pipe_vert", host::ObjectId{});
+         return result == kPipeNotBound ? 0 : 1;
      }},
     {"probe_by_value_arrays",
      [](host::ModuleHandle p) {
@@ -205,7 +365,7 @@ TEST(AddinProbeLoad, IsRefusedWithoutThePlugIn)
 // The interface header gives add-ins the types of the exports they bind.
 static_assert(std::is_same_v<decltype(&KXAddinGetAttData),
                              void (*)(host::ObjectId, const wchar_t*, std::wstring&) noexcept>);
-static_assert(std::is_same_v<decltype(&KXAddinGetFloor),
-                             int (*)(std::wstring*, std::wstring*) noexcept>);
+static_assert(
+    std::is_same_v<decltype(&KXAddinGetFloor), int (*)(std::wstring*, std::wstring*) noexcept>);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "probe_support.h"
 
 #include "host/base/text.h"
-#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/ids.h"
 #include "host/db/open.h"
@@ -29,8 +28,6 @@ using ConnectLengthFn = double (*)(const wchar_t*, int, double, double, double, 
 using MakeDuctPartsFn = int (*)(const wchar_t*, const wchar_t*, int, const wchar_t*, const void*,
                                 host::Point3d, double, const std::vector<double>*, const wchar_t*,
                                 host::ObjectId*) noexcept;
-using ProgPartsBtrFn = int (*)(host::BlockRecord*, host::StringList*, int, int, int) noexcept;
-using ProgPartsEntityFn = int (*)(host::ObjectId, host::StringList*, int, int, int) noexcept;
 
 std::wstring IdText(int result, host::ObjectId id)
 {
@@ -131,34 +128,6 @@ extern "C" {
     *id = {};
     *result = make(code, systemCode, 0, representation, nullptr, point, rotationDeg, parameters,
                    material, id);
-    return 1;
-}
-
-// 1 with KXAddinMakeProgamPartsBtr's status on the definition, opened here for write; 0 when
-// not done or the definition cannot be opened.
-[[gnu::visibility("default")]] int probe_prog_parts_btr(host::ObjectId definition,
-                                                        host::StringList* parameters, int count,
-                                                        int view, int flag, int* result)
-{
-    const auto build = Bind<ProgPartsBtrFn>("KXAddinMakeProgamPartsBtr");
-    if (build == nullptr || result == nullptr)
-        return 0;
-    auto record = host::OpenForWrite<host::BlockRecord>(definition);
-    if (!record)
-        return 0;
-    *result = build(&*record, parameters, count, view, flag);
-    return 1;
-}
-
-// 1 with KXAddinMakeProgamPartsEntity's status on the object; 0 when not done.
-[[gnu::visibility("default")]] int probe_prog_parts_entity(host::ObjectId reference,
-                                                           host::StringList* parameters, int count,
-                                                           int view, int flag, int* result)
-{
-    const auto build = Bind<ProgPartsEntityFn>("KXAddinMakeProgamPartsEntity");
-    if (build == nullptr || result == nullptr)
-        return 0;
-    *result = build(reference, parameters, count, view, flag);
     return 1;
 }
 }
