@@ -39,10 +39,13 @@ int KXAddinUndoHide(host::ObjectId part) noexcept
 
 bool KXAddinHideState() noexcept
 {
-    return tarvo::IsHideSwitchOn();
+    return host::Guarded(false, [] { return tarvo::IsHideSwitchOn(); });
 }
 
 void KXAddinSetHideState(bool on) noexcept
 {
-    tarvo::SetHideSwitch(on);
+    (void)host::Guarded(0, [&] {
+        tarvo::SetHideSwitch(on);
+        return 0;
+    });
 }
