@@ -102,6 +102,15 @@ def _pixels(path):
 
 def read_png(path) -> tuple:
     """(width, height, rows): each row a list of (r, g, b, a) tuples, 8 bits each."""
+    pixels = _pixels(path)
+    if pixels is not None:
+        height, width = pixels.shape[:2]
+        return width, height, [[tuple(p) for p in row] for row in pixels.tolist()]
+    return _read_png_plainly(path)
+
+
+def _read_png_plainly(path) -> tuple:
+    """read_png with the standard library alone."""
     with open(path, "rb") as f:
         data = f.read()
     if not data.startswith(SIGNATURE):
@@ -168,8 +177,17 @@ def ink_box(path, background=None):
     """(left, top, right, bottom) of the pixels whose colour is not the background (r, g, b),
     inclusive; the top-left pixel's colour when no background is given. A fully transparent
     pixel is background. None when the picture holds no ink."""
-    _, _, rows = read_png(path)
-    return ink_box_of(rows, background)
+    pixels = _pixels(path)
+    if pixels is None:
+        _, _, rows = read_png(path)
+        return ink_box_of(rows, background)
+    if pixels.size == 0:
+        return None
+    back = tuple(background) if background is not None else tuple(pixels[0, 0, :3])
+    ys, xs = numpy.nonzero(_ink_mask(pixels, back))
+    if len(xs) == 0:
+        return None
+    return int(xs.min()), int(ys.min()), int(xs.max()), int(ys.max())
 
 
 def ink_box_of(rows, background=None, region=None):

@@ -107,6 +107,20 @@ class InkBox(unittest.TestCase):
                 png = write_png(self.dir / "form.png", 4, 3, rows, filter_kind=2, **form)
                 self.assertEqual(png_ink.ink_box(png), (1, 1, 2, 1))
 
+    @unittest.skipIf(png_ink.Image is None, "Pillow and numpy are not installed")
+    def test_the_fast_reader_reads_as_the_plain_one(self):
+        ink = {(2, 1): (255, 0, 0), (4, 3): (0, 0, 0), (3, 2): (254, 255, 255)}
+        for kind in range(5):
+            with self.subTest(filter=kind):
+                png = write_png(self.dir / f"same{kind}.png", 10, 6, rgb_rows(10, 6, ink),
+                                filter_kind=kind)
+                self.assertIsNotNone(png_ink._pixels(png), "the fast reader takes RGB")
+                plain = png_ink._read_png_plainly(png)
+                self.assertEqual(png_ink.read_png(png), plain)
+                for background in (None, (255, 0, 0)):
+                    self.assertEqual(png_ink.ink_box(png, background),
+                                     png_ink.ink_box_of(plain[2], background))
+
     def test_files_it_cannot_take_say_why(self):
         good = write_png(self.dir / "good.png", 2, 2, rgb_rows(2, 2, {}))
         (self.dir / "text.png").write_bytes(b"not a picture at all")
