@@ -42,8 +42,9 @@ std::string InkBox(const fs::path& png, host::Rgb background)
 {
     const std::string command = "/usr/bin/python3 '" + std::string(KX_SOURCE_ROOT) +
                                 "/tools/testing/png_ink.py' '" + png.string() + "' " +
-                                std::to_string(background.r) + "," + std::to_string(background.g) +
-                                "," + std::to_string(background.b);
+                                std::to_string(background.r) + "," +
+                                std::to_string(background.g) + "," +
+                                std::to_string(background.b);
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -65,7 +66,8 @@ protected:
         host::ModuleHandle tarvo;
         if (NewDrawingWithPlugIn(tarvo) == nullptr)
             return false;
-        m_preview = LoadTestAddIn<ProbePreviewBitmap>(KX_ADDIN_PROBE_PATH, "probe_preview_bitmap");
+        m_preview =
+            LoadTestAddIn<ProbePreviewBitmap>(KX_ADDIN_PROBE_PATH, "probe_preview_bitmap");
         m_window = reinterpret_cast<ProbePreviewWindow*>(
             host::FindExport(m_addIn, "probe_preview_window"));
         return m_preview != nullptr && m_window != nullptr;
@@ -104,9 +106,9 @@ TEST_F(PreviewExportsTest, TheDrawingSitsInTheCentredNineTenthsOnTheFormsBackgro
         SCOPED_TRACE("form " + std::to_string(c.form) + ", " + std::to_string(c.rect.Width()) +
                      " x " + std::to_string(c.rect.Height()));
         host::DeviceBitmap bitmap;
-        ASSERT_EQ(
-            m_preview(c.form, host::FromUtf8(drawing.string()).c_str(), &c.rect, &bitmap, 0x000000),
-            1)
+        ASSERT_EQ(m_preview(c.form, host::FromUtf8(drawing.string()).c_str(), &c.rect, &bitmap,
+                            0x000000),
+                  1)
             << "not done";
         ASSERT_EQ(bitmap.image.Width(), c.rect.Width());
         ASSERT_EQ(bitmap.image.Height(), c.rect.Height());
