@@ -14,18 +14,18 @@ namespace {
 
 // Every code of the attribute-table list.
 const wchar_t* const kTableCodes[] = {
-    L"LJD420_90",     L"LJD120_90",     L"LJD421_90",    L"LJD421",        L"LJD420X",
-    L"LJD420Y",       L"LJD421X",       L"LJD421Y",      L"LJD420_45",     L"LJD120_45",
-    L"LJD421_45",     L"LJD410",        L"LJD440TT",     L"LJD440X",       L"LJD440Y",
-    L"LJD440YY",      L"LMDP001SS_VD",  L"LMDP001_VD",   L"LMDP001SS_FD",  L"LMDP001_FD",
-    L"LMDP001SS_FVD", L"LMDP001_FVD",   L"LMDP001SS_MD", L"LMDP001_MD",    L"LMDP001SS_CD",
-    L"LMDP001_CD",    L"LMDP001SS_PD",  L"LMDP001_PD",   L"LMDP001SS_SFD", L"LMDP001_SFD",
-    L"LMDP001SS_HFD", L"LMDP001_HFD",   L"LMDP001SS_PFD", L"LMDP001_PFD",  L"LMDP001SS_SFMD",
-    L"LMDP001_SFMD",  L"LMDP001SS",     L"LMDP001",      L"LJD110",        L"LJD111",
-    L"LJD140",        L"LJD150",        L"LJD151",       L"LJD170",        L"LMDP011",
-    L"LJD11E",        L"LJD112",        L"LJD121",       L"LJD121_90",     L"LJD121_45",
-    L"LMJD12A",       L"LMJD12A_90",    L"LMJD12A_45",   L"LJD126",        L"LJD126_90",
-    L"LJD126_45",     L"LJD11T",        L"LJD113",       L"LJD113D",       L"LJD11C",
+    L"LJD420_90",     L"LJD120_90",    L"LJD421_90",     L"LJD421",        L"LJD420X",
+    L"LJD420Y",       L"LJD421X",      L"LJD421Y",       L"LJD420_45",     L"LJD120_45",
+    L"LJD421_45",     L"LJD410",       L"LJD440TT",      L"LJD440X",       L"LJD440Y",
+    L"LJD440YY",      L"LMDP001SS_VD", L"LMDP001_VD",    L"LMDP001SS_FD",  L"LMDP001_FD",
+    L"LMDP001SS_FVD", L"LMDP001_FVD",  L"LMDP001SS_MD",  L"LMDP001_MD",    L"LMDP001SS_CD",
+    L"LMDP001_CD",    L"LMDP001SS_PD", L"LMDP001_PD",    L"LMDP001SS_SFD", L"LMDP001_SFD",
+    L"LMDP001SS_HFD", L"LMDP001_HFD",  L"LMDP001SS_PFD", L"LMDP001_PFD",   L"LMDP001SS_SFMD",
+    L"LMDP001_SFMD",  L"LMDP001SS",    L"LMDP001",       L"LJD110",        L"LJD111",
+    L"LJD140",        L"LJD150",       L"LJD151",        L"LJD170",        L"LMDP011",
+    L"LJD11E",        L"LJD112",       L"LJD121",        L"LJD121_90",     L"LJD121_45",
+    L"LMJD12A",       L"LMJD12A_90",   L"LMJD12A_45",    L"LJD126",        L"LJD126_90",
+    L"LJD126_45",     L"LJD11T",       L"LJD113",        L"LJD113D",       L"LJD11C",
 };
 
 std::wstring Lower(const std::wstring& code)

@@ -67,7 +67,8 @@ protected:
         if (!block)
             return {};
         auto record = host::OpenForWrite<host::BlockRecord>(*block);
-        auto line = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(10, 0, 0));
+        auto line = std::make_unique<host::Line>(host::Point3d(5000, 5000, 0),
+                                                 host::Point3d(5010, 5000, 0));
         (void)line->SetLayer(kOldLayer);
         EXPECT_TRUE(record->AppendEntity(std::move(line)));
         return *block;
