@@ -286,6 +286,41 @@ const ProbeCall kProbeCalls[] = {
          return CallProbe<int (*)(const wchar_t*, const host::WindowHandle*, std::uint32_t)>(
              p, "probe_preview_window", L"", &window, 0u);
      }},
+    {"probe_make_prog_parts_btr",
+     [](host::ModuleHandle p) {
+         host::StringList parameters;
+         int result = -7;
+         const int done =
+             CallProbe<int (*)(host::ObjectId, host::StringList*, int, int, int, int*)>(
+                 p, "probe_make_prog_parts_btr", host::ObjectId{}, &parameters, 0, 1, 1, &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_make_prog_parts_entity",
+     [](host::ModuleHandle p) {
+         host::StringList parameters;
+         int result = -7;
+         const int done =
+             CallProbe<int (*)(host::ObjectId, host::StringList*, int, int, int, int*)>(
+                 p, "probe_make_prog_parts_entity", host::ObjectId{}, &parameters, 0, 1, 1,
+                 &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
+    {"probe_make_dxf_entity",
+     [](host::ModuleHandle p) {
+         const host::Point3d point;
+         host::ObjectId block;
+         host::Point3d position;
+         int result = -7;
+         const int done = CallProbe<int (*)(host::ObjectId, const wchar_t*, const wchar_t*,
+                                            const host::Point3d*, int, int, host::ObjectId*,
+                                            host::Point3d*, int*)>(
+             p, "probe_make_dxf_entity", host::ObjectId{}, L"", L"RB", &point, 0, 0, &block,
+             &position, &result);
+         EXPECT_TRUE(done == 1 || result == -7);
+         return done;
+     }},
     // The pipe calls give the export's result, or -100 when it cannot be bound.
     {"probe_make_pipe",
      [](host::ModuleHandle p) {

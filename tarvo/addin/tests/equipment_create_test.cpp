@@ -209,6 +209,40 @@ TEST_F(EquipmentCreateTest, ARefusedItemLeavesTheDrawingAsItWas)
     }
 }
 
+TEST_F(EquipmentCreateTest, TheSingleLineDrawingIsTheOneSSDNMNames)
+{
+    ASSERT_TRUE(Load());
+    const fs::path folder = Installation() / "Parts" / fs::u8path("機器/箱型機器");
+    // As the library's pump list: the single-line name under SSNM only.
+    WriteBytes(folder / "SSNMONLY.csv", "SSNM|P001|6|0|99|0|\nSDNM|P001|6|0|99|0|\n");
+    fs::copy_file(folder / "BOX.pat", folder / "SSNMONLY.pat");
+    fs::copy_file(folder / "BOX1.csw", folder / "SSNMONLY1.csw");
+    struct Case {
+        const char* what;
+        std::wstring list;
+        int display;
+        int result;
+    };
+    const Case cases[] = {
+        // The box's SSNM names BOX, a drawing the folder does not hold: only SSDNM places it.
+        {"the box single-line: SSDNM P001", kBox, 0, 0},
+        {"a list with SSNM alone single-line", L"C:\\kx\\Parts\\機器\\箱型機器\\SSNMONLY.csv", 0,
+         -2},
+        {"the same list double-line: SDNM", L"C:\\kx\\Parts\\機器\\箱型機器\\SSNMONLY.csv", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DrawingContents before = Contents();
+        ObjectId placed;
+        EXPECT_EQ(Make(c.list, {0, 0, 0}, placed, nullptr, nullptr, c.display), c.result);
+        EXPECT_EQ(placed.IsNull(), c.result != 0);
+        if (c.result != 0)
+            EXPECT_EQ(Contents(), before);
+        else
+            EXPECT_TRUE(PlanSize(placed)) << "drawn by the parametric code";
+    }
+}
+
 TEST_F(EquipmentCreateTest, TheDeepestRouteLayerRowOfTheListsFolderWins)
 {
     ASSERT_TRUE(Load());

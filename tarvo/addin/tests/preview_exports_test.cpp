@@ -1,14 +1,18 @@
 // Previews an add-in asks for through the probe add-in: the bitmap forms paint the drawing on
-// white or on the system button-face colour, fitted into nine tenths of the picture and centred.
-// Each picture is written as PNG and its ink box measured by the independent reader
-// tools/testing/png_ink.py.
+// white or on the system button-face colour, the window form into the window's client area on
+// white, each fitted into nine tenths of the picture and centred. Each picture is written as PNG
+// and its ink box measured by the independent reader tools/testing/png_ink.py.
 #include "tarvo/app/tests/addin_fixture.h"
 
 #include "host/base/modules.h"
+#include "host/ui/canvas.h"
 #include "host/ui/centred_fit.h"
 #include "host/ui/dib.h"
 #include "host/ui/image.h"
+#include "host/ui/paint_scope.h"
 #include "host/ui/system_colors.h"
+#include "host/ui/view.h"
+#include "host/ui/window_handle.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +26,7 @@ namespace {
 
 using ProbePreviewBitmap = int(int, const wchar_t*, const host::RectPx*, host::DeviceBitmap*,
                                std::uint32_t);
+using ProbePreviewWindow = int(const wchar_t*, const host::WindowHandle*, std::uint32_t);
 
 // A rectangle 100 by 40 drawn from (0, 0).
 constexpr char kRectangleDxf[] =
@@ -63,10 +68,23 @@ protected:
             return false;
         m_preview =
             LoadTestAddIn<ProbePreviewBitmap>(KX_ADDIN_PROBE_PATH, "probe_preview_bitmap");
-        return m_preview != nullptr;
+        m_window = reinterpret_cast<ProbePreviewWindow*>(
+            host::FindExport(m_addIn, "probe_preview_window"));
+        return m_preview != nullptr && m_window != nullptr;
+    }
+    // The ink box png_ink.py reads in the picture: left, top, right, bottom; false without ink.
+    bool Ink(const host::Bitmap& picture, const std::string& name, host::Rgb background,
+             host::RectPx& box)
+    {
+        const fs::path png = Root() / name;
+        if (!host::WritePngFile(picture, host::FromUtf8(png.string())))
+            return false;
+        std::istringstream read(InkBox(png, background));
+        return static_cast<bool>(read >> box.left >> box.top >> box.right >> box.bottom);
     }
 
     ProbePreviewBitmap* m_preview = nullptr;
+    ProbePreviewWindow* m_window = nullptr;
 };
 
 TEST_F(PreviewExportsTest, TheDrawingSitsInTheCentredNineTenthsOnTheFormsBackground)
@@ -120,6 +138,64 @@ TEST_F(PreviewExportsTest, ADrawingThatCannotBeReadLeavesTheBackgroundOnly)
     const fs::path png = Root() / "empty.png";
     ASSERT_TRUE(host::WritePngFile(bitmap.image, host::FromUtf8(png.string())));
     EXPECT_EQ(InkBox(png, host::SystemColor(host::sys_color::kButtonFace)), "no ink");
+}
+
+TEST_F(PreviewExportsTest, TheWindowFormPaintsTheClientAreaWhiteWithTheDrawingFitted)
+{
+    ASSERT_TRUE(Load());
+    const fs::path drawing = Root() / "rectangle.dxf";
+    WriteBytes(drawing, kRectangleDxf);
+    struct Case {
+        const char* what;
+        host::RectPx client;
+        std::uint32_t pen;  // 0x00BBGGRR
+        host::Rgb ink;
+    };
+    const Case cases[] = {
+        {"wide: the height decides", {0, 0, 200, 120}, 0x0000FF, {255, 0, 0}},
+        {"tall: the width decides", {0, 0, 100, 200}, 0xFF0000, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::View view;
+        ASSERT_TRUE(view.Create({.style = host::style::kPopup, .rect = c.client}));
+        const host::WindowHandle window = view.Handle();
+        host::Canvas* canvas = host::BackingCanvas(window);
+        ASSERT_NE(canvas, nullptr);
+        // What the window showed before: the preview paints over all of it.
+        canvas->FillSolid(canvas->Bounds(), {0, 128, 0});
+        ASSERT_EQ(m_window(host::FromUtf8(drawing.string()).c_str(), &window, c.pen), 1)
+            << "not done";
+        const host::Bitmap picture = canvas->RenderToBitmap();
+        ASSERT_EQ(picture.Size(), (host::SizePx{c.client.Width(), c.client.Height()}));
+        EXPECT_EQ(picture.ColorAt(0, 0), (host::Rgb{255, 255, 255}));
+        host::RectPx box;
+        ASSERT_TRUE(
+            Ink(picture, "window_" + std::to_string(&c - cases) + ".png", {255, 255, 255}, box))
+            << "no ink box";
+        const host::RectPx fit = host::CentredFit(c.client, 100, 40, 0.9);
+        EXPECT_NEAR(box.left, fit.left, 2);
+        EXPECT_NEAR(box.top, fit.top, 2);
+        EXPECT_NEAR(box.right, fit.right - 1, 2);
+        EXPECT_NEAR(box.bottom, fit.bottom - 1, 2);
+        EXPECT_EQ(picture.ColorAt(box.left, (box.top + box.bottom) / 2), c.ink)
+            << "the pen's colour";
+    }
+}
+
+TEST_F(PreviewExportsTest, TheWindowFormOfADrawingThatCannotBeReadLeavesItWhite)
+{
+    ASSERT_TRUE(Load());
+    host::View view;
+    ASSERT_TRUE(view.Create({.style = host::style::kPopup, .rect = {0, 0, 64, 48}}));
+    const host::WindowHandle window = view.Handle();
+    host::Canvas* canvas = host::BackingCanvas(window);
+    ASSERT_NE(canvas, nullptr);
+    canvas->FillSolid(canvas->Bounds(), {0, 128, 0});
+    ASSERT_EQ(m_window(L"C:\\kx\\NoSuch.dxf", &window, 0), 1);
+    host::RectPx box;
+    EXPECT_FALSE(Ink(canvas->RenderToBitmap(), "window_empty.png", {255, 255, 255}, box))
+        << "ink at " << box.left << "," << box.top;
 }
 
 }  // namespace
