@@ -13,6 +13,7 @@
 #include "tarvo/addin/custom_object_exports.h"
 #include "tarvo/addin/drawing_load_switch.h"
 #include "tarvo/addin/duct_fitting_create_exports.h"
+#include "tarvo/addin/duct_reducer_exports.h"
 #include "tarvo/addin/duct_route_create_exports.h"
 #include "tarvo/addin/equipment_create_exports.h"
 #include "tarvo/addin/font_menu_exports.h"

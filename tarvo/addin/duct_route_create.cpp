@@ -30,6 +30,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"

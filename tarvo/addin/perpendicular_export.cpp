@@ -6,12 +6,14 @@
 #include "host/geom/tolerance.h"
 
 #include <cmath>
-#include <optional>
 
+namespace tarvo::addin {
 namespace {
 
 // The length of the normal drawn through the point; the crossing extends it as far as needed.
 constexpr double kNormalLength = 100.0;
+
+}  // namespace
 
 std::optional<host::Point3d> FootOnSegment(const host::Point3d& start, const host::Point3d& end,
                                            const host::Point3d& point)
@@ -31,7 +33,7 @@ std::optional<host::Point3d> FootOnSegment(const host::Point3d& start, const hos
     return host::Point3d{foot->x, foot->y, start.z + t * along.z};
 }
 
-}  // namespace
+}  // namespace tarvo::addin
 
 int KXAddin_perpendicular(host::Point3d start, host::Point3d end, host::Point3d point,
                           host::Point3d* foot) noexcept
@@ -39,7 +41,7 @@ int KXAddin_perpendicular(host::Point3d start, host::Point3d end, host::Point3d 
     if (foot == nullptr)
         return -1;
     return host::Guarded(-1, [&] {
-        const std::optional<host::Point3d> found = FootOnSegment(start, end, point);
+        const std::optional<host::Point3d> found = tarvo::addin::FootOnSegment(start, end, point);
         *foot = found.value_or(point);
         return found ? 0 : 1;
     });

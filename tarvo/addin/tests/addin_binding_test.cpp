@@ -33,10 +33,7 @@
 namespace {
 
 // The names of the table Tarvo.arx does not export yet, one family a line.
-const std::set<std::string> kStillToCome = {
-    // The duct reducer.
-    "KXAddinDuctCreateHopper",
-};
+const std::set<std::string> kStillToCome = {};
 
 // The table of names: name -> group.
 std::map<std::string, std::string> AddinTable()
@@ -355,6 +352,18 @@ const ProbeCall kProbeCalls[] = {
          const int result =
              CallProbe<int (*)(host::ObjectId)>(p, "probe_make_pipe_vert", host::ObjectId{});
          return result == kPipeNotBound ? 0 : 1;
+     }},
+    {"probe_duct_create_hopper",
+     [](host::ModuleHandle p) {
+         const int sizes[6] = {600, 400, 0, 400, 300, 0};
+         host::ObjectId first, reducer, second;
+         const int done = CallProbe<int (*)(host::ObjectId, host::Point3d, int, const int*,
+                                            host::ObjectId*, host::ObjectId*, host::ObjectId*)>(
+             p, "probe_duct_create_hopper", host::ObjectId{}, host::Point3d{}, 1, sizes, &first,
+             &reducer, &second);
+         EXPECT_TRUE(first.IsNull() && reducer.IsNull() && second.IsNull())
+             << "a null piece makes nothing";
+         return done;
      }},
     {"probe_by_value_arrays",
      [](host::ModuleHandle p) {

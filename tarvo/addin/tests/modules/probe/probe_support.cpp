@@ -1,6 +1,7 @@
 #include "probe_support.h"
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 #include "host/editor/command_line.h"
 
 #include <cstdlib>
@@ -20,6 +21,30 @@ void Report::Line(std::wstring_view name, const std::wstring& result)
     host::Print(line);
     if (m_file)
         m_file << host::ToUtf8(line) << '\n';
+}
+
+void ReportLink(Report& report, std::wstring_view what, host::ObjectId part)
+{
+    using LinkDataFn = int (*)(host::ObjectId, host::StringList&) noexcept;
+    using HandleFn = const wchar_t* (*)(host::ObjectId) noexcept;
+    const std::wstring name = L"KXAddinGetAttLinkData-" + std::wstring(what);
+    const auto link = Bind<LinkDataFn>("KXAddinGetAttLinkData");
+    const auto handle = Bind<HandleFn>("KXAddinGetOHandleName");
+    if (link == nullptr || handle == nullptr) {
+        report.Line(name, kNotDone);
+        return;
+    }
+    if (part.IsNull()) {
+        report.Line(name, L"none");
+        return;
+    }
+    const std::wstring handleText = handle(part);
+    host::StringList fields;
+    if (link(part, fields) != 0) {
+        report.Line(name, handleText + L" -1");
+        return;
+    }
+    report.Line(name, handleText + L" " + host::Join(fields, L"|"));
 }
 
 std::wstring Text(int value)

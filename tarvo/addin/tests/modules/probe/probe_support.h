@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/base/modules.h"
+#include "host/db/ids.h"
 
 #include <fstream>
 #include <string>
@@ -35,6 +36,10 @@ private:
 };
 
 std::wstring Text(int value);
+
+// The line "KXAddinGetAttLinkData-<what> <handle> <fields joined by |>" of a part the probe made:
+// "none" without the part, "<handle> -1" when it has no link record, "not-done" unbound.
+void ReportLink(Report& report, std::wstring_view what, host::ObjectId part);
 // A number without trailing zeros: 100, 0.5.
 std::wstring Number(double value);
 
