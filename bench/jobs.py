@@ -11,8 +11,15 @@ its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may
 made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
 entities with bench/make_large_drawing.py into the copy's folder of that name.
 
-The table replaces the section "## Whole jobs" of RESULTS.md (added at the end when missing);
-the rest of the file stays as it is. Exit 1 when a job fails or misses its target.
+A script may split itself into timed steps: each line "; timed step: NAME" starts a step that
+runs to the next such line or the end. Such a job is also run cut after each step, without saving
+or picturing, and saved without picturing; a row per step (start-up, each named step, the save,
+the picture) gives the step's own time, the median of the runs that end after it less the median
+of those that end before it, and the peak memory of the process up to its end.
+
+The rows of the jobs timed replace theirs in the section "## Whole jobs" of RESULTS.md (added at
+the end when missing); the rows of other jobs and the rest of the file stay as they are. Exit 1
+when a job fails or misses its target.
 """
 import os
 import re
@@ -36,6 +43,8 @@ SECTION = "## Whole jobs"
 DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
 TARGET = re.compile(r"^;\s*timed target:\s*([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?", re.I)
 DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+)", re.I)
+STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)\s*$", re.I)
+ROW = re.compile(r"^\| ([^|]+?) \|")
 
 
 def job_settings(script: Path):
@@ -65,8 +74,11 @@ def timed_run(args, env, cwd, log: Path):
     return process.returncode, wall, usage.ru_maxrss / 1024.0
 
 
-def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
-    """The runs of one job: [(status, seconds, MiB)], the warm-up left out."""
+def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None, save=True,
+            picture=True):
+    """The runs of one job: [(status, seconds, MiB)], the warm-up left out. lines, when given,
+    are run in place of the script's own; save and picture ask for the saved drawing and the
+    picture after the script."""
     name = script.stem
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
@@ -74,6 +86,10 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
+            run_script = script.resolve()
+            if lines is not None:
+                run_script = Path(scratch) / script.name
+                run_script.write_text("".join(lines), encoding="utf-8")
             root = Path(scratch) / "data"
             shutil.copytree(data_root, root)
             for relative, _ in drawings:
@@ -84,8 +100,11 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path):
             out.mkdir()
             run_example.write_handover(root)
             args = [os.path.abspath(hostcad), "--root", str(root), "--loader-list", loader_list,
-                    "--script", str(script.resolve()), "--save-as", str(out / f"{name}.dxf"),
-                    "--render", str(out / f"{name}.png")]
+                    "--script", str(run_script)]
+            if save:
+                args += ["--save-as", str(out / f"{name}.dxf")]
+            if picture:
+                args += ["--render", str(out / f"{name}.png")]
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
             result = timed_run(args, env, root.parent, Path(scratch) / "output.txt")
         if attempt > 0 or result[0] != 0:
@@ -105,6 +124,40 @@ def make_drawings(scripts, made: Path):
             target.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["/usr/bin/python3", str(HERE / "make_large_drawing.py"), str(target),
                             str(entities)], check=True, stdout=subprocess.DEVNULL)
+
+
+def job_steps(script: Path):
+    """[(step name, index of its first line)] of the script's "timed step" lines."""
+    lines = script.read_text(encoding="utf-8").splitlines()
+    return [(m.group(1), i) for i, line in enumerate(lines) if (m := STEP.match(line))]
+
+
+def step_rows(hostcad, build_dir, data_root, script: Path, made: Path, whole_runs):
+    """The rows of the job's timed steps; none when it has none or a run fails."""
+    steps = job_steps(script)
+    if not steps:
+        return []
+    lines = script.read_text(encoding="utf-8").splitlines(keepends=True)
+    ends = [at for _, at in steps[1:]] + [len(lines)]
+    stages = [("start-up and exit", lines[:steps[0][1]], False)]
+    stages += [(name, lines[:end], False) for (name, _), end in zip(steps, ends)]
+    stages.append(("save", lines, True))
+    timed = []
+    for name, stage_lines, save in stages:
+        print(f"   step {name}", flush=True)
+        runs = run_job(hostcad, build_dir, data_root, script, made, stage_lines, save, False)
+        timed.append((name, runs))
+    timed.append(("picture", whole_runs))
+    rows, before = [], 0.0
+    for name, runs in timed:
+        if not runs or any(r[0] != 0 for r in runs):
+            return []
+        wall = statistics.median(r[1] for r in runs)
+        peak = statistics.median(r[2] for r in runs)
+        rows.append((f"{script.stem}: {name}", f"{wall - before:.3f} s (to its end {wall:.3f} s)",
+                     f"{peak:.0f} MiB to its end", "-", "-"))
+        before = wall
+    return rows
 
 
 def spread(values):
@@ -132,7 +185,9 @@ def section(rows) -> list:
         "",
         "Each job as `./kx run` starts it (Release tree, its own copy of `data/`, output to a",
         f"scratch folder): medians and ranges over {RUNS} runs after one warm-up, wall time from",
-        "process start to exit and the process's peak resident memory.",
+        "process start to exit and the process's peak resident memory. A row \"JOB: STEP\" is one",
+        "step of a job: the median of the runs cut after it less that of the runs cut before it.",
+        "A run of some jobs only replaces their rows; the others stay from the run that made them.",
         "",
         f"- commit: {results.commit_name()}, CPU: {results.cpu_model()}, {os.cpu_count()} cores",
         f"- load average at the start: {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}",
@@ -144,9 +199,38 @@ def section(rows) -> list:
     return lines
 
 
-def replace_section(path: Path, lines: list) -> None:
+def job_of(row_name: str) -> str:
+    return row_name.split(": ", 1)[0]
+
+
+def merged_rows(rest: str, rows) -> list:
+    """The section's table with rows' jobs timed anew: a job's new rows take the place of its
+    old ones, the rows of jobs not timed stay, new jobs go at the end."""
+    table = rest[:rest.find("\n## ")] if "\n## " in rest else rest
+    old = [line for line in table.splitlines()
+           if (m := ROW.match(line)) and m.group(1) != "job" and not line.startswith("|---")]
+    fresh = {}
+    for r in rows:
+        fresh.setdefault(job_of(r[0]), []).append("| " + " | ".join(r) + " |")
+    merged, placed = [], set()
+    for line in old:
+        job = job_of(ROW.match(line).group(1))
+        if job not in fresh:
+            merged.append(line)
+        elif job not in placed:
+            merged += fresh[job]
+            placed.add(job)
+    for job, lines in fresh.items():
+        if job not in placed:
+            merged += lines
+    return merged
+
+
+def replace_section(path: Path, rows) -> None:
     text = path.read_text(encoding="utf-8") if path.is_file() else "# Benchmark results\n"
     before, found, rest = text.partition("\n" + SECTION + "\n")
+    lines = section([])
+    lines += merged_rows(rest, rows) if found else ["| " + " | ".join(r) + " |" for r in rows]
     after = ""
     if found:
         following = rest.find("\n## ")
@@ -168,11 +252,16 @@ def main(argv) -> int:
         make_drawings(scripts, Path(made))
         for script in scripts:
             print(f"== {script.stem}", flush=True)
-            rows.append(row(script, run_job(hostcad, build_dir, data_root, script, Path(made))))
+            runs = run_job(hostcad, build_dir, data_root, script, Path(made))
+            rows.append(row(script, runs))
             print("   " + " | ".join(rows[-1][1:]), flush=True)
-    replace_section(results_file, section(rows))
+            for step in step_rows(hostcad, build_dir, data_root, script, Path(made), runs):
+                rows.append(step)
+                print(f"   {step[0]}: {step[1]}", flush=True)
+    replace_section(results_file, rows)
     misses = sum(1 for r in rows if r[4] == "miss")
-    print(f"{results_file}: {len(rows)} jobs, {misses} missed")
+    jobs = len({job_of(r[0]) for r in rows})
+    print(f"{results_file}: {jobs} jobs, {misses} missed")
     return 1 if misses else 0
 
 

@@ -30,9 +30,11 @@ std::wstring Number(double value)
 Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPicture& picture,
                                              const std::filesystem::path& file)
 {
-    auto written = WriteDrawingPicture(db, picture, file);
+    // The window comes from the writing: measuring a large drawing again would cost as much as
+    // drawing it.
+    Extents2d window;
+    auto written = WriteDrawingPicture(db, picture, file, &window);
     if (written) {
-        const Extents2d window = ShownWindow(db, picture);
         if (window.IsValid())
             Notes().push_back(L"drawing " + Number(window.Min().x) + L" " +
                               Number(window.Min().y) + L" " + Number(window.Max().x) + L" " +

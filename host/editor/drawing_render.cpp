@@ -97,7 +97,8 @@ Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity
 enum class PictureFormat { Png, Svg };
 
 Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& picture,
-                                   const std::filesystem::path& path, PictureFormat format)
+                                   const std::filesystem::path& path, PictureFormat format,
+                                   Extents2d* shownWindow = nullptr)
 {
     const std::wstring name = PathToText(path);
     if (picture.size.cx < 1 || picture.size.cy < 1)
@@ -147,6 +148,8 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
     if (!written)
         return Error{Status::WriteFailed, written.error().message};
+    if (shownWindow != nullptr)
+        *shownWindow = window;
     return written;
 }
 
@@ -186,13 +189,13 @@ Status RenderDrawingSvg(const Database& db, const DrawingPicture& picture,
 }
 
 Result<std::size_t> WriteDrawingPicture(const Database& db, const DrawingPicture& picture,
-                                        const std::filesystem::path& path)
+                                        const std::filesystem::path& path, Extents2d* shownWindow)
 {
     const std::wstring extension = PathToText(path.extension());
     if (EqualCaseless(extension, L".png"))
-        return WritePictureAs(db, picture, path, PictureFormat::Png);
+        return WritePictureAs(db, picture, path, PictureFormat::Png, shownWindow);
     if (EqualCaseless(extension, L".svg"))
-        return WritePictureAs(db, picture, path, PictureFormat::Svg);
+        return WritePictureAs(db, picture, path, PictureFormat::Svg, shownWindow);
     return Error{Status::InvalidInput,
                  PathToText(path) + L": a picture is written as .png or .svg only"};
 }

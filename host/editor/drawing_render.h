@@ -74,9 +74,11 @@ HOST_API Status RenderDrawingSvg(const Database& db, const DrawingPicture& pictu
 
 // The picture as PNG or SVG by the path's extension (".png", ".svg", any case), answering the
 // bytes written. The error names the path and the reason: InvalidInput for another extension, the
-// failures above otherwise ("a.png: read-only"). Nothing is logged.
+// failures above otherwise ("a.png: read-only"). Nothing is logged. shownWindow, when given,
+// receives on success what ShownWindow answers, without measuring the drawing a second time.
 HOST_API Result<std::size_t> WriteDrawingPicture(const Database& db, const DrawingPicture& picture,
-                                                 const std::filesystem::path& path);
+                                                 const std::filesystem::path& path,
+                                                 Extents2d* shownWindow = nullptr);
 
 // Paints the entities (in the given order) through worldToPixel, which maps world XY to canvas
 // pixels. Colour 7 and ByBlock at the top level are drawn black on a light background and white

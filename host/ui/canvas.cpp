@@ -456,14 +456,19 @@ const std::vector<DrawOp>& Canvas::Recording() const
     return m_impl->ops;
 }
 
-Bitmap Canvas::RenderToBitmap() const
+const detail::CanvasRenderer& Canvas::Rendered() const
 {
     if (!m_impl->renderer)
         m_impl->renderer =
             std::make_unique<detail::CanvasRenderer>(m_impl->size, m_impl->background);
     for (; m_impl->renderedCount < m_impl->ops.size(); ++m_impl->renderedCount)
         m_impl->renderer->Draw(m_impl->ops[m_impl->renderedCount]);
-    return m_impl->renderer->Snapshot();
+    return *m_impl->renderer;
+}
+
+Bitmap Canvas::RenderToBitmap() const
+{
+    return Rendered().Snapshot();
 }
 
 Result<std::size_t> Canvas::WriteSvg(const std::wstring& path) const
@@ -488,13 +493,25 @@ Result<std::size_t> Canvas::WriteSvg(const std::wstring& path) const
 
 Result<std::size_t> Canvas::WritePng(const std::wstring& path) const
 {
-    const Bitmap picture = RenderToBitmap();
-    if (picture.IsEmpty())
+    // Encoded from the rendered surface itself: a picture of a few million pixels is not copied
+    // into a bitmap first.
+    auto png = Rendered().EncodePng();
+    if (!png && png.error().status == Status::InvalidInput)
         return Error{Status::WriteFailed, path + L": the canvas is empty (" +
                                               std::to_wstring(m_impl->size.cx) + L"x" +
                                               std::to_wstring(m_impl->size.cy) +
                                               L" pixels) or could not be rendered"};
-    return WritePngFile(picture, path);
+    if (!png)
+        return Error{png.error().status, path + L": " + png.error().message};
+    AtomicFile file;
+    Status status = file.Begin(ToPath(path));
+    if (Succeeded(status))
+        status = file.Write(std::span<const std::byte>(*png));
+    if (Succeeded(status))
+        status = file.Commit();
+    if (!Succeeded(status))
+        return Error{status, file.LastMessage()};
+    return png->size();
 }
 
 bool Canvas::SaveSvg(const std::wstring& path) const

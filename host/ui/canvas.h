@@ -18,6 +18,10 @@
 
 namespace host {
 
+namespace detail {
+class CanvasRenderer;
+}
+
 class HOST_API Canvas {
 public:
     // A canvas of the given size (negative counts as 0) filled with background. It starts with a
@@ -134,6 +138,8 @@ public:
 private:
     struct Impl;
     DrawOp& Record(DrawOpKind kind);
+    // The renderer with every recorded call drawn.
+    const detail::CanvasRenderer& Rendered() const;
     bool RecordBlit(const RectPx& dest, const Canvas& source, const RectPx& from, const Rgb* key,
                     unsigned rop);
     std::unique_ptr<Impl> m_impl;

@@ -394,6 +394,13 @@ Bitmap CanvasRenderer::Snapshot() const
     return BitmapFromSurface(m_impl->surface.get());
 }
 
+Result<std::vector<std::byte>> CanvasRenderer::EncodePng() const
+{
+    if (!m_impl->surface)
+        return Error{Status::InvalidInput, L"PNG: cannot encode an empty image"};
+    return EncodeSurfacePng(m_impl->surface.get());
+}
+
 std::optional<std::string> RenderSvg(SizePx size, Rgb background, std::span<const DrawOp> ops)
 {
     std::string svg;

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The whole-job timing table (bench/jobs.py): what a script declares, how a row is judged, and
-that a new table replaces only its own section of the results file."""
+"""The whole-job timing table (bench/jobs.py): what a script declares, how a row is judged, the
+steps a script names, and that the rows of the jobs timed replace only theirs in their own section
+of the results file."""
 import sys
 import tempfile
 import unittest
@@ -56,28 +57,73 @@ class Rows(unittest.TestCase):
         self.assertEqual(row[4], "miss")
 
 
+def row_line(*cells):
+    return "| " + " | ".join(cells) + " |"
+
+
 class Sections(unittest.TestCase):
-    def test_the_table_replaces_only_its_own_section(self):
+    OLD = ("# Benchmark results\n\n| a | b |\n\n## Whole jobs\n\nold words\n\n"
+           "| job | wall time | peak memory | target | result |\n|---|---|---|---|---|\n"
+           + row_line("first", "1 s", "1 MiB", "t", "pass") + "\n"
+           + row_line("big", "2 s", "2 MiB", "t", "miss") + "\n"
+           + row_line("big: open", "0.5 s", "2 MiB", "-", "-") + "\n"
+           + row_line("last", "3 s", "3 MiB", "t", "pass") + "\n\n## Later\n\nkept\n")
+
+    def rows_after(self, rows):
         with tempfile.TemporaryDirectory() as folder:
             results = Path(folder) / "RESULTS.md"
-            results.write_text("# Benchmark results\n\n| a | b |\n\n## Whole jobs\n\nold table\n\n"
-                               "## Later\n\nkept\n", encoding="utf-8")
-            jobs.replace_section(results, [jobs.SECTION, "", "new table"])
-            text = results.read_text(encoding="utf-8")
-            self.assertIn("| a | b |", text)
-            self.assertIn("new table", text)
-            self.assertNotIn("old table", text)
-            self.assertIn("## Later\n\nkept", text)
-            self.assertEqual(text.count(jobs.SECTION), 1)
+            results.write_text(self.OLD, encoding="utf-8")
+            jobs.replace_section(results, rows)
+            return results.read_text(encoding="utf-8")
+
+    def test_the_rows_of_the_jobs_timed_replace_theirs_and_the_rest_stays(self):
+        cases = [
+            ("one job anew", [("first", "9 s", "9 MiB", "t", "miss")],
+             ["first|9 s", "big|2 s", "big: open|0.5 s", "last|3 s"]),
+            ("a job's steps go with it", [("big", "8 s", "8 MiB", "t", "miss"),
+                                          ("big: open", "0.1 s", "8 MiB", "-", "-"),
+                                          ("big: save", "0.2 s", "8 MiB", "-", "-")],
+             ["first|1 s", "big|8 s", "big: open|0.1 s", "big: save|0.2 s", "last|3 s"]),
+            ("a new job at the end", [("new", "7 s", "7 MiB", "t", "pass")],
+             ["first|1 s", "big|2 s", "big: open|0.5 s", "last|3 s", "new|7 s"]),
+        ]
+        for what, rows, expected in cases:
+            with self.subTest(what):
+                text = self.rows_after(rows)
+                found = ["|".join(line.split(" | ")[:2]).lstrip("| ")
+                         for line in text.splitlines()
+                         if line.startswith("| ") and not line.startswith("| job ")
+                         and not line.startswith("| a ")]
+                self.assertEqual(found, expected)
+                self.assertIn("| a | b |", text)
+                self.assertNotIn("old words", text)
+                self.assertIn("## Later\n\nkept", text)
+                self.assertEqual(text.count(jobs.SECTION), 1)
 
     def test_a_file_without_the_section_gets_it_at_the_end(self):
         with tempfile.TemporaryDirectory() as folder:
             results = Path(folder) / "RESULTS.md"
             results.write_text("# Benchmark results\n\n| a | b |\n", encoding="utf-8")
-            jobs.replace_section(results, [jobs.SECTION, "", "table"])
+            jobs.replace_section(results, [("job", "1 s", "1 MiB", "t", "pass")])
             text = results.read_text(encoding="utf-8")
             self.assertTrue(text.startswith("# Benchmark results\n\n| a | b |\n\n## Whole jobs"))
-            self.assertTrue(text.endswith("table\n"))
+            self.assertTrue(text.endswith(row_line("job", "1 s", "1 MiB", "t", "pass") + "\n"))
+
+
+class Steps(unittest.TestCase):
+    def test_the_steps_a_script_names(self):
+        cases = [
+            ("none", "LINE 0,0 1,1\n\n", []),
+            ("two", "; a job\n; timed step: open\n@open a.dxf\n; Timed step: erase all\n"
+             "_ERASE\n", [("open", 1), ("erase all", 3)]),
+            ("a comment that only mentions one", "; each timed step is shown\n", []),
+        ]
+        for what, text, expected in cases:
+            with self.subTest(what):
+                with tempfile.TemporaryDirectory() as folder:
+                    script = Path(folder) / "job.scr"
+                    script.write_text(text, encoding="utf-8")
+                    self.assertEqual(jobs.job_steps(script), expected)
 
 
 if __name__ == "__main__":

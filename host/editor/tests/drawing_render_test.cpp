@@ -28,6 +28,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace host {
 namespace {
@@ -417,6 +419,48 @@ TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
     EXPECT_EQ(RenderDrawingSvg(db, empty, dir / "a.svg"), Status::InvalidInput);
     EXPECT_EQ(RenderDrawingSvg(db, picture, dir / "missing" / "b.svg"), Status::WriteFailed);
     EXPECT_FALSE(std::filesystem::exists(dir / "a.svg"));
+}
+
+// The window the writing hands back is the one ShownWindow measures: a window of its own, the
+// drawing fitted, the drawing with an overlay, and an empty drawing, which shows nothing.
+TEST(WriteDrawingPicture, HandsBackTheWindowItShows)
+{
+    Database db = Database::CreateDefault();
+    const auto dir = RenderOutputDir("shown");
+    Database blank = Database::CreateDefault();
+    AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {100, 40, 0}, L"0", Color::FromIndex(1)));
+    AppendTo(db.ModelSpaceId(), MakeLine({-30, 5, 0}, {10, 70, 0}, L"0", Color::FromIndex(3)));
+    const auto overlay = MakeLine({200, -50, 0}, {210, -40, 0}, L"0", Color::FromIndex(2));
+    struct Case {
+        const char* name;
+        const Database* drawing;
+        std::optional<Extents2d> window;
+        const Entity* overlay;
+    };
+    const Case cases[] = {
+        {"own", &db, Extents2d({-5, -5}, {50, 20}), nullptr},
+        {"fitted", &db, std::nullopt, nullptr},
+        {"overlay", &db, std::nullopt, overlay.get()},
+        {"empty", &blank, std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        DrawingPicture picture;
+        picture.size = {64, 48};
+        picture.window = c.window;
+        picture.overlay = c.overlay;
+        Extents2d shown({1, 2}, {3, 4});
+        ASSERT_TRUE(WriteDrawingPicture(*c.drawing, picture, dir / (std::string(c.name) + ".png"),
+                                        &shown))
+            << c.name;
+        const Extents2d expected = ShownWindow(*c.drawing, picture);
+        EXPECT_EQ(shown.IsValid(), expected.IsValid()) << c.name;
+        if (expected.IsValid()) {
+            EXPECT_EQ(shown.Min().x, expected.Min().x) << c.name;
+            EXPECT_EQ(shown.Min().y, expected.Min().y) << c.name;
+            EXPECT_EQ(shown.Max().x, expected.Max().x) << c.name;
+            EXPECT_EQ(shown.Max().y, expected.Max().y) << c.name;
+        }
+    }
 }
 
 TEST(RenderDrawing, RefusesBadPicturesAndUnwritablePaths)

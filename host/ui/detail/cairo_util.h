@@ -2,11 +2,14 @@
 // objects. Private to host/ui: the only header that brings in cairo.
 #pragma once
 
+#include "host/base/result.h"
 #include "host/ui/image.h"
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace host::detail {
 
@@ -24,5 +27,9 @@ SurfacePtr SurfaceFromBitmap(const Bitmap& image);
 
 // The pixels of an image surface with straight alpha; RGB24 surfaces come out opaque.
 Bitmap BitmapFromSurface(cairo_surface_t* surface);
+
+// The PNG of an image surface, pixel for pixel the one of BitmapFromSurface's bitmap, encoded a
+// row at a time without that bitmap. An error for an empty surface.
+Result<std::vector<std::byte>> EncodeSurfacePng(cairo_surface_t* surface);
 
 }  // namespace host::detail

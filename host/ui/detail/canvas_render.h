@@ -2,13 +2,16 @@
 // cairo and the renderer can be fed one call at a time.
 #pragma once
 
+#include "host/base/result.h"
 #include "host/ui/draw_op.h"
 #include "host/ui/image.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace host::detail {
 
@@ -22,6 +25,9 @@ public:
     bool IsValid() const;  // false when the surface could not be created (e.g. out of memory)
     void Draw(const DrawOp& op);
     Bitmap Snapshot() const;
+    // The PNG of what is drawn so far, pixel for pixel Snapshot's, without making that bitmap.
+    // An error for an empty or failed surface.
+    Result<std::vector<std::byte>> EncodePng() const;
 
 private:
     struct Impl;

@@ -1,10 +1,12 @@
-// PNG decoding through cairo's stream functions, plus the cairo surface conversions (the encoder
-// is png_encode.cpp).
+// PNG decoding through cairo's stream functions, plus the cairo surface conversions and the PNG
+// of a surface (the encoder is png_encode.cpp).
 #include "host/ui/detail/image_png.h"
 
 #include "host/base/text.h"
 #include "host/ui/detail/cairo_util.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -35,38 +37,101 @@ SurfacePtr SurfaceFromBitmap(const Bitmap& image)
     return surface;
 }
 
+namespace {
+
+// One row of an ARGB32 (premultiplied) or RGB24 surface as straight-alpha pixels.
+void UnpremultiplyRow(const std::uint32_t* row, int width, bool opaque, Rgba* out)
+{
+    if (opaque) {  // a loop without branches, which the compiler vectorises
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t v = row[x];
+            out[x] = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                      static_cast<std::uint8_t>(v), 255};
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x, ++out) {
+        const std::uint32_t v = row[x];
+        const std::uint32_t a = opaque ? 255 : v >> 24;
+        if (a == 255) {  // most of a picture: nothing to divide
+            *out = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                    static_cast<std::uint8_t>(v), 255};
+            continue;
+        }
+        auto unpremultiply = [&](std::uint32_t c) {
+            return static_cast<std::uint8_t>(
+                a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+        };
+        *out = {unpremultiply((v >> 16) & 0xFF), unpremultiply((v >> 8) & 0xFF),
+                unpremultiply(v & 0xFF), static_cast<std::uint8_t>(a)};
+    }
+}
+
+// The pixel rows of a flushed image surface, or no data when it holds none or holds a format
+// other than ARGB32 and RGB24.
+struct SurfaceRows {
+    const unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    bool opaque = false;  // RGB24: no alpha byte to read
+
+    explicit SurfaceRows(cairo_surface_t* surface)
+        : width(cairo_image_surface_get_width(surface)),
+          height(cairo_image_surface_get_height(surface)),
+          stride(cairo_image_surface_get_stride(surface))
+    {
+        const cairo_format_t format = cairo_image_surface_get_format(surface);
+        if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24)
+            data = cairo_image_surface_get_data(surface);
+        opaque = format == CAIRO_FORMAT_RGB24;
+    }
+
+    const std::uint32_t* Row(int y) const
+    {
+        return reinterpret_cast<const std::uint32_t*>(data +
+                                                      static_cast<std::ptrdiff_t>(y) * stride);
+    }
+
+    bool AllOpaque() const
+    {
+        if (opaque)
+            return true;
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* row = Row(y);
+            if (!std::all_of(row, row + width, [](std::uint32_t v) { return v >> 24 == 255; }))
+                return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 Bitmap BitmapFromSurface(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const cairo_format_t format = cairo_image_surface_get_format(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    Bitmap image(width, height);
-    if (data == nullptr || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24))
+    const SurfaceRows rows(surface);
+    Bitmap image(rows.width, rows.height);
+    if (rows.data == nullptr)
         return image;
-    Rgba* out = image.Pixels().data();
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x, ++out) {
-            const std::uint32_t v = row[x];
-            const std::uint32_t a = format == CAIRO_FORMAT_RGB24 ? 255 : v >> 24;
-            if (a == 255) {  // most of a picture: nothing to divide
-                *out = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-                        static_cast<std::uint8_t>(v), 255};
-                continue;
-            }
-            auto unpremultiply = [&](std::uint32_t c) {
-                return static_cast<std::uint8_t>(
-                    a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
-            };
-            *out = {unpremultiply((v >> 16) & 0xFF), unpremultiply((v >> 8) & 0xFF),
-                    unpremultiply(v & 0xFF), static_cast<std::uint8_t>(a)};
-        }
-    }
+    for (int y = 0; y < rows.height; ++y)
+        UnpremultiplyRow(rows.Row(y), rows.width, rows.opaque,
+                         image.Pixels().data() + static_cast<std::ptrdiff_t>(y) * rows.width);
     return image;
+}
+
+Result<std::vector<std::byte>> EncodeSurfacePng(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const SurfaceRows rows(surface);
+    if (rows.data == nullptr)  // what the bitmap of such a surface holds: transparent black
+        return EncodePngBytes(BitmapFromSurface(surface));
+    // With every alpha 255 (a drawing on its opaque background) no pixel needs dividing.
+    const bool opaque = rows.AllOpaque();
+    return EncodePngRows(rows.width, rows.height, !opaque, [&](int y, std::span<Rgba> row) {
+        UnpremultiplyRow(rows.Row(y), rows.width, opaque, row.data());
+    });
 }
 
 namespace {

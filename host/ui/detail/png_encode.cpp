@@ -1,6 +1,7 @@
-// PNG encoding of bitmaps: 8-bit RGB (RGBA when some pixel is not opaque), each row filtered against the one above, deflated for
-// speed. Drawing pictures are mostly rows like their neighbours, so this is small as well as fast,
-// and a job writing dozens of pages spends little of its time on them.
+// PNG encoding of bitmaps: 8-bit RGB (RGBA when some pixel is not opaque), each row filtered
+// against the one above, deflated for speed. Drawing pictures are mostly rows like their
+// neighbours, so this is small as well as fast, and a job writing dozens of pages spends little of
+// its time on them. Rows are taken one at a time, so a picture is never copied whole.
 #include "host/ui/detail/image_png.h"
 
 #include <zlib.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace host::detail {
 namespace {
@@ -41,33 +44,63 @@ bool IsOpaque(const Bitmap& image)
                        [](const Rgba& p) { return p.a == 255; });
 }
 
-// The filtered rows: a filter byte, then each byte less the byte above it (modulo 256); RGB
-// samples, or RGBA when alpha is kept.
-std::vector<unsigned char> FilteredRows(const Bitmap& image, bool alpha)
+// Row y filtered into out: a filter byte, then each byte less the byte above it (modulo 256);
+// RGB samples, or RGBA when alpha is kept. Above the first row every byte counts as 0.
+template <std::size_t Channels>
+void FilterRowOf(const Rgba* row, const Rgba* above, std::size_t width, unsigned char* out)
 {
-    const std::size_t width = static_cast<std::size_t>(image.Width());
-    const std::size_t channels = alpha ? 4 : 3;
-    const std::size_t rowBytes = width * channels + 1;
-    std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(image.Height()));
-    const Rgba* pixels = image.Pixels().data();
-    const Rgba none{0, 0, 0, 0};
-    for (std::size_t y = 0; y < static_cast<std::size_t>(image.Height()); ++y) {
-        unsigned char* out = rows.data() + y * rowBytes;
-        *out++ = kFilterUp;
-        const Rgba* row = pixels + y * width;
-        const Rgba* above = y > 0 ? row - width : nullptr;
-        for (std::size_t x = 0; x < width; ++x) {
-            const Rgba& p = row[x];
-            const Rgba& up = above != nullptr ? above[x] : none;
-            *out++ = static_cast<unsigned char>(p.r - up.r);
-            *out++ = static_cast<unsigned char>(p.g - up.g);
-            *out++ = static_cast<unsigned char>(p.b - up.b);
-            if (alpha)
-                *out++ = static_cast<unsigned char>(p.a - up.a);
-        }
+    *out++ = kFilterUp;
+    for (std::size_t x = 0; x < width; ++x, out += Channels) {
+        const Rgba& p = row[x];
+        const Rgba& up = above[x];
+        out[0] = static_cast<unsigned char>(p.r - up.r);
+        out[1] = static_cast<unsigned char>(p.g - up.g);
+        out[2] = static_cast<unsigned char>(p.b - up.b);
+        if constexpr (Channels == 4)
+            out[3] = static_cast<unsigned char>(p.a - up.a);
     }
-    return rows;
 }
+
+void FilterRow(const Rgba* row, const Rgba* above, std::size_t width, bool alpha,
+               unsigned char* out)
+{
+    if (alpha)
+        FilterRowOf<4>(row, above, width, out);
+    else
+        FilterRowOf<3>(row, above, width, out);
+}
+
+// Deflates the stream's input into out from used on, growing out as the packed bytes need;
+// false when zlib fails.
+bool Pump(z_stream& stream, int flush, std::vector<std::byte>& out, std::size_t& used)
+{
+    for (;;) {
+        if (used == out.size())
+            out.resize(out.size() + std::max<std::size_t>(out.size() / 2, 64 * 1024));
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+        stream.avail_out = static_cast<uInt>(out.size() - used);
+        const int status = deflate(&stream, flush);
+        used = out.size() - stream.avail_out;
+        if (status == Z_STREAM_END)
+            return true;
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            return false;
+        if (stream.avail_out == 0)
+            continue;  // more room wanted
+        if (flush != Z_FINISH)
+            return true;  // all the input taken
+        if (status == Z_BUF_ERROR)
+            return false;  // finishing made no progress
+    }
+}
+
+struct DeflateEnd {
+    void operator()(z_stream* stream) const { deflateEnd(stream); }
+};
+
+// The filtered rows are deflated in batches of about this many bytes: few calls into zlib, and a
+// buffer that stays in the cache.
+constexpr std::size_t kBatchBytes = 256 * 1024;
 
 }  // namespace
 
@@ -76,31 +109,78 @@ Result<std::vector<std::byte>> EncodePngBytes(const Bitmap& image)
     if (image.IsEmpty())
         return Error{Status::InvalidInput, L"PNG: cannot encode an empty image"};
     // A picture without transparency is written as RGB: a quarter less to deflate.
-    const bool alpha = !IsOpaque(image);
-    const std::vector<unsigned char> rows = FilteredRows(image, alpha);
-    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
-                  Z_BEST_SPEED) != Z_OK)
-        return Error{Status::Error, L"PNG: cannot compress an image of " +
-                                        std::to_wstring(image.Width()) + L"x" +
-                                        std::to_wstring(image.Height())};
+    const std::size_t width = static_cast<std::size_t>(image.Width());
+    const Rgba* pixels = image.Pixels().data();
+    return EncodePngRows(image.Width(), image.Height(), !IsOpaque(image),
+                         [&](int y, std::span<Rgba> row) {
+                             std::copy_n(pixels + static_cast<std::size_t>(y) * width, width,
+                                         row.begin());
+                         });
+}
+
+Result<std::vector<std::byte>> EncodePngRows(int width, int height, bool alpha,
+                                             const PngRowSource& fill)
+{
+    if (width <= 0 || height <= 0)
+        return Error{Status::InvalidInput, L"PNG: cannot encode an empty image"};
+    const auto failed = [&] {
+        return Error{Status::Error, L"PNG: cannot compress an image of " + std::to_wstring(width) +
+                                        L"x" + std::to_wstring(height)};
+    };
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return failed();
+    const std::unique_ptr<z_stream, DeflateEnd> ending(&stream);
+
     std::vector<std::byte> out;
-    out.reserve(packedSize + 64);
     for (unsigned char c : kSignature)
         out.push_back(static_cast<std::byte>(c));
     std::array<unsigned char, 13> header{};
-    const auto width = static_cast<std::uint32_t>(image.Width());
-    const auto height = static_cast<std::uint32_t>(image.Height());
     for (int i = 0; i < 4; ++i) {
-        header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        const int shift = 24 - 8 * i;
+        header[static_cast<std::size_t>(i)] =
+            static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> shift);
         header[static_cast<std::size_t>(4 + i)] =
-            static_cast<unsigned char>(height >> (24 - 8 * i));
+            static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> shift);
     }
     header[8] = 8;  // bits per sample
     header[9] = alpha ? 6 : 2;  // colour type: RGBA or RGB
     PutChunk(out, "IHDR", header.data(), header.size());
-    PutChunk(out, "IDAT", packed.data(), packedSize);
+
+    // The IDAT chunk is deflated in place: its length is known, and written, at the end.
+    const std::size_t chunkStart = out.size();
+    PutBigEndian(out, 0);
+    for (char c : std::string_view("IDAT"))
+        out.push_back(static_cast<std::byte>(c));
+    std::size_t used = out.size();
+
+    const std::size_t columns = static_cast<std::size_t>(width);
+    const std::size_t rowBytes = columns * (alpha ? 4 : 3) + 1;
+    const std::size_t batchRows = std::max<std::size_t>(1, kBatchBytes / rowBytes);
+    std::vector<unsigned char> batch(batchRows * rowBytes);
+    std::vector<Rgba> current(columns), above(columns, Rgba{0, 0, 0, 0});
+    std::size_t inBatch = 0;
+    for (int y = 0; y < height; ++y) {
+        fill(y, current);
+        FilterRow(current.data(), above.data(), columns, alpha, batch.data() + inBatch * rowBytes);
+        current.swap(above);
+        const bool last = y + 1 == height;
+        if (++inBatch < batchRows && !last)
+            continue;
+        stream.next_in = batch.data();
+        stream.avail_in = static_cast<uInt>(inBatch * rowBytes);
+        if (!Pump(stream, last ? Z_FINISH : Z_NO_FLUSH, out, used))
+            return failed();
+        inBatch = 0;
+    }
+    out.resize(used);
+
+    const std::size_t dataSize = used - chunkStart - 8;
+    for (int i = 0; i < 4; ++i)
+        out[chunkStart + static_cast<std::size_t>(i)] =
+            static_cast<std::byte>((dataSize >> (24 - 8 * i)) & 0xFF);
+    const auto* crcStart = reinterpret_cast<const Bytef*>(out.data() + chunkStart + 4);
+    PutBigEndian(out, static_cast<std::uint32_t>(crc32(0L, crcStart, static_cast<uInt>(dataSize + 4))));
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -372,6 +372,29 @@ TEST(CanvasSavePng, WritesAFileThatDecodesToTheSamePixels)
     EXPECT_EQ(*decoded, canvas.RenderToBitmap());
 }
 
+// The file is encoded from the rendered surface a batch of rows at a time: sizes with one row,
+// one column, rows that fill a batch exactly or leave a short last one, and pictures far wider
+// and taller than a batch all decode to the pixels the canvas renders.
+TEST(CanvasSavePng, EverySizeDecodesToTheRenderedPixels)
+{
+    const auto dir = paint_test::OutputDir();
+    const SizePx sizes[] = {{1, 1}, {1, 300}, {300, 1}, {29127, 3}, {4001, 67}, {640, 480}};
+    for (const SizePx size : sizes) {
+        Canvas canvas(size.cx, size.cy);
+        canvas.FillSolid({0, 0, size.cx / 2 + 1, size.cy}, kRed);
+        canvas.Use(Pen{kPenSolid, 1, kBlue});
+        canvas.DrawLine({0, size.cy - 1}, {size.cx, 0});
+        canvas.Use(Pen{kPenSolid, 1, Rgb{7, 250, 128}});
+        canvas.DrawLine({size.cx - 1, 0}, {0, size.cy});
+        const auto path = dir / ("p" + std::to_string(size.cx) + "x" + std::to_string(size.cy) +
+                                 ".png");
+        ASSERT_TRUE(canvas.SavePng(paint_test::Wide(path))) << size.cx << "x" << size.cy;
+        auto decoded = ReadImageFile(paint_test::Wide(path));
+        ASSERT_TRUE(decoded) << size.cx << "x" << size.cy;
+        EXPECT_EQ(*decoded, canvas.RenderToBitmap()) << size.cx << "x" << size.cy;
+    }
+}
+
 std::vector<std::wstring> g_logged;
 void CaptureLog(const std::wstring& line)
 {

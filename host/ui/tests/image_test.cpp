@@ -138,6 +138,36 @@ TEST(DecodeImage, PngRoundTripOfOpaqueRowsIsExact)
     EXPECT_EQ(decoded->Pixels(), image.Pixels());
 }
 
+// Rows are deflated in batches: one-row, one-column and wide images, opaque and translucent,
+// come back exactly (translucent pixels are exact where cairo's premultiplying loses nothing:
+// alpha 0 and 255 here).
+TEST(DecodeImage, PngRoundTripOfEverySizeIsExact)
+{
+    struct Case {
+        int width, height;
+        bool clearPixels;
+    };
+    const Case cases[] = {{1, 1, false},    {1, 1, true},     {1, 500, false}, {500, 1, true},
+                          {30001, 4, false}, {30001, 4, true}, {777, 91, true}};
+    for (const Case& c : cases) {
+        Bitmap image(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool clear = c.clearPixels && (x + y) % 5 == 0;
+                image.Set(x, y,
+                          clear ? Rgba{0, 0, 0, 0}
+                                : Rgba{static_cast<std::uint8_t>(x * 3 + y),
+                                       static_cast<std::uint8_t>(y * 17),
+                                       static_cast<std::uint8_t>(x ^ y), 255});
+            }
+        auto png = EncodePng(image);
+        ASSERT_TRUE(png) << c.width << "x" << c.height;
+        auto decoded = DecodeImage(*png);
+        ASSERT_TRUE(decoded) << c.width << "x" << c.height;
+        EXPECT_EQ(decoded->Pixels(), image.Pixels()) << c.width << "x" << c.height;
+    }
+}
+
 TEST(ReadImageFile, ErrorsNameTheFile)
 {
     const auto dir = paint_test::OutputDir();
