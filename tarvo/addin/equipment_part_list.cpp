@@ -1,12 +1,12 @@
 // The equipment tables an add-in names: part lists, parameter sets and the route-layer row.
 #include "tarvo/addin/equipment_part_list.h"
 
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
+#include "tarvo/addin/library_path_steps.h"
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/common/routines/path_components.h"
 #include "tarvo/common/routines/route_layer_table.h"
-
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -23,14 +23,9 @@ constexpr std::size_t kLayerFolderField = 6;
 constexpr std::size_t kLayerNameField = 0;
 constexpr std::size_t kLayerColourField = 1;
 
-bool IsSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
-
 std::wstring_view WithoutTrailingSeparators(std::wstring_view text)
 {
-    while (!text.empty() && IsSeparator(text.back()))
+    while (!text.empty() && IsFolderSeparator(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -59,16 +54,14 @@ std::optional<std::wstring> PartsLibraryFolderOf(std::wstring_view path,
                                                  std::wstring_view partsFolder)
 {
     const std::wstring_view root = WithoutTrailingSeparators(partsFolder);
-    if (root.empty() || path.size() <= root.size() || !IsSeparator(path[root.size()]) ||
+    if (root.empty() || path.size() <= root.size() || !IsFolderSeparator(path[root.size()]) ||
         !host::EqualCaseless(path.substr(0, root.size()), root))
         return std::nullopt;
     std::wstring rest(path.substr(root.size() + 1));
+    if (!StepsAreSafeNames(rest))
+        return std::nullopt;
     std::replace(rest.begin(), rest.end(), L'/', L'\\');
     const host::StringList steps = host::Split(rest, L"\\");
-    // Every step must be a name of its own: no "..", no drive, no empty step but none at all.
-    for (const std::wstring& step : steps)
-        if (step.empty() || !tarvo::IsSafePathComponent(step))
-            return std::nullopt;
     std::wstring folder = L"\\";
     for (std::size_t i = 0; i + 1 < steps.size(); ++i)
         folder += steps[i] + L"\\";
@@ -144,8 +137,7 @@ std::optional<RouteLayerChoice> RouteLayerOfFolder(std::wstring_view folder,
             return r.size() > kLayerFolderField && host::EqualCaseless(r[kLayerFolderField], key);
         });
         if (row != rows.end())
-            return RouteLayerChoice{(*row)[kLayerNameField],
-                                    host::WtoI((*row)[kLayerColourField])};
+            return RouteLayerChoice{(*row)[kLayerNameField], host::WtoI((*row)[kLayerColourField])};
     }
     return std::nullopt;
 }

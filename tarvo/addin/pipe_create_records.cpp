@@ -1,10 +1,9 @@
 // The records of an add-in's pipe pieces and parts.
 #include "tarvo/addin/pipe_create_records.h"
 
-#include "tarvo/common/routines/path_components.h"
-#include "tarvo/pipe/common/prog_part_block.h"
-
 #include "kxcomn/data/attribute_data.h"
+#include "tarvo/addin/library_path_steps.h"
+#include "tarvo/pipe/common/prog_part_block.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -16,29 +15,6 @@ namespace {
 
 // Changes in height of 1 or less are drawing noise, not a slope.
 constexpr double kLevelTolerance = 1.0;
-
-bool IsFolderSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
-
-// Every name between separators passes IsSafePathComponent and none is empty.
-bool NamesStayInside(std::wstring_view names)
-{
-    if (names.empty())
-        return false;
-    std::size_t at = 0;
-    while (at <= names.size()) {
-        std::size_t end = at;
-        while (end < names.size() && !IsFolderSeparator(names[end]))
-            ++end;
-        const std::wstring_view name = names.substr(at, end - at);
-        if (name.empty() || !tarvo::IsSafePathComponent(name))
-            return false;
-        at = end + 1;
-    }
-    return true;
-}
 
 bool IsRooted(std::wstring_view path)
 {
@@ -70,9 +46,9 @@ std::optional<std::wstring> PathInsideFolder(std::wstring_view folder, std::wstr
                           host::EqualCaseless(path.substr(0, folder.size()), folder) &&
                           IsFolderSeparator(path[folder.size()]);
     if (inFolder)
-        return NamesStayInside(path.substr(folder.size() + 1)) ? std::optional(std::wstring(path))
-                                                               : std::nullopt;
-    if (IsRooted(path) || !NamesStayInside(path))
+        return StepsAreSafeNames(path.substr(folder.size() + 1)) ? std::optional(std::wstring(path))
+                                                                 : std::nullopt;
+    if (IsRooted(path) || !StepsAreSafeNames(path))
         return std::nullopt;
     return std::wstring(folder) + L"\\" + std::wstring(path);
 }
@@ -135,8 +111,7 @@ void CompletePartAttributes(host::StringList& elements, const std::wstring& heig
     elements.push_back(L"$TCB|C|6|0|99|0|");
 }
 
-std::optional<std::wstring> PartElementName(const std::wstring& partCode,
-                                            const std::wstring& sscl)
+std::optional<std::wstring> PartElementName(const std::wstring& partCode, const std::wstring& sscl)
 {
     const int joint = tarvo::JointNumber(sscl);
     if (joint < 0)
@@ -145,19 +120,19 @@ std::optional<std::wstring> PartElementName(const std::wstring& partCode,
     const bool down = code == 3 || code == 6;
     const bool up = code == 4 || code == 5;
     switch (joint) {
-    case 2:
-        return down ? L"RBSLD-000" : up ? L"RBSLU-000" : L"RBL9-000";
-    case 3:
-        return L"RBL4-000";
-    case 4:
-        return down ? L"RBSTD-000" : up ? L"RBSTU-000" : L"RBT9-000";
-    case 5:
-    case 7:
-        return L"RBC-000";
-    case 6:
-        return L"RBT-000";
-    default:
-        return L"RBRD-000";
+        case 2:
+            return down ? L"RBSLD-000" : up ? L"RBSLU-000" : L"RBL9-000";
+        case 3:
+            return L"RBL4-000";
+        case 4:
+            return down ? L"RBSTD-000" : up ? L"RBSTU-000" : L"RBT9-000";
+        case 5:
+        case 7:
+            return L"RBC-000";
+        case 6:
+            return L"RBT-000";
+        default:
+            return L"RBRD-000";
     }
 }
 
