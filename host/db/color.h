@@ -2,9 +2,9 @@
 // colour; and line weights in hundredths of a millimetre.
 #pragma once
 
-#include <cstdint>
-
 #include "host/export.h"
+
+#include <cstdint>
 
 namespace host {
 
@@ -29,7 +29,8 @@ public:
     static constexpr Color FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                                    int index = 7)
     {
-        return Color(Kind::TrueColor, static_cast<std::int16_t>(index >= 1 && index <= 255 ? index : 7),
+        return Color(Kind::TrueColor,
+                     static_cast<std::int16_t>(index >= 1 && index <= 255 ? index : 7),
                      (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue);
     }
 
@@ -89,5 +90,8 @@ enum class LineWeight : int {
 
 // True for the values the enum names.
 HOST_API bool IsValidLineWeight(int value);
+// The thinnest standard weight (5 .. 211 hundredths of a millimetre) at least the given width;
+// 0 past the widest.
+HOST_API int StandardLineWeightAtLeast(double hundredths);
 
 }  // namespace host

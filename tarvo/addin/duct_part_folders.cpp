@@ -4,6 +4,8 @@
 #include "tarvo/common/files/project_file.h"
 #include "tarvo/duct/library/library_paths.h"
 
+#include "host/db/color.h"
+
 #include <array>
 
 namespace tarvo::addin {
@@ -25,10 +27,6 @@ constexpr std::array<SystemNames, 5> kSystems = {{
     {7, L"SM", L"排煙ダクト"},
 }};
 constexpr SystemNames kSupply = {0, L"SA", L"給気ダクト"};
-
-// The host's standard line weights, in hundredths of a millimetre.
-constexpr std::array<int, 23> kLineWeights = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,
-                                              60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
 const SystemNames& SystemOf(int code)
 {
@@ -97,12 +95,7 @@ std::optional<std::wstring> DuctRouteLayerKey(const DuctPartFolders& folders)
 
 int StandardLineWeight(int widthHundredths)
 {
-    if (widthHundredths == 0)
-        return 0;
-    for (const int weight : kLineWeights)
-        if (weight >= widthHundredths)
-            return weight;
-    return 0;
+    return widthHundredths == 0 ? 0 : host::StandardLineWeightAtLeast(widthHundredths);
 }
 
 }  // namespace tarvo::addin

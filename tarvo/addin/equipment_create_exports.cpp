@@ -2,11 +2,6 @@
 // parametric dispatcher, its layer and display, its records.
 #include "tarvo/addin/equipment_create_exports.h"
 
-#include "tarvo/addin/equipment_part_list.h"
-#include "tarvo/common/progparts/param_part_draw.h"
-#include "tarvo/common/routines/block_routines.h"
-#include "tarvo/pipe/common/pipe_part_block.h"
-
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
 #include "hostutil/entities_core.h"
@@ -15,6 +10,10 @@
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/route_texts.h"
 #include "kxcomn/data/route_block_display.h"
+#include "tarvo/addin/equipment_part_list.h"
+#include "tarvo/common/progparts/param_part_draw.h"
+#include "tarvo/common/routines/block_routines.h"
+#include "tarvo/pipe/common/pipe_part_block.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -68,8 +67,8 @@ bool DrawByCode(const std::wstring& code, host::ObjectId definition,
                 const std::vector<double>& numbers, const std::wstring& view)
 {
     return tarvo::progparts::DrawParamPartCounted(code.c_str(), definition, numbers.data(),
-                                                  static_cast<int>(numbers.size()),
-                                                  kUnsetParameter, 1.0, host::WtoI(view)) == 0;
+                                                  static_cast<int>(numbers.size()), kUnsetParameter,
+                                                  1.0, host::WtoI(view)) == 0;
 }
 
 // Layer and colour of the route-layer table, display, purge, model space. The new id; null,
@@ -153,6 +152,22 @@ int MakeItemReference(const EquipmentRequest& request, const EquipmentPartList& 
     return 0;
 }
 
+// Adds the item to the drawing with its two records: 0 with its id in made, else -1 with the
+// reference and its definition gone.
+int PlaceWithRecords(Reference& reference, const EquipmentPartList& list, int display,
+                     const std::wstring& link, const host::StringList& attributes,
+                     host::ObjectId& made)
+{
+    const host::ObjectId id = AddPlacedItem(reference, list, display);
+    if (id.IsNull()) {
+        Discard(reference);
+        return -1;
+    }
+    WriteRecords(id, link, attributes);
+    made = id;
+    return 0;
+}
+
 }  // namespace
 
 int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* overrides,
@@ -163,7 +178,8 @@ int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* ov
         return -1;
     const std::wstring link = host::Format(L"0|||%s|%s|%d|", request.view.c_str(),
                                            list->linkFolder.c_str(), request.display);
-    const std::wstring drawingName = PartListValue(*list, request.display == 1 ? L"SDNM" : L"SSDNM");
+    const std::wstring drawingName =
+        PartListValue(*list, request.display == 1 ? L"SDNM" : L"SSDNM");
     const bool parametric = !drawingName.empty() && drawingName.front() == L'P';
     ParameterSet parameters;
     if (parametric) {
@@ -171,11 +187,9 @@ int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* ov
         ApplyParameterOverrides(parameters, overrides);
     }
     const std::wstring templatePath =
-        parametric ? list->folder + host::SplitPath(list->path).baseName + L"1.csw"
-                   : list->path;
+        parametric ? list->folder + host::SplitPath(list->path).baseName + L"1.csw" : list->path;
     const host::StringList attributes =
-        AttributeRecord(templatePath, HeightText(request.point), parameters.ids,
-                        parameters.texts);
+        AttributeRecord(templatePath, HeightText(request.point), parameters.ids, parameters.texts);
 
     if (request.existing != nullptr) {
         WriteRecords(*request.existing, link, attributes);
@@ -187,14 +201,7 @@ int MakeEquipment(const EquipmentRequest& request, const std::vector<double>* ov
     if (const int status = MakeItemReference(request, *list, drawingName, parameters, reference);
         status != 0)
         return status;
-    const host::ObjectId id = AddPlacedItem(reference, *list, request.display);
-    if (id.IsNull()) {
-        Discard(reference);
-        return -1;
-    }
-    WriteRecords(id, link, attributes);
-    made = id;
-    return 0;
+    return PlaceWithRecords(reference, *list, request.display, link, attributes, made);
 }
 
 int MakeEquipmentBox(const EquipmentRequest& request, const host::StringList& ids,
@@ -238,23 +245,16 @@ int MakeEquipmentBox(const EquipmentRequest& request, const host::StringList& id
         numbers.push_back(host::WtoF(value));
     if (!numbers.empty())
         (void)DrawByCode(kBoxCode, reference->BlockRecordId(), numbers, request.view);
-    const host::ObjectId id = AddPlacedItem(reference, *list, request.display);
-    if (id.IsNull()) {
-        Discard(reference);
-        return -1;
-    }
-    WriteRecords(id, link, attributes);
-    made = id;
-    return 0;
+    return PlaceWithRecords(reference, *list, request.display, link, attributes, made);
 }
 
 }  // namespace tarvo::addin
 
 namespace {
 
-tarvo::addin::EquipmentRequest RequestOf(const wchar_t* partList, int display,
-                                         const wchar_t* view, const host::Point3d& point,
-                                         double rotationRad, const host::ObjectId* existing)
+tarvo::addin::EquipmentRequest RequestOf(const wchar_t* partList, int display, const wchar_t* view,
+                                         const host::Point3d& point, double rotationRad,
+                                         const host::ObjectId* existing)
 {
     tarvo::addin::EquipmentRequest request;
     request.partList = partList;

@@ -1,22 +1,18 @@
 // The line weights of route signs, read from the route-sign settings file.
+#include "kxcomn/data/data_warnings.h"
 #include "tarvo/annotation/route_symbols.h"
 #include "tarvo/common/settings_access.h"
-
-#include "kxcomn/data/data_warnings.h"
 
 #include "host/base/file_cache.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/color.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// The host's line weight codes in hundredths of a millimetre, after 0.
-constexpr int kWeightSteps[] = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,
-                                60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
 constexpr wchar_t kRouteSignWeightSection[] = L"線幅";
 
@@ -44,11 +40,10 @@ std::optional<int> WeightCode(const std::wstring& file, const wchar_t* key,
     if (mm == 0.0)
         return 0;
     // Compared in hundredths rounded, so that 0.3 read as 0.29999... meets the 30 step.
-    const double hundredths = mm * 100.0;
-    for (const int step : kWeightSteps)
-        if (hundredths <= step + 1e-9)
-            return step;
-    return std::nullopt;
+    const int step = host::StandardLineWeightAtLeast(mm * 100.0);
+    if (step == 0)
+        return std::nullopt;
+    return step;
 }
 
 // Said once: a settings file that is missing or empty leaves every sign its default weight, one

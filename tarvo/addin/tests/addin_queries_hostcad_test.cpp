@@ -3,7 +3,7 @@
 // it, and PROBE_QUERIES asks each query through its export by name. Its report file must hold the
 // values the drawing's records hold.
 #include "hostutil/xdata_core.h"
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -57,21 +57,13 @@ private:
     std::optional<std::string> m_was;
 };
 
-class AddinQueriesHostcadTest : public ::testing::Test {
+class AddinQueriesHostcadTest : public tarvo::addin::testing::ProbeHostcadTest {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
+        ProbeHostcadTest::SetUp();
         fs::create_directories(Out());
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
-        fs::create_directories(Data() / "Temp");
-        std::ofstream(Data() / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
     }
-    fs::path Data() const { return m_root / "data"; }
     fs::path Out() const { return m_root / "out"; }
 
     // A drawing of one frame, a reference to block "KX_WAKU" with its scale record, and, when
@@ -112,15 +104,8 @@ protected:
     // results by query name (each line "PROBE <name> <result>").
     std::map<std::string, std::string> RunQueries(const fs::path& drawing)
     {
-        std::ofstream(m_root / "job.scr", std::ios::binary) << "PROBE_QUERIES\n";
         const OutDirGuard outDir(Out());
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        const host::test::HostcadRun run = host::test::RunHostcad(
-            {"--root", Data().string(), "--open", drawing.string(), "--load", KX_TARVO_MODULE_PATH,
-             "--load", KX_ADDIN_PROBE_PATH, "--script", (m_root / "job.scr").string()},
-            m_root / "stderr.txt");
-        fs::current_path(was);
+        const host::test::HostcadRun run = RunWithProbe("PROBE_QUERIES\n", drawing);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         std::map<std::string, std::string> results;
         std::ifstream report(Out() / "addin_probe.txt", std::ios::binary);
@@ -135,8 +120,6 @@ protected:
         }
         return results;
     }
-
-    fs::path m_root;
 };
 
 TEST_F(AddinQueriesHostcadTest, TheQueriesReadTheOpenDrawingsFrameRecords)

@@ -3,7 +3,7 @@
 // PROBE_* command and its effect looked for in what the plug-in then does: the drawing set-up of
 // the next drawings, the next route-edit pick, the records of a pipe drawn from the palette and
 // the hidden lines of a pipe drawn across another. The saved drawings are read with ezdxf.
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +43,13 @@ constexpr char kOpenPipePalette[] = "@key ESC\nKX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\
 constexpr char kDrawPiece[] =
     "@ui \"配管\" 352 check 0\n@ui \"配管\" 362 click\n0,500\n2000,500\n@esc\n";
 
-class AddinSwitchEffectsHostcadTest : public ::testing::Test {
+class AddinSwitchEffectsHostcadTest : public tarvo::addin::testing::ProbeHostcadTest {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
+        ProbeHostcadTest::SetUp();
         std::ofstream(m_root / "facts.py", std::ios::binary) << kFactsScript;
     }
-    fs::path Data() const { return m_root / "data"; }
     fs::path Saved(const std::string& name) const { return m_root / (name + ".dxf"); }
     // The crossing drawing of the samples (two pipe pieces, handles 3D and 47), copied.
     fs::path Crossing() const { return Data() / "Drawings" / "hide_crossing.dxf"; }
@@ -74,26 +69,6 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    // The script in hostcad with the plug-in and the probe, on drawing (the host's new drawing
-    // when empty), run from the folder holding the root. The plug-in takes the hand-over file
-    // naming its settings as it loads, so each run gets one.
-    host::test::HostcadRun Run(const std::string& script, const fs::path& drawing = {})
-    {
-        fs::create_directories(Data() / "Temp");
-        std::ofstream(Data() / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {"--root", Data().string()};
-        if (!drawing.empty())
-            args.insert(args.end(), {"--open", drawing.string()});
-        args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH, "--load", KX_ADDIN_PROBE_PATH,
-                                 "--script", (m_root / "job.scr").string()});
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        const host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
     std::string SaveLine(const std::string& name) const
     {
         return "@save \"" + Saved(name).string() + "\"\n";
@@ -103,8 +78,6 @@ protected:
         return host::test::DescribedFacts(m_root / "facts.py", Saved(name),
                                           m_root / (name + ".facts.txt"));
     }
-
-    fs::path m_root;
 };
 
 TEST_F(AddinSwitchEffectsHostcadTest, TheDrawingLoadSwitchSkipsTheSetUpOfOneDrawingOnly)
@@ -124,8 +97,8 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheDrawingLoadSwitchSkipsTheSetUpOfOneDraw
         SCOPED_TRACE(c.what);
         const std::string first = "first" + std::to_string(run);
         const std::string second = "second" + std::to_string(run++);
-        const host::test::HostcadRun job =
-            Run(std::string(c.before) + "@new\n" + SaveLine(first) + "@new\n" + SaveLine(second));
+        const host::test::HostcadRun job = RunWithProbe(
+            std::string(c.before) + "@new\n" + SaveLine(first) + "@new\n" + SaveLine(second));
         ASSERT_EQ(job.exitCode, 0) << job.out << job.err;
         EXPECT_EQ(Facts(first).contains("frame"), c.firstSetUp) << job.out;
         EXPECT_TRUE(Facts(second).contains("frame")) << "the next load is set up again\n"
@@ -137,8 +110,8 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheNextRouteEditPickTakesThePresetPartOnce
 {
     // KX_KPKP0 labels the picked route part with its handle and starts the part-name label
     // again, whose pick is answered with Esc.
-    const host::test::HostcadRun run =
-        Run("PROBE_AUTOCOMM\n@pick 3D\n500,0\nKX_KPKP0\n@esc\n" + SaveLine("picked"), Crossing());
+    const host::test::HostcadRun run = RunWithProbe(
+        "PROBE_AUTOCOMM\n@pick 3D\n500,0\nKX_KPKP0\n@esc\n" + SaveLine("picked"), Crossing());
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t preset = run.out.find("PROBE KXAddinAutoCommParam 1 3D 500,0");
     ASSERT_NE(preset, std::string::npos) << run.out;
@@ -173,7 +146,7 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheSpecNamesItselfOnTheNewPipePiece)
         const std::string name = "spec" + std::to_string(run++);
         const std::string setSpec = c.spec.empty() ? "" : "PROBE_SETSPEC\n\"" + c.spec + "\"\n";
         const host::test::HostcadRun job =
-            Run(std::string(kOpenPipePalette) + setSpec + kDrawPiece + SaveLine(name));
+            RunWithProbe(std::string(kOpenPipePalette) + setSpec + kDrawPiece + SaveLine(name));
         ASSERT_EQ(job.exitCode, 0) << job.out << job.err;
         std::set<std::string> specs;
         for (const std::string& fact : Facts(name))
@@ -203,8 +176,8 @@ TEST_F(AddinSwitchEffectsHostcadTest, TheHiddenLineSwitchDecidesWhetherACrossing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string name = "hide" + std::to_string(run++);
-        const host::test::HostcadRun job =
-            Run(std::string(kOpenPipePalette) + c.before + kDrawPiece + SaveLine(name), Crossing());
+        const host::test::HostcadRun job = RunWithProbe(
+            std::string(kOpenPipePalette) + c.before + kDrawPiece + SaveLine(name), Crossing());
         ASSERT_EQ(job.exitCode, 0) << job.out << job.err;
         EXPECT_EQ(!Facts(name).contains("recover 0"), c.cut) << job.out;
     }

@@ -1,7 +1,7 @@
 // The add-in switches as an add-in sets them in hostcad: Tarvo.arx loaded by the host, the probe
 // loaded after it, and PROBE_SWITCHES setting each switch through its export, reading it back
 // through the interface and giving it back.
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,41 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AddinSwitchesHostcadTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Data(), fs::copy_options::recursive);
-        fs::create_directories(Data() / "Temp");
-        std::ofstream(Data() / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-    }
-    fs::path Data() const { return m_root / "data"; }
-
-    // The script in hostcad with the plug-in and the probe, run from the folder holding the root.
-    host::test::HostcadRun Run(const std::string& script)
-    {
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        const host::test::HostcadRun run = host::test::RunHostcad(
-            {"--root", Data().string(), "--load", KX_TARVO_MODULE_PATH, "--load",
-             KX_ADDIN_PROBE_PATH, "--script", (m_root / "job.scr").string()},
-            m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
-
-    fs::path m_root;
-};
+class AddinSwitchesHostcadTest : public tarvo::addin::testing::ProbeHostcadTest {};
 
 TEST_F(AddinSwitchesHostcadTest, EachSwitchReachesThePlugInAndComesBack)
 {
-    const host::test::HostcadRun run = Run("PROBE_SWITCHES\n");
+    const host::test::HostcadRun run = RunWithProbe("PROBE_SWITCHES\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     struct Case {
         const char* line;
@@ -72,10 +42,10 @@ TEST_F(AddinSwitchesHostcadTest, TheProbeDoesNotStartWithoutThePlugIn)
     std::ofstream(m_root / "job.scr", std::ios::binary) << "PROBE_SWITCHES\n";
     const fs::path was = fs::current_path();
     fs::current_path(m_root);
-    const host::test::HostcadRun run = host::test::RunHostcad(
-        {"--root", Data().string(), "--load", KX_ADDIN_PROBE_PATH, "--script",
-         (m_root / "job.scr").string()},
-        m_root / "stderr.txt");
+    const host::test::HostcadRun run =
+        host::test::RunHostcad({"--root", Data().string(), "--load", KX_ADDIN_PROBE_PATH,
+                                "--script", (m_root / "job.scr").string()},
+                               m_root / "stderr.txt");
     fs::current_path(was);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE((run.out + run.err).find("AddinProbe.arx"), std::string::npos) << run.out << run.err;

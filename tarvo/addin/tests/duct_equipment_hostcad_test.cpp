@@ -2,7 +2,7 @@
 // on the sample data, the probe after it, PROBE_DUCT drawing a level duct piece, a riser and an
 // elbow and PROBE_EQUIPMENT placing the sample box item and a text, each through its export by
 // name. The saved drawing is read with ezdxf: each part with its link kind and records.
-#include "tools/testing/hostcad_run.h"
+#include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,25 +48,13 @@ std::string Joined(const std::set<std::string>& lines)
     return out.str();
 }
 
-TEST(DuctEquipmentHostcad, AScriptDrawsDuctPartsAndPlacesEquipmentWithTheirRecords)
+class DuctEquipmentHostcad : public tarvo::addin::testing::ProbeHostcadTest {};
+
+TEST_F(DuctEquipmentHostcad, AScriptDrawsDuctPartsAndPlacesEquipmentWithTheirRecords)
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / info->test_suite_name() / info->name();
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const fs::path data = root / "data";
-    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", data, fs::copy_options::recursive);
-    fs::create_directories(data / "Temp");
-    std::ofstream(data / "Temp" / "Kx_Edition.ekx", std::ios::binary) << "QZMEAEEEE2017.ini\r\n";
-    std::ofstream(root / "job.scr", std::ios::binary) << "PROBE_DUCT\nPROBE_EQUIPMENT\n";
-    const fs::path saved = root / "created.dxf";
-    const fs::path was = fs::current_path();
-    fs::current_path(root);
-    const host::test::HostcadRun run = host::test::RunHostcad(
-        {"--root", data.string(), "--load", KX_TARVO_MODULE_PATH, "--load", KX_ADDIN_PROBE_PATH,
-         "--script", (root / "job.scr").string(), "--save-as", saved.string()},
-        root / "stderr.txt");
-    fs::current_path(was);
+    const fs::path saved = Root() / "created.dxf";
+    const host::test::HostcadRun run =
+        RunWithProbe("PROBE_DUCT\nPROBE_EQUIPMENT\n", {}, {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const char* line : {
              "PROBE KXAddinMakeDuctAtt-level 0 made",
@@ -81,9 +69,9 @@ TEST(DuctEquipmentHostcad, AScriptDrawsDuctPartsAndPlacesEquipmentWithTheirRecor
         EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     }
 
-    std::ofstream(root / "facts.py", std::ios::binary) << kFacts;
+    std::ofstream(Root() / "facts.py", std::ios::binary) << kFacts;
     const std::set<std::string> facts =
-        host::test::DescribedFacts(root / "facts.py", saved, root / "facts.txt");
+        host::test::DescribedFacts(Root() / "facts.py", saved, Root() / "facts.txt");
     ASSERT_FALSE(facts.empty()) << "the saved drawing could not be read";
     // The level piece 600 x 400 at 2500, drawn double-line (RTM), is measured at its bottom; the
     // riser from 100 to 3000 is a stand duct with its fifteen items; the elbow at 2500 is a plain
