@@ -32,9 +32,6 @@
 
 namespace {
 
-// The names of the table Tarvo.arx does not export yet, one family a line.
-const std::set<std::string> kStillToCome = {};
-
 // The table of names: name -> group.
 std::map<std::string, std::string> AddinTable()
 {
@@ -99,14 +96,13 @@ protected:
     ProbeBinds m_binds = nullptr;
 };
 
-TEST_F(AddinBindingTest, EveryNameOfTheTableBindsButThoseStillToCome)
+TEST_F(AddinBindingTest, EveryNameOfTheTableBinds)
 {
     const auto table = AddinTable();
     ASSERT_EQ(table.size(), 114u) << "the interface has 114 exports";
     for (const auto& [name, group] : table) {
         SCOPED_TRACE(name + " (" + group + ")");
-        const bool expected = kStillToCome.count(name) == 0;
-        EXPECT_EQ(m_binds(name.c_str()), expected ? 1 : 0);
+        EXPECT_EQ(m_binds(name.c_str()), 1);
     }
 }
 
