@@ -620,6 +620,18 @@ Result<ScriptAction> ParseDocumentPath(Arguments& args, DocumentVerb verb, bool 
     return Done(args, std::move(action));
 }
 
+// @save [copy] ["b.dxf"]: a copy needs the file it is written to.
+Result<ScriptAction> ParseSave(Arguments& args)
+{
+    DocumentAction action{DocumentVerb::Save, {}, 0, false};
+    action.copy = args.TakeKeyword(L"copy");
+    if (!args.AtEnd())
+        action.path = args.Take().text;
+    else if (action.copy)
+        return args.Expected(L"a drawing like \"a.dxf\" to save the copy in");
+    return Done(args, std::move(action));
+}
+
 Result<ScriptAction> ParseClose(Arguments& args)
 {
     DocumentAction action{DocumentVerb::Close, {}, 0, false};
@@ -737,7 +749,7 @@ Result<ScriptAction> ParseDirective(const std::vector<Token>& tokens)
     if (name == L"@new")
         return ParseNew(args);
     if (name == L"@save")
-        return ParseDocumentPath(args, DocumentVerb::Save, false);
+        return ParseSave(args);
     if (name == L"@close")
         return ParseClose(args);
     if (name == L"@activate")

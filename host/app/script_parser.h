@@ -10,6 +10,8 @@
 // '@' and a letter start a directive; '@' and anything else is typed point input.
 // "@new" starts a default drawing; "@new "Template/kx.dxf"" starts one from a template under the
 // host root, named by a relative path that stays inside it (no "..", no absolute path or drive).
+// "@save" saves the drawing under its own name, "@save "b.dxf"" under that name (as Save As);
+// "@save copy "b.dxf"" writes a copy and leaves the drawing as it was (name, modified flag, undo).
 #pragma once
 
 #include "host/base/result.h"

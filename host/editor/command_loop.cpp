@@ -454,6 +454,11 @@ std::wstring RunDocumentAction(const DocumentAction& action)
         case DocumentVerb::Save: {
             if (current == nullptr)
                 return L"no drawing is open";
+            if (action.copy) {
+                const auto written = manager.SaveCopy(*current, NormalizePath(action.path));
+                return written ? std::wstring()
+                               : L"the copy was not saved: " + written.error().message;
+            }
             auto saved = action.path.empty() ? manager.Save(*current)
                                              : manager.SaveAs(*current, NormalizePath(action.path));
             return saved ? std::wstring() : L"the drawing was not saved: " + saved.error().message;

@@ -188,6 +188,12 @@ Result<std::size_t> DocumentManager::SaveAs(Document& doc, const std::filesystem
     return saved;
 }
 
+Result<std::size_t> DocumentManager::SaveCopy(const Document& doc,
+                                              const std::filesystem::path& path) const
+{
+    return dxf::Write(doc.GetDatabase(), path);
+}
+
 Status DocumentManager::Close(Document& doc, bool discard, std::wstring* reason)
 {
     if (!m_impl->Owns(doc))

@@ -64,6 +64,9 @@ public:
     // reason ("a.dxf: read-only").
     Result<std::size_t> Save(Document& doc);
     Result<std::size_t> SaveAs(Document& doc, const std::filesystem::path& path);
+    // A copy of the drawing as it stands written to path: the document keeps its name and its
+    // modified flag, and no reactor hears of it.
+    Result<std::size_t> SaveCopy(const Document& doc, const std::filesystem::path& path) const;
     // Closes the document. A modified drawing without discard asks "Save changes" (yes saves,
     // no discards, cancel keeps it open: Cancel). Refused while a command runs in it. The next
     // open document becomes current and active. A save that fails keeps it open with the

@@ -148,12 +148,15 @@ struct CommandMenuChoice {
 
 enum class DocumentVerb { Open, New, Save, Close, Activate };
 // path: the drawing to open, the template, the save-as name (empty: its own name), the document
-// to activate by name; index: the document to activate by number; discard: close without saving.
+// to activate by name; index: the document to activate by number; discard: close without saving;
+// copy: save a copy of the drawing as it stands, under path, keeping its name, its modified flag
+// and its undo history and telling no reactor (a test's snapshot in the middle of a job).
 struct DocumentAction {
     DocumentVerb verb = DocumentVerb::Open;
     std::wstring path{};
     int index = 0;
     bool discard = false;
+    bool copy = false;
 };
 
 // Lets the host clock move on (a script's wait).

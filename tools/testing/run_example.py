@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs one example job as `./kx run` does and audits what it saves.
 
-Usage: run_example.py HOSTCAD DATA_ROOT SCRIPT OUT_DIR [LOADER_LIST BUILD_DIR]
+Usage: run_example.py HOSTCAD DATA_ROOT SCRIPT OUT_DIR [LOADER_LIST BUILD_DIR] [--undo-check]
 The job runs on a copy of DATA_ROOT of its own (so jobs may run side by side and the sample data
 stays as it is), with the hand-over file naming the main settings file in its Temp folder and,
 given a loader list, the plug-ins it lists, looked for in the module folders of BUILD_DIR.
@@ -19,7 +19,10 @@ left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Every other picture of the drawing
 the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
-non-zero exit is a problem. Exit 0 when all holds, 1 otherwise.
+non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
+for the examples it leaves out): UNDO 32767 after the job must give back the drawing it started
+from and MREDO All the job's drawing, which is then the NAME.dxf checked. Exit 0 when all holds,
+1 otherwise.
 """
 import fnmatch
 import os
@@ -33,6 +36,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
 import job_extents  # noqa: E402
 import png_ink  # noqa: E402
+import undo_examples  # noqa: E402
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 EXAMPLE_CHECKS = Path(__file__).resolve().parent / "examples"
@@ -247,7 +251,8 @@ def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=N
 
 
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
-         loader_list: str | None = None, build_dir: str | None = None) -> int:
+         loader_list: str | None = None, build_dir: str | None = None,
+         undo_check: bool = False) -> int:
     name = Path(script).stem
     out = Path(os.path.abspath(out_dir))
     shutil.rmtree(out, ignore_errors=True)
@@ -258,11 +263,20 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         shutil.copytree(data_root, root)
         listing = Path(scratch) / "data-problems.txt"
         views_listing = Path(scratch) / "picture-views.txt"
-        returncode = run_job(hostcad, root, script, out, drawing, picture, loader_list, build_dir,
-                             data_problems=listing, picture_views=views_listing)
+        undoing = undo_check and undo_examples.left_out_reason(Path(script)) is None
+        run_script = script
+        if undoing:
+            run_script = str(Path(scratch) / Path(script).name)
+            Path(run_script).write_text(
+                undo_examples.with_undo_steps(Path(script), Path(scratch)), encoding="utf-8")
+        returncode = run_job(hostcad, root, run_script, out, drawing, picture, loader_list,
+                             build_dir, data_problems=listing, picture_views=views_listing)
         views = picture_views(views_listing)
         problems = [] if returncode == 0 else [f"{name}: hostcad exited {returncode}"]
         problems += data_file_problems(name, listing)
+        if undoing and returncode == 0:
+            problems += [f"{name}: {p}"
+                         for p in undo_examples.undo_problems(Path(script), Path(scratch), drawing)]
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")
@@ -282,7 +296,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (5, 7):
+    arguments = [a for a in sys.argv[1:] if a != "--undo-check"]
+    if len(arguments) not in (4, 6):
         print(__doc__)
         sys.exit(2)
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(*arguments, undo_check="--undo-check" in sys.argv[1:]))

@@ -1,34 +1,23 @@
 #!/usr/bin/python3
-"""Runs every example job, then undoes all of it and redoes it again, and checks that undo goes
-back exactly to where the job started and redo exactly to where it ended.
+"""Undo and redo of a whole example job: the job's own run, given these steps, checks that undo
+goes back exactly to where the job started and redo exactly to where it ended.
 
-Usage: undo_examples.py HOSTCAD DATA_ROOT EXAMPLES_DIR LOADER_LIST BUILD_DIR OUT_DIR [--jobs N]
-       [NAME ...]
-Each example runs as run_example.py runs it (a copy of DATA_ROOT of its own, the plug-ins of
-LOADER_LIST), with these lines after its own: Esc (a job may end inside a prompt), "@save" of the
-job's drawing, "UNDO 32767", "@save" of the undone drawing, "MREDO All" (REDO for the jobs of
-ENDS_UNDONE); hostcad saves what that leaves. The drawing the job started from is saved by a run of the script's opening lines
-alone (its leading @load, @new and @open; none: the default new drawing), one run for each
-different opening. The undone drawing must equal the start, and the redone one the job's drawing,
-as ezdxf reads them: the entities of each layout, the blocks and their entities, the layers, the
-groups with their members, extended data and the scale variables, handles left out. NAME limits
-the run to those examples. One line per problem, then the counts; exit 0 when every example
-compared holds, 1 otherwise.
+with_undo_steps gives the script's text with a copy of the drawing saved after its opening lines
+(its leading @load, @new and @open; none: the default new drawing) and, after its own lines, Esc
+(a job may end inside a prompt), a copy of the job's drawing, "UNDO 32767", a copy of the undone
+drawing and "MREDO All" (REDO for the jobs of ENDS_UNDONE); hostcad saves what that leaves as the
+job's drawing. undo_problems then compares: the undone drawing must equal the start, and the
+redone one the job's drawing, as ezdxf reads them: the entities of each layout, the blocks and
+their entities, the layers, the groups with their members, extended data and the scale
+variables, handles left out. Examples whose start is not one drawing are left out (LEFT_OUT and
+left_out_reason say why).
 """
-import argparse
-import math
-import os
 import re
-import shutil
 import sys
-import tempfile
 from collections import Counter
-from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-import run_example  # noqa: E402
 
 try:
     import ezdxf
@@ -62,7 +51,9 @@ SECOND_DRAWING = re.compile(r"^@(new|open|close|activate)\b", re.IGNORECASE)
 POINTER_CODES = {5, 105, 1005} | set(range(320, 370)) | set(range(390, 400)) | {480, 481}
 # Header variables undo must put back with the drawing's objects.
 HEADER_VARS = ("$LTSCALE", "$DIMSCALE", "$CANNOSCALE")
-AFTER_JOB = "@esc\n@save \"{job}\"\nUNDO 32767\n@save \"{undone}\"\n{redo}\n"
+AFTER_JOB = "@esc\n@save copy \"{job}\"\nUNDO 32767\n@save copy \"{undone}\"\n{redo}\n"
+# The copies the steps save, by role, in the folder the caller names.
+UNDO_FILES = {"start": "undo-start.dxf", "job": "undo-job.dxf", "undone": "undo-undone.dxf"}
 
 
 def script_lines(script: Path) -> list:
@@ -188,89 +179,35 @@ def differences(expected: Path, actual: Path) -> list:
     return lines
 
 
-def run_script(job: tuple, text: str, out: Path, name: str) -> int:
-    """Runs the script text on a copy of the data root; hostcad saves out/NAME.dxf."""
-    hostcad, data_root, loader_list, build_dir = job
-    out.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory(prefix=f"kx-undo-{name}-") as scratch:
-        root = Path(scratch) / "data"
-        shutil.copytree(data_root, root)
-        script = Path(scratch) / f"{name}.scr"
-        script.write_text(text, encoding="utf-8")
-        with open(out / f"{name}.log", "w", encoding="utf-8") as log:
-            return run_example.run_job(hostcad, root, str(script), out, out / f"{name}.dxf",
-                                       out / f"{name}.png", loader_list, build_dir, stdout=log)
+def with_undo_steps(script: Path, folder: Path) -> str:
+    """The script's text with the undo steps added, their copies saved in folder."""
+    files = {role: folder / name for role, name in UNDO_FILES.items()}
+    lines = script.read_text(encoding="utf-8").splitlines()
+    # The start is saved after the last of the leading opening lines, blanks and comments
+    # between them passed over as opening_of passes them over.
+    after = 0
+    for index, line in enumerate(lines):
+        text = "" if line.lstrip().startswith(";") else line.split(";", 1)[0].strip()
+        if not text:
+            continue
+        if not OPENING.match(text):
+            break
+        after = index + 1
+    lines.insert(after, f'@save copy "{files["start"]}"')
+    redo = "REDO" if script.stem in ENDS_UNDONE else "MREDO All"
+    return ("\n".join(lines) + "\n"
+            + AFTER_JOB.format(job=files["job"], undone=files["undone"], redo=redo))
 
 
-def run_start(args: tuple) -> tuple:
-    job, opening, out = args
-    code = run_script(job, "".join(line + "\n" for line in opening), out, "start")
-    return opening, code
-
-
-def run_undo(args: tuple) -> tuple:
-    """The example's problems: none when undo and redo held."""
-    job, script, out, start = args
-    name = script.stem
-    job_dxf, undone, redone = out / "job.dxf", out / "undone.dxf", out / "redone.dxf"
-    text = script.read_text(encoding="utf-8")
-    if not text.endswith("\n"):
-        text += "\n"
-    redo = "REDO" if name in ENDS_UNDONE else "MREDO All"
-    text += AFTER_JOB.format(job=job_dxf, undone=undone, redo=redo)
-    code = run_script(job, text, out, "redone")
-    problems = [] if code == 0 else [f"hostcad exited {code} (see {out}/redone.log)"]
-    for needed in (start, job_dxf, undone, redone):
-        if not needed.is_file():
-            problems.append(f"{needed.name}: not saved")
+def undo_problems(script: Path, folder: Path, redone: Path) -> list:
+    """What the undo steps found: undone against the start, redone against the job's drawing."""
+    files = {role: folder / name for role, name in UNDO_FILES.items()}
+    problems = [f"{path.name}: not saved" for path in (*files.values(), redone)
+                if not path.is_file()]
     if problems:
-        return name, problems
-    problems += [f"after UNDO 32767: {line}" for line in differences(start, undone)]
-    problems += [f"after {redo}: {line}" for line in differences(job_dxf, redone)]
-    return name, problems
-
-
-def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.split("\n", 1)[0])
-    for arg in ("hostcad", "data_root", "examples", "loader_list", "build_dir", "out"):
-        parser.add_argument(arg)
-    parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("names", nargs="*")
-    args = parser.parse_intermixed_args()
-    # hostcad runs from the folder of each data copy: every path it is given is absolute.
-    job = tuple(os.path.abspath(p)
-                for p in (args.hostcad, args.data_root, args.loader_list, args.build_dir))
-    out = Path(args.out)
-    shutil.rmtree(out, ignore_errors=True)
-    scripts = sorted(Path(args.examples).glob("*.scr"))
-    if args.names:
-        scripts = [s for s in scripts if s.stem in args.names]
-    compared, skipped = [], []
-    for script in scripts:
-        reason = left_out_reason(script)
-        (skipped.append((script.stem, reason)) if reason else compared.append(script))
-    openings = sorted({opening_of(s) for s in compared})
-    start_dirs = {opening: out / "starts" / str(i) for i, opening in enumerate(openings)}
-    with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        starts = list(pool.map(run_start, [(job, o, d) for o, d in start_dirs.items()]))
-        failed_starts = {opening for opening, code in starts if code != 0}
-        work = [(job, s, out / s.stem, start_dirs[opening_of(s)] / "start.dxf")
-                for s in compared if opening_of(s) not in failed_starts]
-        results = dict(pool.map(run_undo, work))
-    for script in compared:
-        if opening_of(script) in failed_starts:
-            results[script.stem] = ["its opening lines alone did not run: "
-                                    + " | ".join(opening_of(script))]
-    exact = [name for name, problems in results.items() if not problems]
-    for name in sorted(results):
-        for problem in results[name]:
-            print(f"{name}: {problem}")
-    for name, reason in skipped:
-        print(f"{name}: left out: {reason}")
-    print(f"undo_examples: {len(exact)} of {len(results)} examples back exactly, "
-          f"{len(results) - len(exact)} not; {len(skipped)} left out")
-    return 0 if len(exact) == len(results) else 1
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+        return problems
+    redo = "REDO" if script.stem in ENDS_UNDONE else "MREDO All"
+    problems += [f"after UNDO 32767: {line}"
+                 for line in differences(files["start"], files["undone"])]
+    problems += [f"after {redo}: {line}" for line in differences(files["job"], redone)]
+    return problems

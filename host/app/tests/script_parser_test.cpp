@@ -126,7 +126,7 @@ struct Describe {
         static const wchar_t* const kVerbs[] = {L"open", L"new", L"save", L"close", L"activate"};
         return kVerbs[static_cast<int>(e.verb)] + (e.path.empty() ? L"" : L" " + Quote(e.path)) +
                (e.index != 0 ? L" " + std::to_wstring(e.index) : L"") +
-               (e.discard ? L" discard" : L"");
+               (e.discard ? L" discard" : L"") + (e.copy ? L" copy" : L"");
     }
     std::wstring operator()(const ClockAdvance& e) const
     {
@@ -358,6 +358,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@LOAD \"Kx Steps.arx\"", L"load \"Kx Steps.arx\""},
         {L"@save", L"save"},
         {L"@save \"b.dxf\"", L"save \"b.dxf\""},
+        {L"@save copy \"b.dxf\"", L"save \"b.dxf\" copy"},
         {L"@close", L"close"},
         {L"@close discard", L"close discard"},
         {L"@activate 2", L"activate 2"},
@@ -523,6 +524,9 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"a.scr:1: @load: expected a module's file name like Tarvo.arx, got \"C:Tarvo.arx\""},
         {L"@load Tarvo.arx now", L"a.scr:1: @load: expected nothing more, got \"now\""},
         {L"@save a.dxf b.dxf", L"a.scr:1: @save: expected nothing more, got \"b.dxf\""},
+        {L"@save copy",
+         L"a.scr:1: @save: missing argument: expected a drawing like \"a.dxf\" to save the copy "
+         L"in"},
         {L"@close now", L"a.scr:1: @close: expected nothing more, got \"now\""},
         {L"@activate 0",
          L"a.scr:1: @activate: expected a document number from 1 or a name, got \"0\""},
