@@ -209,5 +209,7 @@ def undo_problems(script: Path, folder: Path, redone: Path) -> list:
     redo = "REDO" if script.stem in ENDS_UNDONE else "MREDO All"
     problems += [f"after UNDO 32767: {line}"
                  for line in differences(files["start"], files["undone"])]
-    problems += [f"after {redo}: {line}" for line in differences(files["job"], redone)]
+    # Redo puts back the very objects undo took, handles and all: equal bytes need no reading.
+    if files["job"].read_bytes() != redone.read_bytes():
+        problems += [f"after {redo}: {line}" for line in differences(files["job"], redone)]
     return problems
