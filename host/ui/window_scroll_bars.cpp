@@ -84,7 +84,8 @@ bool SetWindowScrollBar(WindowHandle window, int bar, const ScrollBarState& stat
         s.position = state.position;
     s.position = ClampedPosition(s);
     if (mask & (scroll_info::kRange | scroll_info::kPage)) {
-        const bool needed = s.max - s.min + 1 > s.page;
+        // An empty range needs no bar, whatever the page.
+        const bool needed = s.max > s.min && s.page <= s.max - s.min;
         if ((mask & scroll_info::kDisableNoScroll) && IsWindowScrollBarShown(window, bar))
             s.enabled = needed;
         else if (!(mask & scroll_info::kDisableNoScroll))

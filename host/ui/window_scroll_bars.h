@@ -33,7 +33,7 @@ struct ScrollBarState {
 
 // Stores the fields named by mask; the position is kept within min .. max - page + 1 (min when
 // the page covers the range). Setting the range or page shows the bar when the range is longer
-// than the page and hides it otherwise; with kDisableNoScroll a shown bar stays and is only
+// than the page and hides it otherwise (also for an empty range, max = min); with kDisableNoScroll a shown bar stays and is only
 // enabled or disabled. False for a dead window or a bar other than the two.
 HOST_API bool SetWindowScrollBar(WindowHandle window, int bar, const ScrollBarState& state,
                                  unsigned mask);

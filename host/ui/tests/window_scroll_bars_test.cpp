@@ -23,6 +23,9 @@ TEST_F(WindowScrollBarsTest, ABarAppearsOnlyWhenTheRangeIsLongerThanThePage)
     SetWindowScrollBar(window, scroll_bar::kHorizontal, {0, 50, 100, 0}, kRangeAndPage);
     EXPECT_FALSE(IsWindowScrollBarShown(window, scroll_bar::kHorizontal));
     EXPECT_EQ(window.ClientRect().Height(), clientHeight);
+
+    SetWindowScrollBar(window, scroll_bar::kHorizontal, {0, 0, 0, 0}, kRangeAndPage);
+    EXPECT_FALSE(IsWindowScrollBarShown(window, scroll_bar::kHorizontal)) << "an empty range";
 }
 
 TEST_F(WindowScrollBarsTest, ThePositionStaysInsideTheRangeLessThePage)
