@@ -16,6 +16,8 @@ namespace {
 constexpr unsigned kGridScrollLineUp = 0, kGridScrollLineDown = 1, kGridScrollPageUp = 2, kGridScrollPageDown = 3, kGridScrollThumbPosition = 4,
                    kGridScrollThumbTrack = 5;
 constexpr int kTitleTipRightIndent = 6;
+// Answers to the dialog-code message, with the platform's numbers.
+constexpr host::LResult kWantArrows = 0x0001, kWantChars = 0x0080;
 
 }  // namespace
 
@@ -53,6 +55,14 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
         case kLeftButtonDown:
         case kLeftButtonDoubleClick:
             OnLeftButtonDown(host::PointFromLParam(m.lParam), m.id == kLeftButtonDoubleClick);
+            return Default(m);
+        case kGetDialogCode:
+            // The arrows always; the characters too while cells may be edited.
+            return m_rowSelect || !m_allowEdit ? kWantArrows : kWantArrows | kWantChars;
+        case kSetFocus:
+        case kKillFocus:
+            if (m_rows.GetCount() > 0)
+                InvalidateCell(m_focusCell);
             return Default(m);
         case kRightButtonDown:
         case kSysKeyDown:

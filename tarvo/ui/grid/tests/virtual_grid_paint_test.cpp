@@ -85,6 +85,47 @@ TEST_F(VirtualGridPaint, StyleBothToEdgesDrawsRowLinesDownToTheGridsBottom)
     EXPECT_EQ(rowLinesBelowTheRows(), 8);
 }
 
+TEST_F(VirtualGridPaint, DottedLinesAreFilledWithTheCheckerBrush)
+{
+    MakeGrid();
+    grid.AddColumn(L"A", 60, 0);
+    grid.SetRowCount(2);
+    grid.SetGridLineStyle(kGridLinesHorizontal | kGridLinesDotted);
+    const host::Canvas canvas = PaintOf(grid);
+    const host::Pen solidGridLine{host::kPenSolid, 1, grid.GetLineColor()};
+    int dotted = 0;
+    for (const host::DrawOp& op : canvas.Recording()) {
+        EXPECT_FALSE(op.kind == host::DrawOpKind::Line && op.pen == solidGridLine)
+            << "no solid grid line";
+        if (op.kind == host::DrawOpKind::FillBox && op.brush.kind == host::kBrushHatched &&
+            op.brush.hatch == host::kHatchChecker && op.rect.Height() == 1)
+            ++dotted;
+    }
+    EXPECT_EQ(dotted, 2) << "one dotted line under each row";
+}
+
+TEST_F(VirtualGridPaint, ADoubleBufferedPaintReachesTheWindowAsOneCopy)
+{
+    MakeGrid();
+    grid.AddColumn(L"A", 60, 0);
+    grid.SetRowCount(2);
+    owner.cells[{0, 0}] = {L"幅"};
+    const host::SizePx size = grid.GetClientArea().Size();
+    for (const bool buffered : {true, false}) {
+        SCOPED_TRACE(buffered);
+        grid.SetDoubleBuffered(buffered);
+        host::Canvas target(size.cx, size.cy);
+        host::Send(grid.Handle(), host::msg::kPaint, host::WParamFromPointer(&target));
+        const auto& ops = target.Recording();
+        if (buffered) {
+            ASSERT_EQ(ops.size(), 1u);
+            EXPECT_EQ(ops[0].kind, host::DrawOpKind::Blit);
+        } else {
+            EXPECT_TRUE(Drawn(target, L"幅"));
+        }
+    }
+}
+
 TEST_F(VirtualGridPaint, CheckKindsDrawTheirBoxExceptTheReservingOne)
 {
     MakeGrid();
