@@ -235,9 +235,12 @@ void CVirtualGridCtrl::PaintCell(Canvas& canvas, GridCell cell, const RectPx& re
     GetCellColors(cell, canvas);
     m_notify.answerD = true;
     m_notify.rect = rect;
+    m_notify.canvas = &canvas;  // the canvas the colours were just set in
     SendCell(GVN_CUSTOMDRAW, cell);
     if (m_notify.answerD)
         PaintCellContent(canvas, cell, rect);
+    // The canvas lives only for this paint; no later notification may hand it out.
+    m_notify.canvas = nullptr;
     canvas.SetBackRgb(host::SystemColor(host::sys_color::kWindow));
     canvas.SetTextRgb(host::SystemColor(host::sys_color::kWindowText));
 }

@@ -119,6 +119,7 @@ bool CVirtualGridCtrl::QueryHeaderClick(CGridHeaderSection& section)
     m_notify.answerA = m_columnClick && (column == nullptr || column->GetHeaderClickAllowed()) &&
                        !section.HasSubSections();
     Send(GVN_QUERYHEADERCLICK);
+    m_notify.section = nullptr;  // sections go with the header's rebuilds
     return m_notify.answerA;
 }
 
@@ -126,6 +127,7 @@ void CVirtualGridCtrl::HeaderClick(CGridHeaderSection& section)
 {
     m_notify.section = &section;
     Send(GVN_HEADERCLICK);
+    m_notify.section = nullptr;
 }
 
 int CVirtualGridCtrl::GetCheckKind(GridCell cell)
@@ -153,6 +155,7 @@ int CVirtualGridCtrl::GetHeaderImage(CGridHeaderSection& section)
     m_notify.section = &section;
     m_notify.image = section.GetColumnIndex();
     Send(GVN_GETHEADERIMAGE);
+    m_notify.section = nullptr;
     return m_notify.image < images->Count() ? m_notify.image : -1;
 }
 
@@ -206,6 +209,7 @@ void CVirtualGridCtrl::GetCellColors(GridCell cell, host::Canvas& canvas)
     m_notify.cellFlags &= static_cast<unsigned char>(~0x7u);
     m_notify.canvas = &canvas;
     SendCell(GVN_GETCELLDATA, cell);
+    m_notify.canvas = nullptr;
 }
 
 void CVirtualGridCtrl::SetEditText(GridCell cell, std::wstring& text)
