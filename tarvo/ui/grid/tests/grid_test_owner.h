@@ -41,6 +41,7 @@ public:
     std::map<std::pair<int, int>, OwnerCell> cells;  // (column, row)
     bool answers = true;   // false: a parent that handles no notification
     int headerImage = 0;   // the answer to the header-image request
+    bool ownerDrawsAll = false;  // answers the custom-draw request by drawing the cells itself
     std::vector<int> codes;                 // every notification code, in order
     std::vector<tarvo::ui::GridCell> textRequests;  // cells whose text was asked for
     std::vector<std::pair<tarvo::ui::GridCell, std::wstring>> setTexts;
@@ -104,6 +105,12 @@ private:
                 return;
             case GVN_GETHEADERIMAGE:
                 r.image = headerImage;
+                return;
+            case GVN_CUSTOMDRAW:
+                if (ownerDrawsAll) {
+                    r.canvas->FillSolid(r.rect, {255, 0, 0});
+                    r.answerD = false;
+                }
                 return;
             case GVN_SETCELLTEXT: {
                 // The owner keeps its own form of the text: without the blanks around it.

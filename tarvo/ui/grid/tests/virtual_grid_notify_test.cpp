@@ -55,6 +55,20 @@ TEST_F(VirtualGridNotifyTable, TheOwnersTableDrivesEveryCell)
     }
 }
 
+TEST_F(VirtualGridNotifyTable, AClickInACheckBoxIsReportedAsACheckClick)
+{
+    const host::RectPx box = grid.GetCheckRect({1, 0});
+    ASSERT_FALSE(box.IsEmpty());
+    struct Case { host::PointPx at; int checkClicks; };
+    const Case cases[] = {{{box.left + 4, box.top + 4}, 1}, {{box.right + 10, box.top + 4}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x);
+        owner.codes.clear();
+        host::Send(grid.Handle(), host::msg::kLeftButtonDown, 0, host::MakeLParam(c.at.x, c.at.y));
+        EXPECT_EQ(owner.Count(GVN_CHECKCLICK), c.checkClicks);
+    }
+}
+
 TEST_F(VirtualGridNotifyTable, ColoursAreTheOwnersOverTheGridsDefaults)
 {
     host::Canvas canvas(10, 10);

@@ -126,6 +126,25 @@ TEST_F(VirtualGridPaint, ADoubleBufferedPaintReachesTheWindowAsOneCopy)
     }
 }
 
+TEST_F(VirtualGridPaint, AnOwnerThatDrawsACellItselfGetsNoGridContentInIt)
+{
+    MakeGrid();
+    grid.AddColumn(L"A", 60, 0);
+    grid.SetRowCount(1);
+    owner.cells[{0, 0}] = {L"幅"};
+    EXPECT_TRUE(Drawn(PaintOf(grid), L"幅"));
+    owner.ownerDrawsAll = true;
+    const host::Canvas canvas = PaintOf(grid);
+    EXPECT_FALSE(Drawn(canvas, L"幅"));
+    const bool ownFill = std::any_of(canvas.Recording().begin(), canvas.Recording().end(),
+                                     [&](const host::DrawOp& op) {
+                                         return op.kind == host::DrawOpKind::FillBox &&
+                                                op.rect == grid.GetCellRect({0, 0}) &&
+                                                op.brush.color == host::Rgb{255, 0, 0};
+                                     });
+    EXPECT_TRUE(ownFill) << "the owner drew on the canvas it was handed, over the cell";
+}
+
 TEST_F(VirtualGridPaint, CheckKindsDrawTheirBoxExceptTheReservingOne)
 {
     MakeGrid();
