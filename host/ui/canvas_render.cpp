@@ -83,6 +83,9 @@ SurfacePtr HatchTile(int hatch, Rgb color)
                 case kHatchDiagonalCross:
                     on = forward || backward;
                     break;
+                case kHatchChecker:
+                    on = (x + y) % 2 == 0;
+                    break;
                 default:
                     on = horizontal;
                     break;

@@ -58,6 +58,12 @@ LResult DefaultProcedure(WindowHandle window, MessageId id, WParam wParam, LPara
             window.TakeFocus();
         return 0;
     }
+    case msg::kNcHitTest: {
+        // lParam: the screen point. The client area answers 1 (the platform's HTCLIENT), the
+        // frame 0 (nowhere), so a window forwarding a point knows which message to post.
+        const RectPx client = MapRect(window, {}, window.ClientRect());
+        return client.Contains(PointFromLParam(lParam)) ? 1 : 0;
+    }
     case msg::kCancelMode:
         if (MouseCaptureWindow() == window)
             ReleaseMouse();

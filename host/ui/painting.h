@@ -33,6 +33,9 @@ constexpr int kHatchForwardDiagonal = 2;  // top-left to bottom-right
 constexpr int kHatchBackwardDiagonal = 3;
 constexpr int kHatchCross = 4;
 constexpr int kHatchDiagonalCross = 5;
+// The host's own pattern: every other pixel in a checkerboard (a 2 x 2 pattern brush of the
+// colour and the background colour), for dotted grid lines.
+constexpr int kHatchChecker = 6;
 
 // A hatched brush draws its lines in color over the background colour (unless the background is
 // transparent); hatch origins are fixed to the canvas, so neighbouring fills line up.

@@ -22,6 +22,11 @@ constexpr SystemColorRow kSystemColors[] = {
     {sys_color::kGrayText, classic_color::kGrayText},
     {sys_color::kButtonText, classic_color::kButtonText},
     {sys_color::kButtonHighlight, classic_color::kHighlight},
+    {sys_color::kActiveBorder, classic_color::kFace},
+    {sys_color::kHighlight, Rgb{0, 0, 128}},
+    {sys_color::kHighlightText, Rgb{255, 255, 255}},
+    {sys_color::kInfoText, Rgb{0, 0, 0}},
+    {sys_color::kInfoBack, classic_color::kInfoBack},
 };
 
 }  // namespace

@@ -129,6 +129,20 @@ TEST(CanvasRender, HatchedBrushDrawsLinesOverTheBackground)
     EXPECT_EQ(transparent.RenderToBitmap().ColorAt(3, 3), kWhite);
 }
 
+TEST(CanvasRender, CheckerBrushAlternatesTheColourAndTheBackgroundPixelByPixel)
+{
+    Canvas canvas(9, 9);
+    canvas.SetBackRgb({255, 255, 0});
+    canvas.FillBox({1, 2, 8, 3}, HatchBrush(kHatchChecker, kBlue));  // a one-pixel dotted line
+    const Bitmap p = canvas.RenderToBitmap();
+    for (int x = 1; x < 8; ++x) {
+        SCOPED_TRACE(x);
+        // The pattern is fixed to the canvas: pixels with an even x + y take the colour.
+        EXPECT_EQ(p.ColorAt(x, 2), (x + 2) % 2 == 0 ? kBlue : (Rgb{255, 255, 0}));
+        EXPECT_EQ(p.ColorAt(x, 3), kWhite) << "nothing below the line";
+    }
+}
+
 TEST(CanvasRender, ClipKeepsDrawingInsideAndOutOfExcludedBoxes)
 {
     Canvas canvas(60, 40);

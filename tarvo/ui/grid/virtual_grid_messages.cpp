@@ -1,0 +1,167 @@
+// The virtual grid's window messages: double-buffered painting, scrolling, the title tip on mouse
+// moves, and the clicks that pick a cell, a check box or a header section.
+#include "tarvo/ui/grid/virtual_grid_ctrl.h"
+
+#include "host/ui/canvas.h"
+#include "host/ui/messages.h"
+#include "host/ui/paint_scope.h"
+#include "host/ui/system_colors.h"
+#include "host/ui/window_scroll_bars.h"
+
+#include <algorithm>
+
+namespace {
+
+// The platform's scroll codes.
+constexpr unsigned kGridScrollLineUp = 0, kGridScrollLineDown = 1, kGridScrollPageUp = 2, kGridScrollPageDown = 3, kGridScrollThumbPosition = 4,
+                   kGridScrollThumbTrack = 5;
+constexpr int kTitleTipRightIndent = 6;
+// Answers to the dialog-code message, with the platform's numbers.
+constexpr host::LResult kWantArrows = 0x0001, kWantChars = 0x0080;
+
+}  // namespace
+
+host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
+{
+    using namespace host::msg;
+    switch (m.id) {
+        case kPaint: {
+            host::PaintScope scope(m);
+            host::Canvas& target = scope.Target();
+            if (!m_doubleBuffered) {
+                Paint(target);
+                return 0;
+            }
+            // Everything of one paint goes to an off-screen canvas first, then one copy.
+            const host::RectPx clip = target.ClipBox();
+            const host::SizePx size = GetClientArea().Size();
+            host::Canvas memory(size.cx, size.cy, host::SystemColor(host::sys_color::kWindow));
+            memory.SetClip(&clip);
+            Paint(memory);
+            target.Blit(clip, memory, {clip.left, clip.top});
+            return 0;
+        }
+        case kEraseBackground:
+            return 1;
+        case kHScroll:
+            OnScroll(host::scroll_bar::kHorizontal, host::LowWord(m.wParam));
+            return 0;
+        case kVScroll:
+            OnScroll(host::scroll_bar::kVertical, host::LowWord(m.wParam));
+            return 0;
+        case kMouseMove:
+            OnMouseMove(host::PointFromLParam(m.lParam));
+            return Default(m);
+        case kLeftButtonDown:
+        case kLeftButtonDoubleClick:
+            OnLeftButtonDown(host::PointFromLParam(m.lParam), m.id == kLeftButtonDoubleClick);
+            return Default(m);
+        case kGetDialogCode:
+            // The arrows always; the characters too while cells may be edited.
+            return m_rowSelect || !m_allowEdit ? kWantArrows : kWantArrows | kWantChars;
+        case kSetFocus:
+        case kKillFocus:
+            if (m_rows.GetCount() > 0)
+                InvalidateCell(m_focusCell);
+            return Default(m);
+        case kRightButtonDown:
+        case kSysKeyDown:
+            m_titleTip.Hide();
+            return Default(m);
+        default:
+            return Default(m);
+    }
+}
+
+void CVirtualGridCtrl::ScrollTo(int bar, int position, bool wholeClient)
+{
+    host::SetWindowScrollBar(Handle(), bar, {0, 0, 0, std::max(position, 0)},
+                             host::scroll_info::kPosition);
+    if (wholeClient) {
+        Handle().Invalidate();
+    } else {
+        host::RectPx scrolling = GetClientArea();
+        scrolling.left = GetFixedRect().right;
+        Handle().Invalidate(&scrolling);
+    }
+}
+
+void CVirtualGridCtrl::OnScroll(int bar, unsigned code)
+{
+    m_titleTip.Hide();
+    const auto state = host::WindowScrollBar(Handle(), bar);
+    const int position = state ? state->position : 0;
+    const bool horizontal = bar == host::scroll_bar::kHorizontal;
+    const int line = horizontal ? m_horzLine : 1;
+    switch (code) {
+        case kGridScrollLineUp:
+            if (horizontal || position > 0)
+                ScrollTo(bar, position - line, !horizontal);
+            break;
+        case kGridScrollLineDown: ScrollTo(bar, position + line, !horizontal); break;
+        case kGridScrollPageUp:
+            if (horizontal || position > 0)
+                ScrollTo(bar, position - m_horzPage, true);
+            break;
+        case kGridScrollPageDown: ScrollTo(bar, position + m_horzPage, true); break;
+        case kGridScrollThumbPosition:
+        case kGridScrollThumbTrack:
+            if (state)
+                ScrollTo(bar, state->position, true);
+            break;
+        default: break;
+    }
+    UpdateVisibleArea();
+    UpdateEdit(false);
+}
+
+void CVirtualGridCtrl::OnMouseMove(host::PointPx point)
+{
+    if (!m_bTitleTips)
+        return;
+    std::wstring text;
+    host::RectPx rect;
+    if (CGridHeaderSection* section = m_showHeader ? GetSectionAt(point) : nullptr) {
+        text = section->GetCaption();
+        if (!text.empty())
+            rect = GetSectionRect(*section);
+    } else if (const GridCell cell = GetCellAt(point.x, point.y); cell.column >= 0 && cell.row >= 0) {
+        text = GetCellText(cell);
+        if (!text.empty())
+            rect = GetCellRect(cell);
+    }
+    if (text.empty())
+        return;
+    rect.right -= kTitleTipRightIndent;
+    host::RectPx hover = rect;
+    hover.right += 2;
+    m_titleTip.Show(rect, text, 0, &hover, &m_gridFont, kTitleTipDefaultColor,
+                    kTitleTipDefaultColor);
+}
+
+void CVirtualGridCtrl::OnLeftButtonDown(host::PointPx point, bool doubleClick)
+{
+    m_titleTip.Hide();
+    Handle().TakeFocus();
+    if (host::FocusedWindow() != Handle())
+        return;
+    if (m_showHeader && GetHeaderRect().Contains(point)) {
+        if (GetResizeSectionAt(point) != nullptr)
+            return;  // column sizing comes with the grid's mouse editing
+        if (CGridHeaderSection* section = GetSectionAt(point))
+            if (m_header.GetFlat() || QueryHeaderClick(*section))
+                HeaderClick(*section);
+        return;
+    }
+    if (!(m_navigationFlags & kGridNavigateMouse) || !GetGridRect().Contains(point))
+        return;
+    const GridCell cell = GetCellAt(point.x, point.y);
+    if (cell.column < 0 || cell.row < 0) {
+        SetFocusCellAt(m_focusCell, false, false);
+        return;
+    }
+    SetFocusCellAt(cell, true, true);
+    CellClick(cell, doubleClick ? GVN_CELLDBLCLICK : GVN_CELLCLICK);
+    if (!doubleClick && GetCheckRect(cell).Contains(point))
+        CheckClick(cell);
+}
