@@ -34,11 +34,13 @@
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/app/shell/version_stamp.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/ui/diagnosis/system_diagnosis.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
+#include "host/base/resources.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -131,8 +133,17 @@ void ReadAddinLists()
     ReadAddinList(SubfolderAddinList()->c_str());
 }
 
+// The installation's check, with the plug-in's resources current while its dialog runs.
+void RunDiagnosisWithOwnTexts()
+{
+    const host::ModuleHandle previous = host::SetCurrentResourceModule(ResourceModule());
+    (void)RunSystemDiagnosis();
+    (void)host::SetCurrentResourceModule(previous);
+}
+
 // The first drawing after the load: double-click editing, the add-in lists, the menu palette and
-// the add-ins that wait for it with their views, and the first-drawing marker for KX_INIT.
+// the add-ins that wait for it with their views, the first-drawing marker for KX_INIT and the
+// system diagnosis.
 void FirstRunSetup(bool& startupOn)
 {
     SetupState& state = DrawingSetupState();
@@ -153,6 +164,7 @@ void FirstRunSetup(bool& startupOn)
         (void)InitAddinViews();
         state.addinModules.emplace_back();
     }
+    RunDiagnosisWithOwnTexts();
 }
 
 // Step 11: old hosts need their object enabler before the stamp can be read.
