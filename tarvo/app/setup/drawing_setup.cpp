@@ -142,8 +142,7 @@ void RunDiagnosisWithOwnTexts()
 }
 
 // The first drawing after the load: double-click editing, the add-in lists, the menu palette and
-// the add-ins that wait for it with their views, the first-drawing marker for KX_INIT and the
-// system diagnosis.
+// the add-ins that wait for it with their views, and the first-drawing marker for KX_INIT.
 void FirstRunSetup(bool& startupOn)
 {
     SetupState& state = DrawingSetupState();
@@ -164,7 +163,6 @@ void FirstRunSetup(bool& startupOn)
         (void)InitAddinViews();
         state.addinModules.emplace_back();
     }
-    RunDiagnosisWithOwnTexts();
 }
 
 // Step 11: old hosts need their object enabler before the stamp can be read.
@@ -308,6 +306,8 @@ void RunDrawingSetup()
         KxceComn_AttachWiringReactors();
     // The set-up belongs to opening the drawing: the user's first undo does not take it back.
     host::ForgetUndoHistory(db);
+    // Last, on the drawing as it is set up: a faulty installation is told at every set-up.
+    RunDiagnosisWithOwnTexts();
 }
 
 void MakeFrameForAddin()
