@@ -39,8 +39,7 @@ int NextRandom()
 void SeedRandomFromTime()
 {
     const RandomState& state = Random();
-    SeedRandom(state.fixedSeed ? *state.fixedSeed
-                               : static_cast<unsigned>(std::time(nullptr)));
+    SeedRandom(state.fixedSeed ? *state.fixedSeed : static_cast<unsigned>(std::time(nullptr)));
 }
 
 void FixRandomSeed(std::optional<unsigned> seed)

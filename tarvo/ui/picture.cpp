@@ -8,6 +8,7 @@
 #include "host/base/system_error_text.h"
 #include "host/ui/canvas.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/icon.h"
 #include "host/ui/image.h"
 #include "host/ui/image_resolution.h"
@@ -48,8 +49,8 @@ bool CPicture::Load(const std::wstring& path, bool showMessages)
             std::wstring text = host::SystemErrorText(host::LastSystemError());
             if (text.size() > kPictureErrorTextMax)
                 text.resize(kPictureErrorTextMax);
-            (void)host::ShowMessageBox({}, text, kPictureErrorCaption, host::MessageBoxButtons::Ok,
-                                       host::MessageBoxIcon::Error);
+            (void)host::ShowMessageBox(host::MainWindow(), text, kPictureErrorCaption,
+                                       host::MessageBoxButtons::Ok, host::MessageBoxIcon::Error);
         } else if (read.status() != host::Status::FileNotFound) {
             host::LogLine(read.error().message);  // a folder or unreadable file in its place
         }

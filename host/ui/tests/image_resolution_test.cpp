@@ -34,8 +34,8 @@ std::string Be32(std::uint32_t v)
 // A BMP's headers with its pixels per metre across and down (no pixels: only the fields count).
 std::string BmpHeader(std::uint32_t across, std::uint32_t down, bool fileHeader)
 {
-    std::string info = Le32(40) + Le32(1) + Le32(1) + std::string("\x01\x00\x18\x00", 4) +
-                       Le32(0) + Le32(4) + Le32(across) + Le32(down) + Le32(0) + Le32(0);
+    std::string info = Le32(40) + Le32(1) + Le32(1) + std::string("\x01\x00\x18\x00", 4) + Le32(0) +
+                       Le32(4) + Le32(across) + Le32(down) + Le32(0) + Le32(0);
     return fileHeader ? "BM" + Le32(58) + Le32(0) + Le32(54) + info : info;
 }
 
@@ -72,7 +72,8 @@ TEST(ImageDotsPerInch, ReadsTheResolutionEachFormatRecords)
         {"BMP recording none", BmpHeader(0, 0, true), {96, 96}},
         {"PNG pHYs in metres", PngWithPhys(7559, 3780, 1), {192, 96}},
         {"PNG pHYs as an aspect ratio only", PngWithPhys(2, 1, 0), {96, 96}},
-        {"PNG without pHYs", PngWithPhys(0, 0, 1).substr(0, 33) + PngWithPhys(0, 0, 1).substr(54),
+        {"PNG without pHYs",
+         PngWithPhys(0, 0, 1).substr(0, 33) + PngWithPhys(0, 0, 1).substr(54),
          {96, 96}},
         {"JPEG density in dots per inch", JfifHeader(1, 300, 150), {300, 150}},
         {"JPEG density per centimetre", JfifHeader(2, 118, 118), {300, 300}},

@@ -8,6 +8,7 @@
 #include "host/ui/pump.h"
 #include "host/ui/system_colors.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -74,8 +75,8 @@ bool CJumpyDraw::Start(const std::wstring& text, int durationMs, const std::wstr
 }
 
 bool CJumpyDraw::Play(const std::wstring& text, int durationMs, const std::wstring& face,
-                      int height, host::Rgb textColor, host::Rgb shadowColor,
-                      host::Rgb bandColor1, host::Rgb bandColor2)
+                      int height, host::Rgb textColor, host::Rgb shadowColor, host::Rgb bandColor1,
+                      host::Rgb bandColor2)
 {
     if (text.empty() || Handle().IsNull())
         return false;

@@ -19,11 +19,14 @@ host::DialogTemplate MedicalTemplate()
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 474, 205}};
-    t.items.push_back({medical_dialog::kFaultList, L"ListBox", L"", {0, 0, 473, 182},
+    t.items.push_back({medical_dialog::kFaultList,
+                       L"ListBox",
+                       L"",
+                       {0, 0, 473, 182},
                        kListBoxOwnerDrawVariable | kListBoxHasStrings | kListBoxNotify |
                            kListBoxNoIntegralHeight | kVScroll | kHScroll | kTabStop});
-    t.items.push_back({host::kIdOk, L"Button", L"OK", {423, 186, 473, 200},
-                       kButtonDefaultPush | kTabStop});
+    t.items.push_back(
+        {host::kIdOk, L"Button", L"OK", {423, 186, 473, 200}, kButtonDefaultPush | kTabStop});
     return t;
 }
 
@@ -46,9 +49,9 @@ void CMedList::DrawItem(const host::DrawItemRecord& item)
     (void)canvas.SetTextRgb(kFaultColor);
     (void)canvas.SetBackTransparent(true);
     host::RectPx rect = item.rect;
-    (void)canvas.DrawTextIn(rect, ItemText(item.itemId),
-                            host::text_flag::kLeft | host::text_flag::kSingleLine |
-                                host::text_flag::kNoPrefix);
+    (void)canvas.DrawTextIn(
+        rect, ItemText(item.itemId),
+        host::text_flag::kLeft | host::text_flag::kSingleLine | host::text_flag::kNoPrefix);
 }
 
 void CMedList::MeasureItem(host::MeasureItemRecord& item) const

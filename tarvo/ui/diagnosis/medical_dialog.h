@@ -2,6 +2,7 @@
 // one a row, in the owner-drawn list CMedList, and an OK button. Main thread only.
 #pragma once
 
+#include "host/ui/controls.h"
 #include "host/ui/dialog.h"
 #include "host/ui/list_box.h"
 

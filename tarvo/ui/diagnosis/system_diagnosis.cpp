@@ -1,12 +1,11 @@
 // The checks of the system diagnosis, its log and the start of its dialog.
 #include "tarvo/ui/diagnosis/system_diagnosis.h"
 
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 #include "tarvo/ui/diagnosis/diagnosis_texts.h"
 #include "tarvo/ui/diagnosis/medical_dialog.h"
 #include "tarvo/ui/log_line.h"
-
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"

@@ -5,6 +5,7 @@
 // dialog CMedical. Nothing is shown or written when nothing is found. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

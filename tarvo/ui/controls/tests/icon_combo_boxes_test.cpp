@@ -2,6 +2,7 @@
 // freed with their icons, the 18-pixel rows, the painting of an entry; and the multibyte
 // conversion of wide texts.
 #include "tarvo/ui/controls/icon_combo_boxes.h"
+
 #include "tarvo/ui/controls/wide_to_multibyte.h"
 
 #include "host/base/modules.h"
@@ -62,13 +63,13 @@ protected:
     void Make(CSmallIconComboBox& box)
     {
         host::ComboBox list;
-        ASSERT_TRUE(list.Create({.className = L"ComboBox",
-                                 .style = host::style::kChild | host::style::kVisible |
-                                          host::style::kComboDropList |
-                                          host::style::kComboOwnerDrawFixed,
-                                 .rect = {0, 0, 120, 100},
-                                 .parent = owner.Handle(),
-                                 .id = kBoxId}));
+        ASSERT_TRUE(
+            list.Create({.className = L"ComboBox",
+                         .style = host::style::kChild | host::style::kVisible |
+                                  host::style::kComboDropList | host::style::kComboOwnerDrawFixed,
+                         .rect = {0, 0, 120, 100},
+                         .parent = owner.Handle(),
+                         .id = kBoxId}));
         const host::WindowHandle control = list.Unbind();
         ASSERT_FALSE(control.IsNull());
         ASSERT_TRUE(box.Attach(owner.Handle(), kBoxId));
@@ -137,8 +138,12 @@ TEST_F(IconComboBoxes, EntriesAreMeasuredEighteenPixelsAndFreeTheirIcons)
         EXPECT_EQ(box.ItemHeight(-1), CSmallIconComboBox::kItemHeightPx);
         EXPECT_EQ(box.ItemHeight(0), CSmallIconComboBox::kItemHeightPx);
         host::MeasureItemRecord measure;
-        host::Message m{box.Handle(), host::msg::kMeasureItem, kBoxId,
-                        host::LParamFromPointer(&measure), 0, {}};
+        host::Message m{box.Handle(),
+                        host::msg::kMeasureItem,
+                        kBoxId,
+                        host::LParamFromPointer(&measure),
+                        0,
+                        {}};
         host::LResult result = 0;
         EXPECT_TRUE(box.OnReflected(m, result));
         EXPECT_EQ(measure.itemHeightPx, 18);
@@ -184,8 +189,8 @@ TEST_F(IconComboBoxes, SelectedEntriesAreFilledInTheirBoxColourWithTheIconInset)
         item.canvas = &canvas;
         item.rect = {0, 0, 100, 18};
         item.itemData = box->ItemData(0);
-        host::Message m{box->Handle(), host::msg::kDrawItem, kBoxId,
-                        host::LParamFromPointer(&item), 0, {}};
+        host::Message m{
+            box->Handle(), host::msg::kDrawItem, kBoxId, host::LParamFromPointer(&item), 0, {}};
         host::LResult result = 0;
         ASSERT_TRUE(box->OnReflected(m, result));
         const host::Bitmap pixels = canvas.RenderToBitmap();
@@ -216,8 +221,8 @@ TEST(WideToMultiByte, ConvertsWholeTextsThatFitAndNothingElse)
         {"kanji take two bytes each in CP932", L"配管", 5, kJapaneseCodePage, true,
          "\x94\x7a\x8a\xc7"},
         {"half-width katakana one", L"ｼｽﾃﾑ", 5, kAnsiCodePage, true, "\xbc\xbd\xc3\xd1"},
-        {"unmappable characters become the default character", L"a\u00e9b", 4, kAnsiCodePage,
-         true, "a?b"},
+        {"unmappable characters become the default character", L"a\u00e9b", 4, kAnsiCodePage, true,
+         "a?b"},
         {"UTF-8 by its code page", L"é", 3, kUtf8CodePage, true, "\xc3\xa9"},
         {"a buffer one byte short of the terminator", L"abc", 3, kAnsiCodePage, false, ""},
         {"a buffer short of a kanji's second byte", L"配管", 4, kJapaneseCodePage, false, ""},

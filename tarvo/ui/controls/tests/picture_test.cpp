@@ -92,8 +92,8 @@ TEST_F(PictureLoader, SizesAreThePicturesOwnSizeInScreenPixels)
         int screenWidth, screenHeight;
     };
     const Case cases[] = {
-        {"2540 x 1270 (0.01 mm) at 192 dpi is 96 x 48 on the screen", 192, 96, 7559, 2540, 1270,
-         96, 48},
+        {"2540 x 1270 (0.01 mm) at 192 dpi is 96 x 48 on the screen", 192, 96, 7559, 2540, 1270, 96,
+         48},
         {"no resolution recorded counts as 96 dpi", 96, 48, 0, 2540, 1270, 96, 48},
         {"300 dpi rounds to the nearest pixel", 100, 50, 11811, 847, 423, 32, 16},
     };

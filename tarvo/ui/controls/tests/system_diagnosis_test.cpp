@@ -3,9 +3,8 @@
 // checks run for which settings, the lines they give, the log and the dialog.
 #include "tarvo/ui/diagnosis/system_diagnosis.h"
 
-#include "tarvo/app/process_state.h"
-
 #include "kxcomn/data/settings.h"
+#include "tarvo/app/process_state.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -30,10 +29,13 @@ const std::wstring kAbcMisnamed = kParts + L"\\経路\\ダクト\\ABC\\のCSVﾌ
 const std::wstring kXyzNoView = kParts + L"\\経路\\ダクト\\XYZ\\XYZ.dxfに視方向がありません";
 
 // The keys every sound installation has, as "key=value" lines of [環境設定].
-const std::vector<std::wstring> kSoundKeys = {
-    L"ｼｽﾃﾑ=C:\\kx\\System", L"標準部品=" + kParts, L"経路部品=C:\\kx\\Parts\\経路部品",
-    L"機器画層=C:\\kx\\System\\機器画層.csv", L"図面枠=C:\\kx\\図面枠",
-    L"ｴﾗｰﾌｧｲﾙ=C:\\kx\\Temp\\error.log", L"区切り記号=|"};
+const std::vector<std::wstring> kSoundKeys = {L"ｼｽﾃﾑ=C:\\kx\\System",
+                                              L"標準部品=" + kParts,
+                                              L"経路部品=C:\\kx\\Parts\\経路部品",
+                                              L"機器画層=C:\\kx\\System\\機器画層.csv",
+                                              L"図面枠=C:\\kx\\図面枠",
+                                              L"ｴﾗｰﾌｧｲﾙ=C:\\kx\\Temp\\error.log",
+                                              L"区切り記号=|"};
 
 class SystemDiagnosis : public ::testing::Test {
 protected:
@@ -105,21 +107,25 @@ TEST_F(SystemDiagnosis, EachGroupOfChecksRunsWhenItsSwitchIsOn)
          {},
          {L"DXF診断=1"},
          {kXyzNoView}},
-        {"CSV診断 0 switches its group off as well", {}, {L"CSV診断=0", L"DXF診断=1"}, {kXyzNoView}},
+        {"CSV診断 0 switches its group off as well",
+         {},
+         {L"CSV診断=0", L"DXF診断=1"},
+         {kXyzNoView}},
         {"neither switch: nothing is checked", {L"標準部品", L"区切り記号"}, {}, {}},
         {"missing keys are each reported under their own name",
          {L"経路部品", L"機器画層", L"図面枠", L"ｴﾗｰﾌｧｲﾙ", L"区切り記号"},
          {L"CSV診断=1"},
          {kAbcMisnamed, L"経路部品が環境設定ﾌｧｲﾙに登録されていません",
           L"機器画層が環境設定ﾌｧｲﾙに登録されていません",
-          L"図面枠が環境設定ﾌｧｲﾙに登録されていません",
-          L"ｴﾗｰﾌｧｲﾙが環境設定ﾌｧｲﾙに登録されていません",
+          L"図面枠が環境設定ﾌｧｲﾙに登録されていません", L"ｴﾗｰﾌｧｲﾙが環境設定ﾌｧｲﾙに登録されていません",
           L"区切り記号が環境設定ﾌｧｲﾙに登録されていません"}},
         {"no standard-parts folder: its line, and no drawing check",
          {L"標準部品"},
          {L"CSV診断=1", L"DXF診断=1"},
          {L"標準部品が環境設定ﾌｧｲﾙに登録されていません"}},
-        {"an empty value counts as present", {L"図面枠"}, {L"図面枠=", L"CSV診断=1"},
+        {"an empty value counts as present",
+         {L"図面枠"},
+         {L"図面枠=", L"CSV診断=1"},
          {kAbcMisnamed}},
     };
     for (const Case& c : cases) {
@@ -180,8 +186,8 @@ TEST_F(SystemDiagnosis, FaultsAreLoggedAnewAndShownAndASoundInstallationShowsNot
     EXPECT_TRUE((host::InputQueue::Get().Size() == 0));  // the dialog was up and took its OK
     std::ifstream in(SetupLog(), std::ios::binary);
     const std::string log((std::istreambuf_iterator<char>(in)), {});
-    const auto expected = host::Encode(kAbcMisnamed + L"\r\n" + kXyzNoView + L"\r\n",
-                                       host::TextEncoding::Cp932);
+    const auto expected =
+        host::Encode(kAbcMisnamed + L"\r\n" + kXyzNoView + L"\r\n", host::TextEncoding::Cp932);
     ASSERT_TRUE(expected);
     EXPECT_EQ(log, *expected);
 
