@@ -3,7 +3,7 @@
 // holding a few kinds and materials and its trace on, and leaves a record the bookings can use:
 // counts of 1 or more and every core either empty or of a digit and "C".
 #include "tarvo/common/takeoff_tables.h"
-#include "tarvo/common/routines/line_types.h"
+#include "tarvo/ui/log_line.h"
 #include "tarvo/wiring/wire_spec.h"
 
 #include "host/base/text.h"

@@ -77,6 +77,7 @@ void ResetProcessState()
     SetLogSink(nullptr);
     state::ResetKeyStore();
     state::ResetPaths();
+    state::ResetRandom();
 }
 
 }  // namespace host

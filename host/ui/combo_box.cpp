@@ -22,6 +22,8 @@ struct ComboState {
     int droppedWidth = 0;   // 0: as wide as the box
     int droppedHeight = 0;  // the height the window was created with: field and list
     int horizontalExtent = 0;  // how far the dropped list scrolls sideways
+    int rowHeight = detail::kRowHeightPx;  // the dropped list's rows
+    int fieldItemHeight = detail::kRowHeightPx;  // the selection field's item
     detail::FocusLossNotice focusLoss;
 
     static constexpr int kFieldHeightPx = kComboFieldHeightPx;
@@ -93,8 +95,8 @@ struct ComboState {
         RectPx box{r.left, field.bottom, r.right, r.bottom};
         RectPx rows = detail::DrawSunkenField(canvas, box);
         for (int i = 0; i < list.Count(); ++i) {
-            RectPx row{rows.left, rows.top + i * detail::kRowHeightPx, rows.right,
-                       rows.top + (i + 1) * detail::kRowHeightPx};
+            RectPx row{rows.left, rows.top + i * rowHeight, rows.right,
+                       rows.top + (i + 1) * rowHeight};
             if (row.bottom > rows.bottom)
                 break;
             if (OwnerDrawn(w)) {
@@ -205,6 +207,16 @@ struct ComboState {
             case msg::kComboSetHorizontalExtent:
                 horizontalExtent = std::max(0, static_cast<int>(static_cast<LParam>(wParam)));
                 return 0;
+            case msg::kComboSetItemHeight: {
+                const LParam height = lParam;
+                if (height < 1 || height > 255)
+                    return kControlError;
+                (index < 0 ? fieldItemHeight : rowHeight) = static_cast<int>(height);
+                w.Invalidate();
+                return 0;
+            }
+            case msg::kComboGetItemHeight:
+                return index < 0 ? fieldItemHeight : rowHeight;
             case msg::kComboGetItemData:
                 return list.Data(index);
             case msg::kComboSetItemData:
@@ -383,6 +395,17 @@ int ComboBox::HorizontalExtent() const
 void ComboBox::SetHorizontalExtent(int widthPx)
 {
     Send(Handle(), msg::kComboSetHorizontalExtent, static_cast<WParam>(widthPx));
+}
+
+bool ComboBox::SetItemHeight(int index, int heightPx)
+{
+    return Send(Handle(), msg::kComboSetItemHeight, IndexParam(index),
+                static_cast<LParam>(heightPx)) != kControlError;
+}
+
+int ComboBox::ItemHeight(int index) const
+{
+    return static_cast<int>(Send(Handle(), msg::kComboGetItemHeight, IndexParam(index)));
 }
 
 bool ComboBox::IsOwnerDrawn() const

@@ -30,6 +30,8 @@ constexpr MessageId kComboShowDropDown = 0x014F;  // wParam: 1 show
 constexpr MessageId kComboGetItemData = 0x0150;
 constexpr MessageId kComboSetItemData = 0x0151;
 constexpr MessageId kComboGetDroppedState = 0x0157;
+constexpr MessageId kComboSetItemHeight = 0x0153;  // wParam: -1 the field, else the rows; lParam: px
+constexpr MessageId kComboGetItemHeight = 0x0154;  // wParam: -1 the field, else the rows
 constexpr MessageId kComboFindStringExact = 0x0158;
 constexpr MessageId kComboGetHorizontalExtent = 0x015D;
 constexpr MessageId kComboSetHorizontalExtent = 0x015E;  // wParam: width of the list's content
@@ -94,6 +96,10 @@ public:
     int HorizontalExtent() const;
     void SetHorizontalExtent(int widthPx);
     bool IsOwnerDrawn() const;
+    // The height of the selection field (index -1) or of the list's rows (any other index), as an
+    // owner-drawn box measures its items; SetItemHeight false for a height under 1 or over 255.
+    bool SetItemHeight(int index, int heightPx);
+    int ItemHeight(int index) const;
 };
 
 class HOST_API ComboBoxEx : public ComboBox {

@@ -259,6 +259,12 @@ struct ListBoxState {
                     *out = RowRect(w, index);
                 return 1;
             }
+            case msg::kListBoxSetItemHeight:
+                if (lParam < 1 || lParam > 255)
+                    return kControlError;
+                itemHeight = static_cast<int>(lParam);
+                w.Invalidate();
+                return 0;
             case msg::kListBoxGetItemHeight:
                 return itemHeight;
             case msg::kListBoxGetTopIndex:
@@ -493,6 +499,12 @@ std::optional<RectPx> ListBox::ItemRect(int index) const
     if (Send(Handle(), msg::kListBoxGetItemRect, IndexParam(index), LParamFromPointer(&rect)) != 1)
         return std::nullopt;
     return rect;
+}
+
+bool ListBox::SetItemHeight(int heightPx)
+{
+    return Send(Handle(), msg::kListBoxSetItemHeight, 0, static_cast<LParam>(heightPx)) !=
+           kControlError;
 }
 
 int ListBox::ItemHeight() const

@@ -39,6 +39,7 @@ constexpr MessageId kListBoxSetTopIndex = 0x0197;  // wParam: the row to show fi
 constexpr MessageId kListBoxGetItemRect = 0x0198;  // wParam: index, lParam: RectPx*; 1, or -1
 constexpr MessageId kListBoxGetItemData = 0x0199;
 constexpr MessageId kListBoxSetItemData = 0x019A;
+constexpr MessageId kListBoxSetItemHeight = 0x01A0;  // lParam: px (1 to 255)
 constexpr MessageId kListBoxGetItemHeight = 0x01A1;
 constexpr MessageId kListBoxFindStringExact = 0x01A2;
 }  // namespace msg
@@ -83,6 +84,8 @@ public:
     bool IsOwnerDrawn() const;
     // The row's rectangle in client coordinates; nullopt for no such row.
     std::optional<RectPx> ItemRect(int index) const;
+    // The rows' height, as an owner-drawn box measures them; false under 1 or over 255 px.
+    bool SetItemHeight(int heightPx);
     int ItemHeight() const;  // every row's height in pixels
     int TopIndex() const;    // the first row shown
     // Scrolls so that the row is first, or as near as the rows below it allow; false for no row.

@@ -15,8 +15,11 @@ struct SystemColorRow {
     Rgb color;
 };
 constexpr SystemColorRow kSystemColors[] = {
+    {sys_color::kActiveCaption, Rgb{0, 0, 128}},
     {sys_color::kWindow, classic_color::kWindow},
     {sys_color::kWindowText, classic_color::kWindowText},
+    {sys_color::kHighlight, Rgb{0, 0, 128}},
+    {sys_color::kHighlightText, classic_color::kWindow},
     {sys_color::kButtonFace, classic_color::kFace},
     {sys_color::kButtonShadow, classic_color::kShadow},
     {sys_color::kGrayText, classic_color::kGrayText},

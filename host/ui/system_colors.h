@@ -8,10 +8,11 @@
 namespace host {
 
 namespace sys_color {
+constexpr int kActiveCaption = 2;
 constexpr int kWindow = 5;
 constexpr int kWindowText = 8;
 constexpr int kActiveBorder = 10;
-constexpr int kHighlight = 13;
+constexpr int kHighlight = 13;  // a selected item's background
 constexpr int kHighlightText = 14;
 constexpr int kButtonFace = 15;
 constexpr int kButtonShadow = 16;

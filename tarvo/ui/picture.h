@@ -1,5 +1,7 @@
 // CPicture: a picture file (JPEG, BMP, GIF, PNG or icon) loaded whole and drawn stretched into a
-// rectangle of a canvas. The owner of the loaded pixels; one picture at a time.
+// rectangle of a canvas. The owner of the loaded pixels; one picture at a time. Its size is the
+// picture's own physical size (the file's resolution, 96 dots per inch when it records none) in
+// pixels of a 96-dpi screen.
 #pragma once
 
 #include "host/ui/geometry_px.h"
@@ -22,22 +24,29 @@ public:
     CPicture& operator=(const CPicture&) = delete;
 
     // Frees a loaded picture, reads the file whole and makes the picture from its bytes. A file
-    // that cannot be opened shows, when messages are wanted, the file error under the caption
-    // "CPicture Error". True when a picture was made.
+    // that cannot be opened shows, when messages are wanted, the system's text for the file error
+    // under the caption "CPicture Error". True when a picture was made.
     bool Load(const std::wstring& path, bool showMessages);
-    // Makes the picture from bytes; false (nothing loaded) when they are no picture we read.
+    // Frees a loaded picture and makes one from bytes. True: a load was attempted; whether it
+    // made a picture HasPicture tells (bytes that are no picture we read leave none).
     bool LoadPictureData(std::span<const std::byte> bytes);
     // Draws the whole picture stretched into the rectangle; false without a canvas or picture.
     bool Draw(host::Canvas* canvas, const host::RectPx& rectangle) const;
     void FreePictureData();
 
     bool HasPicture() const { return m_picture != nullptr; }
-    // The loaded picture's size in pixels; 0 without one.
-    int Width() const;
-    int Height() const;
+    // The loaded picture's size in pixels at 96 dots per inch; 0 without one.
+    int Width() const { return m_widthPx; }
+    int Height() const { return m_heightPx; }
+    // The picture's own size in 0.01 mm; 0 without one.
+    host::SizePx SizeHimetric() const { return m_sizeHimetric; }
+    // The size in bytes of the data last read.
     std::size_t DataSize() const { return m_dataSize; }
 
 private:
     std::unique_ptr<host::Bitmap> m_picture;
+    host::SizePx m_sizeHimetric{};
+    int m_widthPx = 0;
+    int m_heightPx = 0;
     std::size_t m_dataSize = 0;
 };

@@ -3,7 +3,7 @@
 #include "tarvo/wiring/wire_spec.h"
 
 #include "tarvo/common/takeoff_tables.h"
-#include "tarvo/common/routines/line_types.h"
+#include "tarvo/ui/log_line.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

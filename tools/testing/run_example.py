@@ -17,7 +17,8 @@ UNCHANGED_IS_THE_WORK names it): they span a
 third of its width or of its height, and none of their labels in it (a library symbol's own texts
 left out: job_extents) is under 9 pixels high; when
 it pictures a palette or dialog, that is the job's subject. Every other picture of the drawing
-the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. Then, when tools/testing/examples/NAME.py exists,
+the job writes shows those labels, where they lie in what it shows, 9 pixels high or more. A job whose check defines prepare_data runs on the copy
+that check prepared, and the files it names in KEPT_FILES come into OUT_DIR. Then, when tools/testing/examples/NAME.py exists,
 that check of the example's own runs with /usr/bin/python3 and OUT_DIR as its argument; a
 non-zero exit is a problem. With --undo-check the job runs with undo_examples' steps added (but
 for the examples it leaves out): UNDO 32767 after the job must give back the drawing it started
@@ -250,6 +251,30 @@ def run_example_check(name: str, out: Path, checks: Path = EXAMPLE_CHECKS, job=N
     return [] if returncode == 0 else [f"{name}: {check.name} exited {returncode}"]
 
 
+def job_data_hooks(name: str, checks: Path = EXAMPLE_CHECKS):
+    """The example's own check as a module when it prepares the job's data (it defines
+    prepare_data(root), which changes the job's copy of the data before the run, never the sample
+    data itself, and may name in KEPT_FILES the files of the copy, relative to it, that are copied
+    into OUT_DIR after the run for it to read); None otherwise."""
+    check = checks / f"{name}.py"
+    if not check.is_file() or "def prepare_data(" not in check.read_text(encoding="utf-8"):
+        return None
+    import example_checks  # noqa: E402 (imported only by jobs that need it)
+    return example_checks.load_example_check(name)
+
+
+def keep_job_files(hooks, root: Path, out: Path) -> list:
+    """Copies the KEPT_FILES of the job's data copy into OUT_DIR; one problem per missing file."""
+    problems = []
+    for relative in getattr(hooks, "KEPT_FILES", ()):
+        source = root / relative
+        if source.is_file():
+            shutil.copy2(source, out / source.name)
+        else:
+            problems.append(f"{source.name}: the job left no {relative} in its data")
+    return problems
+
+
 def main(hostcad: str, data_root: str, script: str, out_dir: str,
          loader_list: str | None = None, build_dir: str | None = None,
          undo_check: bool = False) -> int:
@@ -261,6 +286,9 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
     with tempfile.TemporaryDirectory(prefix=f"kx-{name}-") as scratch:
         root = Path(scratch) / "data"
         shutil.copytree(data_root, root)
+        hooks = job_data_hooks(name)
+        if hooks is not None:
+            hooks.prepare_data(root)
         listing = Path(scratch) / "data-problems.txt"
         views_listing = Path(scratch) / "picture-views.txt"
         undoing = undo_check and undo_examples.left_out_reason(Path(script)) is None
@@ -277,6 +305,8 @@ def main(hostcad: str, data_root: str, script: str, out_dir: str,
         if undoing and returncode == 0:
             problems += [f"{name}: {p}"
                          for p in undo_examples.undo_problems(Path(script), Path(scratch), drawing)]
+        if hooks is not None:
+            problems += keep_job_files(hooks, root, out)
     for needed in (drawing, picture):
         if not needed.is_file():
             problems.append(f"{needed}: not saved")

@@ -29,6 +29,7 @@ except ImportError:
 # make, close or switch drawings after their opening lines are found by SECOND_DRAWING as well.
 LEFT_OUT = {
     "dialog_bar": "closes the drawing it starts in and opens the sample plan",
+    "diagnosis": "runs on data its check prepares, and its set-up run forgets the undo history",
     "kxf_batch": "converts figure files, opening each as a drawing of its own",
     "pipe-sections": "makes its section in a second drawing and saves that one",
     "rack-section": "makes its section in a second drawing and saves that one",

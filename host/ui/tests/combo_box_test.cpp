@@ -1,6 +1,10 @@
 #include "host/ui/combo_box.h"
 
+#include "host/ui/controls.h"
 #include "host/ui/tests/controls_test_support.h"
+#include "host/ui/window_render.h"
+
+#include <vector>
 
 namespace host::test {
 namespace {
@@ -169,6 +173,55 @@ TEST_F(ComboBoxTest, ExtendedItemsCarryImages)
     EXPECT_EQ(item->selectedImage, 4);
     EXPECT_FALSE(combo.Item(2).has_value());
     EXPECT_EQ(combo.FindStringExact(-1, L"BLUE"), 0);
+}
+
+// Records the rows an owner-drawn box asks to have drawn.
+class RowRecorder : public ComboBox {
+public:
+    ~RowRecorder() override = default;
+    bool OnReflected(Message& m, LResult& result) override
+    {
+        if (m.id != msg::kDrawItem)
+            return ComboBox::OnReflected(m, result);
+        const auto* item = PointerFromParam<const DrawItemRecord>(m.lParam);
+        if (item->itemId >= 0 && item->rect.top > 0)
+            rows.push_back(item->rect);
+        result = 1;
+        return true;
+    }
+    std::vector<RectPx> rows;
+};
+
+TEST_F(ComboBoxTest, OwnerDrawnRowsTakeTheItemHeightSet)
+{
+    RowRecorder combo;
+    ASSERT_TRUE(combo.Bind(Make(kComboBoxClass, 10,
+                                style::kComboDropList | style::kComboOwnerDrawFixed, {},
+                                {10, 10, 150, 200})));
+    const int defaultHeight = combo.ItemHeight(0);
+    EXPECT_GT(defaultHeight, 0);
+    struct Case {
+        int index;
+        int heightPx;
+        bool accepted;
+    };
+    const Case cases[] = {{-1, 18, true}, {0, 18, true}, {0, 0, false}, {-1, 256, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heightPx);
+        EXPECT_EQ(combo.SetItemHeight(c.index, c.heightPx), c.accepted);
+    }
+    EXPECT_EQ(combo.ItemHeight(-1), 18);
+    EXPECT_EQ(combo.ItemHeight(3), 18);  // every row shares one height
+    for (const wchar_t* text : {L"a", L"b", L"c"})
+        combo.AddString(text);
+    combo.ShowDropDown(true);
+    ASSERT_TRUE(RenderWindow(combo.Handle()));
+    ASSERT_EQ(combo.rows.size(), 3u);
+    for (std::size_t i = 0; i < combo.rows.size(); ++i) {
+        EXPECT_EQ(combo.rows[i].Height(), 18);
+        if (i > 0)
+            EXPECT_EQ(combo.rows[i].top - combo.rows[i - 1].top, 18);
+    }
 }
 
 }  // namespace

@@ -174,5 +174,22 @@ TEST_F(ListBoxTest, RowsBelowTheViewAreReachedByScrollingAndSelectionsScrollInto
     EXPECT_FALSE(list.SetTopIndex(40));
 }
 
+TEST_F(ListBoxTest, RowsTakeTheItemHeightSetAfterCreation)
+{
+    ListBox list;
+    ASSERT_TRUE(list.Bind(Make(kListBoxClass, 12,
+                               style::kListBoxOwnerDrawVariable | style::kListBoxHasStrings)));
+    for (const wchar_t* text : {L"a", L"b"})
+        list.AddString(text);
+    EXPECT_FALSE(list.SetItemHeight(0));
+    EXPECT_FALSE(list.SetItemHeight(256));
+    ASSERT_TRUE(list.SetItemHeight(20));
+    EXPECT_EQ(list.ItemHeight(), 20);
+    const auto first = list.ItemRect(0), second = list.ItemRect(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Height(), 20);
+    EXPECT_EQ(second->top - first->top, 20);
+}
+
 }  // namespace
 }  // namespace host::test

@@ -34,11 +34,13 @@
 #include "tarvo/common/windows/menu_palette.h"
 #include "tarvo/app/shell/version_stamp.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/ui/diagnosis/system_diagnosis.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/profile.h"
+#include "host/base/resources.h"
 #include "host/base/result.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -129,6 +131,14 @@ void ReadAddinLists()
         return;
     ReadAddinList(folderList->c_str());
     ReadAddinList(SubfolderAddinList()->c_str());
+}
+
+// The installation's check, with the plug-in's resources current while its dialog runs.
+void RunDiagnosisWithOwnTexts()
+{
+    const host::ModuleHandle previous = host::SetCurrentResourceModule(ResourceModule());
+    (void)RunSystemDiagnosis();
+    (void)host::SetCurrentResourceModule(previous);
 }
 
 // The first drawing after the load: double-click editing, the add-in lists, the menu palette and
@@ -296,6 +306,8 @@ void RunDrawingSetup()
         KxceComn_AttachWiringReactors();
     // The set-up belongs to opening the drawing: the user's first undo does not take it back.
     host::ForgetUndoHistory(db);
+    // Last, on the drawing as it is set up: a faulty installation is told at every set-up.
+    RunDiagnosisWithOwnTexts();
 }
 
 void MakeFrameForAddin()

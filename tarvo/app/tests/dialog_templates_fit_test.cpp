@@ -60,6 +60,7 @@
 #include "tarvo/routeedit/hidden/hide_place_dialog.h"
 #include "tarvo/routeedit/hidden/hide_tool_dialog.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
+#include "tarvo/ui/diagnosis/medical_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
 #include "tarvo/wiring/wire_option_dialog.h"
 #include "tarvo/equipment/tools/kiki_move_dialogs.h"
@@ -308,6 +309,13 @@ Samples LeaderDetailLists()
     return {{annotation::leader_detail::kArrowType, arrows}};
 }
 
+Samples MedicalLists()
+{
+    return {{medical_dialog::kFaultList,
+             {L"data\\Parts\\経路\\ダクト\\給気\\のCSVﾌｧｲﾙ名が違います",
+              L"区切り記号が環境設定ﾌｧｲﾙに登録されていません"}}};
+}
+
 Samples CountMarkLists()
 {
     std::vector<std::wstring> counts;
@@ -505,6 +513,7 @@ const TemplateCase kTemplates[] = {
     {"HideDetailNewTemplate", hide_detail_new::HideDetailNewTemplate, NoLists},
     {"HidePlaceTemplate", hide_place::HidePlaceTemplate, NoLists},
     {"SectionWithTemplate", section_with::SectionWithTemplate, NoLists},
+    {"MedicalTemplate", MedicalTemplate, MedicalLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

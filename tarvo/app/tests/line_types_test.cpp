@@ -1,5 +1,6 @@
 // The plug-in's line-type table and the picture of a line type's dashes.
 #include "tarvo/common/routines/line_types.h"
+#include "tarvo/ui/log_line.h"
 
 #include "tarvo_fixture.h"
 

@@ -5,7 +5,6 @@
 
 #include "host/ui/geometry_px.h"
 
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +59,3 @@ std::vector<std::wstring> SplitDashPattern(std::wstring_view pattern);
 // wide, along y = rect.bottom / 2 from left + 10 to right - 10, repeating the pattern; nothing
 // for a line type without a pattern. The canvas's pen, brush and background colour are kept.
 void DrawLineTypePreview(const host::RectPx& rect, host::Canvas& canvas, std::wstring_view name);
-
-// The time converted to local time and formatted with format (strftime's codes) into at most 128
-// characters; empty for a null format or a result that does not fit.
-std::wstring FormatTime(std::time_t time, const wchar_t* format);
-// Appends to the log file (created when missing). Type 1: "%s %s %s\n" with the local time
-// formatted "%c", "-Warning-" and the text; type 2 the same with "-Error-"; any other type the
-// text unchanged, without a line end. 0; 1 when the file cannot be opened (nothing written).
-int WriteLogLine(const std::wstring& logFile, std::wstring_view text, int type);
