@@ -135,11 +135,13 @@ host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
     for (host::ObjectId part : parts) {
         if (DuctCore_GetPartKindDetail(part) != kEquipmentKind)
             continue;
-        const host::ObjectId earlier = EarlierSectionPiece(part);
-        if (!earlier.IsNull()) {
-            if (!pass.eraseEarlier)
-                continue;
-            (void)RuleComn_eraseAll(earlier);
+        if (pass.eraseEarlier) {
+            const host::ObjectId earlier = EarlierSectionPiece(part);
+            if (!earlier.IsNull())
+                (void)RuleComn_eraseAll(earlier);
+        } else if (host::Document* current = host::DocumentManager::Get().Current();
+                   current != nullptr && KxceComn_GetPlaneLink(part, *current) == 0) {
+            continue;  // the item has its piece already
         }
         tarvo::section::SectionRunRecord run;
         host::ObjectId piece;
