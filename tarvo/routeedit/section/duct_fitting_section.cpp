@@ -26,6 +26,7 @@
 #include "host/db/open.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -153,11 +154,11 @@ bool DrawFittingSection(host::ObjectId part, const SectionFrame& frame, host::Ob
     const host::Point3d turned = RotatePointAboutBase(p, frame.planBase, frame.angleDeg);
     const host::Point3d at(turned.x - frame.planBase.x + frame.sectionBase.x,
                            s401 + frame.sectionBase.y + FittingHeightOffset(part, para, code), 0.0);
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name->c_str(), at,
-                             NormalisedFittingAngle(theta) * kFittingPi / 180.0, 1, 1, 1) != 0 ||
-        made == nullptr ||
-        ApiComn_AddEntity(made, &piece) != 0) {
+    host::BlockReference* inserted = nullptr;
+    (void)ApiComn_CreateInsert(&inserted, name->c_str(), at,
+                               NormalisedFittingAngle(theta) * kFittingPi / 180.0, 1, 1, 1);
+    std::unique_ptr<host::BlockReference> made(inserted);
+    if (!AddToModelSpace(std::move(made), piece)) {
         // The definition made for the piece must not stay behind unreferenced.
         (void)hostutil::EraseBlockIfUnused(*name);
         return false;

@@ -1,8 +1,10 @@
 // Duct piece and riser section pieces.
 #include "tarvo/routeedit/section/duct_piece_section.h"
 
+#include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/piece/hatch_duct_piece.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/duct/piece/piece_block.h"
 #include "tarvo/duct/symbols/plan_symbol_makers.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
@@ -61,11 +63,10 @@ bool AddSectionReference(std::unique_ptr<host::BlockReference> reference, const 
     (void)reference->SetLayer(look.layer);
     (void)reference->SetColorIndex(look.colour);
     (void)reference->SetLineWeight(look.weight);
-    if (ApiComn_AddEntity(reference.get(), &piece) != 0) {
+    if (!tarvo::section::duct::AddToModelSpace(std::move(reference), piece)) {
         (void)hostutil::EraseBlockIfUnused(madeName);
         return false;
     }
-    (void)reference.release();
     (void)hostutil::RenameBlock(madeName, name);
     return true;
 }
@@ -130,10 +131,21 @@ bool DrawDuctPieceSection(host::ObjectId part, const SectionFrame& frame, host::
         if (!name)
             return false;
         const double c = s401 + frame.sectionBase.y + (rectangular ? real(L"S122") / 2.0 : 0.0);
+        // The stand symbol is drawn at the engine's size texts: the duct's for the call.
+        tarvo::duct::DuctSizeTexts& sizes = tarvo::duct::DuctEngine().sizeTexts;
+        const tarvo::duct::DuctSizeTexts saved = sizes;
+        const auto whole = [&](const wchar_t* id) {
+            return host::Format(L"%d", static_cast<int>(real(id)));
+        };
+        sizes = rectangular ? tarvo::duct::DuctSizeTexts{whole(L"S121"), whole(L"S122"), whole(L"S121")}
+                            : tarvo::duct::DuctSizeTexts{whole(L"S120"), whole(L"S120"), whole(L"S120")};
         std::unique_ptr<host::BlockReference> symbol;
-        if (DuctCore_MakeStandSymbol(symbol, 1, rectangular ? 1 : 0, 0, material, 0.0, 90.0, 90.0,
-                                     host::Point3d(a.x, c, 0.0)) != 0 ||
-            !symbol || !AddSectionReference(std::move(symbol), look, *name, piece))
+        SetSectionOutlineFlag(1);
+        const int made = DuctCore_MakeStandSymbol(symbol, 1, rectangular ? 1 : 0, 0, material, 0.0,
+                                                  90.0, 90.0, host::Point3d(a.x, c, 0.0));
+        SetSectionOutlineFlag(0);
+        sizes = saved;
+        if (made != 0 || !symbol || !AddSectionReference(std::move(symbol), look, *name, piece))
             return false;
         records.para.push_back(L"断面:奥行ﾀﾞｸﾄ");
     } else {

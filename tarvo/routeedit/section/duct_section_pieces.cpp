@@ -8,10 +8,14 @@
 #include "tarvo/routeedit/section/section_groups.h"
 
 #include "hostutil/blocks.h"
+#include "hostutil/blocks_core.h"
+#include "hostutil/entities.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_groups.h"
 
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
@@ -40,6 +44,22 @@ bool GroupStillExists(host::ObjectId group)
 }  // namespace
 
 namespace tarvo::section::duct {
+
+bool AddToModelSpace(std::unique_ptr<host::BlockReference> reference, host::ObjectId& id)
+{
+    id = {};
+    if (!reference)
+        return false;
+    const int added = ApiComn_AddEntity(reference.get(), &id);
+    // 3: the drawing freed it; 1 with an id: it is in the drawing, only its redraw failed.
+    if (added == 0 || added == 3 || (added == 1 && !id.IsNull()))
+        (void)reference.release();
+    if (added == 1 && !id.IsNull())
+        return true;
+    if (added != 0)
+        id = {};
+    return added == 0;
+}
 
 std::optional<std::wstring> UniqueSectionBlockName(const std::wstring& prefix)
 {
@@ -73,6 +93,27 @@ void WritePieceRecords(host::ObjectId source, host::ObjectId piece, const PieceR
     (void)hostutil::WriteXDataStrings(piece, L"KX_PORIGIN", records.origin);
     if (host::Database* db = host::WorkingDatabase())
         (void)KxceComn_HideUnderPart(piece, DuctSections().letter.c_str(), *db);
+}
+
+void MoveFineLinesToBlockLayer(host::ObjectId reference)
+{
+    std::wstring layer;
+    std::wstring block;
+    {
+        auto opened = host::OpenForRead<host::BlockReference>(reference);
+        if (!opened)
+            return;
+        layer = opened->Layer();
+        block = opened->BlockName();
+    }
+    const auto members = hostutil::BlockEntityIds(block);
+    if (!members)
+        return;
+    for (host::ObjectId id : *members) {
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        if (entity && host::EqualCaseless(entity->Layer(), KXSLENDER_LAYER))
+            (void)entity->SetLayer(layer);
+    }
 }
 
 host::ObjectId DuctSectionGroup()

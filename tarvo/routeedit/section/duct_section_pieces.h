@@ -8,11 +8,20 @@
 #include "host/db/ids.h"
 #include "host/geom/extents.h"
 
+namespace host {
+class BlockReference;
+}
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace tarvo::section::duct {
+
+// Hands the reference to model space of the working drawing: true with its id when it is there.
+// On failure the reference is freed either way (by the drawing or here).
+bool AddToModelSpace(std::unique_ptr<host::BlockReference> reference, host::ObjectId& id);
 
 // prefix followed by "-" and a number that no block of the working drawing has; nullopt when none
 // is free.
@@ -29,6 +38,10 @@ struct PieceRecords {
 PieceRecords SourceRecords(host::ObjectId source);
 // Writes the records on the piece, the plan link both ways and hides what lies under the piece.
 void WritePieceRecords(host::ObjectId source, host::ObjectId piece, const PieceRecords& records);
+
+// Moves the entities of the reference's block that lie on the fine-line layer onto the layer of
+// the reference (a section remade from its mark shows them as the piece's own lines).
+void MoveFineLinesToBlockLayer(host::ObjectId reference);
 
 // The duct builders' group: the pending one while it still exists in the working drawing, else a
 // new anonymous one (stored as pending). Null when none can be made.

@@ -203,8 +203,10 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
                                drawing.extents[1]);
     }
     const auto remade = [&](host::ObjectId piece) {
-        if (core.sectionWithRun)
+        if (core.sectionWithRun) {
+            MoveFineLinesToBlockLayer(piece);
             core.sectionWithPieces.push_back(piece);
+        }
     };
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);

@@ -9,6 +9,7 @@
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
 #include "tarvo/duct/linked/linked_seams.h"
+#include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
 
 #include "hostutil/xdata_core.h"
@@ -20,8 +21,11 @@
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/group.h"
+#include "host/db/block_record.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,48 @@ bool Exists(host::ObjectId id)
 {
     auto object = host::OpenForRead<host::DbObject>(id);
     return object && !object->IsErased();
+}
+
+// The block names of the working drawing that begin with prefix.
+std::vector<std::wstring> BlocksNamed(host::Database& db, const std::wstring& prefix)
+{
+    std::vector<std::wstring> names;
+    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+    if (!table)
+        return names;
+    for (host::ObjectId id : table->Records()) {
+        auto record = host::OpenForRead<host::BlockRecord>(id);
+        if (record && record->Name().starts_with(prefix))
+            names.push_back(record->Name());
+    }
+    return names;
+}
+
+TEST(SectionResultIndexTest, TheIndexFindsTheFirstPairOfASourceAsTheScanDoes)
+{
+    const host::ObjectId a = host::ObjectId::Make(1, 11);
+    const host::ObjectId b = host::ObjectId::Make(1, 12);
+    const host::ObjectId c = host::ObjectId::Make(1, 13);
+    const host::ObjectId p1 = host::ObjectId::Make(1, 21);
+    const host::ObjectId p2 = host::ObjectId::Make(1, 22);
+    const host::ObjectId p3 = host::ObjectId::Make(1, 23);
+    host::ObjectIdList sources{a, b, a};
+    host::ObjectIdList sections{p1, p2, p3};
+    section::duct::SectionResultIndex index(sources, sections);
+    index.Add(c, p3);
+    index.Add(b, p1);
+    const auto scan = [&](host::ObjectId source) {
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            if (sources[i] == source)
+                return sections[i];
+        return host::ObjectId();
+    };
+    EXPECT_EQ(sources.size(), 5u);
+    EXPECT_EQ(sections.size(), 5u);
+    for (host::ObjectId source : {a, b, c, host::ObjectId::Make(1, 99)})
+        EXPECT_EQ(index.Find(source), scan(source));
+    EXPECT_EQ(index.Find(a), p1);
+    EXPECT_EQ(index.Find(b), p2);
 }
 
 class DuctSectionRunTest : public HideDrawingTest {
@@ -163,6 +209,22 @@ TEST_F(DuctSectionRunTest, EveryPartGetsALinkedPieceWithItsRecordsInOneGroup)
     }
     // The into-view duct is a cut symbol marked so in its list; the elbow's list and link carry
     // its section representation (VsNo 3 seen at 90 is 4 in the table).
+    // Its outline is drawn twice, the second time in ByBlock, at the duct's size (400 by 300).
+    {
+        const auto members = hostutil::BlockEntityIds(BlockOf(PieceOf(into)));
+        ASSERT_TRUE(members);
+        int byBlock = 0;
+        host::Extents3d outline;
+        for (host::ObjectId id : *members)
+            if (auto line = host::OpenForRead<host::Line>(id)) {
+                byBlock += line->ColorIndex() == 0 ? 1 : 0;
+                outline.AddPoint(line->Start());
+                outline.AddPoint(line->End());
+            }
+        EXPECT_EQ(byBlock, 4);
+        EXPECT_NEAR(outline.Max().x - outline.Min().x + outline.Max().y - outline.Min().y, 700.0,
+                    1e-6);
+    }
     const host::StringList cutPara = Xd(PieceOf(into), L"KX_DUCTPARA");
     EXPECT_NE(std::find(cutPara.begin(), cutPara.end(), L"断面:奥行ﾀﾞｸﾄ"), cutPara.end());
     const host::StringList elbowPara = Xd(PieceOf(elbow), L"KX_DUCTPARA");
@@ -179,6 +241,29 @@ TEST_F(DuctSectionRunTest, EveryPartGetsALinkedPieceWithItsRecordsInOneGroup)
     // A fitting whose VsNo is 0 makes no piece and leaves no block behind.
     EXPECT_TRUE(Xd(tee, L"KX_PLANE").empty());
     EXPECT_FALSE(hostutil::BlockExists(L"RBT-001SEC-0001"));
+}
+
+TEST_F(DuctSectionRunTest, APieceThatCannotBeAddedLeavesNoBlockBehind)
+{
+    {
+        // Model space held open: the pieces' blocks are made, but no reference can be added.
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(space);
+        SectionDrawing drawing;
+        drawing.objects = {elbow, along, riser};
+        DrawDuctSection(drawing, work);
+    }
+    for (host::ObjectId part : {elbow, along, riser})
+        EXPECT_TRUE(Xd(part, L"KX_PLANE").empty());
+    EXPECT_TRUE(BlocksNamed(Db(), L"RBL-001SEC").empty());
+    EXPECT_TRUE(BlocksNamed(Db(), L"RTM-").empty());
+    EXPECT_TRUE(work.sources.empty());
+    // Once the drawing takes references again the same run makes the pieces.
+    SectionDrawing drawing;
+    drawing.objects = {elbow, along, riser};
+    DrawDuctSection(drawing, work);
+    for (host::ObjectId part : {elbow, along, riser})
+        EXPECT_FALSE(PieceOf(part).IsNull());
 }
 
 TEST_F(DuctSectionRunTest, TheAlongDuctIsABandAtItsMiddleHeight)
