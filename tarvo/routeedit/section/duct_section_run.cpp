@@ -45,7 +45,6 @@ constexpr int kPieceKind = 1;
 constexpr int kRiserKind = 5;
 constexpr double kNoUpper = 10'000'000.0;
 constexpr double kNoLower = -10'000'000.0;
-constexpr double kRunPi = 3.141592653589793;
 
 bool NoHeightLimit(double upper, double lower)
 {
