@@ -33,6 +33,7 @@
 #include "tarvo/common/routines/route_services.h"
 #include "tarvo/routeedit/hidden/joint_keeping_undo.h"
 #include "tarvo/duct/core/duct_record_readers.h"
+#include "tarvo/routeedit/section/duct_section_run.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -87,6 +88,7 @@ void tarvo::InstallCommonSeams()
     rebuild.hideCrossings = &::FindCrossingRoutesForHide;
     rebuild::SetRebuildRoutines(rebuild);
     duct::SetSectionPieceReplaceRoutine(&duct::ReplacePieceAgainstSectionPart);
+    section::duct::InstallDuctSectionBuilders();
     duct::SetFlexLineSwitch({&KChgeComn_SwitchToDouble, &KChgeComn_SwitchToSingle});
     duct::SetPipePieceRoutines({&PipeComn_InsertMaterialDwgPiece, &PipeComn_rootReplaceBlock,
                                 &PipeComn_ReloadRouteMarkFromDwg, &PipeComn_UpdateSizeHeightNotes,

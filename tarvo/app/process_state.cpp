@@ -142,6 +142,7 @@
 #include "tarvo/common/takeoff_tables.h"
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/routeedit/section/duct_section_state.h"
 
 namespace tarvo {
 
@@ -186,6 +187,7 @@ void ResetProcessState()
     pipe::SetRouteSectionDrawer(nullptr);
     section::ResetPipeSectionState();
     section::ForgetLinkedSectionRows();
+    section::duct::ResetDuctSectionState();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

@@ -88,7 +88,22 @@ int SectionSlopeState()
     return 0;
 }
 
+namespace {
+
+int& OutlineFlag()
+{
+    static int flag = 0;
+    return flag;
+}
+
+}  // namespace
+
 int SectionOutlineFlag()
 {
-    return 0;
+    return OutlineFlag();
+}
+
+void SetSectionOutlineFlag(int flag)
+{
+    OutlineFlag() = flag;
 }

@@ -31,7 +31,9 @@ double GetParaDoubleLineAngle(const host::StringList& list, double offsetDeg);
 // Removes trailing white space (blanks, tabs, line ends, ideographic blanks) in place.
 void TrimRightInPlace(std::wstring& text);
 
-// The slope state and the outline flag of section drawing: neither is used by this build,
-// both answer 0.
+// The slope state of section drawing: not used by this build, it answers 0.
 int SectionSlopeState();
+// 1 while a section builder has a stand symbol drawn for a duct running into the view: the
+// symbol's outline is then drawn a second time in ByBlock; 0 otherwise.
 int SectionOutlineFlag();
+void SetSectionOutlineFlag(int flag);

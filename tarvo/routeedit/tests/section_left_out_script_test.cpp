@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvo::testing {
 namespace {
@@ -93,6 +95,23 @@ int SectionPieces(const fs::path& drawing, const std::wstring& prefix)
     return count;
 }
 
+// The section pieces of the saved drawing whose KX_PLANE names one of the plan handles.
+int PiecesLinkedTo(const fs::path& drawing, const std::vector<std::wstring>& handles)
+{
+    auto read = host::dxf::Read(drawing);
+    if (!read)
+        return -1;
+    int count = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        const auto plane = hostutil::XDataStrings(id, L"KX_PLANE");
+        if (plane && plane->size() >= 2 &&
+            std::find(handles.begin(), handles.end(), plane->front()) != handles.end())
+            ++count;
+    }
+    return count;
+}
+
 // The drawing height (y) of the first section piece whose part name begins with prefix.
 std::optional<double> SectionPieceLevel(const fs::path& drawing, const std::wstring& prefix)
 {
@@ -116,7 +135,7 @@ TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAnd
 {
     const auto run = Run(std::string(kPlanJob) + kSectionJob, Root() / "out" / "after.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
-    const std::string line = "断面: ダクト 3, ケーブルラック 1 は断面を作成できません（未対応）";
+    const std::string line = "断面: ケーブルラック 1 は断面を作成できません（未対応）";
     const std::size_t at = run.out.find(line);
     EXPECT_NE(at, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << "said once";
@@ -124,6 +143,8 @@ TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAnd
     // The three elbows and the pipe pieces along the section are drawn.
     EXPECT_EQ(SectionPieces(Root() / "out" / "after.dxf", L"RBL"), 3);
     EXPECT_GE(SectionPieces(Root() / "out" / "after.dxf", L"RTM"), 2);
+    // The duct unit draws the three ducts, each piece linked to its plan duct.
+    EXPECT_EQ(PiecesLinkedTo(Root() / "out" / "after.dxf", {L"3D", L"47", L"51"}), 3);
 }
 
 // A single-line steel water pipe 50 from the pipe palette at 2500: a run along x, a left turn
