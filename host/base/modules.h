@@ -91,9 +91,15 @@ HOST_API ModuleHandle ProgramModule() noexcept;
 
 // The module whose code calls this. Each module compiles its own hidden copy of this function, so
 // its address lies in the calling library or plug-in: a module finds its own handle and file.
+// The answer is kept once found: it holds while the module is loaded, and the copy that keeps it
+// lives in the module itself, so a module loaded again looks again. Resource strings ask for it
+// at every load, and a look-up walks the loader's list of objects.
 [[gnu::visibility("hidden")]] inline ModuleHandle ThisModule() noexcept
 {
-    return ModuleOfAddress(reinterpret_cast<const void*>(&ThisModule));
+    static ModuleHandle found;
+    if (!found)
+        found = ModuleOfAddress(reinterpret_cast<const void*>(&ThisModule));
+    return found;
 }
 
 // The deliverable file name of a module file: "libHostUtil.so" -> "HostUtil.dll"; any other

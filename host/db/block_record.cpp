@@ -274,13 +274,14 @@ ObjectIdList BlockRecord::BlockReferenceIds(bool directOnly) const
     detail::DatabaseImpl* db = DatabaseInternals();
     if (db == nullptr)
         return {};
+    // In drawing order, as a walk over the slots would find them.
     auto directReferences = [db](ObjectId block) {
-        ObjectIdList refs;
-        for (std::uint32_t slot = 0; slot < db->slots.size(); ++slot) {
-            const auto* e = Cast<Entity>(static_cast<const TypedObject*>(db->slots[slot].get()));
-            if (e != nullptr && !e->IsErased() && e->ReferencedBlockId() == block)
-                refs.push_back(db->MakeId(slot));
-        }
+        const auto listed = db->referencesOf.find(block);
+        if (listed == db->referencesOf.end())
+            return ObjectIdList{};
+        ObjectIdList refs(listed->second.begin(), listed->second.end());
+        std::sort(refs.begin(), refs.end(),
+                  [](ObjectId a, ObjectId b) { return a.Slot() < b.Slot(); });
         return refs;
     };
     ObjectIdList result = directReferences(Id());
@@ -306,8 +307,8 @@ std::size_t BlockRecord::ReferenceCount() const
     const detail::DatabaseImpl* db = DatabaseInternals();
     if (db == nullptr)
         return 0;
-    const auto counted = db->referenceCounts.find(Id());
-    return counted != db->referenceCounts.end() ? counted->second : 0;
+    const auto listed = db->referencesOf.find(Id());
+    return listed != db->referencesOf.end() ? listed->second.size() : 0;
 }
 
 Status BlockRecord::OnErasing(bool erasing)

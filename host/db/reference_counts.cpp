@@ -1,4 +1,4 @@
-// The live reference count of block definitions, kept as entities enter the drawing, are erased
+// The live references of block definitions, kept as entities enter the drawing, are erased
 // or unerased, are replaced in their slot or point at another block.
 #include "host/db/detail/database_impl.h"
 
@@ -19,14 +19,17 @@ void CountBlockReference(DatabaseImpl& db, const DbObject* object, int delta)
     if (block.IsNull())
         return;
     if (delta > 0) {
-        ++db.referenceCounts[block];
+        db.referencesOf[block].insert(object->Id());
         return;
     }
-    auto counted = db.referenceCounts.find(block);
-    assert(counted != db.referenceCounts.end() && counted->second > 0 &&
+    auto listed = db.referencesOf.find(block);
+    assert(listed != db.referencesOf.end() && listed->second.contains(object->Id()) &&
            "a reference is uncounted only after it was counted");
-    if (counted != db.referenceCounts.end() && --counted->second == 0)
-        db.referenceCounts.erase(counted);
+    if (listed == db.referencesOf.end())
+        return;
+    listed->second.erase(object->Id());
+    if (listed->second.empty())
+        db.referencesOf.erase(listed);
 }
 
 }  // namespace host::detail

@@ -58,6 +58,17 @@ Extents2d IndexedBox(const Entity& entity)
 
 }  // namespace
 
+// Whether a header variable can change the box of an entity already drawn: the dimension
+// variables (the sizes of dimensions and leaders), the point display, the annotation scale (the
+// heights of annotative texts) and the attribute display. The current layer, colour, elevation
+// and the like only style what is drawn next: commands set and restore them all the time, and
+// building the grid again after each would make every pick walk the whole drawing.
+bool MovesDrawnEntities(std::wstring_view name)
+{
+    return name.starts_with(L"DIM") || name.starts_with(L"PD") || name == L"CANNOSCALE" ||
+           name == L"ATTMODE";
+}
+
 // Notes the objects that change while the grid stands. It only records: the grid is brought up
 // to date by the next query, when the objects are closed and can be measured.
 class SpatialIndex::Watcher : public DatabaseReactor {
@@ -71,9 +82,10 @@ public:
     void OnObjectErased(const Database&, const DbObject& object, bool) override { Note(object); }
     void OnObjectUnappended(const Database&, const DbObject&) override { m_index.m_stale = true; }
     void OnObjectReappended(const Database&, const DbObject&) override { m_index.m_stale = true; }
-    void OnHeaderVarChanged(const Database&, std::wstring_view) override
+    void OnHeaderVarChanged(const Database&, std::wstring_view name) override
     {
-        m_index.m_stale = true;
+        if (MovesDrawnEntities(name))
+            m_index.m_stale = true;
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/base/text.h"
@@ -71,8 +72,9 @@ public:
     std::wstring fileName;
     // The live direct references of each block definition: database-resident entities, not
     // erased, whose ReferencedBlockId is the key. Kept by every change of those three facts
-    // (CountBlockReference), so that "is this definition used" costs one look-up.
-    std::unordered_map<ObjectId, std::uint32_t> referenceCounts;
+    // (CountBlockReference), so that "is this definition used" costs one look-up and "which
+    // entities refer to it" no walk over the drawing.
+    std::unordered_map<ObjectId, std::unordered_set<ObjectId>> referencesOf;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.
     DbObject* Peek(ObjectId id) const;

@@ -16,6 +16,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/tests/annotation_test_support.h"
+#include "host/db/tests/reference_walk.h"
 #include "host/db/undo_history.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ protected:
         if (!record)
             return 0;
         EXPECT_EQ(record->ReferenceCount(), record->BlockReferenceIds(true).size());
+        EXPECT_EQ(record->ReferenceCount(), test::WalkedReferenceCount(db, block));
         EXPECT_EQ(record->HasReferences(), record->ReferenceCount() != 0);
         return record->ReferenceCount();
     }

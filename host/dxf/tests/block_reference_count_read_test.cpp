@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/tests/reference_walk.h"
+
 #include <memory>
 #include <string>
 
@@ -49,6 +51,7 @@ std::size_t CountOf(const Database& db, const wchar_t* name)
     if (!record)
         return 0;
     EXPECT_EQ(record->ReferenceCount(), record->BlockReferenceIds(true).size());
+    EXPECT_EQ(record->ReferenceCount(), test::WalkedReferenceCount(db, *id));
     return record->ReferenceCount();
 }
 

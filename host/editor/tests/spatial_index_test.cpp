@@ -217,5 +217,35 @@ TEST_F(SpatialIndexTest, ManyChangesAtOnceBuildTheGridAgain)
     EXPECT_EQ(index.BuildCount(), 2);
 }
 
+// Commands set the current layer, colour and elevation around their work all the time: only the
+// variables that can change a drawn entity's box (a dimension's size, the point display, the
+// annotation scale) send the grid to be built again.
+TEST_F(SpatialIndexTest, OnlyHeaderVariablesThatMoveEntitiesBuildTheGridAgain)
+{
+    const ObjectId line = AddLine({0, 0, 0}, {1, 1, 0});
+    SpatialIndex index(Db().ModelSpaceId());
+    (void)index.Query(Extents2d({0, 0}, {1, 1}));
+    struct Case {
+        const wchar_t* name;
+        CodedValue value;
+        int builds;  // after the change and a query
+    };
+    const Case cases[] = {
+        {L"CLAYER", {8, std::wstring(L"0")}, 1},
+        {L"CECOLOR", {62, std::int16_t{3}}, 1},
+        {L"ELEVATION", {40, 100.0}, 1},
+        {L"ANGBASE", {50, 0.5}, 1},
+        {L"DIMSCALE", {40, 50.0}, 2},
+        {L"PDSIZE", {40, 5.0}, 3},
+        {L"CANNOSCALE", {2, std::wstring(L"1:1")}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::string(c.name, c.name + std::wcslen(c.name)));
+        ASSERT_EQ(Db().SetHeaderVar(c.name, c.value), Status::Ok);
+        EXPECT_EQ(index.Query(Extents2d({0, 0}, {1, 1})), ObjectIdList{line});
+        EXPECT_EQ(index.BuildCount(), c.builds);
+    }
+}
+
 }  // namespace
 }  // namespace host
