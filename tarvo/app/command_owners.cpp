@@ -225,7 +225,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_PARTS_REVIVAL", owner::kSections},
     {L"KX_ROOT_HIDE", owner::kSections},
     {L"KX_SECTION_WITH", owner::kSections},
-    {L"KX_ADD_ATT1", owner::kAddInCommands},
     {L"KX_AUTOPIPE", owner::kAddInCommands},
     {L"KX_AUTOROUTE_REDRAW", owner::kAddInCommands},
     {L"KX_AUTOROUTE_RUN", owner::kAddInCommands},

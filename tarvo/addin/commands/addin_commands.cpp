@@ -1,0 +1,28 @@
+// The add-in subsystem's commands by name.
+#include "tarvo/addin/commands/addin_commands.h"
+
+#include "tarvo/addin/commands/attribute_set_command.h"
+
+namespace tarvo::addin {
+namespace {
+
+struct AddInCommand {
+    const wchar_t* name;
+    AddInCommandRoutine run;
+};
+
+constexpr AddInCommand kAddInCommands[] = {
+    {L"KX_ADD_ATT1", &AddInCmd_AttributeSet},
+};
+
+}  // namespace
+
+AddInCommandRoutine AddInCommandHandler(std::wstring_view globalName)
+{
+    for (const AddInCommand& command : kAddInCommands)
+        if (globalName == command.name)
+            return command.run;
+    return nullptr;
+}
+
+}  // namespace tarvo::addin
