@@ -1,7 +1,9 @@
 // The add-in subsystem's commands by name.
 #include "tarvo/addin/commands/addin_commands.h"
 
+#include "tarvo/addin/autoroute/autoroute_run.h"
 #include "tarvo/addin/commands/attribute_set_command.h"
+#include "tarvo/addin/commands/autoroute_commands.h"
 
 namespace tarvo::addin {
 namespace {
@@ -13,6 +15,10 @@ struct AddInCommand {
 
 constexpr AddInCommand kAddInCommands[] = {
     {L"KX_ADD_ATT1", &AddInCmd_AttributeSet},
+    {L"KX_PIPE_AUTOROUTE", &AddInCmd_PipeAutoRoute},
+    {L"KX_AUTOPIPE", &AddInCmd_AutoPipe},
+    {L"KX_AUTOROUTE_RUN", &autoroute::AutoRouteCmd_Run},
+    {L"KX_AUTOROUTE_REDRAW", &autoroute::AutoRouteCmd_Redraw},
 };
 
 }  // namespace
