@@ -279,7 +279,9 @@ void CAutoRoute::OnAccept()
 void CAutoRoute::OnDismiss()
 {
     ResetAutoRoute();
+    (void)TransferData(true);
     SaveSettings();
+    m_settingsSaved = true;
     AutoRouteDialogSlots& slots = DialogSlots();
     if (slots.open.get() == this)
         slots.closed = std::move(slots.open);
@@ -297,7 +299,14 @@ host::LResult CAutoRoute::OnMessage(host::Message& m)
 {
     switch (m.id) {
         case host::msg::kKeepFocus: return 1;
-        case host::msg::kDestroy: SaveSettings(); break;
+        case host::msg::kDestroy:
+            // Saved once, while the controls still hold what the user left in them.
+            if (!m_settingsSaved) {
+                (void)TransferData(true);
+                SaveSettings();
+                m_settingsSaved = true;
+            }
+            break;
         case host::msg::kCommand: {
             const int id = host::LowWord(m.wParam);
             const int code = host::HighWord(m.wParam);

@@ -91,6 +91,7 @@ private:
     int m_vertical = 0;
     Mode m_mode;
     int m_modePattern = 0;
+    bool m_settingsSaved = false;
     host::IconHandle m_icons[5] = {};
     std::unique_ptr<host::ToolTip> m_tips;
 };
