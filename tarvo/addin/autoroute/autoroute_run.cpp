@@ -4,10 +4,10 @@
 #include "tarvo/addin/autoroute/autoroute_connect.h"
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
 #include "tarvo/addin/autoroute/autoroute_drawing.h"
+#include "tarvo/addin/autoroute/autoroute_run_scope.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/autoroute/equipment_ports.h"
 #include "tarvo/addin/autoroute/route_geometry.h"
-#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/duct/core/route_part_pick.h"
 #include "tarvo/pipe/commands/pipe_palette_host.h"
@@ -24,10 +24,8 @@
 #include "host/base/status.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
-#include "host/db/undo_history.h"
 #include "host/editor/command_line.h"
 #include "host/editor/selection.h"
-#include "host/editor/sysvars.h"
 #include "host/ui/pump.h"
 
 #include <cmath>
@@ -99,34 +97,6 @@ void RemoveWorkingEntry(AutoRouteContext& state, std::size_t index)
     EraseAt(state.runHeights, index);
     EraseAt(state.runDiameters, index);
 }
-
-// OSMODE at 0, one undo group and, in direct mode, 3D updates held, for as long as it lives.
-class RunScope {
-public:
-    explicit RunScope(bool direct) : m_osmode(host::GetVarInt(L"OSMODE")), m_direct(direct)
-    {
-        (void)host::SetVarInt(L"OSMODE", 0);
-        if (m_db != nullptr)
-            host::BeginUndoGroup(*m_db);
-        if (m_direct)
-            KxceComn_Suspend3D(1, true);
-    }
-    ~RunScope()
-    {
-        if (m_db != nullptr)
-            (void)host::EndUndoGroup(*m_db);
-        (void)host::SetVarInt(L"OSMODE", m_osmode);
-        if (m_direct)
-            KxceComn_Suspend3D(0, true);
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-
-private:
-    int m_osmode;
-    bool m_direct;
-    host::Database* m_db = host::WorkingDatabase();
-};
 
 void ServeFreeEnds(AutoRouteContext& state, const std::vector<host::Point3d>& ends, int pattern,
                    double distance, bool direct, bool& open)

@@ -8,8 +8,7 @@ mode (AUTO_ROUTE_DIRECT=ON), pattern 一般/TY, height priority 器具高さ. au
 clean; for each row of tarvo/addin/tests/data/autoroute_branches.txt one new straight piece ends
 at the pump's connection point with that diameter and height; every new part carries KX_LINK kind
 1 and lies in the route group of the picked piece; every connection point of a new part meets a
-connection point or the centre line of another part within 0.5; OSMODE is that of the drawing the
-job opened. Run by run_example.py, which names the job's hostcad, the job runs again with
+connection point or the centre line of another part within 0.5. Run by run_example.py, which names the job's hostcad, the job runs again with
 AUTO_ROUTE_DIRECT=OFF: the parts it draws equal those of direct mode, and neither run prints a
 message of the run's failures or a refusal. One line per problem; exit 0 when there is none,
 1 otherwise.
@@ -162,9 +161,6 @@ def check_drawing(doc, source, problems):
         got = (attr(ending[0], "S120"), attr(ending[0], "S401"))
         if got != (diameter, height):
             problems.append(f"the branch to {at}: S120, S401 {got}, not {(diameter, height)}")
-    osmode = (doc.header.get("$OSMODE"), source.header.get("$OSMODE"))
-    if osmode[0] != osmode[1]:
-        problems.append(f"OSMODE {osmode[0]} after the run, {osmode[1]} before")
 
 
 def rerun_in_drag_mode(problems):

@@ -11,11 +11,13 @@ one 50A SGP piece at 2800, drawn at 1:50 as make_route_rework.py draws its piece
 
 Each pump is a 600 x 400 box centred on its insertion point with two connection points on
 _KX_CONNECT, 200 towards the route from its centre and 300 aside of it, its KX_LINK of kind 0 and
-KX_ATTR with S401 600. With a second argument the copy is written too in which P is also
-connected at (12000,0), to a second elbow.
+KX_ATTR with S401 600. The tests write variants of it (VARIANT): "both-ends", P also connected
+at (12000,0), to a second elbow; "no-ports", the pumps without connection points; "not-a-run",
+P's $P02 0.
 
 Run from this folder:
-/usr/bin/python3 make_autoroute.py ../../../../../data/Drawings/autoroute.dxf [BOTH_ENDS.dxf]
+/usr/bin/python3 make_autoroute.py ../../../../../data/Drawings/autoroute.dxf
+/usr/bin/python3 make_autoroute.py OUT.dxf VARIANT
 """
 import sys
 
@@ -35,12 +37,12 @@ PUMPS = (
 )
 
 
-def pump(doc, name, at, ports):
+def pump(doc, name, at, ports, with_points=True):
     toward = -1 if at[1] > 0 else 1
     block = doc.blocks.new_anonymous_block("U")
     block.add_lwpolyline([(-300, -200), (300, -200), (300, 200), (-300, 200)], close=True,
                          dxfattribs={"layer": PUMP_LAYER})
-    for point in ((0, 200 * toward), (300, 0)):
+    for point in ((0, 200 * toward), (300, 0)) if with_points else ():
         block.add_point(point, dxfattribs={"layer": CONNECT})
     block.block_record.set_xdata("KX_ELEMENT", [(1000, name)])
     rows = [f"SPP{key[3:]}|{value}|1|0|{i + 2}|0|" if key != "SPPX" else f"SPPX|{value}|1|0|{i + 2}|0|"
@@ -52,7 +54,7 @@ def pump(doc, name, at, ports):
     return ref
 
 
-def drawing(path, both_ends):
+def drawing(path, variant=None):
     doc = ezdxf.new("R2010")
     for name in (rr.PIPE_LAYER, rr.CENTRE_LAYER, CONNECT, rr.SIZE_LAYER, rr.HEIGHT_LAYER,
                  PUMP_LAYER):
@@ -65,19 +67,21 @@ def drawing(path, both_ends):
     doc.modelspace().add_blockref("KX_WAKU", (0, 0)).set_xdata(
         "KX_WAKU", [(1000, str(rr.SCALE)), (1000, "A1")])
     piece = rr.pipe_piece(doc, "201", ((0, 0), (12000, 0)), ((0, 0), (12000, 0)))
+    if variant == "not-a-run":
+        piece.set_xdata("KX_ATTR", [(1000, str(t.value).replace("$P02|1|", "$P02|0|"))
+                                    for t in piece.get_xdata("KX_ATTR")])
     members = [piece, rr.elbow(doc, "202", (-250, 0), 180)]
-    if both_ends:
+    if variant == "both-ends":
         members.append(rr.elbow(doc, "203", (12250, 0), 0))
     for name, at, ports in PUMPS:
-        pump(doc, name, at, ports)
+        pump(doc, name, at, ports, with_points=variant != "no-ports")
     doc.groups.new(selectable=False).extend(members)
     stamp_and_save(doc, path)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["both-ends"], ["no-ports"],
+                                                            ["not-a-run"]):
         print(__doc__)
         sys.exit(2)
-    drawing(sys.argv[1], False)
-    if len(sys.argv) == 3:
-        drawing(sys.argv[2], True)
+    drawing(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None)
