@@ -85,7 +85,6 @@ constexpr CommandOwnerRow kCommandOwners[] = {
     {L"KX_ROOT_KPIPE", owner::kFlexiblePalettes},
     {L"KX_VIEW_KATOU", owner::kFlexiblePalettes},
     {L"KX_VIEW_KPIPE", owner::kFlexiblePalettes},
-    {L"KX_KIKI_GUIDELINE", owner::kAddInCommands},
     {L"KX_BDUCT_PARTS", owner::kPipePalette},
     {L"KX_BOX_PARTS", owner::kPipePalette},
     {L"KX_DENRO_PARTS", owner::kPipePalette},

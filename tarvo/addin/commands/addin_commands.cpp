@@ -4,6 +4,7 @@
 #include "tarvo/addin/autoroute/autoroute_run.h"
 #include "tarvo/addin/commands/attribute_set_command.h"
 #include "tarvo/addin/commands/autoroute_commands.h"
+#include "tarvo/addin/commands/guideline_command.h"
 
 namespace tarvo::addin {
 namespace {
@@ -19,6 +20,7 @@ constexpr AddInCommand kAddInCommands[] = {
     {L"KX_AUTOPIPE", &AddInCmd_AutoPipe},
     {L"KX_AUTOROUTE_RUN", &autoroute::AutoRouteCmd_Run},
     {L"KX_AUTOROUTE_REDRAW", &autoroute::AutoRouteCmd_Redraw},
+    {L"KX_KIKI_GUIDELINE", &AddInCmd_KikiGuideline},
 };
 
 }  // namespace
