@@ -33,7 +33,8 @@ host::DialogTemplate AutoRouteTemplate()
     constexpr unsigned kPatternButton = kButtonAutoRadio | kButtonPushLike | kButtonIcon | kTabStop;
     const host::DialogItem items[] = {
         AutoRouteItem(dialogIds::kRun, L"Button", L"実行", 154, 66, 48, 14, kButtonDefaultPush | kTabStop),
-        AutoRouteItem(dialogIds::kCancel, L"Button", L"ｷｬﾝｾﾙ", 87, 66, 12, 14, kButtonPush),
+        // Hidden at run time (Esc and the close box reach it); wide enough for its text.
+        AutoRouteItem(dialogIds::kCancel, L"Button", L"ｷｬﾝｾﾙ", 87, 66, 30, 14, kButtonPush),
         AutoRouteItem(dialogIds::kGeneral, L"Button", L"Radio3", 14, 18, 27, 27, kPatternButton | kGroup),
         AutoRouteItem(dialogIds::kY45, L"Button", L"Radio3", 44, 18, 27, 27, kPatternButton),
         AutoRouteItem(dialogIds::kRefrigerant, L"Button", L"Radio3", 74, 18, 27, 27, kPatternButton),
