@@ -1,6 +1,8 @@
 // The add-in interface's own plug-in-wide state.
 #include "tarvo/addin/addin_state.h"
 
+#include "tarvo/addin/autoroute/autoroute_state.h"
+
 #include "host/ui/painting.h"
 
 namespace tarvo::addin {
@@ -32,6 +34,7 @@ host::FontSpec& DistanceFontRecord()
 void ResetAddinState()
 {
     State() = OwnedState{};
+    autoroute::ResetAutoRouteState();
 }
 
 }  // namespace tarvo::addin

@@ -76,6 +76,7 @@
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
+#include "tarvo/addin/commands/addin_commands.h"
 #include "tarvo/routeedit/edit/connect_point_check.h"
 #include "tarvo/routeedit/edit/slope_elbow_connect.h"
 #include "tarvo/routeedit/edit/debug_toggle.h"
@@ -330,6 +331,8 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
     if (const equipment::tools::ToolCommandRoutine tool =
             equipment::tools::EquipmentToolHandler(globalName))
         return tool;
+    if (const addin::AddInCommandRoutine addIn = addin::AddInCommandHandler(globalName))
+        return addIn;
     for (const OwnHandler& own : kOwnHandlers)
         if (std::wstring_view(own.name) == globalName)
             return own.run;

@@ -6,6 +6,7 @@
 #include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/annotation_scale_dialog.h"
 #include "tarvo/annotation/auto_anno.h"
+#include "tarvo/addin/autoroute/autoroute_dialog.h"
 #include "tarvo/annotation/count_mark_dialog.h"
 #include "tarvo/annotation/leader_detail_dialog.h"
 #include "tarvo/annotation/mark_dialog.h"
@@ -324,6 +325,11 @@ Samples CountMarkLists()
     return {{count_dialog::kCount, counts}};
 }
 
+Samples AutoRouteLists()
+{
+    return {{addin::autoroute::dialog_ids::kDistance, {L"500", L"1000", L"300"}}};
+}
+
 Samples NumberMarkLists()
 {
     return {{mark_dialog::kKind, {LoadText(res::kMarkKindGeneral), LoadText(res::kMarkKindGeneral + 1),
@@ -514,6 +520,7 @@ const TemplateCase kTemplates[] = {
     {"HidePlaceTemplate", hide_place::HidePlaceTemplate, NoLists},
     {"SectionWithTemplate", section_with::SectionWithTemplate, NoLists},
     {"MedicalTemplate", MedicalTemplate, MedicalLists},
+    {"AutoRouteTemplate", addin::autoroute::AutoRouteTemplate, AutoRouteLists},
 };
 
 // The names of the template functions defined in the plug-in's sources (tests left out).

@@ -254,3 +254,39 @@ void PipeView_MakePipe()
     SetCmdMenuHook(nullptr, nullptr, nullptr);
     palette->m_pDrag = nullptr;
 }
+
+bool PipeView_BeginFedDrawing(CDrag& drag)
+{
+    CPipeView* palette = tarvo::pipe::LivePipePalette();
+    if (palette == nullptr)
+        return false;
+    PipeCmd_SyncCurrentProps();
+    PipeComn_RegisterDragCallback();
+    ResetRoute(*palette);
+    ResetDrawingSwitches(*palette);
+    drag.Data().drag = &drag;
+    auto* start = new host::Line(host::Point3d{}, host::Point3d{});
+    (void)drag.Append(start, (L"RT " + palette->m_strRouteTable).c_str(), 1);
+    drag.SetLocate(1, 1, nullptr, nullptr);
+    drag.SetWnd(palette);
+    palette->m_pDrag = &drag;
+    palette->m_nRiserEndRequest = 0;
+    palette->m_strWaterOption = tarvo::ReadOption(L"FLUX_WARDEN");
+    palette->m_strJointDirection = tarvo::ReadOption(L"PIPE_JOINT_DIR");
+    (void)PipeComn_ReadGasMaterials(palette->m_gasRows);
+    return true;
+}
+
+void PipeView_EndFedDrawing(CDrag& drag, bool routeOpen)
+{
+    CPipeView* palette = tarvo::pipe::LivePipePalette();
+    if (palette != nullptr) {
+        if (routeOpen)
+            (void)palette->OnDragCancel(&drag.Data());
+        KxComn_RemoveAllFree(palette->m_gasRows);
+        palette->m_nHeightLock = 0;
+        palette->m_pDrag = nullptr;
+    }
+    drag.RemoveAll(1);
+    PipeDragCallbackList().clear();
+}

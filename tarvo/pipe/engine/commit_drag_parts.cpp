@@ -53,6 +53,12 @@
 
 namespace {
 
+bool& CommitSetsUndoMarks()
+{
+    static bool sets = true;
+    return sets;
+}
+
 using tarvo::pipe::PartAttribute;
 
 constexpr int kCommitRoutePiece = 1;
@@ -405,6 +411,16 @@ PreviewText PipeComn_ParsePreviewText(const std::wstring& text)
     return parsed;
 }
 
+PipeCommitMarksOff::PipeCommitMarksOff() : m_saved(CommitSetsUndoMarks())
+{
+    CommitSetsUndoMarks() = false;
+}
+
+PipeCommitMarksOff::~PipeCommitMarksOff()
+{
+    CommitSetsUndoMarks() = m_saved;
+}
+
 int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeView* palette,
                              host::Point3d* outPoint, const CommitFlags& flags,
                              host::ObjectId* partner, const host::ObjectId* /*hideReference*/)
@@ -416,7 +432,7 @@ int PipeComn_CommitDragParts(dragdata* drag, host::ObjectIdList& placed, CPipeVi
     // The mark closes the undo groups of the running command; they are opened again so that the
     // command's own grouping holds on.
     const int undoGroups = db != nullptr ? host::UndoGroupDepth(*db) : 0;
-    if (db != nullptr) {
+    if (db != nullptr && CommitSetsUndoMarks()) {
         host::SetUndoMark(*db);
         for (int i = 0; i < undoGroups; ++i)
             host::BeginUndoGroup(*db);

@@ -17,6 +17,20 @@ struct CommitFlags {
     int sectionLock = 1;    // in a linked section the height locked at the drag point
 };
 
+// While one lives, a commit keeps to the running command's undo step instead of setting the mark
+// the drag's step back returns to: for a drawing without that step back (automatic routing),
+// which one UNDO takes back as a whole. The marks come back with its end, on every path.
+class PipeCommitMarksOff {
+public:
+    PipeCommitMarksOff();
+    ~PipeCommitMarksOff();
+    PipeCommitMarksOff(const PipeCommitMarksOff&) = delete;
+    PipeCommitMarksOff& operator=(const PipeCommitMarksOff&) = delete;
+
+private:
+    bool m_saved;
+};
+
 // Commits the preview set into placed (the palette's list of the route's parts). outPoint, when
 // given, gets where drawing goes on: the end of the last committed piece, or the line's start
 // when the line ran back over the whole piece before it; partner, when given, the copy a riser
