@@ -198,13 +198,19 @@ def text_damage(change):
 def truncated(path: Path, rel: str):
     """The file cut near its middle, inside a row: a cut that lands on a line end would leave a
     whole, shorter table that no reader can tell from a sound one, so it moves back into the row
-    before (as a copy broken off mid-write leaves it)."""
+    before (as a copy broken off mid-write leaves it). For the same reason a settings file is cut
+    inside the key of its row: a row cut after its "=" reads as a sound key with a shorter value."""
     data = path.read_bytes()
     if len(data) < 2:
         return False
     cut = len(data) // 2
     while cut > 1 and data[cut - 1:cut] in (b"\n", b"\r"):
         cut -= 1
+    if rel.lower().endswith(".ini"):
+        start = data.rfind(b"\n", 0, cut) + 1
+        equals = data.find(b"=", start, cut)
+        if equals > start + 1:
+            cut = start + (equals - start) // 2
     path.write_bytes(data[:cut])
     return True
 
