@@ -16,6 +16,7 @@
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/duct_view_table.h"
 #include "tarvo/routeedit/section/route_part_section.h"
+#include "tarvo/routeedit/section/route_line_rebuild.h"
 #include "tarvo/routeedit/section/section_groups.h"
 
 #include "hostutil/xdata_core.h"
@@ -193,13 +194,14 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
     const SectionFrame frame{drawing.base, drawing.origin, angle, drawing.upperWindow,
                              drawing.lowerWindow};
 
+    host::ObjectIdList equipment;
     if (NoHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
         EquipmentPass pass;
         pass.turn = (letter == L"C" || letter == L"D") ? 180.0 : 0.0;
         if ((letter == L"A" || letter == L"F") && SectionBaseAngle() != 0.0)
             pass.turn -= SectionBaseAngle();
-        (void)SectionEquipment(drawing.objects, angle, letter, pass, result, group,
-                               drawing.extents[1]);
+        equipment = SectionEquipment(drawing.objects, angle, letter, pass, result, group,
+                                     drawing.extents[1]);
     }
     const auto remade = [&](host::ObjectId piece) {
         if (core.sectionWithRun) {
@@ -218,6 +220,9 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
         JoinSectionGroup(group, piece, drawing.extents[1]);
         remade(piece);
     }
+    // Duct pieces and risers join the group themselves: a band trimmed at a fitting piece hands
+    // its membership on to the pieces that replace it.
+    const DuctRunParts run{result, group, equipment, core.sectionWithRun};
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);
         host::ObjectId piece;
@@ -225,15 +230,15 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
             const host::ObjectId earlier = EarlierSectionPiece(part);
             if (!earlier.IsNull())
                 (void)RuleComn_eraseAll(earlier);
-            if (!DrawDuctPieceSection(part, frame, piece))
+            if (!DrawDuctPieceSection(part, run, frame, piece))
                 continue;
         } else if (kind == kRiserKind) {
-            if (!DrawRiserSection(part, frame, piece))
+            if (!DrawRiserSection(part, run, frame, piece))
                 continue;
         } else {
             continue;
         }
-        JoinSectionGroup(group, piece, drawing.extents[1]);
+        JoinSectionGroup(host::ObjectId(), piece, drawing.extents[1]);
         remade(piece);
     }
     if (frame.HasRange())
@@ -299,6 +304,7 @@ void InstallDuctSectionBuilders()
             std::array<host::Extents3d, 2> extents;
             DrawDuctSectionByLetter(objects, 0.0, 0.0, code, extents, host::Point3d(), angleDeg);
         });
+    tarvo::duct::SetSectionPieceReplaceRoutine(&ReplaceSectionPieceAtFitting);
 }
 
 }  // namespace tarvo::section::duct
