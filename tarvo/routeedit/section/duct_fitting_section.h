@@ -22,6 +22,8 @@ struct SectionFrame {
 // True with the new piece; false, leaving nothing behind, when the fitting gets none (no VsNo,
 // a refused direction, no connection points, no table entry, no free name, a shape the
 // generator refuses).
-bool DrawFittingSection(host::ObjectId part, const SectionFrame& frame, host::ObjectId& piece);
+// runParts: every part of the run (an elbow seen end-on takes the depth of its duct among them).
+bool DrawFittingSection(const host::ObjectIdList& runParts, host::ObjectId part,
+                        const SectionFrame& frame, host::ObjectId& piece);
 
 }  // namespace tarvo::section::duct

@@ -214,7 +214,7 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
         if (kind == -1 || kind == kPieceKind || kind == kRiserKind)
             continue;
         host::ObjectId piece;
-        if (!DrawFittingSection(part, frame, piece))
+        if (!DrawFittingSection(drawing.objects, part, frame, piece))
             continue;
         result.Add(part, piece);
         JoinSectionGroup(group, piece, drawing.extents[1]);
