@@ -10,6 +10,7 @@
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
 #include "tarvo/routeedit/section/duct_fitting_height.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/duct_view_table.h"
@@ -123,15 +124,17 @@ tarvo::section::duct::FittingValues FittingValuesOf(host::ObjectId part, const h
 }
 
 // The depth (S122) of the duct piece, else the riser, of the run connected to an elbow.
-std::optional<double> ConnectedDuctDepth(const host::ObjectIdList& runParts, host::ObjectId part)
+std::optional<double> ConnectedDuctDepth(const tarvo::section::duct::NearCandidates& runParts,
+                                         host::ObjectId part)
 {
     CAttributeData attributes;
     host::ObjectIdList found;
-    if (RootComn_GetConnectBlock4(runParts, part, found, 1, 2) == 0)
+    const host::ObjectIdList near = runParts.Near(part);
+    if (RootComn_GetConnectBlock4(near, part, found, 1, 2) == 0)
         for (host::ObjectId id : found)
             if (DuctCore_GetPartKindDetail(id) == 1)
                 return host::WtoF(attributes.GetValueAttID(id, L"S122"));
-    if (RootComn_GetConnectBlock4(runParts, part, found, 6, 2) == 0)
+    if (RootComn_GetConnectBlock4(near, part, found, 6, 2) == 0)
         for (host::ObjectId id : found)
             if (DuctCore_GetPartKindDetail(id) == 5)
                 return host::WtoF(attributes.GetValueAttID(id, L"S122"));
@@ -168,7 +171,7 @@ public:
 
 namespace tarvo::section::duct {
 
-bool DrawFittingSection(const host::ObjectIdList& runParts, host::ObjectId part,
+bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
                         const SectionFrame& frame, host::ObjectId& piece)
 {
     piece = {};

@@ -29,6 +29,16 @@ namespace {
 constexpr int kFittingClass = 2;
 constexpr int kDuctRouteKind = 2;
 constexpr double kEndsPi = 3.141592653589793;
+// The grid of the near-candidate search: cells far wider than any connection tolerance.
+constexpr double kNearCellSize = 100.0;
+
+std::uint64_t NearCell(double x, double y)
+{
+    const auto index = [](double v) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(v / kNearCellSize)));
+    };
+    return (static_cast<std::uint64_t>(index(x)) << 32) | index(y);
+}
 
 double EndsAttribute(host::ObjectId part, const wchar_t* id)
 {
@@ -138,10 +148,42 @@ host::ObjectId SectionPieceOf(host::ObjectId part, const SectionResultIndex& res
     return linked != part && object && !object->IsErased() ? linked : host::ObjectId();
 }
 
-host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates)
+NearCandidates::NearCandidates(const host::ObjectIdList& candidates) : m_candidates(candidates)
+{
+    for (std::size_t i = 0; i < m_candidates.size(); ++i)
+        for (const host::Point3d& p : ConnectPointsOf(m_candidates[i])) {
+            std::vector<std::size_t>& cell = m_cells[NearCell(p.x, p.y)];
+            if (cell.empty() || cell.back() != i)
+                cell.push_back(i);
+        }
+}
+
+host::ObjectIdList NearCandidates::Near(host::ObjectId part) const
+{
+    std::vector<std::size_t> found;
+    for (const host::Point3d& p : ConnectPointsOf(part))
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto cell = m_cells.find(
+                    NearCell(p.x + dx * kNearCellSize, p.y + dy * kNearCellSize));
+                if (cell != m_cells.end())
+                    found.insert(found.end(), cell->second.begin(), cell->second.end());
+            }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    host::ObjectIdList near;
+    near.reserve(found.size());
+    for (std::size_t i : found)
+        near.push_back(m_candidates[i]);
+    return near;
+}
+
+host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates,
+                                   const NearCandidates& near)
 {
     host::ObjectIdList fittings;
-    if (RootComn_GetConnectBlock4(candidates, piece, fittings, kFittingClass, kDuctRouteKind) != 0)
+    if (RootComn_GetConnectBlock4(near.Near(piece), piece, fittings, kFittingClass,
+                                  kDuctRouteKind) != 0)
         fittings.clear();
     if (fittings.size() >= 2)
         return fittings;

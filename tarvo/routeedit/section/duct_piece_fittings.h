@@ -8,10 +8,25 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvo::section::duct {
+
+// The candidates of a run with a grid over their connection points, so that the touching-part
+// searches of a long run test only the candidates near the part. Near gives them in the list's
+// order; its cells are far wider than any connection tolerance, the exact test is the caller's.
+class NearCandidates {
+public:
+    explicit NearCandidates(const host::ObjectIdList& candidates);
+    host::ObjectIdList Near(host::ObjectId part) const;
+
+private:
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
+    host::ObjectIdList m_candidates;
+};
 
 // The section piece of a plan part: the one the result pairs with it, else the object its plan
 // link names in the working drawing; null when neither exists.
@@ -20,7 +35,8 @@ host::ObjectId SectionPieceOf(host::ObjectId part, const SectionResultIndex& res
 // The duct fittings ("RB" parts of duct routes) among candidates that touch the piece; when
 // fewer than two, searched again among the members of the piece's duct route group and the
 // candidates, each once.
-host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates);
+host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates,
+                                   const NearCandidates& near);
 
 // The piece's plan ends s and e as its fittings set them: one fitting keeps its own end and
 // takes the length point at the other; two or more on a sloped piece (none of them a slope

@@ -46,6 +46,7 @@ constexpr double kDuctPiecePi = 3.141592653589793;
 constexpr int kDuctRoute = 2;
 constexpr int kTeeSymbolKind = 3;
 constexpr int kFortyFiveSymbolKind = 8;
+constexpr double kSameEnd = 0.5;  // ends closer than this are one
 
 enum class PieceClass { Cut, Rising, Band };
 
@@ -218,6 +219,21 @@ void JoinLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, doub
     }
 }
 
+// Whether an end of the band already lies on a connection point of the fitting piece: then no
+// part of it lies inside the piece and the trim would only draw it again.
+bool EndsOnPiece(host::ObjectId band, host::ObjectId fittingPiece)
+{
+    host::Point3d a;
+    host::Point3d b;
+    if (RuleComn_rootPoint(band, a, b, false) != 0)
+        return false;
+    for (const host::Point3d& end : {a, b})
+        if (const auto point = tarvo::section::duct::NearestConnectPoint(fittingPiece, end);
+            point && host::Point3d(point->x, point->y, 0.0).DistanceTo(end) <= kSameEnd)
+            return true;
+    return false;
+}
+
 // The piece's cut symbol: the duct engine's stand symbol at the duct's size.
 bool MakeCutSymbol(const host::Point3d& at, bool rectangular, double width, double depth,
                    int material, const tarvo::section::duct::PieceLook& look,
@@ -282,7 +298,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     const double slope = PieceReal(part, L"S402");
 
     // The fittings at its ends, each at the length point whose height it has.
-    host::ObjectIdList fittings = FittingsOfPiece(part, run.result.Sources());
+    host::ObjectIdList fittings = FittingsOfPiece(part, run.result.Sources(), run.sourcesNear);
     PlanEndsAtFittings(fittings, slope, l0, l1, s, e);
     fittings = OrderFittingsByLengthPoints(part, fittings);
     int heightKind = 0;
@@ -442,7 +458,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
         for (std::size_t i = 0; i < fittingPieces.size(); ++i) {
             const host::ObjectId fittingPiece = run.result.Find(fittings[i]);
             if (fittingPiece.IsNull() || !frame.InRange(i == 0 ? u : t) ||
-                DuctCore_GetPartKindDetail(fittings[i]) == 0)
+                DuctCore_GetPartKindDetail(fittings[i]) == 0 || EndsOnPiece(piece, fittingPiece))
                 continue;
             host::ObjectIdList made;
             if (RebuildRouteLineAtFitting(piece, fittingPiece, made, nullptr, kDuctRoute, 0, width,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tarvo/routeedit/section/duct_fitting_section.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 
 #include "host/db/ids.h"
@@ -13,9 +14,11 @@
 namespace tarvo::section::duct {
 
 // What the piece builders share of the run: the result with the fitting and equipment pieces
-// made so far, the section group and the equipment the run sectioned.
+// made so far (with the grid over its sources), the section group and the equipment the run
+// sectioned.
 struct DuctRunParts {
     const SectionResultIndex& result;
+    const NearCandidates& sourcesNear;
     host::ObjectId group;
     const host::ObjectIdList& equipment;
     bool sectionWithPlan = false;

@@ -142,7 +142,7 @@ std::vector<ConnectedPart> ConnectedParts(host::ObjectId riser, const DuctRunPar
                                           const SectionFrame& frame, const host::Point3d& q)
 {
     host::ObjectIdList first;
-    if (RootComn_GetConnectBlock4(run.result.Sources(), riser, first, 0, kRiserDuctRoute) != 0)
+    if (RootComn_GetConnectBlock4(run.sourcesNear.Near(riser), riser, first, 0, kRiserDuctRoute) != 0)
         first.clear();
     std::erase_if(first, [](host::ObjectId part) { return IsSideBranchTee(part); });
     host::ObjectIdList standing;

@@ -10,6 +10,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/duct_fitting_section.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_piece_section.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
@@ -24,6 +25,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/section/plan_links.h"
@@ -203,18 +205,22 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
         equipment = SectionEquipment(drawing.objects, angle, letter, pass, result, group,
                                      drawing.extents[1]);
     }
+    // The plan parts stay as they are from here on: their connection points and names are read
+    // once for the many touching-part searches of the fittings and duct pieces.
+    const kxcomn::route::SharedPartFactsScope readOnce;
     const auto remade = [&](host::ObjectId piece) {
         if (core.sectionWithRun) {
             MoveFineLinesToBlockLayer(piece);
             core.sectionWithPieces.push_back(piece);
         }
     };
+    const NearCandidates runNear(drawing.objects);
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);
         if (kind == -1 || kind == kPieceKind || kind == kRiserKind)
             continue;
         host::ObjectId piece;
-        if (!DrawFittingSection(drawing.objects, part, frame, piece))
+        if (!DrawFittingSection(runNear, part, frame, piece))
             continue;
         result.Add(part, piece);
         JoinSectionGroup(group, piece, drawing.extents[1]);
@@ -222,7 +228,8 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
     }
     // Duct pieces and risers join the group themselves: a band trimmed at a fitting piece hands
     // its membership on to the pieces that replace it.
-    const DuctRunParts run{result, group, equipment, core.sectionWithRun};
+    const NearCandidates sourcesNear(work.sources);
+    const DuctRunParts run{result, sourcesNear, group, equipment, core.sectionWithRun};
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);
         host::ObjectId piece;
