@@ -50,7 +50,7 @@ bool IsAxisAngle(double a)
     return a == 0.0 || a == 90.0 || a == 180.0 || a == 270.0;
 }
 
-double Radians(double deg)
+double HeightRadians(double deg)
 {
     return deg * kHeightPi / 180.0;
 }
@@ -166,7 +166,7 @@ FittingPlacement PlaceFittingPiece(const FittingValues& f, double h, int view, i
     FittingPlacement place{x, b, theta};
     if (f.rectangular) {
         if (f.as != 0.0) {
-            place.y = b - std::cos(Radians(f.as)) * f.z2 / 2.0;
+            place.y = b - std::cos(HeightRadians(f.as)) * f.z2 / 2.0;
         } else if (f.code == L"LJD110") {
             place.y = (z == 3 || z == 4) ? b : (z == 5 || z == 6) ? b + f.w1 / 2.0 : b + f.h1 / 2.0;
         } else if (rvm) {
@@ -180,10 +180,10 @@ FittingPlacement PlaceFittingPiece(const FittingValues& f, double h, int view, i
             place.y = b + half;
         }
     } else if (f.as != 0.0 && f.code == L"LJD410") {
-        const double t = std::tan(Radians(f.as)) * RoundSlopedTeeAllowance(f.d1, f.d2) / 2.0;
+        const double t = std::tan(HeightRadians(f.as)) * RoundSlopedTeeAllowance(f.d1, f.d2) / 2.0;
         place.y = f.rev != 0.0 ? b + t : b - t;
     } else if (f.as != 0.0 && f.code == L"LJD411") {
-        place.y = b - std::cos(Radians(f.as)) * f.z2 / 2.0;
+        place.y = b - std::cos(HeightRadians(f.as)) * f.z2 / 2.0;
     }
     bool slopeTurn = true;
     if (f.code == L"LMDP001" && z != 1 && z != 2)
@@ -201,11 +201,11 @@ FittingPlacement PlaceFittingPiece(const FittingValues& f, double h, int view, i
     }
     if (slopeTurn && IsSlopedTee(f.code) && f.as != 0.0) {
         const double sigma = f.z2 > 0.0 ? 1.0 : f.z2 < 0.0 ? -1.0 : 0.0;
-        const double u = std::cos(Radians(90.0 - std::fabs(f.as))) * std::fabs(f.z2) / 2.0;
+        const double u = std::cos(HeightRadians(90.0 - std::fabs(f.as))) * std::fabs(f.z2) / 2.0;
         const bool ownWay = f.code == L"LJD111" || f.code == L"LJD411" || f.rev != 0.0;
         const double shift = f.as >= 0.0 ? sigma * u : -sigma * u;
         if (f.z2 != 0.0 && (view == 1 || view == 2)) {
-            place.y += std::cos(Radians(std::fabs(f.as))) * f.z2 / 2.0;
+            place.y += std::cos(HeightRadians(std::fabs(f.as))) * f.z2 / 2.0;
         } else if (view == 5) {
             place.theta += ownWay ? f.as : -f.as;
             place.x += ownWay ? shift : -shift;

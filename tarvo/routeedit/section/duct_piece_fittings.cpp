@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int kFittingClass = 2;
-constexpr int kDuctRouteKind = 2;
+constexpr int kEndFittingClass = 2;
+constexpr int kEndsDuctRoute = 2;
 constexpr double kEndsPi = 3.141592653589793;
 // The grid of the near-candidate search: cells far wider than any connection tolerance.
 constexpr double kNearCellSize = 100.0;
@@ -52,7 +52,7 @@ bool IsSlopeSymbol(host::ObjectId part)
     return kind == 10 || kind == 11;
 }
 
-void AppendOnce(host::ObjectIdList& list, const host::ObjectIdList& more)
+void AppendFittingsOnce(host::ObjectIdList& list, const host::ObjectIdList& more)
 {
     for (host::ObjectId id : more)
         if (std::find(list.begin(), list.end(), id) == list.end())
@@ -68,7 +68,7 @@ std::vector<host::Point3d> ConnectPointsOf(host::ObjectId part)
     return points;
 }
 
-std::wstring ProgramCodeOf(host::ObjectId part)
+std::wstring EndsProgramCode(host::ObjectId part)
 {
     const auto para = hostutil::XDataStrings(part, L"KX_DUCTPARA").value_or(host::StringList{});
     std::wstring code;
@@ -77,7 +77,7 @@ std::wstring ProgramCodeOf(host::ObjectId part)
 }
 
 // The foot of p on the line through a in direction (dx, dy).
-host::Point3d FootOnLine(const host::Point3d& p, const host::Point3d& a, double dx, double dy)
+host::Point3d GuideFoot(const host::Point3d& p, const host::Point3d& a, double dx, double dy)
 {
     const double length2 = dx * dx + dy * dy;
     if (length2 <= 0.0)
@@ -86,9 +86,9 @@ host::Point3d FootOnLine(const host::Point3d& p, const host::Point3d& a, double 
     return {a.x + t * dx, a.y + t * dy, 0.0};
 }
 
-double DistanceToLine(const host::Point3d& p, const host::Point3d& a, double dx, double dy)
+double GuideDistance(const host::Point3d& p, const host::Point3d& a, double dx, double dy)
 {
-    return p.DistanceTo(FootOnLine(p, a, dx, dy));
+    return p.DistanceTo(GuideFoot(p, a, dx, dy));
 }
 
 // The connection point of the part nearest the guide line through its position; with
@@ -101,10 +101,10 @@ std::optional<host::Point3d> ConnectPointNearGuide(host::ObjectId part, double s
     if (points.empty())
         return std::nullopt;
     host::Point3d position = RuleComn_getInsertPos(part);
-    const std::wstring code = ProgramCodeOf(part);
+    const std::wstring code = EndsProgramCode(part);
     if (code == L"LJD110" || code == L"LJD111" || code == L"LJD410" || code == L"LJD141" ||
         code == L"LJD120")
-        position = FootOnLine(position, from, to.x - from.x, to.y - from.y);
+        position = GuideFoot(position, from, to.x - from.x, to.y - from.y);
     double direction = std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kEndsPi;
     if (direction < 0.0)
         direction += 360.0;
@@ -121,7 +121,7 @@ std::optional<host::Point3d> ConnectPointNearGuide(host::ObjectId part, double s
             if (along < 0.0)
                 continue;
         }
-        const double distance = DistanceToLine(point, position, gx, gy);
+        const double distance = GuideDistance(point, position, gx, gy);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = point;
@@ -182,19 +182,19 @@ host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdLis
                                    const NearCandidates& near)
 {
     host::ObjectIdList fittings;
-    if (RootComn_GetConnectBlock4(near.Near(piece), piece, fittings, kFittingClass,
-                                  kDuctRouteKind) != 0)
+    if (RootComn_GetConnectBlock4(near.Near(piece), piece, fittings, kEndFittingClass,
+                                  kEndsDuctRoute) != 0)
         fittings.clear();
     if (fittings.size() >= 2)
         return fittings;
     host::ObjectIdList wider;
-    const host::ObjectId group = RuleComn_getGroupID(piece, kDuctRouteKind);
+    const host::ObjectId group = RuleComn_getGroupID(piece, kEndsDuctRoute);
     if (!group.IsNull())
         (void)RootComn_GetGroupMember(group, wider);
-    AppendOnce(wider, candidates);
+    AppendFittingsOnce(wider, candidates);
     host::ObjectIdList found;
-    if (RootComn_GetConnectBlock4(wider, piece, found, kFittingClass, kDuctRouteKind) == 0)
-        AppendOnce(fittings, found);
+    if (RootComn_GetConnectBlock4(wider, piece, found, kEndFittingClass, kEndsDuctRoute) == 0)
+        AppendFittingsOnce(fittings, found);
     return fittings;
 }
 

@@ -43,10 +43,10 @@ using tarvo::section::duct::DuctRunParts;
 using tarvo::section::duct::SectionFrame;
 
 constexpr double kDuctPiecePi = 3.141592653589793;
-constexpr int kDuctRoute = 2;
+constexpr int kPieceDuctRoute = 2;
 constexpr int kTeeSymbolKind = 3;
 constexpr int kFortyFiveSymbolKind = 8;
-constexpr double kSameEnd = 0.5;  // ends closer than this are one
+constexpr double kBandSameEnd = 0.5;  // ends closer than this are one
 
 enum class PieceClass { Cut, Rising, Band };
 
@@ -86,7 +86,7 @@ host::Point3d PieceInSection(const host::Point3d& p, const SectionFrame& frame)
     return {turned.x - frame.planBase.x + frame.sectionBase.x, turned.y, 0.0};
 }
 
-host::Point3d PositionOf(host::ObjectId part)
+host::Point3d PiecePositionOf(host::ObjectId part)
 {
     return RuleComn_getInsertPos(part);
 }
@@ -148,7 +148,7 @@ int LiveSectionMode(const SectionFrame& frame, const host::ObjectIdList& fitting
 // Which end of the piece (true: the first, at s) a fitting sits at in the plan.
 bool AtFirstEnd(host::ObjectId fitting, const host::Point3d& s, const host::Point3d& e)
 {
-    const host::Point3d at = PositionOf(fitting);
+    const host::Point3d at = PiecePositionOf(fitting);
     return at.DistanceTo(s) <= at.DistanceTo(e);
 }
 
@@ -190,7 +190,7 @@ void MeetFittingPieces(BandEnds& ends, const host::ObjectIdList& fittings,
     }
     if (count == 1 && slope != 0.0 && liveMode == 0 && !fittingPieces[0].IsNull()) {
         // The far end climbs from the fitting piece by the slope over the longer run.
-        const host::Point3d at = PositionOf(fittingPieces[0]);
+        const host::Point3d at = PiecePositionOf(fittingPieces[0]);
         const bool first = AtFirstEnd(fittings[0], s, e);
         host::Point3d& far = first ? ends.b : ends.a;
         const double run = std::max(std::fabs(ends.a.x - at.x), std::fabs(ends.b.x - at.x));
@@ -205,7 +205,7 @@ void JoinLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, doub
         return;
     tarvo::section::duct::DuctSectionState& state = tarvo::section::duct::DuctSections();
     host::Point3d& startPoint = tarvo::duct::DuctEngine().route.SectionStartPoint;
-    const host::Point3d at = PositionOf(symbolPiece);
+    const host::Point3d at = PiecePositionOf(symbolPiece);
     const bool aNearer = ends.a.DistanceTo(at) <= ends.b.DistanceTo(at);
     if (liveMode == 1) {
         host::Point3d& far = aNearer ? ends.b : ends.a;
@@ -229,7 +229,7 @@ bool EndsOnPiece(host::ObjectId band, host::ObjectId fittingPiece)
         return false;
     for (const host::Point3d& end : {a, b})
         if (const auto point = tarvo::section::duct::NearestConnectPoint(fittingPiece, end);
-            point && host::Point3d(point->x, point->y, 0.0).DistanceTo(end) <= kSameEnd)
+            point && host::Point3d(point->x, point->y, 0.0).DistanceTo(end) <= kBandSameEnd)
             return true;
     return false;
 }
@@ -380,8 +380,8 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             const host::ObjectId p1 = fittings.size() >= 2 ? run.result.Find(fittings[1]) : host::ObjectId();
             if (p0.IsNull() || p1.IsNull())
                 return false;
-            const host::Point3d at0 = PositionOf(p0);
-            const host::Point3d at1 = PositionOf(p1);
+            const host::Point3d at0 = PiecePositionOf(p0);
+            const host::Point3d at1 = PiecePositionOf(p1);
             const host::Point3d middle(at0.x, (at0.y + at1.y) / 2.0, 0.0);
             const auto a = NearestConnectPoint(p0, middle);
             const auto b = NearestConnectPoint(p1, middle);
@@ -430,7 +430,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             for (std::size_t i = 0; i < fittingPieces.size(); ++i) {
                 if (fittingPieces[i].IsNull() || !frame.InRange(i == 0 ? u : t))
                     continue;
-                (AtFirstEnd(fittings[i], s, e) ? ends.first : ends.last) = PositionOf(fittingPieces[i]);
+                (AtFirstEnd(fittings[i], s, e) ? ends.first : ends.last) = PiecePositionOf(fittingPieces[i]);
             }
         }
         if (frame.HasRange()) {
@@ -461,7 +461,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
                 DuctCore_GetPartKindDetail(fittings[i]) == 0 || EndsOnPiece(piece, fittingPiece))
                 continue;
             host::ObjectIdList made;
-            if (RebuildRouteLineAtFitting(piece, fittingPiece, made, nullptr, kDuctRoute, 0, width,
+            if (RebuildRouteLineAtFitting(piece, fittingPiece, made, nullptr, kPieceDuctRoute, 0, width,
                                           oblique) != 0 || made.empty())
                 continue;
             piece = made.front();

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -181,6 +182,31 @@ TEST_F(DuctSectionEndsTest, ARiserReachesThePieceOfTheFittingItStandsOn)
     ASSERT_EQ(RuleComn_rootPoint(PieceOf(riser), a, b, false), 0);
     EXPECT_NEAR(std::max(a.y, b.y), 2500.0, 0.5);
     EXPECT_NEAR(std::min(a.y, b.y), 1000.0, 0.5);
+}
+
+TEST_F(DuctSectionEndsTest, APieceIntoTheViewIsCutAndOneAcrossItABand)
+{
+    struct Case {
+        double directionDeg;
+        const wchar_t* prefix;  // of the piece's block name
+    };
+    const Case cases[] = {{0, L"RT-030SEC-"}, {89, L"RBS-"}, {90, L"RBS-"},
+                          {92, L"RT-030SEC-"}, {181, L"RT-030SEC-"}, {269, L"RBS-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directionDeg);
+        const double a = c.directionDeg * 3.141592653589793 / 180.0;
+        const host::ObjectId duct = builder->DuctPiece(
+            L"RT-030", {0, 0, 0}, {1000 * std::cos(a), 1000 * std::sin(a), 0}, 400, 300, 2500);
+        work.Clear();
+        Run({duct});
+        const host::ObjectId piece = PieceOf(duct);
+        ASSERT_FALSE(piece.IsNull());
+        auto reference = host::OpenForRead<host::BlockReference>(piece);
+        ASSERT_TRUE(reference);
+        const std::wstring name = reference->BlockName();
+        EXPECT_TRUE(name.starts_with(c.prefix)) << host::ToUtf8(name);
+        EXPECT_NE(name.find(L"SEC-"), std::wstring::npos) << host::ToUtf8(name);
+    }
 }
 
 }  // namespace
