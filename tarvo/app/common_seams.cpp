@@ -12,7 +12,6 @@
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/parts/flex_switch_routines.h"
-#include "tarvo/duct/piece/section_piece_replace.h"
 #include "tarvo/duct/parts/pipe_piece_routines.h"
 #include "tarvo/flexduct/kduct/flex_line_switch.h"
 #include "tarvo/pipe/common/part_file_insert.h"
@@ -87,7 +86,6 @@ void tarvo::InstallCommonSeams()
     rebuild.carryRun = &::CarryNotesToReplacedPart;
     rebuild.hideCrossings = &::FindCrossingRoutesForHide;
     rebuild::SetRebuildRoutines(rebuild);
-    duct::SetSectionPieceReplaceRoutine(&duct::ReplacePieceAgainstSectionPart);
     section::duct::InstallDuctSectionBuilders();
     duct::SetFlexLineSwitch({&KChgeComn_SwitchToDouble, &KChgeComn_SwitchToSingle});
     duct::SetPipePieceRoutines({&PipeComn_InsertMaterialDwgPiece, &PipeComn_rootReplaceBlock,

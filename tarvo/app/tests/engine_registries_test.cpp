@@ -13,6 +13,8 @@
 
 #include "host/geom/point_vector.h"
 
+#include "kxcomn/data/route/route_line_blocks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -117,9 +119,11 @@ TEST_F(EngineRegistriesTest, TheResetRegistersTheRouteSearchAndThePipePiecesAgai
     EXPECT_FALSE(made.IsNull());
 }
 
-TEST_F(EngineRegistriesTest, TheResetRegistersTheSectionPieceReplacementOfTheDuctEngine)
+TEST_F(EngineRegistriesTest, TheResetRegistersTheSectionPieceReplacementOfTheSectionBuilders)
 {
-    const host::ObjectId piece = DuctPiece();
+    // A section band keeps the route-mark name of the piece builder; a tee piece cuts it back.
+    const host::ObjectId piece = builder->Piece(L"RTM-DUCT", {0, 0, 0}, {1000, 0, 0}, 2,
+                                                {{L"S016", L"KAKU"}, {L"S122", L"300"}});
     const host::ObjectId tee = builder->PartAt(L"RBT-T01", {600, 0, 0},
                                                {{600, 0, 0}, {600, 500, 0}}, 2);
     duct::SetSectionPieceReplaceRoutine(nullptr);
@@ -130,9 +134,18 @@ TEST_F(EngineRegistriesTest, TheResetRegistersTheSectionPieceReplacementOfTheDuc
     ASSERT_TRUE(duct::ReplacePieceInSection(piece, tee, made));
     ASSERT_FALSE(made.empty());
     EXPECT_NE(made.front(), piece) << "the piece is rebuilt as a new one";
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(made.front(), a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo(b), 600.0, 1e-6) << "cut back to the tee";
     // A part that is the piece itself is refused, the list left empty.
     EXPECT_FALSE(duct::ReplacePieceInSection(made.front(), made.front(), made));
     EXPECT_TRUE(made.empty());
+    // A double-line piece is no section band: it is left as it is.
+    const host::ObjectId plan = DuctPiece();
+    EXPECT_FALSE(duct::ReplacePieceInSection(plan, tee, made));
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(plan.IsErased());
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ const tarvo::StandInDeclaration kSectionFromPlanRegistry{
     tarvo::StandInKind::Registry, "MakeDuctSectionFromPlan", tarvo::owner::kDuctSectionBuilders,
     [] { return Registered().sectionFromPlan != nullptr; }};
 const tarvo::StandInDeclaration kSectionPieceReplaceRegistry{
-    tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kDuctCorePlan,
+    tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kDuctSectionBuilders,
     [] { return Registered().pieceReplace != nullptr; }};
 const tarvo::StandInDeclaration kPlaneRefreshRegistry{
     tarvo::StandInKind::Registry, "RefreshPlaneCounterpart", tarvo::owner::kDuctCorePlan,

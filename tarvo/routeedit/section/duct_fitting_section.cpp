@@ -2,9 +2,15 @@
 #include "tarvo/routeedit/section/duct_fitting_section.h"
 
 #include "tarvo/common/routines/explode_hatches.h"
+#include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/core/part_classification.h"
+#include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/duct/core/view_numbers.h"
 #include "tarvo/duct/linked/section_mirror_view_block.h"
+#include "tarvo/routeedit/section/duct_fitting_height.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/duct_view_table.h"
@@ -16,6 +22,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
 #include "host/base/numbers.h"
@@ -27,6 +34,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -87,73 +95,163 @@ double NormalisedFittingAngle(double deg)
     return a < 0.0 ? a + 360.0 : a;
 }
 
-// The fitting's height offset above its S401 (half its vertical size for rectangular fittings,
-// the rise allowance of sloped round tees).
-double FittingHeightOffset(host::ObjectId part, const host::StringList& para, const std::wstring& code)
+// The values the placement rules read.
+tarvo::section::duct::FittingValues FittingValuesOf(host::ObjectId part, const host::StringList& para)
 {
     CAttributeData attributes;
-    const bool rectangular = attributes.GetValueAttID(part, L"S016") == L"KAKU";
-    const double as = FittingParaReal(para, L"AS:");
-    if (!rectangular) {
-        if (as != 0.0 && code == L"LJD410") {
-            const double k = tarvo::section::duct::RoundSlopedTeeAllowance(
-                FittingParaReal(para, L"D1:"), FittingParaReal(para, L"D2:"));
-            const double t = std::tan(as * kFittingPi / 180.0) * k / 2.0;
-            return FittingParaReal(para, L"REVE:") != 0.0 ? t : -t;
-        }
-        return 0.0;
-    }
-    if (as != 0.0)
-        return -std::cos(as * kFittingPi / 180.0) * FittingParaReal(para, L"Z2:") / 2.0;
-    return FittingParaReal(para, L"H1:") / 2.0;
+    tarvo::section::duct::FittingValues f;
+    f.code = FittingParaValue(para, L"複線PG:");
+    f.type = tarvo::section::duct::GetDuctFittingType(f.code);
+    f.vsNo = host::WtoI(FittingParaValue(para, L"VsNo:"));
+    f.rectangular = attributes.GetValueAttID(part, L"S016") != L"MARU";
+    f.s401 = host::WtoF(attributes.GetValueAttID(part, L"S401"));
+    f.a2 = FittingParaReal(para, L"A2:");
+    f.as = FittingParaReal(para, L"AS:");
+    f.z2 = FittingParaReal(para, L"Z2:");
+    if (f.code == L"LJD110" || f.code == L"LJD410")
+        f.rev = FittingParaReal(para, L"REVE:");
+    else if (f.code == L"LMDP001" || f.code == L"LMDP001SS")
+        f.rev = FittingParaReal(para, L"RV:");
+    f.w1 = FittingParaReal(para, L"W1:");
+    f.h1 = FittingParaReal(para, L"H1:");
+    f.w2 = FittingParaReal(para, L"W2:");
+    f.h2 = FittingParaReal(para, L"H2:");
+    f.d1 = FittingParaReal(para, L"D1:");
+    f.d2 = FittingParaReal(para, L"D2:");
+    f.l2 = FittingParaReal(para, L"L2:");
+    f.s4 = FittingParaReal(para, L"S4:");
+    return f;
 }
+
+// The depth (S122) of the duct piece, else the riser, of the run connected to an elbow.
+std::optional<double> ConnectedDuctDepth(const tarvo::section::duct::NearCandidates& runParts,
+                                         host::ObjectId part)
+{
+    CAttributeData attributes;
+    host::ObjectIdList found;
+    const host::ObjectIdList near = runParts.Near(part);
+    if (RootComn_GetConnectBlock4(near, part, found, 1, 2) == 0)
+        for (host::ObjectId id : found)
+            if (DuctCore_GetPartKindDetail(id) == 1)
+                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
+    if (RootComn_GetConnectBlock4(near, part, found, 6, 2) == 0)
+        for (host::ObjectId id : found)
+            if (DuctCore_GetPartKindDetail(id) == 5)
+                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
+    return std::nullopt;
+}
+
+bool TakesEngineViewNumber(const tarvo::section::duct::FittingValues& f)
+{
+    const bool elbow = f.code == L"LJD120" || f.code == L"LJD121" || f.code == L"LJD127" ||
+                       f.code == L"LJD121K" || f.code == L"LJD127K" || f.code == L"LJD120T";
+    const bool angledTee =
+        (f.code == L"LJD420" || f.code == L"LJD421") && f.vsNo == 2 && f.a2 > 45.0 && f.a2 < 90.0;
+    return (elbow || angledTee) && (f.vsNo == 1 || f.vsNo == 2) && f.a2 != 90.0;
+}
+
+// The duct engine's section slope context, set while a sloped tee's block is drawn.
+class SectionSlopeContext {
+public:
+    SectionSlopeContext(int view, double slope)
+    {
+        tarvo::duct::DuctEngine().sectionSlope.sloped = view;
+        tarvo::duct::DuctEngine().sectionSlope.angleDeg = slope;
+    }
+    ~SectionSlopeContext()
+    {
+        tarvo::duct::DuctEngine().sectionSlope.sloped = 0;
+        tarvo::duct::DuctEngine().sectionSlope.angleDeg = 0.0;
+    }
+    SectionSlopeContext(const SectionSlopeContext&) = delete;
+    SectionSlopeContext& operator=(const SectionSlopeContext&) = delete;
+};
 
 }  // namespace
 
 namespace tarvo::section::duct {
 
-bool DrawFittingSection(host::ObjectId part, const SectionFrame& frame, host::ObjectId& piece)
+bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
+                        const SectionFrame& frame, host::ObjectId& piece)
 {
+    piece = {};
     PieceRecords records = SourceRecords(part);
     host::StringList& para = records.para;
-    const int vsNo = host::WtoI(FittingParaValue(para, L"VsNo:"));
-    if (vsNo == 0 || para.empty())
+    const FittingValues fitting = FittingValuesOf(part, para);
+    if (fitting.vsNo == 0 || para.empty())
         return false;
-    const std::wstring code = FittingParaValue(para, L"複線PG:");
+    tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
+    const int savedBusDuct = engine.busDuctRoute;
+    engine.busDuctRoute = DuctCore_GetBD1(part) != 0 ? 1 : 0;
+    struct Restore {
+        int& flag;
+        int saved;
+        ~Restore() { flag = saved; }
+    } restore{engine.busDuctRoute, savedBusDuct};
+
+    // The direction; one off the axes is brought onto the axis its arm falls on.
     const double planDirection = FittingParaReal(para, L"複線角度:") + frame.angleDeg;
-    int direction = static_cast<int>(KxComn_C4O5I(NormalisedFittingAngle(planDirection)));
-    direction %= 360;
-    if (direction % 90 != 0 &&
-        !FittingDirectionAllowed(code, vsNo, HasParaItem(para, L"A2:"),
-                                 FittingParaReal(para, L"A2:")))
-        return false;
+    const int firstDirection = static_cast<int>(KxComn_C4O5I(NormalisedFittingAngle(planDirection))) % 360;
+    int direction = firstDirection;
+    if (direction % 90 != 0) {
+        const bool hasA2 = HasParaItem(para, L"A2:");
+        if (hasA2 && !FittingDirectionAllowed(fitting.code, fitting.vsNo, true, fitting.a2))
+            return false;
+        direction = static_cast<int>(KxComn_C4O5I(NormalisedFittingAngle(AdjustFittingDirection(
+                        fitting.type, fitting.vsNo, hasA2 ? fitting.a2 : 0.0, direction)))) %
+                    360;
+    }
 
     host::ObjectId probe = part;
     std::vector<host::Point3d> connects;
     if (KxComn_GetConnectPoint(probe, connects, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
         connects.empty())
         return false;
-
-    int view = 0;
-    int viewAngle = 0;
-    if (!GetDuctViewNo(vsNo, direction, view, viewAngle))
-        return false;
-    double theta = viewAngle;
-    const double as = FittingParaReal(para, L"AS:");
-    if (vsNo == 1 && as != 0.0 &&
-        (code == L"LJD110" || code == L"LJD111" || code == L"LJD410" || code == L"LJD411"))
-        SlopedTeeRepresentation(code, as, FittingParaReal(para, L"REVE:"), view, theta);
+    const std::optional<double> depth =
+        fitting.vsNo >= 3 ? ConnectedDuctDepth(runParts, part) : std::nullopt;
+    const double h = FittingVerticalSize(fitting, depth ? &*depth : nullptr, direction, firstDirection);
 
     const auto name = UniqueSectionBlockName(tarvo::PartNameOf(part) + L"SEC");
-    if (!name || !tarvo::duct::MakeFittingViewBlock(*name, para, direction, view, false))
+    if (!name)
         return false;
+    int view = 0;
+    int viewAngle = 0;
+    if (!GetDuctViewNo(fitting.vsNo, direction, view, viewAngle))
+        return false;
+    double theta = viewAngle;
+    if (TakesEngineViewNumber(fitting)) {
+        int engineView = 0;
+        double engineAngle = 0.0;
+        double slope = fitting.a2;
+        if (DuctCore_GetPartViewNo(fitting.vsNo, direction, 0, engineView, engineAngle, &slope) == 1) {
+            view = engineView;
+            theta = engineAngle;
+        }
+    }
+    const bool slopedTee = fitting.vsNo == 1 && fitting.as != 0.0 &&
+                           (fitting.code == L"LJD110" || fitting.code == L"LJD111" ||
+                            fitting.code == L"LJD410" || fitting.code == L"LJD411");
+    {
+        const SectionSlopeContext context(slopedTee ? view : 0, slopedTee ? fitting.as : 0.0);
+        if (slopedTee)
+            SlopedTeeRepresentation(fitting.code, fitting.as, fitting.rev, view, theta);
+        if (!tarvo::duct::MakeFittingViewBlock(*name, para, direction, view, false))
+            return false;
+    }
+    if (fitting.code == L"LJD11E" && direction == 180) {
+        theta += 180.0;
+        if (theta >= 360.0)
+            theta -= 360.0;
+    }
 
-    CAttributeData attributes;
-    const double s401 = host::WtoF(attributes.GetValueAttID(part, L"S401"));
     const host::Point3d p = RuleComn_getInsertPos(part);
     const host::Point3d turned = RotatePointAboutBase(p, frame.planBase, frame.angleDeg);
-    const host::Point3d at(turned.x - frame.planBase.x + frame.sectionBase.x,
-                           s401 + frame.sectionBase.y + FittingHeightOffset(part, para, code), 0.0);
+    const FittingPlacement place = PlaceFittingPiece(
+        fitting, h, view, frame.angleDeg, turned.x - frame.planBase.x + frame.sectionBase.x, theta,
+        frame.sectionBase.y, tarvo::duct::DuctOptions().rvmVariant);
+    theta = place.theta;
+    const host::Point3d at(place.x, place.y, 0.0);
+    const double s401 = fitting.s401;
     host::BlockReference* inserted = nullptr;
     (void)ApiComn_CreateInsert(&inserted, name->c_str(), at,
                                NormalisedFittingAngle(theta) * kFittingPi / 180.0, 1, 1, 1);

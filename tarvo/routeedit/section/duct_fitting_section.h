@@ -8,6 +8,8 @@
 
 namespace tarvo::section::duct {
 
+class NearCandidates;
+
 struct SectionFrame {
     host::Point3d planBase;     // P1: the centre of the turn into the view
     host::Point3d sectionBase;  // P2: where P1 lands in the section
@@ -22,6 +24,9 @@ struct SectionFrame {
 // True with the new piece; false, leaving nothing behind, when the fitting gets none (no VsNo,
 // a refused direction, no connection points, no table entry, no free name, a shape the
 // generator refuses).
-bool DrawFittingSection(host::ObjectId part, const SectionFrame& frame, host::ObjectId& piece);
+// runParts: every part of the run with the grid over them (an elbow seen end-on takes the depth
+// of its duct among them).
+bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
+                        const SectionFrame& frame, host::ObjectId& piece);
 
 }  // namespace tarvo::section::duct

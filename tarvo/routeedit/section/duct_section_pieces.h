@@ -57,6 +57,7 @@ public:
     void Add(host::ObjectId source, host::ObjectId section);
     // The first section paired with source; null when it is not listed.
     host::ObjectId Find(host::ObjectId source) const;
+    const host::ObjectIdList& Sources() const { return m_sources; }
 
 private:
     host::ObjectIdList& m_sources;

@@ -10,12 +10,14 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/duct_fitting_section.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_piece_section.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/duct_view_table.h"
 #include "tarvo/routeedit/section/route_part_section.h"
+#include "tarvo/routeedit/section/route_line_rebuild.h"
 #include "tarvo/routeedit/section/section_groups.h"
 
 #include "hostutil/xdata_core.h"
@@ -23,6 +25,7 @@
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/route/route_upkeep.h"
 #include "tarvo/common/section/plan_links.h"
@@ -193,31 +196,40 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
     const SectionFrame frame{drawing.base, drawing.origin, angle, drawing.upperWindow,
                              drawing.lowerWindow};
 
+    host::ObjectIdList equipment;
     if (NoHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
         EquipmentPass pass;
         pass.turn = (letter == L"C" || letter == L"D") ? 180.0 : 0.0;
         if ((letter == L"A" || letter == L"F") && SectionBaseAngle() != 0.0)
             pass.turn -= SectionBaseAngle();
-        (void)SectionEquipment(drawing.objects, angle, letter, pass, result, group,
-                               drawing.extents[1]);
+        equipment = SectionEquipment(drawing.objects, angle, letter, pass, result, group,
+                                     drawing.extents[1]);
     }
+    // The plan parts stay as they are from here on: their connection points and names are read
+    // once for the many touching-part searches of the fittings and duct pieces.
+    const kxcomn::route::SharedPartFactsScope readOnce;
     const auto remade = [&](host::ObjectId piece) {
         if (core.sectionWithRun) {
             MoveFineLinesToBlockLayer(piece);
             core.sectionWithPieces.push_back(piece);
         }
     };
+    const NearCandidates runNear(drawing.objects);
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);
         if (kind == -1 || kind == kPieceKind || kind == kRiserKind)
             continue;
         host::ObjectId piece;
-        if (!DrawFittingSection(part, frame, piece))
+        if (!DrawFittingSection(runNear, part, frame, piece))
             continue;
         result.Add(part, piece);
         JoinSectionGroup(group, piece, drawing.extents[1]);
         remade(piece);
     }
+    // Duct pieces and risers join the group themselves: a band trimmed at a fitting piece hands
+    // its membership on to the pieces that replace it.
+    const NearCandidates sourcesNear(work.sources);
+    const DuctRunParts run{result, sourcesNear, group, equipment, core.sectionWithRun};
     for (host::ObjectId part : drawing.objects) {
         const int kind = DuctCore_GetPartKindDetail(part);
         host::ObjectId piece;
@@ -225,15 +237,15 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
             const host::ObjectId earlier = EarlierSectionPiece(part);
             if (!earlier.IsNull())
                 (void)RuleComn_eraseAll(earlier);
-            if (!DrawDuctPieceSection(part, frame, piece))
+            if (!DrawDuctPieceSection(part, run, frame, piece))
                 continue;
         } else if (kind == kRiserKind) {
-            if (!DrawRiserSection(part, frame, piece))
+            if (!DrawRiserSection(part, run, frame, piece))
                 continue;
         } else {
             continue;
         }
-        JoinSectionGroup(group, piece, drawing.extents[1]);
+        JoinSectionGroup(host::ObjectId(), piece, drawing.extents[1]);
         remade(piece);
     }
     if (frame.HasRange())
@@ -299,6 +311,7 @@ void InstallDuctSectionBuilders()
             std::array<host::Extents3d, 2> extents;
             DrawDuctSectionByLetter(objects, 0.0, 0.0, code, extents, host::Point3d(), angleDeg);
         });
+    tarvo::duct::SetSectionPieceReplaceRoutine(&ReplaceSectionPieceAtFitting);
 }
 
 }  // namespace tarvo::section::duct

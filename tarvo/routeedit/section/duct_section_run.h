@@ -31,7 +31,7 @@ void DrawDuctSectionByLetter(const host::ObjectIdList& parts, double upper, doub
                              const host::Point3d& p, double angleDeg);
 
 // Fills the section makers' duct and equipment slots and the duct engine's section-from-plan
-// routine; at load and after the process reset.
+// and section-piece replacement routines; at load and after the process reset.
 void InstallDuctSectionBuilders();
 
 }  // namespace tarvo::section::duct
