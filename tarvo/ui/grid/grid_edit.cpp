@@ -64,13 +64,13 @@ void CGridEdit::HideEdit()
     if (m_button.Handle().Exists())
         m_button.Handle().Destroy();
     m_grid->m_editing = false;
-    const bool hadFocus = host::FocusedWindow() == Handle();
-    Handle().Show(host::ShowCommand::Hide);
-    if (hadFocus) {
-        m_defocusing = true;
+    // The focus goes back to the grid before the editor hides, which would drop it: handing it
+    // back is no end of the edit.
+    m_defocusing = true;
+    if (host::FocusedWindow() == Handle())
         m_grid->Handle().TakeFocus();
-        m_defocusing = false;
-    }
+    Handle().Show(host::ShowCommand::Hide);
+    m_defocusing = false;
 }
 
 void CGridEdit::UpdateContents()

@@ -143,9 +143,9 @@ void CVirtualGridCtrl::ResetEdit(bool keepText)
     if (!m_editing || !m_editor)
         return;
     const std::wstring text = m_editor->Handle().Text();
-    m_editor->Handle().Show(host::ShowCommand::Hide);
-    m_editing = false;
+    // Hidden the editor's own way: the focus goes to the grid and no end of edit is posted.
     m_editCell = {-1, -1};
+    m_editor->HideEdit();
     UpdateEdit(true);
     if (keepText)
         (void)m_editor->Handle().SetText(text);

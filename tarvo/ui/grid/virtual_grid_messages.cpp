@@ -125,7 +125,8 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
             OnKeyDown(static_cast<int>(m.wParam));
             return Default(m);
         case kChar:
-            if (m_allowEdit && m.wParam >= 32 && m.wParam <= 255) {
+            // Every printable character opens the editor, the Japanese ones included.
+            if (m_allowEdit && m.wParam >= 32 && m.wParam != 127) {
                 ShowEditChar(static_cast<wchar_t>(m.wParam));
                 return 0;
             }
