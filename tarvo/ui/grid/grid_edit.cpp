@@ -82,6 +82,11 @@ void CGridEdit::UpdateContents()
         return;
     if (const CGridColumn* column = m_grid->GetColumn(cell.column))
         m_alignment = column->GetAlignment();
+    // The text stands where the cell shows it: left, right (1) or centred (2).
+    const unsigned aligned = m_alignment == 1   ? host::style::kEditRight
+                             : m_alignment == 2 ? host::style::kEditCenter
+                                                : host::style::kEditLeft;
+    (void)Handle().ModifyStyle(host::style::kEditRight | host::style::kEditCenter, aligned);
     SetText(m_grid->GetEditText(cell));
     SelectAllText();
 }
