@@ -143,6 +143,11 @@ public:
     // The widest visible content of a column, for a double click on its header edge.
     virtual int GetColumnAutoWidth(int column);
     bool IsColumnSizing() const { return m_sizing; }
+    // A 3D header section pressed with the pointer still on it is drawn sunken.
+    bool IsHeaderPressed(const CGridHeaderSection& section) const
+    {
+        return m_pressedSection == &section && m_pressedInside;
+    }
     bool PreTranslate(host::Message& m) override;
 
     // In-place editing (virtual_grid_edit.cpp).

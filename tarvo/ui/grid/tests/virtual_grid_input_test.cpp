@@ -209,5 +209,34 @@ TEST_F(VirtualGridInput, DraggingAHeaderEdgeSizesTheColumnWithinItsLimits)
     EXPECT_NE(host::MouseCaptureWindow(), grid.Handle());
 }
 
+TEST_F(VirtualGridInput, APressedHeaderSectionClicksOnlyWhenReleasedOnIt)
+{
+    grid.GetHeader().SetFlat(false);
+    const host::RectPx section = grid.GetSectionRect(*grid.GetHeader().FindLeafForColumn(2));
+    const host::PointPx middle{(section.left + section.right) / 2, (section.top + section.bottom) / 2};
+    const auto at = [](host::PointPx p) { return host::MakeLParam(p.x, p.y); };
+    struct Case {
+        const char* name;
+        host::PointPx release;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"released on the section", middle, 1},
+        {"moved off and released elsewhere", {middle.x, section.bottom + 40}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.codes.clear();
+        host::Send(grid.Handle(), host::msg::kLeftButtonDown, 0, at(middle));
+        EXPECT_TRUE(grid.IsHeaderPressed(*grid.GetHeader().FindLeafForColumn(2)));
+        EXPECT_EQ(host::MouseCaptureWindow(), grid.Handle());
+        host::Send(grid.Handle(), host::msg::kMouseMove, 0, at(c.release));
+        EXPECT_EQ(grid.IsHeaderPressed(*grid.GetHeader().FindLeafForColumn(2)), c.clicks == 1);
+        host::Send(grid.Handle(), host::msg::kLeftButtonUp, 0, at(c.release));
+        EXPECT_EQ(owner.Count(GVN_HEADERCLICK), c.clicks);
+        EXPECT_NE(host::MouseCaptureWindow(), grid.Handle());
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::ui::testing
