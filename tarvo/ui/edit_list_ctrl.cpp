@@ -5,7 +5,6 @@
 #include "tarvo/ui/controls/in_place_edit.h"
 
 #include "host/ui/image.h"
-#include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_handle.h"
 
@@ -184,14 +183,10 @@ host::LResult CEditListCtrl::OnMessage(host::Message& m)
     using namespace host::msg;
     switch (m.id) {
         case kKeyDown:
-        case kKeyUp:
-            m_shiftDown = host::KeyState(host::kVirtualKeyShift) < 0;
-            if (m.id == kKeyDown)
-                (void)OnKeyDown(static_cast<int>(m.wParam));
+            (void)OnKeyDown(static_cast<int>(m.wParam));
             return CListCtrlEx::OnMessage(m);
         case kMouseMove:
             if (m_dragImage) {
-                m_shiftDown = host::KeyState(host::kVirtualKeyShift) < 0;
                 (void)host::ImageList::DragMove(Handle().ToScreen(host::PointFromLParam(m.lParam)));
                 return 0;
             }

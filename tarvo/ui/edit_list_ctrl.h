@@ -62,5 +62,4 @@ private:
     std::vector<unsigned> m_draggedRows;
     std::unique_ptr<host::ImageList> m_dragImage;
     unsigned m_savedStyle = 0;
-    bool m_shiftDown = false;
 };
