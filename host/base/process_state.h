@@ -29,6 +29,8 @@ void ResetKeyStore();
 void ResetPump();
 // ui/image_list.cpp: the drag image and its recorded steps.
 void ResetImageDrag();
+// ui/clipboard_text.cpp: the clipboard's text and its holder.
+void ResetClipboardText();
 // ui/message_hooks.cpp: message hooks and window-message filters.
 void ResetMessageHooks();
 // editor/editor_reactors.cpp: the editor reactors.

@@ -65,6 +65,7 @@ void ResetProcessState()
     state::ResetPump();
     state::ResetMessageHooks();
     state::ResetImageDrag();
+    state::ResetClipboardText();
     ResetMenuKit();
     StatusProgress() = ProgressMeter{};
     InputQueue::Get().Clear();

@@ -92,6 +92,13 @@ bool DispatchDialogKey(KeyPress key)
     Dialog* dialog = TargetOf(byCaption);
     if (dialog == nullptr)
         return false;
+    // A control of the dialog that keeps every key (an in-place cell editor) takes Enter and
+    // Escape as key messages, as it does from the keyboard.
+    const WindowHandle focus = FocusedWindow();
+    if (key.window.empty() && focus.IsDescendantOf(dialog->Handle()) &&
+        (Send(focus, msg::kGetDialogCode, static_cast<WParam>(key.virtualKey)) &
+         dialog_code::kWantAllKeys) != 0)
+        return false;
     InputQueue::Get().Take();
     PressDialogKey(*dialog, key.virtualKey);
     return true;

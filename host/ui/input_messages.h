@@ -36,6 +36,7 @@ HOST_API WindowHandle MouseLeaveTracked();
 // arrow until one is set. SetCursorShape returns the previous one.
 constexpr int kCursorArrow = 32512;
 constexpr int kCursorHand = 32649;
+constexpr int kCursorSizeWestEast = 32644;  // the column-sizing arrows
 HOST_API int SetCursorShape(int cursorId);
 HOST_API int CursorShape();
 // Like PostMouseMove, then the button's down and up messages (a double click: down, up,

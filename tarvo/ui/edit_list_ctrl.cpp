@@ -1,23 +1,222 @@
-// The report list of the small-controls kit, in its least form.
+// The editable report list: in-place cell editing, Delete and drag of the selected rows, and the
+// shortened cell texts.
 #include "tarvo/ui/edit_list_ctrl.h"
 
-int CEditListCtrl::AddItem(int row, int column, std::wstring_view text, int image,
-                           host::LParam data)
+#include "tarvo/ui/controls/in_place_edit.h"
+
+#include "host/ui/image.h"
+#include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kEditListKeyDelete = 0x2E;
+constexpr int kEditListNarrowestColumn = 5;
+constexpr int kEditListEditIndent = 4, kEditListEditRightGap = 3;
+constexpr wchar_t kEditListEllipsis[] = L"...";
+// The drag image's transparent colour.
+constexpr host::Rgb kEditListDragMask{0, 255, 0};
+
+unsigned EditorAlignment(int format)
 {
-    if (column == 0) {
-        const int made = host::ListView::InsertItem(row, text, image, data);
-        return made >= 0 ? made : -1;
+    if (format == host::kListColumnRight)
+        return host::style::kEditRight;
+    if (format == host::kListColumnCenter)
+        return host::style::kEditCenter;
+    return host::style::kEditLeft;
+}
+
+}  // namespace
+
+CEditListCtrl::CEditListCtrl() = default;
+
+CEditListCtrl::~CEditListCtrl()
+{
+    if (m_dragImage)
+        host::ImageList::EndDrag();
+}
+
+int CEditListCtrl::HitTestEx(host::PointPx point, int* column) const
+{
+    if (column != nullptr)
+        *column = 0;
+    const int row = HitTest(point);
+    if (row < 0)
+        return -1;
+    const std::optional<host::RectPx> bounds = ItemRect(row);
+    if (!bounds)
+        return -1;
+    int left = bounds->left;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int width = ColumnWidth(c);
+        if (point.x >= left && point.x <= left + width) {
+            if (column != nullptr)
+                *column = c;
+            return row;
+        }
+        left += width;
     }
-    return SetItemText(row, column, text) ? row : -1;
+    return -1;
 }
 
-int CEditListCtrl::InsertColumn(int index, std::wstring_view title, int /*format*/, int widthPx,
-                                int /*subItem*/)
+void CEditListCtrl::Edit(host::PointPx point, int firstEditable)
 {
-    return host::ListView::InsertColumn(index, title, widthPx);
+    int column = 0;
+    const int row = HitTestEx(point, &column);
+    if (row < 0)
+        return;
+    if (ItemState(row, host::kListStateFocused) != 0 && column >= firstEditable) {
+        if (Handle().Style() & host::style::kListViewEditLabels)
+            (void)EditSubLabel(row, column);
+        return;
+    }
+    const unsigned both = host::kListStateSelected | host::kListStateFocused;
+    (void)SetItemState(row, both, both);
 }
 
-int CEditListCtrl::InsertItem(int row, int column, std::wstring_view text, int image)
+CInPlaceEdit* CEditListCtrl::EditSubLabel(int row, int column)
 {
-    return AddItem(row, column, text, image, 0);
+    if (!EnsureVisible(row) || column < 0 || column >= ColumnCount() ||
+        ColumnWidth(column) < kEditListNarrowestColumn)
+        return nullptr;
+    std::optional<host::RectPx> rowRect = ItemRect(row);
+    if (!rowRect)
+        return nullptr;
+    int offset = 0;
+    for (int c = 0; c < column; ++c)
+        offset += ColumnWidth(c);
+    const host::RectPx client = Handle().ClientRect();
+    if (rowRect->left + offset < 0 || rowRect->left + offset > client.right) {
+        (void)Scroll(rowRect->left + offset);
+        rowRect->Offset(-(rowRect->left + offset), 0);
+    }
+    host::RectPx rect = *rowRect;
+    rect.left = rowRect->left + offset + kEditListEditIndent;
+    rect.right = std::min(client.right, rect.left + ColumnWidth(column) - kEditListEditRightGap);
+    const std::optional<host::ListViewColumn> heading = Column(column);
+    auto* editor = new CInPlaceEdit(row, column, ItemText(row, column));
+    if (!editor->CreateOver(Handle(), rect, EditorAlignment(heading ? heading->format : 0),
+                            kInPlaceEditorId, true))
+        return nullptr;
+    return editor;
+}
+
+std::wstring CEditListCtrl::MakeShortString(const host::Font& font, const std::wstring& text,
+                                            int width)
+{
+    if (host::MeasureTextWidth(font, text) <= width)
+        return text;
+    const int ellipsis = host::MeasureTextWidth(font, kEditListEllipsis);
+    std::wstring kept = text;
+    while (kept.size() > 1 && host::MeasureTextWidth(font, kept) + ellipsis > width)
+        kept.pop_back();
+    return kept.substr(0, std::max<std::size_t>(kept.size(), 1)) + kEditListEllipsis;
+}
+
+void CEditListCtrl::OnEndLabelEdit(const GridEndEditNotify& record)
+{
+    if (record.text != nullptr)
+        (void)SetItemText(record.item, record.subItem, record.text);
+    (void)host::Send(Handle().Parent(), kEditListEditEndedMessage, 0,
+                     host::LParamFromPointer(&record));
+}
+
+bool CEditListCtrl::OnKeyDown(int key)
+{
+    if (key != kEditListKeyDelete || !(m_enableState & kEditListDeleteRows))
+        return false;
+    for (int row = Count() - 1; row >= 0; --row)
+        if (ItemState(row, host::kListStateSelected) != 0)
+            (void)DeleteItem(row);
+    return true;
+}
+
+bool CEditListCtrl::OnBeginDrag(const host::ListViewDragNotify& drag)
+{
+    if (!(m_enableState & kEditListDragRows))
+        return false;
+    m_draggedRows.clear();
+    for (int row = 0; row < Count(); ++row)
+        if (ItemState(row, host::kListStateSelected) != 0)
+            m_draggedRows.push_back(static_cast<unsigned>(row));
+    if (Handle().Style() & host::style::kListViewSingleSel) {
+        m_savedStyle = Handle().Style();
+        (void)Handle().ModifyStyle(host::style::kListViewSingleSel, 0);
+    }
+    if (m_draggedRows.empty())
+        return true;
+    // One image over the union of the dragged rows, transparent where no row is.
+    host::RectPx all{};
+    for (const unsigned row : m_draggedRows)
+        if (const auto rect = ItemRect(static_cast<int>(row)))
+            all = host::Union(all, *rect);
+    if (all.IsEmpty())
+        return true;
+    m_dragImage = std::make_unique<host::ImageList>();
+    (void)m_dragImage->Create(all.Width(), all.Height(), 0);
+    (void)m_dragImage->Add(host::Bitmap(all.Width(), all.Height(),
+                                        {kEditListDragMask.r, kEditListDragMask.g, kEditListDragMask.b, 255}),
+                           kEditListDragMask);
+    const host::PointPx hotSpot{drag.point.x - all.left, drag.point.y - all.top};
+    (void)m_dragImage->BeginDrag(0, hotSpot);
+    (void)host::ImageList::DragEnter({}, Handle().ToScreen(drag.point));
+    Handle().CaptureMouse();
+    return true;
+}
+
+void CEditListCtrl::EndDrag()
+{
+    if (host::MouseCaptureWindow() == Handle())
+        host::ReleaseMouse();
+    (void)host::ImageList::EndDrag();
+    m_dragImage.reset();
+    if (m_savedStyle != 0) {
+        (void)Handle().ModifyStyle(0, m_savedStyle & host::style::kListViewSingleSel);
+        m_savedStyle = 0;
+    }
+}
+
+host::LResult CEditListCtrl::OnMessage(host::Message& m)
+{
+    using namespace host::msg;
+    switch (m.id) {
+        case kKeyDown:
+            (void)OnKeyDown(static_cast<int>(m.wParam));
+            return CListCtrlEx::OnMessage(m);
+        case kMouseMove:
+            if (m_dragImage) {
+                (void)host::ImageList::DragMove(Handle().ToScreen(host::PointFromLParam(m.lParam)));
+                return 0;
+            }
+            return CListCtrlEx::OnMessage(m);
+        case kLeftButtonUp:
+            if (m_dragImage) {
+                EndDrag();
+                return 0;
+            }
+            return CListCtrlEx::OnMessage(m);
+        default:
+            return CListCtrlEx::OnMessage(m);
+    }
+}
+
+bool CEditListCtrl::OnReflected(host::Message& m, host::LResult& result)
+{
+    if (m.id == host::msg::kNotify && m.lParam != 0) {
+        const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
+        if (header->code == host::notify::kListEndLabelEdit &&
+            header->id == static_cast<std::uintptr_t>(kInPlaceEditorId)) {
+            OnEndLabelEdit(*host::PointerFromParam<const GridEndEditNotify>(m.lParam));
+            result = 0;
+            return true;
+        }
+        if (header->code == host::notify::kListBeginDrag) {
+            (void)OnBeginDrag(*host::PointerFromParam<const host::ListViewDragNotify>(m.lParam));
+            result = 0;
+            return true;
+        }
+    }
+    return CListCtrlEx::OnReflected(m, result);
 }

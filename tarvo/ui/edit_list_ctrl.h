@@ -1,21 +1,65 @@
-// CEditListCtrl: the report list of the small-controls kit, here with exactly the operations the
-// model-number editor uses (rows, cells, columns and the host list view's states). In-place
-// editing belongs to the kit's full control ("Design manager, history bar and small controls"),
-// which is not in the suite yet; this class is that control's least form.
+// CEditListCtrl: the report list of the small-controls kit, exported from the main plug-in for
+// the add-ins. On top of the shared report list (columns as wide as their titles, the selected
+// rows, column fitting, the double-click message) it edits any cell in place (EditSubLabel lays a
+// CInPlaceEdit over it and stores the text the editor reports), deletes the selected rows with
+// Delete and drags them, each only when its enable-state bit allows it, and shortens a cell text
+// that does not fit to its longest fitting beginning and "...".
 #pragma once
 
+#include "tarvo/ui/grid/grid_notify.h"
+
+#include "kxcomn/ui/list_ctrl_ex.h"
+
+#include "host/ui/font_metrics.h"
+#include "host/ui/image_list.h"
 #include "host/ui/list_view.h"
 
+#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
-class CEditListCtrl : public host::ListView {
+class CInPlaceEdit;
+
+// Sent to the parent after a cell edit ended and the list stored its text; lParam: the
+// editor's end-of-edit record.
+inline constexpr host::MessageId kEditListEditEndedMessage = 0x3401;
+// Enable-state bits.
+inline constexpr unsigned long kEditListDragRows = 1;
+inline constexpr unsigned long kEditListDeleteRows = 2;
+
+class [[gnu::visibility("default")]] CEditListCtrl : public CListCtrlEx {
 public:
-    // Column 0 inserts a row at row; any other column sets that cell of the row. The row, or -1.
-    int AddItem(int row, int column, std::wstring_view text, int image = 0, host::LParam data = -1);
-    // format: 0 left-aligned, 1 right-aligned (kept for the caller; drawing is the view's).
-    int InsertColumn(int index, std::wstring_view title, int format, int widthPx, int subItem = -1);
-    // As AddItem, without data.
-    int InsertItem(int row, int column, std::wstring_view text, int image = 0);
-    int GetColumnCount() const { return ColumnCount(); }
+    CEditListCtrl();
+    ~CEditListCtrl() override;
+
+    // The row and column under a client point; -1 (column 0) when none.
+    int HitTestEx(host::PointPx point, int* column = nullptr) const;
+    // A click at point: a focused row hit at or after firstEditable is edited in place (with the
+    // edit-labels style); another row is selected and focused.
+    void Edit(host::PointPx point, int firstEditable);
+    // Lays an editor over the cell; null when the row cannot be shown, the column does not exist
+    // or is narrower than 5 pixels. The editor deletes itself when the edit ends.
+    CInPlaceEdit* EditSubLabel(int row, int column);
+    unsigned long GetEnableState() const { return m_enableState; }
+    void SetEnableState(unsigned long state) { m_enableState = state; }
+    bool IsDragging() const { return m_dragImage != nullptr; }
+    const std::vector<unsigned>& GetDraggedRows() const { return m_draggedRows; }
+
+    host::LResult OnMessage(host::Message& m) override;
+    bool OnReflected(host::Message& m, host::LResult& result) override;
+
+    // text itself when it fits width in font, else its longest fitting beginning and "...".
+    virtual std::wstring MakeShortString(const host::Font& font, const std::wstring& text, int width);
+
+protected:
+    bool OnBeginDrag(const host::ListViewDragNotify& drag);
+    void OnEndLabelEdit(const GridEndEditNotify& record);
+    bool OnKeyDown(int key);
+    void EndDrag();
+
+private:
+    unsigned long m_enableState = 0;
+    std::vector<unsigned> m_draggedRows;
+    std::unique_ptr<host::ImageList> m_dragImage;
+    unsigned m_savedStyle = 0;
 };

@@ -202,6 +202,38 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     EXPECT_EQ(InputQueue::Get().Size(), 1u);  // the key for another window stays
 }
 
+// An edit box that keeps every key, as in-place cell editors do; it counts the Enters it gets.
+class KeepsEveryKey : public EditBox {
+public:
+    int enters = 0;
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kGetDialogCode)
+            return dialog_code::kWantAllKeys;
+        if (m.id == msg::kKeyDown && m.wParam == 0x0D)
+            ++enters;
+        return Default(m);
+    }
+};
+
+TEST_F(DialogTest, AQueuedEnterGoesToAFocusedControlThatKeepsEveryKey)
+{
+    KeepsEveryKey keeper;
+    int waits = 0;
+    SetModalDialogWaitHook([&](Dialog& dialog) {
+        if (waits++ == 0) {
+            ASSERT_TRUE(keeper.Bind(dialog.Item(kNameEdit)));
+            (void)dialog.Item(kNameEdit).TakeFocus();
+            InputQueue::Get().Push(KeyPress{.virtualKey = 0x0D});
+        }
+    });
+    DuctDialog dialog;
+    EXPECT_EQ(dialog.RunModal(), kIdCancel) << "the Enter did not press OK";
+    SetModalDialogWaitHook({});
+    EXPECT_EQ(keeper.enters, 1);
+    EXPECT_EQ(waits, 2);
+}
+
 TEST_F(DialogTest, BindsControlObjects)
 {
     struct Bound : DuctDialog {

@@ -3,6 +3,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/custom_draw.h"
 #include "host/ui/header_bar.h"
+#include "host/ui/image_list.h"
 #include "host/ui/list_view.h"
 #include "host/ui/tests/controls_test_support.h"
 

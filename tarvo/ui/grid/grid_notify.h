@@ -83,10 +83,12 @@ struct NMVIRTUALGRID {
 };
 
 // What an in-place editor sends with notify::kListEndLabelEdit (-176) when it closes: the row in
-// item, the column in subItem, and the text, null when the edit was cancelled.
+// item, the column in subItem, the text, null when the edit was cancelled, and for a choice its
+// item data.
 struct GridEndEditNotify {
     host::NotifyHeader hdr{};
     int item = -1;
     int subItem = -1;
     const wchar_t* text = nullptr;
+    host::LParam itemData = 0;
 };

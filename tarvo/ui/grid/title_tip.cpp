@@ -2,6 +2,7 @@
 #include "tarvo/ui/grid/title_tip.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/clipboard_text.h"
 #include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/messages.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr unsigned kSaveBitsClassStyle = 0x0800;
 constexpr int kTipArrowCursor = 0x7F00;
-// The platform's double-click time, which the host does not change.
-constexpr std::uint32_t kTipDoubleClickMs = 500;
 constexpr host::LResult kTipHitClient = 1;
 // Non-client forms of the mouse messages, with the platform's numbers.
 constexpr host::MessageId kNcMouseMove = 0x00A0;
@@ -207,7 +206,7 @@ void CZTitleTip::PassOn(const host::Message& m)
     if (m.id == host::msg::kLeftButtonDown) {
         // Two quick presses on the tip arrive as a double click.
         const std::uint32_t now = host::TickCount();
-        const bool quick = m_hadLeftDown && now - m_lastLeftDownMs <= kTipDoubleClickMs;
+        const bool quick = m_hadLeftDown && now - m_lastLeftDownMs <= host::DoubleClickTimeMs();
         m_hadLeftDown = !quick;
         m_lastLeftDownMs = now;
         if (quick && hit == kTipHitClient)

@@ -11,15 +11,21 @@
 #include "tarvo/ui/grid/grid_rows.h"
 #include "tarvo/ui/grid/title_tip.h"
 
+#include "host/ui/font_object.h"
+
 #include "host/ui/framework.h"
 #include "host/ui/painting.h"
 
+#include <memory>
 #include <string>
 
 namespace host {
 class Canvas;
 class ImageList;
 }  // namespace host
+class CGridEdit;
+class CInPlaceEdit;
+class CGridCombo;
 
 inline constexpr wchar_t kVirtualGridClassName[] = L"CVirtualGridCtrl";
 
@@ -35,6 +41,15 @@ inline constexpr unsigned kGridNavigateKeys = 0x1;
 inline constexpr unsigned kGridNavigateTab = 0x2;
 inline constexpr unsigned kGridNavigateMouse = 0x8;
 inline constexpr unsigned kGridNavigateMouseMore = 0x10;  // always with kGridNavigateMouse
+// Focus moves of GetCursorCell.
+inline constexpr int kGridMoveLeft = 0, kGridMoveRight = 1, kGridMoveUp = 2, kGridMoveDown = 3,
+                     kGridMovePageUp = 4, kGridMovePageDown = 5, kGridMoveHome = 6,
+                     kGridMoveEnd = 7, kGridMoveGridHome = 8, kGridMoveGridEnd = 9,
+                     kGridMoveNearest = 10, kGridMoveFirst = 11, kGridMoveNext = 12,
+                     kGridMovePrevious = 13;
+// The grid's commands: copy the focus cell or row, paste.
+inline constexpr unsigned kGridCommandCopyCell = 32868, kGridCommandCopyRow = 32869,
+                          kGridCommandPaste = 32870, kGridCommandPasteToo = 32871;
 
 class CVirtualGridCtrl : public host::Window {
 public:
@@ -110,11 +125,61 @@ public:
     bool m_bTitleTips = false;
     CZTitleTip& GetTitleTip() { return m_titleTip; }
 
-    // Editing arrives with the in-place editors; until then the grid never edits.
-    GridCell GetEditCell() const { return {-1, -1}; }
-    host::Window* GetEditor() const { return nullptr; }
-    CGridColumn* GetEditColumn() const { return nullptr; }
-    bool IsEditing() const { return false; }
+    // Focus moves (virtual_grid_focus.cpp). GetCursorCell gives the acceptable cell a move
+    // (kGridMove...) reaches from cell, or cell when none is.
+    GridCell GetCursorCell(GridCell cell, int move);
+    // Moves the focus the keyboard's way: the edited text is written first, the editor follows.
+    void SetFocusCell(GridCell cell, bool selected, bool scroll);
+    void ScrollIntoView(GridCell cell, bool partly);
+    // Gives the grid the keyboard focus; AcquireFocus answers whether it (or its editor) has it.
+    void SetGridFocus();
+    bool AcquireFocus();
+    void InvalidateFocus();
+    // Keys and clipboard (virtual_grid_keys.cpp).
+    virtual void OnKeyDown(int key);
+    void CopyFocusCell();
+    void CopyFocusRow();
+    void PasteFromClipboard();
+    // The widest visible content of a column, for a double click on its header edge.
+    virtual int GetColumnAutoWidth(int column);
+    bool IsColumnSizing() const { return m_sizing; }
+    // A 3D header section pressed with the pointer still on it is drawn sunken.
+    bool IsHeaderPressed(const CGridHeaderSection& section) const
+    {
+        return m_pressedSection == &section && m_pressedInside;
+    }
+    bool PreTranslate(host::Message& m) override;
+
+    // In-place editing (virtual_grid_edit.cpp).
+    void SetAlwaysEdit(bool on);
+    bool GetAlwaysEdit() const { return m_alwaysEdit; }
+    GridCell GetEditCell() const { return m_editCell; }
+    CGridEdit* GetEditor() const { return m_editor.get(); }
+    CGridColumn* GetEditColumn() const { return GetColumn(m_editCell.column); }
+    bool IsEditing() const { return m_editing; }
+    // The editor for the grid's cells; derived grids may give one of their own class.
+    virtual std::unique_ptr<CGridEdit> CreateEditor();
+    bool CanShowEdit();
+    virtual bool CanEditCell(GridCell cell) { return !IsCellReadOnly(cell); }
+    virtual bool CanEditAcceptKey(GridCell cell, unsigned key);
+    void ShowEdit(bool show);
+    void ShowEditor();
+    void ShowEditChar(wchar_t character);
+    void UpdateEdit(bool activate);
+    void HideEdit();
+    void ApplyEdit();
+    void EndEdit() { ApplyEdit(); }
+    void ResetEdit(bool keepText);
+    void CancelEdit();
+    void DropDownEdit();
+    virtual std::wstring GetEditText(GridCell cell) { return GetCellText(cell); }
+    virtual void EditCloseUp(GridCell, int, bool&) {}
+    // The cell's rectangle less its check box and image and the grid lines.
+    host::RectPx GetEditRect(GridCell cell);
+    // Free-standing editors over a cell; they report back with the end-of-edit notification and
+    // delete themselves. Null when the cell has no rectangle or the window cannot be made.
+    CInPlaceEdit* ShowEditBox(int row, int column, int limit);
+    CGridCombo* ShowComboBox(int row, int column, const host::StringList& items);
 
     // Owner queries (each one notification, grid_notify.h).
     virtual bool CanFocusCell(GridCell cell);
@@ -189,7 +254,6 @@ public:
     virtual void UpdateHeader();
     virtual void UpdateFixed() { m_fixed.SetCount(m_fixed.GetCount()); }
     virtual void UpdateFocus();
-    virtual void UpdateEdit(bool) {}
     void RefreshGrid();
     void InvalidateGrid();
     void InvalidateCell(GridCell cell);
@@ -209,6 +273,12 @@ public:
     virtual void OnFixedChanged() {}
     virtual void OnColumnsChanged() {}
     virtual void OnEditAllowedChanged() {}
+    virtual void OnFocusChanging() {}
+    virtual void OnFocusChanged() {}
+    virtual void OnShowEditChanged() {}
+    virtual void OnColumnResizing(int, int&) {}
+    virtual void OnColumnResize(int, int&) {}
+    virtual void OnColumnAutoSize(int, int&) {}
     virtual int OnPaintLeafSection(host::Canvas&, CGridHeaderSection&, host::RectPx&) { return 0; }
     virtual void BeforePaintHeaderSection(host::Canvas&, CGridHeaderSection&, host::RectPx&) {}
 
@@ -219,6 +289,18 @@ public:
 
 private:
     friend class CGridHeader;
+    friend class CGridEdit;
+    GridCell ValidateFocusCell(GridCell cell, bool& selected);
+    void ActivateFocus();
+    void DeactivateFocus();
+    bool FocusCellFlaggedReadOnly();
+    void OnDoubleClickHeader(host::PointPx point);
+    void BeginColumnSizing(CGridHeaderSection& section, int x);
+    void MoveColumnSizing(int x);
+    void EndColumnSizing(bool apply);
+    void OnRightButtonDown(host::PointPx point);
+    void OnEditorLeft();
+    void OnCommand(unsigned id);
     void Send(int code);
     void SendCell(int code, GridCell cell);
     void ScrollTo(int bar, int position, bool wholeClient);
@@ -288,4 +370,22 @@ private:
     bool m_notifyClick = false;
     bool m_notifyDblClick = false;
     bool m_hasKeyboardFocus = false;
+    // Editing.
+    std::unique_ptr<CGridEdit> m_editor;
+    host::FontObject m_editFont;
+    GridCell m_editCell{-1, -1};
+    bool m_editing = false;
+    GridCell m_clickCell{-1, -1};
+    // Column sizing: the section, its column (-1 beyond the columns), the column's rectangle,
+    // the width limits and the offset of the press from the right edge.
+    bool m_sizing = false;
+    CGridHeaderSection* m_sizingSection = nullptr;
+    int m_sizingColumn = -1;
+    host::RectPx m_sizingRect{};
+    int m_sizingMin = 0, m_sizingMax = 0, m_sizingOffset = 0, m_sizingPos = 0, m_sizingMoves = 0;
+    // Header press tracking.
+    CGridHeaderSection* m_pressedSection = nullptr;
+    host::RectPx m_pressedRect{};
+    bool m_pressedInside = false;
+    host::PointPx m_hitTestPoint{};
 };

@@ -256,8 +256,8 @@ bool CVirtualGridCtrl::IsCellFocused(GridCell cell) const
 
 bool CVirtualGridCtrl::IsFocusVisible() const
 {
-    // The editor never shows yet, so the focus is drawn whenever a focus cell exists.
-    return m_allowSelect;
+    // The focus is not drawn where the editor stands or, with always edit, will stand.
+    return m_allowSelect && !m_editing && !(m_alwaysEdit && m_allowEdit);
 }
 
 RectPx CVirtualGridCtrl::GetSectionRect(const CGridHeaderSection& section) const

@@ -1,6 +1,9 @@
 // The virtual grid's window messages: double-buffered painting, scrolling, the title tip on mouse
-// moves, and the clicks that pick a cell, a check box or a header section.
+// moves, header sizing and press tracking, keys, characters and the editor's end.
+#include "tarvo/ui/grid/grid_edit.h"
 #include "tarvo/ui/grid/virtual_grid_ctrl.h"
+
+#include "host/ui/input_messages.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/messages.h"
@@ -49,21 +52,91 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
         case kVScroll:
             OnScroll(host::scroll_bar::kVertical, host::LowWord(m.wParam));
             return 0;
-        case kMouseMove:
-            OnMouseMove(host::PointFromLParam(m.lParam));
+        case kMouseMove: {
+            const host::PointPx point = host::PointFromLParam(m.lParam);
+            if (m_sizing) {
+                MoveColumnSizing(point.x);
+                return 0;
+            }
+            if (m_pressedSection != nullptr) {
+                const bool inside = m_pressedRect.Contains(point);
+                if (inside != m_pressedInside) {
+                    m_pressedInside = inside;
+                    Handle().Invalidate(&m_pressedRect);
+                }
+                return 0;
+            }
+            OnMouseMove(point);
             return Default(m);
+        }
         case kLeftButtonDown:
         case kLeftButtonDoubleClick:
             OnLeftButtonDown(host::PointFromLParam(m.lParam), m.id == kLeftButtonDoubleClick);
             return Default(m);
+        case kLeftButtonUp:
+            if (m_sizing) {
+                EndColumnSizing(true);
+                return 0;
+            }
+            if (CGridHeaderSection* pressed = m_pressedSection) {
+                const bool inside = m_pressedInside;
+                m_pressedSection = nullptr;
+                if (host::MouseCaptureWindow() == Handle())
+                    host::ReleaseMouse();
+                Handle().Invalidate(&m_pressedRect);
+                if (inside)
+                    HeaderClick(*pressed);
+                return 0;
+            }
+            return Default(m);
+        case kNcHitTest:
+            m_hitTestPoint = Handle().ToClient(host::PointFromLParam(m.lParam));
+            return Default(m);
+        case kSetCursor:
+            if (m_sizing || (m_showHeader && GetHeaderRect().Contains(m_hitTestPoint) &&
+                             GetResizeSectionAt(m_hitTestPoint) != nullptr)) {
+                host::SetCursorShape(host::kCursorSizeWestEast);
+                return 1;
+            }
+            return Default(m);
         case kGetDialogCode:
             // The arrows always; the characters too while cells may be edited.
             return m_rowSelect || !m_allowEdit ? kWantArrows : kWantArrows | kWantChars;
-        case kSetFocus:
-        case kKillFocus:
-            if (m_rows.GetCount() > 0)
-                InvalidateCell(m_focusCell);
+        case kSetFocus: {
+            const host::LResult answer = Default(m);
+            if (m_rows.GetCount() > 0) {
+                InvalidateFocus();
+                if (!m_editor)
+                    ActivateFocus();
+            }
+            return answer;
+        }
+        case kKillFocus: {
+            const host::LResult answer = Default(m);
+            const auto to = host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.wParam));
+            if (m_rows.GetCount() > 0) {
+                InvalidateFocus();
+                if (m_editor && to != m_editor->Handle())
+                    DeactivateFocus();
+            }
+            return answer;
+        }
+        case kKeyDown:
+            OnKeyDown(static_cast<int>(m.wParam));
             return Default(m);
+        case kChar:
+            // Every printable character opens the editor, the Japanese ones included.
+            if (m_allowEdit && m.wParam >= 32 && m.wParam != 127) {
+                ShowEditChar(static_cast<wchar_t>(m.wParam));
+                return 0;
+            }
+            return Default(m);
+        case kUser:
+            OnEditorLeft();
+            return 0;
+        case kCommand:
+            OnCommand(host::LowWord(m.wParam));
+            return 0;
         case kRightButtonDown:
         case kSysKeyDown:
             m_titleTip.Hide();
@@ -137,31 +210,4 @@ void CVirtualGridCtrl::OnMouseMove(host::PointPx point)
     hover.right += 2;
     m_titleTip.Show(rect, text, 0, &hover, &m_gridFont, kTitleTipDefaultColor,
                     kTitleTipDefaultColor);
-}
-
-void CVirtualGridCtrl::OnLeftButtonDown(host::PointPx point, bool doubleClick)
-{
-    m_titleTip.Hide();
-    Handle().TakeFocus();
-    if (host::FocusedWindow() != Handle())
-        return;
-    if (m_showHeader && GetHeaderRect().Contains(point)) {
-        if (GetResizeSectionAt(point) != nullptr)
-            return;  // column sizing comes with the grid's mouse editing
-        if (CGridHeaderSection* section = GetSectionAt(point))
-            if (m_header.GetFlat() || QueryHeaderClick(*section))
-                HeaderClick(*section);
-        return;
-    }
-    if (!(m_navigationFlags & kGridNavigateMouse) || !GetGridRect().Contains(point))
-        return;
-    const GridCell cell = GetCellAt(point.x, point.y);
-    if (cell.column < 0 || cell.row < 0) {
-        SetFocusCellAt(m_focusCell, false, false);
-        return;
-    }
-    SetFocusCellAt(cell, true, true);
-    CellClick(cell, doubleClick ? GVN_CELLDBLCLICK : GVN_CELLCLICK);
-    if (!doubleClick && GetCheckRect(cell).Contains(point))
-        CheckClick(cell);
 }

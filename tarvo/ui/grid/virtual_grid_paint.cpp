@@ -187,7 +187,12 @@ void CVirtualGridCtrl::PaintHeaderSection(Canvas& canvas, CGridHeaderSection& se
         canvas.SetTextRgb(oldText);
     }
     if (!m_header.GetFlat()) {
-        Paint3DFrame(canvas, rect, kFrameSidesAll);
+        if (IsHeaderPressed(section)) {
+            RectPx edge = rect;
+            canvas.DrawEdgeFrame(edge, host::edge::kSunkenOuter, host::edge::kRect | host::edge::kFlat);
+        } else {
+            Paint3DFrame(canvas, rect, kFrameSidesAll);
+        }
     } else if (!m_header.GetGridColor()) {
         GridLine(canvas, m_pen1, {rect.left, rect.bottom - 2}, {rect.right - 1, rect.bottom - 2});
         GridLine(canvas, m_pen2, {rect.left, rect.bottom - 1}, {rect.right - 1, rect.bottom - 1});

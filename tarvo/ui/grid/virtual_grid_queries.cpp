@@ -4,6 +4,7 @@
 
 #include "host/ui/canvas.h"
 #include "host/ui/image_list.h"
+#include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 #include "host/ui/system_colors.h"
 
@@ -250,6 +251,14 @@ bool CVirtualGridCtrl::OnReflected(host::Message& m, host::LResult& result)
             std::wstring text = end->text;
             SetEditText({end->subItem, end->item}, text);
         }
+        result = 0;
+        return true;
+    }
+    if (header->code == kGridEditTabCode) {
+        // Tab in a free-standing editor: on to the next cell, or the previous with Shift.
+        const int move = host::KeyState(host::kVirtualKeyShift) < 0 ? kGridMovePrevious : kGridMoveNext;
+        SetFocusCell(GetCursorCell(m_focusCell, move), true, true);
+        SendCell(GVN_TABMOVE, m_focusCell);
         result = 0;
         return true;
     }

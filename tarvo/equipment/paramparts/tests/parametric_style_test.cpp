@@ -8,6 +8,7 @@
 #include "tarvo/equipment/paramparts/metric_dialog.h"
 #include "tarvo/equipment/paramparts/parametric_style_dialog.h"
 #include "tarvo/equipment/paramparts/variable_part_files.h"
+#include "tarvo/ui/controls/in_place_edit.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"
@@ -297,6 +298,38 @@ TEST_F(ParametricStyleTest, ALinkInPlaceOfTheCachedCopyIsLeftAlone)
     EXPECT_EQ(Run([](CParametricStyleDlg& dialog) { dialog.OnAccept(); }), host::kIdOk);
     EXPECT_TRUE(fs::is_symlink(CacheFolder() / "可変VP-1.pat"));
     EXPECT_EQ(tarvo::testing::ReadBytes(Root() / "elsewhere.pat"), "keep");
+}
+
+TEST_F(ParametricStyleTest, ACellEditedInPlaceTakesTheTypedTextAndReturnStaysInTheEditor)
+{
+    std::wstring edited, untouched;
+    bool editorGone = false;
+    int waits = 0;
+    // First wait: open the editor on the first model's name and queue the keys a user types,
+    // which reach the dialog's message loop; the second: the keys are taken, look at the list.
+    host::SetModalDialogWaitHook([&](host::Dialog& dialog) {
+        auto* editor = dynamic_cast<CParametricStyleDlg*>(&dialog);
+        if (editor == nullptr)
+            return;
+        if (waits++ == 0) {
+            ASSERT_NE(editor->List().EditSubLabel(0, 0), nullptr);
+            host::InputQueue::Get().Push(host::KeyPress{0, L"A-101", L""});
+            host::InputQueue::Get().Push(host::KeyPress{0x0D, L"", L""});
+            return;
+        }
+        edited = editor->List().ItemText(0, 0);
+        untouched = editor->List().ItemText(1, 0);
+        editorGone = editor->List().Handle().Child(kInPlaceEditorId).IsNull();
+    });
+    CParametricStyleDlg dialog;
+    const int result = dialog.DoModal(L"VP-1", L"C:\\kx\\Parts\\可変\\VP-1.pat",
+                                      L"C:\\kx\\System\\パラメトリック部品\\Temp");
+    host::SetModalDialogWaitHook({});
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(result, host::kIdCancel) << "Return ended the edit, not the dialog";
+    EXPECT_EQ(edited, L"A-101");
+    EXPECT_EQ(untouched, L"B-200");
+    EXPECT_TRUE(editorGone);
 }
 
 TEST_F(ParametricStyleTest, CancelAndRefusedNamesLeaveTheListAsItWas)

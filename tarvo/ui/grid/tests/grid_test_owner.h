@@ -45,6 +45,8 @@ public:
     std::vector<int> codes;                 // every notification code, in order
     std::vector<tarvo::ui::GridCell> textRequests;  // cells whose text was asked for
     std::vector<std::pair<tarvo::ui::GridCell, std::wstring>> setTexts;
+    std::map<int, int> editStyles;             // column -> edit style the owner answers
+    std::map<int, host::StringList> pickLists;  // column -> the column's pick list
 
     bool Make(host::RectPx rect = {0, 0, 480, 320})
     {
@@ -102,6 +104,14 @@ private:
                 return;
             case GVN_QUERYREADONLY:
                 r.answerB = r.answerB || (cell != nullptr && cell->readOnly);
+                return;
+            case GVN_GETEDITSTYLE:
+                if (const auto it = editStyles.find(r.column); it != editStyles.end())
+                    r.answerE = it->second;
+                return;
+            case GVN_GETEDITLIST:
+                if (const auto it = pickLists.find(r.column); it != pickLists.end())
+                    r.strings = it->second;
                 return;
             case GVN_GETHEADERIMAGE:
                 r.image = headerImage;
