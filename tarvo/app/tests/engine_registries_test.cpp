@@ -141,11 +141,12 @@ TEST_F(EngineRegistriesTest, TheResetRegistersTheSectionPieceReplacementOfTheSec
     // A part that is the piece itself is refused, the list left empty.
     EXPECT_FALSE(duct::ReplacePieceInSection(made.front(), made.front(), made));
     EXPECT_TRUE(made.empty());
-    // A double-line piece is no section band: it is left as it is.
+    // A double-line piece in the section drawing (as the route carry and the flexible-duct
+    // update hand it over) is rebuilt along its line against the tee.
     const host::ObjectId plan = DuctPiece();
-    EXPECT_FALSE(duct::ReplacePieceInSection(plan, tee, made));
-    EXPECT_TRUE(made.empty());
-    EXPECT_FALSE(plan.IsErased());
+    ASSERT_TRUE(duct::ReplacePieceInSection(plan, tee, made));
+    ASSERT_FALSE(made.empty());
+    EXPECT_NE(made.front(), plan) << "the piece is rebuilt as a new one";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tarvo/duct/core/attr_items.h"
 #include "tarvo/duct/core/fitting_para_reads.h"
 #include "tarvo/duct/core/para_record.h"
+#include "tarvo/duct/piece/section_piece_replace.h"
 #include "tarvo/routeedit/section/duct_band_block.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
 
@@ -121,6 +122,10 @@ int RebuildRouteLineAtFitting(host::ObjectId piece, host::ObjectId fittingPiece,
 bool ReplaceSectionPieceAtFitting(host::ObjectId sectionPiece, host::ObjectId against,
                                   host::ObjectIdList& made)
 {
+    // A double-line piece drawn in a section drawing (a route drawn there, or carried over from
+    // its plan) is rebuilt along its line by the duct engine, as plan pieces are at a fitting.
+    if (!tarvo::PartNameOf(sectionPiece).starts_with(L"RTM"))
+        return tarvo::duct::ReplacePieceAgainstSectionPart(sectionPiece, against, made);
     CAttributeData attributes;
     const bool round = attributes.GetValueAttID(sectionPiece, L"S016") == L"MARU";
     const double size = host::WtoF(attributes.GetValueAttID(sectionPiece, round ? L"S120" : L"S122"));

@@ -23,7 +23,8 @@ int RebuildRouteLineAtFitting(host::ObjectId piece, host::ObjectId fittingPiece,
                               int mode, double size, bool oblique);
 
 // The form the section drawing's route replacement takes: made pieces first first, true when
-// the piece was replaced. The band width is the piece's own (S122 rectangular, S120 round).
+// the piece was replaced. A section band (a route-mark piece) is trimmed at the fitting with its
+// own width (S122 rectangular, S120 round); any other piece is rebuilt along its line.
 bool ReplaceSectionPieceAtFitting(host::ObjectId sectionPiece, host::ObjectId against,
                                   host::ObjectIdList& made);
 
