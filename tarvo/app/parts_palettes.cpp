@@ -142,11 +142,12 @@ public:
     // either side.
     void DockAt(host::DockSide side, host::SizePx size)
     {
+        constexpr unsigned kSides = host::dock_side::kLeft | host::dock_side::kRight;
         SetBarSize(size);
-        SetDockSides(host::DockSideBit(side));
-        if (!IsDocked())
-            (void)ToggleDocking();
-        SetDockSides(host::dock_side::kLeft | host::dock_side::kRight);
+        SetDockSides(kSides);
+        host::FrameWindow& main = host::MainFrame();
+        main.AllowDocking(main.DockingSides() | kSides);
+        (void)main.DockBar(*this, side);
     }
 
 private:
