@@ -14,6 +14,7 @@
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/app/preview/preview_pane.h"
 #include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/records/current_project.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/palette_set.h"
@@ -273,6 +274,12 @@ bool MakeDesignManager()
     made->DockAt(side, {DesignManagerDockedWidth(options, ReadOption(L"MANAGER_WIDTH")),
                         kDockedHeightPx});
     made->SetName(kDesignManagerName);
+    // A project change reloads the route tabs of the design manager.
+    ProjectHandlers().designManager = [](const std::wstring* project) {
+        if (CKFrameWnd* frame = DesignManagerFrame(); frame != nullptr && frame->Handle().Exists())
+            (void)host::Send(frame->Handle(), kProjectChangedMessage, 0,
+                             host::LParamFromPointer(project));
+    };
     if (CKFrameWnd* frame = made->Page().Frame()) {
         frame->SetTreeRowHeights();
         frame->SetPlacementCommand(L"KX_KIKI_DESIGN");

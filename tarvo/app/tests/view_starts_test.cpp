@@ -2,12 +2,15 @@
 // views started once, and the entity-tooltip switch by export and command name.
 #include "tarvo/app/shell/view_starts.h"
 
+#include "tarvo/app/shell/addin_hooks.h"
+
 #include "route_drawing_fixture.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 
 #include "host/base/modules.h"
+#include "host/ui/pump.h"
 #include "host/ui/transcript.h"
 
 #include <string>
@@ -100,6 +103,29 @@ TEST_F(ViewStartsTest, TheConduitPipeStartLeavesAnExistingPipePaletteInItsKind)
     ASSERT_EQ(tessal_viewPipeStart(), 1);
     tessal_viewWPipeStart();
     EXPECT_EQ(pipe::LivePipePalette()->m_strKind, L"配管");
+}
+
+TEST_F(ViewStartsTest, TheConduitAndBoxRouteStartsLeaveAnOpenPaletteAlone)
+{
+    struct Case {
+        const char* what;
+        void (*start)();
+        PaletteKind kind;
+    };
+    const Case cases[] = {
+        {"conduit", &tessal_viewDenroStart, PaletteKind::Conduit},
+        {"box route", &tessal_viewBoxStart, PaletteKind::BoxRoute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        host::PumpUntilIdle();
+        ASSERT_TRUE(Open(c.kind));
+        (void)TakeSentCommands();
+        c.start();
+        host::PumpUntilIdle();
+        EXPECT_TRUE(TakeSentCommands().empty()) << "no second drawing command";
+    }
 }
 
 TEST_F(ViewStartsTest, TheEntityTooltipsFollowTheToolAddIn)

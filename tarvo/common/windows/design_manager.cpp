@@ -72,7 +72,7 @@ int CKFrameWnd::GetAttributesAndNumber(
 
 host::Window* CKFrameWnd::GetAttGridView(int index) const
 {
-    return IsTabLayout() ? FindPane<CAttGridView>(index) : nullptr;
+    return HasTabs() ? FindPane<CAttGridView>(index) : nullptr;
 }
 
 void CKFrameWnd::ToggleFindBar(bool /*show*/)
@@ -82,13 +82,13 @@ void CKFrameWnd::ToggleFindBar(bool /*show*/)
 
 CShellTree* CKFrameWnd::GetLeftView(int index) const
 {
-    auto* pane = IsTabLayout() ? FindPane<CPartsTreePane>(index) : PaneAs<CPartsTreePane>(0, 0);
+    auto* pane = HasTabs() ? FindPane<CPartsTreePane>(index) : PaneAs<CPartsTreePane>(0, 0);
     return pane != nullptr ? &pane->Tree() : nullptr;
 }
 
 host::Window* CKFrameWnd::GetRightView(int index) const
 {
-    if (!IsTabLayout())
+    if (!HasTabs())
         return m_wndSplitter.Pane(0, 1);
     host::Splitter* splitter = GetTabSplitter(index);
     return splitter != nullptr ? splitter->Pane(1, 0) : nullptr;
@@ -99,7 +99,7 @@ void CKFrameWnd::RefreshTree()
     CShellTree* tree = GetLeftView();
     if (tree == nullptr)
         return;
-    if (IsTabLayout()) {
+    if (HasTabs()) {
         ReloadTree(ActiveTab());
         return;
     }

@@ -124,6 +124,8 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    // Whether the tab strip exists (what IsTabLayout answers for this class).
+    bool HasTabs() const;
     bool CreateTabLayout(const std::wstring& csvPath);
     bool CreateTab(int index);
     void LayoutTabs();

@@ -11,6 +11,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/part_attr_pane.h"
 #include "tarvo/common/windows/parts_tree_pane.h"
+#include "tarvo/common/windows/project_route_folders.h"
 #include "tarvo/ui/designmgr/folder_order.h"
 
 #include "host/base/numbers.h"
@@ -30,6 +31,7 @@ namespace {
 // The height of the strip's row of tabs; the tab's splitter lies below it.
 constexpr int kTabRowPx = 22;
 constexpr int kDefaultTabStyle = 5;
+constexpr int kTabTreeId = 101;
 
 // What a tab of a kind shows: its tree's fill mode (-1 the tree's default), file callback, the
 // splitter row hidden at start and the wanted sizes of its three rows.
@@ -177,19 +179,24 @@ void FolderCallback(CShellTree& tree, const wchar_t* /*filter*/, host::TreeItem 
 
 }  // namespace
 
-bool CKFrameWnd::IsTabLayout() const
+bool CKFrameWnd::HasTabs() const
 {
     return m_tabs != nullptr && m_tabs->Handle().Exists();
 }
 
+bool CKFrameWnd::IsTabLayout() const
+{
+    return HasTabs();
+}
+
 int CKFrameWnd::ActiveTab() const
 {
-    return IsTabLayout() ? m_tabs->Selection() : -1;
+    return HasTabs() ? m_tabs->Selection() : -1;
 }
 
 void CKFrameWnd::SetActiveTab(int index)
 {
-    if (!IsTabLayout() || index < 0 || index >= TabCount())
+    if (!HasTabs() || index < 0 || index >= TabCount())
         return;
     (void)m_tabs->SetSelection(index);
     LayoutTabs();
@@ -198,7 +205,7 @@ void CKFrameWnd::SetActiveTab(int index)
 int CKFrameWnd::GetSelectedNumber() const
 {
     const int tab = m_tabOverride != -1 ? m_tabOverride : ActiveTab();
-    if (!IsTabLayout() || tab < 0 || tab >= TabCount())
+    if (!HasTabs() || tab < 0 || tab >= TabCount())
         return -1;
     const host::StringList& row = m_tabRows[static_cast<std::size_t>(tab)];
     return row.size() > 2 ? host::WtoI(row[2]) : -1;
@@ -206,7 +213,7 @@ int CKFrameWnd::GetSelectedNumber() const
 
 const host::StringList* CKFrameWnd::GetTabRow(int kind) const
 {
-    if (!IsTabLayout())
+    if (!HasTabs())
         return nullptr;
     if (kind == -1) {
         const int tab = ActiveTab();
@@ -228,7 +235,7 @@ int CKFrameWnd::FindTabOfKind(int kind) const
 
 host::Splitter* CKFrameWnd::GetTabSplitter(int index) const
 {
-    if (!IsTabLayout())
+    if (!HasTabs())
         return const_cast<host::Splitter*>(&m_wndSplitter);
     const int tab = index == -1 ? ActiveTab() : index;
     if (tab < 0 || tab >= static_cast<int>(m_tabSplitters.size()))
@@ -319,7 +326,7 @@ bool CKFrameWnd::CreateTab(int index)
         RulesOfTabKind(kind, tarvo::Contains(tarvo::ReadOption(L"DRAWING_MANAGER"), L",PV=ON"));
     std::unique_ptr<host::Window> list = host::CreateViewOfClass(m_spec.paneClass);
     if (list == nullptr ||
-        !splitter->CreateView(0, 0, std::make_unique<CPartsTreePane>(), rules.rows[0]) ||
+        !splitter->CreateView(0, 0, std::make_unique<CPartsTreePane>(kTabTreeId), rules.rows[0]) ||
         !splitter->CreateView(1, 0, std::move(list), rules.rows[1]) ||
         !splitter->CreateView(2, 0, std::make_unique<CAttGridView>(), rules.rows[2])) {
         (void)splitter->Handle().Destroy();
@@ -391,7 +398,7 @@ void CKFrameWnd::ReloadTree(int index)
 
 void CKFrameWnd::LayoutTabs()
 {
-    if (!IsTabLayout())
+    if (!HasTabs())
         return;
     host::RectPx client = Handle().ClientRect();
     if (m_findBar != nullptr && m_findBar->Handle().Exists() && m_findBarWanted &&
@@ -414,6 +421,7 @@ void CKFrameWnd::OnTabChanged()
 
 void CKFrameWnd::OnProjectChanged()
 {
+    tarvo::BuildProjectRouteFolderLists();
     for (int i = 0; i < TabCount(); ++i) {
         const int kind = host::WtoI(m_tabRows[static_cast<std::size_t>(i)][2]);
         if (kind == tarvo::ui::kPipeRouteTab || kind == tarvo::ui::kDuctRouteTab)
@@ -437,7 +445,7 @@ host::LResult CKFrameWnd::OnMessage(host::Message& m)
         }
         case host::msg::kNotify: {
             const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-            if (header != nullptr && IsTabLayout() && header->from == m_tabs->Handle() &&
+            if (header != nullptr && HasTabs() && header->from == m_tabs->Handle() &&
                 header->code == host::notify::kTabSelChange) {
                 OnTabChanged();
                 return 1;

@@ -9,6 +9,9 @@
 
 class CPartsTreePane : public host::Window {
 public:
+    // The tree's control id: 1 in the parts palettes' plain frames, 101 on the design
+    // manager's tabs.
+    explicit CPartsTreePane(int treeId = 1) : m_treeId(treeId) {}
     CShellTree& Tree() { return m_tree; }
 
     host::LResult OnMessage(host::Message& m) override
@@ -18,7 +21,7 @@ public:
                 if (!m_tree.Create({.style = host::style::kChild | host::style::kVisible,
                                     .rect = Handle().ClientRect(),
                                     .parent = Handle(),
-                                    .id = 101}))
+                                    .id = m_treeId}))
                     return -1;
                 return 0;
             case host::msg::kSize:
@@ -31,5 +34,6 @@ public:
     }
 
 private:
+    int m_treeId;
     CShellTree m_tree;
 };
