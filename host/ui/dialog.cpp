@@ -376,15 +376,25 @@ bool Dialog::ApplyAction(const UiAction& action, const SourceLine* where)
 namespace {
 
 // The first window below parent with the id, searching each child's windows after the child.
-WindowHandle DescendantWithId(WindowHandle parent, int id)
+WindowHandle DescendantWithIdAmong(WindowHandle parent, int id, bool shownOnly)
 {
     for (WindowHandle child : parent.Children()) {
+        if (shownOnly && (child.Style() & style::kVisible) == 0)
+            continue;
         if (child.Id() == id)
             return child;
-        if (WindowHandle found = DescendantWithId(child, id); !found.IsNull())
+        if (WindowHandle found = DescendantWithIdAmong(child, id, shownOnly); !found.IsNull())
             return found;
     }
     return {};
+}
+
+// The control a user sees first: among the shown windows (a page of tabs holds the same ids on
+// each tab), else any.
+WindowHandle DescendantWithId(WindowHandle parent, int id)
+{
+    const WindowHandle shown = DescendantWithIdAmong(parent, id, true);
+    return shown.IsNull() ? DescendantWithIdAmong(parent, id, false) : shown;
 }
 
 // An edit box, or a combo box with an edit part: the fields a scripted "set" types into.

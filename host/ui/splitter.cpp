@@ -33,6 +33,7 @@ bool Splitter::CreateStatic(Window& parent, int rows, int cols, int firstId)
     m_wantedHeights.assign(static_cast<std::size_t>(rows), 0);
     m_widths = m_wantedWidths;
     m_heights = m_wantedHeights;
+    m_hiddenRows.assign(static_cast<std::size_t>(rows), false);
     m_panes.clear();
     m_panes.resize(static_cast<std::size_t>(rows * cols));
     return Create({.style = style::kChild | style::kVisible | style::kClipChildren,
@@ -90,6 +91,34 @@ bool Splitter::SetRowHeight(int row, int heightPx)
     return true;
 }
 
+bool Splitter::HideRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return false;
+    m_hiddenRows[static_cast<std::size_t>(row)] = true;
+    RecalcLayout();
+    return true;
+}
+
+bool Splitter::ShowRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return false;
+    if (!IsRowHidden(row))
+        return true;
+    m_hiddenRows[static_cast<std::size_t>(row)] = false;
+    for (int c = 0; c < m_cols; ++c)
+        if (Window* pane = Pane(row, c))
+            pane->Handle().Show(ShowCommand::Show);
+    RecalcLayout();
+    return true;
+}
+
+bool Splitter::IsRowHidden(int row) const
+{
+    return row >= 0 && row < m_rows && m_hiddenRows[static_cast<std::size_t>(row)];
+}
+
 int Splitter::ColumnWidth(int col) const
 {
     return col >= 0 && col < m_cols ? m_widths[static_cast<std::size_t>(col)] : 0;
@@ -120,9 +149,24 @@ void Splitter::RecalcLayout()
         return;
     const RectPx client = Handle().ClientRect();
     m_widths = Share(m_wantedWidths, client.Width());
-    m_heights = Share(m_wantedHeights, client.Height());
+    // Hidden rows take no room: the rows shown share the height.
+    std::vector<int> shownWanted;
+    for (int r = 0; r < m_rows; ++r)
+        if (!IsRowHidden(r))
+            shownWanted.push_back(m_wantedHeights[static_cast<std::size_t>(r)]);
+    const std::vector<int> shownHeights =
+        shownWanted.empty() ? std::vector<int>{} : Share(shownWanted, client.Height());
+    for (int r = 0, shown = 0; r < m_rows; ++r)
+        m_heights[static_cast<std::size_t>(r)] =
+            IsRowHidden(r) ? 0 : shownHeights[static_cast<std::size_t>(shown++)];
     int y = 0;
     for (int r = 0; r < m_rows; ++r) {
+        if (IsRowHidden(r)) {
+            for (int c = 0; c < m_cols; ++c)
+                if (Window* pane = Pane(r, c))
+                    pane->Handle().Show(ShowCommand::Hide);
+            continue;
+        }
         int x = 0;
         for (int c = 0; c < m_cols; ++c) {
             const SizePx size{m_widths[static_cast<std::size_t>(c)],

@@ -36,7 +36,12 @@ public:
     // 0), then lays out. False for an index outside the grid.
     bool SetColumnWidth(int col, int widthPx);
     bool SetRowHeight(int row, int heightPx);
-    // The width or height the layout gave; 0 outside the grid.
+    // Takes a row out of the layout (its panes hidden, no bar beside it) or brings it back;
+    // false for an index outside the grid. The last row shown takes what is left.
+    bool HideRow(int row);
+    bool ShowRow(int row);
+    bool IsRowHidden(int row) const;
+    // The width or height the layout gave; 0 outside the grid and for a hidden row.
     int ColumnWidth(int col) const;
     int RowHeight(int row) const;
     // Places the panes for the client size.
@@ -50,6 +55,7 @@ private:
     int m_rows = 0, m_cols = 0, m_firstId = 0;
     std::vector<int> m_wantedWidths, m_wantedHeights;
     std::vector<int> m_widths, m_heights;
+    std::vector<bool> m_hiddenRows;
     std::vector<std::unique_ptr<Window>> m_panes;  // row-major
 };
 

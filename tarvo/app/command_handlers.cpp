@@ -225,7 +225,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ROTATREVISE", &RotateRevise},
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
     {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
-    {L"KX_DRAW_MANAGER", &bar::ShowDrawManagerBar},
+    {L"KX_DRAW_MANAGER", &OpenDesignManager},
     {L"KX_DUCT_CONST", [] { RunSectionCommand(L"KX_DUCT_CONST", 2, false); }},
     {L"KX_DUCT_RECONST", [] { RunSectionCommand(L"KX_DUCT_RECONST", 2, true); }},
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},

@@ -33,6 +33,7 @@
 #include "tarvo/routeedit/hidden/joint_keeping_undo.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
+#include "tarvo/app/parts_palettes.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -97,6 +98,7 @@ void tarvo::InstallCommonSeams()
                                      }});
     annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
     kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
+    InstallPartsListPlacementSetter();
 }
 
 void tarvo::InstallFlangeLookUp()

@@ -13,6 +13,11 @@
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/app/preview/preview_pane.h"
+#include "tarvo/app/bar/bar_buttons.h"
+#include "tarvo/common/records/current_project.h"
+
+#include "host/base/numbers.h"
+#include "host/ui/palette_set.h"
 
 #include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
@@ -123,6 +128,28 @@ public:
             (void)m_page->Handle().Destroy();
     }
     PartsPage& Page() const { return *m_page; }
+    // Docked, the tab layout fills the set; the plain frames keep their page's size.
+    void OnSizeChanged(host::RectPx clientRect, bool floating, int flags) override
+    {
+        CPaletteDialog::OnSizeChanged(clientRect, floating, flags);
+        const CKFrameWnd* frame = m_page != nullptr ? m_page->Frame() : nullptr;
+        if (floating || frame == nullptr || !frame->IsTabLayout())
+            return;
+        const host::RectPx whole = host::MakeRectPx({0, 0}, clientRect.Size());
+        (void)CPaletteDialog::Page().Handle().Place(whole);
+        (void)m_page->Handle().Place(whole);
+    }
+    // Docks the set on side at size (width when on the left or right), then lets it dock on
+    // either side.
+    void DockAt(host::DockSide side, host::SizePx size)
+    {
+        constexpr unsigned kSides = host::dock_side::kLeft | host::dock_side::kRight;
+        SetBarSize(size);
+        SetDockSides(kSides);
+        host::FrameWindow& main = host::MainFrame();
+        main.AllowDocking(main.DockingSides() | kSides);
+        (void)main.DockBar(*this, side);
+    }
 
 private:
     std::unique_ptr<PartsPage> m_page;
@@ -214,6 +241,52 @@ void OpenPartsPalette(const PartsPalette& palette)
     }
 }
 
+// The design manager: its set docked at the side of the main window.
+constexpr int kDesignManagerSetId = 31;
+constexpr wchar_t kDesignManagerTitle[] = L"機器配置";
+constexpr wchar_t kDesignManagerName[] = L"Tarvo Design Manager";
+constexpr int kDockedHeightPx = 800;
+
+bool MakeDesignManager()
+{
+    PreviewPaneStartValues() = {0, false};
+    pipe::preview::RegisterPreviewPaneClass();
+    const std::wstring folder = ReadSetting(L"環境設定", L"標準部品");
+    auto page = std::make_unique<PartsPage>(kDesignManagerTitle);
+    if (!page->CreateModeless(&host::MainFrame()) ||
+        !page->MakeFrame({.title = kDesignManagerTitle,
+                          .rootFolder = folder,
+                          .firstFolder = folder,
+                          .designManager = true}))
+        return false;
+    auto set = std::make_unique<PartsPaletteSet>(std::move(page));
+    if (!set->Create(kDesignManagerTitle, host::style::kVisible | host::style::kDialogFrame, {},
+                     host::MainFrame(), kDesignManagerSetId))
+        return false;
+    PartsPaletteSet* made = set.get();
+    RegisterHostedPalette(PaletteKind::DesignManager, std::move(set), made->Page().Handle());
+    made->DoModeless();  // floats it, with LOCKUI 0 meanwhile
+    const std::wstring options = ReadOption(L"DRAWING_MANAGER");
+    const bool rollUp = Contains(options, L",ROLLUP=ON");
+    made->SetAutoRollup(rollUp);
+    const host::DockSide side = rollUp && Contains(options, L",ROLLUP=ONR") ? host::DockSide::Right
+                                                                            : host::DockSide::Left;
+    made->DockAt(side, {DesignManagerDockedWidth(options, ReadOption(L"MANAGER_WIDTH")),
+                        kDockedHeightPx});
+    made->SetName(kDesignManagerName);
+    // A project change reloads the route tabs of the design manager.
+    ProjectHandlers().designManager = [](const std::wstring* project) {
+        if (CKFrameWnd* frame = DesignManagerFrame(); frame != nullptr && frame->Handle().Exists())
+            (void)host::Send(frame->Handle(), kProjectChangedMessage, 0,
+                             host::LParamFromPointer(project));
+    };
+    if (CKFrameWnd* frame = made->Page().Frame()) {
+        frame->SetTreeRowHeights();
+        frame->SetPlacementCommand(L"KX_KIKI_DESIGN");
+    }
+    return true;
+}
+
 template <std::size_t Index>
 void RunPartsCommand()
 {
@@ -232,6 +305,55 @@ constexpr std::wstring_view kEquipmentPartsCommand = L"KX_KIKI_PARTS";
 void EquipmentPartsCommand() {}
 
 }  // namespace
+
+int DesignManagerDockedWidth(std::wstring_view options, std::wstring_view managerWidth)
+{
+    if (!managerWidth.empty())
+        return host::WtoI(managerWidth);
+    const std::size_t at = options.find(L",TAB=");
+    if (at == std::wstring_view::npos)
+        return 280;
+    switch (host::WtoI(options.substr(at + 5))) {
+        case 1:
+            return 265;
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+            return 245;
+        case 3:
+            return 270;
+        case 7:
+            return 230;
+        default:
+            return 280;
+    }
+}
+
+void OpenDesignManager()
+{
+    if (PartsPaletteSet* set = ExistingSet(PaletteKind::DesignManager)) {
+        set->ShowBar(true);
+    } else {
+        bar::ShowDrawManagerBar();
+        if (!MakeDesignManager())
+            DestroyPalette(PaletteKind::DesignManager);  // the next run tries again
+    }
+    ChosenPart().PartsBrowserCommand = L"KX_DRAW_MANAGER";
+}
+
+host::PaletteSet* DesignManagerPalette()
+{
+    return ExistingSet(PaletteKind::DesignManager);
+}
+
+void InstallPartsListPlacementSetter()
+{
+    PartsListPlacementSetter() = [](host::Window& list, const std::wstring& command) {
+        if (auto* pane = dynamic_cast<CPreView*>(&list))
+            pane->m_placeCommand = command;
+    };
+}
 
 PartsCommandRoutine PartsCommandHandler(std::wstring_view globalName)
 {

@@ -1,4 +1,5 @@
 // The reset of the plug-in's process-wide state.
+#include "tarvo/ui/designmgr/folder_order.h"
 #include "tarvo/app/process_state.h"
 
 #include "tarvo/addin/addin_state.h"
@@ -181,6 +182,7 @@ void ResetProcessState()
     SetDebugLevel(0);
     ResetAddinLoading();
     ResetAddinViews();
+    ui::ResetProjectRouteFolders();
     ResetSectionMaking();
     ResetSectionState();
     ResetSectionMakers();

@@ -6,6 +6,7 @@
 #include "host/ui/view.h"
 
 #include <memory>
+#include <vector>
 
 namespace host::test {
 namespace {
@@ -57,6 +58,46 @@ TEST_F(SplitterTest, PanesShareTheClientAreaAsTheBarsAreMoved)
         EXPECT_EQ(splitter.ColumnWidth(0) + kSplitterBarPx + splitter.ColumnWidth(1), 300);
     }
     EXPECT_FALSE(splitter.SetColumnWidth(2, 10));
+}
+
+TEST_F(SplitterTest, HiddenRowsTakeNoRoomAndComeBack)
+{
+    Window parent;
+    ASSERT_TRUE(
+        parent.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 100, 300}}));
+    Splitter splitter;
+    ASSERT_TRUE(splitter.CreateStatic(parent, 3, 1));
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(splitter.CreateView(row, 0, std::make_unique<View>(), {100, 80}));
+    struct Case {
+        const char* name;
+        int hide;  // -1: none
+        std::vector<int> heights;
+        std::vector<bool> visible;
+    };
+    const Case cases[] = {
+        {"all rows", -1, {80, 80, 126}, {true, true, true}},
+        {"the last row hidden: the middle one takes the rest", 2, {80, 213, 0},
+         {true, true, false}},
+        {"the middle row hidden", 1, {80, 0, 213}, {true, false, true}},
+        {"the first row hidden", 0, {0, 80, 213}, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < 3; ++row)
+            ASSERT_TRUE(row == c.hide ? splitter.HideRow(row) : splitter.ShowRow(row));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(splitter.RowHeight(row), c.heights[static_cast<std::size_t>(row)]) << row;
+            EXPECT_EQ(splitter.IsRowHidden(row), row == c.hide) << row;
+            EXPECT_EQ(splitter.Pane(row, 0)->Handle().IsVisible(),
+                      c.visible[static_cast<std::size_t>(row)])
+                << row;
+        }
+    }
+    EXPECT_EQ(splitter.Pane(2, 0)->Handle().PlacedRect(), (RectPx{0, 87, 100, 300}));
+    EXPECT_FALSE(splitter.HideRow(3));
+    EXPECT_FALSE(splitter.ShowRow(-1));
+    EXPECT_FALSE(splitter.IsRowHidden(7));
 }
 
 TEST_F(SplitterTest, RejectsBadGrids)

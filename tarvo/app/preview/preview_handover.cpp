@@ -1,5 +1,6 @@
 // The preview pane's hand-over of the part the user uses: the chosen-part values and the place
 // command in a parts palette; in the design manager the route palette of the current tab row.
+#include "tarvo/app/bar/page_selection.h"
 #include "tarvo/app/preview/preview_pane.h"
 #include "tarvo/app/shell/addin_views.h"
 #include "tarvo/pipe/common/preview_tables.h"
@@ -141,18 +142,25 @@ bool CPreView::RouteByHostNumber(const std::wstring& table)
     const bool doubleLine = m_doubleLine;
     switch (number) {
         case 2:
-            if (TakePipePart(table, doubleLine, L"配管") == 0)
+            if (TakePipePart(table, doubleLine, L"配管") == 0) {
+                tarvo::bar::SelectDlgBarPage(1, -1);
                 WatchCommand(L"KX_VIEW_PIPE", 0x511);
+            }
             return true;
         case 4:
-            if (TakeDuctPart(table, doubleLine) == 0)
+            if (TakeDuctPart(table, doubleLine) == 0) {
+                tarvo::bar::SelectDlgBarPage(2, -1);
                 WatchCommand(L"KX_VIEW_DUCT_S2", 0x512);
+            }
             return true;
         case 5:
-            if (FolderElement(table, 0) != L"ｹｰﾌﾞﾙﾗｯｸ")
+            if (FolderElement(table, 0) != L"ｹｰﾌﾞﾙﾗｯｸ") {
                 (void)WiringView_TakePartFromPreview(table);
-            else
+                tarvo::bar::SelectDlgBarPage(3, -1);
+            } else {
                 (void)ShowCRackViewForPart(table);
+                tarvo::bar::SelectDlgBarPage(4, -1);
+            }
             return true;
         case 6:
             return true;
@@ -161,6 +169,7 @@ bool CPreView::RouteByHostNumber(const std::wstring& table)
             if (CPipeView* palette = tarvo::pipe::LivePipePalette()) {
                 CPipeView_SetRouteKind(*palette, L"電線管");
                 (void)palette->TakePartFromPreview(table, doubleLine);
+                tarvo::bar::SelectDlgBarPage(1, 1);
                 WatchCommand(L"KX_VIEW_WPIPE", 0x515);
             }
             return true;

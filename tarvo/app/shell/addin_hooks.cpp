@@ -413,7 +413,8 @@ void tessal_viewCRackStart() noexcept
 void tessal_viewDenroStart() noexcept
 {
     (void)host::Guarded(false, [] {
-        tarvo::HandlerOf(L"KX_VIEW_DENRO")();
+        if (tarvo::PaletteWindow(tarvo::PaletteKind::Conduit).IsNull())
+            tarvo::HandlerOf(L"KX_VIEW_DENRO")();
         return true;
     });
 }
@@ -421,7 +422,8 @@ void tessal_viewDenroStart() noexcept
 void tessal_viewBoxStart() noexcept
 {
     (void)host::Guarded(false, [] {
-        tarvo::HandlerOf(L"KX_VIEW_BOX")();
+        if (tarvo::PaletteWindow(tarvo::PaletteKind::BoxRoute).IsNull())
+            tarvo::HandlerOf(L"KX_VIEW_BOX")();
         return true;
     });
 }

@@ -68,9 +68,11 @@ extern "C" {
 // The tool add-in's start of the cable-rack palette: KX_VIEW_CRACK's routine unless the palette
 // is open.
 [[gnu::visibility("default")]] void tessal_viewCRackStart() noexcept;
-// The tool add-in's start of the conduit palette: KX_VIEW_DENRO's routine.
+// The tool add-in's start of the conduit palette: KX_VIEW_DENRO's routine unless the palette is
+// open.
 [[gnu::visibility("default")]] void tessal_viewDenroStart() noexcept;
-// The tool add-in's start of the box-route palette: KX_VIEW_BOX's routine.
+// The tool add-in's start of the box-route palette: KX_VIEW_BOX's routine unless the palette is
+// open.
 [[gnu::visibility("default")]] void tessal_viewBoxStart() noexcept;
 
 }  // extern "C"

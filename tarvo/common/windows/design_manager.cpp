@@ -3,66 +3,40 @@
 
 #include "kxcomn/ui/shell_tree.h"
 #include "tarvo/common/windows/part_attr_pane.h"
+#include "tarvo/common/windows/parts_tree_pane.h"
 #include "tarvo/common/settings_access.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/view_classes.h"
+#include "host/base/paths.h"
 
 namespace {
 
-// The design manager's tabbed frame is not made here: DesignManagerFrame answers null, and the
-// tab list, attribute grid and find bar of the plain frame answer as a frame without them.
-const tarvo::StandInDeclaration kTabbedFrameStandIn{
-    tarvo::StandInKind::Refusal,
-    "the design manager's tabbed frame (DesignManagerFrame; CKFrameWnd's tab list, attribute grid "
-    "and ToggleFindBar)",
-    tarvo::owner::kDesignManager};
-
 constexpr host::SizePx kTreePaneSize{150, 300};
 constexpr host::SizePx kRightPaneSize{300, 300};
-
-// The left pane: the folder tree filling it. The tree tells the right pane of every folder
-// chosen, as the pane's associated window.
-class CPartsTreePane : public host::Window {
-public:
-    CShellTree& Tree() { return m_tree; }
-
-    host::LResult OnMessage(host::Message& m) override
-    {
-        switch (m.id) {
-            case host::msg::kCreate:
-                if (!m_tree.Create({.style = host::style::kChild | host::style::kVisible,
-                                    .rect = Handle().ClientRect(),
-                                    .parent = Handle(),
-                                    .id = 1}))
-                    return -1;
-                return 0;
-            case host::msg::kSize:
-                if (m_tree.Handle().Exists())
-                    (void)m_tree.Handle().Place(Handle().ClientRect());
-                return 0;
-            default:
-                return host::Window::OnMessage(m);
-        }
-    }
-
-private:
-    CShellTree m_tree;
-};
 
 }  // namespace
 
 CKFrameWnd::CKFrameWnd(PartsFrameSpec spec) : m_spec(std::move(spec)) {}
 
-CKFrameWnd::~CKFrameWnd() = default;
+CKFrameWnd::~CKFrameWnd()
+{
+    if (DesignManagerFrameSlot() == this)
+        DesignManagerFrameSlot() = nullptr;
+    // The tab splitters and their panes go before the strip that holds them.
+    m_tabSplitters.clear();
+}
 
 bool CKFrameWnd::OnCreateClient()
 {
+    if (m_spec.designManager) {
+        DesignManagerFrameSlot() = this;
+        if (const std::wstring csv = tarvo::GetDrawManagerCsvPath(); host::PathExists(csv))
+            return CreateTabLayout(csv);
+    }
     std::unique_ptr<host::Window> pane = host::CreateViewOfClass(m_spec.paneClass);
     if (pane == nullptr)
         return false;
@@ -83,45 +57,53 @@ bool CKFrameWnd::OnCreateClient()
     return true;
 }
 
-bool CKFrameWnd::IsTabLayout() const
-{
-    return false;
-}
-
-int CKFrameWnd::GetSelectedNumber() const
-{
-    return -1;
-}
-
 int CKFrameWnd::GetAttributesAndNumber(
     std::vector<std::pair<std::wstring, std::wstring>>& attributes) const
 {
     attributes.clear();
-    return -1;
+    if (auto* grid = dynamic_cast<CAttGridView*>(GetAttGridView(-1))) {
+        host::StringList pairs;
+        ReadGridAttributes(*grid, pairs);
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+            attributes.emplace_back(pairs[i], pairs[i + 1]);
+    }
+    return GetSelectedNumber();
 }
 
-host::Window* CKFrameWnd::GetAttGridView(int /*index*/) const
+host::Window* CKFrameWnd::GetAttGridView(int index) const
 {
-    return nullptr;
+    return HasTabs() ? FindPane<CAttGridView>(index) : nullptr;
 }
 
-void CKFrameWnd::ToggleFindBar(bool /*show*/) {}
-
-CShellTree* CKFrameWnd::GetLeftView() const
+void CKFrameWnd::ToggleFindBar(bool /*show*/)
 {
-    auto* pane = PaneAs<CPartsTreePane>(0, 0);
+    ShowFindBar(true);
+}
+
+CShellTree* CKFrameWnd::GetLeftView(int index) const
+{
+    auto* pane = HasTabs() ? FindPane<CPartsTreePane>(index) : PaneAs<CPartsTreePane>(0, 0);
     return pane != nullptr ? &pane->Tree() : nullptr;
 }
 
-host::Window* CKFrameWnd::GetRightView() const
+host::Window* CKFrameWnd::GetRightView(int index) const
 {
-    return m_wndSplitter.Pane(0, 1);
+    if (!HasTabs())
+        return m_wndSplitter.Pane(0, 1);
+    host::Splitter* splitter = GetTabSplitter(index);
+    return splitter != nullptr ? splitter->Pane(1, 0) : nullptr;
 }
 
 void CKFrameWnd::RefreshTree()
 {
     CShellTree* tree = GetLeftView();
-    if (tree == nullptr || m_spec.rootFolder.empty())
+    if (tree == nullptr)
+        return;
+    if (HasTabs()) {
+        ReloadTree(ActiveTab());
+        return;
+    }
+    if (m_spec.rootFolder.empty())
         return;
     // The selection the refill makes is the root's; its folder reaches the pane only when the
     // user chooses one, so the refill does not list the root over the folder shown.
@@ -150,22 +132,32 @@ void CKFrameWnd::DrawPaneHeader(host::Canvas& canvas, int widthPx, const std::ws
                                 host::text_flag::kNoPrefix);
 }
 
-host::LResult CKFrameWnd::OnMessage(host::Message& m)
+CKFrameWnd*& DesignManagerFrameSlot()
 {
-    // The pane tells the frame of every folder it shows; this frame keeps nothing of it.
-    if (m.id == kxcomn::kShellTreeFolderChanged)
-        return 0;
-    return kxcomn::SplitterFrame::OnMessage(m);
+    static CKFrameWnd* frame = nullptr;
+    return frame;
 }
 
 CKFrameWnd* DesignManagerFrame()
 {
-    return nullptr;
+    return DesignManagerFrameSlot();
 }
 
-void ShowPartAttributesInGrid(host::Window* view, const std::wstring& path, int /*index*/)
+PlacementCommandSetter& PartsListPlacementSetter()
 {
-    // The tab filter comes from the frame's tab rows; without a frame every attribute is shown.
-    if (auto* grid = dynamic_cast<CAttGridView*>(view))
-        ShowPartAttributesInGrid(*grid, path, {});
+    static PlacementCommandSetter setter = nullptr;
+    return setter;
+}
+
+void ShowPartAttributesInGrid(host::Window* view, const std::wstring& path, int kind)
+{
+    auto* grid = dynamic_cast<CAttGridView*>(view);
+    if (grid == nullptr)
+        return;
+    // The filter of the tab of that kind in the design manager; without one every attribute.
+    host::StringList filter;
+    if (const CKFrameWnd* frame = DesignManagerFrame())
+        if (const host::StringList* row = frame->GetTabRow(kind))
+            filter = PartGridIdFilter(*row);
+    ShowPartAttributesInGrid(*grid, path, filter);
 }

@@ -2,9 +2,13 @@
 #include "tarvo/common/windows/part_attr_pane.h"
 
 #include "kxcomn/data/tables.h"
+#include "tarvo/common/settings_access.h"
+
+#include "host/base/text.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -64,4 +68,36 @@ void ShowPartAttributesInGrid(CAttGridView& view, const std::wstring& path,
     view.SetGridFile(path);
     const host::StringList lines = PartGridLines(*rows, filter);
     view.AddGrid(L"", &lines);
+}
+
+void ReadGridAttributes(const CAttGridView& view, host::StringList& out)
+{
+    host::StringList names;
+    host::StringList values;
+    view.GetAttAll(names, values);
+    std::optional<std::vector<host::StringList>> parameters;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+        const std::wstring& name = names[i];
+        const std::size_t blank = name.find(L' ');
+        const std::size_t start = blank == std::wstring::npos ? 0 : blank + 1;
+        const std::wstring id = name.substr(start, name.find(L'|', start) - start);
+        std::wstring value = values[i];
+        // A coded attribute shows its text; the parameter table gives the stored code back.
+        if (!name.empty() && name.front() == L'1') {
+            if (!parameters) {
+                const std::wstring file = tarvo::JoinPath(
+                    tarvo::ReadSetting(L"環境設定", L"標準部品"), L"属性IDパラメータ.csv");
+                auto rows = kxcomn::ReadTable(file, 0, kxcomn::ColumnSelection(), L'|');
+                parameters = rows ? std::move(*rows) : std::vector<host::StringList>{};
+            }
+            for (const host::StringList& row : *parameters)
+                if (row.size() >= 3 && host::EqualCaseless(row[0], id) &&
+                    host::EqualCaseless(row[2], value)) {
+                    value = row[1];
+                    break;
+                }
+        }
+        out.push_back(id);
+        out.push_back(value);
+    }
 }

@@ -36,3 +36,7 @@ host::StringList PartGridLines(const std::vector<host::StringList>& rows,
 // unreadable or empty table keeps the grid as well.
 void ShowPartAttributesInGrid(CAttGridView& view, const std::wstring& path,
                               const host::StringList& filter);
+// Appends, for each line of the grid in order, its attribute ID and value; a coded attribute
+// (its label beginning with "1") is read back as the stored value that 属性IDパラメータ.csv of the
+// standard-parts folder gives for the text shown, or as shown without such a row.
+void ReadGridAttributes(const CAttGridView& view, host::StringList& out);

@@ -1,5 +1,5 @@
-// KXToolAddIn.arx for the tests: the editing-tools add-in's two selection exports that the main
-// plug-in looks up by name. ToolSetselect2 prints its call and leaves every model-space entity
+// KXToolAddIn.arx for the tests: the editing-tools add-in's two selection exports and its
+// entity-tooltip query that the main plug-in looks up by name; getToolTip_Disp answers 1. ToolSetselect2 prints its call and leaves every model-space entity
 // that carries a link record as the pick-first set; kxceSSGet prints its call and answers a
 // cancel, so a test sees which of the two the plug-in used.
 #include "tarvo/app/tests/modules/export_only_module.h"
@@ -37,4 +37,9 @@ extern "C" [[gnu::visibility("default")]] int kxceSSGet(const wchar_t*, const do
 {
     host::Print(L"\nkxceSSGet");
     return static_cast<int>(host::Status::Cancel);
+}
+
+extern "C" [[gnu::visibility("default")]] int getToolTip_Disp()
+{
+    return 1;
 }

@@ -1,0 +1,254 @@
+// The design manager through KX_DRAW_MANAGER and the parts commands: the tab layout from
+// DrawManager.csv and the plain one, the tab kinds, the docking by DRAWING_MANAGER and
+// MANAGER_WIDTH, the project refresh, the move switch and the attribute grid's filter.
+#include "tarvo/app/parts_palettes.h"
+
+#include "route_drawing_fixture.h"
+#include "tarvo/app/bar/dialog_bar.h"
+#include "tarvo/app/command_handlers.h"
+#include "tarvo/common/chosen_part.h"
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/common/windows/part_attr_pane.h"
+
+#include "kxcomn/ui/shell_tree.h"
+
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/palette_set.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvo::testing {
+namespace {
+
+class DesignManagerTest : public RouteDrawingTest {
+protected:
+    void SetUp() override
+    {
+        RouteDrawingTest::SetUp();
+        for (const char* folder : {"機器/A", "機器/B", "機器/C", "経路/配管/給水/立管",
+                                   "経路/配管/排水"})
+            fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
+        WriteBytes(Installation() / "Parts" / fs::u8path("機器/機器.odr"), "C\nA\n");
+        UseSettingsText("");
+    }
+    void TearDown() override
+    {
+        DestroyPalette(PaletteKind::DesignManager);
+        DestroyPalette(PaletteKind::PipeParts);
+        DestroyPalette(PaletteKind::MainDialogBar);
+        RouteDrawingTest::TearDown();
+    }
+    void WriteTabs(const std::string& rows)
+    {
+        WriteBytes(SystemDir() / "DrawManager.csv", rows);
+    }
+    static void Run(const wchar_t* command) { HandlerOf(command)(); }
+    // The texts under the tree's first root, in tree order.
+    static std::vector<std::wstring> Folders(const CShellTree* tree)
+    {
+        std::vector<std::wstring> texts;
+        if (tree == nullptr)
+            return texts;
+        for (host::TreeItem item = tree->Child(tree->Root()); item != 0;
+             item = tree->NextSibling(item))
+            texts.push_back(tree->ItemText(item));
+        return texts;
+    }
+};
+
+TEST_F(DesignManagerTest, TheTabLayoutNeedsTheTableAndTheDesignManagersCommand)
+{
+    struct Case {
+        const char* what;
+        bool table;
+        const wchar_t* command;
+        bool designManager;  // the frame is the design manager's
+        bool tabs;
+    };
+    const Case cases[] = {
+        {"the design manager with its table", true, L"KX_DRAW_MANAGER", true, true},
+        {"a parts palette with the table", true, L"KX_PIPE_PARTS", false, false},
+        {"the design manager without its table", false, L"KX_DRAW_MANAGER", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(SystemDir() / "DrawManager.csv");
+        if (c.table)
+            WriteTabs("機器|機器|0|S120,S121,-\n配管|配管|2\n");
+        Run(c.command);
+        CKFrameWnd* frame = DesignManagerFrame();
+        ASSERT_EQ(frame != nullptr, c.designManager);
+        if (frame != nullptr) {
+            EXPECT_EQ(frame->IsTabLayout(), c.tabs);
+            EXPECT_EQ(frame->TabCount(), c.tabs ? 2 : 0);
+            EXPECT_EQ(frame->GetSelectedNumber(), c.tabs ? 0 : -1);
+            EXPECT_EQ(frame->GetTabRow(-1) != nullptr, c.tabs);
+            ASSERT_NE(frame->GetLeftView(), nullptr);
+            ASSERT_NE(frame->GetRightView(), nullptr);
+            EXPECT_EQ(frame->GetAttGridView(-1) != nullptr, c.tabs);
+        } else {
+            EXPECT_NE(PartsPalettePane(c.command), nullptr);
+        }
+        DestroyPalette(PaletteKind::DesignManager);
+        DestroyPalette(PaletteKind::PipeParts);
+    }
+}
+
+TEST_F(DesignManagerTest, EachTabKindHasItsFolderTreeRulesAndRows)
+{
+    WriteTabs("機器|機器|0|S120,S121,-\n古い機器|機器|10\n配管|配管|2\n複合図|複合図|6\n"
+              "お気に入り|お気に入り|20\n");
+    Run(L"KX_DRAW_MANAGER");
+    CKFrameWnd* frame = DesignManagerFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->TabCount(), 5);
+    EXPECT_EQ(frame->ActiveTab(), 0) << "the first tab, whatever tab was built last";
+    EXPECT_EQ(frame->TabStyle(), 5) << "no ,TAB= option";
+    const std::wstring parts = L"C:\\kx\\Parts\\";
+    struct Case {
+        int tab;
+        int kind;
+        std::wstring folder;
+        int hiddenRow;
+        std::vector<std::wstring> folders;
+    };
+    const Case cases[] = {
+        {0, 0, parts + L"機器\\", 2, {L"C", L"A"}},
+        {1, 0, parts + L"機器\\", 2, {L"C", L"A"}},  // kind 10 counts as 0
+        {2, 2, parts + L"経路\\配管\\", 2, {L"排水", L"給水"}},
+        {3, 6, parts + L"複合図\\", 1, {}},
+        {4, 20, L"C:\\kx\\System\\お気に入り\\", 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frame->SetActiveTab(c.tab);
+        EXPECT_EQ(frame->GetSelectedNumber(), c.kind);
+        const host::StringList* row = frame->GetTabRow(-1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ((*row)[1], c.folder);
+        EXPECT_EQ((*row)[2], std::to_wstring(c.kind));
+        host::Splitter* splitter = frame->GetTabSplitter(-1);
+        ASSERT_NE(splitter, nullptr);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(splitter->IsRowHidden(r), r == c.hiddenRow) << r;
+        std::vector<std::wstring> folders = Folders(frame->GetLeftView(-1));
+        if (c.kind == 2)
+            std::sort(folders.begin(), folders.end());  // no order file: the shell's order
+        EXPECT_EQ(folders, c.folders);
+    }
+    EXPECT_EQ(frame->FindTabOfKind(2), 2);
+    EXPECT_EQ(frame->FindTabOfKind(10), -1);
+    EXPECT_EQ(frame->GetTabRow(7), nullptr);
+    frame->SetTabOverride(2);
+    EXPECT_EQ(frame->GetSelectedNumber(), 2);
+    frame->SetTabOverride(-1);
+}
+
+TEST_F(DesignManagerTest, TheDesignManagerDocksByItsOptionsAndIsMadeOnce)
+{
+    WriteTabs("機器|機器|0\n");
+    struct Case {
+        std::string options;
+        host::DockSide side;
+        int width;
+        bool rollUp;
+        int tabStyle;
+    };
+    const Case cases[] = {
+        {"", host::DockSide::Left, 280, false, 5},
+        {"DRAWING_MANAGER=,TAB=3", host::DockSide::Left, 270, false, 3},
+        {"DRAWING_MANAGER=,TAB=3\nMANAGER_WIDTH=300", host::DockSide::Left, 300, false, 3},
+        {"DRAWING_MANAGER=,TAB=2", host::DockSide::Left, 245, false, 5},
+        {"DRAWING_MANAGER=,TAB=7", host::DockSide::Left, 230, false, 7},
+        {"DRAWING_MANAGER=,TAB=12", host::DockSide::Left, 280, false, 12},
+        {"DRAWING_MANAGER=,ROLLUP=ON", host::DockSide::Left, 280, true, 5},
+        {"DRAWING_MANAGER=,ROLLUP=ONR", host::DockSide::Right, 280, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        UseSettingsText("", c.options);
+        ChosenPart().PartsBrowserCommand.clear();
+        Run(L"KX_DRAW_MANAGER");
+        host::PaletteSet* set = DesignManagerPalette();
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->DockedSide(), c.side);
+        EXPECT_EQ(set->Handle().PlacedRect().Width(), c.width);
+        EXPECT_EQ(set->GetAutoRollup(), c.rollUp);
+        EXPECT_EQ(set->Name(), L"Tarvo Design Manager");
+        EXPECT_EQ(DesignManagerFrame()->TabStyle(), c.tabStyle);
+        EXPECT_EQ(ChosenPart().PartsBrowserCommand, L"KX_DRAW_MANAGER");
+        CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
+        ASSERT_NE(bar, nullptr) << "the first run makes the main dialog bar";
+
+        // A second run shows the same set and makes no second bar.
+        set->ShowBar(false);
+        Run(L"KX_DRAW_MANAGER");
+        EXPECT_EQ(DesignManagerPalette(), set);
+        EXPECT_TRUE(set->IsShown());
+        EXPECT_EQ(bar::ExistingMainDialogBar(), bar);
+        DestroyPalette(PaletteKind::DesignManager);
+    }
+}
+
+TEST_F(DesignManagerTest, AProjectChangeReloadsOnlyTheRouteTabsAndTheMoveSwitchHides)
+{
+    WriteTabs("機器|機器|0\n配管|配管|2\n");
+    Run(L"KX_DRAW_MANAGER");
+    CKFrameWnd* frame = DesignManagerFrame();
+    ASSERT_NE(frame, nullptr);
+    fs::create_directories(Installation() / "Parts" / fs::u8path("機器/D"));
+    WriteBytes(Installation() / "Parts" / fs::u8path("機器/機器.odr"), "C\nA\nD\n");
+    fs::create_directories(Installation() / "Parts" / fs::u8path("経路/配管/通気"));
+    (void)host::Send(frame->Handle(), kProjectChangedMessage, 0, 0);
+    EXPECT_EQ(Folders(frame->GetLeftView(0)), (std::vector<std::wstring>{L"C", L"A"}))
+        << "the equipment tab is not reloaded";
+    std::vector<std::wstring> pipe = Folders(frame->GetLeftView(1));
+    std::sort(pipe.begin(), pipe.end());
+    EXPECT_EQ(pipe, (std::vector<std::wstring>{L"排水", L"給水", L"通気"}));
+
+    (void)TakeSentCommands();
+    (void)host::Send(frame->Handle(), host::msg::kCommand, kFrameMoveCommand, 0);
+    EXPECT_FALSE(DesignManagerPalette()->IsShown());
+    const std::vector<std::wstring> sent = TakeSentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(L"KX_KIKI_MOVE"), std::wstring::npos);
+}
+
+TEST_F(DesignManagerTest, TheAttributeGridShowsTheTabsIdsAndReadsTheFileAgainOnTheThirdCall)
+{
+    WriteTabs("機器|機器|0|S120,S121,-\n");
+    Run(L"KX_DRAW_MANAGER");
+    CKFrameWnd* frame = DesignManagerFrame();
+    ASSERT_NE(frame, nullptr);
+    const fs::path table = Installation() / "Parts" / fs::u8path("機器/A/A.csv");
+    WriteBytes(table, "a|b|S120|200|0|1|1|1|x\na|b|S121|300|0|1|1|1|x\n"
+                      "a|b|S122|400|0|1|1|1|x\n");
+    const std::wstring path = L"C:\\kx\\Parts\\機器\\A\\A.csv";
+    host::Window* grid = frame->GetAttGridView(-1);
+    ASSERT_NE(grid, nullptr);
+    const auto values = [&] {
+        std::vector<std::pair<std::wstring, std::wstring>> pairs;
+        (void)frame->GetAttributesAndNumber(pairs);
+        std::wstring text;
+        for (const auto& [id, value] : pairs)
+            text += id + L"=" + value + L";";
+        return text;
+    };
+    ShowPartAttributesInGrid(grid, path, -1);
+    EXPECT_EQ(values(), L"S120=200;S121=300;");
+    EXPECT_EQ(frame->GetGridFile(), path);
+
+    WriteBytes(table, "a|b|S120|900|0|1|1|1|x\n");
+    ShowPartAttributesInGrid(grid, path, -1);
+    EXPECT_EQ(values(), L"S120=200;S121=300;") << "the same part twice: unchanged";
+    ShowPartAttributesInGrid(grid, path, -1);
+    EXPECT_EQ(values(), L"S120=900;") << "the third call reads the file again";
+    ShowPartAttributesInGrid(grid, L"", -1);
+    EXPECT_EQ(frame->GetGridFile(), L"");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
