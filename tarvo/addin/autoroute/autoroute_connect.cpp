@@ -136,6 +136,7 @@ bool ConnectEquipment(int pattern, int index, double distance, bool swap, bool d
     ConnectionInput input{.first = ends[0],
                           .second = ends[1],
                           .equipment = state.workingPoints[at],
+                          .freeEnd = std::nullopt,
                           .firstPhase = state.firstPhase,
                           .pickedNearSecond = state.directionFlag,
                           .direct = direct,

@@ -63,7 +63,9 @@ bool HasSubFolders(const std::wstring& path)
     return finder.FindFiles({.baseFolder = path,
                              .masks = L"*.*",
                              .flags = kAttributeFilterFlag,
-                             .attributeMask = kFolderAttribute}) > 0;
+                             .attributeMask = kFolderAttribute,
+                             .take = 0,
+                             .currentEntry = {}}) > 0;
 }
 
 std::wstring NameBeforeDot(const std::wstring& name)

@@ -156,7 +156,6 @@ private:
     bool m_fullSynchronizing = false;
     host::Rgb m_color;
     bool m_gridColor = false;
-    bool m_autoHeight = false;
     bool m_gridFont = true;
     host::ImageList* m_images = nullptr;
     bool m_flat = true;
