@@ -63,6 +63,13 @@ int GetDuctFittingNo(const host::StringList& list)
     if (GetDuctParaValue(list, tarvo::LoadText(tarvo::res::kDoubleLineProgramKey), code) != 0 ||
         code.empty())
         return 0;
+    return DuctFittingNumberOfCode(code);
+}
+
+int DuctFittingNumberOfCode(std::wstring_view code)
+{
+    if (code.empty())
+        return 0;
     for (const FittingNumber& entry : kFittingNumbers) {
         if (host::EqualCaseless(code, entry.code))
             return entry.number;

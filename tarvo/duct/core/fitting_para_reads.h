@@ -5,6 +5,8 @@
 // only.
 #pragma once
 
+#include <string_view>
+
 #include "tarvo/duct/core/part_queries.h"
 
 #include "host/base/text.h"
@@ -23,6 +25,8 @@ int SetBlockRotationDegrees(host::ObjectId id, double degrees);
 // ignoring case): LJD110 1, LJD111 2, ... LMDP011S 50, RTTORTM1 52; 0 for any other code or
 // without the item.
 int GetDuctFittingNo(const host::StringList& list);
+// The number of a double-line program code ("LJD140" -> 20, any case); 0 for an unknown one.
+int DuctFittingNumberOfCode(std::wstring_view code);
 
 // The value of "複線角度:" plus offset, brought into 0 to below 360 by one turn at most; the
 // offset alone (so folded) without the item.

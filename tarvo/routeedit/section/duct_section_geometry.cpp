@@ -1,6 +1,8 @@
 // The arithmetic of duct section pieces.
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 
+#include "tarvo/duct/core/fitting_para_reads.h"
+
 #include "host/base/numbers.h"
 
 #include <algorithm>
@@ -106,27 +108,7 @@ RiserSpan RiserHeights(const std::wstring& s401Text, const std::wstring& s304Tex
 
 int GetDuctFittingType(const std::wstring& code)
 {
-    static const std::array<std::pair<std::wstring_view, int>, 49> kTypes{{
-        {L"LJD110", 1},   {L"LJD111", 2},    {L"LJD112", 3},    {L"LJD113", 4},
-        {L"LJD113D", 5},  {L"LJD116", 6},    {L"LJD117", 7},    {L"LJD118", 8},
-        {L"LJD119", 9},   {L"LJD11A", 10},   {L"LJD11B", 11},   {L"LJD11C", 12},
-        {L"LJD11E", 13},  {L"LJD11T", 14},   {L"LJD120", 15},   {L"LJD121", 16},
-        {L"LJD126", 17},  {L"LJD127", 18},   {L"LJD12B", 19},   {L"LJD140", 20},
-        {L"LJD141", 21},  {L"LJD14A", 22},   {L"LJD150", 23},   {L"LJD151", 24},
-        {L"LJD170", 25},  {L"LMJD12A", 26},  {L"LMDP001", 27},  {L"LMDP001SS", 28},
-        {L"LMDP001S", 29}, {L"LMDP011", 29}, {L"LJD121K", 30},  {L"LJD127K", 31},
-        {L"LJD12BK", 32}, {L"LJD120T", 33},  {L"LJD410", 40},   {L"LJD411", 41},
-        {L"LJD420", 42},  {L"LJD421", 43},   {L"LJD440", 44},   {L"LJD450", 45},
-        {L"LJD461", 46},  {L"LJD470", 47},   {L"LMJD12D", 48},  {L"LMDP011S", 50},
-        {L"RTTORTM1", 52}, {L"", 0},         {L"", 0},          {L"", 0},
-        {L"", 0},
-    }};
-    if (code.empty())
-        return 0;
-    for (const auto& [name, type] : kTypes)
-        if (name == code)
-            return type;
-    return 0;
+    return DuctFittingNumberOfCode(code);
 }
 
 bool FittingDirectionAllowed(const std::wstring& code, int vsNo, bool hasA2, double a2)
