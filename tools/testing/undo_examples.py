@@ -57,14 +57,15 @@ AFTER_JOB = "@esc\n@save copy \"{job}\"\nUNDO 32767\n@save copy \"{undone}\"\n{r
 UNDO_FILES = {"start": "undo-start.dxf", "job": "undo-job.dxf", "undone": "undo-undone.dxf"}
 
 
+def line_text(line: str) -> str:
+    """A script line without its comment, stripped; empty for a comment or blank line."""
+    return "" if line.lstrip().startswith(";") else line.split(";", 1)[0].strip()
+
+
 def script_lines(script: Path) -> list:
     """The script's lines with comments and blank lines left out."""
-    lines = []
-    for line in script.read_text(encoding="utf-8").splitlines():
-        text = line.split(";", 1)[0].strip() if not line.lstrip().startswith(";") else ""
-        if text:
-            lines.append(text)
-    return lines
+    return [text for line in script.read_text(encoding="utf-8").splitlines()
+            if (text := line_text(line))]
 
 
 def opening_of(script: Path) -> tuple:
@@ -188,7 +189,7 @@ def with_undo_steps(script: Path, folder: Path) -> str:
     # between them passed over as opening_of passes them over.
     after = 0
     for index, line in enumerate(lines):
-        text = "" if line.lstrip().startswith(";") else line.split(";", 1)[0].strip()
+        text = line_text(line)
         if not text:
             continue
         if not OPENING.match(text):
