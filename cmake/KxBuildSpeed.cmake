@@ -104,3 +104,14 @@ endif()
 if(KX_LINKER AND NOT KX_LINKER STREQUAL "default")
     add_link_options(-fuse-ld=${KX_LINKER})
 endif()
+
+# kx_optimize_in_debug(TARGET): the Debug tree compiles TARGET with -O1, the sanitizers' checks
+# kept. For the libraries the tests spend most of their time in: with the host at -O1 a hostcad
+# job of the tests takes about a quarter less CPU, with the duct-form generators their sheet
+# tests a third less, for about a minute more of compiling on two cores. Line tables stay whole;
+# a debugger shows fewer of their variables.
+function(kx_optimize_in_debug target)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(${target} PRIVATE -O1)
+    endif()
+endfunction()

@@ -28,12 +28,19 @@ function(kx_test_path target name folder)
     target_compile_definitions(${target} PRIVATE "${name}=kx::testing::TestPath(\"${name}\")")
 endfunction()
 
-# Shards per test program: enough that the biggest programs keep every core busy.
-cmake_host_system_information(RESULT kxLogicalCores QUERY NUMBER_OF_LOGICAL_CORES)
-if(kxLogicalCores LESS 2)
-    set(kxLogicalCores 2)
+# Shards per test program: enough that the biggest programs keep every core busy, and no more,
+# since each shard starts the program again. The cores are those this process may run on (nproc
+# follows the affinity mask, as `taskset` sets it), at least four so that on two cores the
+# programs' shards still interleave.
+execute_process(COMMAND nproc OUTPUT_VARIABLE kxUsableCores OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE kxNprocResult ERROR_QUIET)
+if(NOT kxNprocResult EQUAL 0 OR NOT kxUsableCores MATCHES "^[0-9]+$")
+    cmake_host_system_information(RESULT kxUsableCores QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
-set(KX_TEST_SHARDS ${kxLogicalCores} CACHE STRING "CTest entries per test program")
+if(kxUsableCores LESS 4)
+    set(kxUsableCores 4)
+endif()
+set(KX_TEST_SHARDS ${kxUsableCores} CACHE STRING "CTest entries per test program")
 # Seconds one shard may run before CTest stops it and reports it as failed.
 set(KX_TEST_TIMEOUT 300 CACHE STRING "Timeout of one test shard, in seconds")
 
@@ -67,7 +74,9 @@ function(kx_add_gtest)
     if(ARG_DATA_DIR)
         kx_test_path(${ARG_NAME} KX_TEST_DATA_DIR "${ARG_DATA_DIR}")
     endif()
-    target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+    target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
+        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view>
+        <unordered_map> <variant> <vector>)
     set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KX_TEST_BATCH_SIZE})
     # GoogleTest splits the cases by GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX. The whole output of a
     # failing shard goes to the log (--output-on-failure), with "[  FAILED  ] Suite.Case" lines.
