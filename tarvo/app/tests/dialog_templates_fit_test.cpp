@@ -76,9 +76,10 @@
 #include "host/ui/template_fit.h"
 
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace tarvo::testing {
 namespace {
@@ -523,10 +524,41 @@ const TemplateCase kTemplates[] = {
     {"AutoRouteTemplate", addin::autoroute::AutoRouteTemplate, AutoRouteLists},
 };
 
+// The name of a template function whose definition "DialogTemplate NameTemplate() {" has its
+// name at the start of text, or nothing. Read by hand: std::regex takes seconds over the sources.
+std::optional<std::string> TemplateDefinitionAt(std::string_view text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    std::size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+    };
+    const auto take = [&](char c) {
+        skipSpaces();
+        if (at >= text.size() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    };
+    const std::size_t nameStart = at;
+    while (at < text.size() && isWord(text[at]))
+        ++at;
+    const std::string_view name = text.substr(nameStart, at - nameStart);
+    if (!name.ends_with("Template") || name.size() == std::string_view("Template").size())
+        return std::nullopt;
+    if (!take('(') || !take(')') || !take('{'))
+        return std::nullopt;
+    return std::string(name);
+}
+
 // The names of the template functions defined in the plug-in's sources (tests left out).
 std::set<std::string> TemplateFunctionsInSources()
 {
-    const std::regex definition(R"(DialogTemplate\s+(\w+Template)\s*\(\s*\)\s*\{)");
+    constexpr std::string_view kReturnType = "DialogTemplate";
     std::set<std::string> names;
     const fs::path root = fs::path(KX_SOURCE_ROOT) / "tarvo";
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -538,9 +570,15 @@ std::set<std::string> TemplateFunctionsInSources()
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), definition), end; it != end;
-             ++it)
-            names.insert((*it)[1].str());
+        for (std::size_t at = source.find(kReturnType); at != std::string::npos;
+             at = source.find(kReturnType, at + 1)) {
+            std::size_t nameAt = at + kReturnType.size();
+            const std::size_t spaces = source.find_first_not_of(" \t\r\n", nameAt);
+            if (spaces == std::string::npos || spaces == nameAt)
+                continue;  // the type is followed by its name after at least one blank
+            if (auto name = TemplateDefinitionAt(std::string_view(source).substr(spaces)))
+                names.insert(*std::move(name));
+        }
     }
     return names;
 }
