@@ -144,6 +144,7 @@
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/rack_section_state.h"
 
 namespace tarvo {
 
@@ -190,6 +191,7 @@ void ResetProcessState()
     section::ResetPipeSectionState();
     section::ForgetLinkedSectionRows();
     section::duct::ResetDuctSectionState();
+    section::rack::ResetRackSectionState();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();
