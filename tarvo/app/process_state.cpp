@@ -145,6 +145,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
+#include "tarvo/routeedit/section/kduct_section_state.h"
 
 namespace tarvo {
 
@@ -192,6 +193,7 @@ void ResetProcessState()
     section::ForgetLinkedSectionRows();
     section::duct::ResetDuctSectionState();
     section::rack::ResetRackSectionState();
+    section::kduct::ResetKDuctSectionState();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

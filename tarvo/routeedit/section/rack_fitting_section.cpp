@@ -8,6 +8,7 @@
 #include "tarvo/duct/core/duct_number_text.h"
 #include "tarvo/duct/rework/fitting_para_parse.h"
 #include "tarvo/duct/symbols/fitting_block_refit.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/rack/rack_part_queries.h"
 #include "tarvo/rack/rack_route_kinds.h"
 #include "tarvo/rack/rack_route_queries.h"
@@ -121,6 +122,10 @@ host::ObjectId FindRackSectionOf(host::ObjectId part, const RackRunPairs& run,
                                  const host::ObjectIdList& resultSources,
                                  const host::ObjectIdList& resultSections)
 {
+    // The section core's own record of this command first, then the result handed in.
+    if (const host::ObjectId core = GetSectionOfPlanObject(part); !core.IsNull())
+        if (auto piece = host::OpenForRead<host::DbObject>(core); piece && !piece->IsErased())
+            return core;
     for (std::size_t i = 0; i < resultSources.size() && i < resultSections.size(); ++i)
         if (resultSources[i] == part)
             return resultSections[i];

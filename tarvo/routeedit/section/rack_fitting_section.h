@@ -36,8 +36,8 @@ struct RackRunPairs {
     bool HasSource(host::ObjectId source) const;
 };
 
-// The section piece of a source: the one the section result lists, else the one of the run;
-// null when neither does.
+// The section piece of a source: the one the section core paired with it in this command, else
+// the one the section result handed in lists, else the one of the run; null when none does.
 host::ObjectId FindRackSectionOf(host::ObjectId part, const RackRunPairs& run,
                                  const host::ObjectIdList& resultSources,
                                  const host::ObjectIdList& resultSections);
