@@ -14,6 +14,7 @@
 #include "host/db/group.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kduct_section_state {
@@ -105,6 +106,9 @@ bool GetKDuctViewNo(int vsNo, double directionDeg, int& view, int& angleDeg)
 int KDuctFittingTypeOfCode(const std::wstring& code)
 {
     if (code == L"LJD121K" || code == L"LJD127K" || code == L"LJD12BK" || code == L"LJD120T")
+        return 0;
+    // The codes are compared exactly: every listed code is written in capitals.
+    if (std::any_of(code.begin(), code.end(), [](wchar_t c) { return c >= L'a' && c <= L'z'; }))
         return 0;
     return tarvo::section::duct::GetDuctFittingType(code);
 }
