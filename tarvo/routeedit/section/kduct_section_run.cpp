@@ -117,6 +117,12 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
                                                            pass, result, group,
                                                            drawing.extents[1]);
     }
+    // A section-with-plan run gathers the pieces into its view, the flexible ducts' too: left
+    // out, they would stay at the section base, away from the view.
+    const auto gatherIntoView = [&](host::ObjectId piece) {
+        if (core.sectionWithRun)
+            core.sectionWithPieces.push_back(piece);
+    };
     const kxcomn::route::SharedPartFactsScope readOnce;
     const NearCandidates runNear(drawing.objects);
     for (host::ObjectId part : drawing.objects) {
@@ -128,6 +134,7 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
             continue;
         result.Add(part, piece);
         tarvo::section::duct::JoinSectionGroup(group, piece, drawing.extents[1]);
+        gatherIntoView(piece);
     }
     const NearCandidates sourcesNear(work.sources);
     const int riseFirst = state.riseFirst;
@@ -150,6 +157,7 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
             continue;
         }
         tarvo::section::duct::JoinSectionGroup(host::ObjectId(), piece, drawing.extents[1]);
+        gatherIntoView(piece);
     }
     // Pieces outside a range go, but for duct pieces and risers.
     if (frame.HasRange()) {
