@@ -315,6 +315,27 @@ TEST_F(RackSectionRunTest, FittingCasesByCodeDirectionAndRange)
     }
 }
 
+TEST_F(RackSectionRunTest, TheDirectionInTheViewIsTheRotationPlusTheViewAngleInOneTurn)
+{
+    struct Case {
+        double rotation;
+        int angle;
+        int direction;
+    };
+    int n = 0;
+    for (const Case& c : {Case{315, 90, 45}, Case{300, 90, 30}, Case{0, 270, 270},
+                          Case{359.6, 0, 0}, Case{90, -180, 270}}) {
+        SCOPED_TRACE(n);
+        const host::ObjectId part =
+            Fitting(L"RBL-" + std::to_wstring(200 + n++), L"4|0|2|LJDF22|", c.rotation);
+        int direction = -1;
+        ASSERT_TRUE(GetViewedRackRotation(part, c.angle, direction));
+        EXPECT_EQ(direction, c.direction);
+    }
+    int unused = 0;
+    EXPECT_FALSE(GetViewedRackRotation(host::ObjectId::Make(77, 3), 0, unused));
+}
+
 TEST_F(RackSectionRunTest, EachRunWithoutAGroupStartsANewOneAndACallersGroupCollectsThePieces)
 {
     const host::ObjectId bend = Fitting(L"RBL-001", L"4|0|2|LJDF22|", 90);
