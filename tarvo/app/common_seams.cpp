@@ -33,6 +33,8 @@
 #include "tarvo/routeedit/hidden/joint_keeping_undo.h"
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
+#include "tarvo/routeedit/section/rack_section_run.h"
+#include "tarvo/routeedit/section/kduct_section_run.h"
 #include "tarvo/app/parts_palettes.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -88,6 +90,8 @@ void tarvo::InstallCommonSeams()
     rebuild.hideCrossings = &::FindCrossingRoutesForHide;
     rebuild::SetRebuildRoutines(rebuild);
     section::duct::InstallDuctSectionBuilders();
+    section::rack::InstallRackSectionBuilder();
+    section::kduct::InstallKDuctSectionBuilder();
     duct::SetFlexLineSwitch({&KChgeComn_SwitchToDouble, &KChgeComn_SwitchToSingle});
     duct::SetPipePieceRoutines({&PipeComn_InsertMaterialDwgPiece, &PipeComn_rootReplaceBlock,
                                 &PipeComn_ReloadRouteMarkFromDwg, &PipeComn_UpdateSizeHeightNotes,

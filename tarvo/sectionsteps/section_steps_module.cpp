@@ -4,18 +4,14 @@
 // user types, and registers this plug-in's duct section maker: for each plan object it draws a
 // marker circle in the section at (the object's x in the plan, its level S401), replacing the
 // marker it drew before, grows the section extents and links marker and object both ways with
-// KX_PLANE. It also registers a cable-rack section drawer: each plan straight rack piece that runs
-// along the section's axis (plan x) is copied into the section with its records, lifted so that
-// its axis lies at the rack's centre height (S401 plus half S122), and copy and piece are linked
-// both ways with KX_PLANE; rack parts across the axis (risers, fittings, crossing pieces) are not
-// drawn.
+// KX_PLANE. Cable racks are drawn into the section by the main plug-in's own rack section
+// builder.
 #include "hostutil/xdata_core.h"
 
 #include "host/base/modules.h"
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
-#include "host/db/clone.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
@@ -49,11 +45,8 @@ constexpr wchar_t kAttributeApp[] = L"KX_ATTR";
 constexpr wchar_t kMarkerLayer[] = L"0";
 constexpr double kMarkerRadius = 150.0;
 constexpr int kDuctKind = 2;
-constexpr int kRackKind = 4;
 
 using MakerFn = void (*)(host::ObjectIdList&, host::Extents3d&);
-using DrawerFn = void (*)(const host::ObjectIdList&, double, host::ObjectIdList&,
-                          host::Extents3d&);
 
 // The plug-in's one piece of state: the section drawing its maker draws into. Main thread only;
 // forgotten at unload.
@@ -119,7 +112,7 @@ double LevelOf(host::ObjectId object)
     return 0.0;
 }
 
-// The marker (or rack copy) drawn before for the object, when it is still in the section.
+// The marker drawn before for the object, when it is still in the section.
 std::optional<host::ObjectId> OldMarker(host::ObjectId object, host::Database& section)
 {
     const auto link = hostutil::XDataStrings(object, kPlaneApp);
@@ -175,107 +168,13 @@ void MakeDuctSections(host::ObjectIdList& objects, host::Extents3d& extents)
     objects.clear();
 }
 
-// The value of the object's KX_ATTR item; 0 without.
-double AttrNumber(host::ObjectId object, std::wstring_view id)
-{
-    const std::wstring prefix = std::wstring(id) + L"|";
-    const auto attributes = hostutil::XDataStrings(object, kAttributeApp);
-    if (attributes)
-        for (const std::wstring& item : *attributes)
-            if (item.starts_with(prefix))
-                return host::WtoF(std::wstring_view(item).substr(prefix.size()));
-    return 0.0;
-}
-
-bool IsRackLink(host::ObjectId object)
-{
-    const auto link = hostutil::XDataStrings(object, kLinkApp);
-    return link && !link->empty() && link->front().starts_with(L"4|");
-}
-
-// The part name: the first KX_ELEMENT item of the reference's block (the name the block had
-// before it was made anonymous), else the block's name.
-std::wstring PartName(const host::BlockReference& reference)
-{
-    const auto element = hostutil::XDataStrings(reference.BlockRecordId(), L"KX_ELEMENT");
-    if (element && !element->empty() && !element->front().empty())
-        return element->front();
-    return reference.BlockName();
-}
-
-// A straight rack piece ("RT" part) whose axis runs along plan x.
-bool IsRackPieceAlongX(const host::BlockReference& reference)
-{
-    if (!PartName(reference).starts_with(L"RT"))
-        return false;
-    const double turns = reference.RotationRad() / 3.14159265358979323846;
-    return std::abs(turns - std::round(turns)) < 1e-6;
-}
-
-// The section copy of one plan rack piece; false when it is not drawn.
-bool DrawRackElement(host::ObjectId object, host::Database& section,
-                     host::ObjectIdList& elements, host::Extents3d& extents)
-{
-    auto reference = host::OpenForRead<host::BlockReference>(object);
-    if (!reference || !IsRackLink(object) || !IsRackPieceAlongX(*reference))
-        return false;
-    const double planY = reference->Position().y;
-    host::Database* plan = reference->GetDatabase();
-    reference = {};
-    if (plan == nullptr)
-        return false;
-    const double axisHeight = AttrNumber(object, L"S401") + AttrNumber(object, L"S122") / 2.0;
-    // A section made again replaces the copy made before, with the block copied for it.
-    if (const auto old = OldMarker(object, section)) {
-        host::ObjectId oldBlock;
-        if (auto erased = host::OpenForWrite<host::BlockReference>(*old)) {
-            oldBlock = erased->BlockRecordId();
-            (void)erased->Erase();
-        }
-        if (auto block = host::OpenForWrite<host::BlockRecord>(oldBlock))
-            (void)block->Erase();
-    }
-    host::IdMapping mapping;
-    if (plan->WblockCloneObjects({object}, section.ModelSpaceId(), mapping,
-                                 host::DuplicateRecords::Ignore) != host::Status::Ok)
-        return false;
-    const auto pair = mapping.Find(object);
-    if (!pair || pair->value.IsNull())
-        return false;
-    const host::ObjectId copy = pair->value;
-    auto moved = host::OpenForWrite<host::BlockReference>(copy);
-    if (!moved)
-        return false;
-    (void)moved->TransformBy(
-        host::Matrix3d::Translation(host::Vector3d(0.0, axisHeight - planY, 0.0)));
-    if (const auto box = moved->GeomExtents())
-        extents.AddExtents(*box);
-    moved = {};
-    (void)hostutil::WriteXDataStrings(copy, kPlaneApp, {HandleText(object), L"A"});
-    (void)hostutil::WriteXDataStrings(object, kPlaneApp, {HandleText(copy)});
-    elements.push_back(copy);
-    return true;
-}
-
-// The copies keep their plan x, as the rack engine maps a section x of view "A" back to the plan.
-void DrawRackSections(const host::ObjectIdList& objects, double /*originX*/,
-                      host::ObjectIdList& elements, host::Extents3d& extents)
-{
-    host::Document* section = host::DocumentManager::Get().Current();
-    if (section == nullptr || section != Steps().section)
-        return;
-    for (const host::ObjectId object : objects)
-        (void)DrawRackElement(object, section->GetDatabase(), elements, extents);
-}
-
 void SectionOf()
 {
     auto* pair = Export<int(host::Document*, host::Document*, const wchar_t*)>(
         "KxceComn_AddSectionDocument");
     auto* setMaker = Export<int(int, MakerFn)>("KxceComn_SetSectionMaker");
-    auto* setDrawer = Export<int(int, DrawerFn)>("KxceComn_SetSectionDrawer");
     host::Document* section = host::DocumentManager::Get().Current();
-    if (pair == nullptr || setMaker == nullptr || setDrawer == nullptr || section == nullptr)
+    if (pair == nullptr || setMaker == nullptr || section == nullptr)
         return;
     host::PromptOptions options;
     options.prompt = L"\nPlan drawing: ";
@@ -287,8 +186,7 @@ void SectionOf()
         host::Print(std::wstring(kCommand) + L": no other drawing is named " + answer.value);
         return;
     }
-    if (pair(plan, section, L"A") != 0 || setMaker(kDuctKind, &MakeDuctSections) != 0 ||
-        setDrawer(kRackKind, &DrawRackSections) != 0) {
+    if (pair(plan, section, L"A") != 0 || setMaker(kDuctKind, &MakeDuctSections) != 0) {
         host::Print(std::wstring(kCommand) + L": " + kMainModule + L" refused the pairing");
         return;
     }

@@ -65,9 +65,11 @@ int KxceComn_SetSectionDrawer(int kind, KxSectionDrawerFn drawer) noexcept
     return host::Guarded(-1, [&] {
         if (kind != tarvo::section_kind::kRack)
             return -1;
-        tarvo::SectionMakers::Drawer& slot = tarvo::SectionMakerRegistry().rackDrawer;
+        tarvo::SectionMakers& makers = tarvo::SectionMakerRegistry();
+        tarvo::SectionMakers::Drawer& slot = makers.rackDrawer;
+        // An outside drawer stands in for the plug-in's own only while it is set.
         if (drawer == nullptr)
-            slot = nullptr;
+            slot = makers.builtInRackDrawer;
         else
             slot = [drawer](tarvo::SectionDrawing& drawing, tarvo::SectionWork& work) {
                 host::Extents3d drawn;

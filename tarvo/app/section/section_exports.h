@@ -32,7 +32,8 @@ extern "C" {
 [[gnu::visibility("default")]] int KxceComn_SetSectionMaker(int kind,
                                                             KxSectionMakerFn maker) noexcept;
 // Makes drawer the section drawer of the route kind (4 cable rack, the drawer KX_RACK_CONST and
-// the rack section updates run); null removes it. 0; -1 for another kind.
+// the rack section updates run) in place of the plug-in's own; null gives the own one back. 0;
+// -1 for another kind.
 [[gnu::visibility("default")]] int KxceComn_SetSectionDrawer(int kind,
                                                              KxSectionDrawerFn drawer) noexcept;
 }

@@ -40,6 +40,8 @@ struct SectionMakers {
     Maker duct, pipe, pipeSeparate, rack, flexDuct;
     Updater pipeUpdate;
     Drawer ductDrawer, flexDuctDrawer, rackDrawer, equipmentDrawer;
+    // The plug-in's own cable-rack drawer: rackDrawer again when an outside drawer is withdrawn.
+    Drawer builtInRackDrawer;
 };
 
 // The registry the route engines fill.

@@ -1572,7 +1572,9 @@ TEST_F(RackRouteCallbacksTest, AnAcceptedPointInAPlanGoesOnFromTheCounterpartInT
                   hostutil::XDataWrite::Written);
         host::SetWorkingDatabase(&drawing.document->GetDatabase());
     }
-    // On in the same direction: the lengthened piece keeps its link.
+    // On in the same direction, with no rack section drawer: the lengthened piece keeps its
+    // link (the section is not redrawn, so it loses nothing).
+    SectionMakerRegistry().rackDrawer = nullptr;
     ASSERT_EQ(Click({4000, 0, 0}), 0);
     EXPECT_EQ(palette.linkedObject, copy);
     EXPECT_DOUBLE_EQ(palette.linkedPoint.x, 4000.0) << "view A: the accepted point's x";
@@ -1668,11 +1670,7 @@ TEST_F(RackRouteCallbacksTest, APlanCommitRedrawsTheSectionThroughItsDrawerOnly)
         const host::DocumentLock sectionLock(*section);
         return bool(host::OpenForRead<host::BlockReference>(id));
     };
-    // Without a rack section drawer the section keeps its counterpart of the lengthened piece.
-    const host::ObjectId kept = linkCopy(palette.m_ids.front(), L"RTM-S1");
-    ASSERT_EQ(Click({3000, 0, 0}), 0);
-    EXPECT_TRUE(alive(kept));
-    // With one, the counterpart goes and the route's section is drawn again.
+    // The counterpart goes and the route's section is drawn again by the drawer in place.
     std::vector<host::ObjectIdList> drawn;
     SectionMakerRegistry().rackDrawer = [&](SectionDrawing& request, SectionWork&) {
         drawn.push_back(request.objects);

@@ -13,6 +13,16 @@
 
 namespace tarvo::section::duct {
 
+// Where the flexible-duct builder's risers differ when it runs these builders: the name prefix of
+// their pieces, whether a riser is clamped into the range, and the drag's two rise states that
+// rewrite a riser standing on equipment. The duct builder passes none.
+struct RiserRules {
+    const wchar_t* namePrefix = L"RTM";
+    bool clampToRange = true;
+    const int* riseFirst = nullptr;   // null: the duct drag's
+    const int* riseSecond = nullptr;
+};
+
 // What the piece builders share of the run: the result with the fitting and equipment pieces
 // made so far (with the grid over its sources), the section group and the equipment the run
 // sectioned.
@@ -22,6 +32,7 @@ struct DuctRunParts {
     host::ObjectId group;
     const host::ObjectIdList& equipment;
     bool sectionWithPlan = false;
+    const RiserRules* riserRules = nullptr;
 };
 
 // True with the new piece (in the group, linked both ways); false, with nothing left behind,

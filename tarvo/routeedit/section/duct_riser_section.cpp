@@ -103,17 +103,21 @@ double PartHeightAtPoint(host::ObjectId part, const host::Point3d& point,
 
 // Rewrites the riser's S401 (D) and S304 (F) from the height h of the equipment it stands on by
 // the duct drag's two rise states (both off in a section command: nothing changes).
-void RewriteRiserFromEquipment(host::ObjectId riser, double h)
+void RewriteRiserFromEquipment(host::ObjectId riser, double h, const tarvo::section::duct::RiserRules* rules)
 {
     const tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
+    const int first = rules != nullptr && rules->riseFirst != nullptr ? *rules->riseFirst
+                                                                      : engine.riserFlag1;
+    const int second = rules != nullptr && rules->riseSecond != nullptr ? *rules->riseSecond
+                                                                        : engine.riserFlag2;
     const double d = RiserReal(riser, L"S401");
     const double f = RiserReal(riser, L"S304");
     double s401 = d;
     double s304 = f;
-    if (engine.riserFlag2 != 0) {
+    if (second != 0) {
         s401 = h;
         s304 = f + (d - h);
-    } else if (engine.riserFlag1 != 0) {
+    } else if (first != 0) {
         if (d < h)
             s304 = h - d;
         else if (d > h) {
@@ -160,7 +164,8 @@ std::vector<ConnectedPart> ConnectedParts(host::ObjectId riser, const DuctRunPar
             host::Point3d at = q;
             int number = 0;
             (void)KxComn_GetNearConnectPoint(probe, reference, at, &number);
-            RewriteRiserFromEquipment(riser, PartHeightAtPoint(part, at, run.result));
+            RewriteRiserFromEquipment(riser, PartHeightAtPoint(part, at, run.result),
+                                      run.riserRules);
             height = RiserReal(riser, L"S401");
         }
         if (frame.InRange(height))
@@ -361,7 +366,21 @@ bool DrawRiserSection(host::ObjectId riser, const DuctRunParts& run, const Secti
     const double s401 = host::WtoF(s401Text.empty() ? std::wstring(L"4000") : s401Text);
 
     RiserSpan span;
-    if (parts.empty()) {
+    if (parts.empty() && run.riserRules != nullptr) {
+        // A flexible-duct riser spans the range, or from its level by its rise in a range of one
+        // value; it is never clamped.
+        span = frame.upper == frame.lower
+                   ? RiserSpan{s401, s401 + host::WtoF(s304Text)}
+                   : RiserSpan{frame.lower, frame.upper};
+        for (double* end : {&span.bottom, &span.top}) {
+            if (*end == kOpenUpper)
+                *end = kRiserTop;
+            else if (*end == kOpenLower)
+                *end = kRiserBottom;
+        }
+        if (frame.upper == 0.0 && frame.lower == 0.0 && marker != 0)
+            span.top = marker < 0 ? kRiserBottom : kRiserTop;
+    } else if (parts.empty()) {
         span = RiserHeights(s401Text, s304Text, frame.upper, frame.lower);
     } else {
         if (sign != 0 && length != 0.0)
@@ -380,7 +399,8 @@ bool DrawRiserSection(host::ObjectId riser, const DuctRunParts& run, const Secti
             if (frame.upper == 0.0 && frame.lower == 0.0 && marker != 0 && end == &span.top)
                 *end = marker < 0 ? kRiserBottom : kRiserTop;
         }
-        if (frame.HasRange() || run.sectionWithPlan) {
+        const bool clamps = run.riserRules == nullptr || run.riserRules->clampToRange;
+        if (clamps && (frame.HasRange() || run.sectionWithPlan)) {
             const double upper = frame.HasRange() ? frame.upper : kRiserTop;
             const double lower = frame.HasRange() ? frame.lower : kRiserBottom;
             if (span.bottom > span.top)
@@ -398,7 +418,8 @@ bool DrawRiserSection(host::ObjectId riser, const DuctRunParts& run, const Secti
     if (!parts.empty())
         MeetConnectedPieces(ends, parts, marker, run, baseY);
 
-    const auto mark = UniqueSectionBlockName(L"RTM");
+    const auto mark =
+        UniqueSectionBlockName(run.riserRules != nullptr ? run.riserRules->namePrefix : L"RTM");
     const auto name = mark ? UniqueSectionBlockName(*mark + L"SEC") : std::nullopt;
     if (!name)
         return false;

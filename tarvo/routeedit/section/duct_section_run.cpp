@@ -115,10 +115,27 @@ bool SectionOneEquipment(host::ObjectId part, int angle, double turn, const std:
     return drawn == 0 && !piece.IsNull();
 }
 
-struct EquipmentPass {
-    double turn = 0.0;
-    bool eraseEarlier = true;  // the duct run remakes; the equipment run skips what has a piece
-};
+// Erases the listed pieces (other than duct pieces and risers, and, for the duct run, other
+// than other route builders' pieces) whose S401 lies outside the range.
+void FilterByHeight(const host::ObjectIdList& sections, double upper, double lower,
+                    bool keepUnknownKinds)
+{
+    CAttributeData attributes;
+    for (host::ObjectId piece : sections) {
+        const int kind = DuctCore_GetPartKindDetail(piece);
+        if (kind == kPieceKind || kind == kRiserKind || (keepUnknownKinds && kind == -1))
+            continue;
+        if (!host::OpenForRead<host::DbObject>(piece))
+            continue;
+        const double s401 = host::WtoF(attributes.GetValueAttID(piece, L"S401"));
+        if (s401 < lower || s401 > upper)
+            (void)RuleComn_eraseAll(piece);
+    }
+}
+
+}  // namespace
+
+namespace tarvo::section::duct {
 
 host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
                                     const std::wstring& letter, const EquipmentPass& pass,
@@ -158,28 +175,6 @@ host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
     SetSectionViewAngle(savedAngle);
     return sectioned;
 }
-
-// Erases the listed pieces (other than duct pieces and risers, and, for the duct run, other
-// than other route builders' pieces) whose S401 lies outside the range.
-void FilterByHeight(const host::ObjectIdList& sections, double upper, double lower,
-                    bool keepUnknownKinds)
-{
-    CAttributeData attributes;
-    for (host::ObjectId piece : sections) {
-        const int kind = DuctCore_GetPartKindDetail(piece);
-        if (kind == kPieceKind || kind == kRiserKind || (keepUnknownKinds && kind == -1))
-            continue;
-        if (!host::OpenForRead<host::DbObject>(piece))
-            continue;
-        const double s401 = host::WtoF(attributes.GetValueAttID(piece, L"S401"));
-        if (s401 < lower || s401 > upper)
-            (void)RuleComn_eraseAll(piece);
-    }
-}
-
-}  // namespace
-
-namespace tarvo::section::duct {
 
 void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work)
 {

@@ -12,6 +12,7 @@
 #include "host/db/ids.h"
 #include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
+#include "tarvo/routeedit/section/duct_section_pieces.h"
 
 #include <array>
 #include <string>
@@ -22,6 +23,19 @@ namespace tarvo::section::duct {
 void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& result);
 // The equipment-only run.
 void DrawEquipmentSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& result);
+
+// How the equipment of a run is sectioned: the turn of its position into the view, and whether
+// an earlier piece is erased (the duct run remakes) or the part skipped (the equipment run).
+struct EquipmentPass {
+    double turn = 0.0;
+    bool eraseEarlier = true;
+};
+// The section core's pieces of the equipment among parts, each turned into the view for its call
+// and put back, paired in result, linked to its part and added to group; the parts sectioned.
+host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
+                                    const std::wstring& letter, const EquipmentPass& pass,
+                                    SectionResultIndex& result, host::ObjectId group,
+                                    host::Extents3d& extents);
 
 // The view angle of a letter ("A" 0, "B" 270, "C" 180, "D" 90; another letter angleDeg cut to a
 // whole number) and the duct run with P as both base points and the section result of the

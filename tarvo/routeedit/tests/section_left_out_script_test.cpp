@@ -1,6 +1,6 @@
-// What a section does not draw, said to the user in hostcad on a copy of the sample installation:
-// KX_SECTION_WITH through a plan of ducts, a pipe with elbows and a cable rack names, in one line,
-// the kinds it has no section unit for with their counts, and draws the pipe work; the linked
+// What a section draws, in hostcad on a copy of the sample installation: KX_SECTION_WITH through a
+// plan of ducts, a pipe with elbows and a cable rack draws the pipe work, the ducts and the rack,
+// and says no kind is left out; the linked
 // section commands on a plan without a linked section drawing say so before asking for anything.
 #include "tarvo/app/tests/sample_installation_job.h"
 #include "tarvo/routeedit/section/section_with_plan.h"
@@ -131,14 +131,30 @@ std::optional<double> SectionPieceLevel(const fs::path& drawing, const std::wstr
     return std::nullopt;
 }
 
-TEST_F(SectionLeftOutScriptTest, TheSectionNamesTheKindsItCannotDrawInOneLineAndDrawsThePipeWork)
+// The section pieces of the saved drawing of route kind 4 linked to a plan object.
+int RackPiecesLinked(const fs::path& drawing)
+{
+    auto read = host::dxf::Read(drawing);
+    if (!read)
+        return -1;
+    int count = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        const auto link = hostutil::XDataStrings(id, L"KX_LINK");
+        const auto plane = hostutil::XDataStrings(id, L"KX_PLANE");
+        count += link && !link->empty() && link->front().starts_with(L"4|") && plane &&
+                 plane->size() >= 2;
+    }
+    return count;
+}
+
+TEST_F(SectionLeftOutScriptTest, EveryKindHasItsBuilderSoNothingIsSaidLeftOut)
 {
     const auto run = Run(std::string(kPlanJob) + kSectionJob, Root() / "out" / "after.dxf");
     ASSERT_EQ(run.exitCode, 0) << run.out << ReadBytes(Root() / "stderr.txt");
-    const std::string line = "断面: ケーブルラック 1 は断面を作成できません（未対応）";
-    const std::size_t at = run.out.find(line);
-    EXPECT_NE(at, std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(line, at + 1), std::string::npos) << "said once";
+    EXPECT_EQ(run.out.find("は断面を作成できません（未対応）"), std::string::npos) << run.out;
+    // The cable rack's builder draws the rack, linked to its plan piece.
+    EXPECT_GE(RackPiecesLinked(Root() / "out" / "after.dxf"), 1);
     EXPECT_EQ(run.out.find("ﾌﾞﾛｯｸは断面生成できません"), std::string::npos) << run.out;
     // The three elbows and the pipe pieces along the section are drawn.
     EXPECT_EQ(SectionPieces(Root() / "out" / "after.dxf", L"RBL"), 3);

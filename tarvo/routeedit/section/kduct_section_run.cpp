@@ -1,0 +1,201 @@
+// The flexible-duct section run.
+#include "tarvo/routeedit/section/kduct_section_run.h"
+
+#include "tarvo/common/section/plan_links.h"
+#include "tarvo/common/section/section_control.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/pipe/common/pipe_section_state.h"
+#include "tarvo/routeedit/section/duct_piece_section.h"
+#include "tarvo/routeedit/section/duct_section_run.h"
+#include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/kduct_fitting_section.h"
+#include "tarvo/routeedit/section/kduct_section_state.h"
+
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/route/part_facts.h"
+#include "kxcomn/data/route/route_upkeep.h"
+
+#include "host/base/numbers.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/editor/document_manager.h"
+#include "host/geom/matrix.h"
+
+#include <cmath>
+
+namespace kduct_section_run {
+
+constexpr int kPieceKind = 1;
+constexpr int kRiserKind = 5;
+constexpr double kNoUpper = 10'000'000.0;
+constexpr double kNoLower = -10'000'000.0;
+
+bool NoHeightLimit(double upper, double lower)
+{
+    return upper == lower || (upper == kNoUpper && lower == kNoLower);
+}
+
+// The letter of the four axis angles; any other angle keeps the letter of the last run.
+void SetLetterOfAngle(int angle, std::wstring& letter)
+{
+    switch (angle) {
+        case 0: letter = L"A"; break;
+        case 90: letter = L"D"; break;
+        case 180: letter = L"C"; break;
+        case 270: letter = L"B"; break;
+        default: break;
+    }
+}
+
+// The earlier section piece of a part, as its plan link names it in the working drawing.
+host::ObjectId EarlierPiece(host::ObjectId part)
+{
+    host::Document* linked = nullptr;
+    if (!CSecCtrl::GetPlanRecord(host::DocumentManager::Get().Current(), linked))
+        return {};
+    const std::wstring handle = tarvo::PlaneHandleOf(part);
+    if (handle.empty() || host::WorkingDatabase() == nullptr)
+        return {};
+    const host::ObjectId id = tarvo::IdOfHandleText(*host::WorkingDatabase(), handle);
+    return id != part && host::OpenForRead<host::DbObject>(id) ? id : host::ObjectId();
+}
+
+// The duct builder's letter is the flexible-duct builder's for the shared piece writers while
+// one lives; the duct builder's own comes back.
+class LetterScope {
+public:
+    explicit LetterScope(const std::wstring& letter)
+        : m_saved(tarvo::section::duct::DuctSections().letter)
+    {
+        tarvo::section::duct::DuctSections().letter = letter;
+    }
+    ~LetterScope() { tarvo::section::duct::DuctSections().letter = m_saved; }
+    LetterScope(const LetterScope&) = delete;
+    LetterScope& operator=(const LetterScope&) = delete;
+
+private:
+    std::wstring m_saved;
+};
+
+void GrowByParts(const host::ObjectIdList& parts, host::Extents3d& extents)
+{
+    for (host::ObjectId id : parts)
+        if (host::OpenForRead<host::BlockReference>(id))
+            (void)KxComn_getBlockRefGeomExtents(id, extents, host::Matrix3d::Identity(), 0);
+}
+
+}  // namespace kduct_section_run
+
+namespace tarvo::section::kduct {
+
+void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work)
+{
+    using namespace kduct_section_run;
+    using tarvo::section::duct::NearCandidates;
+    using tarvo::section::duct::SectionResultIndex;
+    if (LoadKDuctViewTable() != 0)
+        return;
+    const int angle = static_cast<int>(drawing.angleDeg);
+    KDuctSectionState& state = KDuctSections();
+    SetLetterOfAngle(angle, state.letter);
+    const LetterScope letter(state.letter);
+    const host::ObjectId group = KDuctSectionGroup();
+    GrowByParts(drawing.objects, drawing.extents[0]);
+    SectionResultIndex result(work.sources, work.elements);
+    tarvo::section::PipeSectionState& core = tarvo::section::PipeSections();
+    const SectionFrame frame{drawing.base, drawing.origin, angle, drawing.upperWindow,
+                             drawing.lowerWindow};
+
+    host::ObjectIdList equipment;
+    if (NoHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
+        tarvo::section::duct::EquipmentPass pass;
+        pass.turn = (state.letter == L"C" || state.letter == L"D") ? 180.0 : 0.0;
+        equipment = tarvo::section::duct::SectionEquipment(drawing.objects, angle, state.letter,
+                                                           pass, result, group,
+                                                           drawing.extents[1]);
+    }
+    // A section-with-plan run gathers the pieces into its view, the flexible ducts' too: left
+    // out, they would stay at the section base, away from the view.
+    const auto gatherIntoView = [&](host::ObjectId piece) {
+        if (core.sectionWithRun)
+            core.sectionWithPieces.push_back(piece);
+    };
+    const kxcomn::route::SharedPartFactsScope readOnce;
+    const NearCandidates runNear(drawing.objects);
+    for (host::ObjectId part : drawing.objects) {
+        const int kind = KDuctCore_GetPartKindDetail(part);
+        if (kind == kPieceKind || kind == kRiserKind)
+            continue;
+        host::ObjectId piece;
+        if (!DrawKDuctFittingSection(runNear, part, frame, piece))
+            continue;
+        result.Add(part, piece);
+        tarvo::section::duct::JoinSectionGroup(group, piece, drawing.extents[1]);
+        gatherIntoView(piece);
+    }
+    const NearCandidates sourcesNear(work.sources);
+    const int riseFirst = state.riseFirst;
+    const int riseSecond = state.riseSecond;
+    const tarvo::section::duct::RiserRules risers{L"RTM-", false, &riseFirst, &riseSecond};
+    const tarvo::section::duct::DuctRunParts run{result, sourcesNear, group, equipment,
+                                                 core.sectionWithRun, &risers};
+    for (host::ObjectId part : drawing.objects) {
+        const int kind = KDuctCore_GetPartKindDetail(part);
+        host::ObjectId piece;
+        if (kind == kPieceKind) {
+            if (const host::ObjectId earlier = EarlierPiece(part); !earlier.IsNull())
+                (void)RuleComn_eraseAll(earlier);
+            if (!tarvo::section::duct::DrawDuctPieceSection(part, run, frame, piece))
+                continue;
+        } else if (kind == kRiserKind) {
+            if (!tarvo::section::duct::DrawRiserSection(part, run, frame, piece))
+                continue;
+        } else {
+            continue;
+        }
+        tarvo::section::duct::JoinSectionGroup(host::ObjectId(), piece, drawing.extents[1]);
+        gatherIntoView(piece);
+    }
+    // Pieces outside a range go, but for duct pieces and risers.
+    if (frame.HasRange()) {
+        CAttributeData attributes;
+        for (host::ObjectId piece : work.elements) {
+            const int kind = KDuctCore_GetPartKindDetail(piece);
+            if (kind == kPieceKind || kind == kRiserKind || !host::OpenForRead<host::DbObject>(piece))
+                continue;
+            const double s401 = host::WtoF(attributes.GetValueAttID(piece, L"S401"));
+            if (s401 < frame.lower || s401 > frame.upper)
+                (void)RuleComn_eraseAll(piece);
+        }
+    }
+}
+
+void DrawKDuctSectionByLetter(const host::ObjectIdList& parts, double upper, double lower,
+                              const std::wstring& letter, std::array<host::Extents3d, 2>& extents,
+                              const host::Point3d& p, double angleDeg)
+{
+    tarvo::SectionDrawing drawing;
+    drawing.objects = parts;
+    drawing.base = p;
+    drawing.origin = p;
+    drawing.upperWindow = upper;
+    drawing.lowerWindow = lower;
+    drawing.angleDeg = letter == L"A"   ? 0.0
+                       : letter == L"B" ? 270.0
+                       : letter == L"C" ? 180.0
+                       : letter == L"D" ? 90.0
+                                        : std::trunc(angleDeg);
+    drawing.extents = extents;
+    DrawKDuctSectionRun(drawing, tarvo::Sections().work);
+    extents = drawing.extents;
+}
+
+void InstallKDuctSectionBuilder()
+{
+    tarvo::SectionMakerRegistry().flexDuctDrawer = &DrawKDuctSectionRun;
+}
+
+}  // namespace tarvo::section::kduct

@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""Checks what examples/mixed_sections.scr leaves in its output folder, with ezdxf (an independent
+reader) and the picture's ink.
+
+Usage: mixed_sections.py OUT_DIR
+mixed_sections.dxf must audit clean. The plan's duct (3D), cable rack (47) and flexible duct (51)
+each have a section piece of their own in the placed view, made by the builder of their kind: the
+piece's block is named after its plan piece followed by "SEC" ("RT-DSEC-", "RT-RSEC-", "RT-FSEC-"),
+its KX_LINK is the plan piece's (route kind 2, 4 and 2), its KX_PLANE names its plan piece and the
+letter "A", its KX_REPORT is "0", and the plan piece's KX_PLANE names the piece back. The three
+pieces lie one above the other in the order of their levels (the rack at 3500 over the duct at
+2500 over the flexible duct at 1500), all three along the same x. The picture shows ink. One line
+per problem; exit 0 when there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+
+try:
+    import ezdxf
+except ImportError:
+    print("mixed_sections: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+import png_ink  # noqa: E402
+
+NAME = "mixed_sections"
+PLAN = {"3D": ("RT-DSEC-", "2"), "47": ("RT-RSEC-", "4"), "51": ("RT-FSEC-", "2")}
+ORDER = ("47", "3D", "51")  # highest level first
+
+
+def xdata_strings(entity, app):
+    try:
+        return [value for code, value in entity.get_xdata(app) if code == 1000]
+    except Exception:
+        return []
+
+
+def pieces_in_views(doc):
+    """Every section piece (an INSERT with KX_PLANE naming a plan piece) in model space or in a
+    block that model space references, with its world position."""
+    found = {}
+    msp = doc.modelspace()
+    for ref in msp.query("INSERT"):
+        plane = xdata_strings(ref, "KX_PLANE")
+        if len(plane) >= 2:
+            found[ref.dxf.handle] = (ref, tuple(ref.dxf.insert))
+        for inner in ref.virtual_entities() if ref.dxf.name.startswith("*") else ():
+            if inner.dxftype() != "INSERT":
+                continue
+            source = doc.blocks.get(ref.dxf.name)
+            for original in source.query("INSERT") if source is not None else ():
+                if original.dxf.name == inner.dxf.name and len(xdata_strings(original, "KX_PLANE")) >= 2:
+                    found[original.dxf.handle] = (original, tuple(inner.dxf.insert))
+    return found
+
+
+def main(out):
+    problems = []
+    path = out / f"{NAME}.dxf"
+    try:
+        doc = ezdxf.readfile(path)
+    except (IOError, ezdxf.DXFStructureError) as error:
+        return [f"{path.name} does not read: {error}"]
+    auditor = doc.audit()
+    if auditor.has_errors:
+        problems.append(f"audit: {len(auditor.errors)} errors")
+    msp = doc.modelspace()
+    plan = {ref.dxf.handle: ref for ref in msp.query("INSERT") if ref.dxf.handle in PLAN}
+    pieces = pieces_in_views(doc)
+    heights = {}
+    xs = {}
+    for handle, (prefix, kind) in PLAN.items():
+        source = plan.get(handle)
+        if source is None:
+            problems.append(f"plan piece {handle} missing")
+            continue
+        link = xdata_strings(source, "KX_PLANE")
+        if not link or link[0] not in pieces:
+            problems.append(f"plan piece {handle}: KX_PLANE {link} names no section piece")
+            continue
+        piece, at = pieces[link[0]]
+        if not piece.dxf.name.startswith(prefix):
+            problems.append(f"piece of {handle}: block {piece.dxf.name}, expected {prefix}<n>")
+        if xdata_strings(piece, "KX_PLANE")[:2] != [handle, "A"]:
+            problems.append(f"piece of {handle}: KX_PLANE {xdata_strings(piece, 'KX_PLANE')}")
+        piece_link = xdata_strings(piece, "KX_LINK")
+        if not piece_link or piece_link[0].split("|")[0] != kind:
+            problems.append(f"piece of {handle}: KX_LINK {piece_link[:1]}, route kind {kind} expected")
+        if piece_link[:1] != xdata_strings(source, "KX_LINK")[:1]:
+            problems.append(f"piece of {handle}: KX_LINK is not its plan piece's")
+        if xdata_strings(piece, "KX_REPORT") != ["0"]:
+            problems.append(f"piece of {handle}: KX_REPORT not 0")
+        heights[handle] = at[1]
+        xs[handle] = at[0]
+    if len(heights) == len(PLAN):
+        ordered = sorted(heights, key=lambda h: -heights[h])
+        if tuple(ordered) != ORDER:
+            problems.append(f"pieces from the top {ordered}, expected {list(ORDER)}")
+        if max(xs.values()) - min(xs.values()) > 1.0:
+            problems.append(f"pieces start at x {sorted(xs.values())}, expected one x")
+    if png_ink.ink_box(out / f"{NAME}.png") is None:
+        problems.append(f"{NAME}.png shows no ink")
+    return problems
+
+
+if __name__ == "__main__":
+    found = main(Path(sys.argv[1]))
+    for line in found:
+        print(f"{NAME}: {line}")
+    sys.exit(1 if found else 0)
