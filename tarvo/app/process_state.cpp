@@ -144,6 +144,7 @@
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/ui/designmgr/gs_preview.h"
 
 namespace tarvo {
 
@@ -219,6 +220,7 @@ void ResetProcessState()
     // The template of a pending replacement belongs to a drawing that may be gone: forgotten.
     PendingReplacement() = KikiPendingReplacement{};
     bar::ResetBarButtons();
+    SetRegistrationSource(nullptr);
     ResetDrawingAids();
     CSecCtrl::Clear();
     duct::ResetDuctEngineState();
