@@ -558,7 +558,11 @@ void PlaceNamedDrawing()
     const auto path = host::PromptString({.prompt = L""});
     if (path.status != host::Status::Normal || path.value.empty())
         return;
-    (void)PlaceDrawingFile(path.value, L"", {.withOptions = true, .withPick = true});
+    std::wstring file = path.value;
+    // The word as typed may still carry the quotes the design manager sends it in.
+    if (file.size() >= 2 && file.front() == L'"' && file.back() == L'"')
+        file = file.substr(1, file.size() - 2);
+    (void)PlaceDrawingFile(file, L"", {.withOptions = true, .withPick = true});
 }
 
 }  // namespace tarvo::palettes

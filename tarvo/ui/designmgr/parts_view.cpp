@@ -33,7 +33,7 @@ std::vector<std::wstring> FilesWithExtension(const std::wstring& folder,
          it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::wstring file = it->path().filename().wstring();
+        const std::wstring file = host::PathToText(it->path().filename());
         const std::size_t dot = file.rfind(L'.');
         if (dot == std::wstring::npos || dot == 0 ||
             !host::EqualCaseless(file.substr(dot), extension))

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         DrawingPanesTest::SetUp();
-        UseSettingsText("複合図=C:\\kx\\Parts\\複合図\n[CUSTOM]\n標準図=C:\\kx\\Parts\\標準図");
+        UseSettings("複合図=C:\\kx\\Parts\\複合図\n[CUSTOM]\n標準図=C:\\kx\\Parts\\標準図");
         WriteDrawingFile(FolderPath() / "継手" / "T1.dxf", {{{0, 0, 0}, {100, 0, 0}}});
         WriteDrawingFile(FolderPath() / "継手" / "T2.dxf", {{{0, 0, 0}, {0, 100, 0}}});
         WriteDrawingFile(Installation() / "Parts" / fs::u8path("標準図") / "S1.dxf",
@@ -93,7 +93,7 @@ TEST_F(CompositePaletteTest, EachModeHasItsFolderCaptionHeadingAndRegistration)
 
 TEST_F(CompositePaletteTest, AMissingFolderKeyFallsBackToTheStandardPartsFolder)
 {
-    UseSettingsText("");
+    UseSettings("");
     Run(L"KX_DWG_SDRAW");
     ASSERT_NE(CompositePalette(), nullptr);
     EXPECT_EQ(Frame().HomeFolder(), L"C:\\kx\\Parts");

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         DrawingPanesTest::SetUp();
-        UseSettingsText("複合図=C:\\kx\\Parts\\複合図\n[CUSTOM]\n標準図=C:\\kx\\Parts\\複合図");
+        UseSettings("複合図=C:\\kx\\Parts\\複合図\n[CUSTOM]\n標準図=C:\\kx\\Parts\\複合図");
         // A part along x with two connection points at its ends, and a plain line beside it.
         WriteDrawingFile(FolderPath() / "VALVE.dxf",
                          {{{0, 0, 0}, {100, 0, 0}, 2800}, {{0, 50, 0}, {100, 50, 0}}},
@@ -132,10 +132,8 @@ TEST_F(CompositePlacementTest, OptionSrTurnsThePreviewAboutTheCursor)
 TEST_F(CompositePlacementTest, ShiftAndClickTurnsByNinetyDegreesWithoutPlacing)
 {
     Choose(L"KX_DWG_DDRAW");
-    Queue({host::KeyTransition{.virtualKey = host::kVirtualKeyShift, .down = true},
-           host::TypedText{L"0,0"},
-           host::KeyTransition{.virtualKey = host::kVirtualKeyShift, .down = false},
-           host::TypedText{L"1000,0"}, host::EscapeKey{}});
+    Queue({host::MouseAction{.point = {0, 0, 0}, .modifiers = {.shift = true}},
+           host::MouseAction{.point = {1000, 0, 0}}, host::EscapeKey{}});
     Run(L"KX_DWG_DRAW");
     const Placed placed = Drawn();
     EXPECT_EQ(placed.lines.size(), 2u) << "the Shift-click placed nothing";

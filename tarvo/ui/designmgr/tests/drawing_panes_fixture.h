@@ -4,6 +4,7 @@
 
 #include "drawing_files_fixture.h"
 
+#include "kxcomn/data/settings.h"
 #include "tarvo/ui/designmgr/drawing_pane_host.h"
 #include "tarvo/ui/designmgr/gs_preview.h"
 #include "tarvo/ui/designmgr/parts_view.h"
@@ -56,6 +57,13 @@ private:
 
 class DrawingPanesTest : public tarvo::testing::RouteDrawingTest {
 protected:
+    // The settings file of these lines, made the main settings file of the plug-in and of the
+    // common library's readers.
+    void UseSettings(const std::string& environment, const std::string& options = "")
+    {
+        UseSettingsText(environment, options);
+        KxComn_SetIniFile(L"QZMEAEEEE2017.ini");
+    }
     // C:\kx\Parts\複合図 in the test's root.
     static std::wstring Folder() { return L"C:\\kx\\Parts\\複合図"; }
     fs::path FolderPath() const { return Installation() / "Parts" / fs::u8path("複合図"); }

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         DrawingPanesTest::SetUp();
-        UseSettingsText("");
+        UseSettings("");
         fs::create_directories(FolderPath());
         FillDrawing(Db(), {{{100, 50, 0}, {300, 50, 0}}, {{100, 50, 0}, {100, 150, 0}}});
     }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         DrawingPanesTest::SetUp();
-        UseSettingsText("", "PVDWG_BKCOLOR=ON,SELECT");
+        UseSettings("", "PVDWG_BKCOLOR=ON,SELECT");
         WriteDrawingFile(FolderPath() / "WIDE.DXF", {{{0, 0, 0}, {1000, 0, 0}}, {{0, 0, 0}, {0, 100, 0}}});
         WriteDrawingFile(FolderPath() / "BESIDE.dxf", {{{0, 0, 0}, {50, 50, 0}}});
         WriteBytes(FolderPath() / "BESIDE.dwg", "not a drawing this host reads");
@@ -105,7 +105,7 @@ TEST_F(GsPreviewTest, TheBackgroundMenuIsOfferedOnlyWithSelectAfterTheFirstChara
                           {",SELECT", false}, {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        UseSettingsText("", std::string("PVDWG_BKCOLOR=") + c.option);
+        UseSettings("", std::string("PVDWG_BKCOLOR=") + c.option);
         EXPECT_EQ(CGsPreView::OffersBackgroundMenu(), c.offered);
         PaneFrame frame(DrawingPaneHost::Kind::DesignManager);
         ASSERT_TRUE(frame.Make());

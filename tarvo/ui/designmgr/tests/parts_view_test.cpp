@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         DrawingPanesTest::SetUp();
-        UseSettingsText("");
+        UseSettings("");
         WriteDrawingFile(FolderPath() / "B.dxf", {{{0, 0, 0}, {10, 0, 0}}});
         WriteDrawingFile(FolderPath() / "B-beside.dxf", {{{0, 0, 0}, {0, 30, 0}}});
         WriteBytes(FolderPath() / "B.dwg", "a drawing this host cannot read");
