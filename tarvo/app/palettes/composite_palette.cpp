@@ -20,6 +20,7 @@
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
+#include "host/ui/dialog.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/label.h"
@@ -85,6 +86,23 @@ private:
     }
     CShellTree m_tree;
     std::wstring m_caption;
+};
+
+// The page of the palette: a modeless dialog of the palette's title filling the set.
+class CompositePage : public host::Dialog {
+public:
+    CompositePage()
+        : host::Dialog(host::DialogTemplate{.caption = kPaletteTitle,
+                                            .style = host::style::kChild | host::style::kVisible,
+                                            .rectDlu = {0, 0, 300, 200}})
+    {
+    }
+    void OnAccept() override {}
+    void OnDismiss() override
+    {
+        if (auto* set = dynamic_cast<host::ControlBar*>(host::Window::FromHandle(Handle().Parent())))
+            set->ShowBar(false);
+    }
 };
 
 // The list and the preview side by side: the inner splitter of the frame.
@@ -396,7 +414,19 @@ CDwgDrawWnd::CDwgDrawWnd() = default;
 
 CDwgDrawWnd::~CDwgDrawWnd()
 {
-    m_frame.reset();
+    m_frame.reset();  // the frame's windows go while the page's still exists
+    if (m_page != nullptr && m_page->Handle().Exists())
+        (void)m_page->Handle().Destroy();
+}
+
+void CDwgDrawWnd::FitFrame()
+{
+    if (m_page == nullptr || !m_page->Handle().Exists())
+        return;
+    const host::RectPx client = Handle().ClientRect();
+    (void)m_page->Handle().Place(host::MakeRectPx({0, 0}, client.Size()));
+    if (m_frame != nullptr && m_frame->Handle().Exists())
+        (void)m_frame->Handle().Place(m_page->Handle().ClientRect());
 }
 
 bool CDwgDrawWnd::Make(const host::RectPx& rect, host::SizePx floatingSize)
@@ -406,15 +436,16 @@ bool CDwgDrawWnd::Make(const host::RectPx& rect, host::SizePx floatingSize)
                 host::style::kVisible | host::style::kDialogFrame, rect, host::MainFrame(),
                 tarvo::palettes::kPaletteSetId))
         return false;
-    if (!m_page.Create(tarvo::palettes::kPaletteTitle, Handle()))
+    m_page = std::make_unique<tarvo::palettes::CompositePage>();
+    if (!m_page->CreateModeless(this))
         return false;
-    (void)AddPalette(m_page);
+    (void)m_page->Handle().Place(host::MakeRectPx({0, 0}, Handle().ClientRect().Size()));
     auto frame = std::make_unique<CStdFrameWnd>();
     if (!frame->Create({.text = tarvo::palettes::kPaletteTitle,
                         .style = host::style::kChild | host::style::kVisible |
                                  host::style::kClipChildren,
-                        .rect = m_page.Handle().ClientRect(),
-                        .parent = m_page.Handle()}))
+                        .rect = m_page->Handle().ClientRect(),
+                        .parent = m_page->Handle()}))
         return false;
     m_frame = std::move(frame);
     SetDockSides(host::dock_side::kNone);
@@ -456,8 +487,7 @@ bool CDwgDrawWnd::PreTranslate(host::Message& m)
 void CDwgDrawWnd::OnSizeChanged(host::RectPx clientRect, bool floating, int flags)
 {
     host::PaletteSet::OnSizeChanged(clientRect, floating, flags);
-    if (m_frame != nullptr && m_frame->Handle().Exists())
-        (void)m_frame->Handle().Place(m_page.Handle().ClientRect());
+    FitFrame();
     m_lastFloating = floating ? 1 : 0;
 }
 
@@ -475,9 +505,9 @@ host::LResult CDwgDrawWnd::OnMessage(host::Message& m)
                 return 0;
             }
     }
-    if (m.id == host::msg::kSize && m_frame != nullptr && m_frame->Handle().Exists()) {
+    if (m.id == host::msg::kSize) {
         const host::LResult result = host::PaletteSet::OnMessage(m);
-        (void)m_frame->Handle().Place(m_page.Handle().ClientRect());
+        FitFrame();
         return result;
     }
     return host::PaletteSet::OnMessage(m);

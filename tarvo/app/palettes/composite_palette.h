@@ -35,6 +35,7 @@ inline constexpr int kToolbarRowPx = 24;
 inline constexpr int kStatusRowPx = 20;
 
 class CompositeTreePane;
+class CompositePage;
 
 }  // namespace tarvo::palettes
 
@@ -101,7 +102,10 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
-    host::Palette m_page;
+    void FitFrame();
+
+    // The modeless page the frame sits on, so that window actions reach the panes' controls.
+    std::unique_ptr<tarvo::palettes::CompositePage> m_page;
     std::unique_ptr<CStdFrameWnd> m_frame;
     host::RectPx m_createdRect{};
     int m_lastFloating = 0;

@@ -546,8 +546,12 @@ void PlaceChosenDrawing()
     CDwgDrawWnd* palette = CompositePalette();
     if (palette == nullptr || palette->GetFrame() == nullptr)
         return;
-    palette->ShowBar(false);
     const CStdFrameWnd& frame = *palette->GetFrame();
+    if (frame.GetChosenDrawing().empty()) {
+        host::Print(L"\n配置する図面が選ばれていません。");
+        return;
+    }
+    palette->ShowBar(false);
     const bool composite = frame.GetMode() != kStandardMode;
     (void)PlaceDrawingFile(frame.GetChosenDrawing(), composite ? L"KX_DWG_DDRAW" : L"KX_DWG_SDRAW",
                            {.withOptions = composite, .withPick = false});

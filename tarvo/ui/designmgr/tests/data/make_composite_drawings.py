@@ -3,7 +3,7 @@
 
 複合図/バルブ組.dxf: a valve set to join into a pipe run. A gate-valve part (block KK-GV, its
 connection points on _KX_CONNECT at x = -150 and 150) at the origin, carrying KX_LINK (kind 0)
-and KX_ATTR with S401 2500, and a strainer part (block KK-ST) 300 above it at S401 2800, with the
+and KX_ATTR with S401 2000, and a strainer part (block KK-ST) 300 above it at S401 2300, with the
 drawing's own two connection points at (-150, 0) and (150, 0), in line.
 複合図/点検口.dxf: an access panel, a square with its diagonals and no connection points.
 複合図/点検口.dwg: a placeholder of the same base name (the host reads the DXF beside it);
@@ -60,8 +60,8 @@ def valve_set(path):
     msp = doc.modelspace()
     part_block(doc, "KK-GV", 150, gate_valve)
     part_block(doc, "KK-ST", 100, strainer)
-    add_part(doc, msp, "KK-GV", (0, 0), 2500)
-    add_part(doc, msp, "KK-ST", (0, 300), 2800)
+    add_part(doc, msp, "KK-GV", (0, 0), 2000)
+    add_part(doc, msp, "KK-ST", (0, 300), 2300)
     msp.add_line((0, 60), (0, 260), dxfattribs={"layer": PART_LAYER})
     for x in (-150, 150):
         msp.add_point((x, 0), dxfattribs={"layer": CONNECT})
