@@ -12,6 +12,8 @@
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/db/entities/block_reference.h"
+#include "hostutil/drag/drag.h"
+#include "host/ui/key_state.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
@@ -159,6 +161,44 @@ TEST_F(CompositePlacementTest, KxPlaceDwgPlacesTheNamedDrawingAndSendsNothingOnE
     Run(L"KX_PLACE_DWG");
     EXPECT_TRUE(HasLine(Drawn(), {300, 300, 0}, {400, 300, 0}, L"2800"));
     EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(CompositePlacementTest, OverAPickedPieceThePreviewLiesAlongItAndShiftFlipsIt)
+{
+    const host::ObjectId piece = builder->Place({.name = L"RT-001",
+                                                 .connectMarks = {{0, 0, 0}, {6000, 0, 0}},
+                                                 .lengthMarks = {{0, 0, 0}, {6000, 0, 0}},
+                                                 .at = {0, 1000, 0},
+                                                 .linkKind = 1,
+                                                 .attributes = {{L"S401", L"2500"}}});
+    auto read = host::dxf::Read(FolderPath() / "VALVE.dxf");
+    ASSERT_TRUE(read);
+    auto definition = Db().Insert(L"VALVE", read->db);
+    ASSERT_TRUE(definition);
+    tarvo::palettes::PlacementRecord record;
+    CDrag drag;
+    (void)drag.Append(new host::BlockReference(host::Point3d::kOrigin, *definition));
+    dragdata& data = drag.Data();
+    data.userData = &record;
+    data.drag = &drag;
+    data.locateMode = 1;
+    data.locate.ids = {piece};
+    const auto connects = [&] {
+        const auto* preview = dynamic_cast<const host::BlockReference*>(data.entities.front());
+        return std::pair{preview->BlockTransform() * host::Point3d(0, 0, 0),
+                         preview->BlockTransform() * host::Point3d(100, 0, 0)};
+    };
+    data.point = {2500, 1300, 0};
+    tarvo::palettes::PlacementSample(&data);
+    EXPECT_TRUE(connects().first.IsEqualTo({2500, 1000, 0})) << "the first point at the foot";
+    EXPECT_TRUE(connects().second.IsEqualTo({2600, 1000, 0}));
+
+    host::SetHeldModifiers({.shift = true});
+    EXPECT_EQ(tarvo::palettes::PlacementAccept(&data), -1) << "a Shift-click places nothing";
+    host::SetHeldModifiers({});
+    EXPECT_EQ(record.flipAngleDeg, 180.0);
+    EXPECT_TRUE(connects().first.IsEqualTo({2500, 1000, 0}));
+    EXPECT_TRUE(connects().second.IsEqualTo({2400, 1000, 0})) << "turned by 180 degrees";
 }
 
 TEST_F(CompositePlacementTest, AnUnreadableDrawingIsSaidAndPlacesNothing)
