@@ -59,6 +59,7 @@
 #include "tarvo/app/text_edits.h"
 #include "tarvo/app/route_convert.h"
 #include "tarvo/app/crack_pipe.h"
+#include "tarvo/app/palettes/composite_palette.h"
 #include "tarvo/duct/commands/duct_commands.h"
 #include "tarvo/equipment/engine/variable_part_commands.h"
 #include "tarvo/equipment/tools/routemove/lump_move_command.h"
@@ -324,6 +325,9 @@ std::function<void()> OwnHandlerOf(const wchar_t* globalName)
         return conduit;
     if (const PartsCommandRoutine parts = PartsCommandHandler(globalName))
         return parts;
+    if (const palettes::CompositeCommandRoutine composite =
+            palettes::CompositeCommandHandler(globalName))
+        return composite;
     if (const HiddenLineCommandRoutine hidden = HiddenLineCommandHandler(globalName))
         return hidden;
     if (const SectionCommandRoutine section = SectionCommandHandler(globalName))

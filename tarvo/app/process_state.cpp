@@ -146,6 +146,7 @@
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
+#include "tarvo/ui/designmgr/gs_preview.h"
 
 namespace tarvo {
 
@@ -223,6 +224,7 @@ void ResetProcessState()
     // The template of a pending replacement belongs to a drawing that may be gone: forgotten.
     PendingReplacement() = KikiPendingReplacement{};
     bar::ResetBarButtons();
+    SetRegistrationSource(nullptr);
     ResetDrawingAids();
     CSecCtrl::Clear();
     duct::ResetDuctEngineState();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kxcomn/ui/att_frame.h"
+#include "tarvo/ui/designmgr/drawing_pane_host.h"
 
 #include "host/base/text.h"
 #include "host/ui/splitter.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 class CAttGridView;
+class CGsPreView;
+class CPartsView;
 class CShellTree;
 
 namespace host {
@@ -47,7 +50,7 @@ inline constexpr int kFrameMoveCommand = 32905;
 // Sent to the frame when the current project changed (lParam: the project name).
 inline constexpr unsigned kProjectChangedMessage = 0x4401;
 
-class CKFrameWnd : public kxcomn::SplitterFrame {
+class CKFrameWnd : public kxcomn::SplitterFrame, public tarvo::ui::DrawingPaneHost {
 public:
     explicit CKFrameWnd(PartsFrameSpec spec = {});
     ~CKFrameWnd() override;
@@ -120,6 +123,20 @@ public:
     // The header band of a pane: caption in the face colour band of the given height, indented.
     void DrawPaneHeader(host::Canvas& canvas, int widthPx, const std::wstring& caption,
                         int heightPx, int indentPx) const;
+
+    // The drawing list and the drawing preview of a drawing tab (-1 the active one); null on
+    // other tabs.
+    CPartsView* GetPartsView(int index = -1) const;
+    CGsPreView* GetGsPreView(int index = -1) const;
+    // What the drawing panes ask of the frame: the design manager places with KX_PLACE_DWG,
+    // shows the active tab's preview and registers drawings in the active tab's folder.
+    Kind DrawingHostKind() const override { return Kind::DesignManager; }
+    CGsPreView* DrawingPreview() const override { return GetGsPreView(-1); }
+    bool OffersRegistration() const override { return IsTabLayout(); }
+    std::wstring RegistrationFolder() const override;
+    void ReloadRegistrationTree() override;
+    void DrawPaneCaption(host::Canvas& canvas, int widthPx, const std::wstring& caption,
+                         int heightPx, int indentPx) const override;
 
     host::LResult OnMessage(host::Message& m) override;
 

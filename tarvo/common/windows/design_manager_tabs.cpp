@@ -13,6 +13,8 @@
 #include "tarvo/common/windows/parts_tree_pane.h"
 #include "tarvo/common/windows/project_route_folders.h"
 #include "tarvo/ui/designmgr/folder_order.h"
+#include "tarvo/ui/designmgr/gs_preview.h"
+#include "tarvo/ui/designmgr/parts_view.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -324,11 +326,17 @@ bool CKFrameWnd::CreateTab(int index)
 
     const TabKindRules rules =
         RulesOfTabKind(kind, tarvo::Contains(tarvo::ReadOption(L"DRAWING_MANAGER"), L",PV=ON"));
-    std::unique_ptr<host::Window> list = host::CreateViewOfClass(m_spec.paneClass);
+    // A drawing tab lists drawings and previews them; the others list parts over their grid.
+    const bool drawings = rules.files == TabFiles::Drawings;
+    std::unique_ptr<host::Window> list = drawings ? std::make_unique<CPartsView>()
+                                                  : host::CreateViewOfClass(m_spec.paneClass);
+    std::unique_ptr<host::Window> bottom = drawings
+                                               ? std::unique_ptr<host::Window>(std::make_unique<CGsPreView>())
+                                               : std::make_unique<CAttGridView>();
     if (list == nullptr ||
         !splitter->CreateView(0, 0, std::make_unique<CPartsTreePane>(kTabTreeId), rules.rows[0]) ||
         !splitter->CreateView(1, 0, std::move(list), rules.rows[1]) ||
-        !splitter->CreateView(2, 0, std::make_unique<CAttGridView>(), rules.rows[2])) {
+        !splitter->CreateView(2, 0, std::move(bottom), rules.rows[2])) {
         (void)splitter->Handle().Destroy();
         return false;
     }
@@ -382,6 +390,33 @@ bool CKFrameWnd::CreateTab(int index)
     }
     tree.SetSelectionHandlingOff(false);
     return true;
+}
+
+CPartsView* CKFrameWnd::GetPartsView(int index) const
+{
+    return HasTabs() ? FindPane<CPartsView>(index) : nullptr;
+}
+
+CGsPreView* CKFrameWnd::GetGsPreView(int index) const
+{
+    return HasTabs() ? FindPane<CGsPreView>(index) : nullptr;
+}
+
+std::wstring CKFrameWnd::RegistrationFolder() const
+{
+    const host::StringList* row = GetTabRow(-1);
+    return row != nullptr && row->size() > 1 ? WithSeparator((*row)[1]) : std::wstring();
+}
+
+void CKFrameWnd::ReloadRegistrationTree()
+{
+    ReloadTree(ActiveTab());
+}
+
+void CKFrameWnd::DrawPaneCaption(host::Canvas& canvas, int widthPx, const std::wstring& caption,
+                                 int heightPx, int indentPx) const
+{
+    DrawPaneHeader(canvas, widthPx, caption, heightPx, indentPx);
 }
 
 void CKFrameWnd::ReloadTree(int index)

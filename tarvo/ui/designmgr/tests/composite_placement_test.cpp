@@ -1,0 +1,216 @@
+// Placing a composite drawing: independent copies at each point, Enter handing back to the
+// palette's mode and Esc not, the options SR and SH, Shift-click turning the preview, a drawing
+// named on the command line, and an unreadable drawing.
+#include "tarvo/app/palettes/composite_placement.h"
+
+#include "drawing_panes_fixture.h"
+
+#include "tarvo/app/command_handlers.h"
+#include "tarvo/app/palettes/composite_palette.h"
+#include "tarvo/common/windows/palette_registry.h"
+
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/db/entities/block_reference.h"
+#include "hostutil/drag/drag.h"
+#include "host/ui/key_state.h"
+#include "host/db/symbol_table.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
+#include "host/ui/transcript.h"
+
+namespace tarvo::ui::testing {
+namespace {
+
+using tarvo::palettes::CompositePalette;
+
+class CompositePlacementTest : public DrawingPanesTest {
+protected:
+    void SetUp() override
+    {
+        DrawingPanesTest::SetUp();
+        UseSettings("複合図=C:\\kx\\Parts\\複合図\n[CUSTOM]\n標準図=C:\\kx\\Parts\\複合図");
+        // A part along x with two connection points at its ends, and a plain line beside it.
+        WriteDrawingFile(FolderPath() / "VALVE.dxf",
+                         {{{0, 0, 0}, {100, 0, 0}, 2800}, {{0, 50, 0}, {100, 50, 0}}},
+                         {{0, 0, 0}, {100, 0, 0}});
+    }
+    void TearDown() override
+    {
+        DestroyPalette(PaletteKind::CompositeDrawing);
+        DrawingPanesTest::TearDown();
+    }
+    static void Run(const wchar_t* command) { tarvo::HandlerOf(command)(); }
+    void Choose(const wchar_t* mode)
+    {
+        Run(mode);
+        ASSERT_NE(CompositePalette(), nullptr);
+        CompositePalette()->GetFrame()->SetChosenDrawing(Folder() + L"\\VALVE.dxf");
+    }
+    static void Queue(std::vector<host::InputEvent> events)
+    {
+        for (auto& event : events)
+            host::InputQueue::Get().Push(std::move(event));
+    }
+    // The lines of the drawing's model space as (start, end, S401); references counted apart.
+    struct Placed {
+        std::vector<std::tuple<host::Point3d, host::Point3d, std::wstring>> lines;
+        int references = 0;
+    };
+    Placed Drawn()
+    {
+        Placed placed;
+        CAttributeData attributes;
+        auto space = Db().OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto entity = Db().OpenForRead<host::Entity>(id);
+            if (const auto* line = host::Cast<host::Line>(&*entity))
+                placed.lines.emplace_back(line->Start(), line->End(),
+                                          attributes.GetValueAttID(id, L"S401"));
+            else if (host::Cast<host::BlockReference>(&*entity) != nullptr)
+                ++placed.references;
+        }
+        return placed;
+    }
+    static bool HasLine(const Placed& placed, const host::Point3d& a, const host::Point3d& b,
+                        const std::wstring& level = L"")
+    {
+        for (const auto& [start, end, s401] : placed.lines)
+            if (start.IsEqualTo(a) && end.IsEqualTo(b) && s401 == level)
+                return true;
+        return false;
+    }
+    bool BlockExists(const wchar_t* name)
+    {
+        auto table = Db().OpenForRead<host::BlockTable>(Db().BlockTableId());
+        return table && table->Has(name);
+    }
+};
+
+TEST_F(CompositePlacementTest, EachPointPlacesAnIndependentCopyAndEnterHandsBackToTheMode)
+{
+    struct Case {
+        const wchar_t* mode;
+        host::InputEvent end;
+        std::vector<std::wstring> sent;
+    };
+    const Case cases[] = {
+        {L"KX_DWG_DDRAW", host::EnterKey{}, {L"KX_DWG_DDRAW "}},
+        {L"KX_DWG_SDRAW", host::EnterKey{}, {L"KX_DWG_SDRAW "}},
+        {L"KX_DWG_DDRAW", host::EscapeKey{}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.mode));
+        host::DocumentManager::Get().CloseAll();
+        doc = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+        host::SetWorkingDatabase(&doc->GetDatabase());
+        DestroyPalette(PaletteKind::CompositeDrawing);
+        Choose(c.mode);
+        (void)TakeSentCommands();
+        Queue({host::TypedText{L"1000,0"}, host::TypedText{L"2000,500"}, c.end});
+        Run(L"KX_DWG_DRAW");
+        const Placed placed = Drawn();
+        EXPECT_EQ(placed.references, 0) << "copies are independent entities";
+        EXPECT_EQ(placed.lines.size(), 4u);
+        EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1100, 0, 0}, L"2800"));
+        EXPECT_TRUE(HasLine(placed, {2000, 500, 0}, {2100, 500, 0}, L"2800"));
+        EXPECT_TRUE(HasLine(placed, {2000, 550, 0}, {2100, 550, 0}));
+        EXPECT_EQ(TakeSentCommands(), c.sent);
+        EXPECT_FALSE(BlockExists(L"VALVE")) << "the drawing's block lives only while placing";
+        EXPECT_FALSE(CompositePalette()->IsShown()) << "hidden while placing; Enter's command shows it";
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    }
+}
+
+TEST_F(CompositePlacementTest, OptionSrTurnsThePreviewAboutTheCursor)
+{
+    Choose(L"KX_DWG_DDRAW");
+    Queue({host::TypedText{L"SR"}, host::TypedText{L"90"}, host::TypedText{L"1000,0"},
+           host::EscapeKey{}});
+    Run(L"KX_DWG_DRAW");
+    EXPECT_TRUE(HasLine(Drawn(), {1000, 0, 0}, {1000, 100, 0}, L"2800"));
+}
+
+TEST_F(CompositePlacementTest, ShiftAndClickTurnsByNinetyDegreesWithoutPlacing)
+{
+    Choose(L"KX_DWG_DDRAW");
+    Queue({host::MouseAction{.point = {0, 0, 0}, .modifiers = {.shift = true}},
+           host::MouseAction{.point = {1000, 0, 0}}, host::EscapeKey{}});
+    Run(L"KX_DWG_DRAW");
+    const Placed placed = Drawn();
+    EXPECT_EQ(placed.lines.size(), 2u) << "the Shift-click placed nothing";
+    EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1000, 100, 0}, L"2800"));
+}
+
+TEST_F(CompositePlacementTest, OptionShRaisesThePlacedPartsLevels)
+{
+    Choose(L"KX_DWG_DDRAW");
+    // The drawing's parts are shown at the preview for the pick: the part's level is asked.
+    Queue({host::TypedText{L"SH"}, host::PickAtPoint{.point = {50, 0, 0}},
+           host::TypedText{L"500"}, host::TypedText{L"1000,0"}, host::EscapeKey{}});
+    Run(L"KX_DWG_DRAW");
+    const Placed placed = Drawn();
+    EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1100, 0, 0}, L"3300"));
+    EXPECT_EQ(placed.lines.size(), 2u) << "the parts shown for the pick are gone";
+}
+
+TEST_F(CompositePlacementTest, KxPlaceDwgPlacesTheNamedDrawingAndSendsNothingOnEnter)
+{
+    Queue({host::TypedText{L"\"" + Folder() + L"\\VALVE.dxf\""}, host::TypedText{L"300,300"},
+           host::EnterKey{}});
+    Run(L"KX_PLACE_DWG");
+    EXPECT_TRUE(HasLine(Drawn(), {300, 300, 0}, {400, 300, 0}, L"2800"));
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(CompositePlacementTest, OverAPickedPieceThePreviewLiesAlongItAndShiftFlipsIt)
+{
+    const host::ObjectId piece = builder->Place({.name = L"RT-001",
+                                                 .connectMarks = {{0, 0, 0}, {6000, 0, 0}},
+                                                 .lengthMarks = {{0, 0, 0}, {6000, 0, 0}},
+                                                 .at = {0, 1000, 0},
+                                                 .linkKind = 1,
+                                                 .attributes = {{L"S401", L"2500"}}});
+    auto read = host::dxf::Read(FolderPath() / "VALVE.dxf");
+    ASSERT_TRUE(read);
+    auto definition = Db().Insert(L"VALVE", read->db);
+    ASSERT_TRUE(definition);
+    tarvo::palettes::PlacementRecord record;
+    CDrag drag;
+    (void)drag.Append(new host::BlockReference(host::Point3d::kOrigin, *definition));
+    dragdata& data = drag.Data();
+    data.userData = &record;
+    data.drag = &drag;
+    data.locateMode = 1;
+    data.locate.ids = {piece};
+    const auto connects = [&] {
+        const auto* preview = dynamic_cast<const host::BlockReference*>(data.entities.front());
+        return std::pair{preview->BlockTransform() * host::Point3d(0, 0, 0),
+                         preview->BlockTransform() * host::Point3d(100, 0, 0)};
+    };
+    data.point = {2500, 1300, 0};
+    tarvo::palettes::PlacementSample(&data);
+    EXPECT_TRUE(connects().first.IsEqualTo({2500, 1000, 0})) << "the first point at the foot";
+    EXPECT_TRUE(connects().second.IsEqualTo({2600, 1000, 0}));
+
+    host::SetHeldModifiers({.shift = true});
+    EXPECT_EQ(tarvo::palettes::PlacementAccept(&data), -1) << "a Shift-click places nothing";
+    host::SetHeldModifiers({});
+    EXPECT_EQ(record.flipAngleDeg, 180.0);
+    EXPECT_TRUE(connects().first.IsEqualTo({2500, 1000, 0}));
+    EXPECT_TRUE(connects().second.IsEqualTo({2400, 1000, 0})) << "turned by 180 degrees";
+}
+
+TEST_F(CompositePlacementTest, AnUnreadableDrawingIsSaidAndPlacesNothing)
+{
+    WriteBytes(FolderPath() / "ALONE.dwg", "no DXF beside it");
+    host::Transcript::Get().Clear();
+    Queue({host::TypedText{Folder() + L"\\ALONE.dwg"}});
+    Run(L"KX_PLACE_DWG");
+    EXPECT_TRUE(Drawn().lines.empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"図面を読めません"), std::wstring::npos);
+    EXPECT_FALSE(BlockExists(L"ALONE"));
+}
+
+}  // namespace
+}  // namespace tarvo::ui::testing
