@@ -93,7 +93,13 @@ namespace tarvo::section::kduct {
 
 void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work)
 {
-    using namespace kduct_section_run;
+    using kduct_section_run::EarlierPiece;
+    using kduct_section_run::LetterScope;
+    using kduct_section_run::GrowByParts;
+    using kduct_section_run::kPieceKind;
+    using kduct_section_run::kRiserKind;
+    using kduct_section_run::NoHeightLimit;
+    using kduct_section_run::SetLetterOfAngle;
     using tarvo::section::duct::NearCandidates;
     using tarvo::section::duct::SectionResultIndex;
     if (LoadKDuctViewTable() != 0)
