@@ -34,6 +34,8 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
 #include "tarvo/app/parts_palettes.h"
+#include "tarvo/app/history_bar_hooks.h"
+#include "tarvo/ui/controls/history_bar.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -99,6 +101,7 @@ void tarvo::InstallCommonSeams()
     annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
     kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
     InstallPartsListPlacementSetter();
+    ui::HistoryBarPartChooser() = &ChooseHistoryPart;
 }
 
 void tarvo::InstallFlangeLookUp()
