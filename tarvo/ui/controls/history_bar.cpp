@@ -10,12 +10,12 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/dib.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/tool_tip.h"
 
-using namespace history_bar;
 
 namespace {
 
@@ -31,14 +31,14 @@ host::DialogTemplate HistoryBarTemplate()
 {
     using namespace host::style;
     host::DialogTemplate t;
-    t.id = kTemplateId;
+    t.id = history_bar::kTemplateId;
     t.fontFace = L"ＭＳ Ｐゴシック";
     t.fontPt = 9;
     t.style = kChild | kClipChildren;
     t.rectDlu = {0, 0, 647, 26};
-    t.items.push_back({kListCombo, L"ComboBox", L"", {498, 6, 498 + 68, 6 + 168},
+    t.items.push_back({history_bar::kListCombo, L"ComboBox", L"", {498, 6, 498 + 68, 6 + 168},
                        host::style::kComboDropList | kVScroll | kTabStop, 0});
-    t.items.push_back({kLoadButton, L"Button", L"読込", {567, 5, 567 + 23, 5 + 15},
+    t.items.push_back({history_bar::kLoadButton, L"Button", L"読込", {567, 5, 567 + 23, 5 + 15},
                        kButtonPush | kTabStop, 0});
     return t;
 }
@@ -59,7 +59,7 @@ public:
 
     bool OnInit() override
     {
-        (void)m_combo.Bind(Item(kListCombo));
+        (void)m_combo.Bind(Item(history_bar::kListCombo));
         return true;
     }
     void OnAccept() override {}
@@ -70,12 +70,12 @@ public:
         if (m.id == host::msg::kCommand) {
             const int id = static_cast<int>(host::LowWord(m.wParam));
             const int code = static_cast<int>(host::HighWord(m.wParam));
-            if (id == kLoadButton && code == host::notify::kButtonClicked) {
+            if (id == history_bar::kLoadButton && code == host::notify::kButtonClicked) {
                 m_bar.LoadBoxFile();
                 return 0;
             }
             // A user's pick in the host's combo box is a confirmed choice: the list changes.
-            if (id == kListCombo && code == host::notify::kComboSelChange) {
+            if (id == history_bar::kListCombo && code == host::notify::kComboSelChange) {
                 m_bar.ShowList();
                 return 0;
             }
@@ -177,7 +177,7 @@ bool CHistoryBar::CreateInFrame(host::FrameWindow& frame)
     if (Handle().Exists())
         return true;
     m_content = std::make_unique<CHistoryBarContent>(*this);
-    if (!CreateWithDialog(frame, *m_content, L"", kBarId) || !CreateButtons()) {
+    if (!CreateWithDialog(frame, *m_content, L"", history_bar::kBarId) || !CreateButtons()) {
         m_content.reset();
         return false;
     }
@@ -195,14 +195,14 @@ bool CHistoryBar::CreateButtons()
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         auto button = std::make_unique<CDxfBtn>();
         const int left = kButtonLeftPx + kButtonStepPx * static_cast<int>(i);
-        if (!button->Create({.className = std::wstring(host::kButtonClass),
+        if (!button->Create({.className = std::wstring(L"Button"),
                              .style = host::style::kChild | host::style::kVisible |
                                       host::style::kButtonBitmap,
                              .exStyle = host::style::kExStaticEdge,
                              .rect = {left, kButtonTopPx, left + kButtonSizePx,
                                       kButtonTopPx + kButtonSizePx},
                              .parent = content,
-                             .id = kFirstButton + static_cast<int>(i)}))
+                             .id = history_bar::kFirstButton + static_cast<int>(i)}))
             return false;
         m_buttons[i] = std::move(button);
     }
@@ -249,8 +249,11 @@ void CHistoryBar::ReloadHistory()
 
 host::IconHandle CHistoryBar::RenderPreview(const std::wstring& partPath)
 {
-    const host::DeviceBitmap picture =
-        kxcomn::PartPreview(partPath, {0, 0, kPreviewPx, kPreviewPx}, 1);
+    // The part drawn in black on the button face, 16 pixels square; a drawing that cannot be
+    // read leaves the face alone.
+    host::DeviceBitmap picture;
+    KxComn_CreateImageBitMap(picture, partPath.c_str(), Handle(), {0, 0, kPreviewPx, kPreviewPx},
+                             1);
     return host::CreateIconFromImage(picture.image);
 }
 

@@ -135,7 +135,7 @@ std::optional<std::wstring> FavouriteListFile(const std::wstring& category)
 
 std::optional<std::wstring> FavouriteTablePath(host::ObjectId part)
 {
-    const auto link = hostutil::XDataStrings(part, kLinkApp);
+    const auto link = hostutil::XDataStrings(part, kxcomn::kLinkApp);
     if (!link || link->empty())
         return std::nullopt;
     const host::StringList fields = host::Split(link->front(), L"|");

@@ -10,7 +10,6 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
-using namespace find_bar;
 
 namespace {
 
@@ -32,7 +31,7 @@ host::DialogTemplate FindBarTemplate()
 {
     using namespace host::style;
     host::DialogTemplate t;
-    t.id = kTemplateId;
+    t.id = find_bar::kTemplateId;
     t.fontFace = L"ＭＳ Ｐゴシック";
     t.fontPt = 9;
     t.style = kChild | kClipChildren;
@@ -41,15 +40,15 @@ host::DialogTemplate FindBarTemplate()
                           int h, unsigned style) {
         t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style, 0});
     };
-    add(kFolderRadio, L"Button", L"ﾌｫﾙﾀﾞ", 1, 5, 27, 10, kButtonAutoRadio | kTabStop);
-    add(kPartNameRadio, L"Button", L"部品名", 34, 5, 32, 10, kButtonAutoRadio | kTabStop);
-    add(kKeywordCombo, L"ComboBox", L"", 72, 4, 84, 186, host::style::kComboDropDown | kVScroll | kTabStop);
-    add(kSearchButton, L"Button", L"検索", 3, 19, 33, 14, kButtonPush | kTabStop);
-    add(kFirstButton, L"Button", L"<<", 38, 19, 14, 14, kButtonPush | kTabStop);
-    add(kPreviousButton, L"Button", L"<", 53, 19, 14, 14, kButtonPush | kTabStop);
-    add(kNextButton, L"Button", L">", 72, 19, 14, 14, kButtonPush | kTabStop);
-    add(kLastButton, L"Button", L">>", 87, 19, 14, 14, kButtonPush | kTabStop);
-    add(kPositionLabel, L"Static", L"", 107, 23, 49, 8, host::style::kLabelLeft);
+    add(find_bar::kFolderRadio, L"Button", L"ﾌｫﾙﾀﾞ", 1, 5, 27, 10, kButtonAutoRadio | kTabStop);
+    add(find_bar::kPartNameRadio, L"Button", L"部品名", 34, 5, 32, 10, kButtonAutoRadio | kTabStop);
+    add(find_bar::kKeywordCombo, L"ComboBox", L"", 72, 4, 84, 186, host::style::kComboDropDown | kVScroll | kTabStop);
+    add(find_bar::kSearchButton, L"Button", L"検索", 3, 19, 33, 14, kButtonPush | kTabStop);
+    add(find_bar::kFirstButton, L"Button", L"<<", 38, 19, 14, 14, kButtonPush | kTabStop);
+    add(find_bar::kPreviousButton, L"Button", L"<", 53, 19, 14, 14, kButtonPush | kTabStop);
+    add(find_bar::kNextButton, L"Button", L">", 72, 19, 14, 14, kButtonPush | kTabStop);
+    add(find_bar::kLastButton, L"Button", L">>", 87, 19, 14, 14, kButtonPush | kTabStop);
+    add(find_bar::kPositionLabel, L"Static", L"", 107, 23, 49, 8, host::style::kLabelLeft);
     return t;
 }
 
@@ -64,7 +63,7 @@ bool CFindEdit::PreTranslate(host::Message& m)
     if (key != kReturnKey && key != kEscapeKey && key != kDeleteKey && !control)
         return host::ComboBox::PreTranslate(m);
     if (key == kReturnKey)
-        (void)host::Send(Handle().Parent(), kKeywordEnterMessage, 0, 0);
+        (void)host::Send(Handle().Parent(), find_bar::kKeywordEnterMessage, 0, 0);
     // The keys stay with the box: the host's own key handling must not take them.
     return host::DeliverAsOrdinaryKey(m);
 }
@@ -72,7 +71,7 @@ bool CFindEdit::PreTranslate(host::Message& m)
 host::LResult CFindEdit::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kChar && m.wParam == kReturnKey) {
-        (void)host::Send(Handle().Parent(), kKeywordEnterMessage, 0, 0);
+        (void)host::Send(Handle().Parent(), find_bar::kKeywordEnterMessage, 0, 0);
         return 0;
     }
     return host::ComboBox::OnMessage(m);
@@ -93,14 +92,14 @@ bool CFindBar::CreateIn(host::Window& parent)
 
 void CFindBar::SetPositionText(const std::wstring& text)
 {
-    (void)Item(kPositionLabel).SetText(text);
+    (void)Item(find_bar::kPositionLabel).SetText(text);
 }
 
 bool CFindBar::OnInit()
 {
     EnableNavigation(false, false, false, false);
-    SetRadio(Handle(), kFolderRadio, true);
-    (void)m_keywordBox.Bind(Item(kKeywordCombo));
+    SetRadio(Handle(), find_bar::kFolderRadio, true);
+    (void)m_keywordBox.Bind(Item(find_bar::kKeywordCombo));
     // Inserted at their positions: the list keeps the history's order though the box sorts.
     int position = 0;
     for (const std::wstring& keyword : tarvo::ui::SearchHistoryKeywords(tarvo::ui::SearchHistoryFile()))
@@ -110,8 +109,8 @@ bool CFindBar::OnInit()
 
 host::LResult CFindBar::OnMessage(host::Message& m)
 {
-    if (m.id == kKeywordEnterMessage) {
-        (void)host::Send(Handle(), host::msg::kCommand, host::MakeWParam(kSearchButton, 0), 0);
+    if (m.id == find_bar::kKeywordEnterMessage) {
+        (void)host::Send(Handle(), host::msg::kCommand, host::MakeWParam(find_bar::kSearchButton, 0), 0);
         return 0;
     }
     if (m.id != host::msg::kCommand)
@@ -119,22 +118,22 @@ host::LResult CFindBar::OnMessage(host::Message& m)
     const int id = static_cast<int>(host::LowWord(m.wParam));
     const int code = static_cast<int>(host::HighWord(m.wParam));
     switch (id) {
-        case kSearchButton:
+        case find_bar::kSearchButton:
             OnSearch();
             return 0;
-        case kFirstButton:
-        case kPreviousButton:
-        case kNextButton:
-        case kLastButton:
+        case find_bar::kFirstButton:
+        case find_bar::kPreviousButton:
+        case find_bar::kNextButton:
+        case find_bar::kLastButton:
             OnNavigate(id);
             return 0;
-        case kFolderRadio:
+        case find_bar::kFolderRadio:
             m_mode = tarvo::ui::kFolderSearch;
             return 0;
-        case kPartNameRadio:
+        case find_bar::kPartNameRadio:
             m_mode = tarvo::ui::kPartNameSearch;
             return 0;
-        case kKeywordCombo:
+        case find_bar::kKeywordCombo:
             if (code == host::notify::kComboSelChange)
                 OnHistoryChosen();
             break;
@@ -146,7 +145,7 @@ host::LResult CFindBar::OnMessage(host::Message& m)
 
 void CFindBar::OnSearch()
 {
-    const std::wstring keyword = Item(kKeywordCombo).Text();
+    const std::wstring keyword = Item(find_bar::kKeywordCombo).Text();
     if (keyword.empty())
         return;
     const int found = m_owner.SearchParts(keyword);
@@ -168,10 +167,10 @@ void CFindBar::OnHistoryChosen()
     if (!mode)
         return;
     const bool partNames = *mode != 0;
-    SetRadio(Handle(), kPartNameRadio, partNames);
-    SetRadio(Handle(), kFolderRadio, !partNames);
+    SetRadio(Handle(), find_bar::kPartNameRadio, partNames);
+    SetRadio(Handle(), find_bar::kFolderRadio, !partNames);
     (void)host::Send(Handle(), host::msg::kCommand,
-                     host::MakeWParam(partNames ? kPartNameRadio : kFolderRadio, 0), 0);
+                     host::MakeWParam(partNames ? find_bar::kPartNameRadio : find_bar::kFolderRadio, 0), 0);
 }
 
 void CFindBar::OnNavigate(int button)
@@ -184,7 +183,7 @@ void CFindBar::OnNavigate(int button)
             (void)m_owner.ShowSearchResult(results[static_cast<std::size_t>(index)]);
     };
     switch (button) {
-        case kFirstButton:
+        case find_bar::kFirstButton:
             if (count > 0) {
                 index = 0;
                 show();
@@ -192,7 +191,7 @@ void CFindBar::OnNavigate(int button)
             ShowPosition();
             EnableNavigation(false, false, true, true);
             return;
-        case kLastButton:
+        case find_bar::kLastButton:
             if (count > 0) {
                 index = count - 1;
                 show();
@@ -200,7 +199,7 @@ void CFindBar::OnNavigate(int button)
             ShowPosition();
             EnableNavigation(true, true, false, false);
             return;
-        case kNextButton: {
+        case find_bar::kNextButton: {
             if (count > 0 && index < count) {
                 ++index;
                 show();
@@ -210,7 +209,7 @@ void CFindBar::OnNavigate(int button)
             EnableNavigation(true, true, !atEnd, !atEnd);
             return;
         }
-        case kPreviousButton: {
+        case find_bar::kPreviousButton: {
             if (count > 0 || index != 0) {
                 --index;
                 if (index >= 0)
@@ -231,10 +230,10 @@ void CFindBar::OnNavigate(int button)
 
 void CFindBar::EnableNavigation(bool first, bool previous, bool next, bool last)
 {
-    (void)Item(kFirstButton).Enable(first);
-    (void)Item(kPreviousButton).Enable(previous);
-    (void)Item(kNextButton).Enable(next);
-    (void)Item(kLastButton).Enable(last);
+    (void)Item(find_bar::kFirstButton).Enable(first);
+    (void)Item(find_bar::kPreviousButton).Enable(previous);
+    (void)Item(find_bar::kNextButton).Enable(next);
+    (void)Item(find_bar::kLastButton).Enable(last);
 }
 
 void CFindBar::ShowPosition()
