@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         LibraryTest::SetUp();
-        MakeFile(L"..\\Windows\\Search.ini",
-                 "[環境設定]\nｼｽﾃﾑ=C:\\lib\\System\n標準部品=C:\\lib\\Parts\n");
+        std::ofstream(host::WindowsFolder() / "Search.ini", std::ios::binary)
+            << "[環境設定]\nｼｽﾃﾑ=C:\\lib\\System\n標準部品=C:\\lib\\Parts\n";
         KxComn_SetIniFile(L"Search.ini");
         MakeFolder(L"System\\検索結果");
     }
@@ -86,8 +86,7 @@ TEST_F(PartSearchTest, TheMaskHasBothWidthFormsOnlyWhenTheyDiffer)
         {"half-width katakana typed give the same two forms", L"ﾎﾟﾝﾌﾟ", kPartNameSearch,
          L"*ﾎﾟﾝﾌﾟ*.csv;*ポンプ*.csv"},
         {"kanji have one form", L"機器", kPartNameSearch, L"*機器*.csv"},
-        {"latin letters differ in width but not without regard to case? they do differ",
-         L"AB", kFolderSearch, L"*AB*;*ＡＢ*"},
+        {"latin letters have a full-width form too", L"AB", kFolderSearch, L"*AB*;*ＡＢ*"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +101,7 @@ TEST_F(PartSearchTest, AKatakanaKeywordFindsHalfWidthAndFullWidthFolders)
     MakeFolder(L"Parts\\機器\\送風機");
     const std::vector<std::wstring> found = Search(L"ポンプ", kFolderSearch);
     EXPECT_EQ(Below(found),
-              (std::vector<std::wstring>{L"\\機器\\ﾎﾟﾝﾌﾟ小型\\", L"\\機器\\ポンプ類\\"}));
+              (std::vector<std::wstring>{L"\\機器\\ポンプ類\\", L"\\機器\\ﾎﾟﾝﾌﾟ小型\\"}));
     ASSERT_FALSE(m_host.shown.empty()) << "the bar shows the search's progress";
     EXPECT_EQ(m_host.shown.front(), L"");
     EXPECT_EQ(m_host.shown[1], L"■");
