@@ -4,6 +4,7 @@
 
 #include "route_drawing_fixture.h"
 #include "tarvo/app/command_handlers.h"
+#include "tarvo/app/document_activation.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/windows/design_manager.h"
@@ -205,6 +206,167 @@ TEST_F(FindingPartsTest, PartsSpecialEmptiesTheSetPartAndStartsThePlacement)
     const std::vector<std::wstring> sent = TakeSentCommands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find(L"KX_PIPE_OTHER"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A placement's entry: the part's drawing and its description.
+PartPlaceInfo Placement(const std::wstring& part, const std::wstring& scale,
+                        const std::wstring& height, const std::wstring& view = L"正面")
+{
+    return {L"C:\\kx\\Parts\\機器\\ポンプ\\" + part + L".dxf",
+            ui::DescriptionOf(part, scale, height, view), L"carried", 7};
+}
+
+class HistoryBarTest : public FindingPartsTest {
+protected:
+    void SetUp() override
+    {
+        FindingPartsTest::SetUp();
+        doc->SetFileName(host::FromUtf8((Installation() / "plan.dxf").string()));
+        MakeHistoryBarWhenWanted();
+    }
+    CHistoryBar* Bar()
+    {
+        return dynamic_cast<CHistoryBar*>(FindPalette(PaletteKind::HistoryBar));
+    }
+    std::vector<std::wstring> Names()
+    {
+        std::vector<std::wstring> names;
+        for (int i = 0; i < static_cast<int>(ui::kHistoryEntries); ++i)
+            if (CDxfBtn* button = Bar()->Button(i); button != nullptr && !button->Description().empty())
+                names.push_back(ui::ParseDescription(button->Description()).name);
+        return names;
+    }
+};
+
+TEST_F(HistoryBarTest, APlacementIsKeptOnceAndAnotherScaleHeightOrViewIsAnotherEntry)
+{
+    ASSERT_NE(Bar(), nullptr) << "部品箱=ON makes the bar";
+    MakeHistoryBarWhenWanted();
+    EXPECT_EQ(RegisteredPaletteCount(), 1) << "never a second bar";
+    CHistoryBar& bar = *Bar();
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400"));
+    bar.AddHistory(Placement(L"PUMP-A", L"1.00", L"2400.0"));  // the same numbers
+    EXPECT_EQ(bar.History().size(), 1u);
+    bar.AddHistory(Placement(L"PUMP-A", L"2", L"2400"));
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"1200"));
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400", L"側面"));
+    EXPECT_EQ(bar.History().size(), 4u);
+    EXPECT_EQ(bar.History().front().extraText, L"carried") << "the entry is copied whole";
+    EXPECT_EQ(Names().size(), 4u);
+    EXPECT_NE(bar.Button(0)->Picture(), host::kNoIcon) << "the part's preview";
+    EXPECT_EQ(bar.Button(4)->Picture(), host::kNoIcon);
+}
+
+TEST_F(HistoryBarTest, TheThirtyFirstPartDropsTheLeftmostAndShowsOnTheLastButton)
+{
+    CHistoryBar& bar = *Bar();
+    for (int i = 0; i < 31; ++i)
+        bar.AddHistory(Placement(L"P-" + std::to_wstring(i), L"1", L"0"));
+    ASSERT_EQ(bar.History().size(), 30u);
+    EXPECT_EQ(ui::ParseDescription(bar.History().front().description).name, L"P-1");
+    const std::vector<std::wstring> names = Names();
+    ASSERT_EQ(names.size(), 30u);
+    EXPECT_EQ(names.front(), L"P-1");
+    CDxfBtn* last = bar.Button(29);
+    EXPECT_EQ(last->Handle().Id(), history_bar::kFirstButton + 29);
+    EXPECT_EQ(ui::ParseDescription(last->Description()).name, L"P-30");
+}
+
+TEST_F(HistoryBarTest, TheListFileHasFixedColumnsAndReadsBackIntoDescriptions)
+{
+    const fs::path box = Installation() / "plan.box";
+    SaveHistoryAfterSave(host::FromUtf8((Installation() / "plan.dxf").string()));
+    EXPECT_FALSE(fs::exists(box)) << "an empty history writes no file";
+
+    CHistoryBar& bar = *Bar();
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400"));
+    const std::wstring longName(41, L'N');
+    bar.AddHistory({L"C:\\long.dxf", ui::DescriptionOf(longName, L"1", L"0", L"正面"), {}, 0});
+    SaveHistoryAfterSave(host::FromUtf8((Installation() / "plan.dxf").string()));
+    const std::string expected =
+        std::string("PUMP-A") + std::string(34, ' ') + "|1" + std::string(8, ' ') + "|2400" +
+        std::string(5, ' ') + "|正面" + std::string(7, ' ') + "| " + std::string(28, ' ') +
+        "|C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.dxf\r\n" + std::string(41, 'N') + "|1" +
+        std::string(7, ' ') + "|0" + std::string(8, ' ') + "|正面" + std::string(7, ' ') + "| " +
+        std::string(28, ' ') + "|C:\\long.dxf\r\n";
+    EXPECT_EQ(Bytes(box), expected);
+
+    // Read back: the trimmed fields make the description a click places the part with.
+    const std::vector<PartPlaceInfo> read = ui::ReadHistoryList(host::FromUtf8(box.string()));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].description, L"名称：PUMP-A   倍率：1   高さ：2400   視方向：正面");
+    EXPECT_EQ(read[0].partPath, L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A.dxf");
+    (void)TakeSentCommands();
+    ChosenPart().ChosenPartTable = L"C:\\kx\\Parts\\other.csv";
+    ASSERT_TRUE(bar.Button(0)->Handle().Exists());
+    bar.Button(0)->Click();
+    EXPECT_EQ(ChosenPart().ChosenPartDrawing, read[0].partPath);
+    EXPECT_EQ(ChosenPart().ChosenPartToolTip, read[0].description);
+    EXPECT_TRUE(ChosenPart().ChosenPartTable.empty());
+    const std::vector<std::wstring> sent = TakeSentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(L"KX_KIKI_DESIGN"), std::wstring::npos);
+    // An empty button does nothing.
+    bar.Button(5)->Click();
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(HistoryBarTest, ALongerListGivesItsLastThirtyRowsAndShortRowsAreSkipped)
+{
+    std::string text = "PUMP-A|1|0|正面\n";  // four fields: no placement
+    for (int i = 0; i < 31; ++i)
+        text += "R" + std::to_string(i) + "|1|0|正面| |C:\\r" + std::to_string(i) + ".dxf\n";
+    WriteBytes(Installation() / "other.box", text);
+    const std::vector<PartPlaceInfo> read =
+        ui::ReadHistoryList(host::FromUtf8((Installation() / "other.box").string()));
+    ASSERT_EQ(read.size(), 30u);
+    EXPECT_EQ(read.front().partPath, L"C:\\r1.dxf");
+    EXPECT_EQ(read.back().partPath, L"C:\\r30.dxf");
+
+    // Loaded with 読込 it is a combo item named by its base name and shows its parts.
+    CHistoryBar& bar = *Bar();
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400"));
+    host::InputQueue::Get().Push(
+        host::FileDialogAnswer{{host::FromUtf8((Installation() / "other.box").string())}});
+    (void)host::Send(bar.ContentWindow().Child(history_bar::kLoadButton), host::msg::kButtonClick);
+    const host::WindowHandle combo = bar.ContentWindow().Child(history_bar::kListCombo);
+    EXPECT_EQ(combo.Text(), L"other");
+    EXPECT_EQ(Names().front(), L"R1");
+    EXPECT_EQ(Names().size(), 30u);
+    // A part placed meanwhile shows when the drawing's own list is chosen again.
+    bar.AddHistory(Placement(L"PUMP-B", L"1", L"2400"));
+    EXPECT_EQ(Names().front(), L"R1");
+    const host::UserValue drawingList = 0;
+    ASSERT_EQ(host::Send(combo, host::msg::kUserSelect, 0, host::LParamFromPointer(&drawingList)), 1);
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"PUMP-A", L"PUMP-B"}));
+}
+
+TEST_F(HistoryBarTest, EachDrawingSavesItsOwnHistory)
+{
+    CHistoryBar& bar = *Bar();
+    bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400"));
+    SaveHistoryAfterSave(doc->FileName());
+    host::Document* other = host::DocumentManager::Get().Adopt(host::Database::CreateDefault());
+    ASSERT_NE(other, nullptr);
+    other->SetFileName(host::FromUtf8((Installation() / "other.dxf").string()));
+    (void)host::DocumentManager::Get().Activate(*other);
+    DocumentBecameCurrent(other);
+    EXPECT_TRUE(bar.History().empty()) << "the other drawing has no list yet";
+    bar.AddHistory(Placement(L"FAN-A", L"1", L"3000"));
+    SaveHistoryAfterSave(other->FileName());
+    EXPECT_NE(Bytes(Installation() / "other.box").find("FAN-A"), std::string::npos);
+    EXPECT_EQ(Bytes(Installation() / "other.box").find("PUMP-A"), std::string::npos);
+    EXPECT_EQ(Bytes(Installation() / "plan.box").find("FAN-A"), std::string::npos);
+    (void)host::DocumentManager::Get().Activate(*doc);
+    DocumentBecameCurrent(doc);
+    ASSERT_EQ(bar.History().size(), 1u);
+    EXPECT_EQ(ui::ParseDescription(bar.History().front().description).name, L"PUMP-A");
 }
 
 }  // namespace
