@@ -371,3 +371,99 @@ TEST_F(HistoryBarTest, EachDrawingSavesItsOwnHistory)
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+class BarMenuTest : public FindingPartsTest {
+protected:
+    void TearDown() override
+    {
+        for (host::ModuleHandle& module : m_modules)
+            (void)host::UnloadModule(module);
+        host::ForgetShownMenu();
+        FindingPartsTest::TearDown();
+    }
+    void LoadAddIns(bool view3d)
+    {
+        for (const char* path : {view3d ? KX_3DVIEW_ADDIN_PATH : nullptr, KX_TOOL_ADDIN_PATH}) {
+            if (path == nullptr)
+                continue;
+            auto loaded = host::LoadModule(path);
+            ASSERT_TRUE(loaded);
+            m_modules.push_back(*loaded);
+        }
+    }
+    // Right-clicks the main dialog bar with the design manager open and answers its menu.
+    std::vector<std::wstring> RightClickChoosing(const std::wstring& item)
+    {
+        WriteBytes(SystemDir() / "DrawManager.csv", "機器|機器|0\n");
+        Run(L"KX_DRAW_MANAGER");
+        CTarvoDlgBar* bar = bar::MainDialogBar();
+        EXPECT_NE(bar, nullptr);
+        host::ForgetShownMenu();
+        host::InputQueue::Get().Push(host::MenuAnswer{.itemText = item});
+        (void)TakeSentCommands();
+        (void)host::Send(bar->PageWindow(), host::msg::kContextMenu, 0, host::MakeLParam(40, 10));
+        host::InputQueue::Get().Clear();
+        return TakeSentCommands();
+    }
+    static std::vector<std::wstring> ShownTexts()
+    {
+        std::vector<std::wstring> texts;
+        if (const auto shown = host::LastShownMenu())
+            for (const host::ShownMenuEntry& entry : shown->entries)
+                texts.push_back(entry.text + (entry.checked ? L" ✓" : L""));
+        return texts;
+    }
+    std::vector<host::ModuleHandle> m_modules;
+};
+
+TEST_F(BarMenuTest, WithoutTheThreeDViewAddInThereIsNoMenu)
+{
+    LoadAddIns(false);
+    EXPECT_TRUE(RightClickChoosing(L"高さ変更").empty());
+    EXPECT_FALSE(host::LastShownMenu().has_value());
+}
+
+TEST_F(BarMenuTest, AMenuFileRowBecomesAnItemThatSendsItsCommand)
+{
+    LoadAddIns(true);
+    WriteBytes(Installation() / "Menu" / "BarMenu.mni", "KX_TEST_CMD|テスト\n");
+    const std::vector<std::wstring> sent = RightClickChoosing(L"テスト");
+    EXPECT_EQ(ShownTexts(), (std::vector<std::wstring>{L"3Dﾘｱﾙﾀｲﾑ", L"ｼﾝｸﾞﾙｸﾘｯｸ ✓", L"属性表記 ✓",
+                                                       L"ｸｲｯｸ選択", L"テスト"}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(L"KX_TEST_CMD"), std::wstring::npos);
+
+    // The switches: the real-time flag turns on, the single-click mode off.
+    host::Transcript::Get().Clear();
+    (void)RightClickChoosing(L"3Dﾘｱﾙﾀｲﾑ");
+    (void)RightClickChoosing(L"ｼﾝｸﾞﾙｸﾘｯｸ");
+    EXPECT_EQ(ShownTexts().front(), L"3Dﾘｱﾙﾀｲﾑ ✓");
+    const std::wstring said = host::Transcript::Get().Text();
+    EXPECT_NE(said.find(L"setkx3DRealTime 1"), std::wstring::npos) << host::ToUtf8(said);
+    EXPECT_NE(said.find(L"setToolAddInDClick 0"), std::wstring::npos) << host::ToUtf8(said);
+    const std::vector<std::wstring> tips = RightClickChoosing(L"属性表記");
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find(L"KX_TOLL_TIP_OFF"), std::wstring::npos) << "the tooltips are shown";
+}
+
+TEST_F(BarMenuTest, AnEmptyMenuFileGivesTheBuiltInItems)
+{
+    LoadAddIns(true);
+    WriteBytes(Installation() / "Menu" / "BarMenu.mni", "");
+    const std::vector<std::wstring> sent = RightClickChoosing(L"一括移動");
+    const std::vector<std::wstring> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 13u);
+    EXPECT_EQ(texts[3], L"高さ変更");
+    EXPECT_EQ(texts[12], L"注記、経路記号削除");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(L"KX_LUMP_MOVE"), std::wstring::npos);
+    host::Transcript::Get().Clear();
+    EXPECT_TRUE(RightClickChoosing(L"ｸｲｯｸ選択").empty()) << "the quick selection is called";
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ToolQuickSelect"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

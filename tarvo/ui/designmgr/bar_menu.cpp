@@ -112,8 +112,8 @@ void ShowDialogBarMenu(host::WindowHandle owner, host::PointPx at)
     const bool toolTips = calls->toolTipsShown != nullptr && calls->toolTipsShown() != 0;
 
     host::TitledMenu menu;
-    const host::IconHandle programIcon =
-        host::ExtractIconFromFile(host::ModuleFileName(host::ProgramModule()).wstring());
+    // The items from 4 on show the host program's first icon when its resources hold one.
+    const host::IconHandle programIcon = host::LoadIconResource(host::ProgramModule(), 1);
     const host::Bitmap* icon = host::IconImage(programIcon);
     (void)menu.AddItem(kRealTimeItem, L"3Dﾘｱﾙﾀｲﾑ", realTime ? host::kMenuChecked : 0u);
     (void)menu.AddItem(kSingleClickItem, L"ｼﾝｸﾞﾙｸﾘｯｸ", singleClick ? host::kMenuChecked : 0u);
@@ -129,7 +129,7 @@ void ShowDialogBarMenu(host::WindowHandle owner, host::PointPx at)
     }
     const int chosen =
         menu.Track(at, owner, host::kTrackRightButton | host::kTrackReturnCommand);
-    if (programIcon != host::kNoIcon && programIcon != host::kNotAnIconSource)
+    if (programIcon != host::kNoIcon)
         (void)host::DestroyIcon(programIcon);
     switch (chosen) {
         case 0:

@@ -53,13 +53,6 @@ bool IsFolder(const std::wstring& path)
     return std::filesystem::is_directory(host::PathArg(path).Resolve(), ec);
 }
 
-// A parametric part is named by its code, "P" and a number ("P363"): a library part whose name
-// merely starts with P (PUMP-A) is an ordinary one.
-bool IsParametricCode(const std::wstring& name)
-{
-    return name.size() > 1 && name[0] == L'P' && name[1] >= L'0' && name[1] <= L'9';
-}
-
 // A parametric part's table from field 1 of its link: a path below the standard-parts folder as
 // it is, "P..." losing the P, a path from another machine losing its first two components; its
 // ".pat" named ".csv".
@@ -149,11 +142,11 @@ std::optional<std::wstring> FavouriteTablePath(host::ObjectId part)
     CAttributeData attributes;
     const std::wstring name = attributes.GetValueAttID(part, L"SSNM");
     const std::wstring drawingName = attributes.GetValueAttID(part, L"SDNM");
-    if (IsParametricCode(name) || IsParametricCode(drawingName)) {
-        if (fields.size() < 2 || fields[1].empty())
-            return std::nullopt;
+    // A parametric part's name begins with P and its link names its pattern file; a library
+    // part whose name merely begins with P (PUMP-A) has none there and is found as any other.
+    const bool parametric = name.starts_with(L"P") || drawingName.starts_with(L"P");
+    if (parametric && fields.size() > 1 && !fields[1].empty())
         return ParametricTablePath(fields[1]);
-    }
     if (fields.size() < 5)
         return std::nullopt;
     return MatchingTable(StandardPartsFolder(), fields[4], name, drawingName);
