@@ -4,9 +4,9 @@
 #include "tarvo/ui/designmgr/list_file.h"
 #include "tarvo/ui/designmgr/part_search.h"
 
-#include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 
@@ -18,6 +18,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -41,10 +42,13 @@ std::wstring StandardPartsFolder()
     return KxComn_GetEnv(KXCE_INIFILE.c_str(), L"環境設定", L"標準部品");
 }
 
+// An equipment part by its part name: the name its block had before it was made anonymous.
 bool IsEquipmentBlock(host::ObjectId part)
 {
-    const auto name = hostutil::BlockNameOf(part);
-    return name && host::StartsWithCaseless(*name, kEquipmentPrefix);
+    std::array<wchar_t, 1024> name{};
+    if (KxComn_GetIDByBlockName(part, name.data()) != 0)
+        return false;
+    return host::StartsWithCaseless(name.data(), kEquipmentPrefix);
 }
 
 bool IsFolder(const std::wstring& path)
