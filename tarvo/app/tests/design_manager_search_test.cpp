@@ -9,6 +9,7 @@
 #include "tarvo/common/routines/route_part_selection.h"
 #include "tarvo/common/windows/design_manager.h"
 #include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/equipment/drag/placement_history.h"
 #include "tarvo/ui/controls/history_bar.h"
 #include "tarvo/ui/designmgr/bar_menu.h"
 #include "tarvo/ui/designmgr/favourites.h"
@@ -250,6 +251,7 @@ TEST_F(HistoryBarTest, APlacementIsKeptOnceAndAnotherScaleHeightOrViewIsAnotherE
     MakeHistoryBarWhenWanted();
     EXPECT_EQ(RegisteredPaletteCount(), 1) << "never a second bar";
     CHistoryBar& bar = *Bar();
+    EXPECT_EQ(bar.DockedSide(), host::DockSide::Bottom) << "docked along the main window's foot";
     bar.AddHistory(Placement(L"PUMP-A", L"1", L"2400"));
     bar.AddHistory(Placement(L"PUMP-A", L"1.00", L"2400.0"));  // the same numbers
     EXPECT_EQ(bar.History().size(), 1u);
@@ -261,6 +263,20 @@ TEST_F(HistoryBarTest, APlacementIsKeptOnceAndAnotherScaleHeightOrViewIsAnotherE
     EXPECT_EQ(Names().size(), 4u);
     EXPECT_NE(bar.Button(0)->Picture(), host::kNoIcon) << "the part's preview";
     EXPECT_EQ(bar.Button(4)->Picture(), host::kNoIcon);
+}
+
+TEST_F(HistoryBarTest, APlacementAddsTheChosenPartWithItsScaleAndHeight)
+{
+    ChosenPart().ChosenPartDrawing = L"C:\\kx\\Parts\\機器\\ポンプ\\PUMP-A-01.dxf";
+    ChosenPart().ChosenPartToolTip = ui::DescriptionOf(L"PUMP-A", L"1", L"1200", L"正面");
+    equipment::AddPlacementToHistory(2.0, 2400.0);
+    ASSERT_EQ(Bar()->History().size(), 1u);
+    EXPECT_EQ(Bar()->History().front().description,
+              L"名称：PUMP-A   倍率：2.00   高さ：2400   視方向：正面");
+    // A part without a description (none was chosen) leaves the bar alone.
+    ChosenPart().ChosenPartToolTip.clear();
+    equipment::AddPlacementToHistory(1.0, 0.0);
+    EXPECT_EQ(Bar()->History().size(), 1u);
 }
 
 TEST_F(HistoryBarTest, TheThirtyFirstPartDropsTheLeftmostAndShowsOnTheLastButton)
