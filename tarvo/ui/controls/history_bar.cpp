@@ -27,6 +27,15 @@ constexpr int kPreviewPx = 16;
 constexpr wchar_t kSaveFailed[] = L"%s に保存できません。確認してください";
 constexpr wchar_t kBoxFilter[] = L"Data Files(*.box)|*.box|";
 
+
+// The name a list shows in the combo box: no folder, no extension.
+std::wstring BaseNameOf(const std::wstring& path)
+{
+    return host::SplitPath(path).baseName;
+}
+
+}  // namespace
+
 host::DialogTemplate HistoryBarTemplate()
 {
     using namespace host::style;
@@ -42,14 +51,6 @@ host::DialogTemplate HistoryBarTemplate()
                        kButtonPush | kTabStop, 0});
     return t;
 }
-
-// The name a list shows in the combo box: no folder, no extension.
-std::wstring BaseNameOf(const std::wstring& path)
-{
-    return host::SplitPath(path).baseName;
-}
-
-}  // namespace
 
 // The bar's content: the template's combo box and load button, and the buttons made at run time.
 class CHistoryBarContent : public host::Dialog {

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace host {
+struct DialogTemplate;
 class ToolTip;
 }
 
@@ -100,6 +101,10 @@ private:
     std::vector<std::wstring> m_files;
     std::array<std::unique_ptr<CDxfBtn>, tarvo::ui::kHistoryEntries> m_buttons;
 };
+
+// The template of the bar's content (647 × 26 dialog units): the list choice and "読込"; the 30
+// preview buttons are made at run time.
+host::DialogTemplate HistoryBarTemplate();
 
 namespace tarvo::ui {
 
