@@ -271,6 +271,42 @@ std::wstring ToHalfWidth(std::wstring_view s)
     return out;
 }
 
+std::wstring ToFullWidth(std::wstring_view s)
+{
+    std::wstring out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        if (c >= 0x21 && c <= 0x7E) {
+            out += static_cast<wchar_t>(c - 0x21 + 0xFF01);
+            continue;
+        }
+        if (c == L' ') {
+            out += L'\u3000';
+            continue;
+        }
+        if (c < 0xFF61 || c > 0xFF9F) {
+            out += c;
+            continue;
+        }
+        const wchar_t kana = kKanaByHalfWidth[static_cast<std::size_t>(c - 0xFF61)];
+        const wchar_t mark = i + 1 < s.size() ? s[i + 1] : L'\0';
+        // A sound mark joins the kana before it when the pair has a voiced form.
+        const std::size_t voiced = mark == L'\uFF9E' ? kVoicedBase.find(kana) : std::wstring_view::npos;
+        const std::size_t semi = mark == L'\uFF9F' ? kSemiVoicedBase.find(kana) : std::wstring_view::npos;
+        if (voiced != std::wstring_view::npos) {
+            out += kVoiced[voiced];
+            ++i;
+        } else if (semi != std::wstring_view::npos) {
+            out += kSemiVoiced[semi];
+            ++i;
+        } else {
+            out += kana;
+        }
+    }
+    return out;
+}
+
 // ---- Wildcards --------------------------------------------------------------------------------
 
 namespace {

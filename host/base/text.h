@@ -62,6 +62,10 @@ HOST_API std::wstring ToUpperWide(std::wstring_view s);
 // half-width forms, a voiced kana as its half-width kana and sound mark ("ガ" gives "ｶﾞ"); every
 // other character is kept. "３／４" gives "3/4".
 HOST_API std::wstring ToHalfWidth(std::wstring_view s);
+// The other way, from the same table: ASCII and the blank to their full-width forms, half-width
+// katakana to full-width, a half-width kana followed by its sound mark as one voiced kana ("ｶﾞ"
+// gives "ガ"); every other character is kept. "3/4" gives "３／４".
+HOST_API std::wstring ToFullWidth(std::wstring_view s);
 
 // Caseless match with the selection-filter wildcards:
 //   *  any sequence          ?  any one character       #  one digit

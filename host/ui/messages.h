@@ -127,6 +127,7 @@ constexpr unsigned kTabStop = 0x00010000;
 constexpr unsigned kExTopmost = 0x8;
 constexpr unsigned kExToolWindow = 0x80;
 constexpr unsigned kExClientEdge = 0x200;
+constexpr unsigned kExStaticEdge = 0x20000;  // a thin sunken edge, for controls that show no input
 }  // namespace style
 
 // Flags of WindowHandle::PlaceEx.

@@ -28,6 +28,8 @@
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/common/drawing_scale.h"
 #include "tarvo/app/file_choice.h"
+#include "tarvo/app/history_bar_hooks.h"
+#include "tarvo/ui/designmgr/favourites.h"
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/parts_palettes.h"
 #include "tarvo/equipment/valve_insertion.h"
@@ -227,6 +229,8 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_CONVERT_V15", [] { (void)ConvertV15(); }},
     {L"KX_MENU", [] { (void)CreateMenuPalette(); }},
     {L"KX_DRAW_MANAGER", &OpenDesignManager},
+    {L"KX_FAVORITE", &ui::FavoriteCommand},
+    {L"KX_PARTS_SPECIAL", &PartsSpecialCommand},
     {L"KX_DUCT_CONST", [] { RunSectionCommand(L"KX_DUCT_CONST", 2, false); }},
     {L"KX_DUCT_RECONST", [] { RunSectionCommand(L"KX_DUCT_RECONST", 2, true); }},
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},

@@ -36,6 +36,8 @@
 #include "tarvo/routeedit/section/rack_section_run.h"
 #include "tarvo/routeedit/section/kduct_section_run.h"
 #include "tarvo/app/parts_palettes.h"
+#include "tarvo/app/history_bar_hooks.h"
+#include "tarvo/ui/controls/history_bar.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -103,6 +105,7 @@ void tarvo::InstallCommonSeams()
     annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
     kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
     InstallPartsListPlacementSetter();
+    ui::HistoryBarPartChooser() = &ChooseHistoryPart;
 }
 
 void tarvo::InstallFlangeLookUp()

@@ -2,6 +2,8 @@
 // between documents.
 #include "tarvo/app/document_activation.h"
 
+#include "tarvo/app/history_bar_hooks.h"
+
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/settings.h"
@@ -170,6 +172,8 @@ void DocumentBecameCurrent(host::Document* doc)
     if (GetDrawingFrameScale(&scale, nullptr, nullptr) != -1)
         KxComn_SetScale(scale);
     KxceComn_SyncPipePaletteScale(&doc->GetDatabase());
+    // Each drawing keeps its own recent parts: a later save writes this drawing's list.
+    ReloadHistoryForCurrentDrawing();
 }
 
 void DocumentToBeDestroyed(host::Document& doc)

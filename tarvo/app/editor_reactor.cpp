@@ -12,7 +12,7 @@
 #include "tarvo/app/command_registration.h"
 #include "tarvo/common/entity_reactor_data.h"
 #include "tarvo/app/erase_repair.h"
-#include "tarvo/app/history_file.h"
+#include "tarvo/app/history_bar_hooks.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/routeedit/edit/part_block_repairs.h"
 #include "tarvo/common/plugin_settings.h"
@@ -575,15 +575,12 @@ void CKXEditorReactor::OnBeginSave(host::Database& db, std::wstring_view)
 
 void CKXEditorReactor::OnSaveComplete(host::Database&, std::wstring_view path)
 {
-    if (tarvo::FindPalette(tarvo::PaletteKind::HistoryBar) == nullptr || m_saveInProgress != 1 ||
-        path.empty())
+    if (m_saveInProgress != 1)
         return;
-    (void)tarvo::WriteHistoryFile(tarvo::HistoryFileName(path));
+    tarvo::SaveHistoryAfterSave(path);
 }
 
-void CKXEditorReactor::OnEndDwgOpen(std::wstring_view path)
+void CKXEditorReactor::OnEndDwgOpen(std::wstring_view)
 {
-    if (tarvo::FindPalette(tarvo::PaletteKind::HistoryBar) == nullptr || path.empty())
-        return;
-    (void)tarvo::ReadHistoryFile(tarvo::HistoryFileName(path));
+    // The history bar reads the opened drawing's list when the drawing becomes current.
 }

@@ -317,6 +317,29 @@ TEST(ToHalfWidth, MapsFullWidthAsciiAndKatakanaAndKeepsTheRest)
     }
 }
 
+TEST(ToFullWidth, MapsAsciiAndHalfWidthKatakanaAndJoinsSoundMarks)
+{
+    struct Case { const char* what; std::wstring text; std::wstring expected; };
+    const Case cases[] = {
+        {"a fraction", L"3/4", L"\uFF13\uFF0F\uFF14"},
+        {"letters and the blank", L"Ab ~", L"\uFF21\uFF42\u3000\uFF5E"},
+        {"plain half-width katakana", L"\uFF76\uFF9D", L"\u30AB\u30F3"},
+        {"a kana and its sound mark become one voiced kana", L"\uFF8E\uFF9F\uFF9D\uFF8C\uFF9F",
+         L"\u30DD\u30F3\u30D7"},
+        {"a sound mark after a kana without a voiced form stays a mark", L"\uFF71\uFF9E",
+         L"\u30A2\u309B"},
+        {"kanji and full-width text stay", L"\u914D\u30DD\uFF10", L"\u914D\u30DD\uFF10"},
+        {"empty text", L"", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(host::ToFullWidth(c.text), c.expected);
+    }
+    // Half-width katakana go there and back unchanged.
+    const std::wstring half = L"\uFF8E\uFF9F\uFF9D\uFF8C\uFF9F-\uFF76\uFF9E";
+    EXPECT_EQ(host::ToHalfWidth(host::ToFullWidth(half)), half);
+}
+
 TEST(PrintableExcerpt, EscapesWideTextTheSameWay)
 {
     struct Case { const char* what; std::wstring text; std::wstring expected; };

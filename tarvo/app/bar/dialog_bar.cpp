@@ -1,4 +1,7 @@
 #include "tarvo/app/bar/dialog_bar.h"
+
+#include "tarvo/common/windows/design_manager.h"
+#include "tarvo/ui/designmgr/bar_menu.h"
 #include "tarvo/app/bar/mirroring.h"
 
 #include "tarvo/common/windows/bar_bitmaps.h"
@@ -440,6 +443,12 @@ host::LResult CTarvoDlgBar::OnPageMessage(host::Message& m, bool& handled)
         if (record != nullptr && record->controlId == tarvo::bar::kColorSwatchId && m.wParam != 0)
             PaintSwatch(*host::PointerFromParam<host::Canvas>(m.wParam), false, false);
         return 0;  // the control keeps its own colours
+    }
+    if (m.id == host::msg::kContextMenu) {
+        // The bar's menu belongs to the design manager: without its palette there is none.
+        if (CKFrameWnd* frame = DesignManagerFrame(); frame != nullptr && frame->Handle().Exists())
+            tarvo::ui::ShowDialogBarMenu(frame->Handle(), host::PointFromLParam(m.lParam));
+        return 0;
     }
     if (m.id == host::msg::kCommand)
         OnCommand(m.wParam, m.lParam);  // then on to the button handlers

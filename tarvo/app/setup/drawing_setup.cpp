@@ -3,8 +3,6 @@
 // so that it runs after the command).
 #include "tarvo/app/setup/drawing_setup.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include "tarvo/common/section/plan_links.h"
 
@@ -12,6 +10,7 @@
 #include "kxcomn/data/current_properties.h"
 #include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/part_blocks.h"
+#include "tarvo/app/history_bar_hooks.h"
 #include "tarvo/app/block_audits.h"
 #include "tarvo/app/drawing_load.h"
 #include "tarvo/common/plugin_settings.h"
@@ -55,13 +54,6 @@
 #include "host/ui/message.h"
 
 namespace tarvo {
-
-namespace {
-// The parts-history bar the first drawing's set-up makes when [ｵﾌﾟｼｮﾝ] 部品箱 is "ON".
-const tarvo::StandInDeclaration kPartsHistoryBarStandIn{
-    tarvo::StandInKind::Refusal, "the parts-history bar of the drawing set-up (部品箱)",
-    tarvo::owner::kDesignManager};
-}  // namespace
 
 namespace {
 
@@ -153,7 +145,6 @@ void FirstRunSetup(bool& startupOn)
     startupOn = ReadOption(L"STARTUP") == L"ON";
     state.firstRun = false;
     RegisterDoubleClickEdit();
-    // With [ｵﾌﾟｼｮﾝ] 部品箱 "ON" the parts-history bar would be made here (kPartsHistoryBarStandIn).
     ReadAddinLists();
     if (MenuPalette() == nullptr) {
         (void)CreateMenuPalette();
@@ -259,6 +250,7 @@ void RunDrawingSetup()
     bool startupOn = false;
     if (firstRun)
         FirstRunSetup(startupOn);
+    MakeHistoryBarWhenWanted();
     if (doc == nullptr)
         return;
     host::Database& db = doc->GetDatabase();

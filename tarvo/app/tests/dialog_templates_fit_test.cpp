@@ -38,6 +38,8 @@
 #include "tarvo/rack/box/box_view_ids.h"
 #include "tarvo/rack/box/box_view_template.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
+#include "tarvo/ui/controls/history_bar.h"
+#include "tarvo/ui/designmgr/find_bar.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/conduit/denro_view_template.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -522,6 +524,8 @@ const TemplateCase kTemplates[] = {
     {"SectionWithTemplate", section_with::SectionWithTemplate, NoLists},
     {"MedicalTemplate", MedicalTemplate, MedicalLists},
     {"AutoRouteTemplate", addin::autoroute::AutoRouteTemplate, AutoRouteLists},
+    {"FindBarTemplate", FindBarTemplate, NoLists},
+    {"HistoryBarTemplate", HistoryBarTemplate, NoLists},
 };
 
 // The name of a template function whose definition "DialogTemplate NameTemplate() {" has its

@@ -1,7 +1,7 @@
 // The editor reactor under host commands: the recorded command name, transparent commands, the
 // IFC import flag, document activation during plug-in commands, route palettes hidden, copies
-// given their own block definitions, pasted scales, the command-line ARRAY, mirrored parts, the
-// save clean-up and the history file.
+// given their own block definitions, pasted scales, the command-line ARRAY, mirrored parts and the
+// save clean-up.
 #include "host_command_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/palette_handover.h"
@@ -9,7 +9,6 @@
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
-#include "tarvo/app/history_file.h"
 #include "tarvo/common/modified_pieces.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/plugin_settings.h"
@@ -490,69 +489,6 @@ TEST_F(EditorReactorTest, SaveErasesUnreferencedTemporaryBlocksOnlyThroughSaveCo
     EXPECT_TRUE(exists(L"P$_$_$KXCE2")) << "a referenced block stays";
     EXPECT_EQ(Editor().SaveInProgress(), 0);
     (void)loose;
-}
-
-TEST_F(EditorReactorTest, HistoryFileIsWrittenBesideTheSavedDrawing)
-{
-    RegisterPalette(PaletteKind::HistoryBar, StandInPalette(L"history"));
-    HistoryEntries() = {L"KX_ROOT_PIPE", L"ERASE"};
-    for (const char* file : {"a.dxf", "noextension"}) {
-        SCOPED_TRACE(file);
-        const std::filesystem::path path = Root() / "saved" / file;
-        std::filesystem::create_directories(path.parent_path());
-        Type({L"SAVEAS", host::FromUtf8(path.string())});
-        RunQueued();
-        const std::filesystem::path box =
-            Root() / "saved" / (std::string(file) == "a.dxf" ? "a.box" : "noextension.box");
-        ASSERT_TRUE(std::filesystem::exists(box));
-        EXPECT_EQ(ReadBytes(box), "KX_ROOT_PIPE\nERASE\n");
-    }
-    // Opening reads it back.
-    HistoryEntries().clear();
-    Editor().OnEndDwgOpen(host::FromUtf8((Root() / "saved" / "a.dxf").string()));
-    EXPECT_EQ(HistoryEntries(), (host::StringList{L"KX_ROOT_PIPE", L"ERASE"}));
-    DestroyAllPalettes();
-}
-
-TEST_F(EditorReactorTest, OpeningADrawingReadsTheHistoryFileBesideIt)
-{
-    // The committed file has Windows line ends, a blank line, a Japanese entry and no final line
-    // end.
-    RegisterPalette(PaletteKind::HistoryBar, StandInPalette(L"history"));
-    const std::filesystem::path folder = Root() / "opened";
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(TestData() / "history" / "plan.box", folder / "plan.box");
-    const host::StringList expected{L"KX_ROOT_PIPE", L"ERASE", L"KX_配管ｺﾋﾟｰ", L"COPY"};
-    HistoryEntries() = {L"stale"};
-    Editor().OnEndDwgOpen(host::FromUtf8((folder / "plan.dxf").string()));
-    EXPECT_EQ(HistoryEntries(), expected);
-    // A drawing without a history file leaves an empty bar.
-    Editor().OnEndDwgOpen(host::FromUtf8((folder / "other.dxf").string()));
-    EXPECT_TRUE(HistoryEntries().empty());
-    // Written back, the entries come out one a line in UTF-8.
-    HistoryEntries() = expected;
-    ASSERT_TRUE(WriteHistoryFile(host::FromUtf8((folder / "copy.box").string())));
-    EXPECT_EQ(ReadBytes(folder / "copy.box"), "KX_ROOT_PIPE\nERASE\nKX_配管ｺﾋﾟｰ\nCOPY\n");
-    HistoryEntries().clear();
-    DestroyAllPalettes();
-}
-
-TEST(HistoryFileName, ReplacesOrAddsTheExtensionOfTheFileNameOnly)
-{
-    const struct {
-        const wchar_t* drawing;
-        const wchar_t* history;
-    } cases[] = {
-        {L"C:\\work\\a.dxf", L"C:\\work\\a.box"},
-        {L"C:\\work\\plan", L"C:\\work\\plan.box"},
-        {L"C:\\work.v2\\plan", L"C:\\work.v2\\plan.box"},  // a dot in a folder name
-        {L"/data/x.d", L"/data/x.box"},                    // a short extension
-        {L"/data/x.backup.dwg", L"/data/x.backup.box"},
-        {L"/data/.hidden", L"/data/.hidden.box"},
-        {L"", L""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HistoryFileName(c.drawing), c.history) << host::ToUtf8(c.drawing);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tarvo/common/windows/design_manager.h"
 
 #include "kxcomn/ui/shell_tree.h"
+#include "tarvo/ui/designmgr/find_bar.h"
 #include "tarvo/common/windows/part_attr_pane.h"
 #include "tarvo/common/windows/parts_tree_pane.h"
 #include "tarvo/common/settings_access.h"
@@ -10,6 +11,7 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tab_strip.h"
 #include "host/ui/view_classes.h"
 #include "host/base/paths.h"
 
@@ -26,6 +28,8 @@ CKFrameWnd::~CKFrameWnd()
 {
     if (DesignManagerFrameSlot() == this)
         DesignManagerFrameSlot() = nullptr;
+    m_findBar = nullptr;
+    m_ownFindBar.reset();
     // The tab splitters and their panes go before the strip that holds them.
     m_tabSplitters.clear();
 }
@@ -34,8 +38,12 @@ bool CKFrameWnd::OnCreateClient()
 {
     if (m_spec.designManager) {
         DesignManagerFrameSlot() = this;
-        if (const std::wstring csv = tarvo::GetDrawManagerCsvPath(); host::PathExists(csv))
-            return CreateTabLayout(csv);
+        if (const std::wstring csv = tarvo::GetDrawManagerCsvPath(); host::PathExists(csv)) {
+            if (!CreateTabLayout(csv))
+                return false;
+            CreateFindBar();
+            return true;
+        }
     }
     std::unique_ptr<host::Window> pane = host::CreateViewOfClass(m_spec.paneClass);
     if (pane == nullptr)

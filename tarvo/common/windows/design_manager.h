@@ -8,6 +8,7 @@
 
 #include "kxcomn/ui/att_frame.h"
 #include "tarvo/ui/designmgr/drawing_pane_host.h"
+#include "tarvo/ui/designmgr/find_bar_owner.h"
 
 #include "host/base/text.h"
 #include "host/ui/splitter.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CAttGridView;
+class CFindBar;
 class CGsPreView;
 class CPartsView;
 class CShellTree;
@@ -50,7 +52,9 @@ inline constexpr int kFrameMoveCommand = 32905;
 // Sent to the frame when the current project changed (lParam: the project name).
 inline constexpr unsigned kProjectChangedMessage = 0x4401;
 
-class CKFrameWnd : public kxcomn::SplitterFrame, public tarvo::ui::DrawingPaneHost {
+class CKFrameWnd : public kxcomn::SplitterFrame,
+                   public tarvo::ui::DrawingPaneHost,
+                   public FindBarOwner {
 public:
     explicit CKFrameWnd(PartsFrameSpec spec = {});
     ~CKFrameWnd() override;
@@ -140,7 +144,20 @@ public:
 
     host::LResult OnMessage(host::Message& m) override;
 
+    // The search of the search bar: the active tab's library, in the bar's mode; the results
+    // stay with the frame until the next search. The number of results.
+    int SearchParts(const std::wstring& keyword) override;
+    std::vector<std::wstring>& SearchResults() override { return m_searchResults; }
+    int& ResultIndex() override { return m_resultIndex; }
+    // Opens the tree at the result and lists it in the parts list; 0.
+    int ShowSearchResult(const std::wstring& path) override;
+    void ShowSearchText(const std::wstring& text) override;
+    // The search bar the design manager made for itself; null in other frames.
+    CFindBar* OwnFindBar() const { return m_ownFindBar.get(); }
+
 private:
+    // Makes the search bar of the design manager's tab layout.
+    void CreateFindBar();
     // Whether the tab strip exists (what IsTabLayout answers for this class).
     bool HasTabs() const;
     bool CreateTabLayout(const std::wstring& csvPath);
@@ -159,6 +176,9 @@ private:
     int m_tabOverride = -1;
     int m_tabStyle = 5;
     bool m_findBarWanted = false;
+    std::unique_ptr<CFindBar> m_ownFindBar;
+    std::vector<std::wstring> m_searchResults;
+    int m_resultIndex = 0;
 };
 
 // The design-manager frame of the dockable parts palette; null while the palette does not exist.

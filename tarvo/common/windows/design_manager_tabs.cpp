@@ -440,6 +440,10 @@ void CKFrameWnd::LayoutTabs()
         GetSelectedNumber() == 0)
         client.bottom -= m_findBar->Handle().PlacedRect().Height();
     (void)m_tabs->Handle().Place(client);
+    if (m_findBar != nullptr && m_findBar->Handle().Exists() && m_findBar->Handle().IsVisible()) {
+        const int barHeight = m_findBar->Handle().PlacedRect().Height();
+        (void)m_findBar->Handle().Place({0, client.bottom, client.Width(), client.bottom + barHeight});
+    }
     const int active = m_tabs->Selection();
     for (int i = 0; i < static_cast<int>(m_tabSplitters.size()); ++i) {
         const host::WindowHandle splitter = m_tabSplitters[static_cast<std::size_t>(i)]->Handle();

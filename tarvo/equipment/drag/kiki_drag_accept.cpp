@@ -22,6 +22,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/parts/duct_part_state.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/equipment/drag/placement_history.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/tower_link.h"
 #include "tarvo/equipment/kiki_replace.h"
@@ -841,6 +842,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const host::ObjectId firstPlaced = placedNow.empty() ? host::ObjectId{} : placedNow.front();
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
         tarvo::MakeLinkedObjectSections(placedNow);
+    if (!placedNow.empty() && (m_mode == 0 || m_mode == 4 || m_mode == 7))
+        tarvo::equipment::AddPlacementToHistory(m_scale, tarvo::equipment::VariablePartListHeight(*this, located));
     m_work.s501Text.clear();
     m_contactKind = -1;
     ClearReverseButton();

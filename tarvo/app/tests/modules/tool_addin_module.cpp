@@ -1,5 +1,7 @@
 // KXToolAddIn.arx for the tests: the editing-tools add-in's two selection exports and its
-// entity-tooltip query that the main plug-in looks up by name; getToolTip_Disp answers 1. ToolSetselect2 prints its call and leaves every model-space entity
+// entity-tooltip query that the main plug-in looks up by name; getToolTip_Disp answers 1; the
+// single-click mode (1 at load) and the quick selection of the dialog bar's menu, printing their
+// calls. ToolSetselect2 prints its call and leaves every model-space entity
 // that carries a link record as the pick-first set; kxceSSGet prints its call and answers a
 // cancel, so a test sees which of the two the plug-in used.
 #include "tarvo/app/tests/modules/export_only_module.h"
@@ -13,6 +15,8 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
+
+#include <string>
 
 extern "C" [[gnu::visibility("default")]] int ToolSetselect2()
 {
@@ -42,4 +46,24 @@ extern "C" [[gnu::visibility("default")]] int kxceSSGet(const wchar_t*, const do
 extern "C" [[gnu::visibility("default")]] int getToolTip_Disp()
 {
     return 1;
+}
+
+namespace {
+int singleClickMode = 1;  // what getToolAddInDClick answers: the last mode set
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int getToolAddInDClick()
+{
+    return singleClickMode;
+}
+
+extern "C" [[gnu::visibility("default")]] void setToolAddInDClick(int mode)
+{
+    singleClickMode = mode;
+    host::Print(L"\nsetToolAddInDClick " + std::to_wstring(mode));
+}
+
+extern "C" [[gnu::visibility("default")]] void ToolQuickSelect()
+{
+    host::Print(L"\nToolQuickSelect");
 }

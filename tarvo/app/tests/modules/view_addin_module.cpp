@@ -13,8 +13,18 @@ extern "C" [[gnu::visibility("default")]] void AinAnnoDialog()
     host::Print(L"AinAnnoDialog");
 }
 
+namespace {
+bool realTimeOn = false;  // what kx3DRealTime answers: the last flag set
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] bool kx3DRealTime()
+{
+    return realTimeOn;
+}
+
 extern "C" [[gnu::visibility("default")]] void setkx3DRealTime(bool on)
 {
+    realTimeOn = on;
     host::Print(on ? L"setkx3DRealTime 1" : L"setkx3DRealTime 0");
 }
 
