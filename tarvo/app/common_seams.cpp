@@ -34,6 +34,7 @@
 #include "tarvo/duct/core/duct_record_readers.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
 #include "tarvo/app/parts_palettes.h"
+#include "tarvo/app/variable_part_seams.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -99,6 +100,7 @@ void tarvo::InstallCommonSeams()
     annotation::SetRiserResizer(&RouteEdit_ChangeDuctPartSize);
     kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
     InstallPartsListPlacementSetter();
+    InstallVariablePartSeams();
 }
 
 void tarvo::InstallFlangeLookUp()
