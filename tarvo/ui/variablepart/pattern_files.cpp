@@ -6,7 +6,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
-#include "host/base/text_file.h"
+#include "host/base/encoding.h"
 
 namespace tarvo::ui::variablepart {
 namespace {
@@ -27,16 +27,16 @@ std::optional<std::wstring> TakeField(std::wstring_view line, std::size_t& at)
     return field;
 }
 
-int TextFileFormatOf(host::TextEncoding encoding)
+// The file's lines without their line ends, in the encoding found; nullopt when it cannot be read.
+std::optional<host::DecodedText> ReadLines(const std::wstring& path, host::StringList& lines)
 {
-    switch (encoding) {
-    case host::TextEncoding::Utf8:
-    case host::TextEncoding::Utf8Bom: return host::TextFile::kUtf8;
-    case host::TextEncoding::Utf16Le: return host::TextFile::kUtf16Le;
-    case host::TextEncoding::Utf16Be: return host::TextFile::kUtf16Be;
-    case host::TextEncoding::Cp932: break;
-    }
-    return host::TextFile::kAnsi;
+    host::Result<host::DecodedText> decoded = host::ReadTextFile(path);
+    if (!decoded)
+        return std::nullopt;
+    lines = host::Split(decoded->text, L"\n");
+    for (std::wstring& line : lines)
+        line = host::TrimRight(line, L"\r");
+    return std::move(*decoded);
 }
 
 }  // namespace
@@ -74,13 +74,12 @@ std::optional<PatternLine> ParsePatternLine(std::wstring_view line)
 
 std::optional<PatternFileContent> ReadPatternFile(const std::wstring& path)
 {
-    host::TextFile file;
-    if (path.empty() || file.Open(path, L"r") != host::Status::Ok)
+    host::StringList lines;
+    if (path.empty() || !ReadLines(path, lines))
         return std::nullopt;
     PatternFileContent content;
     bool patternSeen = false;
-    while (const std::optional<std::wstring> read = file.ReadLine()) {
-        const std::wstring line = host::TrimRight(*read, L"\r");
+    for (const std::wstring& line : lines) {
         if (line.empty() || IsCommentLine(line))
             continue;
         if (line.front() == L'$') {
@@ -202,26 +201,21 @@ bool SaveChoiceIntoWorkingCopy(const std::wstring& patternFile, const std::wstri
     };
     if (host::CopyFileTo(patternFile, temporary, true) != host::Status::Ok)
         return failed();
-    host::TextFile copy;
-    if (copy.Open(workingCopy, L"r") != host::Status::Ok) {
+    host::StringList lines;
+    std::optional<host::DecodedText> copy = ReadLines(workingCopy, lines);
+    if (!copy) {
         if (host::PathExists(workingCopy) ||
             host::CopyFileTo(patternFile, workingCopy, true) != host::Status::Ok ||
-            copy.Open(workingCopy, L"r") != host::Status::Ok) {
+            !(copy = ReadLines(workingCopy, lines))) {
             (void)host::RemoveFile(temporary);
             return false;
         }
     }
     std::wstring text = host::Format(L"$%d\n", choice + 1);
-    while (const std::optional<std::wstring> read = copy.ReadLine()) {
-        const std::wstring line = host::TrimRight(*read, L"\r");
+    for (const std::wstring& line : lines)
         if (!line.empty() && line.front() != L'$')
             text += line + L"\n";
-    }
-    const int format = TextFileFormatOf(copy.Encoding());
-    (void)copy.Close();
-    host::TextFile out;
-    if (out.Open(temporary, L"w", format) != host::Status::Ok ||
-        out.Write(text) != host::Status::Ok || out.Close() != host::Status::Ok)
+    if (host::WriteTextFile(temporary, text, copy->encoding) != host::Status::Ok)
         return failed();
     if (host::CopyFileTo(temporary, workingCopy, true) != host::Status::Ok)
         return failed();
