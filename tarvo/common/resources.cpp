@@ -575,6 +575,8 @@ constexpr host::StringEntry kStrings[] = {
     {res::kPickDuct, L"\nダクトを選択して下さい。"},
     {res::kDuplicateModel, L"型番が重複しています。"},
     {res::kDiameterTitle, L"径"},
+    {res::kGridCopyItem, L"コピー(&C)"},
+    {res::kGridPasteItem, L"貼り付け(&P)"},
     {res::kSectionPartRefused, L"ﾌﾞﾛｯｸは断面生成できません。"},
     {res::kPartPlacementKey, L"部品配置:"},
     {res::kPartPlacementOn, L"部品配置:1"},

@@ -701,6 +701,9 @@ inline constexpr unsigned kSleeveDiameterMissing = 951;     // ...径の取得�
 inline constexpr unsigned kPickDuct = 1583;                 // \nダクトを選択して下さい。
 inline constexpr unsigned kDuplicateModel = 1733;           // 型番が重複しています。
 inline constexpr unsigned kDiameterTitle = 1734;            // 径
+// The virtual grid's right-click menu (the ids are the items' command ids).
+inline constexpr unsigned kGridCopyItem = 32868;            // コピー(&C)
+inline constexpr unsigned kGridPasteItem = 32870;           // 貼り付け(&P)
 // The route-edit maintenance commands.
 inline constexpr unsigned kColourNumberPrompt = 2015;  // \n色番号を入力:
 inline constexpr unsigned kLabelHandleTitle = 2023;    // ﾊﾝﾄﾞﾙ
