@@ -326,6 +326,28 @@ void CWPMetricDlg::PlaceLevelControls()
         PlaceItem(place.id, place.x, place.y);
         ShowItem(place.id, true);
     }
+    // The labels' texts in the host's font are wider than the room the layout leaves them: each
+    // ends just before its field, and the control before it ends before the label.
+    const auto fit = [this](int labelId, int fieldId, int beforeId) {
+        host::RectPx label = Item(labelId).PlacedRect();
+        const host::RectPx field = Item(fieldId).PlacedRect();
+        if (label.right >= field.left) {
+            const int width = label.Width();
+            label.right = field.left - 1;
+            label.left = label.right - width;
+            (void)Item(labelId).Place(label);
+        }
+        if (beforeId == 0)
+            return;
+        host::RectPx before = Item(beforeId).PlacedRect();
+        if (before.right >= label.left && before.left < label.left) {
+            before.right = label.left - 1;
+            (void)Item(beforeId).Place(before);
+        }
+    };
+    fit(vids::kFloorLabel, vids::kFloor, 0);
+    fit(vids::kElLabel, vids::kEl, vids::kHeight);
+    fit(vids::kNumberLabel, vids::kNumber, vids::kNozzle);
 }
 
 host::LResult CWPMetricDlg::OnMessage(host::Message& m)
