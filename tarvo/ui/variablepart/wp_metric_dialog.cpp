@@ -19,9 +19,11 @@
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/font_metrics.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -177,6 +179,10 @@ void CWPMetricDlg::SetupGrid()
     m_grid.SetAlwaysShowFocus(false);
     m_grid.SetNotifyClick(true);
     m_grid.SetNotifyDblClick(true);
+    // Rows as high as a line of the grid's font needs, so no value is cut.
+    const int line = host::MeasureFont(host::Font{m_grid.GetGridFont()}).heightPx + 4;
+    if (m_grid.GetRowHeight() < line)
+        m_grid.SetRowHeight(line);
 }
 
 // The part's files: its attribute file, the pattern file and its working copy, read into the
@@ -315,7 +321,13 @@ void CWPMetricDlg::PlaceLevelControls()
     PlaceItem(host::kIdCancel, 442, 316);
     const host::RectPx window = Handle().PlacedRect();
     const int narrower = m_env.airOutlet ? 0 : kOutletColumnPx;
-    (void)Handle().Place({window.left, window.top, window.right - narrower, window.bottom + 15});
+    // The layout's 222 dialog units are taller in the host's font than the rows placed above
+    // need: the window ends 15 pixels below the buttons, as the layout's own did.
+    const host::RectPx client = Handle().ClientRect();
+    const int frame = window.Height() - client.Height();
+    const int buttonsBottom = Item(host::kIdOk).PlacedRect().bottom;
+    const int height = std::min(window.Height() + 15, buttonsBottom + 15 + frame);
+    (void)Handle().Place({window.left, window.top, window.right - narrower, window.top + height});
     const struct {
         int id, x, y;
     } places[] = {{vids::kFloorLabel, 302, 276}, {vids::kFloor, 320, 272},

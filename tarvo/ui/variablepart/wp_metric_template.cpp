@@ -1,6 +1,7 @@
 // The template of dialog 548 "可変部品": the preview and the parameter grid on the left, the
 // model and view lists, the level and identification fields below them and the air-outlet column
-// on the right (taken away for other parts).
+// on the right (taken away for other parts). The loading places the level row in pixels (from
+// 272 down); the preview and the grid end above it in the host's font.
 #include "tarvo/ui/variablepart/wp_metric_dialog.h"
 
 #include "host/ui/button.h"
@@ -27,15 +28,15 @@ constexpr unsigned kDropList = kComboDropList | kTabStop | kVScroll;
 constexpr int kNoId = -1;
 
 const MetricRow kMetricRows[] = {
-    {vids::kPreview, L"Static", L"", {7, 7, 132, 140}, kBorder},
+    {vids::kPreview, L"Static", L"", {7, 7, 132, 106}, kBorder},
     {kNoId, L"Static", L"部品名：", {138, 8, 170, 18}, 0},
     {vids::kPartName, L"Static", L"", {172, 8, 304, 18}, 0},
     {kNoId, L"Static", L"型番：", {138, 23, 170, 33}, 0},
     {vids::kModel, L"ComboBox", L"", {172, 21, 304, 121}, kDropList},
     {vids::kModelLabel, L"Static", L"", {172, 23, 304, 33}, 0},
     {vids::kModelEdit, L"Edit", L"", {172, 21, 304, 33}, kBorder | kTabStop},
-    {vids::kGrid, kVirtualGridClassName, L"", {138, 37, 304, 140}, kBorder | kTabStop},
-    {vids::kView, L"ComboBox", L"", {7, 144, 70, 244}, kDropList},
+    {vids::kGrid, kVirtualGridClassName, L"", {138, 37, 304, 106}, kBorder | kTabStop},
+    {vids::kView, L"ComboBox", L"", {7, 110, 70, 210}, kDropList},
     {kNoId, L"Button", L"矢印配置　", {308, 7, 401, 112}, kButtonGroupBox},
     {vids::kArrow, L"Button", L"矢印配置", {316, 18, 390, 28}, kCheck},
     {vids::kSupply, L"Button", L"吹出し", {314, 32, 356, 42}, kRadio | kGroup},

@@ -13,6 +13,8 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_render.h"
+#include "host/base/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +402,30 @@ TEST_F(MetricDialogTest, AddingAModelRefusesOneThatBeginsAnExistingModel)
     (void)m_dialog->Item(ids::kModelEdit).SetText(L"VP-2");
     m_dialog->OnAccept();
     EXPECT_EQ(m_dialog->m_strResultLine, L"VP-2|9|幅|SSW0|1600.0");
+}
+
+}  // namespace
+}  // namespace tarvo::ui::variablepart
+
+namespace tarvo::ui::variablepart {
+namespace {
+
+// The picture of the dialog for a new part without a project: the level row and the buttons lie
+// inside the narrowed window.
+TEST_F(MetricDialogTest, TheLevelRowAndTheButtonsLieInsideTheNarrowedWindow)
+{
+    Open();
+    const host::RectPx client = m_dialog->Handle().ClientRect();
+    for (int id : {ids::kFloor, ids::kHeightButton, ids::kHeight, ids::kEl, ids::kNumber,
+                   host::kIdOk, host::kIdCancel}) {
+        SCOPED_TRACE(id);
+        const host::RectPx at = m_dialog->Item(id).PlacedRect();
+        EXPECT_LE(at.right, client.right);
+        EXPECT_LE(at.bottom, client.bottom);
+    }
+    EXPECT_EQ(host::RenderWindowToPng(m_dialog->Handle(),
+                                      host::PathToText(Root() / "variable-part-dialog.png")),
+              host::Status::Ok);
 }
 
 }  // namespace
