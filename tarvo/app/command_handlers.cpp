@@ -76,6 +76,7 @@
 #include "tarvo/equipment/paramparts/check_connect_commands.h"
 #include "tarvo/equipment/paramparts/route_part_picker.h"
 #include "tarvo/duct/parts/fitting_edit.h"
+#include "tarvo/ui/commands/user_part_export.h"
 #include "tarvo/duct/parts/variable_command.h"
 #include "tarvo/duct/fitting/parts_hatching_command.h"
 #include "tarvo/pipe/commands/pipe_commands.h"
@@ -236,6 +237,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_DUCT_VARIABLE", &duct::RunDuctVariableCommand},
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
+    {L"KX_USER_PARTS", &ui::RunUserPartsCommand},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
     {L"KX_PIPE_STAND", &equipment::RunPipeStandCommand},
     {L"KX_KPIPE_STAND", &equipment::RunFlexPipeStandCommand},

@@ -38,6 +38,7 @@
 #include "tarvo/app/parts_palettes.h"
 #include "tarvo/app/history_bar_hooks.h"
 #include "tarvo/ui/controls/history_bar.h"
+#include "tarvo/app/variable_part_seams.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -106,6 +107,7 @@ void tarvo::InstallCommonSeams()
     kxcomn::SetAttributeSizeRebuild(&RebuildDuctAtAttributeSize);
     InstallPartsListPlacementSetter();
     ui::HistoryBarPartChooser() = &ChooseHistoryPart;
+    InstallVariablePartSeams();
 }
 
 void tarvo::InstallFlangeLookUp()

@@ -1,6 +1,8 @@
 // The shell set-up, the unload and the drawing load and unload.
 #include "tarvo/app/shell.h"
 
+#include "tarvo/equipment/engine/variable_part_dialog.h"
+
 #include "tarvo/annotation/anno_modify_dialog.h"
 #include "tarvo/annotation/riser_note_menu.h"
 #include "tarvo/annotation/riser_note_size_change.h"
@@ -210,6 +212,8 @@ void ShutDownShell()
     ForgetFrameLookups();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();
+    // The variable-part window goes while the host still knows its modeless dialogs.
+    equipment::CurrentVariablePartDialog().Destroy();
     // The duct palette object goes with the plug-in's code, while the host still knows its window.
     (void)duct::SetDuctPalette(nullptr);
     flexduct::ResetFlexDuctPalette();

@@ -680,6 +680,30 @@ inline constexpr unsigned kRowSelectionWrong = 1715;       // 行の選択が不
 inline constexpr unsigned kWithPartsListFile = 1716;       // 同時配置.odr
 inline constexpr unsigned kParametricWorkFolder = 1735;    // %s\パラメトリック部品\Temp
 inline constexpr unsigned kSectionPartRefused = 1197;      // ﾌﾞﾛｯｸは断面生成できません。
+// The variable-part dimension dialog, the fitting re-edit and the user-part export.
+inline constexpr unsigned kAttributeFileUnread = 552;       // 属性ﾌｧｲﾙ読込みｴﾗｰ
+inline constexpr unsigned kParametricFolder = 553;          // %s\パラメトリック部品
+inline constexpr unsigned kFolderNotMade = 554;             // フォルダの作成に失敗しました(%s).
+inline constexpr unsigned kPatternNotCopied = 555;          // パターンファイルのコピーに失敗しました(%d).
+inline constexpr unsigned kNoPattern = 556;                 // パターンが見つかりません。
+inline constexpr unsigned kTooManyPatterns = 557;           // パターン数は%d個までです。
+inline constexpr unsigned kOriginError = 648;               // 原点ｴﾗｰ
+inline constexpr unsigned kConnectionError = 649;           // 接続点ｴﾗｰ
+inline constexpr unsigned kUserPartViewPrompt = 650;        // \n視方向(...)
+inline constexpr unsigned kCannotSaveFile = 653;            // %s に保存できません。確認してください
+inline constexpr unsigned kPipeSleeveName = 945;            // 配管用貫通孔
+inline constexpr unsigned kDuctSleeveName = 946;            // ダクト用貫通孔
+inline constexpr unsigned kInstrumentSleeveName = 947;      // 計装用貫通孔
+inline constexpr unsigned kEmbeddedHardwareName = 948;      // 埋込金物
+inline constexpr unsigned kSleeveIncomplete = 949;          // 貫通孔情報を設定してください。
+inline constexpr unsigned kSleeveSizeTable = 950;           // Custom\貫通孔_配管サイズテーブル.txt
+inline constexpr unsigned kSleeveDiameterMissing = 951;     // ...径の取得に失敗しました。
+inline constexpr unsigned kPickDuct = 1583;                 // \nダクトを選択して下さい。
+inline constexpr unsigned kDuplicateModel = 1733;           // 型番が重複しています。
+inline constexpr unsigned kDiameterTitle = 1734;            // 径
+// The virtual grid's right-click menu (the ids are the items' command ids).
+inline constexpr unsigned kGridCopyItem = 32868;            // コピー(&C)
+inline constexpr unsigned kGridPasteItem = 32870;           // 貼り付け(&P)
 // The route-edit maintenance commands.
 inline constexpr unsigned kColourNumberPrompt = 2015;  // \n色番号を入力:
 inline constexpr unsigned kLabelHandleTitle = 2023;    // ﾊﾝﾄﾞﾙ

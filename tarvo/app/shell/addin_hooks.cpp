@@ -20,6 +20,7 @@
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/shell.h"
+#include "tarvo/app/variable_part_seams.h"
 #include "tarvo/common/addin_values.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/state/duct_palette_state.h"
@@ -432,4 +433,24 @@ int tessal_SetParamKikiEditData(host::ObjectId object) noexcept
 {
     // A failed preparation leaves the caller on the plain route editing.
     return host::Guarded(-1, [&] { return PrepareParamKikiEdit(object); });
+}
+
+void tessal_GetInitNozzleSetParam(char* flag, std::wstring* text) noexcept
+{
+    (void)host::Guarded(0, [&] {
+        const tarvo::NozzleRequest request = tarvo::PendingNozzleRequest();
+        if (flag != nullptr)
+            *flag = request.requested ? 1 : 0;
+        if (text != nullptr)
+            *text = request.number;
+        return 0;
+    });
+}
+
+void tessal_SetInitNozzleSetParam() noexcept
+{
+    (void)host::Guarded(0, [] {
+        tarvo::ClearNozzleRequest();
+        return 0;
+    });
 }

@@ -63,6 +63,12 @@ extern "C" {
 // 0 when the parametric editing of the equipment block is prepared, else -1. See
 // PrepareParamKikiEdit.
 [[gnu::visibility("default")]] int tessal_SetParamKikiEditData(host::ObjectId object) noexcept;
+// The nozzle add-in's start: flag = whether a placed part asks for a nozzle arrangement and text
+// = the equipment number its dialog starts with; the same request again until it is cleared.
+// Nothing is written for a null argument.
+[[gnu::visibility("default")]] void tessal_GetInitNozzleSetParam(char* flag, std::wstring* text) noexcept;
+// Clears the nozzle request.
+[[gnu::visibility("default")]] void tessal_SetInitNozzleSetParam() noexcept;
 // The tool add-in's start of the wiring palette: made (KX_VIEW_WIRING) unless its window exists.
 [[gnu::visibility("default")]] void tessal_viewWireStart() noexcept;
 // The tool add-in's start of the cable-rack palette: KX_VIEW_CRACK's routine unless the palette

@@ -28,6 +28,7 @@
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_template.h"
 #include "tarvo/equipment/paramparts/parametric_style_dialog.h"
+#include "tarvo/ui/variablepart/wp_metric_dialog.h"
 #include "tarvo/equipment/paramparts/parts_select_dialog.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
 #include "tarvo/pipe/palette/pipe_view_template.h"
@@ -499,6 +500,7 @@ const TemplateCase kTemplates[] = {
     {"AnnoModifyTemplate", AnnoModifyTemplate, AnnoModifyLists},
     {"PartsSelectTemplate", PartsSelectTemplate, PartsSelectLists},
     {"ParametricStyleTemplate", ParametricStyleTemplate, NoLists},
+    {"WPMetricTemplate", WPMetricTemplate, NoLists},
     {"WiringViewTemplate", wiring::WiringViewTemplate, WiringPaletteLists},
     {"PluralWireTemplate", wiring::PluralWireTemplate, NoLists},
     {"RackViewTemplate", rack::RackViewTemplate, RackPaletteLists},

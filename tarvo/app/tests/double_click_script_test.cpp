@@ -78,8 +78,8 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                          "@dblclick 520,60\n");     // and the filter takes clicks again
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string kUngrouped = "移動する機器がｸﾞﾙｰﾌﾟに所属していません。";
-    // f. opens the variable-part dimension dialog for the pump's table, which this installation
-    // cannot make.
+    // f. opens the variable-part dimension dialog for the pump's table, whose pattern file this
+    // installation lacks: its working copy cannot be made, which the dialog says.
     // The route edit takes each part handed to it without asking: the equipment, in no route
     // group, is refused; the pipe piece behind its 3D view block is dragged until the next click
     // cancels the drag.
@@ -92,7 +92,8 @@ TEST_F(DoubleClickScriptTest, AltCtrlAndViewBlocksQueueTheEditThatFits)
                   "KcDclick3D A9 70,300", "KcDclick3D B1 160,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
                   "KcDclick3D B9 250,300", "ｵﾌﾞｼﾞｪｸﾄを選択:*Cancel*",
                   "KXAddinNoteModify C2 C1 325,298",
-                  "message box \"Tarvo\": 画面の新規作成に失敗しました。 -> ok (default)",
+                  "message box \"Tarvo\" (error): パターンファイルのコピーに失敗しました(2). -> ok "
+                  "(default)",
                   "KcDclick3D D3 520,300", kUngrouped, "KcDclick3D DF 160,380",
                   "経路編集[連動移動(WM)]:*Cancel*", "KcDclick3D E5 250,380",
                   "KcDclick3D 64 520,60", kUngrouped});

@@ -5,6 +5,8 @@
 
 #include "tarvo/annotation/part_picks.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/routines/shared_routines.h"
+#include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/duct/core/para_record.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/parts/duct_para_value.h"
@@ -19,6 +21,9 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/route_groups.h"
 
 #include "host/base/numbers.h"
 #include "host/base/resources.h"
@@ -29,6 +34,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/redraw.h"
 #include "host/editor/sysvars.h"
@@ -47,6 +53,13 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kPicked = 5100;
+
+// The position a rebuild moves the new fitting to; set only while DuctFitting_RebuildAt runs.
+std::optional<host::Point3d>& PendingFittingPosition()
+{
+    static std::optional<host::Point3d> position;
+    return position;
+}
 constexpr wchar_t kHopperCode[] = L"LJD110";
 
 bool HasParaList(host::ObjectId id)
@@ -197,12 +210,117 @@ void RunDuctFittingEditCommand()
     const std::wstring partName = CAttributeData().GetValueAttID(fitting, L"SPNM");
     if (partName.empty() || !IsPartNameInsideLibrary(partName))
         return;
+    if (IsFlexibleDuctPart(fitting) == 1) {
+        host::Print(LoadText(res::kPickDuct));
+        return;
+    }
     DuctPartState& state = PartState();
     // A size file the dialog cannot read must not leave an earlier part's sizes to be drawn.
     state.sizeTable.clear();
-    if (EditedInDialog(fitting) && RebuildEditedFitting(fitting) == 0)
+    if (EditedInDialog(fitting)) {
+        if (GetLinkKindById(fitting) != 0)
+            (void)DuctFitting_Rebuild(fitting);
+        else
+            (void)DuctFitting_UpdateParaList(fitting);
+        // A fitting whose new block could not be made stays as it was; the routes are still
+        // reconstructed, as after any edit.
         SendReconstruction();
+    }
     state.sizeTable.clear();
+}
+
+int DuctFitting_Rebuild(host::ObjectId fitting)
+{
+    if (RebuildEditedFitting(fitting) != 0)
+        return 1;
+    DuctFitting_TakeReferenceLayer(fitting);
+    if (const std::optional<host::Point3d>& at = PendingFittingPosition(); at) {
+        if (auto reference = host::OpenForWrite<host::BlockReference>(fitting))
+            (void)reference->SetPosition(*at);
+    }
+    return 0;
+}
+
+int DuctFitting_RebuildAt(host::ObjectId& fitting, std::optional<host::Point3d> at)
+{
+    PendingFittingPosition() = at;
+    const int result = DuctFitting_Rebuild(fitting);
+    PendingFittingPosition().reset();
+    return result;
+}
+
+int DuctFitting_UpdateParaList(host::ObjectId fitting)
+{
+    double rotationRad = 0.0;
+    if (auto reference = host::OpenForRead<host::BlockReference>(fitting))
+        rotationRad = reference->RotationRad();
+    host::StringList items;
+    (void)DuctParts_GetArmAngles(items, fitting, rotationRad * 180.0 / std::numbers::pi, nullptr);
+    if (!items.empty())
+        (void)StoreDuctParaRecord(fitting, items);
+    return 0;
+}
+
+void DuctFitting_LeaveRouteGroups(host::ObjectId entity)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(entity, count, groups, names, kinds, 2, 0);
+    for (const host::ObjectId group : groups)
+        (void)RootComn_DelGroupMember(group, entity);
+}
+
+void DuctFitting_TakeReferenceLayer(host::ObjectId reference)
+{
+    std::wstring layer;
+    if (auto opened = host::OpenForRead<host::BlockReference>(reference))
+        layer = opened->Layer();
+    else
+        return;
+    (void)DuctFitting_SetBlockLayerColour(reference, layer, -1);
+}
+
+int DuctFitting_SetBlockLayerColour(host::ObjectId reference, const std::wstring& layer,
+                                    int colour)
+{
+    host::ObjectId block;
+    if (auto opened = host::OpenForRead<host::BlockReference>(reference))
+        block = opened->BlockRecordId();
+    else
+        return -1;
+    auto record = host::OpenForWrite<host::BlockRecord>(block);
+    if (!record)
+        return -1;
+    const auto on = [](const std::wstring& entityLayer,
+                       std::initializer_list<const std::wstring*> layers) {
+        for (const std::wstring* name : layers)
+            if (host::EqualCaseless(entityLayer, *name))
+                return true;
+        return false;
+    };
+    for (const host::ObjectId id : record->EntityIds()) {
+        auto entity = host::OpenForWrite<host::Entity>(id);
+        if (!entity)
+            continue;
+        const std::wstring current = entity->Layer();
+        if (on(current, {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXLENGTH_LAYER, &KXBASIS_LAYER,
+                         &KXSERVICESPACE_LAYER, &KXSNAP_LAYER, &KXSUBHIDE_LAYER,
+                         &KXCENTERLINE_LAYER, &KXANNOSIZE_LAYER, &KXANNOFL_LAYER,
+                         &KXARRANGE_LAYER, &KXANNOVARIOUS_LAYER})) {
+            if (colour >= 0 &&
+                on(current, {&KXHIDE_LAYER, &KXCONECT_LAYER, &KXSNAP_LAYER, &KXARRANGE_LAYER}))
+                (void)entity->SetColorIndex(colour);
+            continue;
+        }
+        if (colour >= 0)
+            (void)entity->SetColorIndex(colour);
+        if (!layer.empty() && !on(current, {&KXANNO_LAYER, &KXUNDRAW_LAYER, &KXSLENDER_LAYER,
+                                            &KXPRIMARY_LAYER, &KXSHELTER_LAYER, &STANDPIPE_LAYER}))
+            (void)entity->SetLayer(layer);
+    }
+    return 0;
 }
 
 }  // namespace tarvo::duct

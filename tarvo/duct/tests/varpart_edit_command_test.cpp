@@ -19,6 +19,7 @@
 #include "hostutil/xdata.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/encoding.h"
@@ -26,8 +27,10 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/ui/transcript.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/redraw.h"
 #include "host/geom/extents.h"
@@ -234,6 +237,19 @@ protected:
         duct::ResetDuctPartState();
     }
 
+    // The display mode of the fitting's KX_LINK (the record's last field): 1 double-line, whose
+    // edit rebuilds the block, 0 single-line, whose edit only writes the list anew.
+    void SetDisplayMode(int mode)
+    {
+        host::StringList link = Records(fitting, L"KX_LINK");
+        ASSERT_FALSE(link.empty());
+        host::StringList fields = host::Split(link.front(), L"|");
+        ASSERT_GE(fields.size(), 2u);
+        fields[fields.size() - 2] = std::to_wstring(mode);
+        link.front() = host::Join(fields, L"|");
+        ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_LINK", &link, false), 0);
+    }
+
     void SetPartName(const std::wstring& value)
     {
         host::StringList attributes = Records(fitting, L"KX_ATTR");
@@ -293,6 +309,7 @@ bool Contains(const std::vector<std::wstring>& names, const std::wstring& name)
 TEST_F(VarPartEditCommandTest, TheEditedSizeIsDrawnIntoANewBlockInTheFittingsPlace)
 {
     ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    ASSERT_NO_FATAL_FAILURE(SetDisplayMode(1));
     const Placement before = PlacementOf(fitting);
     const host::Handle handle = fitting.GetHandle();
     const std::optional<host::Extents3d> oldBox = BlockBox(BlockOf(fitting));
@@ -344,6 +361,7 @@ TEST_F(VarPartEditCommandTest, TheEditedSizeIsDrawnIntoANewBlockInTheFittingsPla
 TEST_F(VarPartEditCommandTest, WithoutAnImpliedSelectionTheCommandAsksUntilAFittingIsPicked)
 {
     ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    ASSERT_NO_FATAL_FAILURE(SetDisplayMode(1));
     const std::wstring before = duct::PartNameOf(fitting);
     Pick(p1);  // no parameter list: asked again
     Pick(fitting);
@@ -362,19 +380,21 @@ TEST_F(VarPartEditCommandTest, WhatLeavesTheFittingAsItWas)
         std::optional<std::wstring> partName;  // replaces SPNM when set
         std::vector<host::UiAction> answers;
         bool dialogRuns;
+        bool reconstructed;  // an accepted edit reconstructs the routes, made or not
     };
     const Case cases[] = {
-        {"cancel", std::nullopt, {SetSize(0, L"600"), Click(host::kIdCancel)}, true},
+        {"cancel", std::nullopt, {SetSize(0, L"600"), Click(host::kIdCancel)}, true, false},
         {"a size the drawing refuses", std::nullopt, {SetSize(0, L"-600"), Click(ids::kOkButton)},
-         true},
-        {"no part name", std::wstring(), {Click(ids::kOkButton)}, false},
+         true, true},
+        {"no part name", std::wstring(), {Click(ids::kOkButton)}, false, false},
         {"a part name leaving the library", std::wstring(L"..\\..\\可変継手\\LJD120"),
-         {Click(ids::kOkButton)}, false},
+         {Click(ids::kOkButton)}, false, false},
         {"an absolute part name", std::wstring(L"C:\\可変継手\\LJD120"), {Click(ids::kOkButton)},
-         false},
+         false, false},
     };
     // Each case leaves the fitting as it was, so one drawing serves them all.
     ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    ASSERT_NO_FATAL_FAILURE(SetDisplayMode(1));
     const host::StringList placedAttributes = Records(fitting, L"KX_ATTR");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,7 +414,7 @@ TEST_F(VarPartEditCommandTest, WhatLeavesTheFittingAsItWas)
         EXPECT_EQ(after.para, before.para);
         EXPECT_EQ(after.attributes, before.attributes);
         EXPECT_EQ(BlockNames(), blocks) << "no block is added or erased";
-        EXPECT_TRUE(TakeSentCommands().empty());
+        EXPECT_EQ(TakeSentCommands().size(), c.reconstructed ? 1u : 0u);
         EXPECT_TRUE(duct::PartState().sizeTable.empty());
     }
 }
@@ -426,6 +446,72 @@ TEST_F(VarPartEditCommandTest, AnEditedHopperKeepsItsSlopeItems)
     for (const std::wstring& value : duct::PartState().savedHopperItems)
         EXPECT_TRUE(value.empty()) << "the kept items serve one list only";
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
+}
+
+TEST_F(VarPartEditCommandTest, ASingleLineFittingKeepsItsBlockAndGetsItsListAnew)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    ASSERT_NO_FATAL_FAILURE(SetDisplayMode(0));
+    const Placement before = PlacementOf(fitting);
+    const std::vector<std::wstring> blocks = BlockNames();
+    doc->SetPickFirst({fitting});
+    Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
+    duct::RunDuctFittingEditCommand();
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_EQ(PlacementOf(fitting).block, before.block);
+    EXPECT_EQ(BlockNames(), blocks);
+    // The list is written from the dialog's sizes for the fitting's rotation.
+    EXPECT_EQ(ParaValue(fitting, L"W1:"), L"600.000000");
+    EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
+}
+
+TEST_F(VarPartEditCommandTest, AFlexibleDuctPartIsRefusedOnTheCommandLine)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    host::StringList attributes = Records(fitting, L"KX_ATTR");
+    attributes.push_back(L"$P0K|1|1|0|1|1|");
+    ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_ATTR", &attributes, false), 0);
+    const Placement before = PlacementOf(fitting);
+    doc->SetPickFirst({fitting});
+    Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
+    duct::RunDuctFittingEditCommand();
+    EXPECT_FALSE(host::InputQueue::Get().IsEmpty()) << "no dialog is opened";
+    host::InputQueue::Get().Clear();
+    EXPECT_NE(host::Transcript::Get().Text().find(L"ダクトを選択して下さい。"), std::wstring::npos);
+    EXPECT_EQ(PlacementOf(fitting).block, before.block);
+    EXPECT_TRUE(TakeSentCommands().empty());
+}
+
+TEST_F(VarPartEditCommandTest, TheBlockOfARebuiltFittingTakesItsReferencesLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(PlaceElbow());
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(fitting);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(reference->SetLayer(L"0"), host::Status::Ok);
+    }
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"DUCT-A")));
+    }
+    EXPECT_EQ(duct::DuctFitting_SetBlockLayerColour(fitting, L"DUCT-A", 3), 0);
+    auto block = host::OpenForRead<host::BlockRecord>(BlockOf(fitting));
+    ASSERT_TRUE(block);
+    int moved = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        const std::wstring& layer = entity->Layer();
+        if (host::EqualCaseless(layer, KXCONECT_LAYER) || host::EqualCaseless(layer, KXHIDE_LAYER)) {
+            EXPECT_EQ(entity->ColorIndex(), 3) << "a special layer kept, its colour taken";
+        } else if (!host::StartsWithCaseless(layer, L"_KX_")) {
+            EXPECT_EQ(layer, L"DUCT-A") << "an ordinary entity takes the given layer";
+            EXPECT_EQ(entity->ColorIndex(), 3);
+            ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0);
+    // Model space is no block reference.
+    EXPECT_EQ(duct::DuctFitting_SetBlockLayerColour(Db().ModelSpaceId(), L"X", 1), -1);
 }
 
 TEST_F(VarPartEditCommandTest, TheEditedDrawingSavesAndAuditsClean)

@@ -13,6 +13,7 @@
 #include "kxcomn/data/route/route_groups.h"
 #include "kxcomn/data/settings.h"
 #include "tarvo/common/plugin_settings.h"
+#include "tarvo/ui/variablepart/pattern_choice.h"
 #include "tarvo/common/progparts/custom_part_numbers.h"
 #include "tarvo/pipe/common/pipe_part_block.h"
 #include "tarvo/common/section/section_follow.h"
@@ -847,6 +848,12 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     m_work.s501Text.clear();
     m_contactKind = -1;
     ClearReverseButton();
+    // The pattern chosen in the dimension dialog opens first the next time: it goes into the
+    // working copy of the part's pattern file once, after the first part placed with it.
+    if (!firstPlaced.IsNull() && tarvo::ui::variablepart::PatternFiles().choice >= 0) {
+        (void)VariablePart_SavePatternChoice();
+        tarvo::ui::variablepart::PatternFiles().choice = -1;
+    }
     // A part with a nozzle set starts the nozzle arrangement the dialog asked for; the drag ends.
     if (!firstPlaced.IsNull() && NozzleArrangementStarts(firstPlaced)) {
         FinishThroughHole(firstPlaced);

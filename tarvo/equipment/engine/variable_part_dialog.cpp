@@ -1,13 +1,10 @@
 // The dimension dialog of variable parts as the variable-part commands use it.
 #include "tarvo/equipment/engine/variable_part_dialog.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 namespace tarvo::equipment {
 namespace {
 
-// The dialog until its owner registers one: no window can be made.
+// The dialog before the shell registers the real one at load: no window can be made.
 class WindowlessVariablePartDialog final : public VariablePartDialog {
 public:
     bool Create(const VariablePartDialogOpening& /*opening*/) override { return false; }
@@ -22,10 +19,6 @@ std::unique_ptr<VariablePartDialog>& RegisteredVariablePartDialog()
     static std::unique_ptr<VariablePartDialog> dialog;
     return dialog;
 }
-
-const tarvo::StandInDeclaration kVariablePartDialogRegistry{
-    tarvo::StandInKind::Registry, "CWPMetricDlg (variable-part dimension window)",
-    tarvo::owner::kVirtualGrid, [] { return RegisteredVariablePartDialog() != nullptr; }};
 
 }  // namespace
 

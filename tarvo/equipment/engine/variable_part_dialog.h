@@ -1,8 +1,8 @@
 // The dimension dialog of variable parts (dialog 548 "可変部品") as the variable-part commands
 // use it: a modeless window made for the part's table and symbol code, and the values it holds
-// when its OK sends KX_KIKI_VARIABLE_OK. The dialog itself belongs to the virtual grid control and
-// parametric dimension dialogs, which register it; until then no window can be made. Main thread
-// only.
+// when its OK sends KX_KIKI_VARIABLE_OK. The dialog itself (CWPMetricDlg, tarvo/ui/variablepart)
+// sits below this engine; the shell registers it at load, and before that no window can be made.
+// Main thread only.
 #pragma once
 
 #include <array>

@@ -69,6 +69,7 @@ struct KikiVariablePart {
     // set (NSET) was placed and KX_ARG_NOZZLE sent for the nozzle add-in.
     bool nozzleRequestPending = false;
     bool nozzleRequestReady = false;
+    std::wstring nozzleParam;  // the equipment number the nozzle add-in's dialog starts with
     bool outlinePicked = false;
     bool outlineRepeat = false;  // the next outline is drawn with the same parameters
     bool repeatRequest = false;  // set by the placement after an outline part was placed

@@ -10,8 +10,7 @@
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_linetype_list.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/ui/variablepart/wp_metric_dialog.h"
 
 #include "host/base/numbers.h"
 #include "host/ui/message.h"
@@ -26,12 +25,13 @@ namespace {
 namespace ids = tarvo::equipment::kiki;
 namespace ctl = tarvo::duct::controls;
 
-const tarvo::StandInDeclaration kVariableLevelStandIn{
-    tarvo::StandInKind::Refusal, "HideVariablePartLevelControls", tarvo::owner::kVirtualGrid};
-
 }  // namespace
 
-void HideVariablePartLevelControls(CKikiDlg& /*palette*/) {}
+void HideVariablePartLevelControls(CKikiDlg& /*palette*/)
+{
+    if (g_pVariableDlg != nullptr && g_pVariableDlg->Handle().Exists())
+        CWPMetricDlg_HideLevelControls(g_pVariableDlg->Handle());
+}
 
 namespace tarvo::equipment {
 

@@ -7,8 +7,8 @@
 
 class CKikiDlg;
 
-// Hides the level controls while a variable part is placed; nothing until the parametric
-// dimension dialogs come ("Virtual grid control and parametric dimension dialogs").
+// Hides the level controls of the open variable-part dialog (CWPMetricDlg_HideLevelControls);
+// nothing while none is open.
 void HideVariablePartLevelControls(CKikiDlg& palette);
 
 namespace tarvo::equipment {

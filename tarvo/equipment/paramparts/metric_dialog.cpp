@@ -1,9 +1,6 @@
 // The registry of the variable-part dimension dialog.
 #include "tarvo/equipment/paramparts/metric_dialog.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
-
 namespace tarvo::paramparts {
 namespace {
 
@@ -12,10 +9,6 @@ MetricDialogRunner& Runner()
     static MetricDialogRunner runner;
     return runner;
 }
-
-const StandInDeclaration kMetricDialogRegistry{StandInKind::Registry, "CWPMetricDlg::DoModalMode",
-                                               owner::kVirtualGrid,
-                                               [] { return static_cast<bool>(Runner()); }};
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The variable-part dimension dialog (CWPMetricDlg, dialog 548 "可変部品") as the model-number
-// editor runs it: what it is given and the model line it gives back. The dialog belongs to the
-// parametric and variable equipment, which registers it at load; until then every run answers
-// Cancel. Main thread only.
+// editor runs it: what it is given and the model line it gives back. The shell registers the
+// dialog (tarvo/ui/variablepart) at load; before that every run answers Cancel. Main thread only.
 #pragma once
 
 #include <functional>

@@ -138,6 +138,8 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
             OnCommand(host::LowWord(m.wParam));
             return 0;
         case kRightButtonDown:
+            OnRightButtonDown(host::PointFromLParam(m.lParam));
+            return Default(m);
         case kSysKeyDown:
             m_titleTip.Hide();
             return Default(m);

@@ -202,6 +202,8 @@ TEST(VariablePartHeightTest, HeightFromSSH0ElseH2AndBHButNoneForP363)
 
 TEST_F(VariablePartCommandsTest, WithoutADialogTheCommandSaysTheWindowCannotBeMade)
 {
+    // The registry without the dialog the shell registers at load.
+    equipment::SetVariablePartDialog(nullptr);
     equipment::RunKikiVariableCommand();
     EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"画面の新規作成に失敗しました。"}));
 

@@ -1,6 +1,7 @@
 // Variable parts as a user meets them in hostcad with Tarvo.arx on a copy of the sample
-// installation: VP-1, a variable part of the 桝配置 pane, double-clicked there, asks for its
-// dimension window, which this installation cannot make; with a double of that window in its place
+// installation: VP-1, a variable part of the 桝配置 pane, double-clicked there, opens its
+// dimension window, which finds no pattern file for it in this installation; with a double of
+// that window in its place
 // the same choice places the part, and a tower of the folder places its three blocks.
 #include "tarvo/equipment/engine/tests/placement_script_fixture.h"
 
@@ -61,14 +62,14 @@ protected:
     }
 };
 
-TEST_F(VariablePartScriptTest, AVariablePartFromThePaneAsksForItsWindowWhichCannotBeMade)
+TEST_F(VariablePartScriptTest, AVariablePartFromThePaneOpensItsWindowWhichMissesItsPatternFile)
 {
     const fs::path out = Out("variable");
     const auto run = Run("@key ESC\nKX_BOX_PARTS\n@picture \"桝配置\" \"OUT/pane.png\"\n"
                          "@ui \"桝配置\" 102 dblclick \"VP\"\n",
                          out);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("message box \"Tarvo\": 画面の新規作成に失敗しました。"),
+    EXPECT_NE(run.out.find("message box \"Tarvo\" (error): パターンファイルのコピーに失敗しました(2)."),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
@@ -76,8 +77,8 @@ TEST_F(VariablePartScriptTest, AVariablePartFromThePaneAsksForItsWindowWhichCann
 }
 
 // A placed P001 variable part double-clicked with Alt in a drawing Tarvo.arx opens: the
-// parametric editor's preparation leads to the variable-part edit, which asks for the part's
-// window; this installation cannot make it.
+// parametric editor's preparation leads to the variable-part edit, which opens the part's
+// window; it finds no pattern file for the part in this installation.
 TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
 {
     ASSERT_TRUE(host::WriteProfileString(Data() / "Windows" / "QZMEAEEEE2017.ini", L"ｵﾌﾟｼｮﾝ",
@@ -108,7 +109,7 @@ TEST_F(VariablePartScriptTest, ADoubleClickOnAPlacedVariablePartReachesItsEdit)
         Root() / "stderr.txt");
     fs::current_path(was);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("message box \"Tarvo\": 画面の新規作成に失敗しました。"),
+    EXPECT_NE(run.out.find("message box \"Tarvo\" (error): パターンファイルのコピーに失敗しました(2)."),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;

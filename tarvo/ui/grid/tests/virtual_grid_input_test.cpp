@@ -6,6 +6,7 @@
 #include "host/ui/clipboard_text.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/key_state.h"
+#include "host/ui/menu.h"
 #include "host/ui/module_cursors.h"
 #include "host/ui/pump.h"
 
@@ -235,6 +236,42 @@ TEST_F(VirtualGridInput, APressedHeaderSectionClicksOnlyWhenReleasedOnIt)
         host::Send(grid.Handle(), host::msg::kLeftButtonUp, 0, at(c.release));
         EXPECT_EQ(owner.Count(GVN_HEADERCLICK), c.clicks);
         EXPECT_NE(host::MouseCaptureWindow(), grid.Handle());
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::ui::testing
+
+namespace tarvo::ui::testing {
+namespace {
+
+TEST_F(VirtualGridInput, ARightClickOnTheFocusCellOffersCopyAndPasteUnlessItIsReadOnly)
+{
+    struct Case {
+        const char* what;
+        GridCell focus;
+        bool onFocus;  // the click lands on the focus cell, else two rows below it
+        std::vector<std::wstring> items;
+    };
+    const Case cases[] = {
+        {"an editable cell", {1, 2}, true, {L"コピー(&C)", L"貼り付け(&P)"}},
+        {"a read-only cell", {3, 1}, true, {L"コピー(&C)"}},
+        {"outside the focus cell", {1, 2}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::wstring> shown;
+        host::SetMenuTrackingHook([&](const host::Menu& menu, host::PointPx) {
+            for (int i = 0; i < menu.Count(); ++i)
+                shown.push_back(menu.ItemText(i));
+        });
+        grid.SetFocusCell(c.focus, true, false);
+        const host::RectPx cell = grid.GetCellRect({c.focus.column, c.focus.row + (c.onFocus ? 0 : 2)});
+        host::Send(grid.Handle(), host::msg::kRightButtonDown, 0,
+                   host::MakeLParam(cell.left + 5, cell.top + 5));
+        host::SetMenuTrackingHook({});
+        EXPECT_EQ(shown, c.items);
+        EXPECT_EQ(grid.GetFocusCell(), c.focus) << "the focus cell does not move";
     }
 }
 
