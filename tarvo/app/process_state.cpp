@@ -144,6 +144,8 @@
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/box_section_state.h"
+#include "tarvo/routeedit/section/section_with_dialog.h"
 
 namespace tarvo {
 
@@ -190,6 +192,8 @@ void ResetProcessState()
     section::ResetPipeSectionState();
     section::ForgetLinkedSectionRows();
     section::duct::ResetDuctSectionState();
+    section::basin::ResetBoxSectionState();
+    section_with::ResetSectionWithMemory();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

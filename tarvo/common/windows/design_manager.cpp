@@ -10,6 +10,7 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tab_strip.h"
 #include "host/ui/view_classes.h"
 #include "host/base/paths.h"
 
