@@ -4,7 +4,7 @@ section of: three catch basins KK-001 to KK-003 (equipment, KX_LINK kind 0) 6000
 each a 600 x 600 outline around its connection point at its centre, with KX_ATTR S001 and SM01
 "1号桝" to "3号桝", ground level SM05 0, invert SM06 and level S401 -800, -860 and -920, 600 long
 (SSL0) and wide (SSW0), 1100 deep (SSH0) and the marks SM10 1, 2 and 0; joined by two VU 150 pipe
-pieces (kind 1) at level -750 and -810 falling 1/100 (S402 0.01) over their plan length S304; and
+pieces (kind 1) at level -750 and -810 falling 1/100 (S402 -0.01) over their plan length S304; and
 a side branch at the middle basin, a pipe to (6000, 3000) that reaches no basin. The drawing frame
 KX_WAKU (scale 100, A1) carries KX_LEVEL ("0", "35000", "0").
 
@@ -59,7 +59,7 @@ def main(path):
     for name, start, end, level in PIPES:
         piece(doc, msp, name, start, end, PIPE_LAYER, "1|VU|0|",
               lambda length, level=level: [
-                  "5|RT|1.0|", f"S401|{level}|0|1|1|1|", "S402|0.01|0|1|2|1|",
+                  "5|RT|1.0|", f"S401|{level}|0|1|1|1|", "S402|-0.01|0|1|2|1|",
                   f"S304|{length:g}|0|1|3|0|", "S120|150|0|1|4|1|", "S040|VU|0|1|5|1|"])
     stamp_and_save(doc, path)
     print(", ".join(ref.dxf.handle for ref in refs))
