@@ -7,6 +7,7 @@
 
 #include "host/ui/dialog.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "tarvo/routeedit/section/box_section_command.h"
 
 #include "tarvo/routeedit/section/basin_section_dimension.h"
+#include "tarvo/routeedit/section/basin_section_drawing.h"
 #include "tarvo/routeedit/section/tests/basin_route_fixture.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -36,7 +37,8 @@ protected:
         pipes = {Pipe({0, 0, 0}, {5000, 0, 0}), Pipe({5000, 0, 0}, {10000, 0, 0})};
     }
     // The dialog's edits, OK, the start basin, Enter, a window over the route and the point.
-    void Script(const std::vector<std::pair<int, std::wstring>>& edits, const wchar_t* place)
+    void Script(const std::vector<std::pair<int, std::wstring>>& edits, const wchar_t* place,
+                double windowEndX = 11000)
     {
         for (const auto& [control, text] : edits)
             Do(control, control == box_ids::kLeftButton ? host::UiVerb::Click : host::UiVerb::Set,
@@ -46,7 +48,7 @@ protected:
         auto& queue = host::InputQueue::Get();
         queue.Push(host::PickByHandle{{basins[0].GetHandle().ToText()}});
         queue.Push(host::EnterKey{});
-        queue.Push(host::AreaSelection{host::AreaKind::Window, {{-1000, -1000, 0}, {11000, 1000, 0}}});
+        queue.Push(host::AreaSelection{host::AreaKind::Window, {{-1000, -1000, 0}, {windowEndX, 1000, 0}}});
         queue.Push(host::EnterKey{});
         if (place != nullptr)
             queue.Push(host::TypedText{place});
@@ -218,6 +220,44 @@ TEST_F(BoxSectionCommandTest, AHorizontalScaleOfTwoDrawsTwiceAsLongAndDimensions
         }
     }
     EXPECT_EQ(dimensions, 2);
+}
+
+TEST_F(BoxSectionCommandTest, ARouteMarkWithoutItsMaterialDrawingIsLeftOut)
+{
+    ASSERT_NO_FATAL_FAILURE(Frame({L"0", L"35000", L"0"}));
+    // A third basin further on, reached by a route-mark pipe of a material without a table.
+    (void)Basin(L"4号桝", {15000, 0, 0});
+    (void)m_builder->Piece(L"RTM-0001", {10000, 0, 0}, {15000, 0, 0}, 1,
+                           {{L"S401", L"-700"}, {L"S304", L"5000"}, {L"S120", L"100"},
+                            {L"S040", L"XX"}});
+    Script({}, L"0,0", 16000);
+    BoxSectionCommand();
+    const std::vector<std::wstring> kinds = MasuSectionKinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"0"), 4) << "every basin is drawn";
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"1"), 2) << "the route mark is not";
+    int dimensions = 0;
+    for (const host::ObjectId id : SectionEntities())
+        dimensions += host::OpenForRead<host::Dimension>(id) ? 1 : 0;
+    EXPECT_EQ(dimensions, 2) << "nor its dimension";
+}
+
+TEST_F(BoxSectionCommandTest, AnOutlineBlockNoReferenceUsesIsErased)
+{
+    std::unique_ptr<host::BlockReference> reference;
+    ASSERT_EQ(MakeBasinOutlineBlock(reference, {0, 0, 0}, {-300, -800, 0}, {-300, 300, 0},
+                                    {300, 300, 0}, {300, -800, 0}),
+              0);
+    ASSERT_NE(reference, nullptr);
+    const host::ObjectId block = reference->BlockRecordId();
+    {
+        auto record = host::OpenForRead<host::BlockRecord>(block);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(host::StartsWithCaseless(record->Name(), L"KK"));
+        EXPECT_EQ(record->EntityIds().size(), 8u) << "the outline twice";
+    }
+    reference.reset();  // a later step failed: the reference never reached the drawing
+    EraseUnusedSectionBlock(block);
+    EXPECT_FALSE(host::OpenForRead<host::BlockRecord>(block)) << "no block is left behind";
 }
 
 TEST(ArrowNameTest, EveryArrowNameHasItsCode)
