@@ -1,6 +1,7 @@
 // Dialog 541: its template, its defaults, the symbol group and the closing buttons.
 #include "tarvo/routeedit/section/section_with_dialog.h"
 
+#include "kxcomn/data/data_warnings.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tables.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
@@ -145,6 +146,9 @@ std::vector<std::wstring> ReadSectionLetters(const std::wstring& path)
     for (const kxcomn::NumberedRow& row : *rows)
         for (const std::wstring& field : row.fields)
             letters.push_back(field);
+    if (letters.empty())
+        kxcomn::WarnDataOnce(host::PathToText(host::NormalizePath(path)) +
+                             L": no letter; the section dialog offers no mark letter");
     return letters;
 }
 

@@ -43,7 +43,8 @@ inline constexpr int kFromMarkResult = 101;
 
 host::DialogTemplate SectionWithTemplate();
 // The letters of the section-mark letter table: every field of every row in file order (a row
-// "END" ends it, rows starting "#" are left out); empty when the file cannot be read.
+// "END" ends it, rows starting "#" are left out); empty when the file cannot be read, and a table
+// without a letter is said once with its path.
 std::vector<std::wstring> ReadSectionLetters(const std::wstring& path);
 // The direction letter of a direction index: 0 "A" (↑), 1 "B" (←), 2 "C" (↓), 3 "D" (→), 4 "F".
 std::wstring DirectionLetter(int index);

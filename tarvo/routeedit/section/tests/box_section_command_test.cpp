@@ -222,6 +222,20 @@ TEST_F(BoxSectionCommandTest, AHorizontalScaleOfTwoDrawsTwiceAsLongAndDimensions
     EXPECT_EQ(dimensions, 2);
 }
 
+TEST_F(BoxSectionCommandTest, ARunEndingOnAPipeKeepsThatPipeAndItsDimension)
+{
+    ASSERT_NO_FATAL_FAILURE(Frame({L"0", L"35000", L"0"}));
+    Script({}, L"0,0", 9000);  // 3号桝 at 10000 stays outside the window
+    BoxSectionCommand();
+    const std::vector<std::wstring> kinds = MasuSectionKinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"0"), 2);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"1"), 2);
+    int dimensions = 0;
+    for (const host::ObjectId id : SectionEntities())
+        dimensions += host::OpenForRead<host::Dimension>(id) ? 1 : 0;
+    EXPECT_EQ(dimensions, 2);
+}
+
 TEST_F(BoxSectionCommandTest, ARouteMarkWithoutItsMaterialDrawingIsLeftOut)
 {
     ASSERT_NO_FATAL_FAILURE(Frame({L"0", L"35000", L"0"}));

@@ -129,13 +129,28 @@ TEST_F(SectionSettingsDialogTest, WithoutAProjectTheUpperLimitIsTheFloorsAndTheC
     EXPECT_DOUBLE_EQ(floor.m_values.textSize, 2.0);
 }
 
+// The dialog's width and its symbol separator's left edge as the dialog opened.
+class WidthReadingDialog : public CSecWith {
+public:
+    bool OnInit() override
+    {
+        const bool result = CSecWith::OnInit();
+        right = Handle().ScreenRect().right;
+        separatorLeft = Item(secwith_ids::kSymbolSeparator).ScreenRect().left;
+        return result;
+    }
+    int right = 0;
+    int separatorLeft = -1;
+};
+
 TEST_F(SectionSettingsDialogTest, AMissingSymbolFileIsSaidOnceAndTheDialogIsCut)
 {
     UseSymbols({"断面記号右.dxf"});
     On(secwith_ids::kMakeMarkButton, host::UiVerb::Click);  // refused: the group is off
     On(host::kIdCancel, host::UiVerb::Click);
-    CSecWith dialog;
+    WidthReadingDialog dialog;
     EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
+    EXPECT_EQ(dialog.right, dialog.separatorLeft) << "cut at the separator";
     const std::vector<std::wstring> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], SystemFolder() + L"\\断面生成\\断面記号右.dwg" + L"が見つかりません。");
@@ -145,6 +160,12 @@ TEST_F(SectionSettingsDialogTest, AMissingSymbolFileIsSaidOnceAndTheDialogIsCut)
 TEST_F(SectionSettingsDialogTest, MakingASymbolNeedsALetterAndAScale)
 {
     UseSymbols();
+    {
+        On(host::kIdCancel, host::UiVerb::Click);
+        WidthReadingDialog whole;
+        (void)whole.RunModal();
+        EXPECT_GT(whole.right, whole.separatorLeft) << "with its files the dialog is whole";
+    }
     On(secwith_ids::kMarkScaleCombo, host::UiVerb::Set, std::wstring(L""));
     On(secwith_ids::kMakeMarkButton, host::UiVerb::Click);
     On(host::kIdCancel, host::UiVerb::Click);
