@@ -38,7 +38,7 @@ protected:
     }
     // The dialog's edits, OK, the start basin, Enter, a window over the route and the point.
     void Script(const std::vector<std::pair<int, std::wstring>>& edits, const wchar_t* place,
-                double windowEndX = 11000)
+                double windowEndX = 11000, host::AreaKind area = host::AreaKind::Window)
     {
         for (const auto& [control, text] : edits)
             Do(control, control == box_ids::kLeftButton ? host::UiVerb::Click : host::UiVerb::Set,
@@ -48,7 +48,7 @@ protected:
         auto& queue = host::InputQueue::Get();
         queue.Push(host::PickByHandle{{basins[0].GetHandle().ToText()}});
         queue.Push(host::EnterKey{});
-        queue.Push(host::AreaSelection{host::AreaKind::Window, {{-1000, -1000, 0}, {windowEndX, 1000, 0}}});
+        queue.Push(host::AreaSelection{area, {{-1000, -1000, 0}, {windowEndX, 1000, 0}}});
         queue.Push(host::EnterKey{});
         if (place != nullptr)
             queue.Push(host::TypedText{place});
@@ -225,7 +225,8 @@ TEST_F(BoxSectionCommandTest, AHorizontalScaleOfTwoDrawsTwiceAsLongAndDimensions
 TEST_F(BoxSectionCommandTest, ARunEndingOnAPipeKeepsThatPipeAndItsDimension)
 {
     ASSERT_NO_FATAL_FAILURE(Frame({L"0", L"35000", L"0"}));
-    Script({}, L"0,0", 9000);  // 3号桝 at 10000 stays outside the window
+    // The crossing window takes the pipe to 3号桝 and leaves 3号桝 at 10000 out.
+    Script({}, L"0,0", 9000, host::AreaKind::Crossing);
     BoxSectionCommand();
     const std::vector<std::wstring> kinds = MasuSectionKinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"0"), 2);
