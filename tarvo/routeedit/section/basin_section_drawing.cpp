@@ -284,6 +284,13 @@ int DrawSectionPipe(int index, const host::Vector3d& offset)
                                        nullptr) != 0 ||
             PipeComn_InsertRouteMarkFromDwg(mark, drawing, item.diameter) != 0)
             return -1;
+        // The route mark only proves the drawing can be had; the section piece is drawn below,
+        // and the mark's block, which nothing references, does not stay in the drawing.
+        if (mark != nullptr) {
+            const host::ObjectId markBlock = BlockOf(*mark);
+            mark.reset();
+            EraseUnusedSectionBlock(markBlock);
+        }
         std::unique_ptr<host::BlockReference> reference;
         MakePipeOutlineBlock({a, b, a, b}, reference, item.diameter);
         if (reference == nullptr)

@@ -16,6 +16,7 @@
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/database.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/data_exchange.h"
@@ -183,7 +184,7 @@ CSecWith::CSecWith(host::Window* parent)
     if (KxceComn_GetFloor(&floor, &floorHeight) == 0)
         m_values.upperRange = host::WtoF(floorHeight);
     std::wstring project;
-    if (KxceComn_GetProject(&project, nullptr) == 0 && !project.empty()) {
+    if (KxceComn_GetProject(&project, host::WorkingDatabase()) == 0 && !project.empty()) {
         std::wstring storey, ceiling;
         if (KxPrj_GetFloorHeight(project.c_str(), floor.c_str(), &storey, &ceiling)) {
             m_values.upperRange = host::WtoF(storey);

@@ -6,6 +6,9 @@
 
 #include "tarvo/routeedit/section/basin_section_dimension.h"
 #include "tarvo/routeedit/section/basin_section_drawing.h"
+#include "tarvo/common/routines/material_table.h"
+#include "tarvo/common/routines/part_reads.h"
+#include "tarvo/pipe/common/part_file_insert.h"
 #include "tarvo/routeedit/section/tests/basin_route_fixture.h"
 
 #include "kxcomn/data/layer_names.h"
@@ -17,6 +20,7 @@
 #include "host/db/entities/text.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/sysvars.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +258,60 @@ TEST_F(BoxSectionCommandTest, ARouteMarkWithoutItsMaterialDrawingIsLeftOut)
     for (const host::ObjectId id : SectionEntities())
         dimensions += host::OpenForRead<host::Dimension>(id) ? 1 : 0;
     EXPECT_EQ(dimensions, 2) << "nor its dimension";
+}
+
+TEST_F(BoxSectionCommandTest, ARouteMarkWithItsMaterialDrawingBecomesAnOutlinedPipePiece)
+{
+    ASSERT_NO_FATAL_FAILURE(Frame({L"0", L"35000", L"0"}));
+    fs::create_directories(SystemDir() / "材質");
+    WriteBytes(SystemDir() / "材質" / "VU-RT.csv", "100|VU|114|0|0|RT100|V100\n");
+    {
+        host::Database drawing = host::Database::CreateDefault();
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(drawing.ModelSpaceId());
+            ASSERT_TRUE(space->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(100, 60, 0))));
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing, SystemDir() / "材質" / "RT100.dxf"));
+    }
+    std::wstring markDrawing;
+    double outer = 0.0;
+    ASSERT_EQ(PipeComn_ReadMaterialTable(markDrawing, outer, L"VU", L"100", nullptr, nullptr), 0);
+    std::unique_ptr<host::BlockReference> probe;
+    ASSERT_EQ(PipeComn_InsertRouteMarkFromDwg(probe, markDrawing, 114.0), 0)
+        << host::ToUtf8(markDrawing);
+    EraseUnusedSectionBlock(probe->BlockRecordId());
+    (void)Basin(L"4号桝", {15000, 0, 0});
+    (void)m_builder->Piece(L"RTM-0001", {10000, 0, 0}, {15000, 0, 0}, 1,
+                           {{L"S401", L"-700"}, {L"S304", L"5000"}, {L"S120", L"100"},
+                            {L"S040", L"VU"}});
+    const std::size_t blocksBefore = [&] {
+        auto table = Db().OpenForRead<host::BlockTable>(Db().BlockTableId());
+        return table->Records().size();
+    }();
+    Script({}, L"0,0", 16000);
+    BoxSectionCommand();
+    int outlined = 0;
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        const auto kind = hostutil::XDataStrings(id, L"KX_MASUSECTION");
+        // The drawing keeps route blocks anonymous, their names in KX_ELEMENT.
+        if (kind && kind->front() == L"1" &&
+            host::StartsWithCaseless(tarvo::PartNameOf(id), L"RTM"))
+            ++outlined;
+    }
+    EXPECT_EQ(outlined, 1) << "the route mark's section piece is an outlined pipe block";
+    const std::vector<std::wstring> kinds = MasuSectionKinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), L"1"), 3) << "all three pipes are drawn";
+    auto table = Db().OpenForRead<host::BlockTable>(Db().BlockTableId());
+    std::size_t unused = 0;
+    for (const host::ObjectId id : table->Records())
+        if (auto block = host::OpenForRead<host::BlockRecord>(id))
+            if (!block->IsAnonymous() && host::StartsWithCaseless(block->Name(), L"RTM") &&
+                block->BlockReferenceIds().empty())
+                ++unused;
+    EXPECT_EQ(unused, 0u) << "no route-mark block is left without a reference";
+    EXPECT_GT(table->Records().size(), blocksBefore);
 }
 
 TEST_F(BoxSectionCommandTest, AnOutlineBlockNoReferenceUsesIsErased)
