@@ -7,6 +7,7 @@
 #include "host/db/header_vars.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/detail/dim_sysvars.h"
 #include "host/editor/detail/sysvar_table.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
@@ -217,6 +218,8 @@ Result<SysVarInfo> DescribeSysVar(std::wstring_view name)
             if (const auto type = TypeOf(header->value))
                 return SysVarInfo{Upper(name), *type, SysVarScope::Header, false};
         }
+        if (const auto type = detail::DimSysVarType(name))
+            return SysVarInfo{Upper(name), *type, SysVarScope::DimStyle, false};
     }
     return Result<SysVarInfo>(Status::KeyNotFound,
                               L"unknown system variable " + std::wstring(name));
@@ -252,6 +255,11 @@ Result<CodedValue> GetVar(std::wstring_view name)
             }
         }
     }
+    if (info->scope == SysVarScope::DimStyle) {
+        if (auto value = detail::GetDimSysVar(name))
+            return *value;
+        return Result<CodedValue>(Status::Error, L"no dimension style for " + std::wstring(name));
+    }
     return CodedValue{code, HeaderValue(name)->value};
 }
 #if !defined(__clang__)
@@ -268,7 +276,8 @@ Status SetVar(std::wstring_view name, const CodedValue& value)
         return Status::Error;
     const auto* entry = detail::FindSysVarEntry(name);
     Document* doc = Current();
-    if ((info->scope == SysVarScope::Header || info->scope == SysVarScope::Document) &&
+    if ((info->scope == SysVarScope::Header || info->scope == SysVarScope::Document ||
+         info->scope == SysVarScope::DimStyle) &&
         doc == nullptr)
         return Status::Error;
 
@@ -284,6 +293,9 @@ Status SetVar(std::wstring_view name, const CodedValue& value)
             break;
         case SysVarScope::Computed:
             status = SetComputed(*entry, *coerced);
+            break;
+        case SysVarScope::DimStyle:
+            status = detail::SetDimSysVar(upper, *coerced) == Status::Ok ? Status::Ok : Status::Error;
             break;
         case SysVarScope::Header: {
             auto& db = doc->GetDatabase();

@@ -1,5 +1,7 @@
 // System variables by name: the host's own (session-wide or per drawing, some computed from the
-// editor's state) and, behind them, every header variable of the current drawing. Values carry
+// editor's state) and, behind them, every header variable of the current drawing and every
+// dimension variable of its current dimension style (block variables as arrow names, "" for the
+// default arrow). A name that is none of these has no value: reading it is an error. Values carry
 // result-type codes (rt::kShort, kLong, kReal, kString, kPoint3d).
 #pragma once
 
@@ -20,6 +22,7 @@ enum class SysVarScope {
     Document,  // one value per open drawing, not saved with it
     Computed,  // read from (and, where writable, written to) the editor's state
     Header,    // a header variable of the current drawing
+    DimStyle,  // a dimension variable of the current drawing's current dimension style
 };
 
 struct SysVarInfo {

@@ -147,6 +147,8 @@
 #include "tarvo/routeedit/section/rack_section_state.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
 #include "tarvo/ui/designmgr/gs_preview.h"
+#include "tarvo/routeedit/section/box_section_state.h"
+#include "tarvo/routeedit/section/section_with_dialog.h"
 
 namespace tarvo {
 
@@ -195,6 +197,8 @@ void ResetProcessState()
     section::duct::ResetDuctSectionState();
     section::rack::ResetRackSectionState();
     section::kduct::ResetKDuctSectionState();
+    section::basin::ResetBoxSectionState();
+    section_with::ResetSectionWithMemory();
     ResetSizeTextHeights();
     ResetEquipmentSectionSettings();
     ResetHideState();

@@ -247,16 +247,29 @@ int RootComn_GetRootLineInfo(host::ObjectId id, const wchar_t*, std::wstring& la
                              std::wstring& linetype, int& lineWeight, int& colour) noexcept
 {
     return host::Guarded(-1, [&] {
-        auto entity = host::OpenForRead<host::Entity>(id);
-        if (!entity)
+        std::optional<kxcomn::route::LineStyle> style = kxcomn::route::ReadLineStyle(id);
+        if (!style)
             return -1;
-        layer = entity->Layer();
-        linetype = entity->Linetype();
-        lineWeight = static_cast<int>(entity->GetLineWeight());
-        colour = entity->ColorIndex();
+        layer = std::move(style->layer);
+        linetype = std::move(style->linetype);
+        lineWeight = style->lineWeight;
+        colour = style->colour;
         return 0;
     });
 }
+
+namespace kxcomn::route {
+
+std::optional<LineStyle> ReadLineStyle(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return std::nullopt;
+    return LineStyle{entity->Layer(), entity->Linetype(),
+                     static_cast<int>(entity->GetLineWeight()), entity->ColorIndex()};
+}
+
+}  // namespace kxcomn::route
 
 int RootComn_GetOriginPoint(host::ObjectId part, host::Point3d& point) noexcept
 {

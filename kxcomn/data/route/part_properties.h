@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 
 extern "C" {
@@ -40,6 +41,16 @@ KXCOMN_API int RootComn_SetOriginPoint(host::ObjectId part, const host::Point3d&
 }  // extern "C"
 
 namespace kxcomn::route {
+
+// The line style of an entity: layer, linetype, host line-weight code and colour index.
+struct LineStyle {
+    std::wstring layer;
+    std::wstring linetype;
+    int lineWeight = -1;
+    int colour = 256;
+};
+// That of the entity (RootComn_GetRootLineInfo); nullopt when it cannot be opened.
+KXCOMN_API std::optional<LineStyle> ReadLineStyle(host::ObjectId entity);
 
 // The restyling of RootComn_SetRootPartsElement (variant false) and RootComn_SetRootPartsElement2
 // (variant true); the reference is closed here. False for a null pointer, no block reference or a

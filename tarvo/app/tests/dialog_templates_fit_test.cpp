@@ -63,6 +63,7 @@
 #include "tarvo/routeedit/hidden/hide_detail_new_dialog.h"
 #include "tarvo/routeedit/hidden/hide_place_dialog.h"
 #include "tarvo/routeedit/hidden/hide_tool_dialog.h"
+#include "tarvo/routeedit/section/section_m_dialog.h"
 #include "tarvo/routeedit/section/section_with_dialog.h"
 #include "tarvo/ui/diagnosis/medical_dialog.h"
 #include "tarvo/wiring/plural_wire.h"
@@ -524,6 +525,7 @@ const TemplateCase kTemplates[] = {
     {"HideDetailNewTemplate", hide_detail_new::HideDetailNewTemplate, NoLists},
     {"HidePlaceTemplate", hide_place::HidePlaceTemplate, NoLists},
     {"SectionWithTemplate", section_with::SectionWithTemplate, NoLists},
+    {"SectionMTemplate", section::basin_dialog::SectionMTemplate, NoLists},
     {"MedicalTemplate", MedicalTemplate, MedicalLists},
     {"AutoRouteTemplate", addin::autoroute::AutoRouteTemplate, AutoRouteLists},
     {"FindBarTemplate", FindBarTemplate, NoLists},

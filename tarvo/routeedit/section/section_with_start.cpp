@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr wchar_t kLeftMarkDrawing[] = L"%s\\断面生成\\断面記号左.dwg";
-constexpr wchar_t kRightMarkDrawing[] = L"%s\\断面生成\\断面記号右.dwg";
 constexpr wchar_t kSectionMarkCommand[] = L"KX_SECTION_MARK";
 
 }  // namespace
@@ -22,18 +20,17 @@ SectionWithStart RunSectionWithDialog(SectionWithChoices& choices)
 {
     CSecWith dialog;
     const int answer = dialog.RunModal();
-    choices.letter = tarvo::section_with::DirectionLetter(dialog.m_direction);
-    choices.lowerRange = dialog.m_lowerRange;
-    choices.upperRange = dialog.m_upperRange;
-    choices.ceiling = dialog.m_ceiling;
-    choices.textSize = dialog.m_textSize;
+    choices.letter = dialog.m_directionCode;
+    choices.lowerRange = dialog.m_values.lowerRange;
+    choices.upperRange = dialog.m_values.upperRange;
+    choices.ceiling = dialog.m_values.ceiling;
+    choices.textSize = dialog.m_values.textSize;
     if (answer == tarvo::section_with::kMakeMarkResult) {
         auto& texts = tarvo::section::PipeSections().markTexts;
-        const std::wstring system = tarvo::SystemFolder();
-        texts[1] = dialog.m_letter;
-        texts[2] = dialog.m_scale;
-        texts[3] = host::Format(kLeftMarkDrawing, system);
-        texts[4] = host::Format(kRightMarkDrawing, system);
+        texts[1] = dialog.m_values.letter;
+        texts[2] = dialog.m_values.scale;
+        texts[3] = dialog.m_leftSymbolPath;
+        texts[4] = dialog.m_rightSymbolPath;
         (void)ApiComn_sendCommand(kSectionMarkCommand, true, true, false);
         return SectionWithStart::MarkCommandQueued;
     }

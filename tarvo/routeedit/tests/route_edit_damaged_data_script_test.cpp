@@ -66,12 +66,8 @@ TEST_F(RouteEditDamagedDataScriptTest, EachDamagedFileIsNamedByTheLineThatSaysWh
     };
     const std::size_t big = 1024 * 1024 + 1;
     const Case cases[] = {
-        {"the letter table missing", "System/断面生成/断面記号.csv", damage::Remove,
-         kSectionWithJob, ": not found; the section dialog offers no mark letter"},
         {"the letter table empty", "System/断面生成/断面記号.csv", damage::Empty, kSectionWithJob,
          ": no letter; the section dialog offers no mark letter"},
-        {"the left mark missing", "System/断面生成/断面記号左.dxf", damage::Remove, kSectionWithJob,
-         ": cannot be found; the section mark is not made"},
         {"the right mark cut short", "System/断面生成/断面記号右.dxf", damage::CutInHalf,
          kSectionWithJob, "the file ends without EOF (truncated?); the section mark is not made"},
         {"the right mark's entities repeated", "System/断面生成/断面記号右.dxf",
@@ -192,7 +188,10 @@ TEST_F(RouteEditDamagedDataScriptTest, TheTableIsNamedOnceBeforeTheDialogRefuses
     };
     const Case cases[] = {
         {"the letter table missing", "System/断面生成/断面記号.csv", damage::Remove,
-         kSectionWithJob, "断面記号.csv: not found", "control 276 refused the action"},
+         kSectionWithJob, "断面記号.csvが見つかりません。", "control 276 refused the action"},
+        // The dialog looks for the mark drawings by the names the product gives them.
+        {"the left mark missing", "System/断面生成/断面記号左.dxf", damage::Remove,
+         kSectionWithJob, "断面記号左.dwgが見つかりません。", "control 276 refused the action"},
         {"the size table missing", "System/材質/SGP-RT.csv", damage::Remove, kRouteReworkJob,
          "SGP-RT.csv: not found; the material has no sizes", "control 10032 refused the action"},
         {"the size table empty", "System/材質/SGP-RT.csv", damage::Empty, kRouteReworkJob,

@@ -70,7 +70,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(HideDrawingTest::SetUp());
-        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引");
+        // Section symbols on: 生成（記号） makes the section from a mark pair.
+        UseSettingsText("経路部品索引=C:\\kx\\Parts\\索引", "SECTION_KIGO=1,ON");
         fs::create_directories(SystemDir() / "材質");
         WriteBytes(SystemDir() / "材質" / "SGP-RT.csv", "50A|x|60.5|4|5|RT50|V50\n");
         host::Database db = host::Database::CreateDefault();
@@ -337,7 +338,9 @@ TEST_F(SectionWithPlanTest, ASectionFromPointsDrawsTheLevelLinesAndThePipes)
     EXPECT_TRUE(hasLine(-10000, L"DASH-DOTX2(01)")) << "the floor line, L long to the right";
     EXPECT_TRUE(hasLine(-11200, L"CONTINUOUS")) << "the lower range";
     EXPECT_TRUE(hasLine(-6000, L"CONTINUOUS")) << "the upper range";
-    EXPECT_EQ(made.texts, (std::set<std::wstring>{L"FL±0", L"FL-1200", L"FL+4000"}));
+    EXPECT_EQ(made.texts,
+              (std::set<std::wstring>{L"FL±0", L"FL-1200", L"FL+4000", L"FL+2700"}))
+        << "the ceiling at 2700 when the drawing names no project";
     for (host::ObjectId pipe : {p1, p4})
         EXPECT_FALSE(PlaneHandleOf(pipe).empty()) << "drawn in section";
     EXPECT_TRUE(section::PipeSections().sectionWithPieces.empty()) << "no view to place";

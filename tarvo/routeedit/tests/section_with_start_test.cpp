@@ -30,11 +30,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(NewDrawingTest::SetUp());
-        UseSettingsText("");
+        // Section symbols on, with their letter table and drawings.
+        UseSettingsText("", "SECTION_KIGO=1,ON");
         fs::create_directories(SystemDir() / fs::u8path("断面生成"));
-        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("断面生成") /
-                          fs::u8path("断面記号.csv"),
-                      SystemDir() / fs::u8path("断面生成") / fs::u8path("断面記号.csv"));
+        for (const char* file : {"断面記号.csv", "断面記号左.dxf", "断面記号右.dxf"})
+            fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / fs::u8path("断面生成") /
+                              fs::u8path(file),
+                          SystemDir() / fs::u8path("断面生成") / fs::u8path(file));
         section::ResetPipeSectionState();
     }
     void TearDown() override
@@ -69,7 +71,7 @@ TEST_F(SectionWithStartTest, MakingAMarkStoresTheChoicesAndQueuesTheMarkCommand)
     Do(ids::kMakeMarkButton, host::UiVerb::Click);
     SectionWithChoices choices;
     EXPECT_EQ(RunSectionWithDialog(choices), SectionWithStart::MarkCommandQueued);
-    EXPECT_EQ(choices.letter, L"C");
+    EXPECT_EQ(choices.letter, L"A") << "the direction is taken at OK only";
     const auto& texts = section::PipeSections().markTexts;
     EXPECT_EQ(texts[1], L"B");
     EXPECT_EQ(texts[2], L"100");
