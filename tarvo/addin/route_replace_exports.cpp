@@ -3,25 +3,11 @@
 
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/addin/route_line_makers.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/pipe/engine/route_makers.h"
 #include "tarvo/routeedit/route_replace.h"
 
 #include "host/base/result.h"
-
-namespace {
-
-RouteLineMaker MakerOfKind(int kind)
-{
-    if (kind == kxcomn::route::kPipeRouteKind)
-        return &PipeComn_ReplaceMaker;
-    if (kind == kxcomn::route::kDuctRouteKind)
-        return &DuctCore_RebuildPieceAlongLine;
-    return nullptr;
-}
-
-}  // namespace
 
 void KXAddinRootReplace(host::ObjectId replaced, host::ObjectId newPart, bool split,
                         host::ObjectIdList* rebuilt) noexcept
@@ -30,7 +16,7 @@ void KXAddinRootReplace(host::ObjectId replaced, host::ObjectId newPart, bool sp
         return;
     (void)host::Guarded(0, [&] {
         const int kind = tarvo::RouteKindOf(replaced);
-        const RouteLineMaker maker = MakerOfKind(kind);
+        const RouteLineMaker maker = tarvo::addin::PipeOrDuctLineMaker(kind);
         if (maker == nullptr)
             return 0;
         host::ObjectIdList made;

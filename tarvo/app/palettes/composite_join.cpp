@@ -10,10 +10,9 @@
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_replacement.h"
+#include "tarvo/addin/route_line_makers.h"
 #include "tarvo/common/routines/part_reads.h"
 #include "tarvo/common/routines/shared_routines.h"
-#include "tarvo/duct/piece/piece_rebuild.h"
-#include "tarvo/pipe/engine/route_makers.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -70,15 +69,6 @@ std::vector<host::Point3d> ConnectPoints(host::ObjectId part)
     return points;
 }
 
-RouteLineMaker MakerOfKind(int kind)
-{
-    if (kind == kxcomn::route::kPipeRouteKind)
-        return &PipeComn_ReplaceMaker;
-    if (kind == kxcomn::route::kDuctRouteKind)
-        return &DuctCore_RebuildPieceAlongLine;
-    return nullptr;
-}
-
 std::wstring LevelOf(host::ObjectId part)
 {
     CAttributeData attributes;
@@ -101,7 +91,7 @@ void SetLevel(host::ObjectId part, const std::wstring& level)
 host::ObjectIdList JoinIntoRoute(host::ObjectId piece, host::ObjectId placedReference)
 {
     using namespace join_local;
-    const RouteLineMaker maker = MakerOfKind(RouteKindOf(piece));
+    const RouteLineMaker maker = tarvo::addin::PipeOrDuctLineMaker(RouteKindOf(piece));
     if (maker == nullptr)
         return {};
     std::vector<host::Point3d> points = ConnectPoints(piece);

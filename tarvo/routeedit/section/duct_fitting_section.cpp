@@ -14,6 +14,7 @@
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/duct_view_table.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
@@ -41,26 +42,6 @@ namespace {
 
 constexpr double kFittingPi = 3.141592653589793;
 
-std::wstring FittingParaValue(const host::StringList& para, const wchar_t* key)
-{
-    std::wstring value;
-    (void)DuctCore_GetParaValue(para, key, value);
-    return value;
-}
-
-double FittingParaReal(const host::StringList& para, const wchar_t* key)
-{
-    return host::WtoF(FittingParaValue(para, key));
-}
-
-bool HasParaItem(const host::StringList& para, const std::wstring& key)
-{
-    for (const std::wstring& item : para)
-        if (item.starts_with(key))
-            return true;
-    return false;
-}
-
 void SetParaItem(host::StringList& para, const std::wstring& key, const std::wstring& value)
 {
     for (std::wstring& item : para)
@@ -69,24 +50,6 @@ void SetParaItem(host::StringList& para, const std::wstring& key, const std::wst
             return;
         }
     para.push_back(key + value);
-}
-
-// The fitting's KX_LINK with field 5 the section representation, each field followed by "|".
-host::StringList FittingLinkForView(const host::StringList& link, int view)
-{
-    if (link.empty())
-        return link;
-    host::StringList fields = host::Split(link.front(), L"|");
-    if (!fields.empty() && fields.back().empty())
-        fields.pop_back();
-    if (fields.size() > 5)
-        fields[5] = host::Format(L"%02d", view);
-    std::wstring rebuilt;
-    for (const std::wstring& field : fields)
-        rebuilt += field + L"|";
-    host::StringList out = link;
-    out.front() = rebuilt;
-    return out;
 }
 
 double NormalisedFittingAngle(double deg)
@@ -98,47 +61,31 @@ double NormalisedFittingAngle(double deg)
 // The values the placement rules read.
 tarvo::section::duct::FittingValues FittingValuesOf(host::ObjectId part, const host::StringList& para)
 {
+    using tarvo::section::FittingParaNumber;
+    using tarvo::section::FittingParaText;
     CAttributeData attributes;
     tarvo::section::duct::FittingValues f;
-    f.code = FittingParaValue(para, L"複線PG:");
+    f.code = FittingParaText(para, L"複線PG:");
     f.type = tarvo::section::duct::GetDuctFittingType(f.code);
-    f.vsNo = host::WtoI(FittingParaValue(para, L"VsNo:"));
+    f.vsNo = host::WtoI(FittingParaText(para, L"VsNo:"));
     f.rectangular = attributes.GetValueAttID(part, L"S016") != L"MARU";
     f.s401 = host::WtoF(attributes.GetValueAttID(part, L"S401"));
-    f.a2 = FittingParaReal(para, L"A2:");
-    f.as = FittingParaReal(para, L"AS:");
-    f.z2 = FittingParaReal(para, L"Z2:");
+    f.a2 = FittingParaNumber(para, L"A2:");
+    f.as = FittingParaNumber(para, L"AS:");
+    f.z2 = FittingParaNumber(para, L"Z2:");
     if (f.code == L"LJD110" || f.code == L"LJD410")
-        f.rev = FittingParaReal(para, L"REVE:");
+        f.rev = FittingParaNumber(para, L"REVE:");
     else if (f.code == L"LMDP001" || f.code == L"LMDP001SS")
-        f.rev = FittingParaReal(para, L"RV:");
-    f.w1 = FittingParaReal(para, L"W1:");
-    f.h1 = FittingParaReal(para, L"H1:");
-    f.w2 = FittingParaReal(para, L"W2:");
-    f.h2 = FittingParaReal(para, L"H2:");
-    f.d1 = FittingParaReal(para, L"D1:");
-    f.d2 = FittingParaReal(para, L"D2:");
-    f.l2 = FittingParaReal(para, L"L2:");
-    f.s4 = FittingParaReal(para, L"S4:");
+        f.rev = FittingParaNumber(para, L"RV:");
+    f.w1 = FittingParaNumber(para, L"W1:");
+    f.h1 = FittingParaNumber(para, L"H1:");
+    f.w2 = FittingParaNumber(para, L"W2:");
+    f.h2 = FittingParaNumber(para, L"H2:");
+    f.d1 = FittingParaNumber(para, L"D1:");
+    f.d2 = FittingParaNumber(para, L"D2:");
+    f.l2 = FittingParaNumber(para, L"L2:");
+    f.s4 = FittingParaNumber(para, L"S4:");
     return f;
-}
-
-// The depth (S122) of the duct piece, else the riser, of the run connected to an elbow.
-std::optional<double> ConnectedDuctDepth(const tarvo::section::duct::NearCandidates& runParts,
-                                         host::ObjectId part)
-{
-    CAttributeData attributes;
-    host::ObjectIdList found;
-    const host::ObjectIdList near = runParts.Near(part);
-    if (RootComn_GetConnectBlock4(near, part, found, 1, 2) == 0)
-        for (host::ObjectId id : found)
-            if (DuctCore_GetPartKindDetail(id) == 1)
-                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
-    if (RootComn_GetConnectBlock4(near, part, found, 6, 2) == 0)
-        for (host::ObjectId id : found)
-            if (DuctCore_GetPartKindDetail(id) == 5)
-                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
-    return std::nullopt;
 }
 
 bool TakesEngineViewNumber(const tarvo::section::duct::FittingValues& f)
@@ -190,11 +137,11 @@ bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
     } restore{engine.busDuctRoute, savedBusDuct};
 
     // The direction; one off the axes is brought onto the axis its arm falls on.
-    const double planDirection = FittingParaReal(para, L"複線角度:") + frame.angleDeg;
+    const double planDirection = FittingParaNumber(para, L"複線角度:") + frame.angleDeg;
     const int firstDirection = static_cast<int>(KxComn_C4O5I(NormalisedFittingAngle(planDirection))) % 360;
     int direction = firstDirection;
     if (direction % 90 != 0) {
-        const bool hasA2 = HasParaItem(para, L"A2:");
+        const bool hasA2 = HasFittingParaItem(para, L"A2:");
         if (hasA2 && !FittingDirectionAllowed(fitting.code, fitting.vsNo, true, fitting.a2))
             return false;
         direction = static_cast<int>(KxComn_C4O5I(NormalisedFittingAngle(AdjustFittingDirection(
@@ -208,7 +155,8 @@ bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
         connects.empty())
         return false;
     const std::optional<double> depth =
-        fitting.vsNo >= 3 ? ConnectedDuctDepth(runParts, part) : std::nullopt;
+        fitting.vsNo >= 3 ? ConnectedRunDepth(runParts, part, &DuctCore_GetPartKindDetail)
+                          : std::nullopt;
     const double h = FittingVerticalSize(fitting, depth ? &*depth : nullptr, direction, firstDirection);
 
     const auto name = UniqueSectionBlockName(tarvo::PartNameOf(part) + L"SEC");
@@ -277,7 +225,7 @@ bool DrawFittingSection(const NearCandidates& runParts, host::ObjectId part,
             (void)written->SetLineWeight(source->GetLineWeight());
         }
     }
-    records.link = FittingLinkForView(records.link, view);
+    records.link = FittingLinkWithView(records.link, view);
     SetParaItem(para, L"VsNo:", host::Format(L"%d", view));
     SetParaItem(para, L"複線角度:", host::Format(L"%.6f", theta));
     records.origin = {host::Format(L"%lf", p.x), host::Format(L"%lf", p.y)};

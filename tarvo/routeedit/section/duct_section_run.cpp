@@ -19,6 +19,7 @@
 #include "tarvo/routeedit/section/route_part_section.h"
 #include "tarvo/routeedit/section/route_line_rebuild.h"
 #include "tarvo/routeedit/section/section_groups.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -46,38 +47,6 @@ using tarvo::section::duct::SectionFrame;
 constexpr int kEquipmentKind = 0;
 constexpr int kPieceKind = 1;
 constexpr int kRiserKind = 5;
-constexpr double kNoUpper = 10'000'000.0;
-constexpr double kNoLower = -10'000'000.0;
-
-bool NoHeightLimit(double upper, double lower)
-{
-    return upper == lower || (upper == kNoUpper && lower == kNoLower);
-}
-
-double RunScaleFactor()
-{
-    double s = 1.0;
-    (void)KxComn_GetScale(&s);
-    if (s >= 30.0 && s < 100.0)
-        s *= 1.25;
-    else if (s < 1.0 || s >= 200.0)
-        s *= 0.8;
-    return s / 100.0;
-}
-
-double NormalisedRunAngle(double deg)
-{
-    const double a = std::fmod(deg, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
-
-void GrowByParts(const host::ObjectIdList& parts, host::Extents3d& extents)
-{
-    for (host::ObjectId id : parts)
-        if (host::OpenForRead<host::BlockReference>(id))
-            (void)KxComn_getBlockRefGeomExtents(id, extents, host::Matrix3d::Identity(), 0);
-}
-
 // The earlier section piece of a part, as its plan link names it in the working drawing.
 host::ObjectId EarlierSectionPiece(host::ObjectId part)
 {
@@ -104,7 +73,8 @@ bool SectionOneEquipment(host::ObjectId part, int angle, double turn, const std:
         const host::Point3d turned =
             tarvo::section::duct::RotatePointAboutBase(q, host::Point3d(), turn);
         (void)tarvo::routeedit::SetBlockPosition(part, turned);
-        (void)SetBlockRotationDegrees(part, NormalisedRunAngle(rotation + angle));
+        (void)SetBlockRotationDegrees(part,
+                                      tarvo::section::NormalisedSectionAngle(rotation + angle));
     }
     const int drawn = DrawRoutePartSection(part, nameAttribute, scale, host::Matrix3d::Identity(),
                                            run, piece, 0.0, 0.0, letter, host::Point3d());
@@ -146,7 +116,7 @@ host::ObjectIdList SectionEquipment(const host::ObjectIdList& parts, int angle,
     if (parts.empty())
         return sectioned;
     const std::wstring nameAttribute = CPipeRoot().IsRootSD(parts.front()) != 0 ? L"SDNM" : L"SSNM";
-    const double scale = RunScaleFactor();
+    const double scale = tarvo::section::SectionEquipmentScale();
     const std::wstring savedLetter = GetSectionDirectionCode();
     const double savedAngle = GetSectionViewAngle();
     SetSectionDirectionCode(letter);
@@ -185,14 +155,14 @@ void DrawDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work
     const std::wstring letter = SectionLetterOfAngle(angle);
     DuctSections().letter = letter;
     const host::ObjectId group = DuctSectionGroup();
-    GrowByParts(drawing.objects, drawing.extents[0]);
+    GrowByPartExtents(drawing.objects, drawing.extents[0]);
     SectionResultIndex result(work.sources, work.elements);
     PipeSectionState& core = PipeSections();
     const SectionFrame frame{drawing.base, drawing.origin, angle, drawing.upperWindow,
                              drawing.lowerWindow};
 
     host::ObjectIdList equipment;
-    if (NoHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
+    if (NoSectionHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
         EquipmentPass pass;
         pass.turn = (letter == L"C" || letter == L"D") ? 180.0 : 0.0;
         if ((letter == L"A" || letter == L"F") && SectionBaseAngle() != 0.0)
@@ -261,9 +231,9 @@ void DrawEquipmentSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork&
         host::ObjectId made;
         state.equipmentGroup = CreateNamedGroup(L"*", made) == 0 ? made : host::ObjectId();
     }
-    GrowByParts(drawing.objects, drawing.extents[0]);
+    GrowByPartExtents(drawing.objects, drawing.extents[0]);
     SectionResultIndex result(work.sources, work.elements);
-    if (NoHeightLimit(upper, lower)) {
+    if (NoSectionHeightLimit(upper, lower)) {
         EquipmentPass pass;
         pass.turn = (letter == L"C" || letter == L"D") ? 180.0
                     : letter == L"F"                   ? -SectionBaseAngle()
@@ -280,20 +250,7 @@ void DrawDuctSectionByLetter(const host::ObjectIdList& parts, double upper, doub
                              const std::wstring& letter, std::array<host::Extents3d, 2>& extents,
                              const host::Point3d& p, double angleDeg)
 {
-    tarvo::SectionDrawing drawing;
-    drawing.objects = parts;
-    drawing.base = p;
-    drawing.origin = p;
-    drawing.upperWindow = upper;
-    drawing.lowerWindow = lower;
-    drawing.angleDeg = letter == L"A"   ? 0.0
-                       : letter == L"B" ? 270.0
-                       : letter == L"C" ? 180.0
-                       : letter == L"D" ? 90.0
-                                        : std::trunc(angleDeg);
-    drawing.extents = extents;
-    DrawDuctSectionRun(drawing, tarvo::Sections().work);
-    extents = drawing.extents;
+    DrawSectionRunByLetter(&DrawDuctSectionRun, parts, upper, lower, letter, extents, p, angleDeg);
 }
 
 void InstallDuctSectionBuilders()

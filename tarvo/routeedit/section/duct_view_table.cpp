@@ -55,6 +55,23 @@ void ApplyDuctViewLine(std::wstring_view line, tarvo::duct::ViewDirectionTable& 
     cell.angleDeg = ViewTableField(fields[3]);
 }
 
+int LoadViewTableFile(const wchar_t* settingKey, tarvo::duct::ViewDirectionTable& table)
+{
+    const std::wstring file = tarvo::ReadSetting(L"環境設定", settingKey);
+    if (file.empty())
+        return -1;
+    const auto decoded = host::ReadTextFileCached(host::PathArg(file));
+    if (!decoded)
+        return -1;
+    for (std::wstring line : host::Split((*decoded)->text, L"\n")) {
+        if (line.size() > 512)
+            line.resize(512);
+        TrimRightInPlace(line);
+        ApplyDuctViewLine(line, table);
+    }
+    return 0;
+}
+
 tarvo::duct::ViewDirectionTable& DuctViewTable()
 {
     static tarvo::duct::ViewDirectionTable table{};
@@ -70,19 +87,7 @@ void ResetDuctViewTable()
 
 int LoadDuctViewTable()
 {
-    const std::wstring file = tarvo::ReadSetting(L"環境設定", L"ﾀﾞｸﾄ視方向");
-    if (file.empty())
-        return -1;
-    const auto decoded = host::ReadTextFileCached(host::PathArg(file));
-    if (!decoded)
-        return -1;
-    for (std::wstring line : host::Split((*decoded)->text, L"\n")) {
-        if (line.size() > 512)
-            line.resize(512);
-        TrimRightInPlace(line);
-        tarvo::section::ApplyDuctViewLine(line, tarvo::section::DuctViewTable());
-    }
-    return 0;
+    return tarvo::section::LoadViewTableFile(L"ﾀﾞｸﾄ視方向", tarvo::section::DuctViewTable());
 }
 
 bool GetDuctViewNo(int vsNo, int directionDeg, int& view, int& angleDeg)

@@ -19,6 +19,11 @@ std::wstring SectionLetterOfAngle(int angleDeg);
 // or fewer, with fewer than four fields, or addressing no cell are passed over.
 void ApplyDuctViewLine(std::wstring_view line, tarvo::duct::ViewDirectionTable& table);
 
+// Reads the file the main settings name under [環境設定] settingKey into table, line by line
+// (each cut to 512 characters and trimmed on the right) through ApplyDuctViewLine: 0, or -1 when
+// the setting is missing or the file cannot be read (the table is left as it was).
+int LoadViewTableFile(const wchar_t* settingKey, tarvo::duct::ViewDirectionTable& table);
+
 // The section builders' own table; cells no line fills keep what earlier runs put there.
 tarvo::duct::ViewDirectionTable& DuctViewTable();
 void ResetDuctViewTable();

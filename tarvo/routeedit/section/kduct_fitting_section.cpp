@@ -13,6 +13,7 @@
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/entities.h"
@@ -33,95 +34,30 @@
 #include <optional>
 #include <vector>
 
-namespace kduct_fitting_section {
-
-std::wstring Para(const host::StringList& para, const wchar_t* key)
-{
-    std::wstring value;
-    (void)DuctCore_GetParaValue(para, key, value);
-    return value;
-}
-
-double ParaReal(const host::StringList& para, const wchar_t* key)
-{
-    return host::WtoF(Para(para, key));
-}
-
-bool HasItem(const host::StringList& para, const std::wstring& key)
-{
-    for (const std::wstring& item : para)
-        if (item.starts_with(key))
-            return true;
-    return false;
-}
-
-double Normalised(double deg)
-{
-    const double a = std::fmod(deg, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
-
-// The depth (S122) of the duct piece, else the riser, of the run connected to an elbow.
-std::optional<double> ConnectedDepth(const tarvo::section::duct::NearCandidates& runParts,
-                                     host::ObjectId part)
-{
-    CAttributeData attributes;
-    host::ObjectIdList found;
-    const host::ObjectIdList near = runParts.Near(part);
-    if (RootComn_GetConnectBlock4(near, part, found, 1, 2) == 0)
-        for (host::ObjectId id : found)
-            if (KDuctCore_GetPartKindDetail(id) == 1)
-                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
-    if (RootComn_GetConnectBlock4(near, part, found, 6, 2) == 0)
-        for (host::ObjectId id : found)
-            if (KDuctCore_GetPartKindDetail(id) == 5)
-                return host::WtoF(attributes.GetValueAttID(id, L"S122"));
-    return std::nullopt;
-}
-
-// The fitting's KX_LINK with field 5 the section representation, each field followed by "|".
-host::StringList LinkForView(const host::StringList& link, int view)
-{
-    if (link.empty())
-        return link;
-    host::StringList fields = host::Split(link.front(), L"|");
-    if (!fields.empty() && fields.back().empty())
-        fields.pop_back();
-    if (fields.size() > 5)
-        fields[5] = host::Format(L"%02d", view);
-    std::wstring rebuilt;
-    for (const std::wstring& field : fields)
-        rebuilt += field + L"|";
-    host::StringList out = link;
-    out.front() = rebuilt;
-    return out;
-}
-
-}  // namespace kduct_fitting_section
-
 namespace tarvo::section::kduct {
 
 KDuctFittingSizes KDuctFittingSize(const host::StringList& para, bool rectangular, int directionDeg,
                                    const double* depth)
 {
-    using kduct_fitting_section::ParaReal;
-    const std::wstring code = kduct_fitting_section::Para(para, L"複線PG:");
-    const int vsNo = host::WtoI(kduct_fitting_section::Para(para, L"VsNo:"));
+    const std::wstring code = FittingParaText(para, L"複線PG:");
+    const int vsNo = host::WtoI(FittingParaText(para, L"VsNo:"));
     if (code == L"LJD120" && vsNo >= 3 && depth != nullptr)
         return {*depth, 0.0};
     const bool offAxis = directionDeg % 90 != 0;
     if ((code == L"LJD120" || code == L"LJD121" || code == L"LJD127") &&
-        (vsNo == 1 || vsNo == 2) && offAxis && ParaReal(para, L"A2:") == 45.0)
-        return {ParaReal(para, L"H2:"), 0.0};
+        (vsNo == 1 || vsNo == 2) && offAxis && FittingParaNumber(para, L"A2:") == 45.0)
+        return {FittingParaNumber(para, L"H2:"), 0.0};
     if (code == L"LJD141" && vsNo >= 3)
-        return {ParaReal(para, L"W2:"), 0.0};
+        return {FittingParaNumber(para, L"W2:"), 0.0};
     if (code == L"LJD140" && vsNo >= 3 && vsNo <= 6) {
         const int d = static_cast<int>(KxComn_C4O5I(static_cast<double>(directionDeg))) % 360;
-        return {d == 0 || d == 180 ? ParaReal(para, L"W2:") : ParaReal(para, L"H2:"), 0.0};
+        return {d == 0 || d == 180 ? FittingParaNumber(para, L"W2:")
+                                   : FittingParaNumber(para, L"H2:"),
+                0.0};
     }
     if (rectangular)
-        return {ParaReal(para, L"H1:"), ParaReal(para, L"W1:")};
-    return {ParaReal(para, L"D1:"), 0.0};
+        return {FittingParaNumber(para, L"H1:"), FittingParaNumber(para, L"W1:")};
+    return {FittingParaNumber(para, L"D1:"), 0.0};
 }
 
 double KDuctFittingY(const std::wstring& code, int vsNo, bool rectangular, double s401,
@@ -149,20 +85,20 @@ int BuildKDuctFittingSectionBlock(host::ObjectId /*part*/, const host::StringLis
 bool DrawKDuctFittingSection(const tarvo::section::duct::NearCandidates& runParts,
                              host::ObjectId part, const SectionFrame& frame, host::ObjectId& piece)
 {
-    using namespace kduct_fitting_section;
     piece = {};
     tarvo::section::duct::PieceRecords records = tarvo::section::duct::SourceRecords(part);
     host::StringList& para = records.para;
-    const int vsNo = host::WtoI(Para(para, L"VsNo:"));
+    const int vsNo = host::WtoI(FittingParaText(para, L"VsNo:"));
     if (vsNo == 0 || para.empty())
         return false;
-    const std::wstring code = Para(para, L"複線PG:");
-    const double planDirection = ParaReal(para, L"複線角度:") + frame.angleDeg;
-    const int direction = static_cast<int>(KxComn_C4O5I(Normalised(planDirection))) % 360;
+    const std::wstring code = FittingParaText(para, L"複線PG:");
+    const double planDirection = FittingParaNumber(para, L"複線角度:") + frame.angleDeg;
+    const int direction =
+        static_cast<int>(KxComn_C4O5I(NormalisedSectionAngle(planDirection))) % 360;
     // Off the axes only a fitting whose A2 is 45 or 90 goes on; its direction stays as it is.
     if (direction % 90 != 0) {
-        const double a2 = ParaReal(para, L"A2:");
-        if (!HasItem(para, L"A2:") || (a2 != 45.0 && a2 != 90.0))
+        const double a2 = FittingParaNumber(para, L"A2:");
+        if (!HasFittingParaItem(para, L"A2:") || (a2 != 45.0 && a2 != 90.0))
             return false;
     }
     host::ObjectId probe = part;
@@ -174,7 +110,9 @@ bool DrawKDuctFittingSection(const tarvo::section::duct::NearCandidates& runPart
     const bool rectangular = attributes.GetValueAttID(part, L"S016") != L"MARU";
     const double s401 = host::WtoF(attributes.GetValueAttID(part, L"S401"));
     const std::optional<double> depth =
-        code == L"LJD120" && vsNo >= 3 ? ConnectedDepth(runParts, part) : std::nullopt;
+        code == L"LJD120" && vsNo >= 3
+            ? ConnectedRunDepth(runParts, part, &KDuctCore_GetPartKindDetail)
+            : std::nullopt;
     const KDuctFittingSizes sizes =
         KDuctFittingSize(para, rectangular, direction, depth ? &*depth : nullptr);
     const auto name = tarvo::section::duct::UniqueSectionBlockName(tarvo::PartNameOf(part) + L"SEC");
@@ -193,7 +131,7 @@ bool DrawKDuctFittingSection(const tarvo::section::duct::NearCandidates& runPart
             theta -= 360.0;
     }
     const host::Point3d p = RuleComn_getInsertPos(part);
-    const double turnAngle = std::round(Normalised(frame.angleDeg));
+    const double turnAngle = std::round(NormalisedSectionAngle(frame.angleDeg));
     const host::Point3d turned =
         tarvo::section::duct::RotatePointAboutBase(p, frame.planBase, turnAngle);
     const host::Point3d at(turned.x - frame.planBase.x + frame.sectionBase.x,
@@ -218,7 +156,7 @@ bool DrawKDuctFittingSection(const tarvo::section::duct::NearCandidates& runPart
     if (!frame.InRange(s401))
         layer = KXSHELTER_LAYER;
     (void)KDuctParts_SetPartLayerColor(piece, colour, layer);
-    records.link = LinkForView(records.link, view);
+    records.link = FittingLinkWithView(records.link, view);
     (void)KDuctCore_SetParaValue(para, L"VsNo:", host::Format(L"%d", view));
     (void)KDuctCore_SetParaValue(para, L"複線角度:", host::Format(L"%.6f", theta));
     records.origin = {host::Format(L"%lf", p.x), host::Format(L"%lf", p.y)};

@@ -10,6 +10,7 @@
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/kduct_fitting_section.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -30,14 +31,6 @@ namespace kduct_section_run {
 
 constexpr int kPieceKind = 1;
 constexpr int kRiserKind = 5;
-constexpr double kNoUpper = 10'000'000.0;
-constexpr double kNoLower = -10'000'000.0;
-
-bool NoHeightLimit(double upper, double lower)
-{
-    return upper == lower || (upper == kNoUpper && lower == kNoLower);
-}
-
 // The letter of the four axis angles; any other angle keeps the letter of the last run.
 void SetLetterOfAngle(int angle, std::wstring& letter)
 {
@@ -80,13 +73,6 @@ private:
     std::wstring m_saved;
 };
 
-void GrowByParts(const host::ObjectIdList& parts, host::Extents3d& extents)
-{
-    for (host::ObjectId id : parts)
-        if (host::OpenForRead<host::BlockReference>(id))
-            (void)KxComn_getBlockRefGeomExtents(id, extents, host::Matrix3d::Identity(), 0);
-}
-
 }  // namespace kduct_section_run
 
 namespace tarvo::section::kduct {
@@ -95,10 +81,8 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
 {
     using kduct_section_run::EarlierPiece;
     using kduct_section_run::LetterScope;
-    using kduct_section_run::GrowByParts;
     using kduct_section_run::kPieceKind;
     using kduct_section_run::kRiserKind;
-    using kduct_section_run::NoHeightLimit;
     using kduct_section_run::SetLetterOfAngle;
     using tarvo::section::duct::NearCandidates;
     using tarvo::section::duct::SectionResultIndex;
@@ -109,14 +93,14 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
     SetLetterOfAngle(angle, state.letter);
     const LetterScope letter(state.letter);
     const host::ObjectId group = KDuctSectionGroup();
-    GrowByParts(drawing.objects, drawing.extents[0]);
+    GrowByPartExtents(drawing.objects, drawing.extents[0]);
     SectionResultIndex result(work.sources, work.elements);
     tarvo::section::PipeSectionState& core = tarvo::section::PipeSections();
     const SectionFrame frame{drawing.base, drawing.origin, angle, drawing.upperWindow,
                              drawing.lowerWindow};
 
     host::ObjectIdList equipment;
-    if (NoHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
+    if (NoSectionHeightLimit(frame.upper, frame.lower) && !core.sectionWithRun) {
         tarvo::section::duct::EquipmentPass pass;
         pass.turn = (state.letter == L"C" || state.letter == L"D") ? 180.0 : 0.0;
         equipment = tarvo::section::duct::SectionEquipment(drawing.objects, angle, state.letter,
@@ -183,20 +167,8 @@ void DrawKDuctSectionByLetter(const host::ObjectIdList& parts, double upper, dou
                               const std::wstring& letter, std::array<host::Extents3d, 2>& extents,
                               const host::Point3d& p, double angleDeg)
 {
-    tarvo::SectionDrawing drawing;
-    drawing.objects = parts;
-    drawing.base = p;
-    drawing.origin = p;
-    drawing.upperWindow = upper;
-    drawing.lowerWindow = lower;
-    drawing.angleDeg = letter == L"A"   ? 0.0
-                       : letter == L"B" ? 270.0
-                       : letter == L"C" ? 180.0
-                       : letter == L"D" ? 90.0
-                                        : std::trunc(angleDeg);
-    drawing.extents = extents;
-    DrawKDuctSectionRun(drawing, tarvo::Sections().work);
-    extents = drawing.extents;
+    DrawSectionRunByLetter(&DrawKDuctSectionRun, parts, upper, lower, letter, extents, p,
+                           angleDeg);
 }
 
 void InstallKDuctSectionBuilder()

@@ -71,19 +71,8 @@ void SetKDuctSectionRouteStartPoint(const host::Point3d& point)
 
 int LoadKDuctViewTable()
 {
-    const std::wstring file = tarvo::ReadSetting(L"環境設定", L"ﾀﾞｸﾄ視方向");
-    if (file.empty())
-        return -1;
-    const auto decoded = host::ReadTextFileCached(host::PathArg(file));
-    if (!decoded)
-        return -1;
-    for (std::wstring line : host::Split((*decoded)->text, L"\n")) {
-        if (line.size() > 512)
-            line.resize(512);
-        TrimRightInPlace(line);
-        tarvo::section::ApplyDuctViewLine(line, tarvo::section::kduct::KDuctSections().viewTable);
-    }
-    return 0;
+    return tarvo::section::LoadViewTableFile(L"ﾀﾞｸﾄ視方向",
+                                             tarvo::section::kduct::KDuctSections().viewTable);
 }
 
 bool GetKDuctViewNo(int vsNo, double directionDeg, int& view, int& angleDeg)

@@ -15,6 +15,7 @@
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 #include "tarvo/routeedit/section/rack_section_tables.h"
 
 #include "ductform/model/entity_model.h"
@@ -43,8 +44,6 @@
 
 namespace rack_fitting_section {
 
-constexpr double kNoUpper = 10'000'000.0;
-constexpr double kNoLower = -10'000'000.0;
 constexpr double kSamePlace = 0.1;
 constexpr int kLjdf22CodeType = 2;
 constexpr int kRackTeeType = 3;
@@ -67,8 +66,7 @@ namespace tarvo::section::rack {
 
 bool RackRangeLimits(double upper, double lower)
 {
-    return upper != 0.0 && lower != 0.0 && upper != rack_fitting_section::kNoUpper &&
-           lower != rack_fitting_section::kNoLower;
+    return upper != 0.0 && lower != 0.0 && upper != kSectionNoUpper && lower != kSectionNoLower;
 }
 
 bool GetViewedRackRotation(host::ObjectId part, int angleDeg, int& degrees)
@@ -231,13 +229,8 @@ bool DrawRackFittingSection(host::ObjectId part, const SectionFrame& frame, host
     (void)hostutil::WriteXDataStrings(piece, L"KX_LINK", pieceLink);
     (void)hostutil::WriteXDataStrings(piece, L"KX_ATTR", attributes);
     (void)hostutil::WriteXDataStrings(piece, L"KX_REPORT", {L"0"});
-    host::StringList plane{KxceComn_GetHandleStringById(part), RackSections().letter};
-    if (RackSections().letter == L"F") {
-        std::wstring base;
-        DuctCore_GetBaseAngleText(base);
-        plane.push_back(base);
-    }
-    (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE", plane);
+    (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE",
+                                      SectionPlaneRecord(part, RackSections().letter));
     (void)hostutil::WriteXDataStrings(piece, L"KX_PORIGIN",
                                       {host::Format(L"%lf", q.x), host::Format(L"%lf", q.y)});
     (void)hostutil::WriteXDataStrings(part, L"KX_PLANE", {KxceComn_GetHandleStringById(piece)});

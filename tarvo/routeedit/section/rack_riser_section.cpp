@@ -13,6 +13,7 @@
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -39,10 +40,11 @@
 
 namespace rack_riser_section {
 
+using tarvo::section::kSectionNoLower;
+using tarvo::section::kSectionNoUpper;
+
 constexpr double kBottom = -1200.0;
 constexpr double kTop = 4000.0;
-constexpr double kNoUpper = 10'000'000.0;
-constexpr double kNoLower = -10'000'000.0;
 constexpr double kFreeRise = 5200.0;
 constexpr int kAnyClass = 0;
 constexpr int kEquipmentClass = 5;
@@ -73,7 +75,7 @@ int SignOnlyMarker(const std::wstring& s304)
 bool InRange(double s401, double upper, double lower, bool wideNoLimit)
 {
     const bool unlimited = upper == 0.0 || lower == 0.0 ||
-                           (wideNoLimit && (upper == kNoUpper || lower == kNoLower));
+                           (wideNoLimit && (upper == kSectionNoUpper || lower == kSectionNoLower));
     return unlimited || (s401 >= lower && s401 <= upper);
 }
 
@@ -199,17 +201,17 @@ void ClampRackRiserSpan(RackRiserSpan& span, const std::wstring& s304Text, doubl
     using namespace rack_riser_section;
     double& f = span.first;
     double& g = span.second;
-    if (upper == kNoUpper && lower == kNoLower)
+    if (upper == kSectionNoUpper && lower == kSectionNoLower)
         for (double* h : {&f, &g}) {
-            if (*h == kNoUpper)
+            if (*h == kSectionNoUpper)
                 *h = kTop;
-            else if (*h == kNoLower)
+            else if (*h == kSectionNoLower)
                 *h = kBottom;
         }
     const int marker = SignOnlyMarker(s304Text);
     if (upper == 0.0 && lower == 0.0 && marker != 0)
         g = marker < 0 ? kBottom : kTop;
-    const bool limits = upper != lower && upper != kNoUpper && lower != kNoLower;
+    const bool limits = upper != lower && upper != kSectionNoUpper && lower != kSectionNoLower;
     if (limits || sectionWithPlan) {
         double hi = upper;
         double lo = lower;
@@ -225,15 +227,16 @@ void ClampRackRiserSpan(RackRiserSpan& span, const std::wstring& s304Text, doubl
             lowerEnd = lo;
     }
     if (connected == 1) {
-        if (f == kNoUpper)
+        if (f == kSectionNoUpper)
             f = g > kTop ? g + kFreeRise : kTop;
-        else if (f == kNoLower)
+        else if (f == kSectionNoLower)
             f = g < kBottom ? g - kFreeRise : kBottom;
-        if (g == kNoUpper)
+        if (g == kSectionNoUpper)
             g = f > kTop ? f + kFreeRise : kTop;
-        else if (g == kNoLower)
+        else if (g == kSectionNoLower)
             g = f < kBottom ? f - kFreeRise : kBottom;
-    } else if (connected == 0 && ((f == kNoUpper && g == kNoLower) || (f == kNoLower && g == kNoUpper))) {
+    } else if (connected == 0 && ((f == kSectionNoUpper && g == kSectionNoLower) ||
+                                  (f == kSectionNoLower && g == kSectionNoUpper))) {
         f = kBottom;
         g = kTop;
     }
@@ -408,13 +411,8 @@ bool DrawRackRiserSection(host::ObjectId part, RackRunPairs& run, const RackResu
     (void)hostutil::WriteXDataStrings(piece, L"KX_REPORT", {L"0"});
     KxComn_ExChangeProperties(piece, layer.c_str(), linetype.c_str(), lineWeight, colour, 0, 0);
     (void)hostutil::WriteXDataStrings(part, L"KX_PLANE", {KxceComn_GetHandleStringById(piece)});
-    host::StringList plane{KxceComn_GetHandleStringById(part), RackSections().letter};
-    if (RackSections().letter == L"F") {
-        std::wstring base;
-        DuctCore_GetBaseAngleText(base);
-        plane.push_back(base);
-    }
-    (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE", plane);
+    (void)hostutil::WriteXDataStrings(piece, L"KX_PLANE",
+                                      SectionPlaneRecord(part, RackSections().letter));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "tarvo/routeedit/section/rack_section_tables.h"
 #include "tarvo/routeedit/section/route_part_section.h"
 #include "tarvo/routeedit/section/section_groups.h"
+#include "tarvo/routeedit/section/section_run_common.h"
 
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/layer_names.h"
@@ -56,23 +57,6 @@ void JoinGroup(host::ObjectId group, host::ObjectId piece)
     (void)RootComn_AddGroupMember(group, piece, name);
 }
 
-double EquipmentScale()
-{
-    double s = 1.0;
-    (void)KxComn_GetScale(&s);
-    if (s >= 30.0 && s < 100.0)
-        s *= 1.25;
-    else if (s < 1.0 || s >= 200.0)
-        s *= 0.8;
-    return s / 100.0;
-}
-
-double Normalised(double deg)
-{
-    const double a = std::fmod(deg, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
-
 // The equipment's piece, made by the section core with the equipment turned into the view for
 // the call and put back afterwards.
 bool SectionRackEquipment(host::ObjectId part, const RackRunPairs& run,
@@ -80,6 +64,7 @@ bool SectionRackEquipment(host::ObjectId part, const RackRunPairs& run,
                           const std::wstring& nameAttribute, const std::wstring& coreLetter,
                           host::ObjectId& piece)
 {
+    using tarvo::section::NormalisedSectionAngle;
     piece = {};
     if (!tarvo::section::rack::FindRackSectionOf(part, run, work.sources, work.elements).IsNull())
         return false;
@@ -88,14 +73,16 @@ bool SectionRackEquipment(host::ObjectId part, const RackRunPairs& run,
     if (frame.angleDeg != 0) {
         (void)tarvo::routeedit::SetBlockPosition(
             part, tarvo::section::duct::RotatePointAboutBase(p, host::Point3d(), frame.angleDeg));
-        (void)SetBlockRotationDegrees(part, Normalised(frame.angleDeg + rotation));
+        (void)SetBlockRotationDegrees(part, NormalisedSectionAngle(frame.angleDeg + rotation));
     }
     tarvo::section::SectionRunRecord record;
-    const int drawn = DrawRoutePartSection(part, nameAttribute, EquipmentScale(),
+    const int drawn = DrawRoutePartSection(part, nameAttribute,
+                                           tarvo::section::SectionEquipmentScale(),
                                            host::Matrix3d::Identity(), record, piece, frame.upper,
                                            frame.lower, coreLetter, host::Point3d());
     if (frame.angleDeg != 0) {
-        (void)SetBlockRotationDegrees(part, Normalised(GetBlockRotationRaw(part) - frame.angleDeg));
+        (void)SetBlockRotationDegrees(
+            part, NormalisedSectionAngle(GetBlockRotationRaw(part) - frame.angleDeg));
         (void)tarvo::routeedit::SetBlockPosition(part, p);
     }
     if (drawn != 0 || piece.IsNull())

@@ -50,23 +50,6 @@ constexpr std::array<GeneratorPair, 9> kGenerators{{{&LJDF20, &LJDF2A},
 
 constexpr int kDirectionStep = 45;
 
-int LoadTableFile(const wchar_t* key, tarvo::duct::ViewDirectionTable& table)
-{
-    const std::wstring file = tarvo::ReadSetting(L"環境設定", key);
-    if (file.empty())
-        return -1;
-    const auto decoded = host::ReadTextFileCached(host::PathArg(file));
-    if (!decoded)
-        return -1;
-    for (std::wstring line : host::Split((*decoded)->text, L"\n")) {
-        if (line.size() > 512)
-            line.resize(512);
-        TrimRightInPlace(line);
-        tarvo::section::ApplyDuctViewLine(line, table);
-    }
-    return 0;
-}
-
 // One attribute item's value field ("ID|value|..."), or nothing when the item is not there.
 const std::wstring* FindAttribute(const host::StringList& attributes, const std::wstring& id,
                                   std::wstring& value)
@@ -199,12 +182,12 @@ bool GetRackSectionKind(int codeType, int partType, int directionDeg, int& kind,
 
 int LoadRackSectionTable()
 {
-    return rack_section_tables::LoadTableFile(L"ｹｰﾌﾞﾙﾗｯｸ断面生成ﾃｰﾌﾞﾙ",
-                                              tarvo::section::rack::RackSectionTable());
+    return tarvo::section::LoadViewTableFile(L"ｹｰﾌﾞﾙﾗｯｸ断面生成ﾃｰﾌﾞﾙ",
+                                             tarvo::section::rack::RackSectionTable());
 }
 
 int LoadRackSectionViewTable()
 {
-    return rack_section_tables::LoadTableFile(L"ﾀﾞｸﾄ視方向",
-                                              tarvo::section::rack::RackSectionViewTable());
+    return tarvo::section::LoadViewTableFile(L"ﾀﾞｸﾄ視方向",
+                                             tarvo::section::rack::RackSectionViewTable());
 }
