@@ -1,5 +1,6 @@
 // The dimension variables of the current dimension style, read and written as system variables.
 #include "host/editor/detail/dim_sysvars.h"
+#include "host/editor/detail/sysvar_table.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -36,23 +37,6 @@ std::optional<SysVarType> TypeOfDimValue(const Value& value)
     if (std::holds_alternative<std::wstring>(value) || std::holds_alternative<ObjectId>(value))
         return SysVarType::String;
     return std::nullopt;
-}
-
-int ResultCodeOf(SysVarType type)
-{
-    switch (type) {
-        case SysVarType::Int16:
-            return rt::kShort;
-        case SysVarType::Int32:
-            return rt::kLong;
-        case SysVarType::Real:
-            return rt::kReal;
-        case SysVarType::String:
-            return rt::kString;
-        case SysVarType::Point:
-            return rt::kPoint3d;
-    }
-    return rt::kNone;
 }
 
 // The arrow's name of a block variable's value: "" for none, the block name without the "_" of
@@ -112,7 +96,7 @@ std::optional<CodedValue> GetDimSysVar(std::wstring_view name)
         return std::nullopt;
     if (IsBlockVariable(*spec))
         return CodedValue{rt::kString, ArrowNameOf(value)};
-    return CodedValue{ResultCodeOf(*type), value};
+    return CodedValue{SysVarResultCode(*type), value};
 }
 
 Status SetDimSysVar(std::wstring_view name, const Value& value)

@@ -85,4 +85,21 @@ const SysVarEntry* FindSysVarEntry(std::wstring_view name)
     return nullptr;
 }
 
+int SysVarResultCode(SysVarType type)
+{
+    switch (type) {
+        case SysVarType::Int16:
+            return rt::kShort;
+        case SysVarType::Int32:
+            return rt::kLong;
+        case SysVarType::Real:
+            return rt::kReal;
+        case SysVarType::String:
+            return rt::kString;
+        case SysVarType::Point:
+            return rt::kPoint3d;
+    }
+    return rt::kNone;
+}
+
 }  // namespace host::detail

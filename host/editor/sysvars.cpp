@@ -40,23 +40,6 @@ Document* Current()
     return DocumentManager::Get().Current();
 }
 
-int CodeOf(SysVarType type)
-{
-    switch (type) {
-        case SysVarType::Int16:
-            return rt::kShort;
-        case SysVarType::Int32:
-            return rt::kLong;
-        case SysVarType::Real:
-            return rt::kReal;
-        case SysVarType::String:
-            return rt::kString;
-        case SysVarType::Point:
-            return rt::kPoint3d;
-    }
-    return rt::kNone;
-}
-
 std::optional<SysVarType> TypeOf(const Value& v)
 {
     if (std::holds_alternative<std::int16_t>(v))
@@ -236,7 +219,7 @@ Result<CodedValue> GetVar(std::wstring_view name)
     const auto info = DescribeSysVar(name);
     if (!info)
         return Result<CodedValue>(Status::Error, info.error().message);
-    const int code = CodeOf(info->type);
+    const int code = detail::SysVarResultCode(info->type);
     if (const auto* entry = detail::FindSysVarEntry(name)) {
         switch (entry->scope) {
             case SysVarScope::Computed:

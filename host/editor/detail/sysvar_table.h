@@ -20,5 +20,7 @@ struct SysVarEntry {
 const std::vector<SysVarEntry>& SysVarTable();
 // Caseless; null when the host has no variable of that name.
 const SysVarEntry* FindSysVarEntry(std::wstring_view name);
+// The result-buffer code a variable of type is read back with.
+int SysVarResultCode(SysVarType type);
 
 }  // namespace host::detail
