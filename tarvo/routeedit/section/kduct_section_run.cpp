@@ -8,6 +8,7 @@
 #include "tarvo/routeedit/section/duct_piece_section.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/duct_view_table.h"
 #include "tarvo/routeedit/section/kduct_fitting_section.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
 #include "tarvo/routeedit/section/section_run_common.h"
@@ -26,6 +27,7 @@
 #include "host/geom/matrix.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kduct_section_run {
 
@@ -34,13 +36,9 @@ constexpr int kRiserKind = 5;
 // The letter of the four axis angles; any other angle keeps the letter of the last run.
 void SetLetterOfAngle(int angle, std::wstring& letter)
 {
-    switch (angle) {
-        case 0: letter = L"A"; break;
-        case 90: letter = L"D"; break;
-        case 180: letter = L"C"; break;
-        case 270: letter = L"B"; break;
-        default: break;
-    }
+    std::wstring axis = tarvo::section::SectionLetterOfAngle(angle);
+    if (axis != L"F")
+        letter = std::move(axis);
 }
 
 // The earlier section piece of a part, as its plan link names it in the working drawing.

@@ -143,12 +143,9 @@ namespace tarvo::section::rack {
 
 std::wstring RackEquipmentLetter(int angleDeg)
 {
-    switch (angleDeg) {
-        case 90: return L"D";
-        case 180: return L"C";
-        case 270: return L"B";
-        default: return L"A";
-    }
+    // The axis letters of every section; an oblique run draws its equipment as the A view.
+    const std::wstring letter = SectionLetterOfAngle(angleDeg);
+    return letter == L"F" ? L"A" : letter;
 }
 
 void DrawCableRackSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& work)
