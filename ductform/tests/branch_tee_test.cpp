@@ -38,7 +38,7 @@ enum Field { kW1, kH1, kW2, kH2, kW3, kH3, kSplit, kS3, kL3, kZ2, kZ3, kA2, kR2,
              kf1, kf2, kf3, kQW2, kQW3 };
 
 // The arcs (kind 4) of the named group: centre x, y, radius, start angle, sweep.
-std::vector<std::array<double, 5>> Arcs(const KXGroup* list, const std::wstring& name)
+std::vector<std::array<double, 5>> TeeArcs(const KXGroup* list, const std::wstring& name)
 {
     std::vector<std::array<double, 5>> arcs;
     for (const dt::NodeView& n : dt::Nodes(list)) {
@@ -75,7 +75,7 @@ TEST(BranchTeePlan, WorkedExampleGivesTheWrittenSizes)
     EXPECT_NEAR(n1[1][2], -325, 1e-9);
     // Inner wall: C1 about Pc = (-325, -475), radius h = 175, a quarter turn clockwise from
     // (-325, -300) to (-150, -475).
-    const auto c1 = Arcs(g.list, L"N2");
+    const auto c1 = TeeArcs(g.list, L"N2");
     ASSERT_EQ(c1.size(), 1u);
     EXPECT_NEAR(c1[0][0], -325, 1e-9);
     EXPECT_NEAR(c1[0][1], -475, 1e-9);
@@ -89,7 +89,7 @@ TEST(BranchTeePlan, WorkedExampleGivesTheWrittenSizes)
     EXPECT_NEAR(n4[0][1], -84, 1e-9);
     EXPECT_NEAR(n4[0][2], -241, 1e-6);
     EXPECT_NEAR(n4[0][3], -84, 1e-6);
-    const auto c2 = Arcs(g.list, L"N4");
+    const auto c2 = TeeArcs(g.list, L"N4");
     ASSERT_EQ(c2.size(), 1u);
     EXPECT_NEAR(c2[0][0], -241, 1e-9);
     EXPECT_NEAR(c2[0][1], -475, 1e-9);
@@ -184,7 +184,7 @@ TEST(BranchTeePlan, SquareBranchTurnsTheInnerWallAQuarter)
     r[kR2] = 300;  // h = 275, k = W2/2 + h = 375
     dt::GeneratedList g(&LJD140, 1, r.data());
     ASSERT_EQ(g.status, 0);
-    const auto c1 = Arcs(g.list, L"N2");
+    const auto c1 = TeeArcs(g.list, L"N2");
     ASSERT_EQ(c1.size(), 1u);
     EXPECT_NEAR(c1[0][0], -375, 1e-9);
     EXPECT_NEAR(c1[0][1], -575, 1e-9);
@@ -216,7 +216,7 @@ TEST(BranchTeePlan, BranchAsWideAsItsShareTakesTheFirstOuterWall)
     const double d = 30 * std::numbers::pi / 180;
     const double h = 175;
     const double k = (100 + h) / std::cos(d) - std::tan(d) * (300 + h);
-    const auto c2 = Arcs(g.list, L"N4");
+    const auto c2 = TeeArcs(g.list, L"N4");
     ASSERT_EQ(c2.size(), 1u);
     EXPECT_NEAR(c2[0][0], -k, 1e-9);
     const double r2 = ((h + 200) / std::cos(d) - (200 + h) * std::tan(d)) / std::tan(std::numbers::pi / 6);
@@ -304,7 +304,7 @@ TEST(SBendTeePlan, InnerRadiusByAngle)
         Record r = Worked();
         dt::GeneratedList g(&LJD14A, 1, r.data());
         ASSERT_EQ(g.status, 0);
-        const auto c1 = Arcs(g.list, L"N2");
+        const auto c1 = TeeArcs(g.list, L"N2");
         ASSERT_EQ(c1.size(), 1u);
         EXPECT_NEAR(c1[0][2], 175, 1e-9);
     }
@@ -316,7 +316,7 @@ TEST(SBendTeePlan, InnerRadiusByAngle)
         r[kR2] = 400;
         dt::GeneratedList g(&LJD14A, 1, r.data());
         ASSERT_EQ(g.status, 0);
-        const auto c1 = Arcs(g.list, L"N2");
+        const auto c1 = TeeArcs(g.list, L"N2");
         ASSERT_EQ(c1.size(), 1u);
         EXPECT_NEAR(c1[0][2], 200 - 200 / std::numbers::pi, 1e-9);
         EXPECT_NEAR(c1[0][2], 136.34, 0.005);
@@ -332,8 +332,8 @@ TEST(SBendTeePlan, LevelOutletGivesStraightWalls)
     r[kS3] = 300 - 192;  // top level with the inlet top, bottom with the dividing line
     dt::GeneratedList g(&LJD14A, 1, r.data());
     ASSERT_EQ(g.status, 0);
-    EXPECT_TRUE(Arcs(g.list, L"N6").empty());
-    EXPECT_TRUE(Arcs(g.list, L"N5").empty());
+    EXPECT_TRUE(TeeArcs(g.list, L"N6").empty());
+    EXPECT_TRUE(TeeArcs(g.list, L"N5").empty());
     // The mask's outer wall starts where the dividing line crosses C2 on its right.
     bool found = false;
     for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
@@ -370,8 +370,8 @@ TEST(SBendTeePlan, StepsOfTheStraightChannelFollowArcs)
     r[kL3] = 2000;
     dt::GeneratedList g(&LJD14A, 1, r.data());
     ASSERT_EQ(g.status, 0);
-    EXPECT_EQ(Arcs(g.list, L"N6").size(), 2u);
-    EXPECT_EQ(Arcs(g.list, L"N5").size(), 2u);
+    EXPECT_EQ(TeeArcs(g.list, L"N6").size(), 2u);
+    EXPECT_EQ(TeeArcs(g.list, L"N5").size(), 2u);
 }
 
 // The ends of an arc node (centre, radius, start angle, sweep): its start, then its end.

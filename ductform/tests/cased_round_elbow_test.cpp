@@ -58,7 +58,7 @@ TEST(CasedRoundElbow, RefusesANarrowInletAndAnOutletOfNoSize)
 }
 
 // The arcs of meaning 1 as {cx, cy, r}, in list order, of the nodes named name + letter.
-std::vector<std::array<double, 3>> Arcs(const KXGroup* list, const std::wstring& name)
+std::vector<std::array<double, 3>> CasedArcs(const KXGroup* list, const std::wstring& name)
 {
     std::vector<std::array<double, 3>> arcs;
     for (const dt::NodeView& n : dt::NodesWithMeaning(list, ductform::kMeanOutline)) {
@@ -86,8 +86,8 @@ TEST(CasedRoundElbow, TheWallArcsHaveTheRadiiOfTheWiderEnd)
         dt::GeneratedList g(&LMJD12D, 1, c.record.data());
         ASSERT_EQ(g.status, 0);
         const double q = 1.5 * c.dmax;
-        const auto inner = Arcs(g.list, L"Ns13");
-        const auto outer = Arcs(g.list, L"Ns14");
+        const auto inner = CasedArcs(g.list, L"Ns13");
+        const auto outer = CasedArcs(g.list, L"Ns14");
         ASSERT_EQ(inner.size(), 1u);
         ASSERT_EQ(outer.size(), 1u);
         EXPECT_NEAR(inner[0][0], -q, 1e-9);
@@ -95,7 +95,7 @@ TEST(CasedRoundElbow, TheWallArcsHaveTheRadiiOfTheWiderEnd)
         EXPECT_NEAR(inner[0][2], c.dmax, 1e-9);
         EXPECT_NEAR(outer[0][2], 2 * c.dmax, 1e-9);
         // The casing's notch about the same centre, 25 short of the inner wall.
-        const auto notch = Arcs(g.list, L"Ns11");
+        const auto notch = CasedArcs(g.list, L"Ns11");
         ASSERT_EQ(notch.size(), 1u);
         EXPECT_NEAR(notch[0][2], c.dmax - 25, 1e-9);
         // Walls dashed.

@@ -128,26 +128,26 @@ TEST_F(CrossTest, ThePlanDrawsTheOutlineMarksExtensionsAndHiddenArmSides)
     const CrossRecord r = Cross(L"D1:200|D2:300|L1:100|L2:120|LL1:30|LL3:40|D3:200|D4:300");
     dt::GeneratedList g(&LJD470, 1, InPlainStyle(r));
     ASSERT_EQ(g.status, 0);
-    using Pieces = std::vector<std::array<double, 4>>;
-    const Pieces outline{{150, 100, 250, 100},    {250, 100, 250, -100},   {250, -100, 150, -100},
+    using LineRows = std::vector<std::array<double, 4>>;
+    const LineRows outline{{150, 100, 250, 100},    {250, 100, 250, -100},   {250, -100, 150, -100},
                          {150, -100, 150, -220},  {150, -220, -150, -220}, {-150, -220, -150, -100},
                          {-150, -100, -250, -100}, {-250, -100, -250, 100}, {-250, 100, -150, 100},
                          {-150, 100, -150, 220},  {-150, 220, 150, 220},   {150, 220, 150, 100}};
-    const Pieces arm1{{-250, -100, -280, -100}, {-280, -100, -280, 100}, {-280, 100, -250, 100}};
-    const Pieces arm3{{250, -100, 290, -100}, {290, -100, 290, 100}, {290, 100, 250, 100}};
-    Pieces visibleN1 = outline;
+    const LineRows arm1{{-250, -100, -280, -100}, {-280, -100, -280, 100}, {-280, 100, -250, 100}};
+    const LineRows arm3{{250, -100, 290, -100}, {290, -100, 290, 100}, {290, 100, 250, 100}};
+    LineRows visibleN1 = outline;
     visibleN1.insert(visibleN1.end(), arm1.begin(), arm1.end());
     visibleN1.insert(visibleN1.end(), arm3.begin(), arm3.end());
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", ductform::kMeanOutline), visibleN1);
     // With D2 > D1 the marks' apexes open towards arms 3 and 1.
     EXPECT_EQ(dt::LinePieces(g.list, L"N3", ductform::kMeanOutline),
-              (Pieces{{150, 100, 50, 0}, {50, 0, 150, -100}, {-150, -100, -50, 0}, {-50, 0, -150, 100}}));
+              (LineRows{{150, 100, 50, 0}, {50, 0, 150, -100}, {-150, -100, -50, 0}, {-50, 0, -150, 100}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", ductform::kMeanHiding),
-              (Pieces{{150, 100, 250, 100}, {250, -100, 150, -100}, {150, -100, 150, -220},
+              (LineRows{{150, 100, 250, 100}, {250, -100, 150, -100}, {150, -100, 150, -220},
                       {-150, -220, -150, -100}, {-150, -100, -250, -100}, {-250, 100, -150, 100},
                       {-150, 100, -150, 220}, {150, 220, 150, 100}}));
     // The hidden list leaves out the end lines of the extended arms 1 and 3.
-    Pieces ends = arm1;
+    LineRows ends = arm1;
     ends.push_back({-150, -220, 150, -220});
     ends.insert(ends.end(), arm3.begin(), arm3.end());
     ends.push_back({-150, 220, 150, 220});
@@ -236,16 +236,16 @@ TEST_F(CrossTest, TheSideViewInterruptsTheRunWhereTheCircleIsWider)
     const CrossRecord r = Cross(L"D1:300|D2:180|L1:100|L2:100|LL2:20|LL4:40|D3:300|D4:180");
     dt::GeneratedList g(&LJD470, 3, InPlainStyle(r));
     ASSERT_EQ(g.status, 0);
-    using Pieces = std::vector<std::array<double, 4>>;
+    using LineRows = std::vector<std::array<double, 4>>;
     // Right extension first, then the left one.
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", ductform::kMeanOutline),
-              (Pieces{{250, 90, 290, 90}, {290, 90, 290, -90}, {290, -90, 250, -90},
+              (LineRows{{250, 90, 290, 90}, {290, 90, 290, -90}, {290, -90, 250, -90},
                       {-250, 90, -270, 90}, {-270, 90, -270, -90}, {-270, -90, -250, -90}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N1a", ductform::kMeanOutline), (Pieces{{-250, 90, -120, 90}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N1a", ductform::kMeanOutline), (LineRows{{-250, 90, -120, 90}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N1b", ductform::kMeanOutline),
-              (Pieces{{120, 90, 250, 90}, {250, 90, 250, -90}, {250, -90, 120, -90}}));
+              (LineRows{{120, 90, 250, 90}, {250, 90, 250, -90}, {250, -90, 120, -90}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N1c", ductform::kMeanOutline),
-              (Pieces{{-120, -90, -250, -90}, {-250, -90, -250, 90}}));
+              (LineRows{{-120, -90, -250, -90}, {-250, -90, -250, 90}}));
     const auto visible = dt::NodesWithMeaning(g.list, ductform::kMeanOutline);
     EXPECT_EQ(visible.back().kind, ductform::kKindCircle);
     EXPECT_EQ(visible.back().v[3], 150.0);
@@ -276,10 +276,10 @@ TEST_F(CrossTest, EqualDiametersTouchTheRunWithZeroSweepCaps)
         SCOPED_TRACE(type);
         dt::GeneratedList g(&LJD470, type, InPlainStyle(r));
         ASSERT_EQ(g.status, 0);
-        using Pieces = std::vector<std::array<double, 4>>;
-        EXPECT_EQ(dt::LinePieces(g.list, L"N1a", ductform::kMeanOutline), (Pieces{{-200, 100, 0, 100}}));
+        using LineRows = std::vector<std::array<double, 4>>;
+        EXPECT_EQ(dt::LinePieces(g.list, L"N1a", ductform::kMeanOutline), (LineRows{{-200, 100, 0, 100}}));
         EXPECT_EQ(dt::LinePieces(g.list, L"N1c", ductform::kMeanOutline),
-                  (Pieces{{0, -100, -200, -100}, {-200, -100, -200, 100}}));
+                  (LineRows{{0, -100, -200, -100}, {-200, -100, -200, 100}}));
         std::vector<std::array<double, 3>> caps;  // start, sweep, radius
         for (const dt::NodeView& n : dt::NodesWithMeaning(g.list, ductform::kMeanHiding)) {
             if (n.kind == ductform::kKindArc)

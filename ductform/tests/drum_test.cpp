@@ -29,7 +29,7 @@ const dt::CheckOptions kSideOptions{.connectionsOnHiding = false,
 // W1, H1, W2, H2, S2, L2, l1, l2, Z2, F1, F2.
 constexpr DrumRecord kDrum{400, 300, 600, 300, 100, 1000, 100, 100, 0, 25, 25};
 
-std::vector<dt::NodeView> Arcs(const KXGroup* list, std::int32_t meaning)
+std::vector<dt::NodeView> DrumArcs(const KXGroup* list, std::int32_t meaning)
 {
     std::vector<dt::NodeView> arcs = dt::NodesWithMeaning(list, meaning);
     std::erase_if(arcs, [](const dt::NodeView& n) { return n.kind != ductform::kKindArc; });
@@ -75,7 +75,7 @@ TEST(Drum, PlanBulgesTheUpperSideOnAnArc)
         dt::ExpectLinePieces(g.list, L"N12", 1, {{-400, 200, -475, 200}, {-475, -200, -400, -200}}, sy);
         dt::ExpectLinePieces(g.list, L"N1001", 1, {{-475, 200, -475, -200}}, sy);
         dt::ExpectLinePieces(g.list, L"N1002", 1, {{475, -200, 475, 400}}, sy);
-        const auto arcs = Arcs(g.list, ductform::kMeanOutline);
+        const auto arcs = DrumArcs(g.list, ductform::kMeanOutline);
         ASSERT_EQ(arcs.size(), 1u);
         EXPECT_EQ(arcs[0].name, L"N10A");
         EXPECT_NEAR(arcs[0].v[0], 400, 1e-9);
@@ -115,7 +115,7 @@ TEST(Drum, LowerSideBulgesWhenEndTwoSitsLower)
     dt::GeneratedList g(&LJD11T, 1, record.data());
     ASSERT_EQ(g.status, 0);
     dt::ExpectLinePieces(g.list, L"N10", 1, {{400, 200, -400, 200}});
-    const auto arcs = Arcs(g.list, ductform::kMeanOutline);
+    const auto arcs = DrumArcs(g.list, ductform::kMeanOutline);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].name, L"N11A");
     // Tangent to end 2's lower collar line at (400, -400), through (-400, -200).
@@ -130,8 +130,8 @@ TEST(Drum, LowerSideBulgesWhenEndTwoSitsLower)
     record[4] = 0;
     dt::GeneratedList both(&LJD11T, 1, record.data());
     ASSERT_EQ(both.status, 0);
-    EXPECT_EQ(Arcs(both.list, ductform::kMeanOutline).size(), 2u);
-    EXPECT_EQ(Arcs(both.list, ductform::kMeanHiding).size(), 2u);
+    EXPECT_EQ(DrumArcs(both.list, ductform::kMeanOutline).size(), 2u);
+    EXPECT_EQ(DrumArcs(both.list, ductform::kMeanHiding).size(), 2u);
     EXPECT_EQ(dt::CheckGeneratedList(both.list, kSideOptions), "");
     ExpectDrumAreaWithinFlattening(both.list);
 }
@@ -147,7 +147,7 @@ TEST(Drum, StraightSidesInElevationAndForLevelEnds)
                       {400, -150, 475, -150},
                       {475, 150, 400, 150},
                       {400, 150, -400, 150}});
-    EXPECT_TRUE(Arcs(g.list, ductform::kMeanOutline).empty());
+    EXPECT_TRUE(DrumArcs(g.list, ductform::kMeanOutline).empty());
     double area = 0;
     EXPECT_EQ(dt::CheckGeneratedList(g.list, kSideOptions, &area), "");
     EXPECT_NEAR(area, 950 * 300, 1e-6);
@@ -164,8 +164,8 @@ TEST(Drum, StraightSidesInElevationAndForLevelEnds)
     ASSERT_EQ(plan.status, 0);
     dt::ExpectLinePieces(plan.list, L"N10", 1, {{400, 200, -400, 200}});
     dt::ExpectLinePieces(plan.list, L"N11", 1, {{-400, -200, 400, -200}});
-    EXPECT_TRUE(Arcs(plan.list, ductform::kMeanOutline).empty());
-    EXPECT_TRUE(Arcs(plan.list, ductform::kMeanHiding).empty());
+    EXPECT_TRUE(DrumArcs(plan.list, ductform::kMeanOutline).empty());
+    EXPECT_TRUE(DrumArcs(plan.list, ductform::kMeanHiding).empty());
 }
 
 TEST(Drum, RefusalsByView)

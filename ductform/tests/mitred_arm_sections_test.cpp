@@ -24,18 +24,18 @@ using BPoint = rg::Point;
 using BPolygon = rg::Polygon;
 using V = std::vector<std::array<double, 2>>;
 
-enum class Builder { Mitred, Mitred2, Clipped, Clipped2 };
+enum class MitredBuilder { Mitred, Mitred2, Clipped, Clipped2 };
 
-const char* NameOf(Builder builder)
+const char* NameOf(MitredBuilder builder)
 {
     switch (builder) {
-        case Builder::Mitred:
+        case MitredBuilder::Mitred:
             return "KXMakeArmSectionMitred";
-        case Builder::Mitred2:
+        case MitredBuilder::Mitred2:
             return "KXMakeArmSection2Mitred";
-        case Builder::Clipped:
+        case MitredBuilder::Clipped:
             return "KXMakeArmSectionClippedMitred";
-        case Builder::Clipped2:
+        case MitredBuilder::Clipped2:
             return "KXMakeArmSectionClipped2Mitred";
     }
     return "";
@@ -59,30 +59,30 @@ void ExpectLinePath(const std::vector<Piece>& run, const V& vertices, const std:
 }
 
 // One call of a builder; both results owned here.
-struct Drawn {
+struct MitredDrawn {
     KXGroup* lines = reinterpret_cast<KXGroup*>(&lines);  // the builder must replace both
     KXGroup* outline = reinterpret_cast<KXGroup*>(&outline);
     int status = -1;
     bool replaced = false;
     std::vector<Piece> all, silhouette;
-    Drawn(Builder builder, const std::array<double, 8>& v)
+    MitredDrawn(MitredBuilder builder, const std::array<double, 8>& v)
     {
         KXGroup* const lineMark = lines;
         KXGroup* const outlineMark = outline;
         switch (builder) {
-            case Builder::Mitred:
+            case MitredBuilder::Mitred:
                 status =
                     KXMakeArmSectionMitred(v[0], v[1], v[2], v[3], v[4], v[5], &lines, &outline);
                 break;
-            case Builder::Mitred2:
+            case MitredBuilder::Mitred2:
                 status =
                     KXMakeArmSection2Mitred(v[0], v[1], v[2], v[3], v[4], v[5], &lines, &outline);
                 break;
-            case Builder::Clipped:
+            case MitredBuilder::Clipped:
                 status = KXMakeArmSectionClippedMitred(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
                                                        v[7], &lines, &outline);
                 break;
-            case Builder::Clipped2:
+            case MitredBuilder::Clipped2:
                 status = KXMakeArmSectionClipped2Mitred(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
                                                         v[7], &lines, &outline);
                 break;
@@ -95,27 +95,27 @@ struct Drawn {
         all = Pieces(lines);
         silhouette = Pieces(outline);
     }
-    Drawn(const Drawn&) = delete;
-    Drawn& operator=(const Drawn&) = delete;
-    ~Drawn()
+    MitredDrawn(const MitredDrawn&) = delete;
+    MitredDrawn& operator=(const MitredDrawn&) = delete;
+    ~MitredDrawn()
     {
         KXFreeGroupAll(&lines);
         KXFreeGroupAll(&outline);
     }
 };
 
-bool Unclipped(Builder builder)
+bool Unclipped(MitredBuilder builder)
 {
-    return builder == Builder::Mitred || builder == Builder::Mitred2;
+    return builder == MitredBuilder::Mitred || builder == MitredBuilder::Mitred2;
 }
 
 const std::vector<std::wstring> kSix{L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5", L"Nm6"};
 const std::vector<std::wstring> kFive{L"Nm1", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
 const std::vector<std::wstring> kFive2{L"N12", L"Nm2", L"Nm3", L"Nm4", L"Nm5"};
 
-const std::vector<std::wstring>& GroupsOf(Builder builder)
+const std::vector<std::wstring>& GroupsOf(MitredBuilder builder)
 {
-    return Unclipped(builder) ? kSix : builder == Builder::Clipped ? kFive : kFive2;
+    return Unclipped(builder) ? kSix : builder == MitredBuilder::Clipped ? kFive : kFive2;
 }
 
 }  // namespace mitredcheck
@@ -124,14 +124,14 @@ const std::vector<std::wstring>& GroupsOf(Builder builder)
 TEST(MitredArmSections, EdgeCases)
 {
     using namespace mitredcheck;
-    using B = Builder;
+    using B = MitredBuilder;
     struct Path {
         std::wstring group;
         V vertices;
     };
     struct Case {
         const char* what;
-        Builder builder;
+        MitredBuilder builder;
         std::array<double, 8> v;
         std::vector<Path> paths;  // out1's groups by their vertices
         V silhouette;             // out2 by its vertices (empty: not checked)
@@ -327,7 +327,7 @@ TEST(MitredArmSections, EdgeCases)
     ductform::ResetLibraryState();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.builder)) + ": " + c.what);
-        const Drawn drawn(c.builder, c.v);
+        const MitredDrawn drawn(c.builder, c.v);
         // Six groups from the unclipped builders, five from the clipped ones, always.
         EXPECT_EQ(GroupOrder(drawn.all), GroupsOf(c.builder));
         for (const Path& p : c.paths)
@@ -350,14 +350,14 @@ TEST(MitredArmSections, EdgeCases)
 TEST(MitredArmSections, ResultsGroupsAndStyles)
 {
     using namespace mitredcheck;
-    using B = Builder;
+    using B = MitredBuilder;
     struct Style {
         std::wstring group;
         const wchar_t* lineType;
         const wchar_t* width;
     };
     struct Row {
-        Builder builder;
+        MitredBuilder builder;
         std::array<double, 8> v;
         std::vector<Style> styles;  // every piece of the group
     };
@@ -395,7 +395,7 @@ TEST(MitredArmSections, ResultsGroupsAndStyles)
         ductform::State().sectionMode = 1;
         ductform::State().sectionLength1 = 20;
         ductform::State().sectionLength2 = 10;
-        const Drawn drawn(row.builder, row.v);
+        const MitredDrawn drawn(row.builder, row.v);
         const ductform::LibraryState state = ductform::State();
         ductform::ResetLibraryState();
         EXPECT_EQ(drawn.status, 0);
@@ -486,12 +486,12 @@ TEST(MitredArmSections, OnAGridTheSilhouetteIsOneValidLoopAndCutDashesLieInside)
 {
     using namespace mitredcheck;
     const int dashed = ductform::LineTypeCode(L"D", true);
-    std::vector<std::pair<Builder, std::array<double, 8>>> calls;
+    std::vector<std::pair<MitredBuilder, std::array<double, 8>>> calls;
     for (double a : {200.0, 400.0})
         for (double b : {100.0, 200.0, 400.0, 600.0})
             for (double c : {-150.0, 0.0, 150.0})
                 for (auto [d, e] : {std::pair{60.0, 50.0}, std::pair{300.0, 200.0}})
-                    for (Builder builder : {Builder::Mitred, Builder::Mitred2})
+                    for (MitredBuilder builder : {MitredBuilder::Mitred, MitredBuilder::Mitred2})
                         calls.push_back({builder, {a, b, c, d, e, 30}});
     // 198 against 200 steps by 2: a bend radius of 1, the zero-length corner piece.
     for (double a : {200.0, 400.0})
@@ -500,12 +500,12 @@ TEST(MitredArmSections, OnAGridTheSilhouetteIsOneValidLoopAndCutDashesLieInside)
                 for (double e : {100.0, 400.0})
                     for (double f : {-40.0, 10.0, 150.0})
                         for (double g : {50.0, 300.0})
-                            for (Builder builder : {Builder::Clipped, Builder::Clipped2})
+                            for (MitredBuilder builder : {MitredBuilder::Clipped, MitredBuilder::Clipped2})
                                 calls.push_back({builder, {a, b, c, 30, e, f, g, 30}});
     ductform::ResetLibraryState();
     int cutChecked = 0;
     for (const auto& [builder, v] : calls) {
-        Drawn drawn(builder, v);
+        MitredDrawn drawn(builder, v);
         std::string what = NameOf(builder);
         for (double x : v)
             what += " " + std::to_string(x);
@@ -526,10 +526,10 @@ TEST(MitredArmSections, OnAGridTheSilhouetteIsOneValidLoopAndCutDashesLieInside)
             continue;
         const double a = v[0], e = v[4];
         const BPolygon against =
-            builder == Builder::Clipped
+            builder == MitredBuilder::Clipped
                 ? PolygonOf({{-e / 2, a / 2}, {e / 2, a / 2}, {e / 2, -a / 2}, {-e / 2, -a / 2}})
                 : ArmOutline(v, drawn.all);
-        const std::vector<std::wstring> cut = builder == Builder::Clipped
+        const std::vector<std::wstring> cut = builder == MitredBuilder::Clipped
                                                   ? std::vector<std::wstring>{L"Nm2", L"Nm3"}
                                                   : std::vector<std::wstring>{L"N12"};
         for (const std::wstring& name : cut) {

@@ -24,18 +24,18 @@ constexpr OffsetRecord kOffset{400, 300, 400, 300, 100, 100, -99999, -99999, 100
 
 // A drawn piece: a line from a to b, or an arc about c of radius r between a and b (either way
 // round).
-struct Piece {
+struct OffsetPiece {
     bool arc;
     double ax, ay, bx, by;
     double cx = 0, cy = 0, r = 0;
 };
 
-Piece Line(double ax, double ay, double bx, double by)
+OffsetPiece Line(double ax, double ay, double bx, double by)
 {
     return {false, ax, ay, bx, by};
 }
 
-Piece Arc(double cx, double cy, double r, double ax, double ay, double bx, double by)
+OffsetPiece Arc(double cx, double cy, double r, double ax, double ay, double bx, double by)
 {
     return {true, ax, ay, bx, by, cx, cy, r};
 }
@@ -52,14 +52,14 @@ std::vector<dt::NodeView> Named(const KXGroup* list, const std::wstring& name, s
 }
 
 void ExpectPieces(const KXGroup* list, const std::wstring& name, std::int32_t meaning,
-                  const std::vector<Piece>& expected, double tolerance = 1e-3)
+                  const std::vector<OffsetPiece>& expected, double tolerance = 1e-3)
 {
     const std::vector<dt::NodeView> nodes = Named(list, name, meaning);
     const std::string label(name.begin(), name.end());
     ASSERT_EQ(nodes.size(), expected.size()) << label;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const dt::NodeView& n = nodes[i];
-        const Piece& want = expected[i];
+        const OffsetPiece& want = expected[i];
         if (!want.arc) {
             ASSERT_EQ(n.kind, ductform::kKindLine) << label << " piece " << i;
             EXPECT_NEAR(n.v[0], want.ax, tolerance) << label << " piece " << i;
@@ -107,23 +107,23 @@ double ExpectAreaWithinFlattening(const KXGroup* list)
 }
 
 // The edges of the first record in plan: both rise and bend about (-400, 400) and (400, -100).
-std::vector<Piece> UpperEdge()
+std::vector<OffsetPiece> UpperEdge()
 {
     return {Line(-500, 200, -400, 200), Arc(-400, 400, 200, -400, 200, -312.360, 220.225),
             Line(-312.360, 220.225, 137.079, 439.326),
             Arc(400, -100, 600, 137.079, 439.326, 400, 500), Line(400, 500, 500, 500)};
 }
 
-std::vector<Piece> LowerEdge()
+std::vector<OffsetPiece> LowerEdge()
 {
     return {Line(-500, -200, -400, -200), Arc(-400, 400, 600, -400, -200, -137.079, -139.326),
             Line(-137.079, -139.326, 312.360, 79.775),
             Arc(400, -100, 200, 312.360, 79.775, 400, 100), Line(400, 100, 500, 100)};
 }
 
-std::vector<Piece> MirroredInX(std::vector<Piece> pieces)
+std::vector<OffsetPiece> MirroredInX(std::vector<OffsetPiece> pieces)
 {
-    for (Piece& p : pieces) {
+    for (OffsetPiece& p : pieces) {
         p.ay = -p.ay;
         p.by = -p.by;
         p.cy = -p.cy;
@@ -143,12 +143,12 @@ TEST(Offset, PlanBendsBothEdgesAboutTheDefaultRadii)
     ExpectPieces(g.list, L"N2", 1, {Line(500, 525, 500, 75)});
     ExpectPieces(g.list, L"N3", 1, {Line(-475, 200, -475, -200)});
     ExpectPieces(g.list, L"N4", 1, {Line(475, 500, 475, 100)});
-    const std::vector<Piece> upper = UpperEdge();
-    const std::vector<Piece> lower = LowerEdge();
+    const std::vector<OffsetPiece> upper = UpperEdge();
+    const std::vector<OffsetPiece> lower = LowerEdge();
     ExpectPieces(g.list, L"N5", 1, upper);
     ExpectPieces(g.list, L"N6", 1, lower);
     // The hiding run: the upper edge, down end 2, the lower edge back, up end 1.
-    std::vector<Piece> loop = upper;
+    std::vector<OffsetPiece> loop = upper;
     loop.push_back(Line(500, 500, 500, 100));
     for (auto it = lower.rbegin(); it != lower.rend(); ++it)
         loop.push_back(it->arc ? Arc(it->cx, it->cy, it->r, it->bx, it->by, it->ax, it->ay)

@@ -21,7 +21,7 @@ namespace {
 namespace cross_cases {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 using Record = std::array<double, 8>;
 
 class RackCrossTest : public ::testing::Test {

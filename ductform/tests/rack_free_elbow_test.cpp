@@ -20,7 +20,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackFreeElbowTest : public ::testing::Test {
 protected:
@@ -48,15 +48,15 @@ TEST_F(RackFreeElbowTest, ASquareBendMeetsExactlyWithAHorizontalEndLine)
     EXPECT_NEAR(n1[0].v[3], -60.0, 1e-9);
     dt::ExpectArc(n1[2], -60, -60, 110, 90, -90);
     dt::ExpectLinePieces(g.list, L"N1", 1,
-                         Pieces{{-70, 50, -60, 50}, {-60, 50, -60, 50}, {50, -60, 50, -70}});
+                         LineRows{{-70, 50, -60, 50}, {-60, 50, -60, 50}, {50, -60, 50, -70}});
     dt::ExpectLinePieces(g.list, L"N2", 1,
-                         Pieces{{-70, -50, -60, -50}, {-60, -50, -60, -50}, {-50, -60, -50, -70}});
+                         LineRows{{-70, -50, -60, -50}, {-60, -50, -60, -50}, {-50, -60, -50, -70}});
     dt::ExpectArc(dt::GroupPieces(g.list, L"N2", 1)[2], -60, -60, 10, 90, -90);
     // The closed outline: its end line across the second arm is horizontal.
     const auto n3 = dt::GroupPieces(g.list, L"N3", 2);
     ASSERT_EQ(n3.size(), 10u);
     dt::ExpectLinePieces(g.list, L"N3", 2,
-                         Pieces{{-70, 50, -60, 50},
+                         LineRows{{-70, 50, -60, 50},
                                 {-60, 50, -60, 50},
                                 {50, -60, 50, -70},
                                 {50, -70, -50, -70},
@@ -130,8 +130,8 @@ TEST_F(RackFreeElbowTest, EndViewsAreTurnedAQuarterAndPlansRunToTheSecondArmsOut
         FreeElbowRecord(90);  // E2i.y = E2o.y = E2.y = -70, E2o.x = 50, E2.x = 0; c = 150
     struct Case {
         std::uint32_t type;
-        Pieces n1;  // meaning 1
-        Pieces n5;
+        LineRows n1;  // meaning 1
+        LineRows n5;
         std::array<double, 4> points;
     };
     const Case cases[] = {

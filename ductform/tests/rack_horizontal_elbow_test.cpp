@@ -22,7 +22,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackHorizontalElbowTest : public ::testing::Test {
 protected:
@@ -130,7 +130,7 @@ TEST_F(RackHorizontalElbowTest, RungPlanAddsSixRungLinesAndTakesTheCallersStyle)
     dt::ExpectLinePieces(g.list, L"N16", 1, {{-130, -470, 130, -470}});
     // The bisector's rungs run along 45 degrees, 20 either side of it.
     for (const wchar_t* name : {L"N13", L"N14"}) {
-        const Pieces p = dt::LinePieces(g.list, name, 1);
+        const LineRows p = dt::LinePieces(g.list, name, 1);
         ASSERT_EQ(p.size(), 1u) << name;
         EXPECT_NEAR(std::hypot(p[0][0] + 450, p[0][1] + 450), 580, 1e-6);
         EXPECT_NEAR(std::hypot(p[0][2] + 450, p[0][3] + 450), 320, 1e-6);
@@ -193,7 +193,7 @@ TEST_F(RackHorizontalElbowTest, ViewsAlongTheFirstLegAtFortyFiveDegrees)
     dt::GeneratedList g(&LJDF20, 3, r.data());
     ASSERT_EQ(g.status, 0);
     const double xA = -343.93, xB = -131.80, xAi = -329.79, xBi = -145.94;
-    auto near = [](const Pieces& got, const Pieces& want) {
+    auto near = [](const LineRows& got, const LineRows& want) {
         ASSERT_EQ(got.size(), want.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
             for (int k = 0; k < 4; ++k)
@@ -264,11 +264,11 @@ TEST_F(RackHorizontalElbowTest, ViewsAcrossTheFirstLegAtFortyFiveDegrees)
         ASSERT_EQ(points.size(), 2u);
         EXPECT_NEAR(points[0][0], sx * xE, 0.005);
         EXPECT_NEAR(points[1][0], sx * xG, 0.005);
-        const Pieces outline = dt::LinePieces(g.list, L"N1", 2);
+        const LineRows outline = dt::LinePieces(g.list, L"N1", 2);
         ASSERT_EQ(outline.size(), 4u);
         EXPECT_NEAR(outline[0][0], sx * xP, 0.005);
         EXPECT_NEAR(outline[1][2], sx * xE, 0.005);
-        const Pieces side = dt::LinePieces(g.list, type == 5 ? L"N11" : L"N22", 1);
+        const LineRows side = dt::LinePieces(g.list, type == 5 ? L"N11" : L"N22", 1);
         ASSERT_EQ(side.size(), 1u);
         EXPECT_NEAR(side[0][0], sx * xQ, 0.005);
         dt::CheckOptions options;
@@ -329,7 +329,7 @@ TEST_F(RackHorizontalElbowTest, RightAngleViewsDashWhatStandsBehind)
         // The outline runs from the far leg's open end (x = -600) to the near side, mirrored in
         // types 4 and 6.
         const double sx = c.type == 4 || c.type == 6 ? -1 : 1;
-        const Pieces outline = dt::LinePieces(g.list, L"N1", 2);
+        const LineRows outline = dt::LinePieces(g.list, L"N1", 2);
         ASSERT_EQ(outline.size(), 4u);
         EXPECT_NEAR(outline[0][0], -600 * sx, 1e-9);
         EXPECT_NEAR(outline[1][2], 150 * sx, 1e-9);

@@ -21,7 +21,7 @@ namespace {
 namespace one_sided_branch_cases {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 using Record = std::array<double, 6>;
 using Points = std::vector<std::array<double, 2>>;
 
@@ -122,7 +122,7 @@ TEST_F(RackOneSidedBranchTest, RungPlanGroupsInOrder)
                                                 L"N8", L"N12", L"N13", L"N14"}));
     dt::ExpectLinePieces(g.list, L"N1", 1, {{-650, 300, 650, 300}});
     dt::ExpectLinePieces(g.list, L"N1000", 1, {{-650, 280, 650, 280}, {-650, -280, 650, -280}});
-    const Pieces n5 = dt::LinePieces(g.list, L"N5", 1);
+    const LineRows n5 = dt::LinePieces(g.list, L"N5", 1);
     ASSERT_EQ(n5.size(), 2u);
     EXPECT_NEAR(n5[0][0], -388.645, 5e-4);
     EXPECT_NEAR(n5[0][2], 388.645, 5e-4);

@@ -20,7 +20,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackOutsideBendTest : public ::testing::Test {
 protected:
@@ -92,16 +92,16 @@ TEST_F(RackOutsideBendTest, RungPlanPlacesTheCornerAndSecondLegRungs)
     const double onArc = -450 + std::sqrt(320.0 * 320.0 - 400.0);
     dt::ExpectLinePieces(g.list, L"N12", 1, {{-470, 130, -470, -130}, {-170, 130, -170, -150}});
     dt::ExpectLinePieces(g.list, L"N13", 1, {{-430, 130, -430, onArc}, {-130, 130, -130, -150}});
-    const Pieces n40 = dt::LinePieces(g.list, L"N40", 1);
+    const LineRows n40 = dt::LinePieces(g.list, L"N40", 1);
     ASSERT_EQ(n40.size(), 1u);
     EXPECT_NEAR(n40[0][0], -338.64, 0.005);
     EXPECT_NEAR(n40[0][1], -150, 1e-9);
     EXPECT_NEAR(n40[0][2], 130, 1e-9);
-    const Pieces n41 = dt::LinePieces(g.list, L"N41", 1);
+    const LineRows n41 = dt::LinePieces(g.list, L"N41", 1);
     ASSERT_EQ(n41.size(), 1u);
     EXPECT_NEAR(n41[0][0], -450 + std::sqrt(320.0 * 320.0 - 260.0 * 260.0), 1e-9);
     EXPECT_NEAR(n41[0][1], -190, 1e-9);
-    const Pieces n42 = dt::LinePieces(g.list, L"N42", 1);
+    const LineRows n42 = dt::LinePieces(g.list, L"N42", 1);
     ASSERT_EQ(n42.size(), 1u);
     EXPECT_NEAR(n42[0][0], onArc, 1e-9);
     EXPECT_NEAR(n42[0][1], -430, 1e-9);
@@ -194,17 +194,17 @@ TEST_F(RackOutsideBendTest, ViewsDashTheSectionBehindTheOtherLeg)
                 EXPECT_EQ(n.widthClass, c.dashed && !front ? 1 : 2);
             }
             // The other leg's rail (or this leg's face) from its open end, seen edge-on.
-            const Pieces n1 = dt::LinePieces(g.list, L"N1", 1);
+            const LineRows n1 = dt::LinePieces(g.list, L"N1", 1);
             ASSERT_EQ(n1.size(), 3u);
             EXPECT_NEAR(n1[0][0], c.sx * xE, 1e-9);
             EXPECT_NEAR(n1[0][1], half, 1e-9);
             EXPECT_NEAR(n1[0][2], c.sx * (c.dashed ? c.width / 2 : -(c.width / 2 - 20)), 1e-9);
             // The band of the rungs between the rails' inner faces.
-            const Pieces band = dt::LinePieces(g.list, L"N2", 1);
+            const LineRows band = dt::LinePieces(g.list, L"N2", 1);
             ASSERT_EQ(band.size(), 1u);
             EXPECT_NEAR(band[0][1], -half + 20, 1e-9);
             EXPECT_NEAR(std::fabs(band[0][2] - band[0][0]), c.width - 40, 1e-9);
-            const Pieces outline = dt::LinePieces(g.list, L"N10", 2);
+            const LineRows outline = dt::LinePieces(g.list, L"N10", 2);
             ASSERT_EQ(outline.size(), 4u);
             EXPECT_NEAR(outline[0][0], c.sx * xE, 1e-9);
             EXPECT_NEAR(outline[0][2], c.sx * c.width / 2, 1e-9);

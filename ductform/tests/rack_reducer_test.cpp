@@ -16,7 +16,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackReducerTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ private:
 };
 
 // The closed strip from x = -1 to 1 between the two heights, as traced.
-Pieces ReducerStrip(double y0, double y1)
+LineRows ReducerStrip(double y0, double y1)
 {
     return {{-1, y0, 1, y0}, {1, y0, 1, y1}, {1, y1, -1, y1}, {-1, y1, -1, y0}};
 }

@@ -20,7 +20,7 @@ namespace {
 
 namespace dt = ductform::test;
 namespace rk = ductform::gen::rack;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackStraightTest : public ::testing::Test {
 protected:
@@ -52,14 +52,14 @@ TEST_F(RackStraightTest, SideRailPlanDrawsRailsEndLinesAndTheHidingRectangle)
     const double r[] = {400, 1000, 77};
     dt::GeneratedList g(&LRDF0, 1, r);
     ASSERT_EQ(g.status, 0);
-    EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (Pieces{{0, -200, 1000, -200}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (Pieces{{0, 200, 1000, 200}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (Pieces{{0, -180, 1000, -180}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N4", 1), (Pieces{{0, 180, 1000, 180}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N5", 1), (Pieces{{0, 200, 0, -200}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N6", 1), (Pieces{{1000, 200, 1000, -200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (LineRows{{0, -200, 1000, -200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (LineRows{{0, 200, 1000, 200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (LineRows{{0, -180, 1000, -180}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N4", 1), (LineRows{{0, 180, 1000, 180}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N5", 1), (LineRows{{0, 200, 0, -200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N6", 1), (LineRows{{1000, 200, 1000, -200}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", 2),
-              (Pieces{{0, -200, 1000, -200}, {1000, -200, 1000, 200}, {1000, 200, 0, 200},
+              (LineRows{{0, -200, 1000, -200}, {1000, -200, 1000, 200}, {1000, 200, 0, 200},
                       {0, 200, 0, -200}}));
     EXPECT_TRUE(dt::NodesWithMeaning(g.list, ductform::kMeanConnection).empty());
     // Visible lines wide, the hiding outline plain; plain again after the call.
@@ -73,7 +73,7 @@ TEST_F(RackStraightTest, SideRailPlanDrawsRailsEndLinesAndTheHidingRectangle)
     const double back[] = {400, -500, 0};
     dt::GeneratedList negative(&LRDF0, 1, back);
     ASSERT_EQ(negative.status, 0);
-    EXPECT_EQ(dt::LinePieces(negative.list, L"N6", 1), (Pieces{{-500, 200, -500, -200}}));
+    EXPECT_EQ(dt::LinePieces(negative.list, L"N6", 1), (LineRows{{-500, 200, -500, -200}}));
 }
 
 TEST_F(RackStraightTest, RungsAreSpacedAndNamedInBatchesOrPairs)
@@ -90,7 +90,7 @@ TEST_F(RackStraightTest, RungsAreSpacedAndNamedInBatchesOrPairs)
         dt::GeneratedList g(&LRDF1, 1, r);
         ASSERT_EQ(g.status, 0);
         // Rails run the piece's length; there are no end lines.
-        EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (Pieces{{0, -200, c.length, -200}}));
+        EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (LineRows{{0, -200, c.length, -200}}));
         EXPECT_TRUE(dt::LinePieces(g.list, L"N5", 1).empty());
         const std::vector<RungLine> lines = RungLines(g.list);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 * c.rungs));
@@ -125,7 +125,7 @@ TEST_F(RackStraightTest, ASlopedPieceShortensRungsAndPitchButNotTheRails)
     dt::GeneratedList g(&LRDF1, 1, r);
     ASSERT_EQ(g.status, 0);
     const double c = std::cos(30.0 * std::numbers::pi / 180.0);
-    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (Pieces{{0, 200, 1000, 200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (LineRows{{0, 200, 1000, 200}}));
     const std::vector<RungLine> lines = RungLines(g.list);
     // 1000 - 150c - 600c > 320c leaves room for a fourth rung (1000 > 927); not for a fifth.
     ASSERT_EQ(lines.size(), 8u);
@@ -149,7 +149,7 @@ TEST_F(RackStraightTest, TheUnitFactorTimesTenWidensRailsAndMovesTheFirstRung)
     const double r[] = {4000, 10000, 0};
     dt::GeneratedList g(&LRDF1, 1, r);
     ASSERT_EQ(g.status, 0);
-    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (Pieces{{0, -1800, 10000, -1800}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (LineRows{{0, -1800, 10000, -1800}}));
     const std::vector<RungLine> lines = RungLines(g.list);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_NEAR(lines[0].x, 1300.0, 1e-9);
@@ -162,15 +162,15 @@ TEST_F(RackStraightTest, SectionDrawsRailsCrossMemberAndItsCentre)
     dt::GeneratedList g(&LRDF0, 3, r);
     ASSERT_EQ(g.status, 0);
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1),
-              (Pieces{{-200, 50, -200, -50}, {-200, -50, -180, -50}, {-180, -50, -180, 50},
+              (LineRows{{-200, 50, -200, -50}, {-200, -50, -180, -50}, {-180, -50, -180, 50},
                       {-180, 50, -200, 50}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1),
-              (Pieces{{200, 50, 200, -50}, {200, -50, 180, -50}, {180, -50, 180, 50},
+              (LineRows{{200, 50, 200, -50}, {200, -50, 180, -50}, {180, -50, 180, 50},
                       {180, 50, 200, 50}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (Pieces{{-180, -30, 180, -30}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N4", 1), (Pieces{{-180, -40, 180, -40}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N3", 1), (LineRows{{-180, -30, 180, -30}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N4", 1), (LineRows{{-180, -40, 180, -40}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N10", 2),
-              (Pieces{{-200, 50, -200, -50}, {-200, -50, 200, -50}, {200, -50, 200, 50},
+              (LineRows{{-200, 50, -200, -50}, {-200, -50, 200, -50}, {200, -50, 200, 50},
                       {200, 50, -200, 50}}));
     const auto points = dt::NodesWithMeaning(g.list, ductform::kMeanConnection);
     ASSERT_EQ(points.size(), 1u);
@@ -186,10 +186,10 @@ TEST_F(RackStraightTest, SimplifiedPlanCentresRailsAndHidingRectangleOnTheOrigin
     const double r[] = {400, 1000, 0};
     dt::GeneratedList g(&LRDF1, 5, r);
     ASSERT_EQ(g.status, 0);
-    EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (Pieces{{-500, -200, 500, -200}}));
-    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (Pieces{{-500, 200, 500, 200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N1", 1), (LineRows{{-500, -200, 500, -200}}));
+    EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1), (LineRows{{-500, 200, 500, 200}}));
     EXPECT_EQ(dt::LinePieces(g.list, L"N1", 2),
-              (Pieces{{-500, -200, 500, -200}, {500, -200, 500, 200}, {500, 200, -500, 200},
+              (LineRows{{-500, -200, 500, -200}, {500, -200, 500, 200}, {500, 200, -500, 200},
                       {-500, 200, -500, -200}}));
     for (const dt::NodeView& n : dt::Nodes(g.list))
         EXPECT_EQ(n.widthClass, 0);

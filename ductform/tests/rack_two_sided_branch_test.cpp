@@ -21,7 +21,7 @@ namespace {
 namespace two_sided_branch_cases {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 using Record = std::array<double, 6>;
 
 class RackTwoSidedBranchTest : public ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(RackTwoSidedBranchTest, PlanOfTheSideRails)
     ASSERT_EQ(g.status, 0);
     // a = d = 150: the run from y -600 to 600, the branch's end at x -600.
     dt::ExpectLinePieces(g.list, L"N1", 1, {{150, 600, 150, -600}, {130, 600, 130, -600}});
-    const Pieces n2 = dt::LinePieces(g.list, L"N2", 1);
+    const LineRows n2 = dt::LinePieces(g.list, L"N2", 1);
     ASSERT_EQ(n2.size(), 4u);
     EXPECT_EQ(n2[0], (std::array<double, 4>{-150, 600, -150, 450}));
     EXPECT_EQ(n2[1], (std::array<double, 4>{-450, 150, -600, 150}));
@@ -202,7 +202,7 @@ TEST_F(RackTwoSidedBranchTest, RunRungsFollowTheBranchWidth)
     ductform::ResetLibraryState();
     const Record r = Equal(602, 100);
     dt::GeneratedList g(&LJDF5A, 1, r.data());
-    const Pieces outer = dt::LinePieces(g.list, L"N9110", 1);
+    const LineRows outer = dt::LinePieces(g.list, L"N9110", 1);
     ASSERT_EQ(outer.size(), 4u);
     EXPECT_NEAR(outer[2][1], 770, 1e-9);
     EXPECT_NEAR(outer[2][2], 281, 1e-9);

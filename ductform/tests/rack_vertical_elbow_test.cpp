@@ -20,7 +20,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackVerticalElbowTest : public ::testing::Test {
 protected:
@@ -40,17 +40,17 @@ TEST_F(RackVerticalElbowTest, SideViewBendsBothRailsAboutOneCentre)
     // b = m = 50: the bend centre at (-450, -450), radii 500 and 400.
     const auto n1 = dt::GroupPieces(g.list, L"N1", 1);
     ASSERT_EQ(n1.size(), 3u);
-    dt::ExpectLinePieces(g.list, L"N1", 1, (Pieces{{-600, 50, -450, 50}, {50, -450, 50, -600}}));
+    dt::ExpectLinePieces(g.list, L"N1", 1, (LineRows{{-600, 50, -450, 50}, {50, -450, 50, -600}}));
     dt::ExpectArc(n1[1], -450, -450, 500, 90, -90);
     const auto n2 = dt::GroupPieces(g.list, L"N2", 1);
     ASSERT_EQ(n2.size(), 3u);
     dt::ExpectLinePieces(g.list, L"N2", 1,
-                         (Pieces{{-600, -50, -450, -50}, {-50, -450, -50, -600}}));
+                         (LineRows{{-600, -50, -450, -50}, {-50, -450, -50, -600}}));
     dt::ExpectArc(n2[1], -450, -450, 400, 90, -90);
     const auto n10 = dt::GroupPieces(g.list, L"N10", 2);
     ASSERT_EQ(n10.size(), 8u);
     dt::ExpectLinePieces(g.list, L"N10", 2,
-                         (Pieces{{-600, 50, -450, 50},
+                         (LineRows{{-600, 50, -450, 50},
                                  {50, -450, 50, -600},
                                  {50, -600, -50, -600},
                                  {-50, -600, -50, -450},
@@ -133,14 +133,14 @@ TEST_F(RackVerticalElbowTest, PlansPlaceTheCrossLinesOfEachElbowAndMarkTheArmsEd
         dt::GeneratedList g(c.generator, c.type, r);
         ASSERT_EQ(g.status, 0);
         dt::ExpectLinePieces(g.list, L"N1", 1,
-                             (Pieces{{c.start, 200, c.face, 200},
+                             (LineRows{{c.start, 200, c.face, 200},
                                      {c.face, 200, c.face, 180},
                                      {c.face, 180, c.start, 180}}));
-        dt::ExpectLinePieces(g.list, L"N3", 1, (Pieces{{c.x3, 180, c.x3, -180}}));
-        dt::ExpectLinePieces(g.list, L"N4", 1, (Pieces{{c.x4, 180, c.x4, -180}}));
+        dt::ExpectLinePieces(g.list, L"N3", 1, (LineRows{{c.x3, 180, c.x3, -180}}));
+        dt::ExpectLinePieces(g.list, L"N4", 1, (LineRows{{c.x4, 180, c.x4, -180}}));
         const double mark = -c.face;
-        dt::ExpectLinePieces(g.list, L"N5", 1, (Pieces{{mark, 200, mark, 180}}));
-        dt::ExpectLinePieces(g.list, L"N6", 1, (Pieces{{mark, -180, mark, -200}}));
+        dt::ExpectLinePieces(g.list, L"N5", 1, (LineRows{{mark, 200, mark, 180}}));
+        dt::ExpectLinePieces(g.list, L"N6", 1, (LineRows{{mark, -180, mark, -200}}));
         const auto nodes = dt::Nodes(g.list);
         for (const wchar_t* mark : {L"N5A", L"N6A"}) {
             const dt::NodeView* n = dt::FindNamed(nodes, mark);
@@ -149,7 +149,7 @@ TEST_F(RackVerticalElbowTest, PlansPlaceTheCrossLinesOfEachElbowAndMarkTheArmsEd
             EXPECT_EQ(n->widthClass, c.dashedMarks ? 1 : 2);
         }
         dt::ExpectLinePieces(g.list, L"N10", 2,
-                             (Pieces{{c.start, 200, c.face, 200},
+                             (LineRows{{c.start, 200, c.face, 200},
                                      {c.face, 200, c.face, -200},
                                      {c.face, -200, c.start, -200},
                                      {c.start, -200, c.start, 200}}));

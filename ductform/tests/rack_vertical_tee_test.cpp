@@ -16,7 +16,7 @@
 namespace {
 
 namespace dt = ductform::test;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RackVerticalTeeTest : public ::testing::Test {
 protected:
@@ -46,13 +46,13 @@ TEST_F(RackVerticalTeeTest, SideViewBulgesAHalfCircleIntoTheBranchMouth)
     const auto n1 = dt::GroupPieces(g.list, L"N1", 1);
     ASSERT_EQ(n1.size(), 4u);
     dt::ExpectLinePieces(g.list, L"N1", 1,
-                         Pieces{{-100, 50, 0, 50}, {0, 50, 0, 50}, {0, -50, -100, -50}});
+                         LineRows{{-100, 50, 0, 50}, {0, 50, 0, 50}, {0, -50, -100, -50}});
     // Radius 50, clockwise from the top through (50, 0) to the bottom.
     dt::ExpectArc(n1[2], 0, 0, 50, 90, -180);
-    dt::ExpectLinePieces(g.list, L"N2", 1, Pieces{{0, 50, 100, 50}});
-    dt::ExpectLinePieces(g.list, L"N3", 1, Pieces{{0, -50, 100, -50}});
-    dt::ExpectLinePieces(g.list, L"N4", 1, Pieces{{-50, -100, -50, -50}});
-    dt::ExpectLinePieces(g.list, L"N5", 1, Pieces{{50, -100, 50, -50}});
+    dt::ExpectLinePieces(g.list, L"N2", 1, LineRows{{0, 50, 100, 50}});
+    dt::ExpectLinePieces(g.list, L"N3", 1, LineRows{{0, -50, 100, -50}});
+    dt::ExpectLinePieces(g.list, L"N4", 1, LineRows{{-50, -100, -50, -50}});
+    dt::ExpectLinePieces(g.list, L"N5", 1, LineRows{{50, -100, 50, -50}});
     EXPECT_EQ(dt::GroupPieces(g.list, L"N6", 2).size(), 8u);
     ExpectTeePoints(g.list, {{-100, 0}, {100, 0}, {0, -100}});
     for (const dt::NodeView& n : dt::Nodes(g.list)) {
@@ -72,9 +72,9 @@ TEST_F(RackVerticalTeeTest, PlansDrawTheArmOrTheRunInTheCallersStyle)
 {
     struct Case {
         std::uint32_t type;
-        Pieces n1;
-        Pieces n5;  // empty where the branch is not marked
-        Pieces hidingUpper;
+        LineRows n1;
+        LineRows n5;  // empty where the branch is not marked
+        LineRows hidingUpper;
         std::vector<std::array<double, 2>> points;
     };
     const Case cases[] = {

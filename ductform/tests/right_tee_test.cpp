@@ -20,7 +20,7 @@ namespace right_tee_cases {
 
 namespace dt = ductform::test;
 using Record = std::array<double, ductform::gen::kMaxRecordLength>;
-using Pieces = std::vector<std::array<double, 4>>;
+using LineRows = std::vector<std::array<double, 4>>;
 
 class RightTeeTest : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ Record Turned(double d, double D, double v, double w, double cb, double c1, doub
     return Record{d, D, v, w, cb, c1, c2, D, 0, 90, 90};
 }
 
-bool IsClosedRun(const Pieces& pieces)
+bool IsClosedRun(const LineRows& pieces)
 {
     if (pieces.empty())
         return false;
@@ -119,17 +119,17 @@ TEST_F(RightTeeTest, SideViewWithoutCollarsDrawsOneLinePerEndAndTheJunction)
     ASSERT_EQ(g.status, 0);
     for (int meaning : {1, 2}) {
         SCOPED_TRACE(meaning);
-        EXPECT_EQ(dt::LinePieces(g.list, L"N1", meaning), (Pieces{{-250, 100, -250, -100}}));
-        EXPECT_EQ(dt::LinePieces(g.list, L"N2", meaning), (Pieces{{150, -250, -150, -250}}));
-        EXPECT_EQ(dt::LinePieces(g.list, L"N3", meaning), (Pieces{{150, 250, -150, 250}}));
-        EXPECT_EQ(dt::LinePieces(g.list, L"N4", meaning), (Pieces{{-250, 100, -150, 100},
+        EXPECT_EQ(dt::LinePieces(g.list, L"N1", meaning), (LineRows{{-250, 100, -250, -100}}));
+        EXPECT_EQ(dt::LinePieces(g.list, L"N2", meaning), (LineRows{{150, -250, -150, -250}}));
+        EXPECT_EQ(dt::LinePieces(g.list, L"N3", meaning), (LineRows{{150, 250, -150, 250}}));
+        EXPECT_EQ(dt::LinePieces(g.list, L"N4", meaning), (LineRows{{-250, 100, -150, 100},
                                                                   {-150, 100, -150, 250},
                                                                   {-250, -100, -150, -100},
                                                                   {-150, -100, -150, -250},
                                                                   {150, -250, 150, 250}}));
     }
     EXPECT_EQ(dt::LinePieces(g.list, L"N5", 1),
-              (Pieces{{-150, 100, -50, 0}, {-50, 0, -150, -100}}));
+              (LineRows{{-150, 100, -50, 0}, {-50, 0, -150, -100}}));
     EXPECT_EQ(dt::ConnectionPoints(g.list),
               (std::vector<std::array<double, 2>>{{-250, 0}, {0, -250}, {0, 250}}));
     for (const dt::NodeView& n : dt::Nodes(g.list)) {
@@ -168,10 +168,10 @@ TEST_F(RightTeeTest, ACollarIsAClosedBandInTheDrawingAnOpenBandInTheOutlineAndMo
         ASSERT_EQ(plain.status, 0);
         ASSERT_EQ(collar.status, 0);
         EXPECT_EQ(dt::LinePieces(plain.list, c.group, 1).size(), 1u);
-        const Pieces drawn = dt::LinePieces(collar.list, c.group, 1);
+        const LineRows drawn = dt::LinePieces(collar.list, c.group, 1);
         EXPECT_EQ(drawn.size(), 4u);
         EXPECT_TRUE(IsClosedRun(drawn));
-        const Pieces band = dt::LinePieces(collar.list, c.group, 2);
+        const LineRows band = dt::LinePieces(collar.list, c.group, 2);
         ASSERT_EQ(band.size(), 3u);
         EXPECT_FALSE(IsClosedRun(band));
         EXPECT_EQ(dt::ConnectionPoints(plain.list)[c.point], c.without);
@@ -184,7 +184,7 @@ TEST_F(RightTeeTest, ABranchAsLargeAsTheMainMeetsItAtTheCentre)
     const Record r = Plain(300, 300, 100, 150, 0, 0, 0, 300);
     dt::GeneratedList side(&LJD450, 1, r.data());
     ASSERT_EQ(side.status, 0);
-    EXPECT_EQ(dt::LinePieces(side.list, L"N5", 1), (Pieces{{-150, 150, 0, 0}, {0, 0, -150, -150}}));
+    EXPECT_EQ(dt::LinePieces(side.list, L"N5", 1), (LineRows{{-150, 150, 0, 0}, {0, 0, -150, -150}}));
     // Along the main the outline's arc is the half away from the branch, the mouth's arc the
     // half inside it; type 6 mirrors both.
     for (std::uint32_t type : {5u, 6u}) {
@@ -270,7 +270,7 @@ TEST_F(RightTeeTest, ALargeTurnedBranchShowsTheEdgeOfItsMouthOnTheWall)
     dt::GeneratedList g(&LJD450y, 1, large.data());
     ASSERT_EQ(g.status, 0);
     EXPECT_EQ(dt::LinePieces(g.list, L"N2", 1).size(), 3u);  // end 1 line, then the two stubs
-    const Pieces stubs = dt::LinePieces(g.list, L"N2", 1);
+    const LineRows stubs = dt::LinePieces(g.list, L"N2", 1);
     EXPECT_EQ(stubs[1], (std::array<double, 4>{-150, 125, -150, 93.75}));
     EXPECT_EQ(stubs[2], (std::array<double, 4>{-150, -125, -150, -93.75}));
     const dt::NodeView* edge = nullptr;
@@ -288,7 +288,7 @@ TEST_F(RightTeeTest, ALargeTurnedBranchShowsTheEdgeOfItsMouthOnTheWall)
     const Record small = Turned(200, 300, 100, 150, 0, 0, 0);
     dt::GeneratedList h(&LJD450y, 1, small.data());
     ASSERT_EQ(h.status, 0);
-    EXPECT_EQ(dt::LinePieces(h.list, L"Nkx", 1), (Pieces{{-150, 100, -150, -100}}));
+    EXPECT_EQ(dt::LinePieces(h.list, L"Nkx", 1), (LineRows{{-150, 100, -150, -100}}));
 }
 
 TEST_F(RightTeeTest, InFrontOfTheMainTheBranchEndIsAWholeEllipseOrTheCollarsFarHalf)
@@ -317,7 +317,7 @@ TEST_F(RightTeeTest, InFrontOfTheMainTheBranchEndIsAWholeEllipseOrTheCollarsFarH
     dt::GeneratedList h(&LJD450y, 2, collar.data());
     ASSERT_EQ(h.status, 0);
     EXPECT_EQ(dt::LinePieces(h.list, L"N1", 1).size() >= 2u, true);
-    const Pieces edges = dt::LinePieces(h.list, L"N1", 1);
+    const LineRows edges = dt::LinePieces(h.list, L"N1", 1);
     EXPECT_NEAR(edges[edges.size() - 2][0], -f, 1e-9);
     EXPECT_NEAR(edges[edges.size() - 2][2], -e, 1e-9);
     found = ellipses(h.list);

@@ -76,7 +76,7 @@ double Rad(double deg)
 
 // The arcs (kind 4) of meaning 1 whose group name starts with name: centre x, y, radius, start,
 // sweep.
-std::vector<std::array<double, 5>> Arcs(const KXGroup* list, const std::wstring& name)
+std::vector<std::array<double, 5>> WyeArcs(const KXGroup* list, const std::wstring& name)
 {
     std::vector<std::array<double, 5>> arcs;
     for (const dt::NodeView& n : dt::Nodes(list)) {
@@ -117,7 +117,7 @@ bool Branch2Leads(const Record& r)
     Record copy = r;
     dt::GeneratedList g(&LJD150, 1, copy.data());
     EXPECT_EQ(g.status, 0);
-    const auto arcs = Arcs(g.list, L"n2");
+    const auto arcs = WyeArcs(g.list, L"n2");
     EXPECT_EQ(arcs.size(), 1u);
     return !arcs.empty() && arcs[0][1] < 0.0;
 }
@@ -132,7 +132,7 @@ TEST(YBranchTee, TheWorkedPlanWritesItsSharesAndRadiiAndDrawsBothBranches)
     EXPECT_NEAR(r[kR2In], 491.0, 1e-9);
     EXPECT_NEAR(r[kR3In], 659.0, 1e-9);
     // Branch 2 leads: its outer bend turns down from the inlet's lower edge at x = -j2 = -425.
-    const auto n2 = Arcs(g.list, L"n2");
+    const auto n2 = WyeArcs(g.list, L"n2");
     ASSERT_EQ(n2.size(), 1u);
     EXPECT_NEAR(n2[0][0], -425.0, 1e-9);
     EXPECT_NEAR(n2[0][1], -300.0 - 275.0, 1e-9);
@@ -177,7 +177,7 @@ TEST(YBranchTee, SquareBranchesTakeTheClosedFormAndJustPastNinetyIsRefused)
         EXPECT_EQ(g.status, c.status) << c.what;
         if (g.status != 0)
             continue;
-        const auto n2 = Arcs(g.list, L"n2");
+        const auto n2 = WyeArcs(g.list, L"n2");
         ASSERT_EQ(n2.size(), 1u) << c.what;
         EXPECT_NEAR(n2[0][2], c.outer, 1e-9) << c.what;
     }
@@ -188,10 +188,10 @@ TEST(YBranchTee, SquareBranchesTakeTheClosedFormAndJustPastNinetyIsRefused)
     r[kL1] = 100;
     dt::GeneratedList g(&LJD150, 1, r.data());
     ASSERT_EQ(g.status, 0);
-    const auto n5 = Arcs(g.list, L"n5");
+    const auto n5 = WyeArcs(g.list, L"n5");
     ASSERT_EQ(n5.size(), 1u);
     EXPECT_NEAR(n5[0][2], 300.0 - 30.0, 1e-9);
-    EXPECT_NEAR(Arcs(g.list, L"n2").at(0)[2], 300.0 - 40.0, 1e-9);
+    EXPECT_NEAR(WyeArcs(g.list, L"n2").at(0)[2], 300.0 - 40.0, 1e-9);
 }
 
 TEST(YBranchTee, CollarsAndFlangesAreCheckedWithoutTheCustomerFlagOnly)
@@ -257,7 +257,7 @@ TEST(YBranchTee, BranchThreeLeadsOnlyWhenItsBendStartsStrictlyNearer)
         EXPECT_NEAR(points[1][1], sy * (-675.0), 1e-9);
         EXPECT_NEAR(points[2][0], 20.0, 1e-9);
         EXPECT_NEAR(points[2][1], sy * 300.0 + sy * 375.0, 1e-9);
-        const auto n2 = Arcs(g.list, L"n2");
+        const auto n2 = WyeArcs(g.list, L"n2");
         ASSERT_EQ(n2.size(), 1u);
         EXPECT_NEAR(n2[0][0], 20.0 - 475.0, 1e-9);
         EXPECT_NEAR(n2[0][1], sy * (300.0 + 275.0), 1e-9);
@@ -289,7 +289,7 @@ TEST(YBranchTee, ABranchAsWideAsItsShareTakesTheFirstForm)
     EXPECT_EQ(Kinds(g.list, L"n6"), (std::vector<std::int32_t>{ductform::kKindLine,
                                                                 ductform::kKindArc,
                                                                 ductform::kKindLine}));
-    const auto n4 = Arcs(g.list, L"n4");
+    const auto n4 = WyeArcs(g.list, L"n4");
     ASSERT_EQ(n4.size(), 1u);
     EXPECT_NEAR(n4[0][0], -425.0, 1e-9);
     EXPECT_NEAR(n4[0][1], -575.0, 1e-9);

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder()
+fs::path FreshFilesFolder()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto folder =
@@ -27,7 +27,7 @@ fs::path FreshFolder()
 // A small settings file in the test's folder, as UTF-8 text.
 std::wstring WriteIni(const char* text)
 {
-    const auto path = FreshFolder() / "settings.ini";
+    const auto path = FreshFilesFolder() / "settings.ini";
     std::ofstream(path, std::ios::binary) << text;
     return host::FromUtf8(path.string());
 }

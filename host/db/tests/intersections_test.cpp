@@ -62,7 +62,7 @@ Make MakePolyline(std::vector<Vertex> vertices, bool closed = false)
     };
 }
 
-void ExpectPoints(const std::vector<Point3d>& actual, const std::vector<Point3d>& expected,
+void ExpectCrossings(const std::vector<Point3d>& actual, const std::vector<Point3d>& expected,
                   double tol = 1e-9)
 {
     ASSERT_EQ(actual.size(), expected.size());
@@ -91,7 +91,7 @@ void RunCases(const std::vector<Case>& cases)
             auto b = c.second();
             std::vector<Point3d> points;
             ASSERT_EQ(IntersectWith(*a, *b, modes[m], points), Status::Ok);
-            ExpectPoints(points, c.expected[m]);
+            ExpectCrossings(points, c.expected[m]);
         }
     }
 }
@@ -364,12 +364,12 @@ TEST(IntersectWithProjected, GivesThePointsOfTheFirstEntityWhereTheViewsCross)
     ASSERT_EQ(
         IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d::kZAxis, points),
         Status::Ok);
-    ExpectPoints(points, {{5, 0, 0}});
+    ExpectCrossings(points, {{5, 0, 0}});
     points.clear();
     ASSERT_EQ(
         IntersectWithProjected(raised, ground, Intersect::OnBothOperands, Vector3d::kZAxis, points),
         Status::Ok);
-    ExpectPoints(points, {{5, 0, 3}});
+    ExpectCrossings(points, {{5, 0, 3}});
 
     // A sloping line over a circle: the points lie on the slope, above the circle's rim.
     Line slope(Point3d(-10, 0, 0), Point3d(10, 0, 10));
@@ -378,7 +378,7 @@ TEST(IntersectWithProjected, GivesThePointsOfTheFirstEntityWhereTheViewsCross)
     ASSERT_EQ(
         IntersectWithProjected(slope, circle, Intersect::OnBothOperands, Vector3d::kZAxis, points),
         Status::Ok);
-    ExpectPoints(points, {{-5, 0, 2.5}, {5, 0, 7.5}});
+    ExpectCrossings(points, {{-5, 0, 2.5}, {5, 0, 7.5}});
 
     EXPECT_EQ(IntersectWithProjected(ground, raised, Intersect::OnBothOperands, Vector3d(), points),
               Status::InvalidInput);
@@ -401,14 +401,14 @@ TEST(IntersectWith, ReachesIntoATurnedBlockReference)
     Line across(Point3d(90, 105, 0), Point3d(110, 105, 0));
     std::vector<Point3d> points;
     ASSERT_EQ(IntersectWith(across, *ref, Intersect::OnBothOperands, points), Status::Ok);
-    ExpectPoints(points, {{93, 105, 0}, {97, 105, 0}, {100, 105, 0}});
+    ExpectCrossings(points, {{93, 105, 0}, {97, 105, 0}, {100, 105, 0}});
 
     Line shortOfIt(Point3d(80, 105, 0), Point3d(92, 105, 0));
     points.clear();
     ASSERT_EQ(IntersectWith(shortOfIt, *ref, Intersect::OnBothOperands, points), Status::Ok);
     EXPECT_TRUE(points.empty());
     ASSERT_EQ(IntersectWith(shortOfIt, *ref, Intersect::ExtendThis, points), Status::Ok);
-    ExpectPoints(points, {{93, 105, 0}, {97, 105, 0}, {100, 105, 0}});
+    ExpectCrossings(points, {{93, 105, 0}, {97, 105, 0}, {100, 105, 0}});
 }
 
 TEST(IntersectWith, FindsRaysAndConstructionLinesInsideATurnedBlockReference)
@@ -429,12 +429,12 @@ TEST(IntersectWith, FindsRaysAndConstructionLinesInsideATurnedBlockReference)
     Line below(Point3d(70, 50, 0), Point3d(110, 50, 0));
     std::vector<Point3d> points;
     ASSERT_EQ(IntersectWith(below, *ref, Intersect::OnBothOperands, points), Status::Ok);
-    ExpectPoints(points, {{100, 50, 0}});  // the ray does not reach back below its start
+    ExpectCrossings(points, {{100, 50, 0}});  // the ray does not reach back below its start
 
     Line above(Point3d(70, 150, 0), Point3d(110, 150, 0));
     points.clear();
     ASSERT_EQ(IntersectWith(above, *ref, Intersect::OnBothOperands, points), Status::Ok);
-    ExpectPoints(points, {{80, 150, 0}, {100, 150, 0}});
+    ExpectCrossings(points, {{80, 150, 0}, {100, 150, 0}});
 }
 
 TEST(IntersectWith, AppendsAndRefusesKindsWithoutCurves)
@@ -443,7 +443,7 @@ TEST(IntersectWith, AppendsAndRefusesKindsWithoutCurves)
     Line cross(Point3d(5, -5, 0), Point3d(5, 5, 0));
     std::vector<Point3d> points = {{1, 2, 3}};
     ASSERT_EQ(IntersectWith(line, cross, Intersect::OnBothOperands, points), Status::Ok);
-    ExpectPoints(points, {{1, 2, 3}, {5, 0, 0}});
+    ExpectCrossings(points, {{1, 2, 3}, {5, 0, 0}});
 
     Text text(Point3d(5, 0, 0), L"A", 2.5);
     EXPECT_EQ(IntersectWith(line, text, Intersect::ExtendBoth, points), Status::NotApplicable);

@@ -41,9 +41,9 @@ public:
     Vector3d viewDirection;
 };
 
-class EndJig : public Jig {
+class FrameEndJig : public Jig {
 public:
-    EndJig() : m_line(Point3d(0, 0, 0), Point3d(0, 0, 0)) {}
+    FrameEndJig() : m_line(Point3d(0, 0, 0), Point3d(0, 0, 0)) {}
     DragStatus Sample() override { return ReadPoint(m_end); }
     bool UpdatePreview() override { return m_line.SetEnd(m_end) == Status::Ok; }
     Entity* PreviewEntity() override { return &m_line; }
@@ -61,7 +61,7 @@ TEST_F(InputPointFrames, TheFilterDrawsIntoTheFrameWhileDragging)
 
     Push(CursorMove{{3, 4, 0}});
     PickAt({5, 5, 0});
-    EndJig jig;
+    FrameEndJig jig;
     ASSERT_EQ(jig.Run(), DragStatus::Normal);
     ASSERT_EQ(filter.dragging.size(), 2u);
     EXPECT_TRUE(filter.dragging[0]);

@@ -14,9 +14,9 @@ namespace {
 
 using KeywordNestedPrompts = testing::InputFixture;
 
-class PointJig : public Jig {
+class NestedPointJig : public Jig {
 public:
-    PointJig() : m_line(Point3d(0, 0, 0), Point3d(0, 0, 0))
+    NestedPointJig() : m_line(Point3d(0, 0, 0), Point3d(0, 0, 0))
     {
         SetPrompt(L"Place: ");
         SetKeywords(L"Angle Line");
@@ -44,7 +44,7 @@ TEST_F(KeywordNestedPrompts, KeywordHandlersAskAndTheDragGoesOn)
     Push(CursorMove{{4, 4, 0}});
     PickAt({6, 6, 0});  // the drag's point
 
-    PointJig jig;
+    NestedPointJig jig;
     std::vector<std::wstring> handled;
     DragStatus status = DragStatus::Normal;
     for (;;) {

@@ -9,17 +9,17 @@ namespace host {
 namespace {
 
 constexpr Rgba kMagenta{255, 0, 255, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 160, 0, 255};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgba kImageRed{255, 0, 0, 255};
+constexpr Rgba kImageGreen{0, 160, 0, 255};
+constexpr Rgb kImageWhite{255, 255, 255};
 
 // Two 8 x 8 images side by side: red with a magenta top row, then green.
 Bitmap Strip()
 {
-    Bitmap strip(16, 8, kRed);
+    Bitmap strip(16, 8, kImageRed);
     for (int x = 8; x < 16; ++x) {
         for (int y = 0; y < 8; ++y)
-            strip.Set(x, y, kGreen);
+            strip.Set(x, y, kImageGreen);
     }
     for (int x = 0; x < 8; ++x)
         strip.Set(x, 0, kMagenta);
@@ -34,7 +34,7 @@ TEST(ImageList, MaskColourBecomesTransparentOnlyWithTheMaskFlag)
         Rgb topRow;
     };
     const Case cases[] = {
-        {"masked", image_list::kMask | image_list::kColor24, kWhite},
+        {"masked", image_list::kMask | image_list::kColor24, kImageWhite},
         {"no mask", image_list::kColor24, {255, 0, 255}},
     };
     for (const Case& c : cases) {
@@ -44,13 +44,13 @@ TEST(ImageList, MaskColourBecomesTransparentOnlyWithTheMaskFlag)
         EXPECT_EQ(list.Add(Strip(), {255, 0, 255}), 0);
         EXPECT_EQ(list.Count(), 2);
         for (unsigned drawStyle : {image_list::kDrawNormal, image_list::kDrawTransparent}) {
-            Canvas canvas(20, 20, kWhite);
+            Canvas canvas(20, 20, kImageWhite);
             ASSERT_TRUE(list.Draw(canvas, 0, {4, 4}, drawStyle));
             const Bitmap picture = canvas.RenderToBitmap();
             EXPECT_EQ(picture.ColorAt(6, 4), c.topRow) << "the mask-coloured row";
             EXPECT_EQ(picture.ColorAt(6, 5), (Rgb{255, 0, 0}));
-            EXPECT_EQ(picture.ColorAt(3, 5), kWhite) << "left of the image";
-            EXPECT_EQ(picture.ColorAt(12, 5), kWhite) << "right of the image";
+            EXPECT_EQ(picture.ColorAt(3, 5), kImageWhite) << "left of the image";
+            EXPECT_EQ(picture.ColorAt(12, 5), kImageWhite) << "right of the image";
         }
     }
 }
@@ -64,10 +64,10 @@ TEST(ImageList, AddsRemovesAndRejectsBadInput)
     EXPECT_EQ(list.Add(Bitmap(7, 8)), -1) << "narrower than one image";
     EXPECT_EQ(list.Add(Bitmap(8, 7)), -1) << "not as high";
     EXPECT_EQ(list.Add(Strip(), {255, 0, 255}), 0);
-    EXPECT_EQ(list.Add(Bitmap(8, 8, kGreen)), 2);
+    EXPECT_EQ(list.Add(Bitmap(8, 8, kImageGreen)), 2);
     ASSERT_TRUE(list.Remove(0));
     EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Image(0).At(0, 0), kGreen) << "the later ones move up";
+    EXPECT_EQ(list.Image(0).At(0, 0), kImageGreen) << "the later ones move up";
     EXPECT_FALSE(list.Remove(5));
     Canvas canvas(8, 8);
     EXPECT_FALSE(list.Draw(canvas, 2, {0, 0}));
@@ -85,7 +85,7 @@ TEST(ImageList, AnImageBecomesAnIconOfItsOwn)
     ASSERT_NE(IconImage(icon), nullptr);
     EXPECT_EQ(*IconImage(icon), list.Image(0));
     EXPECT_EQ(IconImage(icon)->At(3, 0).a, 0);  // the mask colour stays transparent
-    EXPECT_EQ(IconImage(icon)->At(3, 1), kRed);
+    EXPECT_EQ(IconImage(icon)->At(3, 1), kImageRed);
     EXPECT_TRUE(DestroyIcon(icon));
     for (int bad : {-1, 2}) {
         SCOPED_TRACE(bad);

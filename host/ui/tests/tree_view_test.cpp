@@ -16,7 +16,7 @@ struct TreeSeen {
     friend bool operator==(const TreeSeen&, const TreeSeen&) = default;
 };
 
-std::vector<TreeSeen>& Seen()
+std::vector<TreeSeen>& TreeSeenList()
 {
     static std::vector<TreeSeen> seen;
     return seen;
@@ -31,7 +31,7 @@ LResult TreeParentProc(WindowHandle window, MessageId id, WParam wParam, LParam 
             return 0;  // may edit
         if (n->header.code == notify::kTreeEndLabelEdit)
             return 1;  // takes the text
-        Seen().push_back({n->header.code, n->oldItem.text, n->newItem.text, n->action});
+        TreeSeenList().push_back({n->header.code, n->oldItem.text, n->newItem.text, n->action});
         return n->header.code == notify::kTreeItemExpanding && n->newItem.text == L"locked" ? 1 : 0;
     }
     return DefaultProcedure(window, id, wParam, lParam);
@@ -43,7 +43,7 @@ protected:
     {
         ControlsTest::SetUp();
         RegisterWindowClass({.name = L"TreeParent", .proc = &TreeParentProc});
-        Seen().clear();
+        TreeSeenList().clear();
         const WindowHandle parent = NewWindow(
             {L"TreeParent", L"", style::kPopup | style::kVisible, 0, {0, 0, 300, 300}, {}, 0, 0});
         ASSERT_TRUE(tree.Bind(NewWindow({std::wstring(kTreeViewClass),
@@ -104,7 +104,7 @@ TEST_F(TreeViewTest, ExpandAsksTheParentWhoMayRefuse)
     EXPECT_TRUE(tree.Expand(duct, kTreeToggle));
     EXPECT_FALSE(tree.IsExpanded(duct));
     EXPECT_TRUE(tree.Expand(elbow));  // no children: nothing to ask, but the state is kept
-    EXPECT_EQ(Seen(), (std::vector<TreeSeen>{
+    EXPECT_EQ(TreeSeenList(), (std::vector<TreeSeen>{
                           {notify::kTreeItemExpanding, L"", L"Duct", kTreeExpand},
                           {notify::kTreeItemExpanded, L"", L"Duct", kTreeExpand},
                           {notify::kTreeItemExpanding, L"", L"locked", kTreeExpand},
@@ -120,7 +120,7 @@ TEST_F(TreeViewTest, SelectNotifiesOldAndNewAndVisibleWalksFollowExpansion)
     EXPECT_TRUE(tree.Select(pipe));
     EXPECT_EQ(tree.Selection(), pipe);
     EXPECT_FALSE(tree.Select(98765));
-    EXPECT_EQ(Seen(), (std::vector<TreeSeen>{{notify::kTreeSelChanging, L"", L"Tee", 0},
+    EXPECT_EQ(TreeSeenList(), (std::vector<TreeSeen>{{notify::kTreeSelChanging, L"", L"Tee", 0},
                                              {notify::kTreeSelChanged, L"", L"Tee", 0},
                                              {notify::kTreeSelChanging, L"Tee", L"Pipe", 0},
                                              {notify::kTreeSelChanged, L"Tee", L"Pipe", 0}}));
@@ -152,10 +152,10 @@ TEST_F(TreeViewTest, SortChildrenAndDeleteNotifyPerItem)
     EXPECT_TRUE(tree.SortChildren(duct));
     EXPECT_EQ(Walk(tree.Child(duct)), (std::vector<std::wstring>{L"Bend", L"elbow", L"Tee"}));
     tree.Select(locked);
-    Seen().clear();
+    TreeSeenList().clear();
     EXPECT_TRUE(tree.DeleteItem(pipe));
     EXPECT_EQ(tree.Selection(), 0u);
-    EXPECT_EQ(Seen(), (std::vector<TreeSeen>{{notify::kTreeDeleteItem, L"inner", L"", 0},
+    EXPECT_EQ(TreeSeenList(), (std::vector<TreeSeen>{{notify::kTreeDeleteItem, L"inner", L"", 0},
                                              {notify::kTreeDeleteItem, L"locked", L"", 0},
                                              {notify::kTreeDeleteItem, L"Pipe", L"", 0}}));
     EXPECT_EQ(tree.Count(), 4);
@@ -183,13 +183,13 @@ TEST_F(TreeViewTest, AChildrenFlagAsksBeforeTheFirstExpansionAndTheItemRemembers
     const auto valves =
         static_cast<TreeItem>(Send(tree.Handle(), msg::kTreeInsertItem, 0, LParamFromPointer(&insert)));
     ASSERT_NE(valves, 0u);
-    Seen().clear();
+    TreeSeenList().clear();
     EXPECT_TRUE(tree.Expand(valves));
     EXPECT_NE(tree.Item(valves)->state & kTreeStateExpandedOnce, 0u);
     EXPECT_TRUE(tree.Expand(valves, kTreeCollapse));
     EXPECT_TRUE(tree.Expand(valves));
     EXPECT_NE(tree.Item(valves)->state & kTreeStateExpandedOnce, 0u) << "kept after a collapse";
-    EXPECT_EQ(Seen(), (std::vector<TreeSeen>{
+    EXPECT_EQ(TreeSeenList(), (std::vector<TreeSeen>{
                           {notify::kTreeItemExpanding, L"", L"Valves", kTreeExpand},
                           {notify::kTreeItemExpanded, L"", L"Valves", kTreeExpand},
                           {notify::kTreeItemExpanding, L"", L"Valves", kTreeCollapse},
@@ -285,9 +285,9 @@ TEST_F(TreeViewTest, TheMouseTellsTheParentBeforeTheTreeActs)
         SCOPED_TRACE(c.what);
         tree.Select(0);
         tree.Expand(duct, kTreeCollapse);
-        Seen().clear();
+        TreeSeenList().clear();
         Send(tree.Handle(), c.id, 0x1, MakeLParam(c.at.x, c.at.y));
-        EXPECT_EQ(Seen(), c.expected);
+        EXPECT_EQ(TreeSeenList(), c.expected);
         EXPECT_EQ(tree.IsExpanded(duct), c.ductExpanded);
     }
 }

@@ -23,7 +23,7 @@ private:
     Rgb m_color;
 };
 
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kWindowRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
 using WindowRenderTest = UiTest;
@@ -46,7 +46,7 @@ TEST_F(WindowRenderTest, PngHoldsEachChildAtItsPlaceTopmostInFront)
         Window top;
         ASSERT_TRUE(top.Create(
             {.text = L"Picture", .style = c.topStyle | style::kVisible, .rect = {0, 0, 120, 100}}));
-        Solid red(kRed), blue(kBlue), hidden(kBlue);
+        Solid red(kWindowRed), blue(kBlue), hidden(kBlue);
         ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible,
                                 .rect = {20, 10, 60, 40},
                                 .parent = top.Handle()}));
@@ -63,8 +63,8 @@ TEST_F(WindowRenderTest, PngHoldsEachChildAtItsPlaceTopmostInFront)
         ASSERT_TRUE(picture) << "the PNG reads back";
         EXPECT_EQ(picture->Size(), (SizePx{120, 100}));
         const int x = c.clientAt.x, y = c.clientAt.y;
-        EXPECT_EQ(picture->ColorAt(x + 20, y + 10), kRed) << "red child's corner";
-        EXPECT_EQ(picture->ColorAt(x + 45, y + 35), kRed);
+        EXPECT_EQ(picture->ColorAt(x + 20, y + 10), kWindowRed) << "red child's corner";
+        EXPECT_EQ(picture->ColorAt(x + 45, y + 35), kWindowRed);
         EXPECT_EQ(picture->ColorAt(x + 55, y + 35), kBlue) << "blue on top where they overlap";
         EXPECT_EQ(picture->ColorAt(x + 19, y + 10), classic_color::kFace) << "left of the child";
         EXPECT_EQ(picture->ColorAt(x + 5, y + 65), classic_color::kFace) << "hidden child left out";
@@ -89,7 +89,7 @@ TEST_F(WindowRenderTest, GrandchildrenLandInsideTheirParents)
     ASSERT_TRUE(middle.Create({.style = style::kChild | style::kVisible | style::kBorder,
                                .rect = {10, 10, 90, 90},
                                .parent = top.Handle()}));
-    Solid red(kRed);
+    Solid red(kWindowRed);
     ASSERT_TRUE(red.Create({.style = style::kChild | style::kVisible,
                             .rect = {5, 5, 15, 15},
                             .parent = middle.Handle()}));
@@ -117,7 +117,7 @@ TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreen
     Window stranger;
     ASSERT_TRUE(
         stranger.Create({.style = style::kPopup | style::kVisible, .rect = {0, 0, 10, 10}}));
-    Solid list(kRed), hiddenList(kBlue), strangersList(kBlue), farList(kBlue);
+    Solid list(kWindowRed), hiddenList(kBlue), strangersList(kBlue), farList(kBlue);
     const auto popup = [](Solid& w, unsigned shown, RectPx screen, WindowHandle owner) {
         return w.Create({.style = style::kPopup | shown, .rect = screen, .parent = owner});
     };
@@ -149,7 +149,7 @@ TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreen
         inPicture.Offset(-outer.left, -outer.top);
         EXPECT_EQ(paint_test::InkBounds(picture, classic_color::kFace, nullptr), inPicture)
             << "only the shown list of the same top window; hidden, foreign and far ones left out";
-        EXPECT_EQ(picture.ColorAt(inPicture.left, inPicture.top), kRed);
+        EXPECT_EQ(picture.ColorAt(inPicture.left, inPicture.top), kWindowRed);
 
         auto plain = RenderWindow(c.window);
         ASSERT_TRUE(plain);
@@ -169,7 +169,7 @@ TEST_F(WindowRenderTest, PopupsOfTheSameTopWindowShowOverThePictureAtTheirScreen
 TEST_F(WindowRenderTest, AMenuTrackedWithNoAnswerYetIsPicturedOverTheWindowAtItsScreenPlace)
 {
     // A red top window at 100,100 (200 x 100); the menu's place decides the picture's extent.
-    Solid top(kRed);
+    Solid top(kWindowRed);
     ASSERT_TRUE(
         top.Create({.style = style::kPopup | style::kVisible, .rect = {100, 100, 300, 200}}));
     Menu menu;
@@ -236,7 +236,7 @@ TEST_F(WindowRenderTest, AMenuTrackedWithNoAnswerYetIsPicturedOverTheWindowAtIts
                     picture->ColorAt(menuIn.x + x, menuIn.y + y) != drawnMenu.ColorAt(x, y);
         EXPECT_EQ(differing, 0) << "the menu's own pixels at its place";
         // The window's far corner is never under these menus; outside both lies the desktop.
-        EXPECT_EQ(picture->ColorAt(299 - origin.x, 199 - origin.y), kRed);
+        EXPECT_EQ(picture->ColorAt(299 - origin.x, 199 - origin.y), kWindowRed);
         const RectPx menuRect = MakeRectPx(menuIn, menuSize);
         const RectPx windowRect{100 - origin.x, 100 - origin.y, 300 - origin.x, 200 - origin.y};
         int outside = 0, outsideNotDesktop = 0;

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path OutputDir()
+fs::path PreviewOutputDir()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     auto dir =
@@ -37,7 +37,7 @@ void Write(const fs::path& file, const std::string& text)
 // A folder of two part drawings (a DXF line across, a figure line upright) and a .dwg.
 fs::path PartsFolder()
 {
-    const fs::path dir = OutputDir() / "parts";
+    const fs::path dir = PreviewOutputDir() / "parts";
     fs::create_directories(dir);
     Write(dir / "A.DXF", kxcomn_test::DxfDrawing(kxcomn_test::DxfLine(0, 0, 100, 0) +
                                                  kxcomn_test::DxfLine(0, 0, 0, 1)));
@@ -102,7 +102,7 @@ TEST(PartPreviews, TheFolderMayEndWithASeparatorOrNot)
 // Names in any letters are listed as they are written, whatever the locale.
 TEST(PartPreviews, PartDrawingsWithJapaneseNamesAreListed)
 {
-    const fs::path dir = OutputDir() / host::ToPath(L"部品");
+    const fs::path dir = PreviewOutputDir() / host::ToPath(L"部品");
     fs::create_directories(dir);
     const std::wstring name = L"配管継手.dxf";
     Write(dir / host::ToPath(name), kxcomn_test::DxfDrawing(kxcomn_test::DxfLine(0, 0, 100, 0)));
@@ -118,7 +118,7 @@ TEST(PartPreviews, PartDrawingsWithJapaneseNamesAreListed)
 
 TEST(PartPreviews, AFolderWithoutPartDrawingsLeavesTheListUncreated)
 {
-    const fs::path dir = OutputDir();
+    const fs::path dir = PreviewOutputDir();
     Write(dir / "c.dwg", "x");
     host::ImageList images;
     host::StringList paths{L"kept"};
@@ -135,7 +135,7 @@ TEST(PartPreviews, AFolderWithoutPartDrawingsLeavesTheListUncreated)
 TEST(PartPreviews, AnUnreadableDrawingGivesTheBackgroundOnly)
 {
     host::DeviceBitmap bitmap;
-    KxComn_CreateImageBitMap(bitmap, (host::PathToText(OutputDir()) + L"/none.dxf").c_str(), {},
+    KxComn_CreateImageBitMap(bitmap, (host::PathToText(PreviewOutputDir()) + L"/none.dxf").c_str(), {},
                              kRect, 0);
     ASSERT_EQ(bitmap.image.Size(), (host::SizePx{64, 64}));
     for (const auto& p : bitmap.image.Pixels())

@@ -12,7 +12,7 @@ using esgtest::Near;
 using host::Point3d;
 
 namespace {
-const double kPi = 3.14159265358979323846;
+const double kPiAngles = 3.14159265358979323846;
 }
 
 TEST(RootComnPointRotation, PlacesPointsByDistanceAndAngle)
@@ -45,9 +45,9 @@ TEST(RootComnPointRotation, PlacesPointsByDistanceAndAngle)
     EXPECT_NEAR(x, 1, 1e-12);
     EXPECT_NEAR(y, 3, 1e-12);
 
-    RootComn_PointRotation3(base, 4, kPi / 2, point);
+    RootComn_PointRotation3(base, 4, kPiAngles / 2, point);
     EXPECT_TRUE(Near(point, Point3d(1, 6, 3), 1e-12));
-    RootComn_PointRotation3(base, 4, -kPi, point);
+    RootComn_PointRotation3(base, 4, -kPiAngles, point);
     EXPECT_TRUE(Near(point, Point3d(-3, 2, 3), 1e-12));
 }
 
@@ -91,7 +91,7 @@ TEST(RootComnGet2PointAngle, MeasuresFromTheSecondPointToTheFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(esgtest::Show(c.a) + " from " + esgtest::Show(c.b));
         EXPECT_NEAR(RootComn_Get2PointAngle(c.a, c.b), c.angleDeg, 1e-12);
-        EXPECT_NEAR(RootComn_Get2PointRadian(c.a, c.b), c.angleDeg * kPi / 180, 1e-12);
+        EXPECT_NEAR(RootComn_Get2PointRadian(c.a, c.b), c.angleDeg * kPiAngles / 180, 1e-12);
     }
     // Just below +X stays below a full turn.
     const double nearlyFull = RootComn_Get2PointAngle(Point3d(1, -1e-17, 0), Point3d(0, 0, 0));
@@ -99,7 +99,7 @@ TEST(RootComnGet2PointAngle, MeasuresFromTheSecondPointToTheFirst)
     EXPECT_LT(nearlyFull, 360.0);
     const double nearlyFullRad = RootComn_Get2PointRadian(Point3d(1, -1e-17, 0), Point3d());
     EXPECT_GE(nearlyFullRad, 0.0);
-    EXPECT_LT(nearlyFullRad, 2 * kPi);
+    EXPECT_LT(nearlyFullRad, 2 * kPiAngles);
 }
 
 TEST(RootComnGetNearPointToPoint, PrefersTheFirstOnATie)

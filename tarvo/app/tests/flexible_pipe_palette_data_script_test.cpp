@@ -44,7 +44,7 @@ KX_VIEW_KPIPE
 )";
 
 constexpr char kUseFolder[] = "Parts/経路/可とう配管/給水/架橋ポリ管/";
-constexpr char kMaterials[] = "System/材質/可とう配管/";
+constexpr char kFlexMaterials[] = "System/材質/可とう配管/";
 constexpr char kFittings[] = "Parts/経路部品/配管部品/可とう配管継手/CF/";
 
 class FlexiblePipePaletteDataScriptTest : public SampleInstallationJobTest,
@@ -63,8 +63,8 @@ TEST_P(FlexiblePipePaletteDataScriptTest, TheDamagedFileIsSaidOnceWithWhatThePal
 
 const std::string kRouteTable = std::string(kUseFolder) + "架橋ポリ管.csv";
 const std::string kMaterialDefinition = std::string(kUseFolder) + "材質定義.mtl";
-const std::string kSizeTable = std::string(kMaterials) + "CF-RT.csv";
-const std::string kJointTable = std::string(kMaterials) + "CF-RB.csv";
+const std::string kSizeTable = std::string(kFlexMaterials) + "CF-RT.csv";
+const std::string kJointTable = std::string(kFlexMaterials) + "CF-RB.csv";
 const std::string kTeeTable = std::string(kFittings) + "T.csv";
 const std::string kBranchTable = std::string(kFittings) + "Y.csv";
 const std::string kTeeDrawing = std::string(kFittings) + "TCF-01.dxf";

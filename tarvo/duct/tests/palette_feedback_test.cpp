@@ -46,7 +46,7 @@ protected:
 };
 
 // The joint at the origin, the piece's first point to the left (180), its second above (90).
-const host::Point3d kJoint{0, 0, 0};
+const host::Point3d kFeedbackJoint{0, 0, 0};
 const host::Point3d kFirst{-500, 0, 0};
 const host::Point3d kSecond{0, 500, 0};
 
@@ -75,7 +75,7 @@ TEST_F(PaletteFeedbackTest, TheRunTheDragContinuesGivesItsSizes)
         SCOPED_TRACE(c.what);
         RectangularRun();
         Engine().sizeChangeMarker = c.sizeMarker;
-        DuctCore_TakeArmSizes(&Palette(), kJoint, kFirst, kSecond, c.drag);
+        DuctCore_TakeArmSizes(&Palette(), kFeedbackJoint, kFirst, kSecond, c.drag);
         const duct::FittingSizeSet& sizes = Engine().fittingSizeSet;
         EXPECT_DOUBLE_EQ(sizes.widthA, c.mainW);
         EXPECT_DOUBLE_EQ(sizes.heightA, c.mainH);
@@ -94,7 +94,7 @@ TEST_F(PaletteFeedbackTest, ArmSizesTakeDiametersAndFollowTheTestsOfTheirSet)
     // Round ports: the diameter of the run is taken, the palette shows it.
     RectangularRun();
     Engine().portSizes = {0, 0, 250, 0, 0, 200};
-    DuctCore_TakeArmSizes(&Palette(), kJoint, kFirst, kSecond, {800, 0, 0});
+    DuctCore_TakeArmSizes(&Palette(), kFeedbackJoint, kFirst, kSecond, {800, 0, 0});
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.diameterA, 250);
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.diameterB, 250);
     EXPECT_EQ(Palette().m_strSizeD, L"250");
@@ -105,7 +105,7 @@ TEST_F(PaletteFeedbackTest, ArmSizesTakeDiametersAndFollowTheTestsOfTheirSet)
     // height is not taken.
     RectangularRun();
     Engine().portSizes = {400, 0, 0, 250, 200, 0};
-    DuctCore_TakeArmSizes(&Palette(), kJoint, kFirst, kSecond, {0, -600, 0});
+    DuctCore_TakeArmSizes(&Palette(), kFeedbackJoint, kFirst, kSecond, {0, -600, 0});
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.widthA, 250);
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.heightA, 500);
     EXPECT_EQ(Palette().m_strSizeH, L"500");
@@ -116,7 +116,7 @@ TEST_F(PaletteFeedbackTest, ArmSizesTakeDiametersAndFollowTheTestsOfTheirSet)
     duct::DuctOptions().realDecimals = 1;
     RectangularRun();
     Engine().portSizes = {400.25, 300, 0, 250, 200, 0};
-    DuctCore_TakeArmSizes(&Palette(), kJoint, kFirst, kSecond, {800, 0, 0});
+    DuctCore_TakeArmSizes(&Palette(), kFeedbackJoint, kFirst, kSecond, {800, 0, 0});
     EXPECT_EQ(Palette().m_strSizeW, L"400.3");
 }
 
@@ -126,11 +126,11 @@ TEST_F(PaletteFeedbackTest, RunsOfTheCurrentSizesLeaveThePaletteUntouched)
     Engine().portSizes = {600, 500, 0, 600, 500, 0};
     Engine().fittingSizeSet.widthB = 1;
     Palette().m_strSizeW = L"typed";
-    DuctCore_TakeArmSizes(&Palette(), kJoint, kFirst, kSecond, {800, 0, 0});
+    DuctCore_TakeArmSizes(&Palette(), kFeedbackJoint, kFirst, kSecond, {800, 0, 0});
     EXPECT_EQ(Palette().m_strSizeW, L"typed");
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.widthB, 1);
 
-    DuctCore_TakeArmSizes(nullptr, kJoint, kFirst, kSecond, {800, 0, 0});
+    DuctCore_TakeArmSizes(nullptr, kFeedbackJoint, kFirst, kSecond, {800, 0, 0});
     EXPECT_DOUBLE_EQ(Engine().fittingSizeSet.widthB, 1) << "without a palette nothing";
 }
 
@@ -172,7 +172,7 @@ TEST_F(PaletteFeedbackTest, TheBranchLevelFollowsTheHeightReference)
         Engine().portSizes.height2 = c.fourthH;
         Engine().routeSizeA = c.furtherS;
         Engine().heightRefOffset = -99;
-        EXPECT_EQ(DuctCore_UpdateBranchLevel(&Palette(), c.flag, c.incomingDeg, kJoint, kFirst,
+        EXPECT_EQ(DuctCore_UpdateBranchLevel(&Palette(), c.flag, c.incomingDeg, kFeedbackJoint, kFirst,
                                              kSecond, c.drag),
                   c.result);
         EXPECT_DOUBLE_EQ(Engine().dragState.currentHeight, c.level);
@@ -188,10 +188,10 @@ TEST_F(PaletteFeedbackTest, TheBranchLevelRedisplaysHeightsWithTheElevationDispl
     Choose(ids::kHeightReferenceList, 2);
     Choose(ids::kFLList, 0);
     Engine().dragState.startHeight = 3000;
-    (void)DuctCore_UpdateBranchLevel(&Palette(), 0, 0, kJoint, kFirst, kSecond, {1000, 0, 0});
+    (void)DuctCore_UpdateBranchLevel(&Palette(), 0, 0, kFeedbackJoint, kFirst, kSecond, {1000, 0, 0});
     EXPECT_EQ(Items(ids::kELList), (std::vector<std::wstring>{L"7000", L"7300", L"7500"}))
         << "FL rows raised by the 2F level 4500";
-    EXPECT_EQ(DuctCore_UpdateBranchLevel(nullptr, 0, 0, kJoint, kFirst, kSecond, {1000, 0, 0}),
+    EXPECT_EQ(DuctCore_UpdateBranchLevel(nullptr, 0, 0, kFeedbackJoint, kFirst, kSecond, {1000, 0, 0}),
               0);
 }
 

@@ -31,7 +31,7 @@ std::string Narrow(const std::wstring& text)
 }
 
 // Cursor moves over the drawing: the drag hands over one automatic point at each.
-std::string Moves(int count)
+std::string ConnectMoves(int count)
 {
     std::string moves;
     for (int i = 0; i < count; ++i)
@@ -39,7 +39,7 @@ std::string Moves(int count)
     return moves;
 }
 
-struct PlanPoint {
+struct ConnectPlanPoint {
     double x = 0, y = 0;
 };
 
@@ -97,7 +97,7 @@ protected:
     }
     // The plan connection points of every route part of the saved drawing but the equipment, as
     // ezdxf reads them.
-    std::vector<PlanPoint> PieceEnds(const fs::path& saved)
+    std::vector<ConnectPlanPoint> PieceEnds(const fs::path& saved)
     {
         WriteBytes(Root() / "ends.py",
                    "import sys, ezdxf\n"
@@ -116,14 +116,14 @@ protected:
                                     saved.string() + "' > '" + listed.string() + "' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(listed);
         std::istringstream in(ReadAll(listed));
-        std::vector<PlanPoint> ends;
-        for (PlanPoint p; in >> p.x >> p.y;)
+        std::vector<ConnectPlanPoint> ends;
+        for (ConnectPlanPoint p; in >> p.x >> p.y;)
             ends.push_back(p);
         return ends;
     }
-    static bool Reaches(const std::vector<PlanPoint>& ends, PlanPoint port)
+    static bool Reaches(const std::vector<ConnectPlanPoint>& ends, ConnectPlanPoint port)
     {
-        for (const PlanPoint& p : ends)
+        for (const ConnectPlanPoint& p : ends)
             if (std::hypot(p.x - port.x, p.y - port.y) <= 0.5)
                 return true;
         return false;
@@ -169,7 +169,7 @@ TEST_F(PartsConnectScriptTest, TheRouteBetweenTwoPickedPartsEndsOnBothPorts)
             Run("@key ESC\n"
                 "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n" + std::string(c.start) +
                 "@pick " + Narrow(handles[0]) + "\n@pick " + Narrow(handles[1]) + "\n" +
-                Moves(8) +
+                ConnectMoves(8) +
                 "@esc\n"
                 "@save \"" + saved.string() + "\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -177,7 +177,7 @@ TEST_F(PartsConnectScriptTest, TheRouteBetweenTwoPickedPartsEndsOnBothPorts)
         EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("作図ができません"), std::string::npos) << run.out;
         ASSERT_TRUE(fs::exists(saved)) << run.out << run.err;
-        const std::vector<PlanPoint> ends = PieceEnds(saved);
+        const std::vector<ConnectPlanPoint> ends = PieceEnds(saved);
         ASSERT_FALSE(ends.empty()) << run.out;
         EXPECT_TRUE(Reaches(ends, {100, 0})) << run.out;
         EXPECT_TRUE(Reaches(ends, {2000, 1000})) << run.out;
@@ -194,7 +194,7 @@ TEST_F(PartsConnectScriptTest, PortsWhoseLinesDoNotMeetAreJoinedThroughTwoBends)
         const char* name;
         host::Point3d secondAt;
         host::Point3d secondPort;
-        PlanPoint port;
+        ConnectPlanPoint port;
         std::vector<const char*> points;  // the drag's points after the first port, in order
     };
     const Case cases[] = {
@@ -215,7 +215,7 @@ TEST_F(PartsConnectScriptTest, PortsWhoseLinesDoNotMeetAreJoinedThroughTwoBends)
                 "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
                 "KX_PARTS_CONNECT\n"
                 "@pick " + Narrow(handles[0]) + "\n@pick " + Narrow(handles[1]) + "\n\n" +
-                Moves(10) +
+                ConnectMoves(10) +
                 "@esc\n"
                 "@save \"" + saved.string() + "\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -226,7 +226,7 @@ TEST_F(PartsConnectScriptTest, PortsWhoseLinesDoNotMeetAreJoinedThroughTwoBends)
             at = run.out.find(point, at + 1);
             ASSERT_NE(at, std::string::npos) << point << "\n" << run.out;
         }
-        const std::vector<PlanPoint> ends = PieceEnds(saved);
+        const std::vector<ConnectPlanPoint> ends = PieceEnds(saved);
         EXPECT_TRUE(Reaches(ends, {100, 0})) << run.out;
         EXPECT_TRUE(Reaches(ends, c.port)) << run.out;
     }
@@ -284,7 +284,7 @@ TEST_F(PartsConnectScriptTest, TheConnectedRouteIsTheRouteDrawnByHandThroughItsV
         Run("@key ESC\n"
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
             "KX_PARTS_CONNECT\n"
-            "@pick " + Narrow(handles[0]) + "\n@pick " + Narrow(handles[1]) + "\n" + Moves(8) +
+            "@pick " + Narrow(handles[0]) + "\n@pick " + Narrow(handles[1]) + "\n" + ConnectMoves(8) +
             "@esc\n"
             "@save \"" + connected.string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -293,7 +293,7 @@ TEST_F(PartsConnectScriptTest, TheConnectedRouteIsTheRouteDrawnByHandThroughItsV
         Run("@key ESC\n"
             "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
             "KX_MAKE_PIPE\n"
-            "@pick 100,0\n@pick 2000,0\n@pick 2000,700\n@pick 2000,1000\n" + Moves(2) +
+            "@pick 100,0\n@pick 2000,0\n@pick 2000,700\n@pick 2000,1000\n" + ConnectMoves(2) +
             "@esc\n"
             "@save \"" + drawn.string() + "\"\n");
     ASSERT_EQ(byHand.exitCode, 0) << byHand.out << byHand.err;

@@ -61,7 +61,7 @@ struct SeenCalls {
     std::wstring sizes;
     bool takeOver = false;
 };
-SeenCalls g_seen;
+SeenCalls g_acceptSeen;
 
 class PipeRouteStepsTest : public PipePaletteTest {
 protected:
@@ -70,7 +70,7 @@ protected:
         PipePaletteTest::SetUp();
         PipeComn_InstallRouteDrawing();
         ASSERT_EQ(ShowPipeViewOnce(), 1);
-        g_seen = {};
+        g_acceptSeen = {};
         pipe::SetDrawingCalls({});
     }
     void TearDown() override
@@ -175,15 +175,15 @@ TEST_F(PipeRouteStepsTest, AKeyedHeightOrSlopeAngleRejoinsACopyOfTheLastPiece)
         SCOPED_TRACE(c.name);
         drag.RemoveAll(0);
         parts.clear();
-        g_seen = {};
+        g_acceptSeen = {};
         View().m_strHeight = L"2500";
         pipe::RouteDrawingCalls calls;
         if (c.rejoin)
             calls.rejoinPair = [](host::ObjectId& first, host::ObjectId& second,
                                   host::ObjectIdList& made) {
-                ++g_seen.count;
-                g_seen.first = first;
-                g_seen.copyHeight = pipe::PartAttribute(second, L"S401");
+                ++g_acceptSeen.count;
+                g_acceptSeen.first = first;
+                g_acceptSeen.copyHeight = pipe::PartAttribute(second, L"S401");
                 made = {first};
                 return true;
             };
@@ -200,9 +200,9 @@ TEST_F(PipeRouteStepsTest, AKeyedHeightOrSlopeAngleRejoinsACopyOfTheLastPiece)
         EXPECT_EQ(View().m_nKeyedKind, 0) << "the keyed value is taken once";
         EXPECT_EQ(View().m_strHeight, c.paletteAfter);
         if (c.rejoin) {
-            EXPECT_EQ(g_seen.count, 1);
-            EXPECT_EQ(g_seen.first, piece);
-            EXPECT_EQ(g_seen.copyHeight, c.copyHeight);
+            EXPECT_EQ(g_acceptSeen.count, 1);
+            EXPECT_EQ(g_acceptSeen.first, piece);
+            EXPECT_EQ(g_acceptSeen.copyHeight, c.copyHeight);
         }
     }
 }
@@ -305,12 +305,12 @@ TEST_F(PipeRouteStepsTest, ALoneHeaderPartTurnsToTheRoutesHeight)
         SCOPED_TRACE(host::ToUtf8(c.height));
         drag.RemoveAll(0);
         parts.clear();
-        g_seen = {};
+        g_acceptSeen = {};
         pipe::RouteDrawingCalls calls;
         calls.rebuildReducingElbow = [](host::ObjectId part, const std::wstring& sizes) {
-            ++g_seen.count;
-            g_seen.first = part;
-            g_seen.sizes = sizes;
+            ++g_acceptSeen.count;
+            g_acceptSeen.first = part;
+            g_acceptSeen.sizes = sizes;
             return 0;
         };
         pipe::SetDrawingCalls(calls);
@@ -327,10 +327,10 @@ TEST_F(PipeRouteStepsTest, ALoneHeaderPartTurnsToTheRoutesHeight)
         ASSERT_GT(fields.size(), 5u);
         EXPECT_EQ(fields[5], c.item5);
         EXPECT_TRUE(link.front().ends_with(L"|"));
-        EXPECT_EQ(g_seen.count, c.rebuilds);
+        EXPECT_EQ(g_acceptSeen.count, c.rebuilds);
         if (c.rebuilds != 0) {
-            EXPECT_EQ(g_seen.first, header);
-            EXPECT_EQ(g_seen.sizes, L"50x40");
+            EXPECT_EQ(g_acceptSeen.first, header);
+            EXPECT_EQ(g_acceptSeen.sizes, L"50x40");
         }
         y += 2000.0;
     }
@@ -389,8 +389,8 @@ TEST_F(PipeRouteStepsTest, TheTeesLevelChangeIsTurnedOnlyOnAPartOfARouteRun)
     pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
     pipe::RouteDrawingCalls calls;
     calls.makeLevelChange45 = [](host::ObjectId last, double, host::ObjectId& made) {
-        ++g_seen.count;
-        g_seen.first = last;
+        ++g_acceptSeen.count;
+        g_acceptSeen.first = last;
         made = last;
         return 0;
     };
@@ -414,16 +414,16 @@ TEST_F(PipeRouteStepsTest, TheTeesLevelChangeIsTurnedOnlyOnAPartOfARouteRun)
         if (c.routePart)
             (void)builder.Group(L"*", {before, last});
         pipe::SetDrawingCalls(calls);
-        g_seen = {};
+        g_acceptSeen = {};
         View().m_nLevelChange = 3;
         drag.Data().drag = &drag;
         drag.Data().point = {6000, y, 0};
         host::ObjectIdList route{before, last};
         pipe::FinishLevelChange(&drag.Data(), route, &View(), 2750.0);
-        EXPECT_EQ(g_seen.count, c.turned);
+        EXPECT_EQ(g_acceptSeen.count, c.turned);
         EXPECT_EQ(View().m_nLevelChange, c.after);
         if (c.turned != 0) {
-            EXPECT_EQ(g_seen.first, last);
+            EXPECT_EQ(g_acceptSeen.first, last);
         }
         EXPECT_EQ(route, (host::ObjectIdList{before, last}));
         y += 5000.0;
@@ -440,15 +440,15 @@ TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
         SCOPED_TRACE(takeOver ? "taken over" : "not applied");
         drag.RemoveAll(0);
         parts.clear();
-        g_seen = {};
-        g_seen.takeOver = takeOver;
+        g_acceptSeen = {};
+        g_acceptSeen.takeOver = takeOver;
         View().m_nConnectionKind = 0;
         pipe::RouteDrawingCalls calls;
         calls.autoRouteDiagonal = [](CPipeView& palette, host::ObjectId start,
                                      const host::Point3d&, const host::Point3d&, host::Line&) {
-            ++g_seen.count;
-            g_seen.first = start;
-            if (!g_seen.takeOver)
+            ++g_acceptSeen.count;
+            g_acceptSeen.first = start;
+            if (!g_acceptSeen.takeOver)
                 return -1;
             palette.m_nConnectionKind = 2;
             return 0;
@@ -461,8 +461,8 @@ TEST_F(PipeRouteStepsTest, TheDiagonalAssistFromEquipmentTakesTheRouteOver)
         ASSERT_EQ(parts, host::ObjectIdList{unit});
         ASSERT_EQ(PipeDrag().m_startPartID, unit);
         EXPECT_EQ(Accept({3000, y + 2000, 0}), 0);
-        EXPECT_EQ(g_seen.count, 1);
-        EXPECT_EQ(g_seen.first, unit);
+        EXPECT_EQ(g_acceptSeen.count, 1);
+        EXPECT_EQ(g_acceptSeen.first, unit);
         EXPECT_EQ(Pieces().size(), before + (takeOver ? 0u : 1u));
         y += 10000.0;
     }
@@ -704,8 +704,8 @@ TEST_F(PipeRouteStepsTest, ACommittedReducerHasItsSecondPortHeightWritten)
     pipe::testing::PipeRouteBuilder builder(doc->GetDatabase());
     pipe::RouteDrawingCalls calls;
     calls.setReducerP42 = [](host::ObjectId reducer) {
-        ++g_seen.count;
-        g_seen.first = reducer;
+        ++g_acceptSeen.count;
+        g_acceptSeen.first = reducer;
     };
     pipe::SetDrawingCalls(calls);
     const host::ObjectId reducer =
@@ -717,8 +717,8 @@ TEST_F(PipeRouteStepsTest, ACommittedReducerHasItsSecondPortHeightWritten)
         host::ObjectIdList placed;
         PipeComn_WritePartRecords(part, placed, &View());
     }
-    EXPECT_EQ(g_seen.count, 1) << "the reducer only";
-    EXPECT_EQ(g_seen.first, reducer);
+    EXPECT_EQ(g_acceptSeen.count, 1) << "the reducer only";
+    EXPECT_EQ(g_acceptSeen.first, reducer);
 }
 
 TEST_F(PipeRouteStepsTest, ARiserSymbolInASectionTakesItsSlopeOrientationFromThePlanPiece)
