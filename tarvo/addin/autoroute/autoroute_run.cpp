@@ -5,6 +5,7 @@
 #include "tarvo/addin/autoroute/autoroute_dialog.h"
 #include "tarvo/addin/autoroute/autoroute_drawing.h"
 #include "tarvo/addin/autoroute/autoroute_run_scope.h"
+#include "tarvo/addin/autoroute/palette_state_scope.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/autoroute/equipment_ports.h"
 #include "tarvo/addin/autoroute/route_geometry.h"
@@ -191,6 +192,7 @@ bool RunAutoRoute()
     palette = tarvo::pipe::LivePipePalette();
     if (palette == nullptr)
         return false;
+    const PaletteStateScope userChoices;
     SetPipePaletteFromRoute(*palette, state.routePiece, LinkFieldsOf(state.routePiece),
                             state.directionFlag, dialog->Vertical());
 

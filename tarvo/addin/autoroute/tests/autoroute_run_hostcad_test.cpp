@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -172,6 +173,33 @@ TEST_F(AutoRouteRunHostcadTest, OneUndoTakesTheWholeRunBack)
         Run(std::string(kRunScript) + kPickNearFreeEnd + "@ui #10040 2 click\n_UNDO\n1\n", drawing,
             "undone");
     EXPECT_EQ(undone.facts, plain.facts);
+}
+
+// The run chooses each branch's size, height and vertical pipe on the pipe palette; when it ends the
+// palette has the user's choices back, so the next pipe the user draws has the size and height
+// chosen.
+TEST_F(AutoRouteRunHostcadTest, TheNextPipeAfterARunTakesTheSizeAndHeightTheUserChose)
+{
+    const fs::path drawing = Drawing();
+    const std::set<std::string> before = Before(drawing);
+    const Outcome run = Run("KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+                            "@ui \"配管\" 357 select \"50\"\n@ui \"配管\" 358 set \"1500\"\n" +
+                                std::string(kRunScript) + kPickNearFreeEnd +
+                                "@ui #10040 2 click\n"
+                                "KX_MAKE_PIPE\n0,8000\n@move 1500,8000\n3000,8000\n@esc\n",
+                            drawing, "after");
+    const std::set<std::string> added = Added(run.facts, before);
+    std::vector<std::string> userPipe;
+    bool branches = false;
+    for (const std::string& fact : added) {
+        if (fact.starts_with("RT 0,8000 3000,8000 "))
+            userPipe.push_back(fact);
+        else
+            branches = true;
+    }
+    EXPECT_TRUE(branches) << ::testing::PrintToString(added);
+    ASSERT_EQ(userPipe.size(), 1u) << ::testing::PrintToString(added) << run.said;
+    EXPECT_EQ(userPipe.front(), "RT 0,8000 3000,8000 50 1500");
 }
 
 }  // namespace
