@@ -1,0 +1,50 @@
+// KXRVMNFFILE.arx: the NF export add-in, loaded from the add-in list beside Tarvo.arx. It reaches
+// the main plug-in only through its exports, looked up by name at each use. Its commands come
+// with the export's user interface; loading marks it unloadable and aware of several documents.
+#include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
+
+#include "host/editor/plugin.h"
+
+namespace {
+
+class NfFileApp : public host::PlugInApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        host::SetUnloadable(appId);
+        host::SetMultiDocumentAware(appId);
+        return host::EntryResult::Ok;
+    }
+    host::EntryResult OnUnload(void*) override
+    {
+        kxrvmnf::ResetModuleState();
+        return host::EntryResult::Ok;
+    }
+};
+
+NfFileApp& App()
+{
+    static NfFileApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+[[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
+
+// The module's add-in marker.
+[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
+{
+    return L"KX Add In Application";
+}
+}
