@@ -1,0 +1,60 @@
+#include "AddIn/KXCeq/tables/table_lines.h"
+
+#include "kxcomn/data/tables.h"
+
+namespace kxceq {
+namespace {
+
+// Where the text after separator number `after` begins; npos when there are fewer separators.
+std::size_t StartAfterBar(std::wstring_view line, int after)
+{
+    std::size_t start = 0;
+    for (int bar = 0; bar < after; ++bar) {
+        const std::size_t found = line.find(L'|', start);
+        if (found == std::wstring_view::npos)
+            return std::wstring_view::npos;
+        start = found + 1;
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments)
+{
+    kxcomn::TableRules rules;
+    rules.comments = comments;
+    // A separator of L'\0' never cuts: every data line arrives whole as its one field.
+    auto rows = kxcomn::ReadTable(path, 0, kxcomn::ColumnSelection(), L'\0', rules);
+    if (!rows)
+        return std::nullopt;
+    host::StringList lines;
+    lines.reserve(rows->size());
+    for (auto& row : *rows) {
+        if (!row.empty())
+            lines.push_back(std::move(row.front()));
+    }
+    return lines;
+}
+
+std::wstring TrimmedKey(std::wstring_view key)
+{
+    return host::TrimRight(key, L" \t\r\n");
+}
+
+std::wstring FieldAfterBar(std::wstring_view line, int after)
+{
+    const std::size_t start = StartAfterBar(line, after);
+    if (start == std::wstring_view::npos)
+        return {};
+    const std::size_t end = line.find(L'|', start);
+    return std::wstring(line.substr(start, end == std::wstring_view::npos ? line.npos : end - start));
+}
+
+std::wstring RestAfterBar(std::wstring_view line, int after)
+{
+    const std::size_t start = StartAfterBar(line, after);
+    return start == std::wstring_view::npos ? std::wstring() : std::wstring(line.substr(start));
+}
+
+}  // namespace kxceq

@@ -1,0 +1,29 @@
+// Whole lines of the exchange's "|" tables, read through the common library's table reader (CP932
+// or UTF-8, "\U+XXXX" escapes, trailing blanks cut, empty lines dropped, "END" ends the table).
+// The look-ups cut the fields themselves, since their rows split at the first or last "|".
+#pragma once
+
+#include "host/base/text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kxceq {
+
+// The data lines of the table in file order; lines starting with "#" are dropped when comments
+// is set. nullopt when the file is missing or cannot be read.
+std::optional<host::StringList> ReadTableLines(const std::wstring& path, bool comments = true);
+
+// A key as the tables compare it: trailing white space (blanks, tabs) removed, leading kept.
+std::wstring TrimmedKey(std::wstring_view key);
+
+// The text of line between its separator number `after` (from 1; 0 is the line's start) and the
+// next "|" (or the line's end); empty when the line has fewer separators.
+std::wstring FieldAfterBar(std::wstring_view line, int after);
+
+// The text of line after its separator number `after` (from 1) to the line's end; empty when
+// the line has fewer separators.
+std::wstring RestAfterBar(std::wstring_view line, int after);
+
+}  // namespace kxceq

@@ -1,0 +1,65 @@
+#include "AddIn/KXCeq/tables/route_tables.h"
+
+#include "AddIn/KXCeq/tests/ceq_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace kxceq;
+using kxceq_test::CeqFixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RouteTables : public CeqFixture {};
+
+}  // namespace
+
+// The sample tables: pipes "#給水|...", "給水\t |配管\給水\鋼管|給水|鋼管|SGP", a second 給水
+// row, "  給湯|...", "消火|配管\消火\鋼管"; ducts "角ダクト排気 |...", "丸ダクト排気|...".
+TEST_F(RouteTables, FindTheFirstRowOfTheKeyWithItsPathAndLinkText)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        const wchar_t* shapeWord;
+        const wchar_t* key;
+        int result;
+        const wchar_t* path;
+        const wchar_t* link;
+    };
+    const Case cases[] = {
+        {"trailing blanks and tabs of the file's key match; the first of equal keys wins",
+         kPipeElement, L"配管", L"給水", 0, L"配管\\給水\\鋼管", L"1000\n1|給水|鋼管|SGP\n"},
+        {"a \"#\" row never matches", kPipeElement, L"配管", L"#給水", 0, L"old", L"old"},
+        {"leading blanks are part of the file's key", kPipeElement, L"配管", L"給湯", 0, L"old",
+         L"old"},
+        {"a two-field row gives an empty path and the whole remainder", kPipeElement, L"配管",
+         L"消火", 0, L"", L"1000\n1配管\\消火\\鋼管\n"},
+        {"a rectangular duct uses its 角ダクト row", kDuctElement, L"角ダクト", L"排気", 0,
+         L"ダクト\\角ダクト\\排気", L"1000\n2|角ダクト|排気|亜鉛鉄板\n"},
+        {"a round duct uses its 丸ダクト row", kDuctElement, L"丸ダクト", L"排気", 0,
+         L"ダクト\\丸ダクト\\排気", L"1000\n2|丸ダクト|排気|スパイラル\n"},
+        {"any other word is round, and goes into the link text", kDuctElement, L"ダクト",
+         L"排気", 0, L"ダクト\\丸ダクト\\排気", L"1000\n2|ダクト|排気|スパイラル\n"},
+        {"no row of the key leaves both outputs", kDuctElement, L"角ダクト", L"還気", 0, L"old",
+         L"old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrentImport(c.kind).shapeWord = c.shapeWord;
+        std::wstring path = L"old", link = L"old";
+        EXPECT_EQ(CeqImport_LookupRouteTable(state, c.key, path, link), c.result);
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(link, c.link);
+    }
+}
+
+TEST_F(RouteTables, AMissingTableGivesMinusOneAndLeavesTheOutputs)
+{
+    fs::remove(root / "System/KXCeq/配管経路対応表(読込).csv");
+    CurrentImport(kPipeElement);
+    std::wstring path = L"old", link = L"old";
+    EXPECT_EQ(LookupImportProduct(state, L"給水", path, link), -1);
+    EXPECT_EQ(path, L"old");
+    EXPECT_EQ(link, L"old");
+}
