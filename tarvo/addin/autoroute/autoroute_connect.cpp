@@ -4,6 +4,7 @@
 #include "tarvo/addin/autoroute/autoroute_drawing.h"
 #include "tarvo/addin/autoroute/autoroute_state.h"
 #include "tarvo/addin/autoroute/connection_patterns.h"
+#include "tarvo/addin/autoroute/equipment_shape.h"
 #include "tarvo/addin/autoroute/route_geometry.h"
 #include "tarvo/annotation/anno_geometry.h"
 #include "tarvo/common/routines/pipe_common.h"
@@ -124,7 +125,7 @@ bool ChooseBranchRoutePart(int index, bool open)
 bool ConnectEquipment(int pattern, int index, double distance, bool swap, bool direct)
 {
     AutoRouteContext& state = AutoRouteState();
-    if ((pattern != 1 && pattern != 2) || index < 0 ||
+    if (pattern < 1 || pattern > 3 || index < 0 ||
         static_cast<std::size_t>(index) >= state.workingPoints.size())
         return false;
     std::vector<host::Point3d> ends = ConnectPointsOf(state.routePiece);
@@ -140,10 +141,21 @@ bool ConnectEquipment(int pattern, int index, double distance, bool swap, bool d
                           .firstPhase = state.firstPhase,
                           .pickedNearSecond = state.directionFlag,
                           .direct = direct,
+                          .swapped = swap,
                           .distance = distance};
     if (state.firstPhase)
         input.freeEnd = FreeEndFor(input.equipment);
-    const auto points = pattern == 1 ? GeneralTeePath(input) : Y45Path(input);
+    // The refrigerant pattern goes round the equipment: always through the drag.
+    if (pattern == 3)
+        input.direct = direct = false;
+    std::optional<ConnectionPath> points;
+    if (pattern == 1)
+        points = GeneralTeePath(input);
+    else if (pattern == 2)
+        points = Y45Path(input);
+    else
+        points = RefrigerantPath(input,
+                                 EquipmentShapeAt(state.workingEquipment[at], input.equipment));
     if (!points || points->size() < 2)
         return false;
     if (!DrawAutoPath(PathOf(*points, state.routePiece, state.workingEquipment[at]), direct))

@@ -18,7 +18,16 @@ struct ConnectionInput {
     bool firstPhase = false;
     bool pickedNearSecond = false;   // the direction flag: the pick was nearer `second`
     bool direct = false;             // drawn straight through the engine, not through the drag
+    bool swapped = false;            // first and second were exchanged from their stored order
     double distance = 500.0;         // the separation distance x
+};
+
+// What pattern 3 knows of the equipment besides its point: the corners of its outline in order
+// (empty without one) and the direction, in degrees, of the first line of its block through the
+// connection point, when there is one.
+struct EquipmentShape {
+    std::vector<host::Point3d> outline;
+    std::optional<double> lineDegrees;
 };
 
 // A path's points in order: the first stands on the route piece, the last on the equipment.
@@ -32,6 +41,18 @@ std::optional<ConnectionPath> GeneralTeePath(const ConnectionInput& input);
 // degrees to the equipment's perpendicular and on straight to it. In direct mode none when the
 // point where it leaves lies off the piece.
 std::optional<ConnectionPath> Y45Path(const ConnectionInput& input);
+
+// Pattern 3, refrigerant: the branch leaves the equipment along the route's direction, clear of its
+// outline by x, and turns to the route. Where the equipment's line through its connection is
+// parallel to the route, the around case. None without an outline or a crossing of it.
+std::optional<ConnectionPath> RefrigerantPath(const ConnectionInput& input,
+                                              const EquipmentShape& shape);
+
+// The around case of pattern 3, on the piece's connection points in their stored order: when the
+// way straight to the route crosses the equipment, the branch goes back from the route by x, along
+// the route past the outline by x, then to the route; otherwise pattern 1.
+std::optional<ConnectionPath> RefrigerantAroundPath(const ConnectionInput& input,
+                                                    const EquipmentShape& shape);
 
 // The foot the patterns start from: on the piece's infinite line in the first phase (and for
 // pattern 2 in direct mode), on the piece itself afterwards.

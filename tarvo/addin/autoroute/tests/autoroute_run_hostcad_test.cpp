@@ -202,4 +202,27 @@ TEST_F(AutoRouteRunHostcadTest, TheNextPipeAfterARunTakesTheSizeAndHeightTheUser
     EXPECT_EQ(userPipe.front(), "RT 0,8000 3000,8000 50 1500");
 }
 
+// The refrigerant pattern through the drag: each pump's branch leaves its connection point along
+// the route's direction, clear of the pump's outline by the distance, before it turns to the route.
+TEST_F(AutoRouteRunHostcadTest, RefrigerantBranchesLeaveThePumpsAlongTheRoute)
+{
+    const fs::path drawing = Drawing();
+    const std::set<std::string> before = Before(drawing);
+    const Outcome run = Run("KX_PIPE_AUTOROUTE\n@ui #10040 349 click\n@ui #10040 10039 click\n"
+                            "@ui #10040 1 click\n@window -1000,-2500 15000,2500\n\n" +
+                                std::string(kPickNearFreeEnd),
+                            drawing, "refrigerant");
+    // Each port lies on its pump's edge facing the route; the way along the route (toward +x,
+    // picked near the free end) runs along that edge and leaves the outline at its corner, 300
+    // from the port: the branch turns 500 beyond it. KK-P3 is served first, the run prolonged
+    // from its free end.
+    EXPECT_EQ(Added(run.facts, before),
+              (std::set<std::string>{"RT 0,0 14800,0 50 2800", "RT 14800,0 14800,1450 25 750",
+                                     "RT 14000,1600 14650,1600 25 750",
+                                     "RT 3800,0 3800,1650 25 750", "RT 3000,1800 3650,1800 25 750",
+                                     "RT 7800,-1200 7800,0 20 600",
+                                     "RT 7000,-1300 7700,-1300 20 600"}))
+        << run.said;
+}
+
 }  // namespace
