@@ -1,0 +1,70 @@
+// The add-in's exports, bound by other modules by this module's file name and the export name.
+// Each is a thin firewall over the add-in's own state and functions.
+#include "AddIn/kx3dview/app/exports_state.h"
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/app/startup.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+
+#include "host/editor/plugin.h"
+
+namespace {
+
+kx3d::Kx3dViewApp& App()
+{
+    static kx3d::Kx3dViewApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+[[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
+
+// The real-time update flag.
+[[gnu::visibility("default")]] bool kx3DRealTime()
+{
+    return kx3d::ModeState().realTime;
+}
+
+// Sets the real-time flag, and nothing else (the frame windows' titles stay as they are).
+[[gnu::visibility("default")]] void setkx3DRealTime(bool on)
+{
+    kx3d::ModeState().realTime = on;
+}
+
+// Stores the change callback (null removes it) and returns it.
+[[gnu::visibility("default")]] kx3d::ChangeCallback setkx3DReactor(
+    kx3d::ChangeCallback callback)
+{
+    kx3d::ReactorSlot() = callback;
+    return callback;
+}
+
+// The marker by which the main plug-in's add-in loader knows a suite add-in.
+[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim()
+{
+    return L"KX Add In Application";
+}
+
+// Appends the rule of one text line to the round-part rules; true when the line was taken.
+[[gnu::visibility("default")]] bool kx3dAddPipes(const wchar_t* line)
+{
+    if (line == nullptr)
+        return false;
+    try {
+        return kx3d::Env().circular.addLine(line);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,60 @@
+#include "AddIn/kx3dview/app/main_plugin.h"
+
+#include "host/base/modules.h"
+
+namespace kx3d {
+
+namespace {
+
+using GetIniFileFn = const wchar_t* (*)() noexcept;
+using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
+using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using GetLinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
+
+template <class Fn>
+Fn Bind(std::string_view name)
+{
+    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+}
+
+}  // namespace
+
+std::optional<std::wstring> MainSettingsFile()
+{
+    const auto get = Bind<GetIniFileFn>("KXAddinGetIniFile");
+    if (get == nullptr)
+        return std::nullopt;
+    const wchar_t* name = get();
+    return std::wstring(name != nullptr ? name : L"");
+}
+
+bool HasConfigData()
+{
+    return Bind<GetConfigDataFn>("KXAddinGetConfigData") != nullptr;
+}
+
+std::optional<std::wstring> ConfigData(const std::wstring& section, const std::wstring& key)
+{
+    const auto get = Bind<GetConfigDataFn>("KXAddinGetConfigData");
+    std::wstring value;
+    if (get == nullptr || get(section.c_str(), key.c_str(), value) != 0)
+        return std::nullopt;
+    return value;
+}
+
+bool AddMenu(const std::vector<KXMenuParam>& items, const std::wstring& group)
+{
+    const auto add = Bind<AddMenuFn>("KXAddinAddMenu");
+    if (add == nullptr)
+        return false;
+    add(&items, group.c_str());
+    return true;
+}
+
+void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids)
+{
+    if (const auto get = Bind<GetLinkRootFn>("KXAddinGetLinkRoot"))
+        get(0, part, &ids);
+}
+
+}  // namespace kx3d

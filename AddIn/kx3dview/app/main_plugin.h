@@ -1,0 +1,41 @@
+// The main plug-in's exports the add-in uses, each bound by module file name "Tarvo.arx" and
+// export name at the call, as an add-in binds them: a missing module or export makes the call
+// "not done". The function types are written here, as the add-in interface declares them; the
+// add-in includes no header of the main plug-in.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/ui/icon.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The main plug-in's menu-entry record, as its add-in interface takes it.
+struct KXMenuParam {
+    std::wstring caption;
+    std::wstring command;
+    std::int32_t id = 0;
+    host::IconHandle icon = host::kNoIcon;
+};
+
+namespace kx3d {
+
+inline constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+
+// The settings-file query: the main settings file's name through KXAddinGetIniFile; nullopt when
+// the module or the export is missing. The add-in does not load without it.
+std::optional<std::wstring> MainSettingsFile();
+// Whether the main plug-in exports KXAddinGetConfigData.
+bool HasConfigData();
+// A key of the main settings file through KXAddinGetConfigData; nullopt when it is missing or
+// the export is.
+std::optional<std::wstring> ConfigData(const std::wstring& section, const std::wstring& key);
+// Hands the menu entries to KXAddinAddMenu; false when it is not exported (nothing depends on
+// it).
+bool AddMenu(const std::vector<KXMenuParam>& items, const std::wstring& group);
+// KXAddinGetLinkRoot(0, part, ids); ids untouched when it is not exported.
+void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids);
+
+}  // namespace kx3d

@@ -1,0 +1,66 @@
+#include "AddIn/kx3dview/app/startup.h"
+
+#include "AddIn/kx3dview/app/addin_menu.h"
+#include "AddIn/kx3dview/app/command_table.h"
+#include "AddIn/kx3dview/app/exports_state.h"
+#include "AddIn/kx3dview/app/main_plugin.h"
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/app/strings.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+#include "AddIn/kx3dview/tables/sleeve_tables.h"
+#include "AddIn/kx3dview/xml/xml_document.h"
+
+#include "host/ui/dialogs.h"
+
+#include <exception>
+
+namespace kx3d {
+
+bool Init3dView(const host::ModuleHandle& module)
+{
+    try {
+        SelectLanguage(MainSettingsFile().value_or(L""));
+        if (Read3dEnv())
+            return OfferMenu(module);
+    } catch (const std::exception&) {
+        // Falls through to the failed start: nothing raised inside leaves the entry.
+    }
+    (void)host::ShowMessageBox({}, LoadText(res::kStartFailed), L"", host::MessageBoxButtons::Ok);
+    return false;
+}
+
+host::EntryResult Kx3dViewApp::OnInit(void* appId)
+{
+    if (!Init3dView(host::ThisModule())) {
+        FreeLanguage();
+        return host::EntryResult::Error;
+    }
+    // The main plug-in check comes after the command map, which it then takes back.
+    if (!RegisterCommands(false) || !MainSettingsFile() || !RegisterCommands(true)) {
+        UnregisterCommands();
+        FreeLanguage();
+        return host::EntryResult::Error;
+    }
+    host::SetUnloadable(appId);
+    host::SetMultiDocumentAware(appId);
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
+{
+    UnregisterCommands();
+    FreeLanguage();
+    return host::EntryResult::Ok;
+}
+
+void ResetProcessState()
+{
+    Env() = Cenv3d();
+    ModeState() = Mode();
+    ReactorSlot() = nullptr;
+    ClearSleeveTableCache();
+    xml::SetStyleSheetReadRoot({});
+    FreeLanguage();
+}
+
+}  // namespace kx3d

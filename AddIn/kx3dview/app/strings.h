@@ -1,0 +1,37 @@
+// The add-in's string table and the language it is shown in. The Japanese texts are compiled in;
+// for another language the texts come from the language module "<id>/kx3dview.dll" beside the
+// add-in, chosen once at load (SelectLanguage).
+#pragma once
+
+#include <string>
+
+namespace kx3d {
+
+namespace res {
+inline constexpr unsigned kSettingsSection = 101;  // 環境設定
+inline constexpr unsigned kSystemFolderKey = 102;  // ｼｽﾃﾑ
+inline constexpr unsigned kPartsFolderKey = 103;   // 標準部品
+inline constexpr unsigned kNoXmlComponent = 104;   // 3dビュー: msxml3がインストールされてません。…
+inline constexpr unsigned kStartFailed = 105;      // 3dビュー: 初期化に失敗しました。…
+inline constexpr unsigned kRealTimeIs = 127;       // リアルタイム処理を
+inline constexpr unsigned kSwitchedTo = 128;       // にしました
+inline constexpr unsigned kMenuGroup = 164;        // 3D
+inline constexpr unsigned kMenuConvert = 175;      // ３Ｄ変換
+inline constexpr unsigned kMenuDelete = 176;       // ３Ｄ削除
+inline constexpr unsigned kMenuRealTime = 177;     // リアルタイム３Ｄ
+inline constexpr unsigned kMenuShow = 178;         // ３Ｄ表示
+}  // namespace res
+
+// Registers the Japanese table (once) and chooses the language: key "LCID" of section
+// "LANGUAGE" of the main settings file when it is set, else the user-interface language. 0 and
+// 1041 use the add-in's own texts; any other loads the language module, and when that fails
+// prints "\nERROR:Resource dll load failed.\n path = <path>\n" and the own texts serve.
+void SelectLanguage(const std::wstring& settingsFile);
+// Frees the language module; the own texts serve again.
+void FreeLanguage();
+// The text with this id: the language module's, else the add-in's own; empty when neither has it.
+std::wstring LoadText(unsigned id);
+// The language chosen by SelectLanguage (1041 before).
+int LanguageId();
+
+}  // namespace kx3d

@@ -1,0 +1,109 @@
+#include "AddIn/kx3dview/tables/fix_parts.h"
+
+#include "AddIn/kx3dview/tables/splitter.h"
+
+#include "host/base/encoding.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kx3d {
+
+namespace {
+
+constexpr wchar_t kImplied[] = L"implied";
+
+std::optional<CfixParts::ConeParts> ParseRule(std::wstring_view line)
+{
+    const host::StringList fields = SplitTrimmed(line, L'|');
+    if (fields.size() < 4 || fields[0].empty())
+        return std::nullopt;
+    CfixParts::ConeParts rule{fields[0], fields[1], {}};
+    for (std::size_t i = 2; i + 1 < fields.size(); i += 2) {
+        if (fields[i].empty() || fields[i + 1].empty())
+            return std::nullopt;
+        rule.conditions.push_back({fields[i], fields[i + 1], {}});
+    }
+    return rule;
+}
+
+bool Holds(const CfixParts::Cattrval& condition, const AttributeMap& part)
+{
+    const auto found = part.find(condition.key);
+    if (found == part.end())
+        return condition.def == kImplied;
+    return found->second == condition.value;
+}
+
+// The file's lines without their line ends; nullopt when it cannot be read or decoded.
+std::optional<host::StringList> FileLines(const host::PathArg& path)
+{
+    auto text = host::ReadTextFile(path);
+    if (!text)
+        return std::nullopt;
+    host::StringList lines = host::Split(text->text, L"\n", true);
+    for (std::wstring& line : lines) {
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+    }
+    // The line end of the last line leaves one empty item after it.
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+bool CfixParts::addLine(std::wstring_view line)
+{
+    auto rule = ParseRule(line);
+    if (!rule)
+        return false;
+    m_rules.push_back(std::move(*rule));
+    return true;
+}
+
+bool CfixParts::load(const host::PathArg& path)
+{
+    const auto lines = FileLines(path);
+    if (!lines)
+        return false;
+    return std::all_of(lines->begin(), lines->end(),
+                       [this](const std::wstring& line) { return addLine(line); });
+}
+
+const CfixParts::ConeParts* CfixParts::match(const AttributeMap& part) const
+{
+    for (const ConeParts& rule : m_rules) {
+        if (std::all_of(rule.conditions.begin(), rule.conditions.end(),
+                        [&part](const Cattrval& condition) { return Holds(condition, part); }))
+            return &rule;
+    }
+    return nullptr;
+}
+
+const std::wstring* CfixParts::matchName(const AttributeMap& part) const
+{
+    const ConeParts* rule = match(part);
+    return rule != nullptr ? &rule->name : nullptr;
+}
+
+const std::wstring* CfixParts::matchKind(const AttributeMap& part) const
+{
+    const ConeParts* rule = match(part);
+    return rule != nullptr ? &rule->kind : nullptr;
+}
+
+void ReadListFile(const host::PathArg& path, host::StringList& out)
+{
+    const auto lines = FileLines(path);
+    if (!lines)
+        return;
+    for (const std::wstring& line : *lines) {
+        std::wstring item = host::Trim(line, L" \t\r\n\u3000");
+        if (!item.empty())
+            out.push_back(std::move(item));
+    }
+}
+
+}  // namespace kx3d

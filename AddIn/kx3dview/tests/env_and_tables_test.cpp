@@ -1,0 +1,268 @@
+// The settings file read on the sample data and on variants, the part-kind rules and the sleeve
+// look-ups.
+#include "AddIn/kx3dview/app/startup.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+#include "AddIn/kx3dview/tables/fix_parts.h"
+#include "AddIn/kx3dview/tables/sleeve_tables.h"
+#include "AddIn/kx3dview/tables/splitter.h"
+
+#include "host/base/paths.h"
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kx3d::Cenv3d;
+
+class EnvTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kx3d::ResetProcessState();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "env" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "System", m_root / "System",
+                 fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "Parts" / "属性IDパラメータ.csv", m_root);
+    }
+    void TearDown() override { kx3d::ResetProcessState(); }
+    kx3d::EnvFolders Folders() const
+    {
+        return {host::PathToText(m_root / "System"), host::PathToText(m_root / "Parts")};
+    }
+    // The sample settings file with one regular-expression replacement.
+    void Edit(const std::string& pattern, const std::string& by)
+    {
+        const fs::path file = m_root / "System" / "kx3denv.xml";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        text = std::regex_replace(text, std::regex(pattern), by);
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    fs::path m_root;
+};
+
+TEST_F(EnvTest, TheSampleSettingsGiveEveryValue)
+{
+    Cenv3d env;
+    ASSERT_TRUE(kx3d::ReadEnvFile(Folders(), env));
+    const std::wstring system = host::PathToText(m_root / "System");
+    const std::wstring parts = host::PathToText(m_root / "Parts");
+    EXPECT_EQ(env.pipe, system + L"/KX3D/pipe.csv");
+    EXPECT_EQ(env.laceway, system + L"/KX3D/raceway.csv");
+    EXPECT_EQ(env.parts3ddir, parts + L"/KX3D/parts/");
+    EXPECT_EQ(env.xsl2nd, parts + L"/KX3D/xsl/step2.xsl");
+    EXPECT_EQ(env.dwgdir, parts + L"/KX3D/dwg/");
+    EXPECT_EQ(env.connectLayer, L"_KX_CONNECT");
+    EXPECT_EQ(env.centerLayer, L"_KX_CENTER");
+    ASSERT_EQ(env.versions.size(), 3u);
+    EXPECT_EQ(env.versions[1].matrix, kx3d::Cvers().matrix);
+    EXPECT_DOUBLE_EQ(env.versions[2].matrix[1], -1);
+    EXPECT_DOUBLE_EQ(env.versions[2].matrix[4], 1);
+    EXPECT_DOUBLE_EQ(env.versions[2].matrix[0], 0);
+    EXPECT_EQ(env.versions[2].x, L"0");
+    EXPECT_EQ(env.versionField[0], 5);
+    EXPECT_EQ(env.versionField[4], 7);
+    EXPECT_EQ(env.versionField[5], -1);
+    EXPECT_EQ(env.layers3d, (host::StringList{L"_KX_3D配管", L"_KX_3Dダクト", L"_KX_3D配管", L"_KX_3D機器"}));
+    EXPECT_EQ(env.parts3d, L"S3DP");
+    EXPECT_EQ(env.ductKakuMaru, L"S016");
+    EXPECT_EQ(env.cablerackR, L"58.5");
+    EXPECT_EQ(env.vertPipeTopHeight, 3000);
+    EXPECT_EQ(env.vertPipeBottomHeight, 0);
+    EXPECT_EQ(env.elbowColour, (kx3d::RgbOffset{20, 20, 20}));
+    EXPECT_EQ(env.flexColour, (kx3d::RgbOffset{0, 0, 40}));
+    EXPECT_EQ(env.circleN, 36);
+    EXPECT_EQ(env.ductDelta, 25);
+    EXPECT_EQ(env.ductStepAngle, 10);
+    EXPECT_EQ(env.circular.rules().size(), 2u);
+    EXPECT_EQ(env.rectangular.rules().size(), 1u);
+    ASSERT_EQ(env.raceway.rules().size(), 1u);
+    EXPECT_EQ(env.raceway.rules()[0].kind, L"pipe");
+    EXPECT_EQ(env.racewaySizes.size(), 3u);
+}
+
+TEST_F(EnvTest, VariantsOfTheSettingsFile)
+{
+    struct Case {
+        const char* what;
+        const char* pattern;
+        const char* by;
+        bool read;
+        std::function<void(const Cenv3d&)> check;
+    } cases[] = {
+        {"no version: refused", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>", false, {}},
+        {"kxlink of type 40 and -1 ignored", "<kxlink type=\"3\">", "<kxlink type=\"40\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"-1\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"3\">", true,
+         [](const Cenv3d& env) {
+             EXPECT_EQ(env.versionField[3], 4);
+             EXPECT_EQ(std::count(env.versionField.begin(), env.versionField.end(), 9), 0);
+             EXPECT_EQ(env.versionField[31], -1);
+         }},
+        {"a lone type-3 version", "<versions>[\\s\\S]*</versions>",
+         "<versions><version type=\"3\"><row><col>2</col><col>3</col></row></version></versions>", true,
+         [](const Cenv3d& env) {
+             ASSERT_EQ(env.versions.size(), 4u);
+             for (int i = 0; i < 3; ++i) {
+                 EXPECT_EQ(env.versions[i].matrix, kx3d::Cvers().matrix);
+                 EXPECT_EQ(env.versions[i].x, L"");
+             }
+             // A row of two cols keeps the identity beyond them.
+             EXPECT_DOUBLE_EQ(env.versions[3].matrix[0], 2);
+             EXPECT_DOUBLE_EQ(env.versions[3].matrix[1], 3);
+             EXPECT_DOUBLE_EQ(env.versions[3].matrix[2], 0);
+             EXPECT_DOUBLE_EQ(env.versions[3].matrix[5], 1);
+         }},
+        {"no colors", "<colors>[\\s\\S]*</colors>", "", true,
+         [](const Cenv3d& env) {
+             EXPECT_EQ(env.elbowColour, (kx3d::RgbOffset{0, 0, 0}));
+             EXPECT_EQ(env.flexColour, (kx3d::RgbOffset{255, 255, 255}));
+         }},
+        {"no surface", "<surface>[\\s\\S]*</surface>", "", true,
+         [](const Cenv3d& env) {
+             EXPECT_EQ(env.circleN, 32);
+             EXPECT_EQ(env.ductDelta, 20);
+             EXPECT_EQ(env.ductStepAngle, 5);
+         }},
+        {"surface values of 0 or less keep the defaults", "<CircleN value=\"36\"/>",
+         "<CircleN value=\"0\"/>", true,
+         [](const Cenv3d& env) {
+             EXPECT_EQ(env.circleN, 32);
+             EXPECT_EQ(env.ductDelta, 25);
+         }},
+        {"a blank 3D layer name skipped", "<layer name=\"_KX_3Dダクト\"/>", "<layer name=\"   \"/>", true,
+         [](const Cenv3d& env) { EXPECT_EQ(env.layers3d.size(), 3u); }},
+        {"a required attribute missing", "<attribute name=\"cablerackR\" attrname=\"58.5\"/>", "", false, {}},
+        {"a required file key missing", "<file name=\"dwgdir\" filename=\"KX3D/dwg/\"/>", "", false, {}},
+        {"a refused rule file", "KX3D/kakuDuct.csv", "KX3D/raceway.siz", false, {}},
+        {"a refused raceway rule is ignored", "KX3D/raceway.csv", "KX3D/raceway.siz", true,
+         [](const Cenv3d& env) { EXPECT_TRUE(env.raceway.rules().empty()); }},
+        {"not well-formed", "</kx3denv>", "", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Edit(c.pattern, c.by);
+        Cenv3d env;
+        EXPECT_EQ(kx3d::ReadEnvFile(Folders(), env), c.read);
+        if (c.check)
+            c.check(env);
+    }
+}
+
+TEST(PartKindRules, LinesAndMatches)
+{
+    struct Case {
+        const wchar_t* line;
+        bool taken;
+        std::size_t conditions;
+    } lines[] = {
+        {L"a.kxx||SBNM|A", true, 1},
+        {L"a.kxx||SBNM", false, 0},
+        {L"|pipe|SBNM|A", false, 0},
+        {L"a.kxx|pipe|SBNM|A|S016", true, 1},
+        {L"a.kxx||SBNM|", false, 0},
+        {L"a.kxx||SBNM|A|S016|MARU", true, 2},
+    };
+    for (const Case& c : lines) {
+        SCOPED_TRACE(host::ToUtf8(c.line));
+        kx3d::CfixParts table;
+        EXPECT_EQ(table.addLine(c.line), c.taken);
+        EXPECT_EQ(table.rules().size(), c.taken ? 1u : 0u);
+        if (c.taken)
+            EXPECT_EQ(table.rules()[0].conditions.size(), c.conditions);
+    }
+    kx3d::CfixParts table;
+    ASSERT_TRUE(table.addLine(L"a.kxx||SBNM|A"));
+    ASSERT_TRUE(table.addLine(L"b.kxx|pipe|SBNM|A"));
+    EXPECT_EQ(table.rules()[0].kind, L"");
+    EXPECT_EQ(*table.matchName({{L"SBNM", L"A"}}), L"a.kxx");
+    EXPECT_EQ(table.matchName({{L"SBNM", L"a"}}), nullptr);
+    EXPECT_FALSE(table.matches({{L"S016", L"A"}}));
+}
+
+TEST_F(EnvTest, AddPipesExtendsTheRoundRulesWithoutRemovingDuplicates)
+{
+    Cenv3d& env = kx3d::Env();
+    ASSERT_TRUE(kx3d::ReadEnvFile(Folders(), env));
+    const std::size_t before = env.circular.rules().size();
+    EXPECT_FALSE(env.circular.matches({{L"SBNM", L"X"}}));
+    EXPECT_TRUE(env.circular.addLine(L"直管/chokkan_01.kxx||SBNM|X"));
+    EXPECT_TRUE(env.circular.addLine(L"直管/chokkan_01.kxx||SBNM|X"));
+    EXPECT_EQ(env.circular.rules().size(), before + 2);
+    EXPECT_EQ(*env.circular.matchName({{L"SBNM", L"X"}}), L"直管/chokkan_01.kxx");
+    EXPECT_EQ(*env.circular.matchName({{L"S016", L"MARU"}}), L"直管/maru_01.kxx");
+}
+
+class SleeveTest : public EnvTest {
+protected:
+    void SetUp() override
+    {
+        EnvTest::SetUp();
+        const fs::path ini = m_root / "main.ini";
+        std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (m_root / "System").string()
+                           << "\n標準部品=" << m_root.string() << "\n";
+        kx3d::Env().settingsFile = host::PathToText(ini);
+    }
+};
+
+TEST_F(SleeveTest, DuctAndPipeLookUpsByPass)
+{
+    struct Case {
+        const char* what;
+        bool duct;
+        std::wstring k1, k2, k3, k4;
+        bool found;
+        double first;
+    } cases[] = {
+        {"duct pass 1: the second key contains the text", true, L"SA", L"亜鉛鉄板", L"KAKU", L"GW25", true, 50},
+        {"duct pass 3: any KAKU", true, L"EA", L"ステンレス", L"KAKU", L"GW99", true, 50},
+        {"duct pass 2: dashes with the specification", true, L"EA", L"x", L"MARU", L"GW25", true, 40},
+        {"duct: six fields never match", true, L"SA", L"亜鉛鉄板", L"HEX", L"GW50", false, 0},
+        {"duct: nothing", true, L"EA", L"x", L"MARU", L"GW99", false, 0},
+        {"pipe pass 1", false, L"SGP", L"GW20", L"20A", L"", true, 30},
+        {"pipe pass 2: a dash kind", false, L"VP", L"GW20", L"20A", L"", true, 40},
+        {"pipe pass 3 needs exactly -", false, L"VP", L"GW99", L"20A", L"", true, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double first = -7, second = -7;
+        const bool found = c.duct ? kx3d::FindDuctSleeveSize(c.k1, c.k2, c.k3, c.k4, first, second)
+                                  : kx3d::FindPipeSleeveSize(c.k1, c.k2, c.k3, first, second);
+        EXPECT_EQ(found, c.found);
+        EXPECT_DOUBLE_EQ(first, c.found ? c.first : -7);
+        EXPECT_DOUBLE_EQ(second, c.found ? 0 : -7);
+    }
+    std::wstring parameter = L"kept";
+    EXPECT_TRUE(kx3d::FindAttributeParameter(L"S458", L"グラスウール25", parameter));
+    EXPECT_EQ(parameter, L"GW25");
+    EXPECT_FALSE(kx3d::FindAttributeParameter(L"S458", L"none", parameter));
+    EXPECT_EQ(parameter, L"GW25");
+}
+
+TEST_F(SleeveTest, WithoutTheFolderKeyTheAnswerIsFalse)
+{
+    std::ofstream(m_root / "main.ini", std::ios::trunc) << "[環境設定]\n";
+    double first = -7, second = -7;
+    EXPECT_FALSE(kx3d::FindDuctSleeveSize(L"SA", L"亜鉛", L"KAKU", L"GW25", first, second));
+    EXPECT_DOUBLE_EQ(first, -7);
+}
+
+TEST(SleeveSplitter, QuotedPiecesJoinAndTabsGo)
+{
+    host::StringList fields;
+    EXPECT_EQ(kx3d::SplitFields(L"a|\"b|c\"|d", L"|", fields), 3);
+    EXPECT_EQ(fields, (host::StringList{L"a", L"\"b|c\"", L"d"}));
+    EXPECT_EQ(kx3d::SplitFields(L" x\t |y ", L"|", fields), 2);
+    EXPECT_EQ(fields, (host::StringList{L"x", L"y"}));
+    EXPECT_EQ(kx3d::SplitFields(L"a|b", L"", fields), 1);
+}
+
+}  // namespace

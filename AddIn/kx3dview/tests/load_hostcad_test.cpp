@@ -1,0 +1,121 @@
+// kx3dview.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: the refusals,
+// the language, the real-time switch the main plug-in sets, and the commands after a reload.
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Kx3dViewLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "load" / info->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+    }
+    // Replaces text in a file of the data copy, kept in its own encoding.
+    void Edit(const fs::path& relative, const std::string& pattern, const std::string& by)
+    {
+        const fs::path file = m_root / "data" / relative;
+        auto decoded = host::ReadTextFile(file);
+        ASSERT_TRUE(decoded);
+        const std::wstring text = std::regex_replace(decoded->text, std::wregex(host::FromUtf8(pattern)),
+                                                     host::FromUtf8(by));
+        auto bytes = host::Encode(text, decoded->encoding);
+        ASSERT_TRUE(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
+    }
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               const std::string& module = KX_3DVIEW_MODULE_PATH)
+    {
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
+        std::vector<std::string> args = {"--root", (m_root / "data").string()};
+        if (withTarvo)
+            args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
+        args.insert(args.end(), {"--load", module, "--script", (m_root / "job.scr").string()});
+        const fs::path was = fs::current_path();
+        fs::current_path(m_root);
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    fs::path m_root;
+};
+
+constexpr char kStartFailed[] = "3dビュー: 初期化に失敗しました。初期化ファイルを確認してください。";
+
+TEST_F(Kx3dViewLoadTest, LoadsOnTheSampleDataWithoutARefusal)
+{
+    const auto run = Run("attPlane\n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(kStartFailed), std::string::npos) << run.out;
+}
+
+TEST_F(Kx3dViewLoadTest, RefusedWithoutVersionsOrWithoutTheMainPlugIn)
+{
+    Edit("System/kx3denv.xml", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>");
+    auto run = Run("");
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
+    SetUp();
+    run = Run("", false);
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos) << run.out;
+}
+
+// The main plug-in's first view start switches the real time on through setkx3DRealTime unless
+// its option says ",3D=OFF": toggleRealTimeOn then has nothing to do.
+TEST_F(Kx3dViewLoadTest, TheMainPlugInSwitchesRealTimeOnThroughTheExport)
+{
+    auto run = Run("toggleRealTimeOn\ntoggleRealTimeOn\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("リアルタイム処理を"), std::string::npos) << run.out;
+
+    SetUp();
+    Edit("Windows/QZMEAEEEE2017.ini", "\\[ｵﾌﾟｼｮﾝ\\]\r?\n", "[ｵﾌﾟｼｮﾝ]\nDRAWING_MANAGER=,3D=OFF\n");
+    run = Run("toggleRealTimeOn\ntoggleRealTimeOn\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string said = "リアルタイム処理をOnにしました";
+    const auto first = run.out.find(said);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(said, first + 1), std::string::npos) << run.out;
+}
+
+TEST_F(Kx3dViewLoadTest, LanguageModuleBesideTheAddIn)
+{
+    Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]", "[LANGUAGE]\nLCID=1033\n[環境設定]");
+    Edit("System/kx3denv.xml", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>");
+    auto run = Run("");
+    EXPECT_NE(run.out.find("3D view: the start failed."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ERROR:Resource dll load failed."), std::string::npos) << run.out;
+
+    // A copy of the add-in without its language folder says so once and uses its own texts.
+    fs::create_directories(m_root / "alone");
+    fs::copy_file(KX_3DVIEW_MODULE_PATH, m_root / "alone" / "kx3dview.arx");
+    run = Run("", true, (m_root / "alone" / "kx3dview.arx").string());
+    const auto missing = run.out.find("ERROR:Resource dll load failed.");
+    ASSERT_NE(missing, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ERROR:Resource dll load failed.", missing + 1), std::string::npos);
+    EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
+}
+
+}  // namespace
