@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace partgeom::testing {
 namespace {
 
@@ -219,11 +221,18 @@ std::vector<std::string> DescribeSketch(const Sketch& sketch)
 void ProvideStandardLinetypes()
 {
     const std::filesystem::path support = host::HostRoot() / "drive-c" / "hostcad" / "Support";
+    const std::filesystem::path file = support / "acad.lin";
     std::error_code ignored;
+    if (std::filesystem::exists(file, ignored))
+        return;
+    // The test program's shards share the host root: a copy of its own, renamed into place, so
+    // that no shard reads a file half written.
     std::filesystem::create_directories(support, ignored);
+    const std::filesystem::path copy = support / ("acad.lin." + std::to_string(::getpid()));
     std::filesystem::copy_file(
         std::filesystem::path(KX_SAMPLE_DATA_DIR) / "drive-c" / "hostcad" / "Support" / "acad.lin",
-        support / "acad.lin", std::filesystem::copy_options::overwrite_existing, ignored);
+        copy, std::filesystem::copy_options::overwrite_existing, ignored);
+    std::filesystem::rename(copy, file, ignored);
 }
 
 void ExpectElements(const std::vector<std::string>& expected, const Sketch& sketch)
