@@ -224,7 +224,7 @@ const SheetFamily kSheetFamilies[] = {
      {{L"PQV9000101", {600, 400, 300, 50}},
       {L"PQV9000201", {400, 300}},
       {L"PQV9000301", {600, 400, 300, 50}},
-      {L"PQV9000401", {1000, 800, 600, 500, 800, 600, 200, 500, 300, 2}}}},
+      {L"PQV9000401", {1000, 800, 600, 500, 800, 600, 200, 500, 300, 20}}}},
     {L"Library pole-mounted units",
      9,
      {{L"PQV1000101", {640, 1000, 400}}, {L"PQV1000102", {600, 1200, 960}}}},
@@ -341,7 +341,9 @@ void DrawSheet()
                     label += host::Format(L" refused (%d)", result);
                 }
                 const host::Point3d labelAt(at.x - kPitch / 2 + 150, at.y - kLabelBelow, 0.0);
-                Place(*db, std::make_unique<host::Text>(labelAt, label, kLabelHeight));
+                // The long labels of the library's refused views, smaller to stay in their cell.
+                const double height = label.size() > 20 ? kLabelHeight * 0.75 : kLabelHeight;
+                Place(*db, std::make_unique<host::Text>(labelAt, label, height));
             }
             ++row;
         }
