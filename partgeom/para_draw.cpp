@@ -1,6 +1,8 @@
 // The exports of the parametric-part drawing library.
 #include "partgeom/para_draw.h"
 
+#include "partgeom/draw/dispatch.h"
+
 namespace partgeom {
 namespace {
 
@@ -29,8 +31,15 @@ void NordComnSetKxce_Inifile(const wchar_t* settingsFile) noexcept
     }
 }
 
-int NordComn_ParaDraw(const wchar_t*, host::ObjectId, const double*, double, int) noexcept
+int NordComn_ParaDraw(const wchar_t* partCode, host::ObjectId blockDefinition,
+                      const double* params, double, int view) noexcept
 {
-    // No code of the library is drawn yet; the main plug-in lists this as a stand-in.
-    return -1;
+    if (partCode == nullptr || params == nullptr)
+        return -1;
+    try {
+        return ParaDraw_Dispatch(partCode, blockDefinition, params, view);
+    } catch (...) {
+        // Out of memory while building the view: refused.
+        return -1;
+    }
 }

@@ -1,6 +1,7 @@
 // KxParamPartSheet.arx: a plug-in for looking the parametric parts over. It reaches the main
 // plug-in only through its exports, bound by name as an add-in binds them:
-//  KXPARAMPARTSHEET  draws every parametric code the main plug-in draws itself, in views 1 to 6
+//  KXPARAMPARTSHEET  draws every parametric code the main plug-in draws itself, and the codes of
+//                    the parametric-part library it hands on, in views 1 to 6
 //                    (the valves and the joint also in their turned and oblique views, to 14
 //                    or 8), each view into a block of its own through ParamPart_DrawByCode, and
 //                    references the blocks in a grid in model space, a labelled row of lines
@@ -217,6 +218,25 @@ const SheetFamily kSheetFamilies[] = {
      {{L"P514", {1000, 800, 600}},
       {L"P515", {1000, 800, 600, 1}},
       {L"P516", {400, 1200, 300, 200, 150, 250, 100, 350, 600, 500, 1}}}},
+    // The codes the main plug-in hands to the parametric-part library.
+    {L"Library boxes with connection points",
+     9,
+     {{L"PQV9000101", {600, 400, 300, 50}},
+      {L"PQV9000201", {400, 300}},
+      {L"PQV9000301", {600, 400, 300, 50}},
+      {L"PQV9000401", {1000, 800, 600, 500, 800, 600, 200, 500, 300, 20}}}},
+    {L"Library pole-mounted units",
+     9,
+     {{L"PQV1000101", {640, 1000, 400}}, {L"PQV1000102", {600, 1200, 960}}}},
+    {L"Library collar-and-tube parts",
+     9,
+     {{L"PQV0107401", {300, 400, 300, 100, 160, 20}},
+      {L"PQV0107402", {300, 400, 300, 100, 160, 20, 9.5}},
+      {L"PQV0107405", {300, 400, 300, 100, 160, 20, 9.5}},
+      {L"PQV0107403", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20}},
+      {L"PQV0107404", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 0}},
+      {L"PQV0107406", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}},
+      {L"PQV0107407", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}}}},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26
@@ -298,7 +318,7 @@ void DrawSheet()
     // A family's row: its label, then one line of views per code; a free line between
     // families. The families stand in columns, so the sheet stays about as wide as it is high.
     int drawn = 0, refused = 0;
-    int rowsInColumn[9] = {};
+    int rowsInColumn[10] = {};
     for (const SheetFamily& family : kSheetFamilies) {
         int& row = rowsInColumn[family.column];
         const double left = family.column * kFamilyColumnPitch;
@@ -321,7 +341,9 @@ void DrawSheet()
                     label += host::Format(L" refused (%d)", result);
                 }
                 const host::Point3d labelAt(at.x - kPitch / 2 + 150, at.y - kLabelBelow, 0.0);
-                Place(*db, std::make_unique<host::Text>(labelAt, label, kLabelHeight));
+                // The long labels of the library's refused views, smaller to stay in their cell.
+                const double height = label.size() > 20 ? kLabelHeight * 0.75 : kLabelHeight;
+                Place(*db, std::make_unique<host::Text>(labelAt, label, height));
             }
             ++row;
         }

@@ -8,18 +8,12 @@
 #include "partgeom/para_draw.h"
 #include "tarvo/equipment/paramparts/code_table.h"
 #include "tarvo/equipment/paramparts/param_globals.h"
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace tarvo::paramparts {
 namespace {
-
-// The library draws no code yet.
-const StandInDeclaration kLibraryDrawing{StandInKind::Refusal, "NordComn_ParaDraw",
-                                         owner::kPartGeomLibrary};
 
 // The library reads the array as the placement engine passes it: at least 20 values, those past
 // what the caller gave holding the caller's pad value.

@@ -14,7 +14,8 @@ Each P001-family plan block
 (P001) holds five POINTs on _KX_CONNECT in the order (0,0), (W/2,0), (0,D/2), (-W/2,0), (0,-D/2)
 and one LWPOLYLINE on _KX_HIDE through c0, c1, c2, c3, c0, not closed by its flag. The variable
 part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into lines on _KX_HIDE)
-and its five connection points. The pictures must show ink. One line per problem; exit 0 when
+and its five connection points. The blocks of the codes the parametric-part library draws hold
+the entities of its golden tables, in all and by program layer. The pictures must show ink. One line per problem; exit 0 when
 there is none, 1 otherwise.
 """
 import math
@@ -58,6 +59,24 @@ DRAWN_VIEWS.update({code: BOX_VIEWS for code in (
     "P501", "P502", "P503", "P504", "P540", "P505", "P506", "P507", "P050", "P650", "P750", "P850",
     "P513", "P514", "P515")})
 DRAWN_VIEWS["P516"] = SIX_VIEWS
+# The codes the parametric-part library draws: every view but the pedestal box's bottom view.
+DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
+    "PQV9000101", "PQV9000201", "PQV9000301", "PQV1000101", "PQV1000102",
+    "PQV0107401", "PQV0107402", "PQV0107405", "PQV0107403", "PQV0107404", "PQV0107406",
+    "PQV0107407")})
+DRAWN_VIEWS["PQV9000401"] = BOX_VIEWS
+# Library blocks drawn with the values of the library's golden tables: entities in all, and by
+# program layer (hidden outline, base lines, connection points).
+BASIS = "_KX_基準線"
+LIBRARY_COUNTS = {
+    "PP-PQV9000101-1": (16, {"_KX_HIDE": 4, BASIS: 2, "_KX_CONNECT": 4}),
+    "PP-PQV9000201-1": (19, {"_KX_HIDE": 4, BASIS: 2, "_KX_CONNECT": 4}),
+    "PP-PQV9000401-1": (21, {"_KX_HIDE": 1, BASIS: 2, "_KX_CONNECT": 9}),
+    "PP-PQV1000101-6": (16, {"_KX_HIDE": 0, BASIS: 2, "_KX_CONNECT": 2}),
+    "PP-PQV1000102-5": (15, {"_KX_HIDE": 0, BASIS: 0, "_KX_CONNECT": 1}),
+    "PP-PQV0107402-1": (53, {"_KX_HIDE": 24, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0107404-5": (64, {"_KX_HIDE": 28, BASIS: 4, "_KX_CONNECT": 1}),
+}
 # The sheet's valve with a stem: D, L, H, S, W.
 VALVE = (200.0, 600.0, 700.0, 300.0, 500.0)
 FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
@@ -65,7 +84,8 @@ FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "strip_symbols", "simple_bodies", "square_round", "process_marks", "front_boxes",
     "rectangle_symbols", "upright_cylinders", "flange_pairs", "headed_vessels", "nozzle_vessels",
     "vessels", "stem_valves", "valve_bodies", "panel_grid", "nozzle_casing", "pipe_on_stands",
-    "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units"))
+    "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units",
+    "library_boxes", "collar_tubes"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", f"{NAME}.png") + FAMILY_PICTURES
@@ -125,6 +145,22 @@ def check_sheet(doc, problems):
         problems.append(f"PP-P001-1: outline through {vertices}, expected {corners(W, D)}")
     if outline.closed:
         problems.append("PP-P001-1: the outline is closed by its flag")
+
+
+def check_library_counts(doc, problems):
+    """The library's blocks hold the golden tables' entities, by program layer."""
+    for name, (total, layers) in LIBRARY_COUNTS.items():
+        block = doc.blocks.get(name)
+        if block is None:
+            problems.append(f"{name}: no block")
+            continue
+        entities = list(block)
+        if len(entities) != total:
+            problems.append(f"{name}: {len(entities)} entities, expected {total}")
+        for layer, count in layers.items():
+            found = sum(1 for e in entities if e.dxf.layer == layer)
+            if found != count:
+                problems.append(f"{name}: {found} entities on {layer}, expected {count}")
 
 
 def check_variable_part(doc, problems):
@@ -201,6 +237,7 @@ def check(doc, problems):
     check_sheet(doc, problems)
     check_tilted_wheel(doc, problems)
     check_point_counts(doc, problems)
+    check_library_counts(doc, problems)
     check_panel_grid(doc, problems)
     check_program_linetypes(doc, problems)
     check_variable_part(doc, problems)

@@ -358,6 +358,33 @@ TEST_F(ParamDispatchTest, OtherCodesGoToTheLibrary)
     EXPECT_EQ(ParamPart_DrawByCode(nullptr, NewBlock(), values, 1.0, 1), -1);
 }
 
+TEST_F(ParamDispatchTest, TheLibrarysCodesAreDrawnThroughTheDispatcher)
+{
+    const double values[20] = {600, 400, 300, 50};
+    const host::ObjectId block = NewBlock();
+    EXPECT_EQ(ParamPart_DrawByCode(L"PQV9000101", block, values, 1.0, 1), 0);
+    const std::vector<std::string> drawn = Contents(block);
+    ASSERT_EQ(drawn.size(), 16u);
+    EXPECT_EQ(drawn[15], "POINT _KX_CONNECT ByLayer 300.000000,150.000000");
+    // A code still to come is refused by the library with nothing drawn.
+    const host::ObjectId refused = NewBlock();
+    EXPECT_EQ(ParamPart_DrawByCode(L"PQV0106001", refused, values, 1.0, 1), -1);
+    EXPECT_TRUE(Contents(refused).empty());
+}
+
+TEST_F(ParamDispatchTest, TheLibrarysP001EqualsTheDispatchersOwn)
+{
+    const double values[20] = {300, 200, 100};
+    for (int view = 1; view <= 6; ++view) {
+        SCOPED_TRACE(view);
+        const host::ObjectId own = NewBlock(), library = NewBlock();
+        const int ownResult = ParamPart_DrawByCode(L"P001", own, values, 1.0, view);
+        EXPECT_EQ(NordComn_ParaDraw(L"P001", library, values, 1.0, view), ownResult);
+        EXPECT_EQ(Contents(library), Contents(own));
+        EXPECT_EQ(Contents(own).empty(), ownResult != 0);
+    }
+}
+
 TEST_F(ParamDispatchTest, SetsTheProcessWideValuesOnEveryCall)
 {
     const double values[20] = {1000, 800, 600};
