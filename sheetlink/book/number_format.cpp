@@ -3,6 +3,7 @@
 #include "sheetlink/book/number_format.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/text.h"
 
 #include <cmath>
@@ -301,16 +302,18 @@ std::wstring GeneralNumberText(double number)
         return host::Format(L"%.0f", number);
     const double magnitude = std::fabs(number);
     if (magnitude >= 1e11 || magnitude < 1e-9) {
-        std::wstring text = host::Format(L"%.5E", number);
-        const std::size_t e = text.find(L'E');
-        std::wstring mantissa = text.substr(0, e);
+        // Six significant digits and an exponent of two digits at least.
+        int power = static_cast<int>(std::floor(std::log10(magnitude)));
+        std::wstring mantissa = host::Format(L"%.5f", number / std::pow(10.0, power));
+        if (std::fabs(host::WtoF(mantissa)) >= 10.0) {  // rounding carried into the next power
+            ++power;
+            mantissa = host::Format(L"%.5f", number / std::pow(10.0, power));
+        }
         while (mantissa.back() == L'0')
             mantissa.pop_back();
         if (mantissa.back() == L'.')
             mantissa.pop_back();
-        std::wstring power = text.substr(e + 1);
-        // Two exponent digits at least, as the application shows them.
-        return mantissa + L"E" + power;
+        return mantissa + (power < 0 ? L"E-" : L"E+") + host::Format(L"%02d", std::abs(power));
     }
     const int integerDigits = magnitude < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     std::wstring text = host::Format(L"%.*f", std::max(0, 10 - integerDigits), number);
