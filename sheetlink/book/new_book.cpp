@@ -2,6 +2,8 @@
 // temporary folder and its bytes then put in place atomically.
 #include "sheetlink/book/new_book.h"
 
+#include "sheetlink/book/entered_value.h"
+
 #include "host/base/atomic_file.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -81,11 +83,17 @@ host::Status WriteNewBook(const std::filesystem::path& target, const std::wstrin
     }
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            const std::string text = host::ToUtf8(rows[row][column]);
-            if (text.empty())
+            const std::wstring& field = rows[row][column];
+            if (field.empty())
                 continue;  // an empty text leaves the cell empty, as putting one does
-            const lxw_error error = worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
-                                                           static_cast<lxw_col_t>(column), text.c_str(), nullptr);
+            // A field that reads as a number becomes one, as when it is put into a cell's value.
+            const CellValue value = EnteredValue(field);
+            const auto r = static_cast<lxw_row_t>(row);
+            const auto c = static_cast<lxw_col_t>(column);
+            const lxw_error error =
+                value.kind == ValueKind::Number
+                    ? worksheet_write_number(sheet, r, c, value.number, nullptr)
+                    : worksheet_write_string(sheet, r, c, host::ToUtf8(field).c_str(), nullptr);
             if (error != LXW_NO_ERROR) {
                 workbook_close(book);
                 return fail(host::FromUtf8(lxw_strerror(error)));

@@ -74,6 +74,7 @@ bool Worksheet::ForEachCell(const CellArea& area, F&& visit)
 {
     if (area.CellCount() > kMaxVisitedCells)
         return false;
+    m_usedRange.reset();
     for (int row = area.first.row; row <= area.last.row; ++row)
         for (int column = area.first.column; column <= area.last.column; ++column)
             visit(At({row, column}));
@@ -82,6 +83,8 @@ bool Worksheet::ForEachCell(const CellArea& area, F&& visit)
 
 CellArea Worksheet::UsedRange() const
 {
+    if (m_usedRange)
+        return *m_usedRange;
     std::optional<CellArea> used;
     auto take = [&](const CellArea& a) { used = used ? Span(*used, a) : a; };
     for (const auto& [rowNumber, row] : m_rows)
@@ -90,7 +93,8 @@ CellArea Worksheet::UsedRange() const
                 take(CellArea::Of({rowNumber, column}));
     for (const auto& merge : m_merges)
         take(merge);
-    return used.value_or(CellArea::Of({1, 1}));
+    m_usedRange = used.value_or(CellArea::Of({1, 1}));
+    return *m_usedRange;
 }
 
 std::optional<std::wstring> Worksheet::Text(const CellArea& area) const
@@ -174,6 +178,7 @@ bool Worksheet::Merge(const CellArea& area)
         return true;
     });
     m_merges.push_back(merged);
+    m_usedRange.reset();
     // Only the top-left value stays; the application drops the others without asking when its
     // alerts are off.
     for (auto& [rowNumber, row] : m_rows)

@@ -52,13 +52,22 @@ public:
     void Detach() { m_detached = true; }
 
     // The stored model, for the part reader and writer.
-    std::map<int, Row>& Rows() { return m_rows; }
-    std::vector<CellArea>& Merges() { return m_merges; }
+    std::map<int, Row>& Rows()
+    {
+        m_usedRange.reset();
+        return m_rows;
+    }
+    std::vector<CellArea>& Merges()
+    {
+        m_usedRange.reset();
+        return m_merges;
+    }
     std::vector<ColumnSpan>& Columns() { return m_columns; }
     pugi::xml_document& Part() { return m_part; }
     Styles& StyleSheet() { return *m_styles; }
 
-    // The cells holding a value or a format, and the merged areas; A1 for an empty sheet.
+    // The cells holding a value or a format, and the merged areas; A1 for an empty sheet. Kept
+    // until the sheet changes, since every row read asks for it.
     CellArea UsedRange() const;
     // The text every cell of the area shows; nullopt when they differ.
     std::optional<std::wstring> Text(const CellArea& area) const;
@@ -102,6 +111,7 @@ private:
     std::vector<CellArea> m_merges;
     std::vector<ColumnSpan> m_columns;
     pugi::xml_document m_part;  // the sheet's part without its cells, widths and merges
+    mutable std::optional<CellArea> m_usedRange;
 };
 
 }  // namespace sheetlink::book

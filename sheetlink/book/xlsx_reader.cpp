@@ -152,6 +152,19 @@ XmlAttributes AttributesBut(pugi::xml_node node, std::initializer_list<std::stri
     return kept;
 }
 
+// A cell's "r" attribute without a text conversion: references are short ASCII texts.
+std::optional<CellPos> ParseAsciiCell(const char* reference)
+{
+    wchar_t wide[16];
+    std::size_t n = 0;
+    for (; reference[n] != '\0'; ++n) {
+        if (n + 1 >= std::size(wide))
+            return std::nullopt;
+        wide[n] = static_cast<unsigned char>(reference[n]);
+    }
+    return ParseCell(std::wstring_view(wide, n));
+}
+
 CellValue ValueOf(pugi::xml_node c, const std::vector<std::wstring>& strings)
 {
     const std::string_view type = c.attribute("t").value();
@@ -186,7 +199,7 @@ void ReadCells(Worksheet& sheet, pugi::xml_node sheetData, const std::vector<std
         row.attributes = AttributesBut(r, {"r", "spans"});
         int column = 0;
         for (auto c : r.children("c")) {
-            const auto pos = ParseCell(host::FromUtf8(c.attribute("r").value()));
+            const auto pos = ParseAsciiCell(c.attribute("r").value());
             column = pos ? pos->column : column + 1;
             if (column < 1 || column > kMaxColumns)
                 continue;
