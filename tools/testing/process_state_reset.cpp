@@ -13,6 +13,9 @@
 #ifdef KX_TEST_LINKS_KXCOMN
 #include "kxcomn/data/process_state.h"
 #endif
+#ifdef KX_TEST_LINKS_SHEETLINK
+#include "sheetlink/process_state.h"
+#endif
 
 namespace {
 
@@ -20,6 +23,9 @@ void ResetLinkedLibraries()
 {
     // The libraries higher up go first: their state refers to the host's (documents, windows,
     // reactors).
+#ifdef KX_TEST_LINKS_SHEETLINK
+    sheetlink::ResetProcessState();
+#endif
 #ifdef KX_TEST_LINKS_KXCOMN
     kxcomn::ResetProcessState();
 #endif
