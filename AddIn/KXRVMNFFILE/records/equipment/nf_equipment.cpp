@@ -372,11 +372,7 @@ int CNfEquipment::WriteRecords()
         return fail(-1);
     if (!append(PlacementRecord(m_block, false, m_element)))
         return fail(-2);
-    const int dimensionRecords = std::min<int>(
-        kMaxDimensionRecords,
-        static_cast<int>((m_dimensions.size() + kNamesPerDimensionRecord - 1) /
-                         kNamesPerDimensionRecord));
-    for (int index = 0; index < dimensionRecords; ++index)
+    for (int index = 0; index < DimensionRecordCount(m_dimensions.size()); ++index)
         if (!append(DimensionRecord(m_dimensions, index, m_element)))
             return fail(-3);
     const int summaries = std::min<int>(kMaxNozzleSummaries, static_cast<int>(m_nozzles.size()));

@@ -7,6 +7,8 @@
 #include "host/base/format.h"
 #include "host/base/text.h"
 
+#include <algorithm>
+
 namespace {
 
 using kxrvmnf::NfRecordBuilder;
@@ -64,6 +66,13 @@ std::optional<std::wstring> PlacementRecord(const NfRecordBlock& block, bool sec
     record.Axis(block.firstDirection).Axis(block.secondDirection);
     record.Raw(host::Format(L"%9.3lf", block.tolerance));
     return record.Finish(361, element);
+}
+
+int DimensionRecordCount(std::size_t dimensions)
+{
+    const std::size_t records = (dimensions + kNamesPerDimensionRecord - 1) /
+                                kNamesPerDimensionRecord;
+    return static_cast<int>(std::min<std::size_t>(records, kMaxDimensionRecords));
 }
 
 std::optional<std::wstring> DimensionRecord(const std::vector<NfDimension>& dimensions, int index,

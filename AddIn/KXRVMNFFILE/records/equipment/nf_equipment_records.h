@@ -69,6 +69,9 @@ std::optional<std::wstring> EquipmentHeaderRecord(const NfEquipmentHeader& heade
 // second: the kind-41 repeat with sub number "001" and class "02".
 std::optional<std::wstring> PlacementRecord(const NfRecordBlock& block, bool second,
                                             host::ObjectId element);
+// How many KIKI021-KIKI024 records a dimension list fills: one per eight, at most four (the
+// dimensions after the 32nd are not written).
+int DimensionRecordCount(std::size_t dimensions);
 // Record index 0-3 (KIKI021-KIKI024) of the dimensions, eight from index * 8 on.
 std::optional<std::wstring> DimensionRecord(const std::vector<NfDimension>& dimensions, int index,
                                             host::ObjectId element);
