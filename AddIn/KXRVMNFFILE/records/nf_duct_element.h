@@ -4,6 +4,7 @@
 // Lengths in millimetres unless a name says otherwise.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
@@ -41,7 +42,16 @@ struct NfPortFrame {
     host::Vector3d up;
 };
 
+struct NfDuctLink;
+
 struct NfDuctElement {
+    // Replace the ten value names, respectively marks, in order (missing ones empty).
+    void SetValueNames(const host::StringList& names);
+    void SetValueMarks(const host::StringList& marks);
+    // The heights of a fitting's points from its code's port offsets, with the link's
+    // has-heights flag; false for a code outside the height table or an orientation outside 1-6.
+    bool SetFittingHeights(NfDuctLink& link);
+
     std::array<std::wstring, 3> sizeTexts;
     host::Point3d start, middle, end;
     host::Point3d referenceA, referenceB;

@@ -1,6 +1,8 @@
 // The export data: one instance, main thread only.
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 
+#include "AddIn/KXRVMNFFILE/duct/nf_plan_grid.h"
+
 namespace kxrvmnf {
 
 NfExportData& ExportData()
@@ -12,6 +14,8 @@ NfExportData& ExportData()
 void ResetExportData()
 {
     ExportData() = NfExportData{};
+    // The neighbour grid is made from the element list and goes with it.
+    ResetNeighbourGrid();
 }
 
 }  // namespace kxrvmnf

@@ -10,6 +10,7 @@ namespace text_id {
 inline constexpr unsigned kSettingsSection = 101;  // "環境設定"
 inline constexpr unsigned kFittingCodeKey = 103;   // "複線PG:"
 inline constexpr unsigned kParameterStartKey = 106;  // "複線倍率:"
+inline constexpr unsigned kVerticalDuctName = 109;  // "立ﾀﾞｸﾄ"
 inline constexpr unsigned kPreviousSection = 112;  // "ＮＦファイル"
 inline constexpr unsigned kFieldKeyWord = 113;     // "項目"
 inline constexpr unsigned kSystemFolderKey = 115;  // "ｼｽﾃﾑ"
