@@ -22,7 +22,7 @@ protected:
         TarvoTest::SetUp();
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive);
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Installation()));
     }
 };
 

@@ -30,7 +30,7 @@ protected:
         // The design manager's table makes its commands available at load.
         WriteBytes(SystemDir() / "DrawManager.csv", "");
         fs::create_directories(Root() / "out");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Installation()));
     }
     host::test::HostcadRun Run(const std::string& options, const std::string& script)
     {

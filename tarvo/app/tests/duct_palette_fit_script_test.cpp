@@ -22,7 +22,7 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "ダクト形状",
                  Installation() / "System" / "ダクト形状", fs::copy_options::recursive);
         fs::create_directories(Root() / "out");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Installation()));
     }
     host::test::HostcadRun Run(const std::string& script)
     {

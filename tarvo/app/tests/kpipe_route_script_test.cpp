@@ -94,7 +94,7 @@ protected:
                            "System/材質/可とう配管"});
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Installation()));
     }
 
     // Runs the route lines after the palette is opened on 給水 架橋ポリ管 with D 16 and R 400;

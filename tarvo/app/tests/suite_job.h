@@ -23,11 +23,33 @@ inline void HandOverSettingsFile(const std::filesystem::path& root)
                                                std::filesystem::perms::owner_write);
 }
 
-// The suite list names its modules bare: hostcad finds them in the build tree's module folders.
-inline bool FindSuiteModulesInBuildTree()
+// The data the suite's add-ins read when they load (the 3D view's settings and its rule tables),
+// copied from the sample installation into a test's own installation that lacks it.
+inline void InstallAddInLoadData(const std::filesystem::path& installation)
 {
+    const std::filesystem::path sample = std::filesystem::path(KX_SOURCE_ROOT) / "data";
+    for (const char* item : {"System/kx3denv.xml", "System/KX3D"}) {
+        const std::filesystem::path to = installation / item;
+        if (std::filesystem::exists(to))
+            continue;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy(sample / item, to, std::filesystem::copy_options::recursive);
+    }
+}
+
+// The suite list names its modules bare: hostcad finds them in the build tree's module folders,
+// the main plug-in's, the fitting sheet's and each add-in's under AddIn/. The installation gets
+// the data the add-ins load with.
+inline bool FindSuiteModulesInBuildTree(const std::filesystem::path& installation)
+{
+    InstallAddInLoadData(installation);
     const std::filesystem::path tarvo = std::filesystem::path(KX_TARVO_MODULE_PATH).parent_path();
-    const std::string folders = tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string();
+    std::string folders = tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string();
+    std::error_code error;
+    for (const auto& addIn :
+         std::filesystem::directory_iterator(tarvo.parent_path() / "AddIn", error))
+        if (addIn.is_directory())
+            folders += ":" + addIn.path().string();
     return setenv("KX_MODULE_PATH", folders.c_str(), 1) == 0;
 }
 

@@ -17,7 +17,7 @@ protected:
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "経路",
                  Installation() / "Parts" / "経路", fs::copy_options::recursive);
         fs::create_directories(Root() / "out");
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Installation()));
         UseSettingsText("");
     }
 };

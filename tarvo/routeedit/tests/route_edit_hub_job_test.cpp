@@ -130,7 +130,7 @@ protected:
     {
         TarvoTest::SetUp();
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", Root() / "data", fs::copy_options::recursive);
-        ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ASSERT_TRUE(FindSuiteModulesInBuildTree(Root() / "data"));
     }
     host::test::HostcadRun Job(const std::string& script)
     {
