@@ -1,8 +1,8 @@
 // The wire notation texts of wiring route pieces: what each text of the corpus parses into,
 // the messages its faults write to the take-off's log, and the items the bookings make.
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
-#include "tarvo/common/takeoff_tables.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo_fixture.h"
 
 #include "host/base/text.h"
@@ -236,11 +236,11 @@ TEST_F(WireSpecTest, TheBookingsMakeTheirItemsWithTheStatedFields)
     EXPECT_EQ(values[1], L"5.5");
     EXPECT_EQ(values[2], L"2C");
     EXPECT_EQ(items[1]->columns[wiring::kItemValueBlock][2], L"3C");
-    EXPECT_EQ(items[0]->flag, 1);
+    EXPECT_EQ(items[0]->quantityMode, 1);
     EXPECT_EQ(items[0]->count, 0);
     EXPECT_DOUBLE_EQ(items[0]->quantity, 20.0) << "1 wire x 10 m x 2 sets";
-    EXPECT_EQ(items[0]->note, L"S315");
-    EXPECT_EQ(items[0]->sourceRoute, spec.m_RouteId);
+    EXPECT_EQ(items[0]->remark, L"S315");
+    EXPECT_EQ(items[0]->owner, spec.m_RouteId);
 
     QuantityItems conduits;
     spec.AddConduitItems(conduits, L"薄鋼電線管", 10.0, L"");
