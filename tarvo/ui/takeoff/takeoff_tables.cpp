@@ -90,6 +90,16 @@ void ResetTakeOffTables()
     TakeOff() = {};
 }
 
+void LoadTakeOffTables(const std::wstring& folder)
+{
+    std::vector<host::StringList> rows;
+    TakeOff().wireKinds = ReadTakeOffTable(folder, L"電線種別.csv", rows) ? Pairs(rows, false)
+                                                                        : decltype(TakeOff().wireKinds){};
+    TakeOff().conduitMaterials = ReadTakeOffTable(folder, L"管路材名称.csv", rows)
+                                     ? Pairs(rows, false)
+                                     : decltype(TakeOff().conduitMaterials){};
+}
+
 std::wstring TakeOffLogPath(const std::wstring& outputFile)
 {
     // Only the file name changes: a folder named "x.csv" stays where it is.

@@ -30,6 +30,9 @@ struct TakeOffTables {
 TakeOffTables& TakeOff();
 void ResetTakeOffTables();
 
+// Loads the wire-kind and conduit tables from the folder (rows as Report_LoadSettings reads
+// them); a missing table leaves its list empty.
+void LoadTakeOffTables(const std::wstring& folder);
 // The log of a report file: ".csv" replaced by ".log" in the file name (case kept), or ".log"
 // appended when the name holds none. The folder is never changed.
 std::wstring TakeOffLogPath(const std::wstring& outputFile);

@@ -5,6 +5,8 @@
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo_fixture.h"
 
+#include "kxcomn/data/settings.h"
+
 #include "host/base/text.h"
 #include "host/base/text_file.h"
 
@@ -285,6 +287,7 @@ TEST_F(WireSpecTest, TheTakeOffTablesLogAndTraceLevelAreReadAsTheTakeOffGivesThe
     EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.csv"), L"C:\\out\\report.log");
     EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.txt"), L"C:\\out\\report.txt.log");
     UseSettingsText("集計出力=-3");
+    KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // as the plug-in's load names the settings file
     EXPECT_EQ(ReadTakeOffTraceLevel(), 0);
     UseSettingsText("集計出力=2");
     EXPECT_EQ(ReadTakeOffTraceLevel(), 2);
