@@ -76,7 +76,7 @@ host::DialogTemplate ReportTemplate()
                        L"",
                        {37, 5, 77, 19},
                        kEditAutoHScroll | kBorder | kTabStop});
-    t.items.push_back({-1, L"Static", L"mm", {80, 8, 91, 16}, 0});
+    t.items.push_back({-1, L"Static", L"mm", {80, 8, 94, 16}, 0});
     t.items.push_back({report_dialog::kJointCounting,
                        L"Button",
                        L"継ぎ手集計有り",
