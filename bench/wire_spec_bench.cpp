@@ -4,8 +4,8 @@
 // loaded and no log.
 #include "bench_targets.h"
 
-#include "tarvo/common/takeoff_tables.h"
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // notation text. Each parse runs to its end without a crash, with the take-off's tables
 // holding a few kinds and materials and its trace on, and leaves a record the bookings can use:
 // counts of 1 or more and every core either empty or of a digit and "C".
-#include "tarvo/common/takeoff_tables.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo/ui/log_line.h"
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
 #include "host/base/text.h"
 #include "host/editor/command_line.h"

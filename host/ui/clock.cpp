@@ -44,6 +44,14 @@ void AdvanceClock(std::uint64_t ms)
     Clock::Get().Advance(ms);
 }
 
+std::time_t WallClockTime()
+{
+    constexpr std::time_t kVirtualStart = 1514365200;  // 2017-12-27 09:00:00 UTC
+    if (Clock::Get().Mode() == ClockMode::RealTime)
+        return std::time(nullptr);
+    return kVirtualStart + static_cast<std::time_t>(Clock::Get().NowMs() / 1000);
+}
+
 std::uint32_t TickCount()
 {
     return static_cast<std::uint32_t>(Clock::Get().NowMs());

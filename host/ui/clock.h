@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "host/export.h"
 
@@ -35,6 +36,10 @@ private:
 
 // Clock::Get().Advance(ms): due timers then fire under the pump.
 HOST_API void AdvanceClock(std::uint64_t ms);
+// The calendar time of the clock: on the virtual clock a fixed start (2017-12-27 09:00:00 UTC)
+// plus the virtual time that passed, so logs stamped with it repeat from run to run; in real
+// time the system's calendar time.
+HOST_API std::time_t WallClockTime();
 // The clock in milliseconds, wrapped to 32 bits like the platform's tick count.
 HOST_API std::uint32_t TickCount();
 

@@ -30,6 +30,7 @@
 #include "tarvo/app/file_choice.h"
 #include "tarvo/app/history_bar_hooks.h"
 #include "tarvo/ui/designmgr/favourites.h"
+#include "tarvo/ui/takeoff/report_command.h"
 #include "tarvo/app/pack_move.h"
 #include "tarvo/app/parts_palettes.h"
 #include "tarvo/equipment/valve_insertion.h"
@@ -238,6 +239,7 @@ constexpr OwnHandler kOwnHandlers[] = {
     {L"KX_ROUTE_EVENVONNECT", &EvenConn_RunNextJob},
     {L"KX_DUCT_VEDIT", &duct::RunDuctFittingEditCommand},
     {L"KX_USER_PARTS", &ui::RunUserPartsCommand},
+    {L"KX_REPORT", &Report_Command},
     {L"KX_CHECK_CONNECTNO", &paramparts::CheckConnectNumberCommand},
     {L"KX_PIPE_STAND", &equipment::RunPipeStandCommand},
     {L"KX_KPIPE_STAND", &equipment::RunFlexPipeStandCommand},

@@ -39,6 +39,8 @@
 #include "tarvo/app/history_bar_hooks.h"
 #include "tarvo/ui/controls/history_bar.h"
 #include "tarvo/app/variable_part_seams.h"
+#include "tarvo/common/records/frame_records.h"
+#include "tarvo/ui/takeoff/report_command.h"
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -108,6 +110,8 @@ void tarvo::InstallCommonSeams()
     InstallPartsListPlacementSetter();
     ui::HistoryBarPartChooser() = &ChooseHistoryPart;
     InstallVariablePartSeams();
+    SetReportFloorReader(
+        [](std::wstring* floor, std::wstring* height) { return KxceComn_GetFloor(floor, height); });
 }
 
 void tarvo::InstallFlangeLookUp()

@@ -140,7 +140,7 @@
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/duct/connect/even_connect_jobs.h"
-#include "tarvo/common/takeoff_tables.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo/common/routines/other_part.h"
 #include "tarvo/equipment/kiki_dialog.h"
 #include "tarvo/routeedit/section/duct_section_state.h"

@@ -2,6 +2,7 @@
 #include "tarvo/ui/log_line.h"
 
 #include "host/base/text_file.h"
+#include "host/ui/clock.h"
 
 #include <cwchar>
 #include <iterator>
@@ -25,7 +26,7 @@ int WriteLogLine(const std::wstring& logFile, std::wstring_view text, int type)
         return 1;
     const wchar_t* marker = type == 1 ? L"-Warning-" : type == 2 ? L"-Error-" : nullptr;
     if (marker != nullptr)
-        (void)file.Write(FormatTime(std::time(nullptr), L"%c") + L" " + marker + L" " +
+        (void)file.Write(FormatTime(host::WallClockTime(), L"%c") + L" " + marker + L" " +
                          std::wstring(text) + L"\n");
     else
         (void)file.Write(text);

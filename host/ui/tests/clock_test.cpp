@@ -33,3 +33,18 @@ TEST(Clock, SwitchingModesKeepsTheTimeGoing)
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(WallClockTime, StartsAtTheFixedDayAndFollowsTheVirtualClock)
+{
+    ASSERT_EQ(Clock::Get().Mode(), ClockMode::Virtual);
+    const std::time_t before = WallClockTime();
+    EXPECT_GE(before, std::time_t{1514365200});
+    AdvanceClock(5000);
+    EXPECT_EQ(WallClockTime(), before + 5);
+}
+
+}  // namespace
+}  // namespace host

@@ -241,10 +241,9 @@ TEST_F(RegistrationTest, TheGroupMakingCommandIsTypedAsAmkeAndOthersSayTheyAreNo
     typed->run();
     host::CommandStack::Get().Find(L"KX_REPORT")->run();
     host::CommandStack::Get().Find(L"KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES")->run();
-    // The group making has its handler (nothing to group without a drawing); KX_REPORT is
-    // still a placeholder.
-    EXPECT_EQ(host::Transcript::Get().Lines(),
-              (std::vector<std::wstring>{L"KX_REPORT is not available yet"}));
+    // The group making and the take-off have their handlers (nothing to group without a
+    // drawing; the take-off's options dialog is cancelled by the empty input).
+    EXPECT_EQ(host::Transcript::Get().Lines(), (std::vector<std::wstring>{}));
 }
 
 TEST_F(RegistrationTest, TheRegistrationLogsItsTwoLinesAroundTheTable)

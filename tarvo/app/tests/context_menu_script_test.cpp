@@ -16,7 +16,7 @@ TEST_F(ContextMenuScriptTest, ScriptedRightClicksRunTheEntriesCommands)
     // 39 is a pipe part (KK-FCU): 衛生.mni's first row and 共通.mni's rows are offered.
     WriteBytes(
         Root() / "job.scr",
-        "@context 39 \"配管集計\"\n@context default \"集計表\"\n@context 39 \"サイズ変更\"\n");
+        "@context 39 \"配管集計\"\n@ui #6000 2 click\n@context 39 \"サイズ変更\"\n");
     const auto run = host::test::RunHostcad(
         {"--root", Root().string(), "--open", (Root() / "in.dxf").string(), "--load",
          KX_TARVO_MODULE_PATH, "--script", (Root() / "job.scr").string()},
@@ -27,11 +27,8 @@ TEST_F(ContextMenuScriptTest, ScriptedRightClicksRunTheEntriesCommands)
         << run.out << run.err;
     const std::size_t objectEntry = run.out.find("menu: 配管集計 (1)");
     ASSERT_NE(objectEntry, std::string::npos) << run.out;
-    // The object menu's entry and the default menu's entry each ran KX_REPORT.
-    const std::size_t first = run.out.find("KX_REPORT is not available yet", objectEntry);
-    ASSERT_NE(first, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KX_REPORT is not available yet", first + 1), std::string::npos)
-        << run.out;
+    // The object menu's entry ran KX_REPORT: its options dialog was up for the script to cancel.
+    EXPECT_EQ(run.err.find("job.scr:2:"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "tarvo/rack/box/masu_option_dialog.h"
 #include "tarvo/ui/controls/history_bar.h"
 #include "tarvo/ui/designmgr/find_bar.h"
+#include "tarvo/ui/takeoff/report_command.h"
 #include "tarvo/rack/conduit/denro_view_ids.h"
 #include "tarvo/rack/conduit/denro_view_template.h"
 #include "tarvo/rack/palette/rack_view_ids.h"
@@ -530,6 +531,7 @@ const TemplateCase kTemplates[] = {
     {"AutoRouteTemplate", addin::autoroute::AutoRouteTemplate, AutoRouteLists},
     {"FindBarTemplate", FindBarTemplate, NoLists},
     {"HistoryBarTemplate", HistoryBarTemplate, NoLists},
+    {"ReportTemplate", ReportTemplate, NoLists},
 };
 
 // The name of a template function whose definition "DialogTemplate NameTemplate() {" has its

@@ -89,7 +89,8 @@ TEST_F(PlugInLoadTest, LoadsWithTheHandOverAndRunsItsCommandsFromAScript)
     // The typed name runs the group-making handler: nothing to group in the new drawing.
     EXPECT_EQ(run.out.find("KX_GROUP_AMKE"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_GROUP_MAKE is not available yet"), std::string::npos) << run.out;
-    EXPECT_NE(LineAt(run.out, "KX_REPORT is not available yet"), std::string::npos) << run.out;
+    // KX_REPORT has its handler: its options dialog, cancelled by the end of the script.
+    EXPECT_EQ(run.out.find("KX_REPORT is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("KX_UPDATE_TOOLBAR_OBJECT_PROPERTIES is not"), std::string::npos);
     // The drawing set-up ran through the queued expression, and the unload at the end left
     // nothing registered behind.

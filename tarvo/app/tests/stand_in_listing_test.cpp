@@ -109,7 +109,7 @@ TEST_F(StandInListingTest, AnEngineDeclaredInItsOwnFolderIsLoadedWithTheModule)
     // Every engine of the plug-in declares itself, the pipe and route-edit engines among them.
     EXPECT_TRUE(IsOwnerLoaded(owner::kPipeDrawing));
     EXPECT_TRUE(IsOwnerLoaded(owner::kRouteRework));
-    EXPECT_FALSE(IsOwnerLoaded(owner::kTakeOffReport)) << "no module holds it";
+    EXPECT_TRUE(IsOwnerLoaded(owner::kTakeOffReport));
 }
 
 TEST_F(StandInListingTest, ASourceAddsItsStandInsOnceHoweverOftenItIsAdded)
@@ -165,12 +165,14 @@ TEST_F(StandInListingTest, TheLoadedPlugInListsItsStandInsWithTheirOwners)
         EXPECT_EQ(fields[0], "Tarvo.arx");
         EXPECT_FALSE(fields[4].empty()) << fields[2];
     }
-    const auto report = row("command", "KX_REPORT");
-    ASSERT_FALSE(report.empty());
-    EXPECT_EQ(report[4], "Quantity take-off report");
-    EXPECT_EQ(report[5], "absent");
     // A command with its own handler is no stand-in.
     EXPECT_TRUE(row("command", "KX_VIEW_DUCT").empty());
+    EXPECT_TRUE(row("command", "KX_REPORT").empty());
+    // The take-off reads the drawing's floor through the shared routines, filled at load.
+    const auto floor = row("registry", "KxceComn_GetFloor");
+    ASSERT_FALSE(floor.empty());
+    EXPECT_EQ(floor[5], "loaded");
+    EXPECT_EQ(floor[6], "filled");
     // The pipe engine's registries are listed under its name, loaded and filled.
     const auto dragStart = row("registry", "PipeComn_DragStart");
     ASSERT_FALSE(dragStart.empty());

@@ -5,7 +5,7 @@
 // log (TakeOff()), never shown; a parse never stops early. Main thread only.
 #pragma once
 
-#include "tarvo/common/box_counting.h"
+#include "tarvo/ui/takeoff/quantity_item.h"
 
 #include "host/db/ids.h"
 

@@ -1,8 +1,7 @@
 // The bookings of a wire notation into the quantity take-off's item lists.
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
-#include "tarvo/standin/owners.h"
-#include "tarvo/standin/stand_ins.h"
+#include "tarvo/ui/takeoff/report_tree.h"
 
 #include "kxcomn/data/attribute_data.h"
 
@@ -19,29 +18,19 @@ constexpr wchar_t kBendUnit[] = L"個";
 constexpr wchar_t kLengthUnit[] = L"m";
 constexpr wchar_t kEarthWireKind[] = L"IV";
 
-// The take-off's match of a route piece's attribute records against the items made from other
-// pieces is not in the suite yet: it finds none, so every booking makes new items.
-const tarvo::StandInDeclaration kSameAttributesStandIn{
-    tarvo::StandInKind::Refusal, "FindItemOfSameAttributes", tarvo::owner::kTakeOffReport};
-
-bool FindItemOfSameAttributes(const QuantityItems& /*items*/, host::ObjectId /*route*/,
-                              int /*mode*/)
-{
-    return false;
-}
-
 std::unique_ptr<StQuantityItem> WireLengthItem(const std::wstring& name, const std::wstring& value1,
                                            const std::wstring& value2, const std::wstring& value3,
                                            double quantity)
 {
     auto item = std::make_unique<StQuantityItem>();
     item->name = name;
-    item->code = 0;
+    item->sortOrder = 0;
+    item->kind = takeoff_kind::kBookedByWireSpec;
     item->unit = kLengthUnit;
     item->columns[kItemValueBlock][0] = value1;
     item->columns[kItemValueBlock][1] = value2;
     item->columns[kItemValueBlock][2] = value3;
-    item->flag = 1;
+    item->quantityMode = 1;
     item->count = 0;
     item->quantity = quantity;
     return item;
@@ -68,7 +57,7 @@ StQuantityItem* WireFirstMatch(QuantityItems& items, const std::wstring& name,
 void CWireSpec::AddWireItems(QuantityItems& items, const std::wstring& name, double length,
                              const std::wstring& s315) const
 {
-    const bool sameAttributes = FindItemOfSameAttributes(items, m_RouteId, 1);
+    const bool sameAttributes = Report_MergeIntoExisting(items, m_RouteId, 1) == 1;
     const std::vector<std::wstring> cores = m_Core.empty() ? std::vector<std::wstring>{L""} : m_Core;
     const double quantity =
         static_cast<double>(m_WireCount) * length * static_cast<double>(m_SetCount);
@@ -80,8 +69,8 @@ void CWireSpec::AddWireItems(QuantityItems& items, const std::wstring& name, dou
             }
         }
         auto item = WireLengthItem(name, m_WireType, m_WireSize, core, quantity);
-        item->note = s315;
-        item->sourceRoute = m_RouteId;
+        item->remark = s315;
+        item->owner = m_RouteId;
         items.push_back(std::move(item));
     }
 }
@@ -91,15 +80,15 @@ void CWireSpec::AddEarthItems(QuantityItems& items, const std::wstring& name, do
 {
     const double quantity = static_cast<double>(m_SetCount) * length;
     const std::wstring noCore;
-    if (FindItemOfSameAttributes(items, m_RouteId, 1)) {
+    if (Report_MergeIntoExisting(items, m_RouteId, 1) == 1) {
         if (StQuantityItem* match = WireFirstMatch(items, name, kEarthWireKind, m_EirthSize, &noCore)) {
             match->quantity += quantity;
             return;
         }
     }
     auto item = WireLengthItem(name, kEarthWireKind, m_EirthSize, L"", quantity);
-    item->note = s315;
-    item->sourceRoute = m_RouteId;
+    item->remark = s315;
+    item->owner = m_RouteId;
     items.push_back(std::move(item));
 }
 
@@ -112,8 +101,8 @@ void CWireSpec::AddConduitItems(QuantityItems& items, const std::wstring& name, 
         return;
     }
     auto item = WireLengthItem(name, m_ElecPipeMatr, m_ElecPipeSize, L"", quantity);
-    item->note = s315;
-    item->sourceRoute = m_RouteId;
+    item->remark = s315;
+    item->owner = m_RouteId;
     items.push_back(std::move(item));
 }
 
@@ -141,11 +130,11 @@ void CWireSpec::CountNormalBend(QuantityItems& items) const
     }
     auto bend = std::make_unique<StQuantityItem>();
     bend->name = kBendName;
-    bend->code = 0;
+    bend->sortOrder = 0;
     bend->unit = kBendUnit;
     bend->columns[kItemValueBlock][0] = m_ElecPipeMatr;
     bend->columns[kItemValueBlock][1] = m_ElecPipeSize;
-    bend->flag = 0;
+    bend->quantityMode = 0;
     bend->count = 1;
     bend->quantity = 0;
     items.insert(position, std::move(bend));

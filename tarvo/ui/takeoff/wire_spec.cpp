@@ -1,8 +1,8 @@
 // The wire notation text: its grammar as read here, the checks with their messages, and
 // the conduit rules of the take-off.
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
-#include "tarvo/common/takeoff_tables.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo/ui/log_line.h"
 
 #include "host/base/format.h"

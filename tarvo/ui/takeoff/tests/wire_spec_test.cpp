@@ -1,9 +1,11 @@
 // The wire notation texts of wiring route pieces: what each text of the corpus parses into,
 // the messages its faults write to the take-off's log, and the items the bookings make.
-#include "tarvo/wiring/wire_spec.h"
+#include "tarvo/ui/takeoff/wire_spec.h"
 
-#include "tarvo/common/takeoff_tables.h"
+#include "tarvo/ui/takeoff/takeoff_tables.h"
 #include "tarvo_fixture.h"
+
+#include "kxcomn/data/settings.h"
 
 #include "host/base/text.h"
 #include "host/base/text_file.h"
@@ -236,11 +238,11 @@ TEST_F(WireSpecTest, TheBookingsMakeTheirItemsWithTheStatedFields)
     EXPECT_EQ(values[1], L"5.5");
     EXPECT_EQ(values[2], L"2C");
     EXPECT_EQ(items[1]->columns[wiring::kItemValueBlock][2], L"3C");
-    EXPECT_EQ(items[0]->flag, 1);
+    EXPECT_EQ(items[0]->quantityMode, 1);
     EXPECT_EQ(items[0]->count, 0);
     EXPECT_DOUBLE_EQ(items[0]->quantity, 20.0) << "1 wire x 10 m x 2 sets";
-    EXPECT_EQ(items[0]->note, L"S315");
-    EXPECT_EQ(items[0]->sourceRoute, spec.m_RouteId);
+    EXPECT_EQ(items[0]->remark, L"S315");
+    EXPECT_EQ(items[0]->owner, spec.m_RouteId);
 
     QuantityItems conduits;
     spec.AddConduitItems(conduits, L"薄鋼電線管", 10.0, L"");
@@ -285,6 +287,7 @@ TEST_F(WireSpecTest, TheTakeOffTablesLogAndTraceLevelAreReadAsTheTakeOffGivesThe
     EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.csv"), L"C:\\out\\report.log");
     EXPECT_EQ(TakeOffLogPath(L"C:\\out\\report.txt"), L"C:\\out\\report.txt.log");
     UseSettingsText("集計出力=-3");
+    KxComn_SetIniFile(L"QZMEAEEEE2017.ini");  // as the plug-in's load names the settings file
     EXPECT_EQ(ReadTakeOffTraceLevel(), 0);
     UseSettingsText("集計出力=2");
     EXPECT_EQ(ReadTakeOffTraceLevel(), 2);

@@ -1,0 +1,21 @@
+// The take-off's main road: the parts of the selection filtered, placed in the tree by area,
+// construction category and middle classification, and sent to the measuring rules; then the
+// tree sorted and written.
+#pragma once
+
+#include "tarvo/ui/takeoff/report_tree.h"
+
+#include <string>
+
+// 0 when the report was written or the selection was empty; 1 when the selection failed, the
+// user broke off or the report file could not be opened.
+int Report_Gather(const std::wstring& reportPath);
+// Whether the part is left out of every count: a piping part flagged $P02 "2" whose block is
+// unnamed or "RB...", S502 "Z999", a "KUKAKU..." block, or a part carrying KX_REPORT.
+bool Report_IsExcluded(host::ObjectId part, const std::wstring& blockName);
+int Report_AddToArea(host::ObjectId part);
+int Report_AddToCategory(StReportArea& area, host::ObjectId part);
+int Report_AddToWorkGroups(WorkGroups& list, host::ObjectId part);
+int Report_AddPart(MidGroups& groups, host::ObjectId part, QuantityItems& boxes);
+int Report_AddPartItem(QuantityItems& items, host::ObjectId part, const std::wstring& code,
+                       int mode);

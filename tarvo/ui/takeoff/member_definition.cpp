@@ -1,0 +1,129 @@
+// Definition rows and the lines filled from them.
+#include "tarvo/ui/takeoff/member_definition.h"
+
+#include "tarvo/ui/takeoff/takeoff_tables.h"
+
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMissingSortOrder = 9999;
+constexpr std::size_t kLeadingColumns = 3;
+
+// Drawing data names the file: only a plain name may reach the file system.
+bool IsPlainFileName(const std::wstring& code)
+{
+    return !code.empty() && code.find_first_of(L"\\/:") == std::wstring::npos &&
+           code.find(L"..") == std::wstring::npos;
+}
+
+}  // namespace
+
+std::wstring Report_AttributeType(host::ObjectId part, const std::wstring& id)
+{
+    if (id.empty())
+        return {};
+    CAttributeData attributes;
+    host::StringList elements;
+    if (attributes.GetExtensionElementData(part, elements) != 0)
+        return {};
+    for (std::size_t i = 1; i < elements.size(); ++i)
+        if (elements[i].starts_with(id)) {
+            const host::StringList fields = host::Split(elements[i], L"|");
+            return fields.size() > 2 ? fields[2] : std::wstring();
+        }
+    return {};
+}
+
+int Report_ReadMemberDefinition(const std::wstring& code, const std::wstring& estimateName,
+                                host::StringList& row)
+{
+    const std::wstring& folder = tarvo::TakeOff().reportFolder;
+    if (folder.empty() || !IsPlainFileName(code))
+        return -1;
+    const std::wstring path = host::Format(L"%s\\%s.csv", folder, code);
+    std::vector<host::StringList*> rows;
+    if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {
+        KxComn_RemoveAllFree(rows);
+        return -1;
+    }
+    int result = 1;
+    for (const host::StringList* candidate : rows)
+        if (candidate != nullptr && !candidate->empty() && (*candidate)[0] == estimateName) {
+            row = *candidate;
+            result = 0;
+        }
+    KxComn_RemoveAllFree(rows);
+    return result;
+}
+
+std::wstring Report_EstimateName(host::ObjectId part, const std::wstring& code)
+{
+    CAttributeData attributes;
+    std::wstring name = attributes.GetValueAttID(part, L"SNAM");
+    tarvo::TakeOffTrace(host::Format(L"         積算名称=[%s]\n", name));
+    if (!name.empty())
+        return name;
+    tarvo::TakeOffLog(host::Format(L"中分類コード[%s]に対応する積算名称がありません", code), 1);
+    name = attributes.GetValueAttID(part, L"SBNM");
+    if (name.empty())
+        tarvo::TakeOffLog(L"部品名称が入力されていません。", 2);
+    return name;
+}
+
+void Report_FillColumns(StQuantityItem& line, host::ObjectId part, const host::StringList& row,
+                        int firstSlot, bool keepTypes)
+{
+    CAttributeData attributes;
+    const std::size_t ids =
+        std::min<std::size_t>(row.size() > kLeadingColumns ? row.size() - kLeadingColumns : 0,
+                              takeoff_column::kCount);
+    for (std::size_t k = 0; k < ids; ++k) {
+        const std::size_t slot = static_cast<std::size_t>(firstSlot) + k;
+        if (slot >= takeoff_column::kCount)
+            break;
+        const std::wstring& id = row[kLeadingColumns + k];
+        std::wstring value = attributes.GetValueAttID(part, id);
+        const std::wstring type = Report_AttributeType(part, id);
+        if (host::WtoI(type) == 9)
+            (void)Report_LookupParamText(id, value, value);
+        line.columns[takeoff_column::kId][slot] = id;
+        line.columns[takeoff_column::kValue][slot] = value;
+        if (keepTypes)
+            line.columns[takeoff_column::kType][slot] = type;
+        line.columns[takeoff_column::kUnit][slot] = Report_UnitText(id);
+        if (tarvo::TakeOffTracing())
+            tarvo::TakeOffTrace(host::Format(L"         属性ID=[%s]:[%s]:[%s]\n", id, value, type));
+    }
+}
+
+int Report_FillFromDefinition(StQuantityItem& line, host::ObjectId part, const std::wstring& code,
+                              int firstSlot)
+{
+    const std::wstring name = Report_EstimateName(part, code);
+    if (name.empty())
+        return 1;
+    host::StringList row;
+    if (Report_ReadMemberDefinition(code, name, row) != 0) {
+        tarvo::TakeOffLog(
+            host::Format(L"積算名称[%s]が部材別出力項目定義ファイルに登録されていません。", name), 2);
+        line.name = name;
+        line.sortOrder = kMissingSortOrder;
+        return 1;
+    }
+    // A row without its sort-order or unit column keeps 0 and no unit.
+    line.name = row[0];
+    line.sortOrder = row.size() > 1 ? host::WtoI(row[1]) : 0;
+    line.unit = row.size() > 2 ? row[2] : std::wstring();
+    Report_FillColumns(line, part, row, firstSlot, false);
+    line.count = 1;
+    CAttributeData attributes;
+    line.remark = attributes.GetValueAttID(part, L"S315");
+    return 0;
+}
