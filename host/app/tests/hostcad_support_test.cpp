@@ -1,0 +1,86 @@
+// hostcad's support folders: bare-named start-up files found in them, in order, after the
+// current folder.
+#include "tools/testing/hostcad_run.h"
+
+#include "host/app/support_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SupportDir(const char* test)
+{
+    const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad_support" / test;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(SupportFolders, SplitAtSemicolonsDroppingEmptyPiecesAndEnclosingQuotes)
+{
+    struct Case {
+        const wchar_t* value;
+        std::vector<std::wstring> folders;
+    };
+    const Case cases[] = {
+        {L"a;b", {L"a", L"b"}},
+        {L"\"C:\\A \";;\"C:\\B\";", {L"C:\\A ", L"C:\\B"}},  // as the launcher quotes them
+        {L"\"C:\\A", {L"\"C:\\A"}},                            // a lone quote is part of the name
+        {L";  ;", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.value));
+        EXPECT_EQ(SplitSupportFolders(c.value), c.folders);
+    }
+}
+
+TEST(SupportFolders, FindTheFirstFolderHoldingTheNameAndTheDxfOfATemplate)
+{
+    const fs::path dir = SupportDir("find");
+    WriteFile(dir / "first" / "other.scr", "");
+    WriteFile(dir / "second" / "Start.scr", "");
+    WriteFile(dir / "third" / "start.scr", "");
+    WriteFile(dir / "second" / "Kxce.dxf", "");
+    const std::vector<std::wstring> folders = {PathToText(dir / "first"), PathToText(dir / "second"),
+                                               PathToText(dir / "third")};
+    EXPECT_EQ(FindInSupportFolders("START.scr", folders), dir / "second" / "Start.scr");
+    EXPECT_EQ(FindInSupportFolders("KXce.dwt", folders), dir / "second" / "Kxce.dxf");
+    // Not found, or named with a folder: left as asked, so the error names it.
+    EXPECT_EQ(FindInSupportFolders("none.scr", folders), fs::path("none.scr"));
+    EXPECT_EQ(FindInSupportFolders("x/start.scr", folders), fs::path("x/start.scr"));
+}
+
+TEST(HostcadSupport, RunsTheScriptAndTemplateFoundInTheSupportFolders)
+{
+    const fs::path dir = SupportDir("run");
+    const fs::path support = dir / "support";
+    WriteFile(support / "start.scr", "LINE 0,0 10,0\n\n");
+    fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "one_line.dxf", support / "Start.dxf");
+    const fs::path saved = dir / "saved.dxf";
+    const test::HostcadRun run = test::RunHostcad(
+        {"--support", (dir / "empty").string() + ";" + support.string(), "--new", "start.dwt",
+         "--script", "start.scr", "--save-as", saved.string(), "--quiet"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(fs::exists(saved));
+
+    const test::HostcadRun missing = test::RunHostcad(
+        {"--support", (dir / "empty").string(), "--script", "start.scr", "--quiet"});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_NE(missing.out.find("start.scr"), std::string::npos) << missing.out;
+}
+
+}  // namespace
+}  // namespace host
