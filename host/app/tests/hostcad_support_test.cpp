@@ -11,11 +11,11 @@
 #include <string>
 
 namespace host {
-namespace {
+namespace support_test {
 
 namespace fs = std::filesystem;
 
-fs::path SupportDir(const char* test)
+fs::path FreshSupportDir(const char* test)
 {
     const fs::path dir = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad_support" / test;
     fs::remove_all(dir);
@@ -23,7 +23,7 @@ fs::path SupportDir(const char* test)
     return dir;
 }
 
-void WriteFile(const fs::path& path, const std::string& text)
+void WriteSupportFile(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -49,11 +49,11 @@ TEST(SupportFolders, SplitAtSemicolonsDroppingEmptyPiecesAndEnclosingQuotes)
 
 TEST(SupportFolders, FindTheFirstFolderHoldingTheNameAndTheDxfOfATemplate)
 {
-    const fs::path dir = SupportDir("find");
-    WriteFile(dir / "first" / "other.scr", "");
-    WriteFile(dir / "second" / "Start.scr", "");
-    WriteFile(dir / "third" / "start.scr", "");
-    WriteFile(dir / "second" / "Kxce.dxf", "");
+    const fs::path dir = FreshSupportDir("find");
+    WriteSupportFile(dir / "first" / "other.scr", "");
+    WriteSupportFile(dir / "second" / "Start.scr", "");
+    WriteSupportFile(dir / "third" / "start.scr", "");
+    WriteSupportFile(dir / "second" / "Kxce.dxf", "");
     const std::vector<std::wstring> folders = {PathToText(dir / "first"), PathToText(dir / "second"),
                                                PathToText(dir / "third")};
     EXPECT_EQ(FindInSupportFolders("START.scr", folders), dir / "second" / "Start.scr");
@@ -65,9 +65,9 @@ TEST(SupportFolders, FindTheFirstFolderHoldingTheNameAndTheDxfOfATemplate)
 
 TEST(HostcadSupport, RunsTheScriptAndTemplateFoundInTheSupportFolders)
 {
-    const fs::path dir = SupportDir("run");
+    const fs::path dir = FreshSupportDir("run");
     const fs::path support = dir / "support";
-    WriteFile(support / "start.scr", "LINE 0,0 10,0\n\n");
+    WriteSupportFile(support / "start.scr", "LINE 0,0 10,0\n\n");
     fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "one_line.dxf", support / "Start.dxf");
     const fs::path saved = dir / "saved.dxf";
     const test::HostcadRun run = test::RunHostcad(
@@ -82,5 +82,5 @@ TEST(HostcadSupport, RunsTheScriptAndTemplateFoundInTheSupportFolders)
     EXPECT_NE(missing.out.find("start.scr"), std::string::npos) << missing.out;
 }
 
-}  // namespace
+}  // namespace support_test
 }  // namespace host
