@@ -55,6 +55,8 @@ const char* HostUsage()
            "  --support DIR[;DIR]   folders where a bare-named script, template (--new), drawing\n"
            "                        (--open) or loader list is found when the current folder\n"
            "                        does not hold it (repeatable; Windows-style folders allowed)\n"
+           "                        and, without --loader-list, the first acad.rx in them is\n"
+           "                        the loader list\n"
            "  --quiet               do not print the command line's transcript\n"
            "  --help                print this text and exit\n"
            "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"

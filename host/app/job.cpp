@@ -292,7 +292,7 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
 }
 
 // The bare-named start-up files found in the support folders (after the root is set, since a
-// Windows-style folder lies below it).
+// Windows-style folder lies below it), and the host's own loader list when none was given.
 HostCommandLine WithSupportFolders(HostCommandLine line)
 {
     const auto& folders = line.supportFolders;
@@ -304,6 +304,8 @@ HostCommandLine WithSupportFolders(HostCommandLine line)
     }
     for (auto& script : line.scripts)
         script = FindInSupportFolders(script, folders);
+    if (!line.loaderList)
+        line.loaderList = FindStartupLoaderList(folders);
     return line;
 }
 

@@ -27,6 +27,20 @@ std::optional<std::filesystem::path> FindStartFile(const std::filesystem::path& 
     return std::nullopt;
 }
 
+// The file name of the first folder that holds it.
+std::optional<std::filesystem::path> FindInFolders(const std::wstring& name,
+                                                  const std::vector<std::wstring>& folders)
+{
+    for (const std::wstring& folder : folders) {
+        std::wstring joined = folder;
+        if (!joined.empty() && joined.back() != L'\\' && joined.back() != L'/')
+            joined += L'\\';
+        if (auto found = FindStartFile(NormalizePath(joined + name)))
+            return found;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::wstring> SplitSupportFolders(const std::wstring& value)
@@ -47,14 +61,12 @@ std::filesystem::path FindInSupportFolders(const std::filesystem::path& name,
     const std::wstring text = PathToText(name);
     if (text.find_first_of(L"/\\") != std::wstring::npos || FindStartFile(name))
         return name;
-    for (const std::wstring& folder : folders) {
-        std::wstring joined = folder;
-        if (!joined.empty() && joined.back() != L'\\' && joined.back() != L'/')
-            joined += L'\\';
-        if (auto found = FindStartFile(NormalizePath(joined + text)))
-            return *found;
-    }
-    return name;
+    return FindInFolders(text, folders).value_or(name);
+}
+
+std::optional<std::filesystem::path> FindStartupLoaderList(const std::vector<std::wstring>& folders)
+{
+    return FindInFolders(L"acad.rx", folders);
 }
 
 }  // namespace host

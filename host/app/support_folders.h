@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,10 @@ std::vector<std::wstring> SplitSupportFolders(const std::wstring& value);
 // name unchanged, so that the caller's "cannot open" names what was asked for.
 std::filesystem::path FindInSupportFolders(const std::filesystem::path& name,
                                            const std::vector<std::wstring>& folders);
+
+// The host's own loader list "acad.rx" of the first support folder that holds one (ignoring
+// case): without --loader-list it names the modules loaded at start, as the launcher writes it
+// for its option STARTUP ON. nullopt when no support folder holds it.
+std::optional<std::filesystem::path> FindStartupLoaderList(const std::vector<std::wstring>& folders);
 
 }  // namespace host

@@ -82,5 +82,34 @@ TEST(HostcadSupport, RunsTheScriptAndTemplateFoundInTheSupportFolders)
     EXPECT_NE(missing.out.find("start.scr"), std::string::npos) << missing.out;
 }
 
+// Without --loader-list the first support folder's acad.rx (any case, "Tarvo.arx" style: a bare
+// name, no line end) names the modules loaded at start; a loader list given wins over it.
+TEST(HostcadSupport, LoadsTheModulesOfTheFirstAcadRxInTheSupportFolders)
+{
+    const fs::path dir = FreshSupportDir("acad_rx");
+    const std::string module = fs::path(KX_TEST_PLUGIN_PATH).filename().string();
+    WriteSupportFile(dir / "second" / "ACAD.RX", module);
+    WriteSupportFile(dir / "third" / "acad.rx", "NotThere.arx");
+    WriteSupportFile(dir / "support" / "draw.scr", "KXTESTLINE 0,0 10,5 Red\n");
+    const std::string folders = (dir / "first").string() + ";" + (dir / "second").string() + ";" +
+                                (dir / "third").string() + ";" + (dir / "support").string();
+    ::setenv("KX_MODULE_PATH", fs::path(KX_TEST_PLUGIN_PATH).parent_path().c_str(), 1);
+    const test::HostcadRun loaded =
+        test::RunHostcad({"--support", folders, "--script", "draw.scr", "--quiet"});
+    WriteSupportFile(dir / "empty.lst", "; nothing\n");
+    const test::HostcadRun given = test::RunHostcad(
+        {"--support", folders, "--loader-list", (dir / "empty.lst").string(), "--script", "draw.scr",
+         "--quiet"});
+    const test::HostcadRun none =
+        test::RunHostcad({"--support", (dir / "support").string(), "--script", "draw.scr", "--quiet"});
+    ::unsetenv("KX_MODULE_PATH");
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.out;
+    EXPECT_NE(given.exitCode, 0) << "the list given loads nothing, so KXTESTLINE is unknown";
+    EXPECT_NE(none.exitCode, 0) << "no acad.rx: nothing is loaded";
+    EXPECT_EQ(FindStartupLoaderList({PathToText(dir / "first"), PathToText(dir / "second")}),
+              dir / "second" / "ACAD.RX");
+    EXPECT_FALSE(FindStartupLoaderList({PathToText(dir / "first")}));
+}
+
 }  // namespace support_test
 }  // namespace host
