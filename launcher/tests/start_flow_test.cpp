@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 namespace kxce {
 namespace {
 
@@ -57,6 +60,23 @@ LaunchRun Launch(const path& root, const std::vector<std::wstring>& arguments)
     return run;
 }
 
+// Every file of a root with its size and time of writing and every folder, the start's records left
+// out (the start-up log, the history) and the key store, which the test itself writes.
+std::map<std::string, std::pair<std::uintmax_t, test::fs::file_time_type>> RootFiles(const path& root)
+{
+    std::map<std::string, std::pair<std::uintmax_t, test::fs::file_time_type>> files;
+    for (const auto& entry : test::fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        if (name == "Startup.log" || name.ends_with("start.his") || name.starts_with("Registry"))
+            continue;
+        if (entry.is_regular_file())
+            files[name] = {entry.file_size(), entry.last_write_time()};
+        else
+            files[name] = {};  // a folder: there or not (its time follows the records in it)
+    }
+    return files;
+}
+
 TEST(StartFlow, EachFailedCheckShowsItsMessageLogsItAndStartsNothing)
 {
     struct Case {
@@ -98,12 +118,20 @@ TEST(StartFlow, EachFailedCheckShowsItsMessageLogsItAndStartsNothing)
          L"EDITIONﾌｧｲﾙが作成出来ません。", "ERROR:Editionﾌｧｲﾙ作成ｴﾗｰ"},
         {"settings not text", "[環境設定]\nﾒﾆｭｰ=\xff\xfe\xfd\x80\n", nothing,
          L"環境設定がされていません。", "ﾒﾆｭｰ項目"},
+        {"settings unreadable", good,
+         [](const path& root) {
+             test::fs::remove(root / "Windows/QZMEAEEEE2017.ini");
+             test::fs::create_directories(root / "Windows/QZMEAEEEE2017.ini");
+         },
+         L"環境設定がされていません。", "ﾒﾆｭｰ項目"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const path root = MakeRoot(std::string("check-") + c.name, c.settings);
         c.damage(root);
+        const auto before = RootFiles(root);
         const LaunchRun run = Launch(root, {L"MEAEEEE2017"});
+        EXPECT_EQ(RootFiles(root), before) << "nothing but the records changes";
         EXPECT_FALSE(run.hostAsked);
         ASSERT_EQ(run.boxes.size(), 1u);
         EXPECT_EQ(run.boxes[0].text, c.message);
@@ -160,6 +188,56 @@ TEST(StartFlow, AnUnknownEditionIsNamedOnceAndNothingIsWritten)
     EXPECT_FALSE(run.hostAsked);
     EXPECT_FALSE(test::fs::exists(root / "Temp" / "Kx_Edition.ekx"));
     EXPECT_FALSE(test::fs::exists(root / "drive-c/KX/System/start.his"));
+}
+
+// After a failed host start release 2009 (plain or "ADT") still shows the splash; 2010 ends
+// without it and without a box of its own (the host start showed its box), logging the failure.
+TEST(StartFlow, ReleaseTwoThousandNineShowsTheSplashAfterAFailedHostStart)
+{
+    struct Case {
+        const wchar_t* edition;
+        bool splash;
+    };
+    for (const Case c : {Case{L"MEAEEEE2009", true}, {L"MEAEEEE2009ADT", true},
+                         {L"MEAEEEE2010", false}, {L"MEAEEEE2018ADT", false}}) {
+        const std::string edition = host::ToUtf8(c.edition);
+        SCOPED_TRACE(edition);
+        // No key-store entries of the release: the host start fails at CurVer.
+        const path root = MakeRoot("failed-host-" + edition);
+        for (const char* from : {"Windows/QZMEAEEEE2017.ini", "drive-c/KX/Menu/QZMEAEEEE2017.mni",
+                                 "drive-c/KX/Prog/Addin/QZMEAEEEE2017.ain"}) {
+            std::string to = from;
+            to.replace(to.find("MEAEEEE2017"), 11, edition);
+            test::fs::copy_file(root / from, root / to);
+        }
+        (void)host::KeyStore::Get().WriteString(host::KeyHive::LocalMachine,
+                                                L"Software\\Nordane\\QZ" + std::wstring(c.edition),
+                                                L"StartLog", L"1");
+        host::Transcript::Get().Clear();
+        bool splashMade = false;
+        LaunchServices services;
+        services.launcherFile = root / "kxce";
+        services.startHost = [](const host::ProcessLaunch&) {
+            ADD_FAILURE() << "the host is not started without its key-store entries";
+            return host::ProcessOutcome{};
+        };
+        services.makeSplash = [&splashMade](const LaunchContext& context) {
+            splashMade = true;
+            return std::make_unique<CSplashThreadDemo>(context.settingsFile, L"none");
+        };
+        {
+            CKorvexApp app(std::move(services));
+            EXPECT_FALSE(app.InitInstance({c.edition}));
+            EXPECT_FALSE(app.HostStarted());
+        }
+        EXPECT_EQ(splashMade, c.splash);
+        EXPECT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u) << "the host start's box alone";
+        const std::string history = test::ReadText(root / "drive-c/KX/System/start.his");
+        EXPECT_EQ(history.find("step...9") != std::string::npos, c.splash) << history;
+        const std::string log = test::ReadText(root / "Startup.log");
+        const std::string failed = *host::Encode(L"ERROR:AutoCAD起動ｴﾗｰ", host::TextEncoding::Cp932);
+        EXPECT_EQ(log.find(failed) != std::string::npos, !c.splash);
+    }
 }
 
 TEST(StartRecords, TheLogSwitchIsOnForOddNumbersOnly)
