@@ -3,7 +3,8 @@
 
 Usage: launch_job.py KXCE HOSTCAD DATA_ROOT BUILD_DIR OUT_DIR
 The copy's key store names the host release 2017 installed in C:\\hostcad (the root's
-drive-c/hostcad, where the built hostcad is linked in) and has the start-up log switched on; the
+drive-c/hostcad, where the built hostcad is linked in) and has the start-up log switched on, and
+its settings have the option STARTUP OFF (the start-up script's start); the
 launcher lies in a folder of its own beside the root, so its Startup.log is the job's. The
 launcher must end by itself after its splash, with no message box, having started hostcad with
 the suite's module folders in its environment (KX_MODULE_PATH, handed on as a desktop start hands
@@ -17,8 +18,11 @@ process id the log gives. Then:
   the working folder; the log holds the host version, the start's bracket lines, the host path and
   the process id;
 - OUT_DIR/splash.png, the splash window's picture, is Menu/ME.bmp whole, pixel for pixel;
-- a second start with the host missing leaves the launcher's hand-over file in place, and that
-  file is the bytes and mode tools/testing/handover.py writes for the jobs.
+- a start with STARTUP ON, as the sample has it, writes acad.rx naming Tarvo.arx, gives hostcad
+  the folder list and that loader list but no script or template, and its hostcad, too, takes the
+  hand-over file;
+- a start with the host missing leaves the launcher's hand-over file in place, and that file is
+  the bytes and mode tools/testing/handover.py writes for the jobs.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import os
@@ -47,8 +51,9 @@ except ImportError as missing:
 
 EDITION = "MEAEEEE2017"
 HOST_WAIT_S = 240
-PARAMETERS = ('/nologo /b KXce.scr /s "C:\\hostcad\\Support";"data\\Template";"data\\System"'
-              ' /t KXce.dwt')
+FOLDERS = '"C:\\hostcad\\Support";"data\\Template";"data\\System"'
+PARAMETERS = f"/nologo /b KXce.scr /s {FOLDERS} /t KXce.dwt"
+STARTUP_ON, STARTUP_OFF = b"\r\nSTARTUP=ON\r\n", b"\r\nSTARTUP=OFF\r\n"
 
 
 def prepare(work: Path, data: Path, kxce: str, hostcad: str) -> Path:
@@ -61,10 +66,18 @@ def prepare(work: Path, data: Path, kxce: str, hostcad: str) -> Path:
     switched = text.replace('"StartLog" = string "0"', '"StartLog" = string "1"')
     assert switched != text, f"{machine}: no StartLog 0 to switch on"
     machine.write_text(switched, encoding="utf-8")
+    set_startup(root, STARTUP_ON, STARTUP_OFF)
     program = work / "Program"
     program.mkdir()
     shutil.copy2(kxce, program / "kxce")
     return program / "kxce"
+
+
+def set_startup(root: Path, was: bytes, now: bytes) -> None:
+    settings = root / "Windows" / "QZMEAEEEE2017.ini"
+    data = settings.read_bytes()
+    assert data.count(was) == 1, f"{settings}: not one {was!r}"
+    settings.write_bytes(data.replace(was, now))
 
 
 def launch(launcher: Path, work: Path, out: Path, env: dict) -> tuple[int, str]:
@@ -96,13 +109,26 @@ def cp932_lines(path: Path) -> list[str]:
     return path.read_bytes().decode("cp932").split("\r\n")[:-1] if path.exists() else []
 
 
-def check_records(root: Path, launcher: Path, pid: int) -> list[str]:
+def start_and_wait(launcher: Path, work: Path, out: Path, env: dict) -> tuple[int, list[str]]:
+    """One start to its end and its hostcad's; the host's process id, 0 when it did not start."""
+    code, output = launch(launcher, work, out, env)
+    log = launcher.parent / "Startup.log"
+    pids = re.findall(r"ShellExecute\(\)の返り値 = (\d+)",
+                      log.read_bytes().decode("cp932", "replace") if log.exists() else "")
+    if code != 0 or not pids or pids[0] == "0":
+        return 0, [f"the launcher ended {code} without starting the host:\n{output}"]
+    if not wait_for(int(pids[0])):
+        return 0, [f"hostcad (process {pids[0]}) still runs after {HOST_WAIT_S} s"]
+    return int(pids[0]), []
+
+
+def check_records(root: Path, launcher: Path, pid: int, parameters: str = PARAMETERS) -> list[str]:
     problems = []
     history = cp932_lines(root / "System" / "StartHistory.txt")
     expected = [f"edition {EDITION}", "step...2", "step...3 edition 作成", "step...4 <2017>",
                 "step...5 <AutoCAD起動>", "step...A", "step...B", "step...C", "step...D",
                 "step...E", "step...F",
-                f"step...6 <2017><{pid:x}><C:\\hostcad\\hostcad {PARAMETERS}><\"data\\System\\\">",
+                f"step...6 <2017><{pid:x}><C:\\hostcad\\hostcad {parameters}><\"data\\System\\\">",
                 "step...7", "step...8", "step...9"]
     if history != expected:
         problems.append(f"start history: {history}, expected {expected}")
@@ -156,24 +182,36 @@ def main(kxce: str, hostcad: str, data: str, build_dir: str, out_dir: str) -> in
         root = work / "data"
         env = dict(os.environ, KX_HOST_ROOT=str(root), KX_OUT_DIR=str(out),
                    KX_MODULE_PATH=module_path(build_dir), KX_UI_LANGUAGE="1041")
-        code, output = launch(launcher, work, out, env)
-        pids = re.findall(r"ShellExecute\(\)の返り値 = (\d+)",
-                          (launcher.parent / "Startup.log").read_bytes().decode("cp932", "replace"))
-        if code != 0 or not pids or pids[0] == "0":
-            problems.append(f"the launcher ended {code} without starting the host:\n{output}")
-        elif not wait_for(int(pids[0])):
-            problems.append(f"hostcad (process {pids[0]}) still runs after {HOST_WAIT_S} s")
-        else:
-            output = (out / "launch_output.txt").read_text(encoding="utf-8", errors="replace")
-            problems += check_output(output)
+        pid, trouble = start_and_wait(launcher, work, out, env)
+        problems += trouble
+        if pid:
+            problems += check_output((out / "launch_output.txt").read_text(encoding="utf-8",
+                                                                           errors="replace"))
             if handover.path(root).exists():
                 problems.append("the hand-over file is still there: Tarvo.arx did not take it")
-            problems += check_records(root, launcher, int(pids[0]))
+            problems += check_records(root, launcher, pid)
             problems += check_drawing(out)
             problems += check_splash(out, Path(data))
             loader_list = root / "System" / "acad.rx"
             if not loader_list.exists() or loader_list.read_bytes() != b"Tarvo.arx":
                 problems.append(f"{loader_list}: not the sample's loader list naming Tarvo.arx")
+
+        # STARTUP ON: the loader list written and passed, no script, no template.
+        set_startup(root, STARTUP_OFF, STARTUP_ON)
+        (root / "System" / "acad.rx").unlink()
+        (out / "start.dxf").unlink(missing_ok=True)
+        pid, trouble = start_and_wait(launcher, work, out, env)
+        problems += [f"STARTUP ON: {p}" for p in trouble]
+        if pid:
+            problems += [f"STARTUP ON: {p}" for p in
+                         check_records(root, launcher, pid, f"/nologo /s {FOLDERS}")]
+            loader_list = root / "System" / "acad.rx"
+            if not loader_list.exists() or loader_list.read_bytes() != b"Tarvo.arx":
+                problems.append(f"STARTUP ON: {loader_list} not written naming Tarvo.arx")
+            if handover.path(root).exists():
+                problems.append("STARTUP ON: the hand-over file is still there")
+            if (out / "start.dxf").exists():
+                problems.append("STARTUP ON: the start-up script ran")
 
         # The host gone: the launcher's hand-over file stays, as the jobs' own is written.
         (root / "drive-c" / "hostcad" / "hostcad").unlink()
