@@ -1,6 +1,8 @@
 // Parsing hostcad's options.
 #include "host/app/command_line.h"
 
+#include "host/app/support_folders.h"
+
 #include "host/base/paths.h"
 #include "host/base/text.h"
 
@@ -32,7 +34,7 @@ const char* HostUsage()
     return "usage: hostcad [--root DIR] [--open FILE.dxf | --new TEMPLATE.dxf] [--load MODULE]...\n"
            "               [--loader-list FILE] [--script FILE.scr]... [--save-as FILE.dxf]\n"
            "               [--render FILE.png|FILE.svg] [--stand-ins FILE] [--data-problems FILE]\n"
-           "               [--picture-views FILE] [--quiet] [--help]\n"
+           "               [--picture-views FILE] [--support DIR[;DIR]]... [--quiet] [--help]\n"
            "  --root DIR            the host root (settings, key store, temporary folder);\n"
            "                        else $KX_HOST_ROOT, else the current folder\n"
            "  --open FILE.dxf       the drawing to start from\n"
@@ -50,6 +52,11 @@ const char* HostUsage()
            "  --picture-views FILE  after the scripts, write each picture the job wrote, one a\n"
            "                        line: \"drawing MINX MINY MAXX MAXY FILE\" with the world\n"
            "                        window a picture of the drawing shows, or \"window FILE\"\n"
+           "  --support DIR[;DIR]   folders where a bare-named script, template (--new), drawing\n"
+           "                        (--open) or loader list is found when the current folder\n"
+           "                        does not hold it (repeatable; Windows-style folders allowed)\n"
+           "                        and, without --loader-list, the first acad.rx in them is\n"
+           "                        the loader list\n"
            "  --quiet               do not print the command line's transcript\n"
            "  --help                print this text and exit\n"
            "exit codes: 0 done; 1 a script line bad, failed or left over; 2 bad command line;\n"
@@ -85,6 +92,13 @@ Result<HostCommandLine> ParseHostCommandLine(const std::vector<std::string>& arg
             HostCommandLine help;
             help.help = true;
             return help;
+        }
+        if (option == "--support") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Bad(option + ": needs a value");
+            for (std::wstring& folder : SplitSupportFolders(FromUtf8(args[++i])))
+                line.supportFolders.push_back(std::move(folder));
+            continue;
         }
         if (option == "--quiet") {
             line.quiet = true;

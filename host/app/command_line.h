@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -21,6 +22,7 @@ struct HostCommandLine {
     std::optional<std::filesystem::path> standIns;      // --stand-ins
     std::optional<std::filesystem::path> dataProblems;  // --data-problems
     std::optional<std::filesystem::path> pictureViews;  // --picture-views
+    std::vector<std::wstring> supportFolders;           // --support, every value's folders in order
     bool quiet = false;                                 // --quiet
     bool help = false;                                  // --help: the usage, nothing else
 };

@@ -1,6 +1,8 @@
 // Running hostcad's job step by step; each failing step says which file it was about.
 #include "host/app/job.h"
 
+#include "host/app/support_folders.h"
+
 #include "host/app/module_search.h"
 #include "host/app/picture_views.h"
 #include "host/app/script_lines.h"
@@ -289,12 +291,31 @@ JobExit RunScriptsAndWrite(const HostCommandLine& line,
     return JobExit::Ok;
 }
 
+// The bare-named start-up files found in the support folders (after the root is set, since a
+// Windows-style folder lies below it), and the host's own loader list when none was given.
+HostCommandLine WithSupportFolders(HostCommandLine line)
+{
+    const auto& folders = line.supportFolders;
+    if (folders.empty())
+        return line;
+    for (auto* slot : {&line.openPath, &line.templatePath, &line.loaderList}) {
+        if (*slot)
+            *slot = FindInSupportFolders(**slot, folders);
+    }
+    for (auto& script : line.scripts)
+        script = FindInSupportFolders(script, folders);
+    if (!line.loaderList)
+        line.loaderList = FindStartupLoaderList(folders);
+    return line;
+}
+
 }  // namespace
 
-JobExit RunHostJob(const HostCommandLine& line)
+JobExit RunHostJob(const HostCommandLine& given)
 {
-    if (line.root)
-        SetHostRoot(*line.root);
+    if (given.root)
+        SetHostRoot(*given.root);
+    const HostCommandLine line = WithSupportFolders(given);
     const auto scripts = ParseScripts(line);
     if (!scripts)
         return JobExit::ScriptFailed;

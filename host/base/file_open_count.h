@@ -1,5 +1,5 @@
 // A count of the files opened for reading, so that a test can see that a step opened none. The
-// host's readers count themselves; a reader outside the host calls NoteFileOpen. Main thread.
+// host's readers count themselves; a reader outside the host calls NoteFileOpen. Any thread.
 #pragma once
 
 #include "host/export.h"

@@ -185,9 +185,8 @@ ProcessOutcome WaitWithin(const ProcessLaunch& launch, pid_t child)
     }
 }
 
-}  // namespace
-
-ProcessOutcome RunProcess(const ProcessLaunch& launch)
+// Checks the launch and spawns the child; its id in child, or the failed outcome.
+std::optional<ProcessOutcome> Spawn(const ProcessLaunch& launch, pid_t& child)
 {
     if (launch.program.empty() || !launch.program.is_absolute())
         return FailedLaunch(launch, "not an absolute path");
@@ -205,12 +204,38 @@ ProcessOutcome RunProcess(const ProcessLaunch& launch)
         return FailedLaunch(launch, std::string("cannot prepare: ") + std::strerror(error));
     std::vector<char*> argv = ChildTextPointers(arguments);
     std::vector<char*> envp = ChildTextPointers(*environment);
-    pid_t child = 0;
     const int error = posix_spawn(&child, arguments.front().c_str(), setup.Actions(),
                                   setup.Attributes(), argv.data(), envp.data());
     if (error != 0)
         return FailedLaunch(launch, std::strerror(error));
+    return std::nullopt;
+}
+
+}  // namespace
+
+ProcessOutcome RunProcess(const ProcessLaunch& launch)
+{
+    pid_t child = 0;
+    if (auto failed = Spawn(launch, child))
+        return *failed;
     return WaitWithin(launch, child);
+}
+
+ProcessOutcome StartProcess(const ProcessLaunch& launch)
+{
+    pid_t child = 0;
+    if (auto failed = Spawn(launch, child))
+        return *failed;
+    // Nobody waits for the program; a thread of its own reaps it when it ends, so a long-lived
+    // starter leaves no zombie. When the starter ends first, the system reaps it.
+    std::thread([child] {
+        int status = 0;
+        (void)ReapChild(child, status);
+    }).detach();
+    ProcessOutcome outcome;
+    outcome.end = ProcessEnd::Started;
+    outcome.processId = child;
+    return outcome;
 }
 
 }  // namespace host

@@ -1,9 +1,9 @@
-// Starting an outside program and waiting for it, bounded in time. The program is named by an
+// Starting an outside program: waiting for it, bounded in time, or leaving it to run on its own. The program is named by an
 // absolute path and gets an argument vector as it is: no shell reads the arguments and no search
 // path finds the program, so blanks, quotes, ";" and "$(...)" arrive literally. The child gets
 // only the environment the caller lists, stdin from /dev/null, and no descriptor of ours but
-// stdout and stderr. Main thread only: the call blocks until the program ends or the limit runs
-// out.
+// stdout and stderr. RunProcess blocks until the program ends or the limit runs out; StartProcess
+// returns once the program has started.
 #pragma once
 
 #include "host/export.h"
@@ -34,6 +34,7 @@ enum class ProcessEnd {
     Signalled,  // a signal not sent by us ended it: exitCode holds the signal number
     TimedOut,   // the time limit ran out and we killed it
     Failed,     // it could not be started (or waited for): reason says why
+    Started,    // StartProcess: it runs on its own; nobody waits for it
 };
 
 struct ProcessOutcome {
@@ -48,5 +49,11 @@ struct ProcessOutcome {
 // Starts the program and waits for it as described above. Never throws; every failure is an
 // outcome Failed with its reason, also written to the host log.
 HOST_API ProcessOutcome RunProcess(const ProcessLaunch& launch);
+
+// Starts the program under the same rules (absolute path, argument vector, given environment, its
+// own process group, stdin from /dev/null) and does not wait: the outcome is Started with the
+// child's id, or Failed with the reason. The time limit plays no part; the program is never
+// stopped by us. Never throws.
+HOST_API ProcessOutcome StartProcess(const ProcessLaunch& launch);
 
 }  // namespace host

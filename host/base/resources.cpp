@@ -169,7 +169,13 @@ Result<ModuleHandle> LoadLanguageModule(ModuleHandle owner, int languageId)
 {
     if (!owner)
         return Error{Status::InvalidInput, L"language module: no module given to load it for"};
-    const auto path = LanguageModulePath(ModuleFileName(owner), languageId);
+    return LoadLanguageModuleAt(owner, LanguageModulePath(ModuleFileName(owner), languageId));
+}
+
+Result<ModuleHandle> LoadLanguageModuleAt(ModuleHandle owner, const std::filesystem::path& path)
+{
+    if (!owner)
+        return Error{Status::InvalidInput, L"language module: no module given to load it for"};
     auto module = LoadModule(path);
     if (!module)
         return module.error();

@@ -80,6 +80,10 @@ HOST_API std::filesystem::path LanguageModulePath(const std::filesystem::path& m
 // KeyNotFound without the table export, InvalidInput for a bad table (unloaded again then).
 // The caller frees it with UnloadModule.
 HOST_API Result<ModuleHandle> LoadLanguageModule(ModuleHandle owner, int languageId);
+// The same for a language module at path, for a program that forms the path from where it was
+// started rather than from its module file.
+HOST_API Result<ModuleHandle> LoadLanguageModuleAt(ModuleHandle owner,
+                                                   const std::filesystem::path& path);
 
 // The user-interface language id: the one set by SetUiLanguageId, else the environment variable
 // KX_UI_LANGUAGE (a decimal id 1-65535), else 1041 (Japanese). A value that is not an id is

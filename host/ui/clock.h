@@ -1,8 +1,9 @@
-// The host's one clock. Timers, message times and tick counts all read it. Tests and scripts run
+// The host's one clock, shared by every UI thread. Timers, message times and tick counts all read it. Tests and scripts run
 // on the virtual clock, which moves only when told to, so every run is repeatable; hostcad can
 // switch it to real time.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 
@@ -25,13 +26,15 @@ public:
     void Advance(std::uint64_t ms);
     // Switches the mode; NowMs carries on from where it was, without a jump.
     void SetMode(ClockMode mode);
-    ClockMode Mode() const { return m_mode; }
+    ClockMode Mode() const { return m_mode.load(); }
 
 private:
     Clock() = default;
-    ClockMode m_mode = ClockMode::Virtual;
-    std::uint64_t m_baseMs = 0;  // NowMs when the mode was last set, plus advances since
-    std::int64_t m_realStartMs = 0;  // the steady clock's reading when the mode was last set
+    // Atomic, as a UI thread of its own reads and moves it too (ui_thread.h); the mode is set
+    // before such threads start.
+    std::atomic<ClockMode> m_mode{ClockMode::Virtual};
+    std::atomic<std::uint64_t> m_baseMs{0};  // NowMs when the mode was last set, plus advances since
+    std::atomic<std::int64_t> m_realStartMs{0};  // the steady clock's reading when the mode was last set
 };
 
 // Clock::Get().Advance(ms): due timers then fire under the pump.

@@ -3,7 +3,9 @@
 #include "host/ui/pump.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,9 +41,11 @@ struct PumpState {
     Message last;
 };
 
+// Each UI thread has its own queue, timers and quit: windows belong to the thread that made
+// them, and a thread posts to and times its own windows only.
 PumpState& State()
 {
-    static PumpState state;
+    thread_local PumpState state;
     return state;
 }
 
@@ -213,6 +217,32 @@ int RunModalLoop(WindowHandle window, const std::function<bool()>& keepRunning)
             return kIdCancel;
         if (IsQuitPending() || !PumpOne())
             return kIdCancel;
+    }
+}
+
+int RunThreadLoop()
+{
+    for (;;) {
+        if (auto code = TakeQuit())
+            return *code;
+        if (PumpOne())
+            continue;
+        if (auto code = TakeQuit())
+            return *code;
+        auto& timers = State().timers;
+        if (timers.empty())
+            return 0;  // nothing could ever come
+        const auto next = std::min_element(
+            timers.begin(), timers.end(),
+            [](const Timer& a, const Timer& b) { return a.dueMs < b.dueMs; });
+        Clock& clock = Clock::Get();
+        const std::uint64_t now = clock.NowMs();
+        if (next->dueMs <= now)
+            continue;
+        if (clock.Mode() == ClockMode::Virtual)
+            clock.Advance(next->dueMs - now);  // the waiting thread's time is all that passes
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(next->dueMs - now));
     }
 }
 

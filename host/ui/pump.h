@@ -1,4 +1,4 @@
-// The message pump of the host's one UI thread: posted messages, paint, timers on the host clock,
+// The message pump of each UI thread (the main thread and any thread of its own, ui_thread.h): posted messages, paint, timers on the host clock,
 // get-message hooks, modal loops and quitting. Nothing here waits: when there is nothing to do
 // the pump says so, which is how a modal loop fed by scripts ends instead of hanging.
 #pragma once
@@ -41,6 +41,12 @@ HOST_API bool PeekNext(Message& out, WindowHandle filter = {}, MessageId first =
 // its own result), or kIdCancel when the queue ran dry, window (when not null) was destroyed, or
 // a quit is pending (it stays pending for the outer loop).
 HOST_API int RunModalLoop(WindowHandle window, const std::function<bool()>& keepRunning);
+
+// The message loop of a UI thread of its own: pumps until a quit is posted on this thread and
+// returns its code. When nothing is due it waits for this thread's earliest timer: in real time
+// it sleeps until then, on the virtual clock it moves the clock there, as the time the thread
+// waits is the only time that passes for it. 0 when it has no timer left to wait for.
+HOST_API int RunThreadLoop();
 
 // Asks the loops to end: messages posted before are still dispatched, then PumpOne answers false
 // until the quit is taken.

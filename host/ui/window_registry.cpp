@@ -81,9 +81,11 @@ void WindowRegistry::LinkAtTop(WindowHandle window)
 
 WindowHandle WindowRegistry::NextToPaint()
 {
+    const std::thread::id self = std::this_thread::get_id();
     for (std::uintptr_t value : m_needPaint) {
         const auto window = WindowHandle::FromValue(value);
-        if (window.IsVisible())
+        const WindowRecord* record = Find(window);
+        if (record != nullptr && record->thread == self && window.IsVisible())
             return window;
     }
     return {};

@@ -35,6 +35,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import audit_dxf  # noqa: E402
+import handover  # noqa: E402
 import job_extents  # noqa: E402
 import png_ink  # noqa: E402
 import undo_examples  # noqa: E402
@@ -68,13 +69,8 @@ def module_path(build_dir: str) -> str:
 
 
 def write_handover(root: Path) -> None:
-    """The launcher's hand-over file: the settings file's bare name, writable by the user only."""
-    temp = root / "Temp"
-    temp.mkdir(parents=True, exist_ok=True)
-    handover = temp / "Kx_Edition.ekx"
-    fd = os.open(handover, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
-    with os.fdopen(fd, "wb") as f:
-        f.write(f"{SETTINGS_FILE}\r\n".encode("ascii"))
+    """The launcher's hand-over file naming the main settings file (tools/testing/handover.py)."""
+    handover.write(root, SETTINGS_FILE)
 
 
 def run_job(hostcad: str, root: Path, script: str, out: Path, drawing: Path, picture: Path,

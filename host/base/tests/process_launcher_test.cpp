@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -201,6 +202,64 @@ TEST(RunProcess, FailsClearlyWhenTheProgramCannotBeStarted)
         EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << reason;
         EXPECT_EQ(reason.rfind(c.launch.program.string(), 0), 0u) << "names the program";
         EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+// Waits up to 5 s for a file the probe writes; whether it came.
+bool AppearsSoon(const fs::path& file)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (fs::exists(file) && fs::file_size(file) > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(StartProcess, ReturnsWhileTheProgramRunsOnWithItsArgumentsAsGiven)
+{
+    const auto folder = host::test::FreshFolder();
+    const fs::path pids = folder / "pids.txt";
+    // The probe hangs until killed, so a start that waited would not come back.
+    const auto outcome = host::StartProcess({Probe(), {L"hang", host::PathToText(pids)}, {}});
+    ASSERT_EQ(outcome.end, ProcessEnd::Started) << host::ToUtf8(outcome.reason);
+    ASSERT_GT(outcome.processId, 0);
+    ASSERT_TRUE(AppearsSoon(pids)) << "the program did not start";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // both ids written
+    std::istringstream written(host::test::ReadBytes(pids));
+    int child = 0;
+    written >> child;
+    EXPECT_EQ(child, outcome.processId);
+    EXPECT_FALSE(IsDead(child)) << "still running after the start returned";
+    // Its own process group, as with RunProcess: one signal ends it and what it started.
+    EXPECT_EQ(kill(-outcome.processId, SIGKILL), 0);
+    EXPECT_TRUE(DiesSoon(child));
+
+    const fs::path report = folder / "report.txt";
+    const auto reported = host::StartProcess(
+        {Probe(), {L"report", host::PathToText(report), L"2", L"a \"b\";c"}, {}});
+    ASSERT_EQ(reported.end, ProcessEnd::Started);
+    ASSERT_TRUE(AppearsSoon(report));
+    ASSERT_TRUE(DiesSoon(reported.processId));
+    const auto arguments = Lines(report, "arg=");
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_EQ(arguments.back(), "a \"b\";c");
+}
+
+TEST(StartProcess, FailsClearlyWhenTheProgramCannotBeStarted)
+{
+    const auto folder = host::test::FreshFolder();
+    const ProcessLaunch cases[] = {
+        {folder / "missing.exe", {}, {}},
+        {"relative", {}, {}},
+        {Probe(), {L"exit", L"0"}, {L"NOEQUALS"}},
+    };
+    for (const ProcessLaunch& launch : cases) {
+        SCOPED_TRACE(launch.program.string());
+        const auto outcome = host::StartProcess(launch);
+        EXPECT_EQ(outcome.end, ProcessEnd::Failed);
+        EXPECT_EQ(outcome.processId, 0);
+        EXPECT_EQ(host::ToUtf8(outcome.reason).rfind(launch.program.string(), 0), 0u);
     }
 }
 

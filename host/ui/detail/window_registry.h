@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <thread>
 #include <vector>
 
 #include "host/ui/geometry_px.h"
@@ -38,6 +39,8 @@ struct WindowRecord {
     // The framework object bound to the window and the procedure it replaced.
     Window* bound = nullptr;
     WindowProc boundPrevious = nullptr;
+    // The UI thread that made it: only that thread's pump paints it.
+    std::thread::id thread = std::this_thread::get_id();
 };
 
 // Frame thickness on each side of the client area.
