@@ -240,6 +240,11 @@ TEST_F(ExportDxf, OtherVersionsAreWrittenAgainByTheHost)
     }
     for (const auto& entry : fs::directory_iterator(root))
         EXPECT_EQ(entry.path().string().find("bak.dwg"), std::string::npos);
+    // The host writes no R12 yet: choice 4 fails clearly and leaves the rewritten 2004 text.
+    state.DxfOutVersion = 4;
+    const fs::path r12 = root / "v4.dxf";
+    EXPECT_EQ(kxceq::WriteExportDxf(state, host::PathToText(r12)), -1);
+    EXPECT_NE(Bytes(r12).find("AC1018"), std::string::npos);
 }
 
 TEST_F(ExportDxf, AFailedConversionAnswersMinusOneAndKeepsTheRewrittenText)
@@ -252,6 +257,9 @@ TEST_F(ExportDxf, AFailedConversionAnswersMinusOneAndKeepsTheRewrittenText)
     EXPECT_EQ(Bytes(target), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n 10\r\nnot a number\r\n");
     state.exportSourcePath = host::PathToText(root / "missing.dxf");
     EXPECT_EQ(kxceq::WriteExportDxf(state, host::PathToText(target)), -1);
+    // Not drawings: kept out of the audit of written files.
+    fs::remove(target);
+    fs::remove(source);
 }
 
 TEST_F(ExportDxf, BackupNamesSkipThoseThatExist)
