@@ -32,6 +32,8 @@ void ResetExchangeState(ExchangeState& state)
     state.BatchDwgPath.clear();
     state.OverwriteAnswer = 0;
     state.importDxfText.clear();
+    state.exportSourcePath.clear();
+    state.exportStamp.clear();
 }
 
 void PadOptionRows(ExchangeState& state)

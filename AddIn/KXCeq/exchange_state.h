@@ -54,6 +54,12 @@ struct ExchangeState {
 
     // The text of the DXF the import is rewriting, as far as the writers have written it.
     std::wstring importDxfText;
+
+    // The export's host-written DXF that the reader read, which the DXF rewrite copies again.
+    std::wstring exportSourcePath;
+    // The export's one stamp ("%Y%m%d%H%M"), taken when the DXF rewrite starts; every entry id of
+    // the DXF and of the CEQ file carries it.
+    std::wstring exportStamp;
 };
 
 // Frees both lists and gives every value its start value (the option tables emptied).

@@ -1,6 +1,6 @@
 // Drawing files: reading a DXF file (ASCII or binary, AC1009 to AC1032) into a database and
-// writing a database as ASCII DXF (AC1032 or AC1027, UTF-8). The database itself knows no file
-// format; opening and saving drawings goes through these.
+// writing a database as ASCII DXF (AC1032 or AC1027 in UTF-8; AC1018 or AC1015 in CP932, the
+// header naming ANSI_932). The database itself knows no file format; opening and saving drawings goes through these.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 namespace host::dxf {
 
 struct WriteOptions {
-    std::wstring version = L"AC1032";  // or L"AC1027"
+    std::wstring version = L"AC1032";  // or L"AC1027", L"AC1018", L"AC1015"
     int significantDigits = 16;        // 1..17; reals use the shortest form that fits
 };
 
@@ -52,7 +52,7 @@ HOST_API void LogReadWarnings(const std::vector<Diagnostic>& warnings);
 // failure leaves the old file whole. Answers the bytes written, or the error naming the path and
 // the reason: "a.dxf: read-only", "a.dxf: cannot create a file beside it: Permission denied",
 // "a.dxf: cannot write: No space left on device", "a.dxf: cannot replace: ...". Refuses ".dwg"
-// and ".dwt" names (InvalidInput) and versions other than AC1027 and AC1032 (Unsupported);
+// and ".dwt" names (InvalidInput) and versions other than those of WriteOptions (Unsupported);
 // WriteFailed (FileNotFound for a missing folder) on I/O errors. A block reference whose block
 // the drawing does not hold is left out of the file (a reader would find it broken), with a log
 // line naming it; nothing else is logged.

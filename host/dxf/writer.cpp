@@ -1,5 +1,6 @@
 // The DXF writer: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS from a database.
 #include "host/base/atomic_file.h"
+#include "host/base/encoding.h"
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -38,6 +39,12 @@ bool IsWriterVariable(std::wstring_view name)
 {
     return EqualCaseless(name, L"ACADVER") || EqualCaseless(name, L"HANDSEED") ||
            EqualCaseless(name, L"DWGCODEPAGE");
+}
+
+// Files before AC1021 carry their texts in the code page the header names; ours is Japanese.
+bool UsesJapaneseCodePage(std::wstring_view version)
+{
+    return version == L"AC1018" || version == L"AC1015";
 }
 
 std::wstring RecordTypeOf(const DbObject& obj)
@@ -88,7 +95,7 @@ public:
         out.Text(9, std::string_view("$ACADVER"));
         out.Text(1, std::wstring_view(m_version));
         out.Text(9, std::string_view("$DWGCODEPAGE"));
-        out.Text(3, std::string_view("ANSI_1252"));
+        out.Text(3, std::string_view(UsesJapaneseCodePage(m_version) ? "ANSI_932" : "ANSI_1252"));
         out.Text(9, std::string_view("$HANDSEED"));
         out.Hex(5, m_nextHandle);
         for (const std::wstring& name : m_db.HeaderVarNames()) {
@@ -386,11 +393,30 @@ bool IsDrawingTemplateOrDwg(const std::filesystem::path& path)
 
 Status CheckOptions(const WriteOptions& options)
 {
-    if (options.version != L"AC1032" && options.version != L"AC1027")
+    if (options.version != L"AC1032" && options.version != L"AC1027" &&
+        !UsesJapaneseCodePage(options.version))
         return Status::Unsupported;
     if (options.significantDigits < 1 || options.significantDigits > 17)
         return Status::InvalidInput;
     return Status::Ok;
+}
+
+// The whole file: header, classes, body; in CP932 for the versions that name that code page.
+Result<std::string> AssembledText(const Database& db, const WriteOptions& options,
+                                  std::wstring fileName)
+{
+    Writer writer(db, options, std::move(fileName));
+    writer.WriteBody();
+    writer.WriteHeader();
+    std::string text = std::move(writer.Head());
+    text += writer.Classes();
+    text += writer.Body();
+    if (!UsesJapaneseCodePage(options.version))
+        return text;
+    auto wide = DecodeAs(std::as_bytes(std::span(text.data(), text.size())), TextEncoding::Utf8);
+    if (!wide)
+        return wide.error();
+    return Encode(*wide, TextEncoding::Cp932);
 }
 
 }  // namespace
@@ -400,13 +426,7 @@ Result<std::string> WriteText(const Database& db, const WriteOptions& options)
     if (Status s = CheckOptions(options); s != Status::Ok)
         return Error{s, L"DXF version " + options.version + L" cannot be written"};
     return Guarded(Result<std::string>(Status::Error), [&]() -> Result<std::string> {
-        Writer writer(db, options);
-        writer.WriteBody();
-        writer.WriteHeader();
-        std::string text = std::move(writer.Head());
-        text += writer.Classes();
-        text += writer.Body();
-        return text;
+        return AssembledText(db, options, {});
     });
 }
 
@@ -424,15 +444,12 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        Writer writer(db, options, name);
-        writer.WriteBody();
-        writer.WriteHeader();
-        std::size_t size = 0;
-        for (std::string_view part : {writer.Head(), writer.Classes(), writer.Body()}) {
-            if (Status s = file.Write(part); !Succeeded(s))
-                return Error{s, file.LastMessage()};
-            size += part.size();
-        }
+        auto text = AssembledText(db, options, name);
+        if (!text)
+            return text.error();
+        const std::size_t size = text->size();
+        if (Status s = file.Write(*text); !Succeeded(s))
+            return Error{s, file.LastMessage()};
         if (Status s = file.Commit(); !Succeeded(s))
             return Error{s, file.LastMessage()};
         return size;

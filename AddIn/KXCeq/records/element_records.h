@@ -58,7 +58,9 @@ struct ExportPort {
     int linked = 0;
     std::wstring pointText;           // "x,y,z", later followed by ",<partner id>"
     int connectedPortNumber = 0;      // also the joint kind the classification tables give
-    std::wstring partnerText = L"0";  // the partner's size lines, for pipe fittings
+    // The end's size text: its share of SSP1 ("300,"), which linking may replace by a straight
+    // pipe's size lines. "0" while the end has no size.
+    std::wstring partnerText = L"0";
 };
 
 struct ExportElementRecord {
@@ -84,10 +86,28 @@ struct ExportElementRecord {
     double x = 0.0, y = 0.0, z = 0.0;
     double headNumber1 = 0.0, headNumber2 = 0.0;
     double xScale = 1.0;
-    double rotation = 0.0;
-    int variant = 1;
+    double rotation = 0.0;  // degrees
+    int variant = 1;        // the placement number (VsNo, or a library part's view number)
     int sizeLineCount = 0;
     std::array<ExportPort, 4> ports{};
+
+    // Filled by the export DXF reader.
+    std::wstring partName;        // the route key: a pipe's two link fields "a|b", a duct's part
+    std::wstring s503;            // S503: the connection size
+    std::wstring sizeText;        // SSP1: sizes joined by "x"; the point step takes them in turn
+    std::wstring parameterLines;  // "LA=500\nWA=600\n...": fitting parameters, each ending "\n"
+    int parameterLineCount = 0;
+    double la = 0.0, ha = 0.0, wa = 0.0;  // SSL0, SSH0, SSW0
+    double w1 = 0.0, h1 = 0.0, w2 = 0.0, h2 = 0.0, r2 = 0.0, w3 = 0.0, w4 = 0.0, r4 = 0.0;
+    double armAngle = 0.0;  // ARM1, degrees
+    int verticalDuct = 0;   // 複線PG is 立ﾀﾞｸﾄ
+    int linkRead = 0;
+
+    // Filled by the record preparation.
+    double baseHeight = 0.0;
+    std::wstring basePointText;  // "x,y,z" of the base point
+    std::wstring midpointText;   // straight pieces: the middle of ends 1 and 2
+    std::wstring mainDirection, subDirection;
     ExportElementRecord* next = nullptr;  // owned by the list
 };
 

@@ -99,10 +99,10 @@ TEST(DxfWriter, WritesTheVersionAskedAndRefusesOthers)
     ASSERT_TRUE(read);
     EXPECT_EQ(TextOf(read->db.HeaderVar(L"ACADVER")->value), L"AC1027");
 
-    options.version = L"AC1015";
-    EXPECT_EQ(Write(db, testing::OutputDir() / "ac1015.dxf", options).status(),
+    options.version = L"AC1012";
+    EXPECT_EQ(Write(db, testing::OutputDir() / "ac1012.dxf", options).status(),
               Status::Unsupported);
-    EXPECT_FALSE(std::filesystem::exists(testing::OutputDir() / "ac1015.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(testing::OutputDir() / "ac1012.dxf"));
 }
 
 TEST(DxfWriter, NeverWritesUnderADwgName)
@@ -127,8 +127,8 @@ TEST(DxfWriter, ARefusedSaveNamesThePathAndTheReason)
     fs::create_directories(dir / "a folder.dxf");
     testing::WriteBytes(dir / "old.dxf", "kept");
 
-    WriteOptions r2000;
-    r2000.version = L"AC1015";
+    WriteOptions r13;
+    r13.version = L"AC1012";
     struct Case {
         fs::path path;
         WriteOptions options;
@@ -141,7 +141,7 @@ TEST(DxfWriter, ARefusedSaveNamesThePathAndTheReason)
          "cannot create a file beside it: No such file or directory"},
         {dir / "a folder.dxf", {}, Status::WriteFailed, "cannot replace: Is a directory"},
         {dir / "plan.dwg", {}, Status::InvalidInput, "DXF is never written under a DWG name"},
-        {dir / "old.dxf", r2000, Status::Unsupported, "DXF version AC1015 cannot be written"},
+        {dir / "old.dxf", r13, Status::Unsupported, "DXF version AC1012 cannot be written"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());

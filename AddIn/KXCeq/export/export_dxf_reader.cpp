@@ -1,0 +1,419 @@
+#include "AddIn/KXCeq/export/export_dxf_reader.h"
+
+#include "AddIn/KXCeq/exchange_state.h"
+#include "AddIn/KXCeq/export/export_tables.h"
+
+#include "host/base/encoding.h"
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace kxceq {
+namespace {
+
+constexpr wchar_t kConnectLayer[] = L"_KX_CONNECT";
+
+struct EquipmentEntry {
+    const wchar_t* key;
+    const wchar_t* partName;
+    int lining;  // -1 no parameter line, 0 by "内貼" in the link, 1 always "FG=1"
+};
+
+const EquipmentEntry kEquipment[] = {
+    {L"03制気口取付ボックス\\ラインボックス", L"ラインボックス", 0},
+    {L"05.VAV・CAV\\可変風量ユニット（可変）.pat", L"変風量装置(VAV)", -1},
+    {L"05.VAV・CAV\\定風量ユニット（可変）.pat", L"定風量装置(CAV)", -1},
+    {L"消音チャンバー（可変）.pat", L"チャンバー内帖", 1},
+    {L"分岐チャンバー（可変）.pat", L"チャンバー", 2},
+};
+
+// Reads one reference's lines; `at` indexes the line after its block name.
+class ReferenceReader {
+public:
+    ReferenceReader(ExchangeState& state, ExportElementRecord& record, const host::StringList& lines,
+                    std::size_t& at, long& pipeCounter, long& ductCounter,
+                    std::map<std::wstring, std::wstring>& shapeRows)
+        : m_state(state), m_record(record), m_lines(lines), m_at(at), m_pipes(pipeCounter),
+          m_ducts(ductCounter), m_shapeRows(shapeRows)
+    {
+    }
+
+    void Read()
+    {
+        while (m_at < m_lines.size()) {
+            const std::wstring& line = m_lines[m_at++];
+            if (line == L" 10" || line == L" 20" || line == L" 30") {
+                TakeCoordinate(line[1] - L'1');
+            } else if (line == L" 41") {
+                TakeOnce(m_scaleTaken, m_record.xScale);
+            } else if (line == L" 50") {
+                TakeOnce(m_rotationTaken, m_record.rotation);
+            } else if (line == L"1001") {
+                ReadApplication();
+            } else if (line == L"1000") {
+                if (m_record.firstApplication == 1 && m_at < m_lines.size())
+                    ReadValue(m_lines[m_at++]);
+            } else if (line == L"INSERT" || line == L"ENDSEC") {
+                // Extended data before KX_LINK is read again once the link gave the kind.
+                if (m_record.firstApplication != 1 && m_record.linkRead != 0 && m_resumeSet) {
+                    m_at = m_resume;
+                    m_record.firstApplication = 1;
+                    continue;
+                }
+                return;
+            }
+        }
+    }
+
+private:
+    const std::wstring* Next()
+    {
+        return m_at < m_lines.size() ? &m_lines[m_at++] : nullptr;
+    }
+
+    void TakeCoordinate(int axis)
+    {
+        const std::wstring* value = Next();
+        if (value == nullptr || m_pointTaken[axis])
+            return;
+        m_pointTaken[axis] = true;
+        (axis == 0 ? m_record.x : axis == 1 ? m_record.y : m_record.z) = host::WtoF(*value);
+    }
+
+    void TakeOnce(bool& taken, double& field)
+    {
+        const std::wstring* value = Next();
+        if (value == nullptr || taken || m_resumeSet)
+            return;
+        taken = true;
+        field = host::WtoF(*value);
+    }
+
+    void ReadApplication()
+    {
+        if (!m_resumeSet) {
+            m_resumeSet = true;
+            m_resume = m_at - 1;
+        }
+        const std::wstring* app = Next();
+        if (app == nullptr)
+            return;
+        if (*app == L"KX_LINK") {
+            Next();
+            const std::wstring* value = Next();
+            if (m_record.firstApplication == -1)
+                m_record.firstApplication = 1;
+            if (value != nullptr && m_record.linkRead == 0)
+                ReadLink(*value);
+        } else if (*app == L"KX_ATTR") {
+            if (m_record.firstApplication == -1)
+                m_record.firstApplication = 3;
+        } else if (*app == L"KX_DUCTPARA") {
+            if (m_record.firstApplication == -1)
+                m_record.firstApplication = 2;
+        }
+    }
+
+    void ReadLink(const std::wstring& link)
+    {
+        const std::size_t bar = link.find(L'|');
+        if (bar == std::wstring::npos)
+            return;
+        const std::wstring kind = link.substr(0, bar + 1);
+        const host::StringList fields = host::Split(std::wstring_view(link).substr(bar + 1), L"|");
+        auto field = [&](std::size_t n) -> std::wstring {
+            return n < fields.size() ? fields[n] : std::wstring();
+        };
+        if (kind == L"1|") {
+            m_record.kind = kPipeElement;
+            m_record.elementId = host::Format(L"P%05ld", ++m_pipes);
+            m_record.partName = field(0) + L"|" + field(1);
+            std::wstring variant = field(4);
+            if (fields.size() > 4 && !host::EqualCaseless(variant, L"CONTINUOUS")) {
+                variant.erase(0, variant.find_first_not_of(L'0'));
+                m_record.variant = host::WtoI(variant);
+            }
+        } else if (kind == L"2|") {
+            m_record.kind = kDuctElement;
+            m_record.elementId = host::Format(L"D%05ld", ++m_ducts);
+            m_record.rectangular = field(0) == L"丸ダクト" ? 0 : 1;
+            m_record.partName += field(1);
+        } else if (kind == L"0|") {
+            const std::wstring rest = link.substr(bar + 1);
+            for (const EquipmentEntry& entry : kEquipment) {
+                if (rest.find(entry.key) == std::wstring::npos)
+                    continue;
+                if (m_record.kind != kDuctElement)
+                    m_record.elementId = host::Format(L"D%05ld", ++m_ducts);
+                m_record.kind = kDuctElement;
+                m_record.partName = entry.partName;
+                if (entry.lining >= 0) {
+                    const bool lined =
+                        entry.lining == 1 || (entry.lining == 0 && rest.find(L"内貼") != std::wstring::npos);
+                    m_record.parameterLines = lined ? L"FG=1\n" : L"FG=0\n";
+                    m_record.parameterLineCount = 1;
+                }
+            }
+            if (m_record.kind == kDuctElement)
+                m_record.variant = host::WtoI(field(2).substr(0, 2));
+        } else {
+            return;
+        }
+        m_record.linkRead = 1;
+    }
+
+    void ReadValue(const std::wstring& value)
+    {
+        if (value.find(L'|') != std::wstring::npos)
+            ReadAttributeItem(value);
+        else if (value.find(L':') != std::wstring::npos)
+            ReadDuctParameter(value);
+    }
+
+    void AddLine(std::wstring& text, int& count, const std::wstring& line, bool inFront = false)
+    {
+        text = inFront ? line + L"\n" + text : text + line + L"\n";
+        ++count;
+    }
+
+    void ReadAttributeItem(const std::wstring& item)
+    {
+        const std::size_t bar = item.find(L'|');
+        const std::wstring id = item.substr(0, bar);
+        const std::size_t end = item.find(L'|', bar + 1);
+        const std::wstring value = item.substr(bar + 1, end == std::wstring::npos ? end : end - bar - 1);
+        ExportElementRecord& r = m_record;
+        if (id == L"SSL0" || id == L"SSW0" || id == L"SSH0") {
+            const wchar_t* key = id == L"SSL0" ? L"LA=" : id == L"SSW0" ? L"WA=" : L"HA=";
+            AddLine(r.parameterLines, r.parameterLineCount, key + value, true);
+            (id == L"SSL0" ? r.la : id == L"SSW0" ? r.wa : r.ha) = host::WtoF(value);
+        } else if (id == L"SBNM") {
+            r.sbnm = value;
+        } else if (id == L"SNAM") {
+            r.snam = value;
+            if (r.rectangular == 0 &&
+                (value == L"エルボ９０゜" || value == L"エルボ４５゜" || value == L"消音エルボ"))
+                r.snam = L"丸ダクト" + value;
+        } else if (id == L"S503") {
+            r.s503 = value;
+        } else if (id == L"SSP1") {
+            if (!value.empty() && value != L"-")
+                r.sizeText = value;
+        } else if (id == L"S401") {
+            r.heightText = value.empty() || value == L"+" ? L"4000" : value == L"-" ? L"0" : value;
+        } else if (id == L"S304") {
+            r.lengthText = value.empty() || value == L"-" ? L"-4000" : value == L"+" ? L"1000" : value;
+        } else if (r.kind == kPipeElement) {
+            if (id == L"S120")
+                r.s120 = value;
+            else if (id == L"S040")
+                r.s040 = value;
+        } else if (r.kind == kDuctElement) {
+            if (id == L"S120") {
+                AddLine(r.sizeLines, r.sizeLineCount, L"DA=" + value);
+            } else if (id == L"S121") {
+                AddLine(r.sizeLines, r.sizeLineCount, L"WA=" + value);
+                r.w1 = host::WtoF(value);
+            } else if (id == L"S122") {
+                AddLine(r.sizeLines, r.sizeLineCount, L"HA=" + value);
+                r.h1 = host::WtoF(value);
+            }
+        }
+    }
+
+    void ReadDuctParameter(const std::wstring& item)
+    {
+        const std::size_t colon = item.find(L':');
+        const std::wstring key = item.substr(0, colon);
+        const std::wstring value = item.substr(colon + 1);
+        ExportElementRecord& r = m_record;
+        const double number = host::WtoF(value);
+        if (key == L"VsNo") {
+            r.variant = host::WtoI(value);
+        } else if (key == L"ARM1") {
+            r.armAngle = number;
+        } else if (key == L"複線PG") {
+            if (value == L"立ﾀﾞｸﾄ")
+                r.verticalDuct = 1;
+        } else if (key == L"複線角度") {
+            r.rotation = number;
+        } else if (key == L"複線倍率") {
+            r.xScale = number;
+        } else if (r.kind == kDuctElement) {
+            SetDuctSize(key, number);
+            AddShapeParameters(key, value);
+        }
+    }
+
+    void SetDuctSize(const std::wstring& key, double number)
+    {
+        ExportElementRecord& r = m_record;
+        if (key == L"W1") r.w1 = number;
+        else if (key == L"H1") r.h1 = number;
+        else if (key == L"W2") r.w2 = number;
+        else if (key == L"H2") r.h2 = number;
+        else if (key == L"R2") r.r2 = number;
+        else if (key == L"W3") r.w3 = number;
+        else if (key == L"W4") r.w4 = number;
+        else if (key == L"R4") r.r4 = number;
+        else if (key == L"D1") r.w1 = r.h1 = number;
+        else if (key == L"D2") r.w2 = r.h2 = number;
+    }
+
+    // The CEQ keys the duct shape table pairs with this parameter, each given the value.
+    void AddShapeParameters(const std::wstring& key, const std::wstring& value)
+    {
+        auto row = m_shapeRows.find(m_record.snam);
+        if (row == m_shapeRows.end()) {
+            std::wstring pairs;
+            DuctShapeRow(m_record.snam, pairs);
+            row = m_shapeRows.emplace(m_record.snam, pairs).first;
+        }
+        for (const std::wstring& pair : host::Split(row->second, L"|", false)) {
+            const std::size_t slash = pair.find(L'/');
+            if (slash == std::wstring::npos || pair.compare(0, slash, key) != 0)
+                continue;
+            const std::wstring ceqKey = pair.substr(slash + 1);
+            std::wstring cleaned = value;
+            if (cleaned.find(L'.') != std::wstring::npos) {
+                cleaned.erase(cleaned.find_last_not_of(L'0') + 1);
+                if (!cleaned.empty() && cleaned.back() == L'.') {
+                    if (ceqKey == L"RA" || ceqKey == L"RB" || ceqKey == L"RC" || ceqKey == L"RD")
+                        cleaned += L'0';
+                    else
+                        cleaned.pop_back();
+                }
+            }
+            AddLine(m_record.parameterLines, m_record.parameterLineCount, ceqKey + L"=" + cleaned);
+        }
+    }
+
+    ExchangeState& m_state;
+    ExportElementRecord& m_record;
+    const host::StringList& m_lines;
+    std::size_t& m_at;
+    long& m_pipes;
+    long& m_ducts;
+    std::map<std::wstring, std::wstring>& m_shapeRows;
+    bool m_pointTaken[3] = {false, false, false};
+    bool m_scaleTaken = false, m_rotationTaken = false;
+    bool m_resumeSet = false;
+    std::size_t m_resume = 0;
+};
+
+}  // namespace
+
+bool IsProgramBlockName(std::wstring_view line)
+{
+    return line.starts_with(L"*U") ||
+           (line.size() == 20 && (line.front() == L'D' || line.front() == L'P'));
+}
+
+host::StringList DxfLines(std::wstring_view text)
+{
+    host::StringList lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(L'\n', start);
+        if (end == std::wstring_view::npos)
+            end = text.size();
+        std::wstring_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == L'\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ReadExportEntities(ExchangeState& state, const host::StringList& lines)
+{
+    ExportList& list = state.exportList;
+    list.Free();
+    long pipes = 0, ducts = 0;
+    std::map<std::wstring, std::wstring> shapeRows;  // SNAM to pair list, for this read
+    bool inEntities = false;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::wstring& line = lines[at++];
+        if (!inEntities) {
+            if (line == L"OBJECTS")
+                return;
+            inEntities = line == L"ENTITIES";
+            continue;
+        }
+        if (IsProgramBlockName(line)) {
+            ExportElementRecord& record = list.Append(NewExportRecord());
+            list.cursor = &record;
+            record.blockName = line;
+            ReferenceReader(state, record, lines, at, pipes, ducts, shapeRows).Read();
+        } else if (line == L"SECTION") {
+            inEntities = false;
+        }
+    }
+}
+
+int ReadExportConnectPoints(ExchangeState& state, const host::StringList& lines)
+{
+    if (state.exportList.Empty())
+        return -1;
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != L"BLOCKS")
+        ++at;
+    while (at < lines.size()) {
+        const std::wstring& line = lines[at++];
+        if (line == L"ENTITIES" || line == L"SECTION")
+            break;
+        if (!IsProgramBlockName(line))
+            continue;
+        ExportElementRecord* record = state.exportList.Head();
+        while (record != nullptr && record->blockName != line)
+            record = record->next;
+        if (record == nullptr)
+            continue;
+        int filled = 0;
+        bool onPoint = false;  // inside a POINT on the connection layer
+        int axis = 0;
+        while (at < lines.size()) {
+            const std::wstring& inner = lines[at++];
+            if ((IsProgramBlockName(inner) && inner != record->blockName) || inner == L"ENDSEC" ||
+                inner == L"AcDbBlockEnd")
+                break;
+            if (inner == L"POINT") {
+                onPoint = filled < 4;
+                axis = 0;
+            } else if (onPoint && inner == L"  8") {
+                onPoint = at < lines.size() && lines[at++] == kConnectLayer;
+            } else if (onPoint && at < lines.size() &&
+                       inner == (axis == 0 ? L" 10" : axis == 1 ? L" 20" : L" 30")) {
+                ExportPort& port = record->ports[filled];
+                const double value = host::WtoF(lines[at++]);
+                (axis == 0 ? port.x : axis == 1 ? port.y : port.z) = value;
+                if (++axis == 3) {
+                    port.present = 1;
+                    ++filled;
+                    onPoint = false;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+int ReadExportDxf(ExchangeState& state, const std::wstring& path)
+{
+    state.exportList.Free();
+    auto text = host::ReadTextFile(path);
+    if (!text)
+        return -1;
+    const host::StringList lines = DxfLines(text->text);
+    state.exportSourcePath = path;
+    ReadExportEntities(state, lines);
+    ReadExportConnectPoints(state, lines);  // -1 for a drawing without program parts: not a failure
+    state.exportList.cursor = nullptr;
+    return 0;
+}
+
+}  // namespace kxceq

@@ -1,0 +1,32 @@
+// The export's reader of the DXF the host has just written: its text is read as whole lines,
+// never loaded as a drawing, into one export element record per reference of a program block,
+// with its insertion, its KX_LINK, KX_ATTR and KX_DUCTPARA values, a new element id and up to
+// four ports from the _KX_CONNECT points of its block.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+
+namespace kxceq {
+
+struct ExchangeState;
+
+// A line that names a program block: one beginning "*U", or an entry id of an earlier exchange
+// (exactly 20 characters, beginning "D" or "P").
+bool IsProgramBlockName(std::wstring_view line);
+
+// The lines of a DXF text, "\r" before each line end removed.
+host::StringList DxfLines(std::wstring_view text);
+
+// Reads the DXF file into the export list (emptied first) and keeps its path for the rewrite.
+// 0 read (also when it holds no program reference: the list is then empty); -1 when the file
+// cannot be read or decoded.
+int ReadExportDxf(ExchangeState& state, const std::wstring& path);
+
+// The two passes over lines already read: the references in ENTITIES, then the ports from the
+// blocks. ReadExportConnectPoints answers -1 for an empty list.
+void ReadExportEntities(ExchangeState& state, const host::StringList& lines);
+int ReadExportConnectPoints(ExchangeState& state, const host::StringList& lines);
+
+}  // namespace kxceq

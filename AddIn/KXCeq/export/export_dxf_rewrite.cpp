@@ -1,0 +1,160 @@
+#include "AddIn/KXCeq/export/export_dxf_rewrite.h"
+
+#include "AddIn/KXCeq/exchange_state.h"
+#include "AddIn/KXCeq/export/ceq_writer.h"
+#include "AddIn/KXCeq/export/export_dxf_reader.h"
+
+#include "host/base/atomic_file.h"
+#include "host/base/encoding.h"
+#include "host/base/paths.h"
+#include "host/dxf/dxf_file.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace kxceq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Narrow(const std::wstring& ascii)
+{
+    return std::string(ascii.begin(), ascii.end());
+}
+
+bool IsNameLine(std::string_view line)
+{
+    return line.starts_with("*U") || (line.size() == 20 && (line[0] == 'D' || line[0] == 'P'));
+}
+
+// The source's bytes with every exported block name replaced; lines end in CR LF.
+std::string RenamedText(const std::string& source, const std::map<std::string, std::string>& names)
+{
+    std::string out;
+    out.reserve(source.size() + source.size() / 16);
+    std::size_t at = 0;
+    auto nextLine = [&](std::string_view& line) {
+        if (at >= source.size())
+            return false;
+        std::size_t end = source.find('\n', at);
+        if (end == std::string::npos)
+            end = source.size();
+        line = std::string_view(source).substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        at = end + 1;
+        return true;
+    };
+    std::string_view line;
+    while (nextLine(line)) {
+        auto named = IsNameLine(line) ? names.find(std::string(line)) : names.end();
+        if (named == names.end()) {
+            out.append(line).append("\r\n");
+            continue;
+        }
+        out.append(named->second).append("\r\n");
+        std::string_view code;
+        if (!nextLine(code))
+            break;
+        out.append(code).append("\r\n");
+        std::string_view flags;
+        if (code == " 70" && nextLine(flags))
+            out.append("     0\r\n");  // the block is no longer anonymous
+    }
+    return out;
+}
+
+// The target read by the host, passed through the 2004 form in memory and written in version.
+bool ConvertVersion(const fs::path& target, const std::wstring& version)
+{
+    auto read = host::dxf::Read(target);
+    if (!read)
+        return false;
+    host::dxf::WriteOptions as2004;
+    as2004.version = L"AC1018";
+    auto text = host::dxf::WriteText(read->db, as2004);
+    if (!text)
+        return false;
+    auto again = host::dxf::ReadText(*text, host::PathToText(target));
+    if (!again)
+        return false;
+    host::dxf::WriteOptions options;
+    options.version = version;
+    return static_cast<bool>(host::dxf::Write(again->db, target, options));
+}
+
+}  // namespace
+
+std::wstring DxfVersionName(int choice)
+{
+    switch (choice) {
+    case 1: return L"AC1027";
+    case 2: return L"AC1018";
+    case 3: return L"AC1015";
+    case 4: return L"AC1009";
+    default: return {};
+    }
+}
+
+std::wstring ExportStampNow()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    wchar_t text[32];
+    std::wcsftime(text, std::size(text), L"%Y%m%d%H%M", &local);
+    return text;
+}
+
+fs::path FreeBackupName(const fs::path& target, const wchar_t* ext, const wchar_t* alsoFree)
+{
+    const fs::path stem = target.parent_path() / target.stem();
+    auto isFree = [&](const fs::path& name) {
+        std::error_code ec;
+        if (fs::exists(name, ec))
+            return false;
+        if (alsoFree != nullptr) {
+            fs::path other = name;
+            other.replace_extension(alsoFree);
+            if (fs::exists(other, ec))
+                return false;
+        }
+        return true;
+    };
+    fs::path name = host::NormalizePath(host::PathToText(stem) + L"bak" + ext);
+    for (int n = 0; !isFree(name); ++n)
+        name = host::NormalizePath(host::PathToText(stem) + L"bak" + std::to_wstring(n) + ext);
+    return name;
+}
+
+int CeqExport_RewriteDxf(ExchangeState& state, const std::wstring& target)
+{
+    if (state.exportStamp.empty())
+        state.exportStamp = ExportStampNow();
+    std::ifstream in(host::NormalizePath(state.exportSourcePath), std::ios::binary);
+    if (!in)
+        return -1;
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::map<std::string, std::string> names;
+    for (const ExportElementRecord* r = state.exportList.Head(); r != nullptr; r = r->next) {
+        if (r->kind == kPipeElement || r->kind == kDuctElement)
+            names.emplace(Narrow(r->blockName), Narrow(EntryId(*r, state.exportStamp)));
+    }
+    const fs::path targetPath = host::NormalizePath(target);
+    host::AtomicFile file;
+    if (!host::Succeeded(file.Begin(targetPath)) ||
+        !host::Succeeded(file.Write(RenamedText(source, names))) ||
+        !host::Succeeded(file.Commit()))
+        return -1;
+    if (state.DxfOutVersion == 2)
+        return 0;
+    const std::wstring version = DxfVersionName(state.DxfOutVersion);
+    if (version.empty())
+        return 0;  // no version of the list: the rewritten copy stays
+    return ConvertVersion(targetPath, version) ? 0 : -1;
+}
+
+}  // namespace kxceq

@@ -1,0 +1,225 @@
+// The export DXF reader over drawings of program parts written by our host as 2004 DXF.
+#include "AddIn/KXCeq/export/export_dxf_reader.h"
+#include "AddIn/KXCeq/tests/ceq_test_support.h"
+#include "AddIn/KXCeq/tests/export_drawing_support.h"
+
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kxceq_test {
+namespace {
+
+class ExportReader : public CeqFixture {
+protected:
+    // Writes the parts as a 2004 DXF and reads it back; the records in list order.
+    std::vector<const kxceq::ExportElementRecord*> Read(const std::vector<ExportPart>& parts)
+    {
+        kxcomn_test::RouteDrawingBuilder builder;
+        for (const ExportPart& part : parts)
+            PlaceExportPart(builder, part);
+        const auto path = root / "drawing.dxf";
+        WriteAs2004(builder.Db(), path);
+        EXPECT_EQ(kxceq::ReadExportDxf(state, host::PathToText(path)), 0);
+        std::vector<const kxceq::ExportElementRecord*> records;
+        for (auto* r = state.exportList.Head(); r != nullptr; r = r->next)
+            records.push_back(r);
+        return records;
+    }
+};
+
+ExportPart Duct(const std::wstring& shape, const std::wstring& snam)
+{
+    ExportPart part;
+    part.link = L"2|" + shape + L"|" + snam + L"|0|";
+    part.attributes = {{L"SNAM", snam}, {L"S401", L"2500"}};
+    return part;
+}
+
+TEST_F(ExportReader, AttributesBeforeTheLinkGiveTheSameRecord)
+{
+    ExportPart part = Duct(L"角ダクト", L"角ダクトエルボ");
+    part.attributes.push_back({L"SSL0", L"500"});
+    part.ductParameters = {L"VsNo:3", L"W1:300", L"複線角度:45.0"};
+    part.at = {100, 200, 300};
+    ExportPart first = part;
+    first.attributesFirst = true;
+    const auto records = Read({part, first});
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto* r : records) {
+        SCOPED_TRACE(r->elementId);
+        EXPECT_EQ(r->kind, kxceq::kDuctElement);
+        EXPECT_EQ(r->snam, L"角ダクトエルボ");
+        EXPECT_EQ(r->heightText, L"2500");
+        EXPECT_EQ(r->parameterLines, L"LA=500\n");
+        EXPECT_EQ(r->la, 500.0);
+        EXPECT_EQ(r->variant, 3);
+        EXPECT_EQ(r->w1, 300.0);
+        EXPECT_EQ(r->rotation, 45.0);
+        EXPECT_EQ(r->x, 100.0);
+        EXPECT_EQ(r->z, 300.0);
+    }
+    EXPECT_EQ(records[0]->elementId, L"D00001");
+    EXPECT_EQ(records[1]->elementId, L"D00002");
+}
+
+TEST_F(ExportReader, APartWithoutALinkKeepsNoKindAndNoId)
+{
+    ExportPart part;
+    part.attributes = {{L"SNAM", L"X"}};
+    const auto records = Read({part});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->kind, -1);
+    EXPECT_TRUE(records[0]->elementId.empty());
+    EXPECT_TRUE(records[0]->snam.empty());
+}
+
+TEST_F(ExportReader, AttributeValuesAreReadAsTheExchangeTakesThem)
+{
+    struct Case {
+        const wchar_t* shape;
+        std::pair<std::wstring, std::wstring> item;
+        std::wstring kxceq::ExportElementRecord::*field;
+        const wchar_t* expected;
+    };
+    using R = kxceq::ExportElementRecord;
+    const Case cases[] = {
+        {L"丸ダクト", {L"SNAM", L"エルボ９０゜"}, &R::snam, L"丸ダクトエルボ９０゜"},
+        {L"角ダクト", {L"SNAM", L"エルボ９０゜"}, &R::snam, L"エルボ９０゜"},
+        {L"角ダクト", {L"S401", L"-"}, &R::heightText, L"0"},
+        {L"角ダクト", {L"S401", L"+"}, &R::heightText, L"4000"},
+        {L"角ダクト", {L"S304", L"+"}, &R::lengthText, L"1000"},
+        {L"角ダクト", {L"S304", L"-"}, &R::lengthText, L"-4000"},
+        {L"角ダクト", {L"SSP1", L"-"}, &R::sizeText, L""},
+        {L"角ダクト", {L"SSP1", L"300x200"}, &R::sizeText, L"300x200"},
+        {L"角ダクト", {L"S121", L"400"}, &R::sizeLines, L"WA=400\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item.first + L"=" + c.item.second);
+        ExportPart part;
+        part.link = std::wstring(L"2|") + c.shape + L"|P|";
+        part.attributes = {c.item};
+        const auto records = Read({part});
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]->*c.field, c.expected);
+    }
+}
+
+TEST_F(ExportReader, DuctParametersFollowTheShapeTable)
+{
+    ExportPart part = Duct(L"角ダクト", L"エルボ");
+    part.ductParameters = {L"W1:300.50", L"H1:200.0", L"R2:150.0", L"複線PG:立ﾀﾞｸﾄ", L"ARM1:180"};
+    const auto records = Read({part});
+    ASSERT_EQ(records.size(), 1u);
+    // The first エルボ row wins; R2 keeps its point as RA, W1 and H1 lose theirs.
+    EXPECT_EQ(records[0]->parameterLines, L"WA=300.5\nHA=200\nRA=150.0\n");
+    EXPECT_EQ(records[0]->parameterLineCount, 3);
+    EXPECT_EQ(records[0]->verticalDuct, 1);
+    EXPECT_EQ(records[0]->armAngle, 180.0);
+}
+
+TEST_F(ExportReader, OnlyTheFirstReferenceOfABlockGetsPortsFromConnectionPoints)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    ExportPart part = Duct(L"角ダクト", L"ダクト");
+    part.connectMarks = {{0, 0, 0}, {100, 0, 0}, {0, 50, 0}, {0, 0, 10}, {9, 9, 9}};
+    const host::ObjectId first = PlaceExportPart(builder, part);
+    {
+        // A POINT on another layer inside the block adds no port.
+        auto reference = host::OpenForRead<host::BlockReference>(first);
+        auto block = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId());
+        auto point = std::make_unique<host::PointEntity>(host::Point3d{7, 7, 7});
+        ASSERT_TRUE(block->AppendEntity(std::move(point)));
+        reference.Close();
+        block.Close();
+        // A second reference of the same block.
+        auto copy = std::make_unique<host::BlockReference>(host::Point3d{500, 0, 0},
+                                                           host::OpenForRead<host::BlockReference>(first)->BlockRecordId());
+        auto space = builder.Db().OpenForWrite<host::BlockRecord>(builder.Db().ModelSpaceId());
+        auto added = space->AppendEntity(std::move(copy));
+        ASSERT_TRUE(added);
+        space.Close();
+        ASSERT_EQ(hostutil::WriteXDataStrings(*added, L"KX_LINK", {part.link, L"link"}),
+                  hostutil::XDataWrite::Written);
+    }
+    const auto path = root / "shared.dxf";
+    WriteAs2004(builder.Db(), path);
+    ASSERT_EQ(kxceq::ReadExportDxf(state, host::PathToText(path)), 0);
+    ASSERT_EQ(state.exportList.Size(), 2u);
+    const auto& r = *state.exportList.Head();
+    const double expected[4][3] = {{0, 0, 0}, {100, 0, 0}, {0, 50, 0}, {0, 0, 10}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.ports[i].present, 1);
+        EXPECT_EQ(r.ports[i].x, expected[i][0]);
+        EXPECT_EQ(r.ports[i].y, expected[i][1]);
+        EXPECT_EQ(r.ports[i].z, expected[i][2]);
+    }
+    const auto& second = *r.next;
+    EXPECT_EQ(second.blockName, r.blockName);
+    EXPECT_EQ(second.x, 500.0);
+    for (const auto& port : second.ports)
+        EXPECT_EQ(port.present, 0);
+}
+
+TEST_F(ExportReader, PipesAndDuctsAreNumberedApart)
+{
+    ExportPart pipe;
+    pipe.link = L"1|給水|SGP|x|y|05|";
+    pipe.attributes = {{L"S120", L"25"}, {L"S040", L"SGP"}};
+    const ExportPart duct = Duct(L"角ダクト", L"ダクト");
+    const auto records = Read({pipe, duct, pipe, duct, duct});
+    ASSERT_EQ(records.size(), 5u);
+    const wchar_t* ids[] = {L"P00001", L"D00001", L"P00002", L"D00002", L"D00003"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(records[i]->elementId, ids[i]);
+    EXPECT_EQ(records[0]->partName, L"給水|SGP");
+    EXPECT_EQ(records[0]->variant, 5);
+    EXPECT_EQ(records[0]->s120, L"25");
+    EXPECT_EQ(records[0]->s040, L"SGP");
+    EXPECT_EQ(records[1]->partName, L"ダクト");
+}
+
+TEST_F(ExportReader, EquipmentIsRecognisedByItsLibraryPath)
+{
+    ExportPart box;
+    box.link = L"0|機器\\03制気口取付ボックス\\ラインボックス内貼|x|05a|";
+    ExportPart other;
+    other.link = L"0|機器\\ポンプ|x|01|";
+    const auto records = Read({box, other});
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->kind, kxceq::kDuctElement);
+    EXPECT_EQ(records[0]->elementId, L"D00001");
+    EXPECT_EQ(records[0]->partName, L"ラインボックス");
+    EXPECT_EQ(records[0]->parameterLines, L"FG=1\n");
+    EXPECT_EQ(records[0]->variant, 5);
+    EXPECT_EQ(records[1]->kind, -1);
+}
+
+TEST_F(ExportReader, ADrawingWithoutProgramPartsGivesAnEmptyList)
+{
+    kxcomn_test::RouteDrawingBuilder builder;
+    const auto path = root / "empty.dxf";
+    WriteAs2004(builder.Db(), path);
+    EXPECT_EQ(kxceq::ReadExportDxf(state, host::PathToText(path)), 0);
+    EXPECT_TRUE(state.exportList.Empty());
+    EXPECT_EQ(kxceq::ReadExportDxf(state, host::PathToText(root / "missing.dxf")), -1);
+}
+
+TEST(ExportReaderNames, ProgramBlockNames)
+{
+    EXPECT_TRUE(kxceq::IsProgramBlockName(L"*U12"));
+    EXPECT_TRUE(kxceq::IsProgramBlockName(L"D00003GP202401311530"));
+    EXPECT_TRUE(kxceq::IsProgramBlockName(L"P00003GP202401311530"));
+    EXPECT_FALSE(kxceq::IsProgramBlockName(L"D00003GP20240131153"));
+    EXPECT_FALSE(kxceq::IsProgramBlockName(L"X00003GP202401311530"));
+    EXPECT_FALSE(kxceq::IsProgramBlockName(L"*Model_Space"));
+}
+
+}  // namespace
+}  // namespace kxceq_test
