@@ -5,6 +5,7 @@
 #include "partgeom/draw/collar_tube_parts.h"
 #include "partgeom/draw/dispatch.h"
 #include "partgeom/draw/pole_parts.h"
+#include "partgeom/draw/round_vessel_parts.h"
 
 #include <array>
 
@@ -17,19 +18,18 @@ int DrawNothing(partgeom::kit::Sketch&, const double*, int)
 }
 
 // The owners of the routines still to come.
-constexpr std::string_view kRoundBodies = "Parametric part drawing library: round bodies and vessels";
 constexpr std::string_view kProcessEquipment =
     "Parametric part drawing library: process equipment";
 
 constexpr std::array kRows{
     partgeom::CodeRow{L"P001", ParaDraw_P001, {}},
-    partgeom::CodeRow{L"PQV001", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV002", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0100301", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0100302", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0100401", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0100601", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0100701", nullptr, kRoundBodies},
+    partgeom::CodeRow{L"PQV001", ParaDraw_PQV001, {}},
+    partgeom::CodeRow{L"PQV002", ParaDraw_PQV002, {}},
+    partgeom::CodeRow{L"PQV0100301", ParaDraw_PQV0100301, {}},
+    partgeom::CodeRow{L"PQV0100302", ParaDraw_PQV0100302, {}},
+    partgeom::CodeRow{L"PQV0100401", ParaDraw_PQV0100401, {}},
+    partgeom::CodeRow{L"PQV0100601", ParaDraw_PQV0100601, {}},
+    partgeom::CodeRow{L"PQV0100701", ParaDraw_PQV0100701, {}},
     partgeom::CodeRow{L"PQV0103901", nullptr, kProcessEquipment},
     partgeom::CodeRow{L"PQV0104001", nullptr, kProcessEquipment},
     partgeom::CodeRow{L"PQV0104101", nullptr, kProcessEquipment},

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -131,8 +133,12 @@ bool SameLine(const std::string& expected, const std::string& actual)
         return false;
     for (std::size_t i = 0; i < want.size(); ++i) {
         char* end = nullptr;
-        const double a = std::strtod(want[i].c_str(), &end);
-        if (end != want[i].c_str() && *end == '\0') {
+        double a = std::strtod(want[i].c_str(), &end);
+        // An arc angle may be written in whole degrees, "131deg".
+        const bool degrees = end != want[i].c_str() && std::string_view(end) == "deg";
+        if (degrees)
+            a *= std::numbers::pi / 180.0;
+        if (end != want[i].c_str() && (*end == '\0' || degrees)) {
             const double b = std::strtod(got[i].c_str(), &end);
             if (*end != '\0' || std::abs(a - b) > 1e-9)
                 return false;

@@ -32,7 +32,8 @@ std::vector<std::string> DescribeSketch(const kit::Sketch& sketch);
 // library's linetypes are loaded from into a drawing that lacks them.
 void ProvideStandardLinetypes();
 
-// Compares each expected line with the element drawn, numbers within 1e-9.
+// Compares each expected line with the element drawn, numbers within 1e-9; an angle may be
+// written in degrees ("131deg").
 void ExpectElements(const std::vector<std::string>& expected, const kit::Sketch& sketch);
 
 }  // namespace partgeom::testing

@@ -237,6 +237,22 @@ const SheetFamily kSheetFamilies[] = {
       {L"PQV0107404", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 0}},
       {L"PQV0107406", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}},
       {L"PQV0107407", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}}}},
+    // The library's round bodies and vessels with the values of its golden tables, the long
+    // domed body at 0.8 of them so that its front and back views keep apart, the vessels at
+    // four and five times them.
+    {L"Library round bodies",
+     11,
+     {{L"PQV001", {800, 480, 1120, 120, 320, 400, 360, 160, 10}},
+      {L"PQV002", {2000, 800, 250, 150, 400, 900, 350, 500, 300}},
+      {L"PQV0100401", {500, 200, 240, 900, 300, 400}},
+      {L"PQV0100701", {500, 300, 300, 1000, 150}}}},
+    {L"Library vessels with a stepped end piece",
+     11,
+     {{L"PQV0100301", {1200, 400, 480, 160, 120, 360, 600, 600}},
+      {L"PQV0100302", {1500, 500, 600, 400, 150, 750, 325}}}},
+    {L"Library vessel with a stub and an arm",
+     11,
+     {{L"PQV0100601", {500, 450, 600, 400, 750, 750, 325}}}},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26
@@ -318,7 +334,7 @@ void DrawSheet()
     // A family's row: its label, then one line of views per code; a free line between
     // families. The families stand in columns, so the sheet stays about as wide as it is high.
     int drawn = 0, refused = 0;
-    int rowsInColumn[10] = {};
+    int rowsInColumn[12] = {};
     for (const SheetFamily& family : kSheetFamilies) {
         int& row = rowsInColumn[family.column];
         const double left = family.column * kFamilyColumnPitch;

@@ -65,6 +65,8 @@ DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
     "PQV0107401", "PQV0107402", "PQV0107405", "PQV0107403", "PQV0107404", "PQV0107406",
     "PQV0107407")})
 DRAWN_VIEWS["PQV9000401"] = BOX_VIEWS
+DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
+    "PQV001", "PQV002", "PQV0100401", "PQV0100701", "PQV0100301", "PQV0100302", "PQV0100601")})
 # Library blocks drawn with the values of the library's golden tables: entities in all, and by
 # program layer (hidden outline, base lines, connection points).
 BASIS = "_KX_基準線"
@@ -76,6 +78,10 @@ LIBRARY_COUNTS = {
     "PP-PQV1000102-5": (15, {"_KX_HIDE": 0, BASIS: 0, "_KX_CONNECT": 1}),
     "PP-PQV0107402-1": (53, {"_KX_HIDE": 24, BASIS: 2, "_KX_CONNECT": 1}),
     "PP-PQV0107404-5": (64, {"_KX_HIDE": 28, BASIS: 4, "_KX_CONNECT": 1}),
+    "PP-PQV001-1": (39, {"_KX_HIDE": 16, BASIS: 1, "_KX_CONNECT": 1}),
+    "PP-PQV002-1": (60, {"_KX_HIDE": 12, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0100401-2": (24, {"_KX_HIDE": 8, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0100701-5": (40, {"_KX_HIDE": 16, BASIS: 2, "_KX_CONNECT": 1}),
 }
 # The sheet's valve with a stem: D, L, H, S, W.
 VALVE = (200.0, 600.0, 700.0, 300.0, 500.0)
@@ -85,7 +91,7 @@ FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "rectangle_symbols", "upright_cylinders", "flange_pairs", "headed_vessels", "nozzle_vessels",
     "vessels", "stem_valves", "valve_bodies", "panel_grid", "nozzle_casing", "pipe_on_stands",
     "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units",
-    "library_boxes", "collar_tubes"))
+    "library_boxes", "collar_tubes", "round_bodies", "stepped_vessels", "arm_vessel"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", f"{NAME}.png") + FAMILY_PICTURES
