@@ -348,7 +348,7 @@ TEST_F(ParamDispatchTest, OtherCodesGoToTheLibrary)
 {
     NordComnSetKxce_Inifile(L"before");
     const double values[20] = {1000, 800, 600};
-    for (const wchar_t* code : {L"P044", L"p001", L"P001 ", L"P0010", L"P01", L"", L"PQV001"}) {
+    for (const wchar_t* code : {L"P044", L"p001", L"P001 ", L"P0010", L"P01", L"", L"PQV9991"}) {
         SCOPED_TRACE(host::ToUtf8(code));
         const host::ObjectId block = NewBlock();
         EXPECT_EQ(ParamPart_DrawByCode(code, block, values, 1.0, 1), -1);
