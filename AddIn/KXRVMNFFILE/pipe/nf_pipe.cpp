@@ -57,7 +57,7 @@ int CNfPipe::GetEndPoints(std::vector<host::Point3d>& points) const
 {
     points.clear();
     points.push_back(slots.points[0]);
-    if (IsTee())
+    if (IsTee() && pointCount >= 3)
         points.push_back(slots.points[3]);
     points.push_back(slots.points[2]);
     return static_cast<int>(points.size());

@@ -130,6 +130,8 @@ public:
     double elevation = 0.0, slope = 0.0, riseHeight = 0.0, rotation = 0.0;
     bool grouped = false;
     int connectionCount = 0;
+    // The connection points the block gave; a tee with fewer than three has only slots 0 and 2.
+    int pointCount = 4;
 
 private:
     bool ReadAttributes();

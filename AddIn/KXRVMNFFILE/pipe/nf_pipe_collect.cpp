@@ -10,7 +10,6 @@
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
@@ -87,7 +86,7 @@ int CNfPipe::Collect()
 
 bool CNfPipe::ReadAttributes()
 {
-    const std::wstring partName = kxcomn::PartNameOf(m_objectId);
+    const std::wstring partName = kxrvmnf::PipePartName(m_objectId);
     if (partName.empty()) {
         kind = -1;
         return false;
@@ -217,12 +216,13 @@ bool CNfPipe::FillConnectionRecord()
     using namespace nf_pipe_collect_detail;
     slots = NfPipeSlots{};
     slots.recordName = L"PIPE03  ";
-    std::vector<host::Point3d> points = kxcomn::route::ConnectPointsOf(m_objectId);
+    std::vector<host::Point3d> points = kxrvmnf::PipeConnectPoints(m_objectId);
     if (kind == kxrvmnf::kRiserSymbol && points.size() == 1)
         points.push_back(points.front());
 
     kxrvmnf::NfPipeOffsetInput input{m_objectId, kind, element.type, attitude, slope, riseHeight};
     const std::vector<double> offsets = kxrvmnf::PipeHeightOffsets(input, points);
+    pointCount = static_cast<int>(points.size());
     const std::size_t needed = IsTee() ? 3 : 2;
     if (offsets.size() != points.size() || points.size() < needed)
         return false;

@@ -37,6 +37,13 @@ std::wstring DamageOf(host::ObjectId block)
     return {};
 }
 
+int RouteKind(host::ObjectId id)
+{
+    int kind = -1;
+    RootComn_GetBlockRootKind(id, kind);
+    return kind;
+}
+
 std::vector<host::ObjectId> PipeBlocks()
 {
     std::vector<host::ObjectId> blocks;
@@ -48,7 +55,7 @@ std::vector<host::ObjectId> PipeBlocks()
         return blocks;
     for (const host::ObjectId id : space->EntityIds())
         if (host::OpenForRead<host::BlockReference>(id) &&
-            kxcomn::route::PartKind(id) == kxcomn::route::kPipeRouteKind)
+            RouteKind(id) == kxcomn::route::kPipeRouteKind)
             blocks.push_back(id);
     return blocks;
 }

@@ -8,7 +8,8 @@
 #include "ductform/query/connection_points.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_names.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 
 #include "hostutil/blocks.h"
@@ -152,7 +153,7 @@ std::vector<host::Point3d> PointsOfDrawing(const std::wstring& file, const std::
                 reference = *added;
     }
     if (reference) {
-        points = kxcomn::route::ConnectPointsOf(*reference);
+        points = kxrvmnf::PipeConnectPoints(*reference);
         if (auto placed = host::OpenForWrite<host::Entity>(*reference))
             (void)placed->Erase();
     }
@@ -164,12 +165,27 @@ std::vector<host::Point3d> PointsOfDrawing(const std::wstring& file, const std::
 
 namespace kxrvmnf {
 
+std::wstring PipePartName(host::ObjectId block)
+{
+    std::array<wchar_t, 512> buffer{};
+    KxComn_GetIDByBlockName(block, buffer.data());
+    return std::wstring(buffer.data());
+}
+
+std::vector<host::Point3d> PipeConnectPoints(host::ObjectId block)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(block, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
 std::wstring PartDrawingFile(host::ObjectId block)
 {
     using namespace nf_pipe_offsets_detail;
     CAttributeData attributes;
     const auto attribute = [&](const wchar_t* id) { return attributes.GetValueAttID(block, id); };
-    const std::wstring partName = kxcomn::PartNameOf(block);
+    const std::wstring partName = PipePartName(block);
     const bool bySize = partName.starts_with(L"RTM") ||
                         (!partName.starts_with(L"RT") && LinkFieldBeforeLast(block) != 0.0) ||
                         attribute(L"$PP1") == L"1";
@@ -200,7 +216,7 @@ std::vector<host::Point3d> PartDrawingOffsets(const NfPipeOffsetInput& input)
     const std::wstring file = PartDrawingFile(input.block);
     if (file.empty())
         return {};
-    std::vector<host::Point3d> points = PointsOfDrawing(file, kxcomn::PartNameOf(input.block));
+    std::vector<host::Point3d> points = PointsOfDrawing(file, PipePartName(input.block));
     for (host::Point3d& p : points)
         p.z = HeightForAttitude(p, input.attitude);
     if (CAttributeData().GetValueAttID(input.block, L"$P03") == L"45L")

@@ -20,6 +20,11 @@ struct NfPipeOffsetInput {
     double riseHeight = 0.0;  // S304
 };
 
+// The part name of a placed part (empty for none) and its connection points, through the common
+// library's exports.
+std::wstring PipePartName(host::ObjectId block);
+std::vector<host::Point3d> PipeConnectPoints(host::ObjectId block);
+
 // The offsets matched by position to points; fewer (none) when they cannot be read, which drops
 // the element.
 std::vector<double> PipeHeightOffsets(const NfPipeOffsetInput& input,
