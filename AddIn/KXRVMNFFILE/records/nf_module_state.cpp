@@ -1,6 +1,7 @@
 // The add-in's reset.
 #include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
 
+#include "AddIn/KXRVMNFFILE/pipe/nf_pipe.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 
@@ -10,6 +11,7 @@ void ResetModuleState()
 {
     ResetExportData();
     ResetSharedTexts();
+    ResetPipeData();
 }
 
 }  // namespace kxrvmnf
