@@ -48,7 +48,6 @@ host::Point3d WithHeight(host::Point3d p, bool hasHeights)
 // The test of one candidate j against end point p of element e; appends j when it touches.
 void TestEndCandidate(int e, const host::Point3d& p, int j, bool in3d, NfNeighbourList& out)
 {
-    const NfDuctElement& element = Element(e);
     const NfDuctLink& link = Link(e);
     const NfDuctElement& other = Element(j);
     const NfDuctLink& otherLink = Link(j);
