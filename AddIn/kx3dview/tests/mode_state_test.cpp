@@ -1,5 +1,5 @@
-// The add-in's mode state as a load leaves it (each case runs in a process of its own, so the
-// state here is the one the load starts with) and the real-time switch of toggleRealTimeOn.
+// The add-in's mode state as a load starts it (the add-in's process reset gives back that state)
+// and the real-time switch of toggleRealTimeOn.
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/app/strings.h"
@@ -16,6 +16,9 @@ namespace {
 
 TEST(ModeState, AtLoad)
 {
+    kx3d::ModeState().jointCheck = 0;
+    kx3d::ModeState().flush = false;
+    kx3d::ResetProcessState();
     const kx3d::Mode& mode = kx3d::ModeState();
     EXPECT_EQ(mode.jointCheck, 1) << "until the first interference check reads its option";
     EXPECT_FALSE(mode.realTime);

@@ -23,12 +23,29 @@ inline void HandOverSettingsFile(const std::filesystem::path& root)
                                                std::filesystem::perms::owner_write);
 }
 
-// The suite list names its modules bare: hostcad finds them in the build tree's module folders.
+// The suite list names its modules bare: hostcad finds them in the build tree's module folders
+// (the main plug-in's, the shape library's and the 3D view add-in's).
 inline bool FindSuiteModulesInBuildTree()
 {
     const std::filesystem::path tarvo = std::filesystem::path(KX_TARVO_MODULE_PATH).parent_path();
-    const std::string folders = tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string();
+    const std::string folders = tarvo.string() + ":" + (tarvo.parent_path() / "ductform").string() +
+                                ":" + (tarvo.parent_path() / "AddIn" / "kx3dview").string();
     return setenv("KX_MODULE_PATH", folders.c_str(), 1) == 0;
+}
+
+// The 3D view add-in of the list loads only with its settings file and part-kind tables in the
+// system folder: an installation of a test's own (C:\kx of the root) without them gets the
+// sample data's.
+inline void ProvideThreeDViewSettings(const std::filesystem::path& root)
+{
+    namespace fs = std::filesystem;
+    const fs::path system = root / "drive-c" / "kx" / "System";
+    const fs::path sample = fs::path(KX_SOURCE_ROOT) / "data" / "System";
+    if (!fs::is_directory(system) || fs::exists(system / "kx3denv.xml"))
+        return;
+    fs::copy_file(sample / "kx3denv.xml", system / "kx3denv.xml");
+    fs::copy(sample / "KX3D", system / "KX3D",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
 }
 
 // hostcad on a new drawing from the sample template with the suite loaded, running script (saved
@@ -38,6 +55,7 @@ inline host::test::HostcadRun RunSuiteJob(const std::filesystem::path& root,
                                           const std::vector<std::string>& more = {})
 {
     HandOverSettingsFile(root);
+    ProvideThreeDViewSettings(root);
     std::ofstream(root / "job.scr", std::ios::binary) << script;
     const std::filesystem::path source(KX_SOURCE_ROOT);
     std::vector<std::string> args{"--root", root.string(), "--new",
