@@ -18,6 +18,7 @@ protected:
                  Installation() / "Parts" / "経路", fs::copy_options::recursive);
         fs::create_directories(Root() / "out");
         ASSERT_TRUE(FindSuiteModulesInBuildTree());
+        ProvideThreeDViewSettings(Root());
         UseSettingsText("");
     }
 };
