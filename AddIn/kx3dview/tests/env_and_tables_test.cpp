@@ -92,22 +92,24 @@ TEST_F(EnvTest, TheSampleSettingsGiveEveryValue)
 
 TEST_F(EnvTest, VariantsOfTheSettingsFile)
 {
+    // A case either takes a settings file of the test data in place of the sample's or edits
+    // the sample's with one replacement.
     struct Case {
         const char* what;
+        const char* variant;
         const char* pattern;
         const char* by;
         bool read;
         std::function<void(const Cenv3d&)> check;
     } cases[] = {
-        {"no version: refused", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>", false, {}},
-        {"kxlink of type 40 and -1 ignored", "<kxlink type=\"3\">", "<kxlink type=\"40\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"-1\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"3\">", true,
+        {"no version: refused", "no_version.xml", nullptr, nullptr, false, {}},
+        {"kxlink of type 40 and -1 ignored", nullptr, "<kxlink type=\"3\">", "<kxlink type=\"40\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"-1\"><field type=\"version\" no=\"9\"/></kxlink><kxlink type=\"3\">", true,
          [](const Cenv3d& env) {
              EXPECT_EQ(env.versionField[3], 4);
              EXPECT_EQ(std::count(env.versionField.begin(), env.versionField.end(), 9), 0);
              EXPECT_EQ(env.versionField[31], -1);
          }},
-        {"a lone type-3 version", "<versions>[\\s\\S]*</versions>",
-         "<versions><version type=\"3\"><row><col>2</col><col>3</col></row></version></versions>", true,
+        {"a lone type-3 version", "only_type3.xml", nullptr, nullptr, true,
          [](const Cenv3d& env) {
              ASSERT_EQ(env.versions.size(), 4u);
              for (int i = 0; i < 3; ++i) {
@@ -120,40 +122,68 @@ TEST_F(EnvTest, VariantsOfTheSettingsFile)
              EXPECT_DOUBLE_EQ(env.versions[3].matrix[2], 0);
              EXPECT_DOUBLE_EQ(env.versions[3].matrix[5], 1);
          }},
-        {"no colors", "<colors>[\\s\\S]*</colors>", "", true,
+        {"no colors", "no_colors.xml", nullptr, nullptr, true,
          [](const Cenv3d& env) {
              EXPECT_EQ(env.elbowColour, (kx3d::RgbOffset{0, 0, 0}));
              EXPECT_EQ(env.flexColour, (kx3d::RgbOffset{255, 255, 255}));
          }},
-        {"no surface", "<surface>[\\s\\S]*</surface>", "", true,
+        {"no surface", "no_surface.xml", nullptr, nullptr, true,
          [](const Cenv3d& env) {
              EXPECT_EQ(env.circleN, 32);
              EXPECT_EQ(env.ductDelta, 20);
              EXPECT_EQ(env.ductStepAngle, 5);
          }},
-        {"surface values of 0 or less keep the defaults", "<CircleN value=\"36\"/>",
+        {"surface values of 0 or less keep the defaults", nullptr, "<CircleN value=\"36\"/>",
          "<CircleN value=\"0\"/>", true,
          [](const Cenv3d& env) {
              EXPECT_EQ(env.circleN, 32);
              EXPECT_EQ(env.ductDelta, 25);
          }},
-        {"a blank 3D layer name skipped", "<layer name=\"_KX_3Dダクト\"/>", "<layer name=\"   \"/>", true,
+        {"a blank 3D layer name skipped", nullptr, "<layer name=\"_KX_3Dダクト\"/>", "<layer name=\"   \"/>", true,
          [](const Cenv3d& env) { EXPECT_EQ(env.layers3d.size(), 3u); }},
-        {"a required attribute missing", "<attribute name=\"cablerackR\" attrname=\"58.5\"/>", "", false, {}},
-        {"a required file key missing", "<file name=\"dwgdir\" filename=\"KX3D/dwg/\"/>", "", false, {}},
-        {"a refused rule file", "KX3D/kakuDuct.csv", "KX3D/raceway.siz", false, {}},
-        {"a refused raceway rule is ignored", "KX3D/raceway.csv", "KX3D/raceway.siz", true,
-         [](const Cenv3d& env) { EXPECT_TRUE(env.raceway.rules().empty()); }},
-        {"not well-formed", "</kx3denv>", "", false, {}},
+        {"a required attribute missing", nullptr, "<attribute name=\"cablerackR\" attrname=\"58.5\"/>", "", false, {}},
+        {"a required file key missing", nullptr, "<file name=\"dwgdir\" filename=\"KX3D/dwg/\"/>", "", false, {}},
+        {"not well-formed", nullptr, "</kx3denv>", "", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        Edit(c.pattern, c.by);
+        if (c.variant != nullptr)
+            fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "kx3denv" / c.variant,
+                          m_root / "System" / "kx3denv.xml", fs::copy_options::overwrite_existing);
+        else
+            Edit(c.pattern, c.by);
         Cenv3d env;
         EXPECT_EQ(kx3d::ReadEnvFile(Folders(), env), c.read);
         if (c.check)
             c.check(env);
+    }
+}
+
+// A rule file whose second line is refused (bad_rule_line.csv) in place of each table file: the
+// round and rectangular tables refuse the load, the raceway table keeps the line before it.
+TEST_F(EnvTest, ABadRuleLine)
+{
+    struct Case {
+        const char* table;
+        bool read;
+    } cases[] = {
+        {"pipe.csv", false},
+        {"maruDuct.csv", false},
+        {"kakuDuct.csv", false},
+        {"raceway.csv", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        SetUp();
+        fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "KX3D" / "bad_rule_line.csv",
+                      m_root / "System" / "KX3D" / c.table, fs::copy_options::overwrite_existing);
+        Cenv3d env;
+        EXPECT_EQ(kx3d::ReadEnvFile(Folders(), env), c.read);
+        if (c.read) {
+            ASSERT_EQ(env.raceway.rules().size(), 1u);
+            EXPECT_EQ(env.raceway.rules()[0].name, L"角/kaku_01.kxx");
+        }
     }
 }
 

@@ -39,6 +39,12 @@ protected:
         ASSERT_TRUE(bytes);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
     }
+    // A settings file of the test data in place of the sample's kx3denv.xml.
+    void UseVariant(const char* variant)
+    {
+        fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "kx3denv" / variant,
+                      m_root / "data" / "System" / "kx3denv.xml", fs::copy_options::overwrite_existing);
+    }
     host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
                                const std::string& module = KX_3DVIEW_MODULE_PATH)
     {
@@ -71,7 +77,7 @@ TEST_F(Kx3dViewLoadTest, LoadsOnTheSampleDataWithoutARefusal)
 
 TEST_F(Kx3dViewLoadTest, RefusedWithoutVersionsOrWithoutTheMainPlugIn)
 {
-    Edit("System/kx3denv.xml", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>");
+    UseVariant("no_version.xml");
     auto run = Run("");
     EXPECT_EQ(run.exitCode, 3) << run.out;
     EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos) << run.out;
@@ -103,7 +109,7 @@ TEST_F(Kx3dViewLoadTest, TheMainPlugInSwitchesRealTimeOnThroughTheExport)
 TEST_F(Kx3dViewLoadTest, LanguageModuleBesideTheAddIn)
 {
     Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]", "[LANGUAGE]\nLCID=1033\n[環境設定]");
-    Edit("System/kx3denv.xml", "<version type=\"1\">[\\s\\S]*</versions>", "</versions>");
+    UseVariant("no_version.xml");
     auto run = Run("");
     EXPECT_NE(run.out.find("3D view: the start failed."), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ERROR:Resource dll load failed."), std::string::npos) << run.out;
@@ -115,6 +121,14 @@ TEST_F(Kx3dViewLoadTest, LanguageModuleBesideTheAddIn)
     const auto missing = run.out.find("ERROR:Resource dll load failed.");
     ASSERT_NE(missing, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ERROR:Resource dll load failed.", missing + 1), std::string::npos);
+    EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
+
+    // A language folder whose module cannot be loaded: the same.
+    fs::copy(fs::path(KX_TEST_DATA_DIR) / "1033", m_root / "alone" / "1033");
+    run = Run("", true, (m_root / "alone" / "kx3dview.arx").string());
+    const auto unloadable = run.out.find("ERROR:Resource dll load failed.");
+    ASSERT_NE(unloadable, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ERROR:Resource dll load failed.", unloadable + 1), std::string::npos);
     EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
 }
 

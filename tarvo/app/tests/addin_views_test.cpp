@@ -33,6 +33,11 @@ protected:
             auto loaded = host::LoadModule(KX_3DVIEW_ADDIN_PATH);
             ASSERT_TRUE(loaded);
             m_view3d = *loaded;
+            // Off, as a fresh load has it, should the host keep the module between cases.
+            const auto setRealTime =
+                host::FindExportAs<void (*)(bool)>(m_view3d, "setkx3DRealTime");
+            ASSERT_NE(setRealTime, nullptr);
+            setRealTime(false);
         }
     }
     void UnloadAddIns()
@@ -42,6 +47,12 @@ protected:
                 (void)host::UnloadModule(*module);
             *module = {};
         }
+    }
+    // The real-time flag of the loaded 3D view add-in, read through its export.
+    bool RealTimeOn() const
+    {
+        const auto realTime = host::FindExportAs<bool (*)()>(m_view3d, "kx3DRealTime");
+        return realTime != nullptr && realTime();
     }
     // The lines printed since the last call.
     static std::wstring TakeLines()
@@ -64,14 +75,15 @@ TEST_F(AddinViewsTest, TheFirstCallStartsTheLoadedViewsAndLaterCallsDoNothing)
         bool annotation;
         bool view3d;
         const char* option;
-        std::wstring lines;  // printed by the add-ins at the first call
+        std::wstring lines;  // printed by the annotation add-in at the first call
+        bool realTime;       // the 3D view's real-time flag after it
     };
     const Case cases[] = {
-        {"both add-ins loaded", true, true, "", L"AinAnnoDialog\nsetkx3DRealTime 1\n"},
-        {"the 3D view switched off", true, true, "DRAWING_MANAGER=ON,3D=OFF", L"AinAnnoDialog\n"},
-        {"without the annotation add-in the 3D view still starts", false, true, "",
-         L"setkx3DRealTime 1\n"},
-        {"without either add-in only the dialog is made", false, false, "", L""},
+        {"both add-ins loaded", true, true, "", L"AinAnnoDialog\n", true},
+        {"the 3D view switched off", true, true, "DRAWING_MANAGER=ON,3D=OFF", L"AinAnnoDialog\n",
+         false},
+        {"without the annotation add-in the 3D view still starts", false, true, "", L"", true},
+        {"without either add-in only the dialog is made", false, false, "", L"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +96,7 @@ TEST_F(AddinViewsTest, TheFirstCallStartsTheLoadedViewsAndLaterCallsDoNothing)
 
         EXPECT_EQ(InitAddinViews(), 1);
         EXPECT_EQ(TakeLines(), c.lines);
+        EXPECT_EQ(RealTimeOn(), c.realTime);
         ASSERT_NE(AnnoModifyDialog(), nullptr) << "the annotation start-up made the dialog";
         EXPECT_FALSE(AnnoModifyDialog()->Handle().IsVisible());
 
@@ -101,11 +114,13 @@ TEST_F(AddinViewsTest, AnAddInLoadedAfterTheStartIsStartedOnlyAfterTheNextLoad)
     host::Transcript::Get().Clear();
     EXPECT_EQ(InitAddinViews(), 0);
     EXPECT_EQ(TakeLines(), L"");
+    EXPECT_FALSE(RealTimeOn());
     // The process reset stands for the plug-in's next load.
     ResetProcessState();
     UseSettingsText("");
     EXPECT_EQ(InitAddinViews(), 1);
-    EXPECT_EQ(TakeLines(), L"AinAnnoDialog\nsetkx3DRealTime 1\n");
+    EXPECT_EQ(TakeLines(), L"AinAnnoDialog\n");
+    EXPECT_TRUE(RealTimeOn());
 }
 
 }  // namespace

@@ -458,7 +458,9 @@ TEST_F(BarMenuTest, AMenuFileRowBecomesAnItemThatSendsItsCommand)
     (void)RightClickChoosing(L"ｼﾝｸﾞﾙｸﾘｯｸ");
     EXPECT_EQ(ShownTexts().front(), L"3Dﾘｱﾙﾀｲﾑ ✓");
     const std::wstring said = host::Transcript::Get().Text();
-    EXPECT_NE(said.find(L"setkx3DRealTime 1"), std::wstring::npos) << host::ToUtf8(said);
+    const auto realTime = host::FindExportAs<bool (*)()>(m_modules.front(), "kx3DRealTime");
+    ASSERT_NE(realTime, nullptr);
+    EXPECT_TRUE(realTime()) << "set through setkx3DRealTime";
     EXPECT_NE(said.find(L"setToolAddInDClick 0"), std::wstring::npos) << host::ToUtf8(said);
     const std::vector<std::wstring> tips = RightClickChoosing(L"属性表記");
     ASSERT_EQ(tips.size(), 1u);

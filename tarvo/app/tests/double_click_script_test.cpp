@@ -125,6 +125,8 @@ TEST_F(DoubleClickScriptTest, AProgramBlockGetsItsCommandThenTheClickedPoint)
 
 // The set-up starts the views of the annotation and 3D view add-ins loaded beside the plug-in;
 // the double clicks after it, which would start them had they come first, find them started.
+// The 3D view's toggleRealTimeOn at the end says whether the start switched its real time on:
+// it reports only when it has to switch it.
 TEST_F(DoubleClickScriptTest, TheAddInViewsStartOnceAtTheSetUp)
 {
     struct Case {
@@ -135,16 +137,22 @@ TEST_F(DoubleClickScriptTest, TheAddInViewsStartOnceAtTheSetUp)
     };
     const Case cases[] = {
         {"both views", "",
-         {"AinAnnoDialog", "setkx3DRealTime 1", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60"},
-         true},
+         {"AinAnnoDialog", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60"}, true},
         {"the 3D view switched off", "DRAWING_MANAGER=ON,3D=OFF\n",
-         {"AinAnnoDialog", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60"}, false},
+         {"AinAnnoDialog", "KcDclick3D 64 520,60", "KcDclick3D 64 520,60",
+          "リアルタイム処理をOnにしました"},
+         false},
     };
+    // The 3D view add-in reads its settings file and part-kind tables from the system folder.
+    fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "kx3denv.xml",
+                  SystemDir() / "kx3denv.xml", fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(CopySampleFolders({"System/KX3D"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Root() / "out");
         fs::remove(Root() / "in.dxf");
-        const auto run = Run(c.options, "KX_MAIN_AWAKU\n@dblclick 520,60\n@dblclick 520,60\n",
+        const auto run = Run(c.options,
+                             "KX_MAIN_AWAKU\n@dblclick 520,60\n@dblclick 520,60\ntoggleRealTimeOn\n",
                              {KX_ANNOTATION_ADDIN_PATH, KX_3DVIEW_ADDIN_PATH});
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         ExpectInOrder(run.out, c.lines);
@@ -156,7 +164,8 @@ TEST_F(DoubleClickScriptTest, TheAddInViewsStartOnceAtTheSetUp)
             return found;
         };
         EXPECT_EQ(count("AinAnnoDialog"), 1u) << run.out;
-        EXPECT_EQ(count("setkx3DRealTime 1"), c.realTime ? 1u : 0u) << run.out;
+        EXPECT_EQ(count("リアルタイム処理を"), c.realTime ? 0u : 1u) << run.out;
+        EXPECT_EQ(run.out.find("refused to load"), std::string::npos) << run.out;
     }
 }
 

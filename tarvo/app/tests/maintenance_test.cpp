@@ -336,19 +336,25 @@ TEST_F(MaintenanceTest, DrawManagerInitStartsTheLoadedViewAddIns)
         const char* what;
         bool drawManager;
         const char* option;
-        std::wstring lines;
+        std::wstring lines;  // the annotation add-in's
+        bool realTime;       // the 3D view's real-time flag, read through kx3DRealTime
     };
     const Case cases[] = {
-        {"not a design-manager installation: nothing", false, "", L""},
-        {"both add-ins are called", true, "", L"AinAnnoDialog\nsetkx3DRealTime 1\n"},
-        {"3D switched off", true, "DRAWING_MANAGER=ON,3D=OFF", L"AinAnnoDialog\n"},
+        {"not a design-manager installation: nothing", false, "", L"", false},
+        {"both add-ins are called", true, "", L"AinAnnoDialog\n", true},
+        {"3D switched off", true, "DRAWING_MANAGER=ON,3D=OFF", L"AinAnnoDialog\n", false},
     };
     auto annotation = host::LoadModule(KX_ANNOTATION_ADDIN_PATH);
     auto view3d = host::LoadModule(KX_3DVIEW_ADDIN_PATH);
     ASSERT_TRUE(annotation);
     ASSERT_TRUE(view3d);
+    const auto realTime = host::FindExportAs<bool (*)()>(*view3d, "kx3DRealTime");
+    const auto setRealTime = host::FindExportAs<void (*)(bool)>(*view3d, "setkx3DRealTime");
+    ASSERT_NE(realTime, nullptr);
+    ASSERT_NE(setRealTime, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        setRealTime(false);
         UseSettingsText("", c.option);
         fs::remove(SystemDir() / "DrawManager.csv");
         if (c.drawManager)
@@ -362,6 +368,7 @@ TEST_F(MaintenanceTest, DrawManagerInitStartsTheLoadedViewAddIns)
             if (!line.ends_with(L"no connect shape is offered"))
                 lines += line + L"\n";
         EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(realTime(), c.realTime);
         EXPECT_EQ(AnnoModifyDialog() != nullptr, c.drawManager)
             << "the annotation-modify dialog is made hidden with the views";
     }

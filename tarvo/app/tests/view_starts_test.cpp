@@ -55,12 +55,16 @@ TEST_F(ViewStartsTest, TheViewStartOpensWhatIsMissingAndStartsTheAddInViewsOnce)
 {
     ASSERT_NO_FATAL_FAILURE(Load(KX_ANNOTATION_ADDIN_PATH));
     ASSERT_NO_FATAL_FAILURE(Load(KX_3DVIEW_ADDIN_PATH));
+    const auto realTime = host::FindExportAs<bool (*)()>(m_modules.back(), "kx3DRealTime");
+    ASSERT_NE(realTime, nullptr);
+    ASSERT_FALSE(realTime());
     host::Transcript::Get().Clear();
     EXPECT_EQ(tessal_viewStart(), 0);
     EXPECT_TRUE(Open(PaletteKind::Pipe));
     EXPECT_TRUE(Open(PaletteKind::Duct));
     const std::wstring lines = TakeLines();
-    EXPECT_NE(lines.find(L"AinAnnoDialog\nsetkx3DRealTime 1\n"), std::wstring::npos) << lines;
+    EXPECT_NE(lines.find(L"AinAnnoDialog\n"), std::wstring::npos) << lines;
+    EXPECT_TRUE(realTime()) << "the 3D view's real time switched on";
 
     // Everything is there now: nothing is opened again, the views are not started again.
     EXPECT_EQ(tessal_viewPipeStart(), 0);
