@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/records/nf_module_state.h"
 
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/records/nf_misc_run_state.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 
 namespace kxrvmnf {
@@ -10,6 +11,7 @@ void ResetModuleState()
 {
     ResetExportData();
     ResetSharedTexts();
+    ResetMiscRunState();
 }
 
 }  // namespace kxrvmnf
