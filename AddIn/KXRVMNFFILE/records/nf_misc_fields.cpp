@@ -65,10 +65,12 @@ bool FillNameSlots(const std::wstring& objectName, const std::wstring& names, Na
 
 std::optional<host::StringList> FindTableRow(
     std::wstring_view subPath, std::size_t minFields,
-    const std::function<bool(const host::StringList&)>& accepts)
+    const std::function<bool(const host::StringList&)>& accepts, bool* tableRead)
 {
     const std::wstring path = Shared().systemFolder + std::wstring(subPath);
     auto rows = kxcomn::ReadNumberedTable(path, 0, L'|');
+    if (tableRead != nullptr)
+        *tableRead = rows.HasValue();
     if (!rows) {
         host::LogLine(host::Format(L"%s: table cannot be read", path.c_str()));
         return std::nullopt;

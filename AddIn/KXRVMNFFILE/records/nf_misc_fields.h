@@ -34,9 +34,9 @@ bool FillNameSlots(const std::wstring& objectName, const std::wstring& names, Na
 // The first row of the table below the system folder (sub-path from "\Custom\...") with at least
 // minFields fields that match accepts. A row with fewer fields is skipped with a log line naming
 // the file and the line. nullopt when the table cannot be read (a log line says so) or no row
-// matched.
+// matched; tableRead, when given, tells which.
 std::optional<host::StringList> FindTableRow(
     std::wstring_view subPath, std::size_t minFields,
-    const std::function<bool(const host::StringList&)>& accepts);
+    const std::function<bool(const host::StringList&)>& accepts, bool* tableRead = nullptr);
 
 }  // namespace kxrvmnf
