@@ -7,6 +7,7 @@
 
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/records/nf_misc_run_state.h"
+#include "AddIn/KXRVMNFFILE/services/nf_text.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_main_plugin_fixture.h"
 
 #include "host/base/format.h"
