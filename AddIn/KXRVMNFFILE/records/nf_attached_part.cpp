@@ -9,12 +9,10 @@
 #include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
-
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
@@ -24,7 +22,6 @@
 #include <map>
 
 namespace {
-
 
 constexpr std::size_t kAttachedHeaderItems = 16;
 constexpr double kEndExtensionMm = 1000.0;
@@ -58,7 +55,8 @@ host::Vector3d OrientedEndVector(const host::Vector3d& v, const host::Point3d& f
         unit = {v.x / n, v.y / n, v.z / n};
     }
     auto sign = [](double a, double b) { return a > b ? 1.0 : -1.0; };
-    return {std::fabs(unit.x) * sign(towards.x, from.x), std::fabs(unit.y) * sign(towards.y, from.y),
+    return {std::fabs(unit.x) * sign(towards.x, from.x),
+            std::fabs(unit.y) * sign(towards.y, from.y),
             std::fabs(unit.z) * sign(towards.z, from.z)};
 }
 
@@ -168,8 +166,8 @@ bool CNfAttachedPart::FillIdentification()
     }
     m_objectName = part1 + ne02.substr(0, 1) + part3 + number;
     m_kindCode = m_mode == kInstrument ? L"EI" : m_mode == kHangerPart ? L"HR" : L"HS";
-    m_longName = m_mode == kInstrument ? host::Trim(m_codeB, L" ") + L"-" + ne05 + L"-" + number
-                                       : number;
+    m_longName =
+        m_mode == kInstrument ? host::Trim(m_codeB, L" ") + L"-" + ne05 + L"-" + number : number;
     if (!kxrvmnf::FillNameSlots(m_objectName, AttributeOf(m_element, L"NE04"), m_names)) {
         Reject(-11);
         return false;
@@ -199,13 +197,32 @@ void CNfAttachedPart::FillPlacement()
     const double r = m_rotationDeg;
     const host::Vector3d up(0, 0, 1), down(0, 0, -1);
     switch (m_view) {
-        case 1: m_axis1 = kxrvmnf::PlanDirection(r - 90); m_axis2 = kxrvmnf::PlanDirection(r); break;
-        case 2: m_axis1 = kxrvmnf::PlanDirection(r + 90); m_axis2 = kxrvmnf::PlanDirection(r); break;
-        case 3: m_axis1 = kxrvmnf::PlanDirection(r + 180); m_axis2 = up; break;
-        case 4: m_axis1 = kxrvmnf::PlanDirection(r); m_axis2 = down; break;
-        case 5: m_axis1 = up; m_axis2 = kxrvmnf::PlanDirection(r); break;
-        case 6: m_axis1 = down; m_axis2 = kxrvmnf::PlanDirection(r + 180); break;
-        default: break;
+        case 1:
+            m_axis1 = kxrvmnf::PlanDirection(r - 90);
+            m_axis2 = kxrvmnf::PlanDirection(r);
+            break;
+        case 2:
+            m_axis1 = kxrvmnf::PlanDirection(r + 90);
+            m_axis2 = kxrvmnf::PlanDirection(r);
+            break;
+        case 3:
+            m_axis1 = kxrvmnf::PlanDirection(r + 180);
+            m_axis2 = up;
+            break;
+        case 4:
+            m_axis1 = kxrvmnf::PlanDirection(r);
+            m_axis2 = down;
+            break;
+        case 5:
+            m_axis1 = up;
+            m_axis2 = kxrvmnf::PlanDirection(r);
+            break;
+        case 6:
+            m_axis1 = down;
+            m_axis2 = kxrvmnf::PlanDirection(r + 180);
+            break;
+        default:
+            break;
     }
 }
 
@@ -222,7 +239,8 @@ bool CNfAttachedPart::FillInstrumentShape()
     box.length3 = host::WtoF(AttributeOf(m_element, L"SSL0"));
     std::vector<host::Point3d> points;
     host::ObjectId element = m_element;
-    if (KxComn_GetConnectPoint(element, points, KXCONECT_LAYER.c_str(), nullptr) != 0 || points.empty())
+    if (KxComn_GetConnectPoint(element, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.empty())
         return false;
     box.point1 = points[0];
     box.point2 = points.size() > 1 ? points[1] : points[0];
@@ -233,13 +251,32 @@ bool CNfAttachedPart::FillInstrumentShape()
         box.point2.z = m_view == 3 ? e + box.length3 : m_view == 4 ? e - box.length3 : e;
     }
     switch (m_view) {
-        case 1: box.axis1 = kxrvmnf::PlanDirection(r + 90); box.axis2 = up; break;
-        case 2: box.axis1 = kxrvmnf::PlanDirection(r + 270); box.axis2 = down; break;
-        case 3: box.axis1 = kxrvmnf::PlanDirection(r); box.axis2 = kxrvmnf::PlanDirection(r + 90); break;
-        case 4: box.axis1 = kxrvmnf::PlanDirection(r + 180); box.axis2 = kxrvmnf::PlanDirection(r + 90); break;
-        case 5: box.axis1 = down; box.axis2 = kxrvmnf::PlanDirection(r + 90); break;
-        case 6: box.axis1 = up; box.axis2 = kxrvmnf::PlanDirection(r + 90); break;
-        default: break;
+        case 1:
+            box.axis1 = kxrvmnf::PlanDirection(r + 90);
+            box.axis2 = up;
+            break;
+        case 2:
+            box.axis1 = kxrvmnf::PlanDirection(r + 270);
+            box.axis2 = down;
+            break;
+        case 3:
+            box.axis1 = kxrvmnf::PlanDirection(r);
+            box.axis2 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        case 4:
+            box.axis1 = kxrvmnf::PlanDirection(r + 180);
+            box.axis2 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        case 5:
+            box.axis1 = down;
+            box.axis2 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        case 6:
+            box.axis1 = up;
+            box.axis2 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        default:
+            break;
     }
     m_primitives = {box};
     return true;
@@ -309,8 +346,7 @@ void CNfAttachedPart::FillSteelShapes()
     host::StringList texts;
     if (hostutil::ReadXDataStrings(m_element, L"KX_STEEL", texts) != hostutil::XDataRead::Found)
         return;
-    const host::Point3d positionCm(m_position.x / 10.0, m_position.y / 10.0,
-                                   m_position.z / 10.0);
+    const host::Point3d positionCm(m_position.x / 10.0, m_position.y / 10.0, m_position.z / 10.0);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // The equipment's steel members: ends turned and moved, section text and axes.
         const kxrvmnf::NfSteelMember member =

@@ -155,16 +155,48 @@ void CNfEmbedded::FillPlacement()
     const host::Vector3d up(0, 0, 1), down(0, 0, -1);
     m_vector1 = m_view <= 2 ? (m_view == 1 ? down : up) : PlanDirection(t - 90);
     switch (m_view * 2 + (m_cFlag ? 1 : 0)) {
-        case 2: case 3: m_vector2 = PlanDirection(t); m_vector3 = PlanDirection(t - 90); break;
-        case 4: case 5: m_vector2 = PlanDirection(t); m_vector3 = PlanDirection(t + 90); break;
-        case 6: m_vector2 = up; m_vector3 = PlanDirection(t + 180); break;
-        case 7: m_vector2 = PlanDirection(t + 180); m_vector3 = down; break;
-        case 8: m_vector2 = down; m_vector3 = PlanDirection(t); break;
-        case 9: m_vector2 = PlanDirection(t); m_vector3 = up; break;
-        case 10: m_vector2 = PlanDirection(t); m_vector3 = up; break;
-        case 11: m_vector2 = up; m_vector3 = PlanDirection(t + 180); break;
-        case 12: m_vector2 = PlanDirection(t + 180); m_vector3 = down; break;
-        default: m_vector2 = down; m_vector3 = PlanDirection(t); break;
+        case 2:
+        case 3:
+            m_vector2 = PlanDirection(t);
+            m_vector3 = PlanDirection(t - 90);
+            break;
+        case 4:
+        case 5:
+            m_vector2 = PlanDirection(t);
+            m_vector3 = PlanDirection(t + 90);
+            break;
+        case 6:
+            m_vector2 = up;
+            m_vector3 = PlanDirection(t + 180);
+            break;
+        case 7:
+            m_vector2 = PlanDirection(t + 180);
+            m_vector3 = down;
+            break;
+        case 8:
+            m_vector2 = down;
+            m_vector3 = PlanDirection(t);
+            break;
+        case 9:
+            m_vector2 = PlanDirection(t);
+            m_vector3 = up;
+            break;
+        case 10:
+            m_vector2 = PlanDirection(t);
+            m_vector3 = up;
+            break;
+        case 11:
+            m_vector2 = up;
+            m_vector3 = PlanDirection(t + 180);
+            break;
+        case 12:
+            m_vector2 = PlanDirection(t + 180);
+            m_vector3 = down;
+            break;
+        default:
+            m_vector2 = down;
+            m_vector3 = PlanDirection(t);
+            break;
     }
 }
 
@@ -306,7 +338,10 @@ bool CNfEmbedded::BuildParts()
         } else {
             const double u = m_view == 3 ? h : m_view == 4 ? -h : m_view == 5 ? l : -l;
             const double t0 = odd ? T : T + m_pm[5];
-            const double z = m_view == 3 ? bp + l : m_view == 4 ? bp - l : m_view == 5 ? bp - h : bp + h;
+            const double z = m_view == 3   ? bp + l
+                             : m_view == 4 ? bp - l
+                             : m_view == 5 ? bp - h
+                                           : bp + h;
             anchor.pointA = rot(u, t0, z);
             anchor.pointB = rot(u, t0 + d, z);
         }
@@ -351,8 +386,8 @@ int CNfEmbedded::BuildRecords()
     place.Point(m_insertion).Axis(m_vector1).Axis(m_vector2);
     if (m_cFlag) {
         const std::pair<const wchar_t*, int> labels[] = {{L"FDC ", 6}, {L"FLC ", 7}, {L"PHC ", 1},
-                                                        {L"PLC ", 2}, {L"PTC ", 3}, {L"SDC ", 4},
-                                                        {L"SLC ", 5}};
+                                                         {L"PLC ", 2}, {L"PTC ", 3}, {L"SDC ", 4},
+                                                         {L"SLC ", 5}};
         for (const auto& [label, n] : labels)
             place.Raw(label).Length(m_pm[n]);
     } else {

@@ -6,7 +6,6 @@
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
-
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
 

@@ -6,7 +6,6 @@
 #include "AddIn/KXRVMNFFILE/records/nf_system_names.h"
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 
@@ -128,8 +127,7 @@ bool CNfPenetration::FillIdentification()
     if (m_s011.size() >= 2 && m_s011[0] != L'Z' && m_s011.rfind(L"IN", 0) != 0)
         classLetter = m_s011.substr(0, 1);
     m_objectName = prefix + L"H" + floorCode + classLetter + number;
-    if (!kxrvmnf::FillNameSlots(m_objectName, kxrvmnf::AttributeOf(m_element, L"NK04"),
-                                m_names)) {
+    if (!kxrvmnf::FillNameSlots(m_objectName, kxrvmnf::AttributeOf(m_element, L"NK04"), m_names)) {
         Reject(-11);
         return false;
     }
@@ -156,12 +154,36 @@ bool CNfPenetration::FillPlacement()
     const double r = m_rotationDeg;
     const host::Vector3d up(0, 0, 1), down(0, 0, -1);
     switch (m_view) {
-        case 1: m_axis1 = kxrvmnf::PlanDirection(r + 180); m_axis2 = kxrvmnf::PlanDirection(r + 270); m_axis3 = up; break;
-        case 2: m_axis1 = kxrvmnf::PlanDirection(r); m_axis2 = kxrvmnf::PlanDirection(r + 270); m_axis3 = down; break;
-        case 3: m_axis1 = down; m_axis2 = kxrvmnf::PlanDirection(r + 180); m_axis3 = kxrvmnf::PlanDirection(r + 90); break;
-        case 4: m_axis1 = up; m_axis2 = kxrvmnf::PlanDirection(r); m_axis3 = kxrvmnf::PlanDirection(r + 90); break;
-        case 5: m_axis1 = kxrvmnf::PlanDirection(r + 180); m_axis2 = up; m_axis3 = kxrvmnf::PlanDirection(r + 90); break;
-        default: m_axis1 = kxrvmnf::PlanDirection(r); m_axis2 = down; m_axis3 = kxrvmnf::PlanDirection(r + 90); break;
+        case 1:
+            m_axis1 = kxrvmnf::PlanDirection(r + 180);
+            m_axis2 = kxrvmnf::PlanDirection(r + 270);
+            m_axis3 = up;
+            break;
+        case 2:
+            m_axis1 = kxrvmnf::PlanDirection(r);
+            m_axis2 = kxrvmnf::PlanDirection(r + 270);
+            m_axis3 = down;
+            break;
+        case 3:
+            m_axis1 = down;
+            m_axis2 = kxrvmnf::PlanDirection(r + 180);
+            m_axis3 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        case 4:
+            m_axis1 = up;
+            m_axis2 = kxrvmnf::PlanDirection(r);
+            m_axis3 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        case 5:
+            m_axis1 = kxrvmnf::PlanDirection(r + 180);
+            m_axis2 = up;
+            m_axis3 = kxrvmnf::PlanDirection(r + 90);
+            break;
+        default:
+            m_axis1 = kxrvmnf::PlanDirection(r);
+            m_axis2 = down;
+            m_axis3 = kxrvmnf::PlanDirection(r + 90);
+            break;
     }
     return true;
 }
@@ -170,7 +192,8 @@ bool CNfPenetration::FillShape()
 {
     std::vector<host::Point3d> points;
     host::ObjectId element = m_element;
-    if (KxComn_GetConnectPoint(element, points, KXCONECT_LAYER.c_str(), nullptr) != 0 || points.empty())
+    if (KxComn_GetConnectPoint(element, points, KXCONECT_LAYER.c_str(), nullptr) != 0 ||
+        points.empty())
         return false;
     m_point1 = points[0];
     m_point2 = points.size() > 1 ? points[1] : points[0];

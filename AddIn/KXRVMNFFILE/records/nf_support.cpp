@@ -10,10 +10,8 @@
 #include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
-
-#include "kxcomn/data/tables.h"
-
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -96,8 +94,11 @@ std::optional<double> BaseAngle(const host::BlockReference& reference)
 }  // namespace
 
 CNfSupport::CNfSupport(host::ObjectId element, const std::wstring& kindLetter, CKXNFDlg& dialog)
-    : m_element(element), m_kindText(kindLetter), m_dialog(&dialog),
-      m_uFlag(kindLetter == L"U"), m_gFlag(kindLetter == L"G")
+    : m_element(element),
+      m_kindText(kindLetter),
+      m_dialog(&dialog),
+      m_uFlag(kindLetter == L"U"),
+      m_gFlag(kindLetter == L"G")
 {
 }
 
@@ -206,8 +207,8 @@ int CNfSupport::FillHeader()
         Reject(-9);
         return -1;
     }
-    m_nameTail = m_elementName.size() > 3 ? m_elementName.substr(m_elementName.size() - 3)
-                                          : m_elementName;
+    m_nameTail =
+        m_elementName.size() > 3 ? m_elementName.substr(m_elementName.size() - 3) : m_elementName;
     m_exclusions = {m_elementName};
     if (m_gFlag || m_frame) {
         const std::wstring ga03 = Attribute(L"GA03");
@@ -297,14 +298,36 @@ void CNfSupport::FillVectors()
     const double t = NfRec_RadToDeg(theta);
     const host::Vector3d up(0, 0, 1), down(0, 0, -1);
     switch (SupportClass(ctty)) {
-        case 0: m_vector1 = PlanDirection(t - 90); m_vector2 = down; break;
-        case 3: m_vector1 = PlanDirection(t + 270); m_vector2 = up; break;
-        case 5: m_vector1 = PlanDirection(t - 90); m_vector2 = PlanDirection(t); break;
-        case 6: m_vector1 = PlanDirection(t + 270); m_vector2 = PlanDirection(t + 180); break;
-        case 7: m_vector1 = PlanDirection(t + 90); m_vector2 = PlanDirection(t + 180); break;
-        case 8: m_vector1 = down; m_vector2 = PlanDirection(t); break;
-        case 9: m_vector1 = up; m_vector2 = PlanDirection(t); break;
-        default: break;
+        case 0:
+            m_vector1 = PlanDirection(t - 90);
+            m_vector2 = down;
+            break;
+        case 3:
+            m_vector1 = PlanDirection(t + 270);
+            m_vector2 = up;
+            break;
+        case 5:
+            m_vector1 = PlanDirection(t - 90);
+            m_vector2 = PlanDirection(t);
+            break;
+        case 6:
+            m_vector1 = PlanDirection(t + 270);
+            m_vector2 = PlanDirection(t + 180);
+            break;
+        case 7:
+            m_vector1 = PlanDirection(t + 90);
+            m_vector2 = PlanDirection(t + 180);
+            break;
+        case 8:
+            m_vector1 = down;
+            m_vector2 = PlanDirection(t);
+            break;
+        case 9:
+            m_vector1 = up;
+            m_vector2 = PlanDirection(t);
+            break;
+        default:
+            break;
     }
 }
 

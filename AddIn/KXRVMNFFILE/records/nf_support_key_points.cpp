@@ -1,6 +1,5 @@
 // The values of the key points of a support's placement record.
 #include "AddIn/KXRVMNFFILE/records/nf_support.h"
-
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
 
 #include "host/base/format.h"

@@ -1,19 +1,16 @@
 // The steel members of a support or frame: the grating's box or one member per KX_STEEL entry,
 // and the member record.
-#include "AddIn/KXRVMNFFILE/records/nf_support.h"
-
 #include "AddIn/KXRVMNFFILE/records/nf_misc_fields.h"
 #include "AddIn/KXRVMNFFILE/records/nf_misc_run_state.h"
 #include "AddIn/KXRVMNFFILE/records/nf_record_format.h"
+#include "AddIn/KXRVMNFFILE/records/nf_support.h"
 #include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_text.h"
-
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/tables.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -180,13 +177,32 @@ int CNfSupport::BuildMembers()
     }
     const host::Vector3d up(0, 0, 1), down(0, 0, -1);
     switch (view) {
-        case 1: box.vector1 = PlanDirection(r + 90); box.vector2 = up; break;
-        case 2: box.vector1 = PlanDirection(r + 270); box.vector2 = down; break;
-        case 3: box.vector1 = PlanDirection(r); box.vector2 = PlanDirection(r + 90); break;
-        case 4: box.vector1 = PlanDirection(r + 180); box.vector2 = PlanDirection(r + 90); break;
-        case 5: box.vector1 = down; box.vector2 = PlanDirection(r + 90); break;
-        case 6: box.vector1 = up; box.vector2 = PlanDirection(r + 90); break;
-        default: break;
+        case 1:
+            box.vector1 = PlanDirection(r + 90);
+            box.vector2 = up;
+            break;
+        case 2:
+            box.vector1 = PlanDirection(r + 270);
+            box.vector2 = down;
+            break;
+        case 3:
+            box.vector1 = PlanDirection(r);
+            box.vector2 = PlanDirection(r + 90);
+            break;
+        case 4:
+            box.vector1 = PlanDirection(r + 180);
+            box.vector2 = PlanDirection(r + 90);
+            break;
+        case 5:
+            box.vector1 = down;
+            box.vector2 = PlanDirection(r + 90);
+            break;
+        case 6:
+            box.vector1 = up;
+            box.vector2 = PlanDirection(r + 90);
+            break;
+        default:
+            break;
     }
     box.sectionA = W;
     box.sectionB = H;
@@ -220,7 +236,8 @@ void CNfSupport::BuildSteelMembers()
         const host::StringList f = SteelEntryFields(entries[k]);
         CNfSteelMember member;
         member.recordName = m_frame ? L"GDAI03  " : L"SUPT03  ";
-        member.memberNumber = m_frame ? static_cast<int>(k) + 1 : kxrvmnf::MiscRunState().supportNumber;
+        member.memberNumber =
+            m_frame ? static_cast<int>(k) + 1 : kxrvmnf::MiscRunState().supportNumber;
         member.subNumber = m_frame ? 0 : static_cast<int>(k) + 1;
         member.shape = f[5];
         member.sizeText = StarSection(f[6]);
@@ -273,13 +290,13 @@ void CNfSupport::BuildSteelMembers()
         }
         if (member.hasPoint3) {
             member.point3 = MovedFurther(member.point3, member.point2);
-            member.vector3 = kxrvmnf::SignedMemberVector(member.vector3,
-                                                         Between(member.point2, member.point1));
+            member.vector3 =
+                kxrvmnf::SignedMemberVector(member.vector3, Between(member.point2, member.point1));
         }
         if (member.hasPoint4) {
             member.point4 = MovedFurther(member.point4, member.point1);
-            member.vector4 = kxrvmnf::SignedMemberVector(member.vector4,
-                                                         Between(member.point1, member.point2));
+            member.vector4 =
+                kxrvmnf::SignedMemberVector(member.vector4, Between(member.point1, member.point2));
         }
         if (member.hasPoint3)
             std::swap(member.point1, member.point3);

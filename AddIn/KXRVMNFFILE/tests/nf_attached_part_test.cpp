@@ -2,8 +2,8 @@
 // hanger pieces placed as parts and made of steel members, and the grouping of the hanger-piece
 // file by object name.
 #include "AddIn/KXRVMNFFILE/records/nf_attached_part.h"
-#include "AddIn/KXRVMNFFILE/records/nf_penetration.h"
 
+#include "AddIn/KXRVMNFFILE/records/nf_penetration.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_misc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +29,14 @@ class NfAttachedPartRecords : public nf_test::NfMiscFixture {
 protected:
     static MiscAttributes Instrument()
     {
-        return {{L"SBNM", L"計装品"}, {L"NENO", L"001"}, {L"NE01", L"IN"}, {L"NE02", L"T"},
-                {L"NE03", L"E"},     {L"NE05", L"TE01"}, {L"S008", L"SA1"}, {L"SSW0", L"100"},
-                {L"SSH0", L"200"},   {L"SSL0", L"300"},  {L"SELV", L"2500"}};
+        return {{L"SBNM", L"計装品"}, {L"NENO", L"001"},  {L"NE01", L"IN"},  {L"NE02", L"T"},
+                {L"NE03", L"E"},      {L"NE05", L"TE01"}, {L"S008", L"SA1"}, {L"SSW0", L"100"},
+                {L"SSH0", L"200"},    {L"SSL0", L"300"},  {L"SELV", L"2500"}};
     }
     static MiscAttributes Hanger(const wchar_t* number = L"001")
     {
-        return {{L"SBNM", L"吊りピース"}, {L"TPNO", number}, {L"NE02", L"A"}, {L"S008", L"SA1"},
-                {L"SSL0", L"200"},       {L"SSW0", L"100"}, {L"SSH0", L"50"}, {L"SELV", L"3000"}};
+        return {{L"SBNM", L"吊りピース"}, {L"TPNO", number}, {L"NE02", L"A"},  {L"S008", L"SA1"},
+                {L"SSL0", L"200"},        {L"SSW0", L"100"}, {L"SSH0", L"50"}, {L"SELV", L"3000"}};
     }
     static MiscAttributes SteelHanger(const wchar_t* number = L"010")
     {
@@ -97,10 +97,14 @@ TEST_F(NfAttachedPartRecords, NumbersAndNameCodes)
         EXPECT_EQ(ProblemsOf(c.mode == 0 ? 8 : 6, element), c.problems);
     }
     // A penetration's number of two characters is accepted.
-    CNfPenetration penetration(
-        Part({{L"SBNM", L"貫通孔"}, {L"NK03", L"D"}, {L"NKCA", L"SLV"}, {L"NKTP", L"DUCT-SLEEVE"},
-              {L"NKSZ", L"400x300"}, {L"NKNO", L"12"}, {L"S008", L"SA1"}}),
-        Dialog(5));
+    CNfPenetration penetration(Part({{L"SBNM", L"貫通孔"},
+                                     {L"NK03", L"D"},
+                                     {L"NKCA", L"SLV"},
+                                     {L"NKTP", L"DUCT-SLEEVE"},
+                                     {L"NKSZ", L"400x300"},
+                                     {L"NKNO", L"12"},
+                                     {L"S008", L"SA1"}}),
+                               Dialog(5));
     EXPECT_EQ(penetration.Collect(), 0);
 }
 
@@ -120,10 +124,14 @@ TEST_F(NfAttachedPartRecords, InstrumentRecords)
     EXPECT_EQ(Columns(place, 1, 52), L"KEIS02  0001000010000" + NfRec_Blanks(24) + L"0001000");
     EXPECT_EQ(Columns(place, 53, 460), NfRec_Blanks(460));
     const std::wstring& box = instrument.Lines()[2];
-    EXPECT_EQ(Columns(box, 1, 45), L"KEIS03  000100102000" L"0BOX " + NfRec_Blanks(20));
+    EXPECT_EQ(Columns(box, 1, 45),
+              L"KEIS03  000100102000"
+              L"0BOX " +
+                  NfRec_Blanks(20));
     // View 3: the second point SSL0 above the first.
-    EXPECT_EQ(Columns(box, 46, 72), L"     500.000     100.000     250.000     500.000     110.000"
-                                    L"     280.000");
+    EXPECT_EQ(Columns(box, 46, 72),
+              L"     500.000     100.000     250.000     500.000     110.000"
+              L"     280.000");
     EXPECT_EQ(Columns(box, 118, 54), L"    1.000    0.000    0.000    0.000    1.000    0.000");
     EXPECT_EQ(Columns(box, 172, 24), L"      10.000      20.000");
     EXPECT_EQ(box.size(), 513u);
@@ -137,19 +145,27 @@ TEST_F(NfAttachedPartRecords, HangerPieceAsAPart)
     EXPECT_EQ(hanger.ObjectName(), L"HRAH0001");
     ASSERT_EQ(hanger.Lines().size(), 4u);
     const std::wstring& place = hanger.Lines()[1];
-    EXPECT_EQ(Columns(place, 1, 52), L"TURI02  000100001000" L"0GGEN    TPIECE          0001000");
-    EXPECT_EQ(Columns(place, 53, 90), L"     500.000     100.000     300.000    0.000   -1.000    0.000"
-                                      L"    1.000    0.000    0.000");
+    EXPECT_EQ(Columns(place, 1, 52),
+              L"TURI02  000100001000"
+              L"0GGEN    TPIECE          0001000");
+    EXPECT_EQ(Columns(place, 53, 90),
+              L"     500.000     100.000     300.000    0.000   -1.000    0.000"
+              L"    1.000    0.000    0.000");
     // View 1: the box along r from r + 180 at e - H/2, the cylinder at e - H.
     const std::wstring& box = hanger.Lines()[2];
-    EXPECT_EQ(Columns(box, 1, 45), L"TURI03  000100102000" L"0BOX " + NfRec_Blanks(20));
-    EXPECT_EQ(Columns(box, 46, 72), L"     490.000     100.000     297.500     510.000     100.000"
-                                    L"     297.500");
+    EXPECT_EQ(Columns(box, 1, 45),
+              L"TURI03  000100102000"
+              L"0BOX " +
+                  NfRec_Blanks(20));
+    EXPECT_EQ(Columns(box, 46, 72),
+              L"     490.000     100.000     297.500     510.000     100.000"
+              L"     297.500");
     EXPECT_EQ(Columns(box, 172, 36), L"      10.000       5.000       0.000");
     const std::wstring& cylinder = hanger.Lines()[3];
     EXPECT_EQ(Columns(cylinder, 9, 17), L"0001002020000CYL ");
-    EXPECT_EQ(Columns(cylinder, 46, 72), L"     490.000     100.000     295.000     510.000     100.000"
-                                         L"     295.000");
+    EXPECT_EQ(Columns(cylinder, 46, 72),
+              L"     490.000     100.000     295.000     510.000     100.000"
+              L"     295.000");
     EXPECT_EQ(Columns(cylinder, 118, 54),
               L"    0.000    0.000    0.000    0.000    0.000    0.000");
     EXPECT_EQ(Columns(cylinder, 172, 36), L"       0.000       0.000      10.000");
@@ -179,10 +195,10 @@ TEST_F(NfAttachedPartRecords, HangerPiecesOfOneNameShareOneHeader)
     std::vector<std::wstring> starts;
     for (const std::wstring& line : lines)
         starts.push_back(line.substr(0, 12));
-    const std::vector<std::wstring> expected = {
-        L"TURI01  MODE", L"TURI02  0001", L"TURI03  0001", L"TURI03  0001",
-        L"TURI02  0002", L"TURI03  0002", L"TURI03  0002",
-        L"TURI01  MODE", L"TURI02  0001", L"TURI03  0001", L"TURI03  0001"};
+    const std::vector<std::wstring> expected = {L"TURI01  MODE", L"TURI02  0001", L"TURI03  0001",
+                                                L"TURI03  0001", L"TURI02  0002", L"TURI03  0002",
+                                                L"TURI03  0002", L"TURI01  MODE", L"TURI02  0001",
+                                                L"TURI03  0001", L"TURI03  0001"};
     EXPECT_EQ(starts, expected);
     EXPECT_EQ(Columns(lines[0], 17, 8), L"HRAH0001");
     EXPECT_EQ(Columns(lines[7], 17, 8), L"HRAH0002");
@@ -193,14 +209,22 @@ TEST_F(NfAttachedPartRecords, HangerPiecesOfOneNameShareOneHeader)
 TEST_F(NfAttachedPartRecords, HangerPieceOfSteelMembers)
 {
     const host::StringList steel = {
-        SteelText({{3, L"1000"}, {5, L"AN"}, {6, L"50x50x6"}, {7, L"(0,0,0)"}, {8, L"(1000,0,0)"},
-                   {9, L"1000"}, {10, L"(-100,0,0)"}, {12, L"(1,0,0)"}, {14, L"50"}, {15, L"50"}}),
+        SteelText({{3, L"1000"},
+                   {5, L"AN"},
+                   {6, L"50x50x6"},
+                   {7, L"(0,0,0)"},
+                   {8, L"(1000,0,0)"},
+                   {9, L"1000"},
+                   {10, L"(-100,0,0)"},
+                   {12, L"(1,0,0)"},
+                   {14, L"50"},
+                   {15, L"50"}}),
         SteelText({{3, L"1000"}, {5, L"L"}, {6, L"65×65／6"}, {7, L"0,0,0"}, {8, L"0,0,-500"}}),
         SteelText({{5, L"C"}, {7, L"0,0,0"}, {8, L"0,500,0"}}),
     };
     int result = 1;
-    const CNfAttachedPart hanger = Collected(Part(SteelHanger(), 1, {5000, 1000, 0}, steel), 2,
-                                             &result);
+    const CNfAttachedPart hanger =
+        Collected(Part(SteelHanger(), 1, {5000, 1000, 0}, steel), 2, &result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(hanger.ObjectName(), L"HSBH0010");
     ASSERT_EQ(hanger.Lines().size(), 4u);  // no TURI02
@@ -217,7 +241,8 @@ TEST_F(NfAttachedPartRecords, HangerPieceOfSteelMembers)
     EXPECT_EQ(Columns(first, 46, 36), L"     390.000     100.000     100.000");
     EXPECT_EQ(Columns(first, 82, 36), L"     600.000     100.000     100.000");
     EXPECT_EQ(Columns(first, 172, 36), L"       5.000       5.000     100.000");
-    EXPECT_EQ(Columns(first, 208, 63), L"     500.000     100.000     100.000   -1.000    0.000    0.000");
+    EXPECT_EQ(Columns(first, 208, 63),
+              L"     500.000     100.000     100.000   -1.000    0.000    0.000");
     EXPECT_EQ(Columns(first, 271, 63), NfRec_Blanks(63));
     EXPECT_EQ(Columns(hanger.Lines()[2], 26, 20), L"L   65*65*6         ");
     EXPECT_EQ(Columns(hanger.Lines()[2], 82, 36), L"     500.000     100.000      50.000");

@@ -26,8 +26,11 @@ protected:
     }
     static MiscAttributes ChannelPlate()
     {
-        return With(Plate(), {{L"NUTP", L"CPL"}, {L"NUSZ", L"300x300"}, {L"NUCD", L"E2"},
-                              {L"PM01", L"300"}, {L"PM02", L"300"}});
+        return With(Plate(), {{L"NUTP", L"CPL"},
+                              {L"NUSZ", L"300x300"},
+                              {L"NUCD", L"E2"},
+                              {L"PM01", L"300"},
+                              {L"PM02", L"300"}});
     }
 
     host::ObjectId Element(const MiscAttributes& attributes, int view = 1)
@@ -99,15 +102,18 @@ TEST_F(NfEmbeddedRecords, TwoByTwoPlate)
     ASSERT_EQ(plate.Parts().size(), 9u);
     ASSERT_EQ(plate.Lines().size(), 11u);
     const std::wstring& place = plate.Lines()[1];
-    EXPECT_EQ(Columns(place, 1, 72), L"UMEK02  000100001" L"0000PLATPLATE   EMB00001200x200      E1  PL"
-                                     L"            ");
+    EXPECT_EQ(Columns(place, 1, 72),
+              L"UMEK02  000100001"
+              L"0000PLATPLATE   EMB00001200x200      E1  PL"
+              L"            ");
     EXPECT_EQ(Columns(place, 73, 36), L"     400.000     600.000      50.000");
     EXPECT_EQ(Columns(place, 109, 54), L"    0.000    0.000   -1.000    1.000    0.000    0.000");
     EXPECT_EQ(Columns(place, 163, 112), NfRec_Blanks(112));
     const std::wstring& plateRecord = plate.Lines()[2];
     EXPECT_EQ(Columns(plateRecord, 1, 40), L"UMEK03  00010010000BOX E010200x200      ");
-    EXPECT_EQ(Columns(plateRecord, 41, 72), L"     400.000     600.000      49.900     400.000     600.000"
-                                            L"      50.900");
+    EXPECT_EQ(Columns(plateRecord, 41, 72),
+              L"     400.000     600.000      49.900     400.000     600.000"
+              L"      50.900");
     EXPECT_EQ(Columns(plateRecord, 167, 36), L"      20.000      20.000       0.000");
     // Corner marks: the first in point C, the last in point D.
     EXPECT_NE(Columns(plateRecord, 203, 63), NfRec_Blanks(63));
@@ -120,7 +126,8 @@ TEST_F(NfEmbeddedRecords, TwoByTwoPlate)
         EXPECT_EQ(part.partCode, L"E020");
         offsets.insert({std::lround(part.pointA.x - 4000), std::lround(part.pointA.y - 6000)});
     }
-    EXPECT_EQ(offsets, (std::set<std::pair<long, long>>{{-60, -60}, {-60, 60}, {60, -60}, {60, 60}}));
+    EXPECT_EQ(offsets,
+              (std::set<std::pair<long, long>>{{-60, -60}, {-60, 60}, {60, -60}, {60, 60}}));
     const CNfEmbeddedPart& firstAnchor = plate.Parts()[1];
     const CNfEmbeddedPart& secondAnchor = plate.Parts()[2];
     EXPECT_DOUBLE_EQ(firstAnchor.pointA.z, 509.0);

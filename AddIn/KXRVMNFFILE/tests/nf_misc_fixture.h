@@ -47,12 +47,12 @@ inline host::StringList MiscHeaderItems(int category)
                     L"PL",     L"BL",     L"2F",     L"AR", L"SUBMODEL1"};
         case 6:
         case 8:
-            return {L"MODEL1",   L"DWG-0001", L"A",  L"1",  L"DWG-0002", L"B",
-                    L"2",        L"USER01",   L"YAMADA", L"20240401", L"20240402",
-                    L"PL",       L"BL",       L"2F", L"AR", L"SUBMODEL1"};
+            return {L"MODEL1", L"DWG-0001", L"A",      L"1",        L"DWG-0002", L"B",
+                    L"2",      L"USER01",   L"YAMADA", L"20240401", L"20240402", L"PL",
+                    L"BL",     L"2F",       L"AR",     L"SUBMODEL1"};
         default:
-            return {L"MODEL1", L"DWG-0001", L"A",  L"1",  L"USER01", L"YAMADA",   L"20240401",
-                    L"20240402", L"PL",     L"BL", L"2F", L"AR",     L"SUBMODEL1"};
+            return {L"MODEL1",   L"DWG-0001", L"A",  L"1",  L"USER01", L"YAMADA",   L"20240401",
+                    L"20240402", L"PL",       L"BL", L"2F", L"AR",     L"SUBMODEL1"};
     }
 }
 
@@ -101,8 +101,8 @@ protected:
 
     host::ObjectId Place(const MiscBlock& b)
     {
-        const host::ObjectId block = drawing.Block(L"NF-" + std::to_wstring(++m_blocks),
-                                                   b.connections);
+        const host::ObjectId block =
+            drawing.Block(L"NF-" + std::to_wstring(++m_blocks), b.connections);
         if (!b.polyline.empty()) {
             auto definition = drawing.Db().OpenForWrite<host::BlockRecord>(block);
             auto polyline = std::make_unique<host::Polyline>();
@@ -112,9 +112,9 @@ protected:
         }
         const host::ObjectId element = drawing.Reference(block, b.at, b.rotationDeg);
         NfDrawing::Attributes(element, b.attributes);
-        NfDrawing::Record(element, L"KX_LINK",
-                          {std::to_wstring(b.linkKind) + L"|KK|0|" + std::to_wstring(b.view) +
-                           L"|0|0|"});
+        NfDrawing::Record(
+            element, L"KX_LINK",
+            {std::to_wstring(b.linkKind) + L"|KK|0|" + std::to_wstring(b.view) + L"|0|0|"});
         if (!b.steel.empty())
             NfDrawing::Record(element, L"KX_STEEL", b.steel);
         return element;

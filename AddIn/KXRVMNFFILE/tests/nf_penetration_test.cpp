@@ -19,16 +19,20 @@ class NfPenetrationRecords : public nf_test::NfMiscFixture {
 protected:
     static MiscAttributes DuctSleeve()
     {
-        return {{L"SBNM", L"貫通孔"}, {L"NK03", L"D"},         {L"NKCA", L"SLV"},
+        return {{L"SBNM", L"貫通孔"},      {L"NK03", L"D"},       {L"NKCA", L"SLV"},
                 {L"NKTP", L"DUCT-SLEEVE"}, {L"NKSZ", L"400x300"}, {L"NKNO", L"001"},
-                {L"NK01", L"SL"},   {L"S011", L"KD"},          {L"S008", L"SA1"},
-                {L"SSL0", L"400"},  {L"SSH0", L"300"},         {L"SSW0", L"200"},
+                {L"NK01", L"SL"},          {L"S011", L"KD"},      {L"S008", L"SA1"},
+                {L"SSL0", L"400"},         {L"SSH0", L"300"},     {L"SSW0", L"200"},
                 {L"SELV", L"3000"}};
     }
     static MiscAttributes PipeSleeve()
     {
-        return With(DuctSleeve(), {{L"NK03", L"P"}, {L"NKTP", L"PIPE-SLEEVE"}, {L"NKSZ", L"100A"},
-                                   {L"PM01", L"50"}, {L"PM02", L"60"}, {L"PM03", L"70"},
+        return With(DuctSleeve(), {{L"NK03", L"P"},
+                                   {L"NKTP", L"PIPE-SLEEVE"},
+                                   {L"NKSZ", L"100A"},
+                                   {L"PM01", L"50"},
+                                   {L"PM02", L"60"},
+                                   {L"PM03", L"70"},
                                    {L"PM04", L"114.3"}});
     }
 
@@ -74,7 +78,8 @@ TEST_F(NfPenetrationRecords, ObjectNamesFromNumberPrefixClassAndFloor)
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
         int result = 1;
-        const CNfPenetration penetration = Collected(Sleeve(With(DuctSleeve(), c.changes)), &result);
+        const CNfPenetration penetration =
+            Collected(Sleeve(With(DuctSleeve(), c.changes)), &result);
         ASSERT_EQ(result, 0);
         EXPECT_EQ(penetration.ObjectName(), c.name);
         ASSERT_EQ(penetration.Lines().size(), 3u);
@@ -105,8 +110,9 @@ TEST_F(NfPenetrationRecords, NumbersAndExclusionNames)
     EXPECT_EQ(listed.Names()[3], L"EXCL0002");
     EXPECT_EQ(Columns(listed.Lines()[0], 174, 24), L"EXCL0001        EXCL0002");
 
-    for (const wchar_t* names : {L"ABC", L"N0000001,N0000002,N0000003,N0000004,N0000005,"
-                                        L"N0000006,N0000007,N0000008,N0000009,N0000010"}) {
+    for (const wchar_t* names : {L"ABC",
+                                 L"N0000001,N0000002,N0000003,N0000004,N0000005,"
+                                 L"N0000006,N0000007,N0000008,N0000009,N0000010"}) {
         const host::ObjectId refused = Sleeve(With(DuctSleeve(), {{L"NK04", names}}));
         (void)Collected(refused, &result);
         EXPECT_EQ(result, -1);
@@ -132,8 +138,7 @@ TEST_F(NfPenetrationRecords, DuctAndPipeShapes)
     EXPECT_EQ(Columns(duct3, 92, 54), L"    0.000    1.000    0.000    0.000    0.000    1.000");
     EXPECT_EQ(Columns(duct3, 146, 24), L"      40.000      30.000");
     EXPECT_EQ(Columns(duct3, 170, 3), L"02P");
-    EXPECT_EQ(Columns(duct3, 173, 48),
-              L"AWC       40.000BHC       30.000CLC       20.000");
+    EXPECT_EQ(Columns(duct3, 173, 48), L"AWC       40.000BHC       30.000CLC       20.000");
     EXPECT_EQ(Columns(duct3, 221, 32), NfRec_Blanks(32));
     EXPECT_EQ(Columns(duct3, 253, 17), L"BOX 400x300      ");
 
@@ -204,8 +209,8 @@ TEST_F(NfPenetrationRecords, FailuresGiveTheirCodeAndProblemEntry)
     host::ObjectId line;
     {
         auto space = drawing.Db().OpenForWrite<host::BlockRecord>(drawing.Db().ModelSpaceId());
-        auto added = space->AppendEntity(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                                      host::Point3d(1, 0, 0)));
+        auto added = space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
         ASSERT_TRUE(added);
         line = *added;
     }
