@@ -3,6 +3,7 @@
 
 #include "AddIn/KXRVMNFFILE/pipe/nf_pipe.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/records/nf_misc_run_state.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 
 namespace kxrvmnf {
@@ -12,6 +13,7 @@ void ResetModuleState()
     ResetExportData();
     ResetSharedTexts();
     ResetPipeData();
+    ResetMiscRunState();
 }
 
 }  // namespace kxrvmnf

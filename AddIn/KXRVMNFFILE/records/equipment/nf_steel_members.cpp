@@ -147,6 +147,12 @@ NfSteelMember ReadSteelMember(std::wstring_view text, double rotationDeg,
     return member;
 }
 
+host::Point3d PlaceSteelPoint(std::wstring_view text, double rotationDeg,
+                              const host::Point3d& positionCm)
+{
+    return PlacedEnd(text, rotationDeg, positionCm);
+}
+
 NfShapeList ReadSteelMembers(host::ObjectId block, double rotationDeg,
                              const host::Point3d& positionCm)
 {

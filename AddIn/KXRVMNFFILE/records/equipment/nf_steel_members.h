@@ -24,6 +24,10 @@ struct NfSteelMember {
 // its position (centimetres), in centimetres.
 NfSteelMember ReadSteelMember(std::wstring_view text, double rotationDeg,
                               const host::Point3d& positionCm);
+// One point text of a member field placed as the member's ends are, in centimetres (0 for a text
+// that gives no point).
+host::Point3d PlaceSteelPoint(std::wstring_view text, double rotationDeg,
+                              const host::Point3d& positionCm);
 // Every member of the block's KX_STEEL record, in record order; none without the record.
 NfShapeList ReadSteelMembers(host::ObjectId block, double rotationDeg,
                              const host::Point3d& positionCm);
