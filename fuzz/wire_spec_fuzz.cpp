@@ -20,10 +20,11 @@ namespace tarvo {
 
 TakeOffTables& TakeOff()
 {
-    static TakeOffTables tables{{{L"電線", L"IV"}, {L"ケーブル", L"VVF"}, {L"ケーブル", L"CV"}},
-                                {{L"E", L"薄鋼電線管"}, {L"PF", L"合成樹脂可とう電線管"}},
-                                L"takeoff.log",
-                                1};
+    static TakeOffTables tables{
+        .wireKinds = {{L"電線", L"IV"}, {L"ケーブル", L"VVF"}, {L"ケーブル", L"CV"}},
+        .conduitMaterials = {{L"E", L"薄鋼電線管"}, {L"PF", L"合成樹脂可とう電線管"}},
+        .logFile = L"takeoff.log",
+        .traceLevel = 1};
     return tables;
 }
 
