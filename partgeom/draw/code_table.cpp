@@ -5,6 +5,7 @@
 #include "partgeom/draw/collar_tube_parts.h"
 #include "partgeom/draw/dispatch.h"
 #include "partgeom/draw/pole_parts.h"
+#include "partgeom/draw/process_equipment.h"
 
 #include <array>
 
@@ -18,8 +19,6 @@ int DrawNothing(partgeom::kit::Sketch&, const double*, int)
 
 // The owners of the routines still to come.
 constexpr std::string_view kRoundBodies = "Parametric part drawing library: round bodies and vessels";
-constexpr std::string_view kProcessEquipment =
-    "Parametric part drawing library: process equipment";
 
 constexpr std::array kRows{
     partgeom::CodeRow{L"P001", ParaDraw_P001, {}},
@@ -30,12 +29,12 @@ constexpr std::array kRows{
     partgeom::CodeRow{L"PQV0100401", nullptr, kRoundBodies},
     partgeom::CodeRow{L"PQV0100601", nullptr, kRoundBodies},
     partgeom::CodeRow{L"PQV0100701", nullptr, kRoundBodies},
-    partgeom::CodeRow{L"PQV0103901", nullptr, kProcessEquipment},
-    partgeom::CodeRow{L"PQV0104001", nullptr, kProcessEquipment},
-    partgeom::CodeRow{L"PQV0104101", nullptr, kProcessEquipment},
-    partgeom::CodeRow{L"PQV0105001", nullptr, kProcessEquipment},
-    partgeom::CodeRow{L"PQV0106001", nullptr, kProcessEquipment},
-    partgeom::CodeRow{L"PQV0106101", nullptr, kProcessEquipment},
+    partgeom::CodeRow{L"PQV0103901", ParaDraw_PQV0103901, {}},
+    partgeom::CodeRow{L"PQV0104001", ParaDraw_PQV0104001, {}},
+    partgeom::CodeRow{L"PQV0104101", ParaDraw_PQV0104101, {}},
+    partgeom::CodeRow{L"PQV0105001", ParaDraw_PQV0105001, {}},
+    partgeom::CodeRow{L"PQV0106001", ParaDraw_PQV0106001, {}},
+    partgeom::CodeRow{L"PQV0106101", ParaDraw_PQV0106101, {}},
     partgeom::CodeRow{L"PQV0107401", ParaDraw_PQV0107401, {}},
     partgeom::CodeRow{L"PQV0107402", ParaDraw_PQV0107402, {}},
     partgeom::CodeRow{L"PQV0107403", ParaDraw_PQV0107403, {}},
@@ -45,7 +44,7 @@ constexpr std::array kRows{
     partgeom::CodeRow{L"PQV0107407", ParaDraw_PQV0107407, {}},
     partgeom::CodeRow{L"PQV1000101", ParaDraw_PQV1000101, {}},
     partgeom::CodeRow{L"PQV1000102", ParaDraw_PQV1000102, {}},
-    partgeom::CodeRow{L"PQV1003101", nullptr, kProcessEquipment},
+    partgeom::CodeRow{L"PQV1003101", ParaDraw_PQV1003101, {}},
     partgeom::CodeRow{L"PQV9000101", ParaDraw_PQV9000101, {}},
     partgeom::CodeRow{L"PQV9000201", ParaDraw_PQV9000201, {}},
     partgeom::CodeRow{L"PQV9000301", ParaDraw_PQV9000301, {}},

@@ -111,8 +111,8 @@ TEST_F(PartGeomDrawing, CodesStillToComeAnswerMinusOneWithNothingDrawnAndNameThe
             EXPECT_EQ(NordComn_ParaDraw(row.code, m_block, m_values, 1.0, view), -1);
         EXPECT_EQ(EntityCount(), 0u);
     }
-    // PQV001 to PQV0106101 and PQV1003101.
-    EXPECT_EQ(toCome, 14);
+    // The round bodies and vessels, PQV001 to PQV0100701.
+    EXPECT_EQ(toCome, 7);
 }
 
 TEST_F(PartGeomDrawing, TheTableHoldsEveryCodeOnce)
