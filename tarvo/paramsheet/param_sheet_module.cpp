@@ -237,6 +237,17 @@ const SheetFamily kSheetFamilies[] = {
       {L"PQV0107404", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 0}},
       {L"PQV0107406", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}},
       {L"PQV0107407", {300, 400, 300, 150, 250, 100, 60, 160, 120, 20, 12}}}},
+    {L"Library process equipment",
+     10,
+     // The golden tables' values, scaled so that a front and the back view beside it stay in
+     // their cells.
+     {{L"PQV0103901", {378, 126, 216, 540, 0, 189, 1350}},
+      {L"PQV0104001", {60, 120, 80, 288, 714, 800, 320, 100}},
+      {L"PQV0104101", {144, 240, 288, 180, 600, 612, 360, 1200, 420}},
+      {L"PQV0105001", {546, 420, 630, 140, 70, 840, 560}},
+      {L"PQV0106001", {600, 120, 900, 360, 300, 54}},
+      {L"PQV0106101", {600, 120, 900, 360, 300, 54}},
+      {L"PQV1003101", {1400, 400, 350, 100, 250, 250, 300}}}},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26
@@ -318,7 +329,7 @@ void DrawSheet()
     // A family's row: its label, then one line of views per code; a free line between
     // families. The families stand in columns, so the sheet stays about as wide as it is high.
     int drawn = 0, refused = 0;
-    int rowsInColumn[10] = {};
+    int rowsInColumn[12] = {};
     for (const SheetFamily& family : kSheetFamilies) {
         int& row = rowsInColumn[family.column];
         const double left = family.column * kFamilyColumnPitch;
