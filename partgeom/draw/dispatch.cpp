@@ -23,7 +23,7 @@ const CodeRow* FindCodeRow(const wchar_t* partCode)
 int DrawCodeView(const wchar_t* partCode, kit::Sketch& drawing, const double* params, int view)
 {
     const CodeRow* row = FindCodeRow(partCode);
-    if (row == nullptr || row->routine == nullptr)
+    if (row == nullptr)
         return -1;
     return row->routine(drawing, params, view);
 }

@@ -1,6 +1,5 @@
-// The library's dispatch by part code: one table of codes, each with its drawing routine, or
-// with the owner of the routine still to come. A code matches only by exact, case-sensitive
-// equality of the whole string.
+// The library's dispatch by part code: one table of codes, each with its drawing routine. A code
+// matches only by exact, case-sensitive equality of the whole string.
 #pragma once
 
 #include "host/db/ids.h"
@@ -20,8 +19,7 @@ namespace partgeom {
 
 struct CodeRow {
     const wchar_t* code;
-    ParaDrawRoutine routine;  // null: not drawn yet; the code answers -1 with nothing drawn
-    std::string_view owner;   // for a code not drawn yet: the work that brings its routine
+    ParaDrawRoutine routine;
 };
 
 // Every row of the table, in its order.

@@ -136,7 +136,7 @@ std::unique_ptr<host::Entity> Make(const HatchShape& s)
 
 std::unique_ptr<host::Entity> Make(const PointShape& s)
 {
-    auto point = std::make_unique<host::PointEntity>(At(s.at));
+    auto point = std::make_unique<host::PointEntity>(host::Point3d(s.at.x, s.at.y, s.z));
     point->SetDatabaseDefaults();
     return point;
 }

@@ -62,8 +62,10 @@ struct HatchShape {
     double scale = 1.0;
     std::vector<LoopEdge> edges = {};
 };
+// A point in the block's plane, or lifted off it by z (a connection point at a part's top).
 struct PointShape {
     host::Point2d at;
+    double z = 0.0;
 };
 // A single-line text: position and alignment point at `at`, horizontal mode and vertical mode as
 // DXF groups 72 and 73 number them; the current text style.

@@ -111,7 +111,9 @@ struct Describe {
     }
     std::string operator()(const PointShape& s) const
     {
-        return "point " + Number(s.at.x) + " " + Number(s.at.y);
+        // A lifted point names its height; the plane's points keep two numbers.
+        const std::string z = s.z == 0.0 ? "" : " " + Number(s.z);
+        return "point " + Number(s.at.x) + " " + Number(s.at.y) + z;
     }
     std::string operator()(const TextShape& s) const
     {

@@ -98,21 +98,12 @@ TEST_F(PartGeomDrawing, MatchesCodesOnlyByTheirWholeExactText)
     EXPECT_EQ(EntityCount(), 0u);
 }
 
-TEST_F(PartGeomDrawing, CodesStillToComeAnswerMinusOneWithNothingDrawnAndNameTheirOwner)
+TEST_F(PartGeomDrawing, EveryCodeOfTheTableHasItsRoutine)
 {
-    int toCome = 0;
     for (const partgeom::CodeRow& row : partgeom::CodeRows()) {
-        if (row.routine != nullptr)
-            continue;
         SCOPED_TRACE(host::ToUtf8(row.code));
-        ++toCome;
-        EXPECT_FALSE(row.owner.empty());
-        for (int view = 1; view <= 6; ++view)
-            EXPECT_EQ(NordComn_ParaDraw(row.code, m_block, m_values, 1.0, view), -1);
-        EXPECT_EQ(EntityCount(), 0u);
+        EXPECT_NE(row.routine, nullptr);
     }
-    // PQV0103901 to PQV0106101 and PQV1003101.
-    EXPECT_EQ(toCome, 7);
 }
 
 TEST_F(PartGeomDrawing, TheTableHoldsEveryCodeOnce)

@@ -253,6 +253,17 @@ const SheetFamily kSheetFamilies[] = {
     {L"Library vessel with a stub and an arm",
      11,
      {{L"PQV0100601", {500, 450, 600, 400, 750, 750, 325}}}},
+    {L"Library process equipment",
+     10,
+     // The golden tables' values, scaled so that a front and the back view beside it stay in
+     // their cells.
+     {{L"PQV0103901", {378, 126, 216, 540, 0, 189, 1350}},
+      {L"PQV0104001", {60, 120, 80, 288, 714, 800, 320, 100}},
+      {L"PQV0104101", {144, 240, 288, 180, 600, 612, 360, 1200, 420}},
+      {L"PQV0105001", {546, 420, 630, 140, 70, 840, 560}},
+      {L"PQV0106001", {600, 120, 900, 360, 300, 54}},
+      {L"PQV0106101", {600, 120, 900, 360, 300, 54}},
+      {L"PQV1003101", {1400, 400, 350, 100, 250, 250, 300}}}},
 };
 #undef KX_SHEET_OUTLINE_15
 #undef KX_SHEET_STEPPED_26

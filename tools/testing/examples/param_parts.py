@@ -15,7 +15,8 @@ Each P001-family plan block
 and one LWPOLYLINE on _KX_HIDE through c0, c1, c2, c3, c0, not closed by its flag. The variable
 part's block PV-P001 holds P001's plan of 150 by 80 (its outline exploded into lines on _KX_HIDE)
 and its five connection points. The blocks of the codes the parametric-part library draws hold
-the entities of its golden tables, in all and by program layer. The pictures must show ink. One line per problem; exit 0 when
+the entities of its golden tables, in all and by program layer; PQV1003101's plan lifts its first
+connection point to the branch flange's top. The pictures must show ink. One line per problem; exit 0 when
 there is none, 1 otherwise.
 """
 import math
@@ -67,6 +68,10 @@ DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
 DRAWN_VIEWS["PQV9000401"] = BOX_VIEWS
 DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
     "PQV001", "PQV002", "PQV0100401", "PQV0100701", "PQV0100301", "PQV0100302", "PQV0100601")})
+# The library's process equipment: all six views.
+DRAWN_VIEWS.update({code: SIX_VIEWS for code in (
+    "PQV0103901", "PQV0104001", "PQV0104101", "PQV0105001", "PQV0106001", "PQV0106101",
+    "PQV1003101")})
 # Library blocks drawn with the values of the library's golden tables: entities in all, and by
 # program layer (hidden outline, base lines, connection points).
 BASIS = "_KX_基準線"
@@ -82,6 +87,11 @@ LIBRARY_COUNTS = {
     "PP-PQV002-1": (60, {"_KX_HIDE": 12, BASIS: 2, "_KX_CONNECT": 1}),
     "PP-PQV0100401-2": (24, {"_KX_HIDE": 8, BASIS: 2, "_KX_CONNECT": 1}),
     "PP-PQV0100701-5": (40, {"_KX_HIDE": 16, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0103901-5": (110, {"_KX_HIDE": 46, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0104101-4": (36, {"_KX_HIDE": 0, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0105001-3": (66, {"_KX_HIDE": 32, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV0106001-1": (27, {"_KX_HIDE": 10, BASIS: 2, "_KX_CONNECT": 1}),
+    "PP-PQV1003101-1": (35, {"_KX_HIDE": 4, BASIS: 0, "_KX_CONNECT": 2}),
 }
 # The sheet's valve with a stem: D, L, H, S, W.
 VALVE = (200.0, 600.0, 700.0, 300.0, 500.0)
@@ -91,7 +101,8 @@ FAMILY_PICTURES = tuple(f"param_parts_{family}.png" for family in (
     "rectangle_symbols", "upright_cylinders", "flange_pairs", "headed_vessels", "nozzle_vessels",
     "vessels", "stem_valves", "valve_bodies", "panel_grid", "nozzle_casing", "pipe_on_stands",
     "tapered_bases", "unit_grids", "flanged_stubs", "base_plate_box", "plate_base_units",
-    "library_boxes", "collar_tubes", "round_bodies", "stepped_vessels", "arm_vessel"))
+    "library_boxes", "collar_tubes", "round_bodies", "stepped_vessels", "arm_vessel",
+    "process_equipment"))
 W, D = 1000.0, 800.0
 CONNECT, SNAP, HIDE = "_KX_CONNECT", "_KX_SNAP", "_KX_HIDE"
 PICTURES = ("param_parts_check.png", f"{NAME}.png") + FAMILY_PICTURES
@@ -239,8 +250,21 @@ def check_tilted_wheel(doc, problems):
         problems.append(f"PP-P381-7: the wheel is on layer {wheel.dxf.layer}, expected 0")
 
 
+def check_lifted_point(doc, problems):
+    """PQV1003101's plan puts its first connection point at the branch flange's top, z = T."""
+    block = doc.blocks.get("PP-PQV1003101-1")
+    if block is None:
+        return
+    points = [p.dxf.location for p in block.query("POINT") if p.dxf.layer == CONNECT]
+    top = 0.8 * 114.3 + 55  # nominal size 100: outside diameter 114.3
+    if not points or not near((points[0].x, points[0].y, points[0].z), (0.0, 0.0, top)):
+        problems.append(f"PP-PQV1003101-1: first connection point {points[:1]}, "
+                        f"expected (0, 0, {top})")
+
+
 def check(doc, problems):
     check_sheet(doc, problems)
+    check_lifted_point(doc, problems)
     check_tilted_wheel(doc, problems)
     check_point_counts(doc, problems)
     check_library_counts(doc, problems)

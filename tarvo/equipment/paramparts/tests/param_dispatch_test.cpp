@@ -366,9 +366,17 @@ TEST_F(ParamDispatchTest, TheLibrarysCodesAreDrawnThroughTheDispatcher)
     const std::vector<std::string> drawn = Contents(block);
     ASSERT_EQ(drawn.size(), 16u);
     EXPECT_EQ(drawn[15], "POINT _KX_CONNECT ByLayer 300.000000,150.000000");
-    // A code still to come is refused by the library with nothing drawn.
+    // The library's process equipment: the horizontal vessel's plan ends on its point.
+    const double vessel[20] = {1000, 200, 1500, 600, 500, 90};
+    const host::ObjectId drawnVessel = NewBlock();
+    EXPECT_EQ(ParamPart_DrawByCode(L"PQV0106001", drawnVessel, vessel, 1.0, 1), 0);
+    const std::vector<std::string> vesselPlan = Contents(drawnVessel);
+    ASSERT_EQ(vesselPlan.size(), 27u);
+    EXPECT_EQ(vesselPlan.back(), "POINT _KX_CONNECT ByLayer 0.000000,0.000000");
+    // A vessel of no diameter is refused by the library with nothing drawn.
+    const double noDiameter[20] = {0, 200, 1500, 600, 500, 90};
     const host::ObjectId refused = NewBlock();
-    EXPECT_EQ(ParamPart_DrawByCode(L"PQV0106001", refused, values, 1.0, 1), -1);
+    EXPECT_EQ(ParamPart_DrawByCode(L"PQV0106001", refused, noDiameter, 1.0, 1), -1);
     EXPECT_TRUE(Contents(refused).empty());
 }
 
