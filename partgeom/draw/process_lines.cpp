@@ -12,18 +12,6 @@ using partgeom::kit::Sketch;
 
 namespace process_lines {
 
-void Chain(Sketch& drawing, std::vector<Point2d> points, int style)
-{
-    ParaDraw_AddLines(drawing, 0, points, style, 0, static_cast<int>(points.size()) - 1);
-}
-
-void Closed(Sketch& drawing, std::vector<Point2d> points, int style)
-{
-    if (!points.empty())
-        points.push_back(points.front());
-    Chain(drawing, std::move(points), style);
-}
-
 void BaseLines(Sketch& drawing, const Point2d& a, const Point2d& b, const Point2d& c,
                const Point2d& d)
 {

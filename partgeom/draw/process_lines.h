@@ -5,6 +5,7 @@
 #pragma once
 
 #include "partgeom/draw/primitives.h"
+#include "partgeom/draw/round_views.h"
 #include "partgeom/kit/sketch.h"
 
 #include "host/geom/point_vector.h"
@@ -16,12 +17,10 @@ namespace process_lines {
 
 using host::Point2d;
 
-// Lines through the points in order (a chain of ParaDraw_AddLines in the style).
-void Chain(partgeom::kit::Sketch& drawing, std::vector<Point2d> points,
-           int style = kParaDrawStyleVisible);
-// The same chain back to its first point.
-void Closed(partgeom::kit::Sketch& drawing, std::vector<Point2d> points,
-            int style = kParaDrawStyleVisible);
+// Lines through the points in order, and the same chain back to its first point: the round
+// bodies' own.
+using partgeom::round::Chain;
+using partgeom::round::Closed;
 // The two base lines a-b and c-d (pair mode, the basis layer).
 void BaseLines(partgeom::kit::Sketch& drawing, const Point2d& a, const Point2d& b,
                const Point2d& c, const Point2d& d);

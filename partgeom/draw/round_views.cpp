@@ -59,7 +59,8 @@ void Chain(kit::Sketch& drawing, std::vector<Point2d> points, int style)
 
 void Closed(kit::Sketch& drawing, std::vector<Point2d> points, int style)
 {
-    points.push_back(points.front());
+    if (!points.empty())
+        points.push_back(points.front());
     Chain(drawing, std::move(points), style);
 }
 
