@@ -1,0 +1,82 @@
+#include "AddIn/KXGenTaniDlg/app/command_table.h"
+
+#include "AddIn/KXGenTaniDlg/app/section_check.h"
+#include "AddIn/KXGenTaniDlg/app/strings.h"
+
+#include "hostutil/files_core.h"
+
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+
+namespace gentani {
+
+namespace {
+
+// Commands whose work comes with the add-in's windows and section commands: until then each says
+// so on the command line. Owners: the pane (KX_CAL_GENTANI_AREAPARTS), the dialog bar
+// (KX_CAL_GENTANI_INIT, KX_CAL_GENTANI_HEYA), the section commands (KX_CAL_GENTANI_B1E, _B2E,
+// _B3E, _ADRAW), the room import (KX_CAL_GENTANI_TAREA) and the manager window
+// (KX_CAL_GENTANI_MNGMT).
+template <const wchar_t* Name>
+void NotAvailableYet()
+{
+    host::Print(std::wstring(Name) + L" is not available yet");
+}
+
+constexpr wchar_t kInit[] = L"KX_CAL_GENTANI_INIT";
+constexpr wchar_t kAreaParts[] = L"KX_CAL_GENTANI_AREAPARTS";
+constexpr wchar_t kDrawSection[] = L"KX_CAL_GENTANI_B1E";
+constexpr wchar_t kTakeSection[] = L"KX_CAL_GENTANI_B2E";
+constexpr wchar_t kPlaceAgain[] = L"KX_CAL_GENTANI_B3E";
+constexpr wchar_t kRoomName[] = L"KX_CAL_GENTANI_HEYA";
+constexpr wchar_t kAllRooms[] = L"KX_CAL_GENTANI_TAREA";
+constexpr wchar_t kManySections[] = L"KX_CAL_GENTANI_ADRAW";
+constexpr wchar_t kManager[] = L"KX_CAL_GENTANI_MNGMT";
+
+constexpr CommandRow kRows[] = {
+    {kInit, NotAvailableYet<kInit>, false},
+    {kAreaParts, NotAvailableYet<kAreaParts>, false},
+    {kDrawSection, NotAvailableYet<kDrawSection>, false},
+    {kTakeSection, NotAvailableYet<kTakeSection>, false},
+    {kPlaceAgain, NotAvailableYet<kPlaceAgain>, false},
+    {L"KX_CAL_GENTANIHAITI", PlaceCurrentSection, false},
+    {kRoomName, NotAvailableYet<kRoomName>, false},
+    {kAllRooms, NotAvailableYet<kAllRooms>, true},
+    {kManySections, NotAvailableYet<kManySections>, true},
+    {kManager, NotAvailableYet<kManager>, true},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows()
+{
+    return kRows;
+}
+
+bool RegisterCommands(bool customer)
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const CommandRow& row : kRows) {
+        if (row.customerOnly != customer)
+            continue;
+        if (commands.Add(kCommandGroup, row.name, row.name, host::CommandFlags::Modal, row.run) !=
+            host::Status::Ok)
+            return false;
+    }
+    return true;
+}
+
+void UnregisterCommands()
+{
+    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+}
+
+bool IsCustomerVariant(const std::wstring& settingsFile)
+{
+    if (settingsFile.empty())
+        return false;
+    const auto name = hostutil::ReadEnvText(settingsFile, L"CUSTOM", L"CUSTOMNAME");
+    return name && *name == LoadText(res::kCustomerName);
+}
+
+}  // namespace gentani

@@ -1,0 +1,49 @@
+#include "AddIn/KXGenTaniDlg/app/startup.h"
+
+#include "AddIn/KXGenTaniDlg/app/addin_windows.h"
+#include "AddIn/KXGenTaniDlg/app/command_table.h"
+#include "AddIn/KXGenTaniDlg/app/main_plugin.h"
+#include "AddIn/KXGenTaniDlg/app/strings.h"
+#include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+
+namespace gentani {
+
+bool RegisterAddIn()
+{
+    if (!RegisterCommands(false))
+        return false;
+    SelectLanguage(QueryMainSettingsFile());
+    MainSettingsFile() = QueryMainSettingsFile();
+    return !IsCustomerVariant(MainSettingsFile()) || RegisterCommands(true);
+}
+
+host::EntryResult GenTaniApp::OnInit(void* appId)
+{
+    host::SetUnloadable(appId);
+    host::SetMultiDocumentAware(appId);
+    if (RegisterAddIn())
+        return host::EntryResult::Ok;
+    UnregisterCommands();
+    FreeLanguage();
+    return host::EntryResult::Error;
+}
+
+// Nothing the host can still call may point into the module once it is gone: the command group
+// and the windows go with the language module.
+host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
+{
+    UnregisterCommands();
+    DestroyAddInWindows();
+    FreeLanguage();
+    ResetGentaniData();
+    return host::EntryResult::Ok;
+}
+
+void ResetProcessState()
+{
+    DestroyAddInWindows();
+    ResetGentaniData();
+    FreeLanguage();
+}
+
+}  // namespace gentani

@@ -1,0 +1,128 @@
+#include "AddIn/KXGenTaniDlg/app/strings.h"
+
+#include "hostutil/files_core.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/resources.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+namespace gentani {
+
+namespace {
+
+constexpr int kJapanese = 1041;
+
+// Record labels (155-173) and settings names are data: every language module keeps them as
+// they are here, so records written in one language read in another.
+constexpr host::StringEntry kJapaneseStrings[] = {
+    {res::kCustomerName, L"オルムンド"},
+    {res::kSettingsSection, L"環境設定"},
+    {res::kPartsFolderKey, L"標準部品"},
+    {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
+    {res::kNoSection, L"区画設定がされていません。"},
+    {res::kSectionLost, L"区画が取得出来ません。"},
+    {155, L"区画名:"},
+    {156, L"ｴﾘｱｺｰﾄﾞ:"},
+    {157, L"用途:"},
+    {158, L"部屋名称:"},
+    {159, L"室名:"},
+    {160, L"部屋用途:"},
+    {161, L"間口:"},
+    {162, L"奥行:"},
+    {163, L"面積:"},
+    {164, L"原単位:"},
+    {165, L"区画名:%s"},
+    {166, L"ｴﾘｱｺｰﾄﾞ:%s"},
+    {167, L"用途:%s"},
+    {168, L"部屋名称:%s"},
+    {169, L"間口:%s"},
+    {170, L"奥行:%s"},
+    {171, L"面積:%s"},
+    {172, L"室名:%s"},
+    {173, L"原単位:%s|%s|%s|%s|%s|%s"},
+    {res::kEquipmentLayersKey, L"機器画層"},
+    {res::kRouteLayersKey, L"経路画層"},
+};
+
+struct LanguageState {
+    bool registered = false;
+    int languageId = kJapanese;
+    host::ModuleHandle languageModule{};
+};
+LanguageState& Language()  // main thread only
+{
+    static LanguageState state;
+    return state;
+}
+
+void RegisterOwnTable(LanguageState& state)
+{
+    if (!state.registered)
+        state.registered =
+            host::RegisterStringTable(host::ThisModule(), kJapaneseStrings) == host::Status::Ok;
+}
+
+// [LANGUAGE] LCID of the main settings file when it gives one, else the host's language.
+int ChosenLanguage(const std::wstring& settingsFile)
+{
+    if (!settingsFile.empty()) {
+        const auto lcid = hostutil::ReadEnvText(settingsFile, L"LANGUAGE", L"LCID");
+        if (lcid && !host::Trim(*lcid).empty())
+            return host::WtoI(*lcid);
+    }
+    return host::UiLanguageId();
+}
+
+}  // namespace
+
+void SelectLanguage(const std::wstring& settingsFile)
+{
+    LanguageState& state = Language();
+    RegisterOwnTable(state);
+    FreeLanguage();
+    state.languageId = ChosenLanguage(settingsFile);
+    if (state.languageId == 0 || state.languageId == kJapanese)
+        return;
+    auto loaded = host::LoadLanguageModule(host::ThisModule(), state.languageId);
+    if (loaded) {
+        state.languageModule = *loaded;
+        return;
+    }
+    const std::wstring path = host::PathToText(
+        host::LanguageModulePath(host::ModuleFileName(host::ThisModule()), state.languageId));
+    host::Print(host::Format(L"\nERROR:Resource dll load failed.\n path = %s\n", path.c_str()));
+}
+
+void FreeLanguage()
+{
+    LanguageState& state = Language();
+    if (state.languageModule)
+        (void)host::UnloadModule(state.languageModule);
+    state.languageModule = {};
+}
+
+bool HasLanguageModule()
+{
+    return static_cast<bool>(Language().languageModule);
+}
+
+std::wstring LoadText(unsigned id)
+{
+    LanguageState& state = Language();
+    RegisterOwnTable(state);
+    if (state.languageModule) {
+        if (auto text = host::LoadResourceString(state.languageModule, id))
+            return *text;
+    }
+    return host::LoadResourceString(host::ThisModule(), id).value_or(std::wstring());
+}
+
+int LanguageId()
+{
+    return Language().languageId;
+}
+
+}  // namespace gentani

@@ -1,0 +1,39 @@
+// The add-in's string table and the language it is shown in. The Japanese texts are compiled in;
+// for another language the texts come from the language module "<id>/KXGenTaniDlg.dll" beside the
+// add-in, chosen once at registration (SelectLanguage).
+#pragma once
+
+#include <string>
+
+namespace gentani {
+
+namespace res {
+inline constexpr unsigned kCustomerName = 101;     // オルムンド
+inline constexpr unsigned kSettingsSection = 107;  // 環境設定
+inline constexpr unsigned kPartsFolderKey = 108;   // 標準部品
+inline constexpr unsigned kSystemFolderKey = 117;  // ｼｽﾃﾑ
+inline constexpr unsigned kNoSection = 153;        // 区画設定がされていません。
+inline constexpr unsigned kSectionLost = 154;      // 区画が取得出来ません。
+// Labels read from section records: 155 区画名: ... 164 原単位: (RecordLabel in records/).
+inline constexpr unsigned kFirstReadLabel = 155;
+// Labels written into KX_GENTANIPARA: 165 区画名:%s ... 173 原単位:%s|%s|%s|%s|%s|%s.
+inline constexpr unsigned kFirstWriteLabel = 165;
+inline constexpr unsigned kEquipmentLayersKey = 183;  // 機器画層
+inline constexpr unsigned kRouteLayersKey = 184;      // 経路画層
+}  // namespace res
+
+// Registers the Japanese table (once) and chooses the language: key "LCID" of section "LANGUAGE"
+// of the main settings file when it is set, else the host's user-interface language. 0 and 1041
+// use the add-in's own texts; any other loads the language module, and when that fails prints
+// "\nERROR:Resource dll load failed.\n path = <path>\n" and the own texts serve.
+void SelectLanguage(const std::wstring& settingsFile);
+// Frees the language module; the own texts serve again.
+void FreeLanguage();
+// Whether a language module is loaded.
+bool HasLanguageModule();
+// The text with this id: the language module's, else the add-in's own; empty when neither has it.
+std::wstring LoadText(unsigned id);
+// The language chosen by SelectLanguage (1041 before).
+int LanguageId();
+
+}  // namespace gentani

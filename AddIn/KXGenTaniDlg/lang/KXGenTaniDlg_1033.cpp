@@ -1,0 +1,19 @@
+// The English language module of KXGenTaniDlg.arx, "1033/KXGenTaniDlg.dll" beside the add-in.
+// Record labels, the customer's name and settings names are data, spelt as the files spell them:
+// they are not here, so the add-in's own texts serve for them.
+#include "host/base/resources.h"
+
+namespace {
+
+constexpr host::StringEntry kEnglishStrings[] = {
+    {153, L"No section is set."},
+    {154, L"The section cannot be found."},
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const host::ResourceTable* HostModuleResources()
+{
+    static constexpr host::ResourceTable kTable{kEnglishStrings};
+    return &kTable;
+}

@@ -1,0 +1,22 @@
+// The add-in's reader of "|"-separated tables (layer settings, part tables): rows of trimmed
+// fields, with a column choice.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+#include <vector>
+
+namespace gentani {
+
+// True when no column list is given (null or empty) or the 1-based column number occurs in the
+// comma-separated list.
+bool ColumnSelected(const wchar_t* columns, int columnNumber);
+// Empties rows; when a separator is given and the file exists, skips skipLines lines and appends
+// every further line that is not empty after its trailing blanks are trimmed, split at the
+// separator, keeping the selected columns, each with its trailing blanks trimmed. 0 when at least
+// one row was read, else -1.
+int ReadDelimitedTable(const std::wstring& path, std::vector<host::StringList>& rows,
+                       int skipLines, const wchar_t* columns, wchar_t separator);
+
+}  // namespace gentani

@@ -1,0 +1,181 @@
+// KXGenTaniDlg.arx as the host loads it: in this process, and by hostcad after Tarvo.arx on a
+// copy of the sample data: its commands, the customer variant, the language and the unload.
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/encoding.h"
+#include "host/base/modules.h"
+#include "host/base/text.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/plugin.h"
+#include "host/ui/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kAlways[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS",
+                               "KX_CAL_GENTANI_B1E",  "KX_CAL_GENTANI_B2E",
+                               "KX_CAL_GENTANI_B3E",  "KX_CAL_GENTANIHAITI",
+                               "KX_CAL_GENTANI_HEYA"};
+const char* const kCustomer[] = {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_ADRAW",
+                                 "KX_CAL_GENTANI_MNGMT"};
+
+TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCallable)
+{
+    host::DocumentManager::Get().CloseAll();
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    const std::size_t windowsBefore = host::TopWindows().size();
+    ASSERT_TRUE(host::LoadPlugIn(KX_GENTANI_MODULE_PATH));
+    for (const char* name : kAlways)
+        EXPECT_NE(host::CommandStack::Get().Find(host::FromUtf8(name)), nullptr) << name;
+    for (const char* name : kCustomer)
+        EXPECT_EQ(host::CommandStack::Get().Find(host::FromUtf8(name)), nullptr) << name;
+    using MarkerFn = const wchar_t* (*)();
+    const auto marker = host::FindLoadedExportAs<MarkerFn>(L"KXGenTaniDlg.arx", "KxAddIn_$$6525dim");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(std::wstring(marker()), L"KX Add In Application");
+
+    ASSERT_EQ(host::UnloadPlugIn(L"KXGenTaniDlg.arx"), host::Status::Ok);
+    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CAL_GENTANI_INIT"), nullptr);
+    EXPECT_EQ(host::RunCommand(L"KX_CAL_GENTANIHAITI"), host::Status::KeyNotFound);
+    EXPECT_EQ(host::TopWindows().size(), windowsBefore);
+    host::DocumentManager::Get().CloseAll();
+}
+
+class GenTaniLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "load" / info->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+    }
+    // Replaces text in a file of the data copy, kept in its own encoding.
+    void Edit(const fs::path& relative, const std::string& pattern, const std::string& by)
+    {
+        const fs::path file = m_root / "data" / relative;
+        auto decoded = host::ReadTextFile(file);
+        ASSERT_TRUE(decoded);
+        const std::wstring text = std::regex_replace(
+            decoded->text, std::wregex(host::FromUtf8(pattern)), host::FromUtf8(by));
+        ASSERT_NE(text, decoded->text) << pattern;
+        auto bytes = host::Encode(text, decoded->encoding);
+        ASSERT_TRUE(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
+    }
+    void SetSetting(const std::string& section, const std::string& line)
+    {
+        Edit("Windows/QZMEAEEEE2017.ini", "\\[" + section + "\\]\r?\n", "[" + section + "]\n" + line + "\n");
+    }
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true)
+    {
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
+        std::vector<std::string> args = {"--root", (m_root / "data").string()};
+        if (withTarvo)
+            args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
+        args.insert(args.end(),
+                    {"--load", KX_GENTANI_MODULE_PATH, "--script", (m_root / "job.scr").string()});
+        const fs::path was = fs::current_path();
+        fs::current_path(m_root);
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    static std::string AllCommands()
+    {
+        std::string script;
+        for (const char* name : kAlways)
+            if (std::string(name) != "KX_CAL_GENTANIHAITI")
+                script += std::string(name) + "\n";
+        for (const char* name : kCustomer)
+            script += std::string(name) + "\n";
+        return script;
+    }
+    fs::path m_root;
+};
+
+bool Has(const std::string& out, const std::string& text)
+{
+    return out.find(text) != std::string::npos;
+}
+
+TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
+{
+    struct Case {
+        const char* what;
+        bool customer;
+        bool withTarvo;
+    };
+    const Case cases[] = {
+        {"sample data", false, true},
+        {"customer name", true, true},
+        {"customer name without the main plug-in: no settings", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.customer)
+            SetSetting("CUSTOM", "CUSTOMNAME=オルムンド");
+        const auto run = Run(AllCommands(), c.withTarvo);
+        const bool variant = c.customer && c.withTarvo;
+        EXPECT_FALSE(Has(run.out + run.err, "refused")) << run.out;
+        for (const char* name : kAlways)
+            if (std::string(name) != "KX_CAL_GENTANIHAITI")
+                EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        if (variant) {
+            ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+            for (const char* name : kCustomer)
+                EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        } else {
+            // The script stops at the first customer command, which the host does not know.
+            EXPECT_NE(run.exitCode, 0) << run.out;
+            EXPECT_TRUE(Has(run.err, "unknown command \"KX_CAL_GENTANI_TAREA\"")) << run.err;
+            EXPECT_FALSE(Has(run.out, "KX_CAL_GENTANI_TAREA is not available yet")) << run.out;
+        }
+        EXPECT_FALSE(Has(run.err, "removed at unload")) << run.err;
+    }
+}
+
+// Placing parts with no section set says so in the add-in's language and opens the parts pane.
+TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
+{
+    struct Case {
+        const char* lcid;  // empty: no LANGUAGE section
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "区画設定がされていません。"},
+        {"1041", "区画設定がされていません。"},
+        {"0", "区画設定がされていません。"},
+        {"1033", "No section is set."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lcid);
+        SetUp();
+        if (*c.lcid != '\0')
+            Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]",
+                 std::string("[LANGUAGE]\nLCID=") + c.lcid + "\n[環境設定]");
+        const auto run = Run("KX_CAL_GENTANIHAITI\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(Has(run.out, c.message)) << run.out;
+        EXPECT_TRUE(Has(run.out, "KX_CAL_GENTANI_AREAPARTS is not available yet")) << run.out;
+        EXPECT_FALSE(Has(run.out, "ERROR:Resource dll load failed.")) << run.out;
+    }
+}
+
+}  // namespace
