@@ -5,6 +5,7 @@
 #include "host/base/paths.h"
 #include "host/base/result.h"
 
+#include <algorithm>
 #include <span>
 
 namespace kxspec {
@@ -126,7 +127,10 @@ std::optional<TableFile> ReadTableFile(const std::wstring& path)
         return std::nullopt;
     TableFile file;
     const auto whole = host::Decode(AsBytes(*bytes));
-    if (whole && whole->encoding != host::TextEncoding::Cp932) {
+    const bool ascii = std::all_of(bytes->begin(), bytes->end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Plain ASCII is as much CP932 as UTF-8: the tables' own encoding wins for new lines.
+    if (whole && whole->encoding != host::TextEncoding::Cp932 && !ascii) {
         file.encoding = whole->encoding;
         if (file.encoding == host::TextEncoding::Utf16Le ||
             file.encoding == host::TextEncoding::Utf16Be) {
