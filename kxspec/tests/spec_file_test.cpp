@@ -179,6 +179,7 @@ TEST(SpecRangesCheck, InvertedRangesComeBeforeOverlaps)
         {"only an upper 20 against 20-30", {{L, 20}, {20, 30}}, 1},
         {"only an upper 20 against 15-30", {{L, 20}, {15, 30}}, 0},
         {"one size twice", {{20, 20}, {20, 20}}, 0},
+        {"a single size 50 against only a lower 50", {{50, 50}, {50, U}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
