@@ -1,0 +1,191 @@
+// The .spec writer over small tables and its readers: the editor's SpecFile_Read and the rules
+// the main plug-in's reader applies (sections numbered without gaps from 001, FROMTO bounds).
+#include "kxspec/specfile/size_ranges.h"
+#include "kxspec/specfile/spec_file.h"
+#include "kxspec/tables/attr_params.h"
+#include "kxspec/tests/spec_test_support.h"
+
+#include <map>
+
+namespace kxspec::testing {
+namespace {
+
+const std::vector<FromToEntry> kSizes = {
+    {L"15A", L"1/2B", L"15"}, {L"20A", L"3/4B", L"20"}, {L"50A", L"2B", L"50"}};
+
+// A one-header table: name column, lower, upper, material, a list group and a typed group.
+struct Fixture {
+    std::vector<SpecRowDef> rows;
+    std::vector<SpecColumnDef> columns = {{L"品目", L"", 1},
+                                          {L"サイズ", L"", 2, 0, L"FromTo"},
+                                          {L"材質", L"", 1, 0, L"Material"},
+                                          {L"色", L"", 1, 0, L"COLOR"},
+                                          {L"備考", L"", 1, 1, L"MEMONO"}};
+    std::map<std::pair<int, int>, std::wstring> cells;  // (data row, column)
+
+    SpecTableContent Content() const
+    {
+        return {1, &rows, &columns, [this](int row, int column) {
+                    const auto at = cells.find({row, column});
+                    return at == cells.end() ? std::wstring() : at->second;
+                }};
+    }
+    void Row(int row, const wchar_t* lower, const wchar_t* upper, const wchar_t* material,
+             const wchar_t* color = L"", const wchar_t* memo = L"")
+    {
+        cells[{row, 1}] = lower;
+        cells[{row, 2}] = upper;
+        cells[{row, 3}] = material;
+        cells[{row, 4}] = color;
+        cells[{row, 5}] = memo;
+    }
+};
+
+const MaterialRecord kSgp{L"エルボ", 1, L"SGP", L"elbow/sgp", {L"elbow/sgp"}};
+const MaterialRecord kPipe{L"管", 0, L"SUS", L"", {}, 1, L"40", L"B1"};
+
+class SpecFileTest : public SpecTest {
+protected:
+    void SetUp() override
+    {
+        SpecTest::SetUp();
+        m_folder = FreshFolder("specfile");
+        WriteCp932(m_folder / "params.csv", L"COLOR|R|赤\r\nCOLOR|G|緑\r\n");
+        m_params = AttrParamTable::Read(Text(m_folder / "params.csv"));
+        ASSERT_TRUE(m_params);
+    }
+    std::wstring Write(const Fixture& fixture)
+    {
+        return SpecFileText({fixture.Content()}, kSizes, 0, &*m_params);
+    }
+    fs::path m_folder;
+    std::optional<AttrParamTable> m_params;
+};
+
+TEST_F(SpecFileTest, RowsBecomeNumberedSectionsByKind)
+{
+    Fixture f;
+    f.rows = {{L"エルボ", L"", 3, {kSgp}}, {L"管", L"", 1, {kPipe}}, {L"空", L"", 1, {}}};
+    f.Row(0, L"15A", L"20A", L"SGP", L"赤", L"メモ");
+    f.Row(1, L"20A", L"50A", L"");         // sizes without material: the header alone
+    f.Row(2, L"", L"20A", L"SGP", L"青");  // only an upper size; an unknown text gives no code
+    f.Row(3, L"15A", L"", L"SUS");
+    f.Row(4, L"15A", L"20A", L"SGP");      // a category without materials: nothing, no number
+    EXPECT_EQ(Write(f), L"[0-001]\n"
+                        L"NAME=管\nNO=1\nFROMTO=15-\nMATERIAL=SUS,40,B1\n"
+                        L"[1-001]\n"
+                        L"NAME=エルボ\nNO=1\nFROMTO=15-20\nMATERIAL=SGP,elbow/sgp\n"
+                        L"COLOR=R,0\nMEMONO=メモ,1\n"
+                        L"[1-002]\n"
+                        L"[1-003]\n"
+                        L"NAME=エルボ\nNO=3\nFROMTO=-20\nMATERIAL=SGP,elbow/sgp\n");
+}
+
+TEST_F(SpecFileTest, NumbersRestartWhenAnotherNameComesBetween)
+{
+    const MaterialRecord tee{L"チーズ", 1, L"SGP"};
+    Fixture f;
+    f.rows = {{L"エルボ", L"", 2, {kSgp}}, {L"チーズ", L"", 1, {tee}}, {L"エルボ", L"", 1, {kSgp}}};
+    for (int row = 0; row < 4; ++row)
+        f.Row(row, L"15A", L"20A", L"SGP");
+    const std::wstring text = Write(f);
+    const std::vector<std::wstring> expected = {L"NAME=エルボ\nNO=1", L"NAME=エルボ\nNO=2",
+                                                L"NAME=チーズ\nNO=1", L"NAME=エルボ\nNO=1"};
+    std::size_t at = 0;
+    for (const std::wstring& part : expected) {
+        SCOPED_TRACE(host::ToUtf8(part));
+        at = text.find(part, at);
+        ASSERT_NE(at, std::wstring::npos);
+        ++at;
+    }
+}
+
+TEST_F(SpecFileTest, WrittenSpecsReadBack)
+{
+    Fixture f;
+    f.rows = {{L"エルボ", L"", 2, {kSgp}}};
+    f.Row(0, L"", L"20A", L"SGP", L"緑");
+    f.Row(1, L"15A", L"50A", L"SGP", L"", L"x\u00e9");  // a character outside CP932
+    const fs::path path = m_folder / "S.spec";
+    ASSERT_TRUE(WriteSpecFile(Text(path), Write(f)));
+    EXPECT_NE(ReadBytes(path).find("MEMONO=x\\U+00E9,1\r\n"), std::string::npos);
+
+    std::vector<SpecRecord> records;
+    ASSERT_TRUE(ReadSpecFile(Text(path), {kSgp}, records));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].lower, L"");
+    EXPECT_EQ(records[0].upper, L"20");
+    EXPECT_EQ(records[0].material, L"SGP");  // the element field is not read back
+    ASSERT_EQ(records[0].attributes.size(), 1u);
+    EXPECT_EQ(records[0].attributes[0], (std::pair<std::wstring, std::wstring>{L"COLOR", L"G"}));
+    EXPECT_EQ(records[1].no, 2);
+    ASSERT_EQ(records[1].attributes.size(), 1u);
+    EXPECT_EQ(records[1].attributes[0].second, L"x\u00e9");
+}
+
+TEST_F(SpecFileTest, TheReaderTakesOnlyWhatTheRulesAllow)
+{
+    const fs::path path = m_folder / "R.spec";
+    WriteCp932(path, L"NAME=前\r\n"
+                     L"[0-001]\r\nNAME=管\r\nNO=x\r\nFROMTO=-5-20\r\nMATERIAL=SUS,40,B1\r\n"
+                     L"SPNO=7,0\r\nPARTNAME=エルボ,0\r\nCOLOR=R\r\nMEMO\r\n"
+                     L"[0-002]\r\nNAME=管\r\nMATERIAL=VP\r\nCOLOR=R,0\r\n"
+                     L"[0-003]\r\nFROMTO=15-20\r\n");
+    std::vector<SpecRecord> records;
+    ASSERT_TRUE(ReadSpecFile(Text(path), {kPipe}, records));
+    ASSERT_EQ(records.size(), 3u);  // lines before the first header are a section; no NAME: none
+    EXPECT_EQ(records[0].name, L"前");
+    const SpecRecord& pipe = records[1];
+    EXPECT_EQ(pipe.no, 0);
+    EXPECT_EQ(pipe.lower, L"");  // three parts: the first alone
+    EXPECT_EQ(pipe.upper, L"");
+    EXPECT_EQ(pipe.material, L"SUS");
+    const std::vector<std::pair<std::wstring, std::wstring>> attributes = {
+        {L"SPNO", L"7"}, {L"PARTNAME", L"エルボ"}, {L"COLOR", L""}};
+    EXPECT_EQ(pipe.attributes, attributes);
+    EXPECT_EQ(records[2].material, L"");  // not a material of 管: its attributes are ignored
+    EXPECT_TRUE(records[2].attributes.empty());
+    EXPECT_FALSE(ReadSpecFile(Text(m_folder / "none.spec"), {}, records));
+}
+
+TEST_F(SpecFileTest, AFailedWriteKeepsTheOldSpec)
+{
+    const fs::path folder = m_folder / "locked";
+    fs::create_directories(folder);
+    WriteCp932(folder / "S.spec", L"[0-001]\r\nNAME=old\r\n");
+    const std::string before = ReadBytes(folder / "S.spec");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(WriteSpecFile(Text(folder / "S.spec"), L"[0-001]\nNAME=new\n"));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(folder / "S.spec"), before);
+}
+
+TEST(SpecRangesCheck, InvertedRangesComeBeforeOverlaps)
+{
+    const double L = kNoLowerBound, U = kNoUpperBound;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> ranges;
+        int expected;
+    };
+    const Case cases[] = {
+        {"touching ranges pass", {{15, 20}, {20, 25}}, 1},
+        {"overlapping ranges fail", {{15, 20}, {19, 25}}, 0},
+        {"an inverted range fails first", {{15, 20}, {19, 25}, {25, 20}}, -1},
+        {"a row without sizes never conflicts", {{L, U}, {15, 20}}, 1},
+        {"only a lower 50 against 50-60", {{50, U}, {50, 60}}, 0},
+        {"only a lower 50 against 40-50", {{50, U}, {40, 50}}, 1},
+        {"only a lower 50 against 40-55", {{50, U}, {40, 55}}, 0},
+        {"only an upper 20 against 20-30", {{L, 20}, {20, 30}}, 1},
+        {"only an upper 20 against 15-30", {{L, 20}, {15, 30}}, 0},
+        {"one size twice", {{20, 20}, {20, 20}}, 0},
+        {"a single size 50 against only a lower 50", {{50, 50}, {50, U}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SpecRanges_Check(c.ranges), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kxspec::testing

@@ -1,0 +1,205 @@
+// The shared readers over small tables written as CP932: which lines count, what records they
+// give, how definition files pair, and what a bad or missing table gives.
+#include "kxspec/tables/attr_params.h"
+#include "kxspec/tables/folder_files.h"
+#include "kxspec/tables/table_readers.h"
+#include "kxspec/tables/table_text.h"
+#include "kxspec/tests/spec_test_support.h"
+
+namespace kxspec::testing {
+namespace {
+
+class TableReaderTest : public SpecTest {
+protected:
+    void SetUp() override
+    {
+        SpecTest::SetUp();
+        m_folder = FreshFolder("readers");
+    }
+    std::wstring Table(const std::string& name, const std::wstring& text)
+    {
+        WriteCp932(m_folder / name, text);
+        return Text(m_folder / name);
+    }
+    fs::path m_folder;
+};
+
+TEST_F(TableReaderTest, FromToTakesRowsOfExactlyThreeFields)
+{
+    std::vector<FromToEntry> sizes;
+    ASSERT_TRUE(SpecTable_ReadFromTo(
+        Table("FromTo.csv", L"# サイズ\r\n15A|1/2B|15\r\n20A|3/4B|20|x\r\n25A|1B|\r\n\r\n"), sizes));
+    ASSERT_EQ(sizes.size(), 2u);  // the four-field row is skipped, the empty third field taken
+    EXPECT_EQ(sizes[0].bLabel, L"1/2B");
+    EXPECT_EQ(sizes[0].value, L"15");
+    EXPECT_EQ(sizes[1].label, L"25A");
+    EXPECT_EQ(sizes[1].value, L"");
+}
+
+TEST_F(TableReaderTest, MaterialRowsGiveTheirRecords)
+{
+    struct Case {
+        const wchar_t* line;
+        int kind;
+        const wchar_t* current;
+        std::vector<std::wstring> elements;
+        int bossInUse;
+        const wchar_t* boss;
+    };
+    const Case cases[] = {
+        {L"継手 | 1 | SGP | x | ※y | z", 1, L"y", {L"x", L"y", L"z"}, 0, L""},
+        {L"継手|1|SUS|x|z", 1, L"x", {L"x", L"z"}, 0, L""},
+        {L"継手|1|CU", 1, L"", {}, 0, L""},
+        {L"管|0|SGP", 0, L"", {}, 0, L""},
+        {L"管|0|SGP|50", 0, L"", {}, 1, L""},
+        {L"管|0|SGP|50|B1", 0, L"", {}, 1, L"B1"},
+        {L"管|abc|VP", 0, L"", {}, 0, L""},  // a kind that is not a number counts as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.line));
+        std::vector<MaterialRecord> records;
+        ASSERT_TRUE(SpecTable_ReadMaterials(Table("Material.csv", std::wstring(c.line) + L"\r\n"),
+                                            records));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].kind, c.kind);
+        EXPECT_EQ(records[0].currentElement, c.current);
+        EXPECT_EQ(records[0].elements, c.elements);
+        EXPECT_EQ(records[0].bossInUse, c.bossInUse);
+        EXPECT_EQ(records[0].boss, c.boss);
+    }
+}
+
+TEST_F(TableReaderTest, ColumnAndRowDefinitionsKeepTheirGroups)
+{
+    std::vector<SpecColumnDef> columns;
+    int headerRows = 0, columnCount = 0;
+    ASSERT_TRUE(SpecTable_ReadColumnDefs(
+        Table("Elbow.odr", L"2\r\n品目|品目|2\r\nサイズ|サイズ|2|0|FromTo\r\n材質|材質|1|0\r\n"
+                           L" #色|色|1|1|COLOR\r\n#x|x|1|0|X\r\nshort|1\r\n"),
+        columns, headerRows, columnCount));
+    EXPECT_EQ(headerRows, 2);
+    ASSERT_EQ(columns.size(), 4u);  // " #" is not a comment; "#x" is; two fields are skipped
+    EXPECT_EQ(columns[0].flag, 0);  // three fields: flag 0, empty kind
+    EXPECT_EQ(columns[0].kind, L"");
+    EXPECT_EQ(columns[2].kind, L"");  // four fields: an empty kind
+    EXPECT_EQ(columns[3].title0, L"#色");
+    EXPECT_EQ(columns[3].flag, 1);
+    EXPECT_EQ(columnCount, 6);
+
+    std::vector<MaterialRecord> materials = {{L"継手", 1, L"SGP"}, {L"管", 0, L"SGP"},
+                                             {L"継手", 1, L"SUS"}};
+    std::vector<SpecRowDef> rows;
+    int headerColumns = 0, rowCount = 0;
+    ASSERT_TRUE(SpecTable_ReadRowDefs(
+        Table("ElbowRow.odr", L"1\r\nエルボ|継手|3\r\nチーズ|継手|2|x\r\n管|管|2\r\n"), rows,
+        headerColumns, rowCount, materials));
+    EXPECT_EQ(headerColumns, 1);
+    ASSERT_EQ(rows.size(), 2u);  // the four-field row is skipped
+    EXPECT_EQ(rowCount, 5);
+    ASSERT_EQ(rows[0].materials.size(), 2u);
+    EXPECT_EQ(rows[0].materials[1].material, L"SUS");
+}
+
+TEST_F(TableReaderTest, DefinitionFilesPairInSortedOrder)
+{
+    for (const char* name : {"a.odr", "bRow.odr", "C.odr", "dRow.odr", "e.csv"})
+        WriteBytes(m_folder / name, "1\r\n");
+    host::StringList files;
+    SpecTable_ListFiles(Text(m_folder), L"odr", files);
+    const auto pairs = PairTableDefinitions(files);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_TRUE(pairs[0].first.ends_with(L"bRow.odr"));
+    EXPECT_TRUE(pairs[0].second.ends_with(L"a.odr"));
+    EXPECT_TRUE(pairs[1].first.ends_with(L"dRow.odr"));
+    EXPECT_TRUE(pairs[1].second.ends_with(L"C.odr"));
+}
+
+TEST_F(TableReaderTest, RowIsCaseSensitiveAndCountsMustAgree)
+{
+    EXPECT_EQ(PairTableDefinitions({L"d\\xRow.odr", L"d\\xrow.odr"}).size(), 1u);
+    EXPECT_TRUE(PairTableDefinitions({L"d\\aRow.odr", L"d\\bRow.odr", L"d\\cRow.odr", L"d\\a.odr",
+                                      L"d\\b.odr"})
+                    .empty());
+    EXPECT_TRUE(PairTableDefinitions({}).empty());
+}
+
+TEST_F(TableReaderTest, AnEmptySizeListAnswersNoLabelAndNoValue)
+{
+    std::wstring value = L"x", label = L"x";
+    EXPECT_FALSE(FromTo_ValueOfLabel(L"15A", 0, value));
+    EXPECT_EQ(value, L"");
+    EXPECT_FALSE(FromTo_LabelOfValue(L"15", 1, label));
+    EXPECT_EQ(label, L"");
+    State().sizes = {{L"15A", L"1/2B", L"15"}};
+    EXPECT_TRUE(FromTo_ValueOfLabel(L"1/2B", 1, value));
+    EXPECT_EQ(value, L"15");
+    EXPECT_TRUE(FromTo_ValueOfLabel(L"1/2B", 0, value));
+    EXPECT_EQ(value, L"");  // the first label column while the switch is 0
+}
+
+TEST_F(TableReaderTest, ABadLineIsSkippedAndAMissingTableIsFalse)
+{
+    WriteBytes(m_folder / "FromTo.csv",
+               Cp932(L"15A|1/2B|15\r\n") + "\x81\x20|x|1\r\n" + Cp932(L"20A|3/4B|20\r\n"));
+    std::vector<FromToEntry> sizes;
+    ASSERT_TRUE(SpecTable_ReadFromTo(Text(m_folder / "FromTo.csv"), sizes));
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1].value, L"20");
+    EXPECT_FALSE(SpecTable_ReadFromTo(Text(m_folder / "none.csv"), sizes));
+    EXPECT_TRUE(sizes.empty());
+    std::vector<MaterialRecord> materials;
+    EXPECT_FALSE(SpecTable_ReadMaterials(Table("Material.csv", L"# only a comment\r\n"), materials));
+}
+
+TEST_F(TableReaderTest, EscapesReadBackAsTheirCharacters)
+{
+    EXPECT_EQ(UnescapeUnicode(L"a\\U+00E9b\\u+00e9\\U+12"), L"a\u00e9b\u00e9\\U+12");
+    EXPECT_EQ(EscapeForAnsi(L"SUS\u00e9継手ｱ"), L"SUS\\U+00E9継手ｱ");
+    EXPECT_EQ(UnescapeUnicode(EscapeForAnsi(L"x\u00e9\u4e02")), L"x\u00e9\u4e02");
+}
+
+TEST_F(TableReaderTest, ValueListsAndParameterTexts)
+{
+    const std::wstring list = Table("COLOR.csv", L"SGP|R, G\r\nSGP|B\r\nSUS|\r\nVP|A|B\r\n");
+    std::wstring found;
+    host::StringList codes;
+    ASSERT_TRUE(SpecTable_ReadValueList(list, L"SGP", found, codes));
+    EXPECT_EQ(codes, (host::StringList{L"R", L"G"}));
+    ASSERT_TRUE(SpecTable_ReadValueList(list, L"VP", found, codes));
+    EXPECT_TRUE(codes.empty());  // three fields do not count
+
+    const std::wstring params =
+        Table("params.csv", L"COLOR|R|赤\r\nCOLOR|G|緑\r\nCOLOR|R|朱\r\nSIZE|R|x\r\n");
+    host::StringList texts;
+    ASSERT_TRUE(AttrParam_TextsOfCodes(params, L"COLOR", {L"R", L"Z", L"G"}, texts));
+    EXPECT_EQ(texts, (host::StringList{L"朱", L"", L"緑"}));  // the last matching row wins
+    std::wstring code;
+    ASSERT_TRUE(AttrParam_CodeOfText(params, L"COLOR", L"赤", code));
+    EXPECT_EQ(code, L"R");
+    EXPECT_FALSE(AttrParam_TextsOfCodes(params, L"COLOR", {}, texts));
+}
+
+TEST_F(TableReaderTest, RelativePathsOfChosenFiles)
+{
+    struct Case {
+        const wchar_t* from;
+        const wchar_t* to;
+        bool found;
+        const wchar_t* path;
+    };
+    const Case cases[] = {
+        {L"C:\\parts\\経路部品\\", L"C:\\parts\\経路部品\\sub\\name.csv", true,
+         L".\\sub\\name.csv"},
+        {L"C:\\parts\\経路部品", L"C:\\parts\\other\\name.csv", true, L"..\\other\\name.csv"},
+        {L"c:\\parts", L"D:\\parts\\x.csv", false, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.to));
+        std::wstring path;
+        EXPECT_EQ(SpecTable_RelativeFolder(c.from, c.to, path), c.found);
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+}  // namespace
+}  // namespace kxspec::testing
