@@ -16,11 +16,11 @@ const std::vector<FromToEntry> kSizes = {
 // A one-header table: name column, lower, upper, material, a list group and a typed group.
 struct Fixture {
     std::vector<SpecRowDef> rows;
-    std::vector<SpecColumnDef> columns = {{L"品目", L"", 1},
-                                          {L"サイズ", L"", 2, 0, L"FromTo"},
-                                          {L"材質", L"", 1, 0, L"Material"},
-                                          {L"色", L"", 1, 0, L"COLOR"},
-                                          {L"備考", L"", 1, 1, L"MEMONO"}};
+    std::vector<SpecColumnDef> columns = {{L"品目", L"", 1, 0, L"", 0},
+                                          {L"サイズ", L"", 2, 0, L"FromTo", 0},
+                                          {L"材質", L"", 1, 0, L"Material", 0},
+                                          {L"色", L"", 1, 0, L"COLOR", 0},
+                                          {L"備考", L"", 1, 1, L"MEMONO", 0}};
     std::map<std::pair<int, int>, std::wstring> cells;  // (data row, column)
 
     SpecTableContent Content() const
@@ -41,7 +41,7 @@ struct Fixture {
     }
 };
 
-const MaterialRecord kSgp{L"エルボ", 1, L"SGP", L"elbow/sgp", {L"elbow/sgp"}};
+const MaterialRecord kSgp{L"エルボ", 1, L"SGP", L"elbow/sgp", {L"elbow/sgp"}, 0, L"", L""};
 const MaterialRecord kPipe{L"管", 0, L"SUS", L"", {}, 1, L"40", L"B1"};
 
 class SpecFileTest : public SpecTest {
@@ -83,7 +83,7 @@ TEST_F(SpecFileTest, RowsBecomeNumberedSectionsByKind)
 
 TEST_F(SpecFileTest, NumbersRestartWhenAnotherNameComesBetween)
 {
-    const MaterialRecord tee{L"チーズ", 1, L"SGP"};
+    const MaterialRecord tee{L"チーズ", 1, L"SGP", L"", {}, 0, L"", L""};
     Fixture f;
     f.rows = {{L"エルボ", L"", 2, {kSgp}}, {L"チーズ", L"", 1, {tee}}, {L"エルボ", L"", 1, {kSgp}}};
     for (int row = 0; row < 4; ++row)

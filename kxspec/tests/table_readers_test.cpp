@@ -86,8 +86,8 @@ TEST_F(TableReaderTest, ColumnAndRowDefinitionsKeepTheirGroups)
     EXPECT_EQ(columns[3].flag, 1);
     EXPECT_EQ(columnCount, 6);
 
-    std::vector<MaterialRecord> materials = {{L"継手", 1, L"SGP"}, {L"管", 0, L"SGP"},
-                                             {L"継手", 1, L"SUS"}};
+    std::vector<MaterialRecord> materials = {{L"継手", 1, L"SGP", L"", {}, 0, L"", L""}, {L"管", 0, L"SGP", L"", {}, 0, L"", L""},
+                                             {L"継手", 1, L"SUS", L"", {}, 0, L"", L""}};
     std::vector<SpecRowDef> rows;
     int headerColumns = 0, rowCount = 0;
     ASSERT_TRUE(SpecTable_ReadRowDefs(

@@ -52,7 +52,7 @@ std::wstring Head(const std::wstring& category, const std::wstring& kind, const 
 
 TEST_F(TableWriteTest, SetCurrentOfAnUnlistedElementAppendsItMarked)
 {
-    ASSERT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"w"}), kRewriteDone);
+    ASSERT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"w", 0, L"", L""}), kRewriteDone);
     std::wstring expected = kMaterials;
     host::ReplaceAll(expected, L"継手|1|SGP|x|※y|z\r\n",
                      Head(L"継手", L"1", L"SGP") + L"        |x|y|z|※w\r\n");
@@ -61,7 +61,7 @@ TEST_F(TableWriteTest, SetCurrentOfAnUnlistedElementAppendsItMarked)
 
 TEST_F(TableWriteTest, SetCurrentMarksAListedElementAndUnmarksTheOld)
 {
-    ASSERT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"z"}), kRewriteDone);
+    ASSERT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"z", 0, L"", L""}), kRewriteDone);
     EXPECT_NE(Materials().find(Head(L"継手", L"1", L"SGP") + L"        |x|y|※z\r\n"),
               std::wstring::npos);
 }
@@ -69,7 +69,7 @@ TEST_F(TableWriteTest, SetCurrentMarksAListedElementAndUnmarksTheOld)
 TEST_F(TableWriteTest, SetCurrentOfTheCurrentElementLeavesTheFileAlone)
 {
     const std::string before = ReadBytes(m_folder / "Material.csv");
-    EXPECT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"y"}), kAlreadyCurrent);
+    EXPECT_EQ(Rewrite(kSetCurrent, {L"継手", L"", L"SGP", L"", L"y", 0, L"", L""}), kAlreadyCurrent);
     EXPECT_EQ(ReadBytes(m_folder / "Material.csv"), before);
 }
 
@@ -87,7 +87,7 @@ TEST_F(TableWriteTest, AddWritesTheCategoryDefinitionsAfterTheFirstBlock)
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.element));
         WriteCp932(m_folder / "Material.csv", kMaterials);
-        MaterialChange change{L"継手", L"", L"STPG", L"", c.element};
+        MaterialChange change{L"継手", L"", L"STPG", L"", c.element, 0, L"", L""};
         ASSERT_EQ(Rewrite(kAdd, change), kRewriteDone);
         std::wstring expected = kMaterials;
         host::ReplaceAll(expected, L"管|0|SGP|50|B1\r\n",
@@ -106,10 +106,10 @@ TEST_F(TableWriteTest, AddToAMaterialCategoryAtTheEndOfTheFile)
 
 TEST_F(TableWriteTest, ModifyAndDeleteTouchOnlyTheirRows)
 {
-    ASSERT_EQ(Rewrite(kModify, {L"継手", L"SGP", L"SGP2", L"y", L"q"}), kRewriteDone);
+    ASSERT_EQ(Rewrite(kModify, {L"継手", L"SGP", L"SGP2", L"y", L"q", 0, L"", L""}), kRewriteDone);
     EXPECT_NE(Materials().find(L"継手        |1                      |SGP2        |x|※q|z\r\n"),
               std::wstring::npos);
-    ASSERT_EQ(Rewrite(kDelete, {L"継手", L"", L"SUS"}), kRewriteDone);
+    ASSERT_EQ(Rewrite(kDelete, {L"継手", L"", L"SUS", L"", L"", 0, L"", L""}), kRewriteDone);
     EXPECT_EQ(Materials().find(L"SUS"), std::wstring::npos);
     EXPECT_NE(Materials().find(L"短い|1\r\n"), std::wstring::npos);
 }
@@ -118,7 +118,7 @@ TEST_F(TableWriteTest, AReadOnlyTableFailsAndStaysByteIdentical)
 {
     const std::string before = ReadBytes(m_folder / "Material.csv");
     fs::permissions(m_folder / "Material.csv", fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(Rewrite(kDelete, {L"継手", L"", L"SUS"}), kRewriteFailed);
+    EXPECT_EQ(Rewrite(kDelete, {L"継手", L"", L"SUS", L"", L"", 0, L"", L""}), kRewriteFailed);
     EXPECT_EQ(ReadBytes(m_folder / "Material.csv"), before);
 
     WriteCp932(m_folder / "COLOR.csv", L"SGP|R\r\n");
