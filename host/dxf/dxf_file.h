@@ -1,6 +1,8 @@
 // Drawing files: reading a DXF file (ASCII or binary, AC1009 to AC1032) into a database and
-// writing a database as ASCII DXF (AC1032 or AC1027 in UTF-8; AC1018 or AC1015 in CP932, the
-// header naming ANSI_932). The database itself knows no file format; opening and saving drawings goes through these.
+// writing a database as ASCII DXF (AC1032 or AC1027 in UTF-8; AC1018, AC1015 or AC1009 in CP932,
+// the header naming ANSI_932). AC1009 (R12) is the reduced form of that release: no classes,
+// objects, block records or subclass markers, light-weight polylines as POLYLINE and VERTEX
+// records, extended data kept; entities R12 has no record for are left out with a log line. The database itself knows no file format; opening and saving drawings goes through these.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +18,7 @@
 namespace host::dxf {
 
 struct WriteOptions {
-    std::wstring version = L"AC1032";  // or L"AC1027", L"AC1018", L"AC1015"
+    std::wstring version = L"AC1032";  // or L"AC1027", L"AC1018", L"AC1015", L"AC1009"
     int significantDigits = 16;        // 1..17; reals use the shortest form that fits
 };
 

@@ -10,12 +10,14 @@
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/opaque_objects.h"
+#include "host/dxf/r12_records.h"
 #include "host/dxf/record_output.h"
 #include "host/dxf/summary_record.h"
 
@@ -44,7 +46,13 @@ bool IsWriterVariable(std::wstring_view name)
 // Files before AC1021 carry their texts in the code page the header names; ours is Japanese.
 bool UsesJapaneseCodePage(std::wstring_view version)
 {
-    return version == L"AC1018" || version == L"AC1015";
+    return version == L"AC1018" || version == L"AC1015" || version == L"AC1009";
+}
+
+// R12 is written in its reduced form: no classes, objects, block records or subclass markers.
+bool IsR12(std::wstring_view version)
+{
+    return version == L"AC1009";
 }
 
 std::wstring RecordTypeOf(const DbObject& obj)
@@ -62,7 +70,8 @@ public:
         : m_db(db), m_fileName(std::move(fileName)), m_body(options.significantDigits),
           m_head(options.significantDigits),
           m_classes(options.significantDigits),
-          m_version(options.version), m_nextHandle(db.HandleSeed().Value())
+          m_version(options.version), m_r12(IsR12(options.version)),
+          m_nextHandle(db.HandleSeed().Value())
     {
         // Room for the body at about 200 bytes an object, so a large drawing's text is not moved
         // again and again as it grows (untouched room costs no memory).
@@ -80,9 +89,11 @@ public:
                 WriteEntitiesOf(space);
         }
         EndSection();
-        WriteObjects();
+        if (!m_r12)
+            WriteObjects();
         m_body.Text(0, std::string_view("EOF"));
-        WriteClasses();
+        if (!m_r12)
+            WriteClasses();
     }
 
     // Written last: $HANDSEED counts the handles the body gave out.
@@ -96,10 +107,14 @@ public:
         out.Text(1, std::wstring_view(m_version));
         out.Text(9, std::string_view("$DWGCODEPAGE"));
         out.Text(3, std::string_view(UsesJapaneseCodePage(m_version) ? "ANSI_932" : "ANSI_1252"));
+        if (m_r12) {
+            out.Text(9, std::string_view("$HANDLING"));
+            out.Int(70, 1);
+        }
         out.Text(9, std::string_view("$HANDSEED"));
         out.Hex(5, m_nextHandle);
         for (const std::wstring& name : m_db.HeaderVarNames()) {
-            if (IsWriterVariable(name))
+            if (IsWriterVariable(name) || (m_r12 && EqualCaseless(name, L"HANDLING")))
                 continue;
             auto value = m_db.HeaderVar(name);
             if (!value || std::holds_alternative<std::monostate>(value->value))
@@ -162,9 +177,31 @@ private:
         else if (const auto* e = Cast<OpaqueEntity>(&obj))
             fields = &e->ClassFields();
         const std::wstring type = RecordTypeOf(obj);
+        if (m_r12) {
+            WriteR12Form(obj, type, handleCode);
+            return;
+        }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
         WriteObjectRecord(m_body, obj, type, handleCode);
+    }
+
+    // A record R12 has no type for is left out, with one log line for the file; a light-weight
+    // polyline becomes a POLYLINE with its VERTEX records.
+    void WriteR12Form(const DbObject& obj, const std::wstring& type, int handleCode)
+    {
+        if (type == L"LWPOLYLINE") {
+            if (const auto* polyline = Cast<Polyline>(&obj))
+                WriteR12LightPolyline(m_body, *polyline, [this] { return NewHandle(); });
+            return;
+        }
+        if (Cast<Entity>(&obj) != nullptr && !R12HasRecord(type)) {
+            if (m_leftOutOfR12.insert(type).second)
+                LogLine(Format(L"%sR12 has no %s record: left out of the file",
+                               m_fileName.empty() ? L"" : (m_fileName + L": ").c_str(), type));
+            return;
+        }
+        WriteR12Record(m_body, obj, type, handleCode);
     }
 
     void WriteTables()
@@ -173,12 +210,23 @@ private:
         for (DatabaseRoot root : kTableOrder) {
             ObjectId tableId = m_db.RootId(root);
             auto table = m_db.OpenForRead<SymbolTable>(tableId);
-            if (!table)
+            if (!table || (m_r12 && root == DatabaseRoot::BlockTable))
                 continue;
             const bool dimStyles = root == DatabaseRoot::DimStyleTable;
             m_body.Text(0, std::string_view("TABLE"));
             m_body.Text(2, table->TableName());
             m_body.Hex(5, table->GetHandle().Value());
+            if (m_r12) {
+                CodedList fields;
+                table->AppendDxfFields(fields);
+                WriteR12Values(m_body, fields);
+                for (ObjectId id : table->Records()) {
+                    if (auto record = m_db.OpenForRead(id))
+                        WriteRecord(*record, dimStyles ? 105 : 5);
+                }
+                m_body.Text(0, std::string_view("ENDTAB"));
+                continue;
+            }
             if (ObjectId xdict = table->ExtensionDictionary(); !xdict.IsNull()) {
                 m_body.Text(102, std::string_view("{ACAD_XDICTIONARY"));
                 m_body.Hex(360, xdict.GetHandle().Value());
@@ -220,6 +268,11 @@ private:
     {
         const bool paper = block.Id() == m_db.PaperSpaceId();
         const bool layoutSpace = block.Id() == m_db.ModelSpaceId() || paper;
+        if (m_r12) {
+            if (!layoutSpace)
+                WriteR12Block(block);
+            return;
+        }
         m_body.Text(0, std::string_view("BLOCK"));
         m_body.Hex(5, StoredOrNew(block.BeginRecordHandle()));
         m_body.Hex(330, block.GetHandle().Value());
@@ -252,6 +305,27 @@ private:
             m_body.Int(67, 1);
         m_body.Text(8, std::string_view("0"));
         m_body.Text(100, std::string_view("AcDbBlockEnd"));
+    }
+
+    // R12 knows no spaces as blocks; a block is its name, flags, origin and entities.
+    void WriteR12Block(const BlockRecord& block)
+    {
+        m_body.Text(0, std::string_view("BLOCK"));
+        m_body.Hex(5, StoredOrNew(block.BeginRecordHandle()));
+        m_body.Text(8, std::string_view("0"));
+        m_body.Text(2, std::wstring_view(block.Name()));
+        int flags = block.IsAnonymous() ? block_flags::kAnonymous : 0;
+        if (auto kept = block.BlockFlags())
+            flags |= *kept;
+        m_body.Int(70, flags);
+        m_body.Point(10, block.Origin().x, block.Origin().y, block.Origin().z);
+        m_body.Text(3, std::wstring_view(block.Name()));
+        if (!block.PathName().empty())
+            m_body.Text(1, std::wstring_view(block.PathName()));
+        WriteEntitiesOf(block.Id());
+        m_body.Text(0, std::string_view("ENDBLK"));
+        m_body.Hex(5, StoredOrNew(block.EndRecordHandle()));
+        m_body.Text(8, std::string_view("0"));
     }
 
     void WriteEntitiesOf(ObjectId blockId)
@@ -300,8 +374,7 @@ private:
         }
         m_body.Text(0, std::string_view("SEQEND"));
         m_body.Hex(5, StoredOrNew(reference.SeqEndHandle()));
-        m_body.Hex(330, reference.GetHandle().Value());
-        WriteCommonEntityFields(reference);
+        WriteOwnerAndCommonFields(reference);
     }
 
     // POLYLINE records (2D and 3D polylines, polygon and polyface meshes) own the VERTEX
@@ -315,23 +388,36 @@ private:
     // a SEQEND. A record without a handle yet gets a new one.
     void WriteVertices(const Entity& polyline)
     {
-        const std::uint64_t owner = polyline.GetHandle().Value();
         const int count = VertexRecordCount(polyline);
         for (int i = 0; i < count; ++i) {
             const Handle h = VertexRecordHandle(polyline, i);
             m_body.Text(0, std::string_view("VERTEX"));
             m_body.Hex(5, StoredOrNew(h));
-            m_body.Hex(330, owner);
-            WriteCommonEntityFields(polyline);
+            WriteOwnerAndCommonFields(polyline);
             CodedList fields;
             (void)AppendVertexRecordFields(polyline, i, fields);
-            WriteValues(m_body, fields);
+            if (m_r12)
+                WriteR12Values(m_body, fields);
+            else
+                WriteValues(m_body, fields);
         }
         const Handle seqEnd = SeqEndRecordHandle(polyline);
         m_body.Text(0, std::string_view("SEQEND"));
         m_body.Hex(5, StoredOrNew(seqEnd));
-        m_body.Hex(330, owner);
-        WriteCommonEntityFields(polyline);
+        WriteOwnerAndCommonFields(polyline);
+    }
+
+    // The owner and the common fields of a record the entity owns; R12 has the layer only.
+    void WriteOwnerAndCommonFields(const Entity& owner)
+    {
+        if (m_r12) {
+            if (owner.OwnerId() == m_db.PaperSpaceId())
+                m_body.Int(67, 1);
+            m_body.Text(8, std::wstring_view(owner.Layer()));
+            return;
+        }
+        m_body.Hex(330, owner.GetHandle().Value());
+        WriteCommonEntityFields(owner);
     }
 
     void WriteCommonEntityFields(const Entity& owner)
@@ -381,7 +467,9 @@ private:
     GroupWriter m_classes;
     std::vector<CodedList> m_classFields;
     std::set<std::wstring> m_classTypes;
+    std::set<std::wstring> m_leftOutOfR12;  // types R12 has no record for, logged once each
     std::wstring m_version;
+    bool m_r12;
     std::uint64_t m_nextHandle;
 };
 

@@ -226,25 +226,35 @@ TEST_F(ExportDxf, ExportedBlocksAreRenamedEverywhere)
 TEST_F(ExportDxf, OtherVersionsAreWrittenAgainByTheHost)
 {
     MakeSource();
-    for (int version : {1, 3}) {
+    const struct {
+        int choice;
+        const char* version;
+    } versions[] = {{1, "AC1027"}, {3, "AC1015"}, {4, "AC1009"}};
+    for (const auto& [choice, version] : versions) {
         SCOPED_TRACE(version);
-        state.DxfOutVersion = version;
-        const fs::path target = root / ("v" + std::to_string(version) + ".dxf");
+        state.DxfOutVersion = choice;
+        const fs::path target = root / ("v" + std::to_string(choice) + ".dxf");
         ASSERT_EQ(kxceq::WriteExportDxf(state, host::PathToText(target)), 0);
         const std::string text = Bytes(target);
-        EXPECT_NE(text.find(version == 1 ? "AC1027" : "AC1015"), std::string::npos);
+        EXPECT_NE(text.find(std::string("$ACADVER\n  1\n") + version + "\n"), std::string::npos);
         auto read = host::dxf::Read(target);
         ASSERT_TRUE(read);
         auto table = read->db.OpenForRead<host::BlockTable>(read->db.BlockTableId());
         EXPECT_TRUE(table->Has(L"D00003GP202401311530"));
+        // The renamed block's reference keeps its link record.
+        auto space = read->db.OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        int linked = 0;
+        for (host::ObjectId id : space->EntityIds()) {
+            auto reference = read->db.OpenForRead<host::BlockReference>(id);
+            if (!reference || reference->XData(L"KX_LINK").empty())
+                continue;
+            ++linked;
+            EXPECT_EQ(reference->BlockName(), L"D00003GP202401311530");
+        }
+        EXPECT_EQ(linked, 1);
     }
     for (const auto& entry : fs::directory_iterator(root))
-        EXPECT_EQ(entry.path().string().find("bak.dwg"), std::string::npos);
-    // The host writes no R12 yet: choice 4 fails clearly and leaves the rewritten 2004 text.
-    state.DxfOutVersion = 4;
-    const fs::path r12 = root / "v4.dxf";
-    EXPECT_EQ(kxceq::WriteExportDxf(state, host::PathToText(r12)), -1);
-    EXPECT_NE(Bytes(r12).find("AC1018"), std::string::npos);
+        EXPECT_EQ(entry.path().string().find("bak.dwg"), std::string::npos) << entry.path();
 }
 
 TEST_F(ExportDxf, AFailedConversionAnswersMinusOneAndKeepsTheRewrittenText)

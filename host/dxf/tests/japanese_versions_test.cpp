@@ -54,7 +54,7 @@ TEST(DxfJapaneseVersions, TextsAreCp932AndReadBackWhole)
     const Database db = JapaneseDrawing();
     const auto cp932 = Encode(L"角ダクト|エルボ９０゜", TextEncoding::Cp932);
     ASSERT_TRUE(cp932);
-    for (const wchar_t* version : {L"AC1018", L"AC1015"}) {
+    for (const wchar_t* version : {L"AC1018", L"AC1015", L"AC1009"}) {
         SCOPED_TRACE(std::string(version, version + 6));
         WriteOptions options;
         options.version = version;
