@@ -16,7 +16,8 @@ Building A, construction category E01 (電灯):
   RB-BEND  two bends "(E31)" (counted) and one "(E25)" (too small to count)
   RT-RACK  300 x 100, S304 4000, SZAI "GI" (type 9)
 category A01 (給気):
-  RT-DUCT  square 500 x 300, S304 2000; RT-DUCTR round 300, S304 3000, insulation GW25
+  RT-DUCT  square 500 x 300, S304 2000, remark "天井内,保温なし" (a comma: the report quotes it);
+  RT-DUCTR round 300, S304 3000, insulation GW25
 category P01 (給水):
   RT-PIPE  50, stock length S403 5500, S304 5500; 40 sloped S402 1, S304 3000, no stock length;
            65, S403 5500, S304 999999999 between end points 4000 apart (the take-off repairs it)
@@ -102,7 +103,7 @@ def building_a(doc, msp):
     duct = (area, ("S501", "A01"), ("S502", "D010"))
     place(doc, msp, "RT-DUCT", (0, 3500), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "500"), ("S122", "300"),
-        ("S303", "GI"), ("S304", "2000")], run=2000)
+        ("S303", "GI"), ("S304", "2000"), ("S315", "天井内,保温なし")], run=2000)
     place(doc, msp, "RT-DUCTR", (3000, 3500), 2, "DUCT", [
         *duct, ("SNAM", "丸ダクト"), ("S016", "MARU"), ("S120", "300"), ("S304", "3000"),
         ("S475", "GW25")], run=3000)
