@@ -1,7 +1,9 @@
 // The directives of a script line ("@pick 2F3", "@ui "Options" 1001 check 1" ...): their
 // arguments read in order, each failure saying what was expected and what was found.
+#include "host/app/script_parser.h"
 #include "host/app/script_tokens.h"
 #include "host/base/numbers.h"
+#include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
@@ -551,10 +553,14 @@ Result<ScriptAction> ParseFileAnswer(Arguments& args)
         answer.cancel = true;
         return Done(args, std::move(answer));
     }
+    // "save": the files the job writes, relative names taken in its output folder as @save's.
+    const bool intoOutputFolder = args.TakeKeyword(L"save");
     if (args.AtEnd())
         return args.Expected(L"a path like \"C:\\data\\a.dxf\" or cancel");
-    while (!args.AtEnd())
-        answer.paths.push_back(args.Take().text);
+    while (!args.AtEnd()) {
+        std::wstring path = args.Take().text;
+        answer.paths.push_back(intoOutputFolder ? PathToText(ScriptOutputPath(path)) : path);
+    }
     return Done(args, std::move(answer));
 }
 

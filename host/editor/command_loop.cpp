@@ -14,6 +14,7 @@
 #include "host/editor/editor_reactors.h"
 #include "host/editor/expressions.h"
 #include "host/editor/plugin.h"
+#include "host/editor/selection.h"
 #include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
@@ -504,6 +505,26 @@ std::wstring AddToPickFirst(const PickByHandle& pick)
     return {};
 }
 
+// Adds the entities a window or crossing at the command prompt takes to the pick-first set, as
+// a user's window drawn before a command; the problem, or empty.
+std::wstring AddAreaToPickFirst(const AreaSelection& area)
+{
+    Document* doc = DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return L"no drawing is open";
+    if (area.kind == AreaKind::Fence || area.points.size() != 2)
+        return L"no prompt waits for a fence";
+    auto taken = SelectionSet::Select(area.kind == AreaKind::Window ? L"W" : L"C", nullptr,
+                                      &area.points[0], &area.points[1]);
+    ObjectIdList picked = doc->PickFirst();
+    if (taken)
+        for (const ObjectId id : taken->Ids())
+            if (std::find(picked.begin(), picked.end(), id) == picked.end())
+                picked.push_back(id);
+    doc->SetPickFirst(picked);
+    return {};
+}
+
 PromptStep TakeInput()
 {
     auto& queue = InputQueue::Get();
@@ -556,6 +577,10 @@ PromptStep TakeInput()
                 // At the command prompt a pick adds the entity to the pick-first set, as a click
                 // on it does, for the next command that takes the selection.
                 step.problem = AddToPickFirst(e);
+                if (!step.problem.empty())
+                    step.status = Status::Error;
+            } else if constexpr (std::is_same_v<T, AreaSelection>) {
+                step.problem = AddAreaToPickFirst(e);
                 if (!step.problem.empty())
                     step.status = Status::Error;
             } else if constexpr (std::is_same_v<T, UiAction>) {

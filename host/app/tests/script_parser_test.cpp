@@ -709,5 +709,25 @@ TEST(ScriptParser, PushTakesTheTemplateUnderTheRootAndStopsAtALoad)
     EXPECT_TRUE(second.path.empty());
 }
 
+// "@file save" answers with the files a job writes: relative names in its output folder, as an
+// @save's, absolute ones as they are; a plain @file answer keeps its paths as written.
+TEST(ScriptParser, FileAnswersToSaveGoToTheOutputFolder)
+{
+    const std::string out = (fs::path(KX_TEST_OUTPUT_DIR) / "script_parser" / "out").string();
+    ::setenv("KX_OUT_DIR", out.c_str(), 1);
+    auto events = ParseScriptText(L"@file save \"report.csv\" \"/abs/b.csv\"\n@file \"c.csv\"\n",
+                                  L"f.scr");
+    ::unsetenv("KX_OUT_DIR");
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 2u);
+    const auto& saved = std::get<FileDialogAnswer>(std::get<InputEvent>((*events)[0].action));
+    ASSERT_EQ(saved.paths.size(), 2u);
+    EXPECT_EQ(Narrow(saved.paths[0]), Narrow(PathToText(fs::path(out) / "report.csv")));
+    EXPECT_EQ(Narrow(saved.paths[1]), "/abs/b.csv");
+    const auto& plain = std::get<FileDialogAnswer>(std::get<InputEvent>((*events)[1].action));
+    ASSERT_EQ(plain.paths.size(), 1u);
+    EXPECT_EQ(Narrow(plain.paths[0]), "c.csv");
+}
+
 }  // namespace
 }  // namespace host

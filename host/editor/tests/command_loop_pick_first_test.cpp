@@ -1,5 +1,6 @@
 // Picks at the command prompt: with no prompt waiting, a pick adds its entity to the drawing's
-// pick-first set, which the next command that takes the selection finds.
+// pick-first set, and a window or crossing the entities it takes, which the next command that
+// takes the selection finds.
 #include "host/db/block_record.h"
 #include "host/db/entities/line.h"
 #include "host/editor/command_loop.h"
@@ -11,12 +12,11 @@ namespace {
 
 class CommandLoopPickFirstTest : public testing::DocumentFixture {
 protected:
-    ObjectId AddLine()
+    ObjectId AddLine(Point3d from = {0, 0, 0}, Point3d to = {1, 0, 0})
     {
         Database& db = Doc().GetDatabase();
         auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
-        return space->AppendEntity(std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{1, 0, 0}))
-            .value();
+        return space->AppendEntity(std::make_unique<Line>(from, to)).value();
     }
     static void Push(InputEvent event, int line)
     {
@@ -37,6 +37,29 @@ TEST_F(CommandLoopPickFirstTest, PicksAtThePromptMakeThePickFirstSetForTheNextCo
     EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
     EXPECT_EQ(seen, (ObjectIdList{first, second}));
     EXPECT_TRUE(Doc().PickFirst().empty()) << "the command spent the selection";
+}
+
+TEST_F(CommandLoopPickFirstTest, AWindowOrCrossingAtThePromptAddsWhatItTakes)
+{
+    const ObjectId inside = AddLine({0, 0, 0}, {10, 0, 0});
+    const ObjectId across = AddLine({5, 5, 0}, {50, 5, 0});
+    (void)AddLine({100, 0, 0}, {110, 0, 0});
+    ObjectIdList seen;
+    AddCommand(
+        L"KXSEEN", [&] { seen = Doc().PickFirst(); }, CommandFlags::UsePickSet);
+    Push(AreaSelection{AreaKind::Window, {{-1, -1, 0}, {20, 20, 0}}}, 1);
+    Push(TypedText{L"KXSEEN"}, 2);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(seen, ObjectIdList{inside}) << "a window takes what lies wholly inside";
+    Push(AreaSelection{AreaKind::Crossing, {{-1, -1, 0}, {20, 20, 0}}}, 3);
+    Push(TypedText{L"KXSEEN"}, 4);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_EQ(seen, (ObjectIdList{inside, across})) << "a crossing also what it crosses";
+    Push(AreaSelection{AreaKind::Fence, {{-1, -1, 0}, {20, 20, 0}}}, 5);
+    const auto problems = RunCommandPromptUntilIdle();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].problem, L"no prompt waits for a fence");
+    EXPECT_TRUE(Doc().PickFirst().empty());
 }
 
 TEST_F(CommandLoopPickFirstTest, APickOfNoEntityIsAProblemWithItsLine)

@@ -54,6 +54,19 @@ bool ReadTakeOffTable(const std::wstring& folder, const wchar_t* file,
     return true;
 }
 
+// The folder a wiring table (電線種別.csv, 管路材名称.csv) is read from: the report folder, or
+// the system folder when the report folder has none, as the installation keeps one copy that
+// the wiring routes read too.
+std::wstring WiringTableFolder(const std::wstring& reportFolder, const wchar_t* file)
+{
+    if (host::IsRegularFile(reportFolder + L"\\" + file))
+        return reportFolder;
+    const std::wstring systemFolder = kxcomn::ReadSystemFolder();
+    if (!systemFolder.empty() && host::IsRegularFile(systemFolder + L"\\" + file))
+        return systemFolder;
+    return reportFolder;
+}
+
 std::vector<std::pair<std::wstring, std::wstring>> Pairs(const std::vector<host::StringList>& rows,
                                                          bool swap)
 {
@@ -170,10 +183,12 @@ int Report_LoadSettings()
     if (!tarvo::ReadTakeOffTable(run.reportFolder, L"中分類名称コードテーブル.csv", rows))
         return 1;
     run.midNames = tarvo::Pairs(rows, false);
-    if (!tarvo::ReadTakeOffTable(run.reportFolder, L"電線種別.csv", rows))
+    if (!tarvo::ReadTakeOffTable(tarvo::WiringTableFolder(run.reportFolder, L"電線種別.csv"),
+                                 L"電線種別.csv", rows))
         return 1;
     run.wireKinds = tarvo::Pairs(rows, false);
-    if (!tarvo::ReadTakeOffTable(run.reportFolder, L"管路材名称.csv", rows))
+    if (!tarvo::ReadTakeOffTable(tarvo::WiringTableFolder(run.reportFolder, L"管路材名称.csv"),
+                                 L"管路材名称.csv", rows))
         return 1;
     run.conduitMaterials = tarvo::Pairs(rows, false);
     run.traceLevel = tarvo::ReadTakeOffTraceLevel();

@@ -58,7 +58,8 @@ inline bool TakeOffTracing()
 
 // Loads the folders, the five tables and the debug level: 0; -1 when the 標準部品 or 集計 key is
 // missing; 1 when a table cannot be read (message 5555 with its path in the log; the later
-// tables are not read).
+// tables are not read). The wire-kind and conduit tables that the report folder lacks are read
+// from the system folder ([環境設定] ｼｽﾃﾑ), where the wiring routes find them.
 int Report_LoadSettings();
 void Report_FreeTables();
 // The options of the run: joint counting 0 or 1, the floor height as typed (sign removed).

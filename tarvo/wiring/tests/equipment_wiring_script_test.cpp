@@ -141,11 +141,12 @@ TEST_F(EquipmentWiringScriptTest, ALockedCurrentLayerEndsTheCommandWithoutChange
     text.insert(at, "  0\nLAYER\n  5\nFFF0\n330\n1\n100\nAcDbSymbolTableRecord\n100\n"
                     "AcDbLayerTableRecord\n  2\nE-電灯\n 70\n4\n 62\n3\n  6\nContinuous\n");
     WriteBytes(drawing, text);
-    // The command ends at once, before asking for objects: nobody takes the window selection
-    // that follows (hostcad then stops without saving, so nothing can have changed).
+    // The command ends at once, before asking for objects: nobody takes the fence selection
+    // that follows, which only a prompt for objects would (a window at the command prompt would
+    // select first; hostcad then stops without saving, so nothing can have changed).
     (void)Run("@ui \"配線\" 281 select \"直結\"\n@ui \"配線\" 236 click\n"
-              "@window -1000,-1000 7000,4000\n\n@move 3000,2000\n@click 3000,2000\n",
-              "@window -1000,-1000 7000,4000");
+              "@fence -1000,-1000 7000,4000\n\n@move 3000,2000\n@click 3000,2000\n",
+              "@fence -1000,-1000 7000,4000");
     EXPECT_FALSE(fs::exists(Out("equipment_wiring.dxf")));
 }
 

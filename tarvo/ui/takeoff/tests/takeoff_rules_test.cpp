@@ -294,6 +294,36 @@ TEST_F(TakeOffTest, LoadingFailsOnACodeTableOfCommentsOnly)
               std::wstring::npos);
 }
 
+TEST_F(TakeOffTest, WiringTablesTheReportFolderLacksComeFromTheSystemFolder)
+{
+    const std::filesystem::path standard = Root() / "Standard", system = Root() / "System";
+    std::filesystem::create_directories(standard);
+    std::filesystem::create_directories(system);
+    std::ofstream(standard / "属性IDパラメータ.csv") << "S501|E|電気\n";
+    std::ofstream(standard / "属性IDタイトル.csv") << "S120|径|mm\n";
+    std::ofstream(folder / "中分類名称コードテーブル.csv") << "E010|電線\n";
+    std::ofstream(folder / "管路材名称.csv") << "E|報告の電線管\n";
+    std::ofstream(system / "電線種別.csv") << "電線|IV\n";
+    std::ofstream(system / "管路材名称.csv") << "E|システムの電線管\n";
+    std::ofstream settings(Root() / "kxce.ini");
+    settings << "[環境設定]\nｼｽﾃﾑ=" << system.string() << "\n標準部品=" << standard.string()
+             << "\n集計=" << folder.string() << "\n";
+    settings.close();
+    KXCE_INIFILE = host::PathToText(Root() / "kxce.ini");
+    ASSERT_EQ(Report_LoadSettings(), 0) << host::ToUtf8(LogText());
+    std::wstring name;
+    EXPECT_EQ(Report_LookupWireKind(L"IV", name), 0);
+    EXPECT_EQ(name, L"電線") << "the system folder's wire kinds";
+    EXPECT_EQ(Report_LookupConduitName(L"E", name), 0);
+    EXPECT_EQ(name, L"報告の電線管") << "the report folder's own table comes first";
+
+    std::filesystem::remove(system / "電線種別.csv");
+    EXPECT_EQ(Report_LoadSettings(), 1) << "a table in neither folder fails the loading";
+    EXPECT_NE(LogText().find(host::PathToText(folder) + L"\\電線種別.csv]の読み込みに失敗しました。"),
+              std::wstring::npos)
+        << "the message names the report folder's path" << host::ToUtf8(LogText());
+}
+
 TEST_F(TakeOffTest, TheReportQuotesOnlyFieldsThatNeedIt)
 {
     EXPECT_EQ(Report_CsvField(L"plain"), L"plain");
