@@ -22,8 +22,9 @@ nf_pipe.dxf, S401/SELV 3000:
   system SA1 line 7: flange (0,0)-(20,0); pipe 100 to (2000,0); reducer 100x80 to (2200,0);
     pipe 80 to (3900,0); elbow to (4000,100); pipe 80 to (4000,2000); tee, run to (4000,2200),
     branch (4100,2100); pipe 80 to (4000,4000); gate valve to (4000,4200); pipe 80 to (4000,5000);
-    a riser of one point at (4000,5000) rising 2400; off the branch a pipe 50 sloped 0.01 from
-    (4100,2100) to (6000,2100).
+    a riser of one point at (4000,5000) rising 2400.
+  system SA1 line 9, the branch: a pipe 50 sloped 0.01 from the tee's branch (4100,2100) to
+    (6000,2100) (a line is one run: a branch is a line of its own).
   system RA1 line 8: pipe 50 from (3000,1000) to (5000,1000) at SELV 2500, crossing the first
     system's pipe from the elbow to the tee in plan.
 
@@ -178,7 +179,7 @@ def pipe_drawing(out: Path):
     part_at(doc, "RBS-V1", (4000, 5000), [(4000, 5000)], 1,
             pipe_attributes("SA1", 7, "80", "89.1", [("S304", "2400")]))
     piece(doc, "RT-P050", (4100, 2100), (6000, 2100), 1,
-          pipe_attributes("SA1", 7, "50", "60.5", [("S402", "0.01")]))
+          pipe_attributes("SA1", 9, "50", "60.5", [("S402", "0.01")]))
     piece(doc, "RT-P050", (3000, 1000), (5000, 1000), 1,
           pipe_attributes("RA1", 8, "50", "60.5", [("SELV", "2500"), ("S401", "2500")]))
     doc.saveas(out)
