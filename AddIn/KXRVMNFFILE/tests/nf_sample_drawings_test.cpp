@@ -11,6 +11,7 @@
 #include "AddIn/KXRVMNFFILE/records/nf_attached_part.h"
 #include "AddIn/KXRVMNFFILE/records/nf_duct_element.h"
 #include "AddIn/KXRVMNFFILE/records/nf_embedded.h"
+#include "AddIn/KXRVMNFFILE/records/nf_file_writer.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/records/nf_penetration.h"
 #include "AddIn/KXRVMNFFILE/records/nf_support.h"
@@ -27,10 +28,13 @@
 #include "host/db/entities/block_reference.h"
 #include "host/dxf/dxf_file.h"
 
+#include "tools/testing/hostcad_run.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace nf_sample_drawings_test {
 
@@ -130,6 +134,7 @@ TEST_F(NfSampleDrawings, MiscDrawingHoldsItsFixturesAndEachIsCollected)
     ASSERT_EQ(elements.size(), places.size());
 
     std::map<std::wstring, std::vector<std::wstring>> collected;
+    host::StringList equipmentLines;
     for (const ObjectId element : elements) {
         const host::Point3d at = Insertion(element);
         const auto fixture = std::find_if(places.begin(), places.end(), [&at](const auto& p) {
@@ -145,6 +150,7 @@ TEST_F(NfSampleDrawings, MiscDrawingHoldsItsFixturesAndEachIsCollected)
             CNfEquipment equipment(element, Dialog(7), 0);
             result = equipment.Collect();
             lines = equipment.Lines();
+            equipmentLines.insert(equipmentLines.end(), lines.begin(), lines.end());
         } else if (kind == L"penetration") {
             CNfPenetration penetration(element, Dialog(5));
             result = penetration.Collect();
@@ -193,6 +199,32 @@ TEST_F(NfSampleDrawings, MiscDrawingHoldsItsFixturesAndEachIsCollected)
     EXPECT_EQ(nozzles(collected[L"KIND11"]), 1);
     EXPECT_EQ(nozzles(collected[L"KIND21"]), 2);
     EXPECT_EQ(nozzles(collected[L"KIND45"]), 0);
+
+    // The equipment's file read back by the field slicer: kinds, names and positions.
+    const fs::path file = Folder() / "nf_misc_KIKI.csv";
+    ASSERT_EQ(kxrvmnf::WriteNfFile(host::PathToText(file), equipmentLines), 0);
+    const fs::path sliced = Folder() / "nf_misc_KIKI_fields.txt";
+    ASSERT_EQ(host::test::RunReaderScript(
+                  fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "nf_fields.py",
+                  {file.string()}, sliced),
+              0);
+    std::multiset<std::string> fields;
+    std::ifstream slicedIn(sliced, std::ios::binary);
+    for (std::string line; std::getline(slicedIn, line);)
+        fields.insert(line.substr(line.find(' ') + 1));
+    EXPECT_EQ(fields.count("TURI01 kind=TURI01"), 3u);
+    // The placement layout also opens the records of the body's sub-assemblies: the element's
+    // own placement is the one at its insertion point and elevation.
+    for (const char* fact :
+         {"TURI01 code=AC1 0011", "TURI01 code=AC1 0021", "TURI01 code=AC1 0045",
+          "TURI02 position=100.000,200.000,150.000", "TURI02 position=900.000,200.000,150.000",
+          "TURI02 position=1300.000,600.000,150.000", "TURI02 kind_code=BAGFILT4",
+          "KIKI026 nozzle=N3"})
+        EXPECT_EQ(fields.count(fact), 1u) << fact;
+    EXPECT_GE(fields.count("TURI02 kind_code=LCUNMMRL"), 1u);
+    EXPECT_GE(fields.count("TURI02 kind_code=LCWFANUP"), 1u);
+    EXPECT_EQ(fields.count("TURI01 kk06=EQUIPMENT"), 3u);
+    EXPECT_EQ(fields.count("KIKI025 nozzle=N1"), 2u);
 
     const MiscExpectation expected[] = {
         {L"PENETRATION", {L"KANN01", L"KANN02", L"KANN03"}},
