@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Tests of nf_fields.py, the NF record slicer: the column tables add up to a record, the
+hand-written equipment goldens slice whole, and a record that does not fit its layout is refused
+naming the field."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import nf_fields  # noqa: E402
+
+GOLDENS = Path(__file__).resolve().parents[2] / "AddIn" / "KXRVMNFFILE" / "tests" / "data"
+
+
+def placement(position="     100.000     200.000     150.000", filler=" " * 361):
+    """A TURI02 record typed field by field."""
+    return ("TURI02  " + "0001" + "000" + "01" + "    " + "    " + "    " + "LCUNINRL"
+            + "        " + "0001" + "000" + position + "    1.000    0.000    0.000"
+            + "    0.000    1.000    0.000" + "    2.500" + filler)
+
+
+class ColumnTables(unittest.TestCase):
+    def test_every_table_adds_up_to_one_record(self):
+        for kind, table in nf_fields.TABLES.items():
+            with self.subTest(kind=kind):
+                self.assertEqual(sum(width for _, width, _ in table), nf_fields.RECORD)
+
+    def test_a_placement_record_slices_into_its_fields(self):
+        kind, fields = nf_fields.slice_record(placement())
+        values = dict(fields)
+        self.assertEqual(kind, "TURI02")
+        self.assertEqual(values["kind_code"], "LCUNINRL")
+        self.assertEqual(values["position"], "100.000,200.000,150.000")
+        self.assertEqual(values["direction2"], "0.000,1.000,0.000")
+        self.assertEqual(values["tolerance"], "2.500")
+
+    def test_records_that_do_not_fit_are_refused_naming_the_field(self):
+        cases = [(placement()[:-1], "511 characters"),
+                 (placement(filler="x" + " " * 360), "field filler"),
+                 (placement(position="     100.000     2OO.000     150.000"), "field position"),
+                 ("NONE01  " + " " * 504, "no column table")]
+        for record, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(nf_fields.SliceError) as raised:
+                    nf_fields.slice_record(record)
+                self.assertIn(message, str(raised.exception))
+
+
+class Files(unittest.TestCase):
+    def test_the_equipment_goldens_slice_whole(self):
+        goldens = sorted(GOLDENS.glob("nf_equipment_*.golden"))
+        self.assertTrue(goldens)
+        for golden in goldens:
+            with self.subTest(golden=golden.name):
+                records = nf_fields.read_records(golden)
+                self.assertTrue(records)
+                kinds = [nf_fields.slice_record(r)[0] for r in records]
+                self.assertEqual(kinds[:2], ["TURI01", "TURI02"])
+
+    def test_a_file_without_cr_lf_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "a.csv"
+            path.write_bytes((placement() + "\n").encode("cp932"))
+            with self.assertRaises(nf_fields.SliceError):
+                nf_fields.read_records(path)
+            self.assertEqual(nf_fields.main([str(path)]), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
