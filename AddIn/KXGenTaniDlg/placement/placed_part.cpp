@@ -1,6 +1,7 @@
 #include "AddIn/KXGenTaniDlg/placement/placed_part.h"
 
 #include "AddIn/KXGenTaniDlg/app/strings.h"
+#include "AddIn/KXGenTaniDlg/parts/delimited_table.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 
 #include "hostutil/files_core.h"
@@ -8,7 +9,9 @@
 #include "kxcomn/data/attribute_data.h"
 
 #include "host/base/numbers.h"
+#include "host/base/format.h"
 #include "host/base/paths.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -47,6 +50,23 @@ void WholeHeight(host::StringList& record)
         record[i] = element;
         return;
     }
+}
+
+// The part table as one attribute part: an item per row of at least eight fields (ID in field 3,
+// value, type, input flag, number and display flag after it), named after the table's file.
+kxcomn::AttributePart TablePart(const std::wstring& tablePath)
+{
+    std::vector<host::StringList> rows;
+    (void)ReadDelimitedTable(tablePath, rows, 0, nullptr, L'|');
+    const auto slash = tablePath.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? tablePath : tablePath.substr(slash + 1);
+    name = name.substr(0, name.rfind(L'.'));
+    kxcomn::AttributePart part;
+    for (const host::StringList& fields : rows)
+        if (fields.size() >= 8)
+            part.push_back({name, host::Format(L"%5.2f", 1.0), L" ", fields[2], fields[3],
+                            fields[4], fields[5], fields[6], fields[7]});
+    return part;
 }
 
 }  // namespace
@@ -111,11 +131,8 @@ void WritePartRecords(host::ObjectId part, const std::wstring& tablePath,
                                       {L"0|||" + viewCode + L"|" + folder + L"|0|"});
 
     CAttributeData attributes;
-    attributes.InitData(0);
-    (void)attributes.ReadData2(tablePath, 0);
     kxcomn::StringListArray lists;
-    (void)attributes.WriteData(attributes.m_attTable, lists);
-    attributes.FreeData(0);
+    (void)attributes.WriteData({TablePart(tablePath)}, lists);
     if (!lists.empty() && lists.front() != nullptr && !lists.front()->empty()) {
         host::StringList record = *lists.front();
         (void)attributes.SetAtAtt(&record, L"S501", row[5]);
