@@ -2,6 +2,8 @@
 // section's list of placed parts, hatches exploded and the linetype loaded from the system folder.
 #include "gentani_test_support.h"
 
+#include "AddIn/KXGenTaniDlg/app/section_check.h"
+#include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/placement/placed_part.h"
 #include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
@@ -12,6 +14,8 @@
 #include "host/base/profile.h"
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/transcript.h"
 
 #include <fstream>
 
@@ -198,6 +202,74 @@ TEST_F(RunPlacementTest, TheSelectedRowUsesTheEditedRateAndIsFoundByItsTable)
     EXPECT_EQ(gentani::FindUnitRateRow(request.rows, parts + L"機器\\照明\\LT-C.csv"), -1);
     request.selectedRate = L"0";  // the area itself
     EXPECT_EQ(gentani::RunPlacement(m_section, request).size(), 24u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gentani_test;
+
+// KX_CAL_GENTANIHAITI's body with a part handed over: placed by the bar's rate, and the
+// document's write lock given back on every outcome.
+class PlaceHandedOverPart : public RunPlacementTest {
+protected:
+    void SetUp() override
+    {
+        RunPlacementTest::SetUp();
+        const fs::path tables = Folder() / "System" / "計算データ" / "室別諸元表（原単位表）";
+        fs::create_directories(tables);
+        std::ofstream(tables / "事務所.csv") << "A1|事務室|k|p1|10|s|機器\\照明\\LT-A\n";
+        CGentaniJob01& bar = gentani::GentaniBar();
+        bar.m_buildingUse = L"事務所";
+        bar.m_roomUse = L"事務室";
+        bar.m_unitRateText = L"*4";
+        host::Transcript::Get().Clear();
+    }
+    void HandOver(const std::wstring& partName)
+    {
+        const std::wstring lights = host::PathToText(Folder() / "Parts") + L"\\機器\\照明\\";
+        host::Document* doc = host::DocumentManager::Get().Current();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(gentani::HandOverPart(*doc, lights + partName + L"-01.dxf",
+                                          lights + partName + L".csv", L""));
+        EXPECT_EQ(doc->CurrentLock(), host::LockMode::Write);
+    }
+    static bool Unlocked()
+    {
+        return gentani::PendingHandOver().document == nullptr &&
+               host::DocumentManager::Get().Current()->CurrentLock() != host::LockMode::Write;
+    }
+};
+
+TEST_F(PlaceHandedOverPart, PlacesByTheBarsRateAndReleasesTheLock)
+{
+    HandOver(L"LT-A");
+    gentani::PlaceCurrentSection();
+    EXPECT_EQ(Read(m_section, gentani::kPlacedPartsApp).size(), 4u);
+    EXPECT_TRUE(Unlocked());
+}
+
+TEST_F(PlaceHandedOverPart, APartOutsideTheRowsPlacesNothingAndReleasesTheLock)
+{
+    HandOver(L"LT-B");
+    gentani::PlaceCurrentSection();
+    EXPECT_EQ(Read(m_section, gentani::kPlacedPartsApp), (host::StringList{L"<absent>"}));
+    EXPECT_TRUE(Unlocked());
+}
+
+TEST_F(PlaceHandedOverPart, ALostSectionIsSaidForgottenAndReleasesTheLock)
+{
+    {
+        auto section = host::OpenForWrite<host::Entity>(m_section);
+        ASSERT_EQ(section->Erase(), host::Status::Ok);
+    }
+    HandOver(L"LT-A");
+    gentani::PlaceCurrentSection();
+    ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text, L"区画設定がされていません。");
+    EXPECT_TRUE(gentani::Section().sectionHandle.empty());
+    EXPECT_TRUE(Unlocked());
 }
 
 }  // namespace
