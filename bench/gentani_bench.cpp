@@ -1,10 +1,30 @@
 // The unit-rate add-in's point-in-outline test, which the lighting-section input runs for every
-// picked point against every existing section: outlines of 50, 200 and 800 vertices.
+// picked point against every existing section: outlines of 50, 200 and 800 vertices. And the
+// placement by unit rate of 500 parts into one section: the first built from its drawing, the
+// others copies of it (budget: under 300 ms).
+#include "AddIn/KXGenTaniDlg/app/startup.h"
 #include "AddIn/KXGenTaniDlg/geometry/section_geometry.h"
+#include "AddIn/KXGenTaniDlg/parts/part_blocks.h"
+#include "AddIn/KXGenTaniDlg/placement/run_placement.h"
+#include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+
+#include "host/base/paths.h"
+#include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/document_manager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace {
@@ -34,5 +54,75 @@ void BM_IsPointInOutline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_IsPointInOutline)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+namespace fs = std::filesystem;
+
+// A parts folder with one 600 x 600 fixture and a main settings file naming it.
+fs::path WritePlacementFiles()
+{
+    const fs::path root = fs::temp_directory_path() / "gentani_bench";
+    fs::remove_all(root);
+    fs::create_directories(root / "Parts" / "照明");
+    std::ofstream(root / "Parts" / "照明" / "LT-A.csv") << "x|x|SSNM|LT-A|1|0|1|1|\n";
+    host::Database part = host::Database::CreateDefault();
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(part.ModelSpaceId());
+        const double c[4][2] = {{-300, -300}, {300, -300}, {300, 300}, {-300, 300}};
+        for (int i = 0; i < 4; ++i)
+            (void)space->AppendEntity(std::make_unique<host::Line>(
+                host::Point3d(c[i][0], c[i][1], 0), host::Point3d(c[(i + 1) % 4][0],
+                                                                  c[(i + 1) % 4][1], 0)));
+    }
+    (void)host::dxf::Write(part, root / "Parts" / "照明" / "LT-A-01.dxf");
+    (void)host::WriteProfileString(root / "Main.ini", L"環境設定", L"標準部品",
+                                   host::PathToText(root / "Parts") + L"\\");
+    return root;
+}
+
+host::ObjectId AddSectionBlock(host::Database& db)
+{
+    auto outline = std::make_unique<host::Polyline>();
+    const double c[4][2] = {{0, 0}, {10000, 0}, {10000, 13000}, {0, 13000}};
+    for (const auto& p : c)
+        (void)outline->AddVertexAt(outline->NumVerts(), host::Point2d(p[0], p[1]));
+    (void)outline->SetClosed(true);
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(db.BlockTableId());
+        block = table->Add(std::make_unique<host::BlockRecord>(L"SECTION")).value();
+    }
+    (void)host::OpenForWrite<host::BlockRecord>(block)->AppendEntity(std::move(outline));
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    return space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), block))
+        .value();
+}
+
+void BM_PlaceFiveHundredParts(benchmark::State& state)
+{
+    const fs::path root = WritePlacementFiles();
+    gentani::PlacementRequest request;
+    request.rows = {{L"01", L"事務室", L"照明", L"P", L"*500", L"照明", L"照明\\LT-A"}};
+    request.viewSuffix = L"-01";
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::DocumentManager::Get().CloseAll();
+        gentani::ResetProcessState();
+        gentani::MainSettingsFile() = host::PathToText(root / "Main.ini");
+        host::Document* doc = host::DocumentManager::Get().New().value();
+        const host::ObjectId section = AddSectionBlock(doc->GetDatabase());
+        gentani::SectionState& current = gentani::Section();
+        current.sectionHandle = gentani::GetHandleText(section);
+        current.widthM = 10.0;
+        current.depthM = 13.0;
+        current.areaM2 = 130.0;
+        state.ResumeTiming();
+        const host::ObjectIdList placed = gentani::RunPlacement(section, request);
+        if (placed.size() != 500)
+            state.SkipWithError("not every part was placed");
+    }
+    host::DocumentManager::Get().CloseAll();
+    gentani::ResetProcessState();
+}
+BENCHMARK(BM_PlaceFiveHundredParts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 
 #include "AddIn/KXGenTaniDlg/app/strings.h"
+#include "AddIn/KXGenTaniDlg/bar/room_tables.h"
+#include "AddIn/KXGenTaniDlg/parts/part_file_path.h"
+#include "AddIn/KXGenTaniDlg/placement/part_handover.h"
+#include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 
 #include "hostutil/commands_core.h"
@@ -36,14 +40,28 @@ std::optional<host::ObjectId> CheckCurrentSection(unsigned& message)
 
 void PlaceCurrentSection()
 {
+    // The preview's write lock is given back whatever happens here.
+    struct ReleaseOnExit {
+        ~ReleaseOnExit() { ReleaseHandOver(); }
+    } release;
     unsigned message = 0;
-    if (!CheckCurrentSection(message)) {
+    const auto section = CheckCurrentSection(message);
+    if (!section) {
         (void)host::ShowMessageBox({}, LoadText(message), L"");
         (void)hostutil::SendCommandLine(L"KX_CAL_GENTANI_AREAPARTS", true, false, true);
         return;
     }
-    // The placement by unit rate comes with the placement code.
-    host::Print(L"KX_CAL_GENTANIHAITI is not available yet");
+    const CGentaniJob01& bar = GentaniBar();
+    PlacementRequest request;
+    (void)ReadUnitRateRows(bar.m_buildingUse, bar.m_roomUse, request.rows);
+    request.selectedRow = FindUnitRateRow(request.rows, PendingHandOver().tablePath);
+    if (request.selectedRow < 0)
+        return;  // the part is none of the room use's rows
+    request.selectedRate = bar.m_unitRateText;
+    std::wstring table, folder, relativeFolder;
+    SplitPartFilePath(PendingHandOver().symbolPath, table, request.viewSuffix, folder,
+                      relativeFolder);
+    (void)RunPlacement(*section, request);
 }
 
 }  // namespace gentani

@@ -4,6 +4,7 @@
 #include "AddIn/KXGenTaniDlg/app/command_table.h"
 #include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
+#include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 
 namespace gentani {
@@ -42,6 +43,7 @@ host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
 void ResetProcessState()
 {
     DestroyAddInWindows();
+    ReleaseHandOver();
     ResetGentaniData();
     FreeLanguage();
 }

@@ -5,17 +5,22 @@
 #include "host/base/paths.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace gentani {
 
-bool ColumnSelected(const wchar_t* columns, int columnNumber)
+bool IsColumnListed(int column, const wchar_t* list)
 {
-    if (columns == nullptr || *columns == L'\0')
+    if (list == nullptr)
         return true;
-    for (const std::wstring& item : host::Split(columns, L","))
-        if (!host::Trim(item).empty() && host::WtoI(item) == columnNumber)
+    for (const wchar_t* item = list;;) {
+        if (static_cast<int>(std::wcstol(item, nullptr, 10)) == column)
             return true;
-    return false;
+        const wchar_t* comma = std::wcschr(item, L',');
+        if (comma == nullptr)
+            return false;
+        item = comma + 1;
+    }
 }
 
 int ReadDelimitedTable(const std::wstring& path, std::vector<host::StringList>& rows,

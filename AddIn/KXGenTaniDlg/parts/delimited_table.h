@@ -9,9 +9,15 @@
 
 namespace gentani {
 
-// True when no column list is given (null or empty) or the 1-based column number occurs in the
-// comma-separated list.
-bool ColumnSelected(const wchar_t* columns, int columnNumber);
+// True without a list (null), or when one of the list's ","-separated items reads as the column
+// number (as the C runtime reads a whole number: a text not starting with digits reads 0, so an
+// empty list lists column 0 only).
+bool IsColumnListed(int column, const wchar_t* list);
+// The same test under the name the table reader uses.
+inline bool ColumnSelected(const wchar_t* columns, int columnNumber)
+{
+    return IsColumnListed(columnNumber, columns);
+}
 // Empties rows; when a separator is given and the file exists, skips skipLines lines and appends
 // every further line that is not empty after its trailing blanks are trimmed, split at the
 // separator, keeping the selected columns, each with its trailing blanks trimmed. 0 when at least

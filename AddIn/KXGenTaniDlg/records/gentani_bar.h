@@ -42,6 +42,7 @@ public:
     std::wstring m_buildingUse;  // combo 3054
     std::wstring m_roomUse;      // combo 3055
     std::wstring m_roomName;     // edit 208
+    std::wstring m_unitRateText; // edit 209: the rate of the row being placed
     // Columns 0 to 6 of the room table's row being placed.
     std::array<std::wstring, 7> m_currentRow;
     // The counts of the last placement of that row: before rounding up, and the whole count.
