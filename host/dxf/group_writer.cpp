@@ -87,8 +87,10 @@ void GroupWriter::Int(int code, std::int64_t value)
 {
     Code(code);
     char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    m_out.append(buf, end);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // 24 characters hold every 64-bit integer; the length is taken as a count so that no
+    // compiler reads the pair of pointers as a range that may run backwards.
+    m_out.append(buf, ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0);
     m_out.push_back('\n');
 }
 

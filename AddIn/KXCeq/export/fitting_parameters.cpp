@@ -5,6 +5,7 @@
 
 #include "host/base/numbers.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -45,10 +46,11 @@ void SetChamberParameters(ExportElementRecord& r)
     AppendLine(r, w > 60 ? L"NA=30" : L"NA=0");
     AppendLine(r, w > 60 ? L"NB=30" : L"NB=0");
     const bool box = w - 60 - 50 > 385 && h - 25 > 216;
-    for (const wchar_t* line : box ? std::initializer_list<const wchar_t*>{L"BX=385", L"BY=77", L"BZ=216",
-                                                                           L"BOX=50", L"BOZ=25"}
-                                   : std::initializer_list<const wchar_t*>{L"BX=0", L"BY=0", L"BZ=0",
-                                                                           L"BOX=0", L"BOZ=0"})
+    static constexpr std::array<const wchar_t*, 5> kBoxLines{L"BX=385", L"BY=77", L"BZ=216",
+                                                            L"BOX=50", L"BOZ=25"};
+    static constexpr std::array<const wchar_t*, 5> kNoBoxLines{L"BX=0", L"BY=0", L"BZ=0",
+                                                              L"BOX=0", L"BOZ=0"};
+    for (const wchar_t* line : box ? kBoxLines : kNoBoxLines)
         AppendLine(r, line);
 }
 

@@ -11,8 +11,8 @@ struct ExchangeState;
 
 // For the import list's cursor: product path, KX_LINK text, material word and product remark
 // from the option tables row of its use code. Pipes: "配管\<kind>\<use>\<use>"; ducts of kind
-// code below 9 from the rectangular table, above 10 from the round one, "ダクト\<t0>\<t1>\<t2>\
-// <t3>\<t3>"; kind codes 9 and 10 and a use code that is no row get nothing. The KX_LINK text
+// code below 9 from the rectangular table, above 10 from the round one,
+// "ダクト\<t0>\<t1>\<t2>\<t3>\<t3>"; kind codes 9 and 10 and a use code that is no row get nothing. The KX_LINK text
 // needs at least 3 fields of the product file ("<standard parts>\経路\<path>.pro", 2 header
 // lines); without them it stays as it was.
 void LinkFromChosenProduct(ExchangeState& state);
