@@ -3,6 +3,7 @@
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
@@ -82,22 +83,17 @@ protected:
         table.Close();
         return id ? host::OpenForWrite<host::LayerRecord>(*id) : host::Opened<host::LayerRecord>();
     }
-    host::Database m_db;
+    host::Database m_db = host::Database::CreateDefault();
 };
 
 TEST_F(LayerUtilitiesTest, PutOnLayerAddsAMissingLayerWithTheDefaultColourForIndexZero)
 {
     const host::ObjectId id = AddLine();
-    {
-        auto line = host::OpenForRead<host::Line>(id);
-        ASSERT_TRUE(line);
-        EXPECT_EQ(PutOnLayer(*line, L"_KX_REPORTCHECK", 0), 0);
-        EXPECT_EQ(line->Layer(), L"_KX_REPORTCHECK") << "upgraded to write for the change";
-    }
-    {
-        auto line = host::OpenForWrite<host::Line>(id);
-        EXPECT_EQ(PutOnLayer(*line, L"CHECK2", 4), 0);
-    }
+    EXPECT_EQ(PutOnLayer(id, L"_KX_REPORTCHECK", 0), 0);
+    EXPECT_EQ(host::OpenForRead<host::Line>(id)->Layer(), L"_KX_REPORTCHECK");
+    const host::ObjectId second = AddLine();
+    EXPECT_EQ(PutOnLayer(second, L"CHECK2", 4), 0);
+    EXPECT_EQ(PutOnLayer(host::ObjectId{}, L"CHECK3", 4), -1) << "no entity";
     auto plain = Layer(L"_KX_REPORTCHECK");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->GetColor(), host::LayerRecord(L"x").GetColor()) << "the host's default";
@@ -116,10 +112,7 @@ TEST_F(LayerUtilitiesTest, VisibilityIsOneZeroOrMinusOneForAMissingLayer)
     EXPECT_EQ(LayerVisibility(m_db, L"0"), 1);
     EXPECT_EQ(LayerVisibility(m_db, L"NOSUCH"), -1);
     const host::ObjectId id = AddLine();
-    {
-        auto line = host::OpenForWrite<host::Line>(id);
-        ASSERT_EQ(PutOnLayer(*line, L"OFFLAYER", 0), 0);
-    }
+    ASSERT_EQ(PutOnLayer(id, L"OFFLAYER", 0), 0);
     (void)Layer(L"OFFLAYER")->SetOff(true);
     EXPECT_EQ(LayerVisibility(m_db, L"OFFLAYER"), 0);
     {

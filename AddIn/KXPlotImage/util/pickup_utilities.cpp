@@ -65,14 +65,17 @@ bool AddPlainLayer(host::Database& db, std::wstring_view name, int colourIndex)
 
 }  // namespace
 
-int PutOnLayer(host::Entity& entity, std::wstring_view layer, int colourIndex)
+int PutOnLayer(host::ObjectId entity, std::wstring_view layer, int colourIndex)
 {
-    host::Database* db = entity.GetDatabase();
+    host::Database* db = nullptr;
+    if (auto read = host::OpenForRead<host::Entity>(entity))
+        db = read->GetDatabase();
     if (db == nullptr || !AddPlainLayer(*db, layer, colourIndex))
         return -1;
-    if (!entity.IsWriteEnabled() && entity.UpgradeOpen() != host::Status::Ok)
+    auto written = host::OpenForWrite<host::Entity>(entity);
+    if (!written)
         return -1;
-    return entity.SetLayer(layer) == host::Status::Ok ? 0 : -1;
+    return written->SetLayer(layer) == host::Status::Ok ? 0 : -1;
 }
 
 namespace {

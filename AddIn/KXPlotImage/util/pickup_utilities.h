@@ -27,9 +27,9 @@ int SplitCsvText(std::wstring_view text, host::StringList& fields, wchar_t separ
 
 // Puts the entity on the layer of the current drawing, adding the layer when it is missing (the
 // colour index when above 0, else the host's default; thawed, on, unlocked, not frozen in new
-// viewports, linetype CONTINUOUS, default lineweight). The entity is upgraded to write when it is
-// open for read. 0; -1 when the entity is in no drawing or cannot be written.
-int PutOnLayer(host::Entity& entity, std::wstring_view layer, int colourIndex);
+// viewports, linetype CONTINUOUS, default lineweight). The entity is opened for write here, so the
+// caller must not hold it open. 0; -1 when the entity cannot be opened for write.
+int PutOnLayer(host::ObjectId entity, std::wstring_view layer, int colourIndex);
 
 // One viewport of a sheet of the per-layout pick-up, with the values kept for it.
 struct ViewportEntry {

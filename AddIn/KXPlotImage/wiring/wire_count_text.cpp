@@ -2,9 +2,9 @@
 
 #include "AddIn/KXPlotImage/legend/legend_lookups.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/util/library_calls.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/esg_kernel.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 
@@ -42,14 +42,9 @@ struct PieceMarks {
     std::wstring text;
 };
 
-kxcomn::esg::Point Plan(const host::Point3d& p)
-{
-    return {p.x, p.y};
-}
-
 double DirectionDeg(const host::Point3d& from, const host::Point3d& to)
 {
-    double angle = kxcomn::esg::AngleDeg(Plan(from), Plan(to)).value_or(0.0);
+    double angle = PlanAngleDeg(from, to).value_or(0.0);
     (void)NormaliseAngle(&angle);
     return angle;
 }
@@ -83,18 +78,18 @@ std::size_t ReferenceStroke(const std::vector<Stroke>& strokes, const host::Poin
                             const host::Point3d& start, const host::Point3d& end,
                             const host::Point3d& referenceEnd)
 {
-    const kxcomn::esg::Line route{Plan(start), Plan(end)};
     std::size_t best = 0;
     double nearest = 999999.0;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         // Moved by the insertion point only: the block's rotation and scale are not applied.
-        const kxcomn::esg::Line stroke{
-            {strokes[i].start.x + insertion.x, strokes[i].start.y + insertion.y},
-            {strokes[i].end.x + insertion.x, strokes[i].end.y + insertion.y}};
-        kxcomn::esg::Point cross{};
-        if (kxcomn::esg::CrossLines(stroke, route, cross) != 1)
+        const host::Point3d from(strokes[i].start.x + insertion.x,
+                                 strokes[i].start.y + insertion.y, 0.0);
+        const host::Point3d to(strokes[i].end.x + insertion.x, strokes[i].end.y + insertion.y,
+                               0.0);
+        const auto cross = CrossInfiniteLines(from, to, start, end);
+        if (!cross)
             continue;
-        const double distance = std::hypot(cross.x - referenceEnd.x, cross.y - referenceEnd.y);
+        const double distance = std::hypot(cross->x - referenceEnd.x, cross->y - referenceEnd.y);
         if (distance < nearest) {
             nearest = distance;
             best = i;

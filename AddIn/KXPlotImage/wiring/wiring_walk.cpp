@@ -2,13 +2,12 @@
 
 #include "AddIn/KXPlotImage/legend/legend_lookups.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/util/library_calls.h"
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
 #include "AddIn/KXPlotImage/wiring/wire_count_text.h"
 
 #include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/esg_kernel.h"
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -86,11 +85,7 @@ host::ObjectIdList ModelSpaceReferences(const host::Database& db)
 
 std::vector<host::Point3d> LayerMarks(host::ObjectId id, const std::wstring& layer)
 {
-    std::vector<host::Point3d> points;
-    host::ObjectId part = id;
-    if (KxComn_GetConnectPoint(part, points, layer.c_str(), nullptr) != 0)
-        points.clear();
-    return points;
+    return MarksOnLayer(id, layer);
 }
 
 bool IsRiserOrStub(const std::wstring& partKindName)
@@ -115,10 +110,11 @@ host::Point3d OnArc(const host::Arc& arc, double angleRad)
             arc.Center().y + arc.Radius() * std::sin(angleRad), 0.0};
 }
 
-kxcomn::esg::Line Tangent(const host::Point3d& p, double angleRad)
+// A second point of the tangent at p: 1000 units along the angle plus 90 degrees.
+host::Point3d AlongTangent(const host::Point3d& p, double angleRad)
 {
     const double direction = angleRad + std::numbers::pi / 2.0;
-    return {{p.x, p.y}, {p.x + 1000.0 * std::cos(direction), p.y + 1000.0 * std::sin(direction)}};
+    return {p.x + 1000.0 * std::cos(direction), p.y + 1000.0 * std::sin(direction), 0.0};
 }
 
 double Length(const host::Point3d& a, const host::Point3d& b)
@@ -258,7 +254,7 @@ void AppendPieceRecords(host::ObjectId id, int racewayKind, const PieceGeometry&
 void AppendPartRecord(host::ObjectId id, double height, const std::wstring& systemCode)
 {
     WiringRecordLists& lists = WiringRecords();
-    const std::vector<host::Point3d> connects = kxcomn::route::ConnectPointsOf(id);
+    const std::vector<host::Point3d> connects = MarksOnLayer(id, KXCONECT_LAYER);
     if (connects.empty())
         return;
     WiringWalkRecord record;
@@ -312,7 +308,7 @@ int CollectWiringCandidates(const host::Database& db, host::ObjectIdList& ids)
 void CountRouteKinds(host::ObjectIdList& ids, int& other, int& wiring)
 {
     for (host::ObjectId id : ids) {
-        if (kxcomn::PartNameOf(id).empty())
+        if (PartName(id).empty())
             continue;
         switch (KindOf(id)) {
             case 3:
@@ -358,7 +354,7 @@ int CollectCircuitStarts(const host::Database& db, std::vector<CircuitStart>& st
     const host::ObjectIdList references = ModelSpaceReferences(db);
     bool anyProgramBlock = false;
     for (host::ObjectId id : references) {
-        if (!kxcomn::PartNameOf(id).starts_with(L"RB") || !OnVisibleLayer(db, id))
+        if (!PartName(id).starts_with(L"RB") || !OnVisibleLayer(db, id))
             continue;
         auto reference = host::OpenForRead<host::BlockReference>(id);
         host::Point3d connect;
@@ -379,7 +375,7 @@ int CollectCircuitStarts(const host::Database& db, std::vector<CircuitStart>& st
         if (!hostutil::HasXData(id, kLinkApp) && !hostutil::HasXData(id, kAttributeApp))
             continue;
         anyProgramBlock = true;
-        if (!OnVisibleLayer(db, id) || !kxcomn::PartNameOf(id).starts_with(L"KK"))
+        if (!OnVisibleLayer(db, id) || !PartName(id).starts_with(L"KK"))
             continue;
         const std::wstring name = CAttributeData().GetValueAttID(id, L"SBNM");
         const bool isBoard = std::any_of(boards.begin(), boards.end(), [&](const std::wstring& b) {
@@ -404,7 +400,7 @@ int CollectCircuitStarts(const host::Database& db, std::vector<CircuitStart>& st
 
 int GetBendSymbolPoints(host::ObjectId id, std::array<host::Point3d, 5>& points)
 {
-    if (!kxcomn::PartNameOf(id).starts_with(L"RB"))
+    if (!PartName(id).starts_with(L"RB"))
         return -1;
     auto reference = host::OpenForRead<host::BlockReference>(id);
     if (!reference)
@@ -432,11 +428,11 @@ int GetBendSymbolPoints(host::ObjectId id, std::array<host::Point3d, 5>& points)
         const host::Point3d a1 = moved(OnArc(*arc, first));
         const host::Point3d m = moved(OnArc(*arc, middle));
         const host::Point3d a2 = moved(OnArc(*arc, last));
-        kxcomn::esg::Point q1{}, q2{};
-        if (kxcomn::esg::CrossLines(Tangent(a1, first), Tangent(m, middle), q1) != 1 ||
-            kxcomn::esg::CrossLines(Tangent(a2, last), Tangent(m, middle), q2) != 1)
+        const auto q1 = CrossInfiniteLines(a1, AlongTangent(a1, first), m, AlongTangent(m, middle));
+        const auto q2 = CrossInfiniteLines(a2, AlongTangent(a2, last), m, AlongTangent(m, middle));
+        if (!q1 || !q2)
             return -1;
-        points = {a1, host::Point3d(q1.x, q1.y, 0.0), host::Point3d(q2.x, q2.y, 0.0), a2,
+        points = {a1, *q1, *q2, a2,
                   host::Point3d(insertion.x, insertion.y, 0.0)};
         return 0;
     }
@@ -463,7 +459,7 @@ int BuildWiringRecords(host::ObjectIdList& ids)
     for (host::ObjectId id : ids) {
         if (hostutil::HasXData(id, kLegendApp))
             continue;
-        const std::wstring partName = kxcomn::PartNameOf(id);
+        const std::wstring partName = PartName(id);
         if (partName.empty())
             continue;
         int kind = KindOf(id);
