@@ -191,7 +191,7 @@ TEST_F(SysVarsTest, CommandStateIsReadFromTheDocument)
 TEST_F(SysVarsTest, BackgroundPlotIsTheSessionsAndTitledFollowsTheDrawingsFile)
 {
     EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 2) << "the default";
-    EXPECT_EQ(SetVarInt(L"BACKGROUNDPLOT", 0), Status::Ok);
+    EXPECT_EQ(SetVarInt(L"BACKGROUNDPLOT", 0), Status::Normal);
     EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 0);
     ResetSysVars();
     EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 2);
@@ -200,7 +200,7 @@ TEST_F(SysVarsTest, BackgroundPlotIsTheSessionsAndTitledFollowsTheDrawingsFile)
     Doc().SetFileName(L"C:\\work\\plan.dwg");
     EXPECT_EQ(GetVarInt(L"DWGTITLED"), 1);
     EXPECT_EQ(GetVar(L"DWGTITLED")->code, rt::kShort);
-    EXPECT_NE(SetVarInt(L"DWGTITLED", 0), Status::Ok) << "read-only";
+    EXPECT_NE(SetVarInt(L"DWGTITLED", 0), Status::Normal) << "read-only";
 }
 
 TEST_F(SysVarsTest, UserTimerFollowsTheHostClockInDays)
