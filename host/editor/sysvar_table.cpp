@@ -27,6 +27,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"ACADVER", T::String, S::Session, true, std::wstring(L"24.0")},
         // Object snap tracking and tooltips; bits 0x01 marker, 0x02 magnet, 0x04 tooltip ...
         {L"AUTOSNAP", T::Int16, S::Session, false, Short(63)},
+        // Plotting in the background: 0 never, 1 plot, 2 publish, 3 both.
+        {L"BACKGROUNDPLOT", T::Int16, S::Session, false, Short(2)},
         {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
         // Dynamic input; a negative value is the same setting switched off for now.
         {L"DYNMODE", T::Int16, S::Session, false, Short(3)},
@@ -60,6 +62,8 @@ const std::vector<SysVarEntry>& SysVarTable()
         {L"DBMOD", T::Int16, S::Computed, true, {}},
         {L"DWGNAME", T::String, S::Computed, true, {}},
         {L"DWGPREFIX", T::String, S::Computed, true, {}},
+        // 1 when the current drawing has a file of its own, 0 while it was never saved.
+        {L"DWGTITLED", T::Int16, S::Computed, true, {}},
         {L"BACKZ", T::Real, S::Computed, true, {}},
         {L"FRONTZ", T::Real, S::Computed, true, {}},
         {L"LENSLENGTH", T::Real, S::Computed, true, {}},

@@ -108,6 +108,8 @@ Value ComputedValue(const detail::SysVarEntry& entry)
         return static_cast<std::int16_t>(doc != nullptr && doc->GetDatabase().IsModified() ? 1 : 0);
     if (name == L"DWGNAME")
         return doc != nullptr ? doc->Title() : std::wstring(L"Drawing1.dwg");
+    if (name == L"DWGTITLED")
+        return static_cast<std::int16_t>(doc != nullptr && !doc->FileName().empty() ? 1 : 0);
     if (name == L"DWGPREFIX") {
         if (doc == nullptr || doc->FileName().empty())
             return PathToText(HostRoot()) + L"/";

@@ -186,6 +186,23 @@ TEST_F(SysVarsTest, CommandStateIsReadFromTheDocument)
     EXPECT_EQ(GetVarInt(L"CMDACTIVE"), 0);
 }
 
+// Plot add-ins switch background plotting off around a plot and ask whether the drawing was
+// ever saved before they look for the drawings beside it.
+TEST_F(SysVarsTest, BackgroundPlotIsTheSessionsAndTitledFollowsTheDrawingsFile)
+{
+    EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 2) << "the default";
+    EXPECT_EQ(SetVarInt(L"BACKGROUNDPLOT", 0), Status::Normal);
+    EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 0);
+    ResetSysVars();
+    EXPECT_EQ(GetVarInt(L"BACKGROUNDPLOT"), 2);
+
+    EXPECT_EQ(GetVarInt(L"DWGTITLED"), 0) << "a new drawing has no file";
+    Doc().SetFileName(L"C:\\work\\plan.dwg");
+    EXPECT_EQ(GetVarInt(L"DWGTITLED"), 1);
+    EXPECT_EQ(GetVar(L"DWGTITLED")->code, rt::kShort);
+    EXPECT_NE(SetVarInt(L"DWGTITLED", 0), Status::Normal) << "read-only";
+}
+
 TEST_F(SysVarsTest, UserTimerFollowsTheHostClockInDays)
 {
     const double before = GetVarReal(L"TDUSRTIMER");

@@ -1,0 +1,21 @@
+#include "AddIn/KXPlotImage/app/addin_state.h"
+
+#include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/wiring/wiring_walk.h"
+
+namespace kxplot {
+
+PlotAddInState& AddInState()  // main thread only
+{
+    static PlotAddInState state;
+    return state;
+}
+
+void ResetProcessState()
+{
+    AddInState() = PlotAddInState();
+    LegendState() = WireLegendState();
+    WiringRecords() = WiringRecordLists();
+}
+
+}  // namespace kxplot

@@ -1,0 +1,20 @@
+// Stand-ins for the commands whose bodies come with the plot dialog, the raster plot, the pick-up
+// output, the legend placement palette and the wiring information check. Each prints one note
+// naming what it stands for (StandInNote) and changes nothing.
+#pragma once
+
+#include <string>
+
+namespace kxplot {
+
+void PlotImageCommand();        // KX_PLOTIMAGE: owner, the plot-to-image dialog and its settings
+void MakeImageCommand();        // KX_MAKEIMAGE: owner, the raster plot of layouts
+void OutputPickupCommand();     // KX_OUTPUTPICKUP: owner, the pick-up output
+void DrawLegendCommand();       // KX_DRAWHANREI: owner, the legend placement palette
+void ConfirmWireInfoCommand();  // KX_CONFWIREINFO: owner, the wiring information check
+
+// The note a stand-in prints for the command (global name); empty for a command that has its
+// own body.
+std::wstring StandInNote(const std::wstring& globalName);
+
+}  // namespace kxplot

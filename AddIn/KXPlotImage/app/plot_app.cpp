@@ -1,0 +1,36 @@
+#include "AddIn/KXPlotImage/app/plot_app.h"
+
+#include "AddIn/KXPlotImage/app/addin_state.h"
+#include "AddIn/KXPlotImage/app/command_table.h"
+#include "AddIn/KXPlotImage/app/main_plugin.h"
+#include "AddIn/KXPlotImage/app/strings.h"
+
+CKXPlotImageApp::~CKXPlotImageApp() = default;
+
+host::EntryResult CKXPlotImageApp::OnInit(void* appId)
+{
+    using kxplot::AddInState;
+    kxplot::RegisterStrings();
+    if (!kxplot::RegisterCommands()) {
+        kxplot::UnregisterCommands();
+        return host::EntryResult::Error;
+    }
+    // The commands are registered first, as the framework does; a refusal takes them back.
+    const auto settingsFile = kxplot::MainPlugInLoaded() ? kxplot::MainSettingsFile() : std::nullopt;
+    if (!settingsFile) {
+        kxplot::UnregisterCommands();
+        return host::EntryResult::Error;
+    }
+    AddInState().mainPlugInBound = true;
+    AddInState().mainSettingsFile = *settingsFile;
+    host::SetUnloadable(appId);
+    host::SetMultiDocumentAware(appId);
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult CKXPlotImageApp::OnUnload(void* /*appId*/)
+{
+    kxplot::UnregisterCommands();
+    kxplot::ResetProcessState();
+    return host::EntryResult::Ok;
+}

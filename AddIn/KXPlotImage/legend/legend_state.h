@@ -1,0 +1,78 @@
+// The add-in-wide legend state: the legend settings and the tables of the pick-up folder, the
+// route layers, the drawings of the folder sorted for the legend check, and the legend records
+// the legend dialogs fill. Filled anew by every KX_WIREHANREI; main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kxplot {
+
+// Section "凡例チェック" of KXPLOTIMAGE.INI; the defaults stand for missing or empty values.
+struct LegendSettings {
+    int setColour = 6;                  // 凡例設定色: pieces made legends
+    int duplicateColour = 5;            // 凡例重複色
+    int warningColour = 7;              // 凡例警告色
+    int defaultWiringColour = 10;       // 凡例配線デフォルト色: a released legend
+    double wiringLength = 20.0;         // 凡例配線長さ
+    double textHeight = 3.0;            // 凡例文字高さ
+    double textSearchRange = 26.0;      // 凡例文字検索範囲
+    bool handleMismatchedCounts = true; // 条数属性不整合経路処理: "ON..."
+};
+
+// A route layer of the route-layer file: layer text and colour number.
+struct RouteLayer {
+    std::wstring layer;
+    int colour = 0;
+};
+
+inline constexpr std::size_t kMaxLinetypeRows = 100;
+inline constexpr std::size_t kMaxCategoryPairs = 100;
+inline constexpr std::size_t kMaxLegendInfo = 1000;
+inline constexpr std::size_t kLegendInfoFields = 31;
+
+// One element of the legend element list (the wiring kinds the legend check found, with the
+// specification each legend text became).
+struct LegendElement {
+    std::wstring kindText;       // wire-count name, possibly "U-..."
+    std::wstring wireName;       // line-type wire name
+    std::wstring legendName;     // the converted wiring specification
+    std::wstring rawLegendText;  // the legend text as read from the drawing
+};
+
+struct WireLegendState {
+    std::wstring drawingFolder;  // without the trailing separator
+    double drawingScale = 1.0;
+    std::wstring pickupFolder;     // system folder + "\Custom\Pickup\"
+    std::wstring wireCountFolder;  // system folder + "\配線条数"
+    std::wstring settingsFile;     // pick-up folder + "KXPLOTIMAGE.INI"
+    LegendSettings settings;
+    host::StringList boardPartNames;                     // 分電盤部品名称.csv
+    std::array<host::StringList, 2> excludedLegendTexts; // 対象外凡例文字.csv, kinds 0 and 1
+    std::vector<host::StringList> wiringLinetypes;       // 配線線種名.csv, at most 100 rows
+    std::vector<std::pair<std::wstring, std::wstring>> constructionCategories;  // 施工区分.csv
+    std::array<RouteLayer, 3> routeLayers;  // wiring, raceway, floor duct
+    host::StringList folderDrawings;        // the current drawing first
+    host::StringList legendTargetDrawings;
+    host::StringList otherDrawings;
+    bool wireCountTextsWanted = false;  // set by KX_WIREHANREI (and the plot command); stays set
+    // The legend information table the legend dialogs fill: up to 1000 entries of 31 fields
+    // (7 wire-count key, 10 line-type name, 12 specification, 14 to 16 additional texts).
+    std::vector<host::StringList> legendInfo;
+    std::vector<LegendElement> legendElements;  // at most 1000
+    // The wiring linetype lists of WireTool.lin, of equal length.
+    host::StringList linetypeNames;
+    host::StringList linetypeDescriptions;
+    host::StringList linetypePatterns;
+    host::StringList linetypeHeaders;  // the definition line without its "*"
+};
+
+WireLegendState& LegendState();
+
+}  // namespace kxplot
