@@ -34,6 +34,8 @@ std::optional<host::StringList> FileLines(const std::wstring& path)
     if (!text)
         return std::nullopt;
     host::StringList lines = host::Split(text.value().text, L"\n");
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();  // the text after the last line end is no line
     for (auto& line : lines) {
         if (!line.empty() && line.back() == L'\r')
             line.pop_back();
@@ -255,11 +257,13 @@ int ReadCeqAttributes(ExchangeState& state, std::wstring path)
         element->shapeWord = element->kind == kPipeElement ? L"配管" : L"";
         element->elementId = (*lines)[at];
         element->blockName = host::Format(L"*U%ld", static_cast<long>(state.importElementCount));
-        // The 37 lines that follow belong to the element whatever they hold; past the end of
-        // the file they read as empty.
+        // The 37 lines that follow belong to the element whatever they hold. A file that ends
+        // inside the element leaves the fields of the missing lines as they were made.
         for (int number = 2; number <= kElementLines; ++number) {
             const std::size_t index = at + static_cast<std::size_t>(number - 1);
-            const std::wstring line = index < count ? (*lines)[index] : std::wstring();
+            if (index >= count)
+                break;
+            const std::wstring& line = (*lines)[index];
             if (element->kind == kPipeElement)
                 ReadPipeLine(state, *element, number, line);
             else
