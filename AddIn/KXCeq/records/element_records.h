@@ -57,6 +57,11 @@ struct ImportElementRecord {
     double startX = 0.0, startY = 0.0, startZ = 0.0, endX = 0.0, endY = 0.0, endZ = 0.0;
     double normalX = 0.0, normalY = 0.0, normalZ = 0.0;
     std::wstring layerText, colourText, productWord, codeText;
+    // Set by the DXF rewriter: the block reference's insertion point and its block's base point.
+    std::wstring insertX, insertY, blockBaseX, blockBaseY;
+    // The direction of each end seen from the base point, degrees, set as its point is written.
+    std::array<std::wstring, 4> armTexts{};
+    std::wstring elementText;  // the KX_ELEMENT lines of the piece's block definition
     ImportElementRecord* next = nullptr;               // owned by the list
 };
 
