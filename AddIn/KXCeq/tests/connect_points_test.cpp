@@ -77,8 +77,8 @@ TEST_F(ConnectPoints, EndsOfFittingsKeepTheirArmAngles)
     e.elementKey = L"|1|1";
     e.workX = L"0";
     e.workY = L"0";
-    e.points[0] = {L"-100", L"100", L"0"};
-    e.points[1] = {L"0", L"250", L"0"};
+    e.points[0] = {L"-100", L"100", L"0", L"", L""};
+    e.points[1] = {L"0", L"250", L"0", L"", L""};
     CeqImport_WriteConnectPoint(state, L"1A", L"1F", 1);
     CeqImport_WriteConnectPoint(state, L"1B", L"1F", 2);
     EXPECT_EQ(e.armTexts[0], L"135.000000");
@@ -101,7 +101,7 @@ TEST_F(ConnectPoints, EquipmentAndBoxesTakeFixedEnds)
     e.parameterList = L"WA=300;HA=200;TW=35;";
     e.workX = L"1000";
     e.workY = L"0";
-    e.points[1] = {L"1000", L"70", L"0"};
+    e.points[1] = {L"1000", L"70", L"0", L"", L""};
     CeqImport_WriteConnectPoint(state, L"2", L"1", 2);
     EXPECT_EQ(LastPoint(), std::make_pair(std::wstring(L"-185.0"), std::wstring(L"0.0")));
     CeqImport_WriteConnectPoint(state, L"3", L"1", 3);  // where end 2 lies in the file

@@ -51,9 +51,9 @@ TEST_F(DerivedParameters, RulesByKindAndName)
 TEST_F(DerivedParameters, LengthsAndHeightsFromThePoints)
 {
     auto& e = CurrentImport(kDuctElement);
-    e.points[0] = {L"0", L"0", L"3000"};
-    e.points[1] = {L"1000", L"0", L"3000"};
-    e.points[2] = {L"0", L"900", L"3000"};
+    e.points[0] = {L"0", L"0", L"3000", L"", L""};
+    e.points[1] = {L"1000", L"0", L"3000", L"", L""};
+    e.points[2] = {L"0", L"900", L"3000", L"", L""};
     e.startX = 1.0;
     e.endY = 1.0;
     e.normalZ = 1.0;
@@ -93,8 +93,8 @@ TEST_F(DerivedParameters, LengthsAndHeightsFromThePoints)
     e.placementX = L"0";
     e.placementY = L"0";
     e.placementZ = L"3000";
-    e.points[1] = {L"0", L"125", L"3000"};
-    e.points[0] = {L"125", L"0", L"3000"};
+    e.points[1] = {L"0", L"125", L"3000", L"", L""};
+    e.points[0] = {L"125", L"0", L"3000", L"", L""};
     DerivedFittingParameter(state, L"A2", value);
     EXPECT_EQ(value, L"90.000000\n");
 }
