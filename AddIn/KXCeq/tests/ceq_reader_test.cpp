@@ -2,7 +2,9 @@
 
 #include "AddIn/KXCeq/tests/ceq_test_support.h"
 
+#include "host/base/encoding.h"
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +312,99 @@ TEST_F(CeqReader, DamagedFilesReadWithoutACrashAndWithEmptyFields)
     const int answer = ReadCeqAttributes(state, host::PathToText(root / "bin.ceq"));
     EXPECT_TRUE(answer == 0 || answer == -1);
     EXPECT_EQ(fs::file_size(root / "bin.ceq"), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample pair data/Drawings/ceq/plan.ceq / plan.dxf, read whole against its expectation table.
+TEST_F(CeqReader, TheSamplePlanReadsAsItsExpectationTable)
+{
+    const fs::path ceq = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
+    ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(ceq)), 0);
+    auto table = host::ReadTextFile(host::test::DataFile("plan_expected.txt"));
+    ASSERT_TRUE(table);
+    std::vector<host::StringList> expected;
+    for (const std::wstring& line : host::Split(table.value().text, L"\n", false)) {
+        if (!line.starts_with(L"#"))
+            expected.push_back(host::Split(line, L"\t"));
+    }
+    ASSERT_EQ(state.importList.Size(), expected.size());
+    const ImportElementRecord* e = state.importList.Head();
+    for (const host::StringList& row : expected) {
+        ASSERT_EQ(row.size(), 10u);
+        SCOPED_TRACE(std::string(row[0].begin(), row[0].end()));
+        std::wstring link = row[9];
+        host::ReplaceAll(link, L"\\n", L"\n");
+        EXPECT_EQ(e->elementId, row[0]);
+        EXPECT_EQ(e->blockName, row[1]);
+        EXPECT_EQ(e->kind, host::WtoI(row[2]));
+        EXPECT_EQ(e->elementKey, row[3]);
+        EXPECT_EQ(e->variant, host::WtoI(row[4]));
+        EXPECT_NEAR(e->insertRotation * 180.0 / kPi, host::WtoF(row[5]), 1e-9);
+        EXPECT_EQ(host::WtoF(e->workX), host::WtoF(row[6]));
+        EXPECT_EQ(host::WtoF(e->workY), host::WtoF(row[7]));
+        EXPECT_EQ(e->elevationText, row[8]);
+        EXPECT_EQ(e->linkText, link);
+        e = e->next;
+    }
+    EXPECT_EQ(state.verticalStraightCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Damaged copies of the sample: cut inside its fifth element, and with a short point line.
+TEST_F(CeqReader, DamagedCopiesOfTheSampleReadAndStayAsTheyWere)
+{
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
+    const std::string original = FileBytes(sample);
+    std::wstring sampleText = host::ReadTextFile(sample).value().text;
+    host::ReplaceAll(sampleText, L"\r\n", L"\n");
+    const host::StringList lines = host::Split(sampleText, L"\n");
+
+    struct Case {
+        const char* what;
+        std::size_t keep;         // lines kept
+        std::size_t shortLine;    // a line made "100,200" (0 none)
+        std::size_t elements;
+    };
+    // Line 1 is the header; element n starts at line 2 + 38 (n - 1).
+    const Case cases[] = {
+        {"cut after the placement line of element 5", 1 + 38 * 4 + 27, 0, 5},
+        {"a short first point of element 2", lines.size(), 1 + 38 + 28, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text;
+        for (std::size_t i = 0; i < c.keep && i < lines.size(); ++i)
+            text += (i + 1 == c.shortLine ? std::wstring(L"100,200") : lines[i]) + L"\n";
+        WriteCp932(root / "damaged.ceq", text);
+        const std::string before = FileBytes(root / "damaged.ceq");
+        ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(root / "damaged.ceq")), 0);
+        ASSERT_EQ(state.importList.Size(), c.elements);
+        EXPECT_EQ(FileBytes(root / "damaged.ceq"), before);
+        const ImportElementRecord* e = state.importList.Head();
+        for (std::size_t n = 1; n < (c.shortLine ? 2 : c.elements); ++n)
+            e = e->next;
+        if (c.shortLine != 0) {
+            EXPECT_EQ(e->points[0].x, L"100");
+            EXPECT_EQ(e->points[0].z, L"");
+        } else {
+            EXPECT_EQ(e->placementZ, L"3000");  // read up to the cut
+            EXPECT_EQ(e->pointCount, 0);         // the points are past it
+            EXPECT_EQ(e->useCode, L"");
+        }
+    }
+    EXPECT_EQ(FileBytes(sample), original);
 }
 
 }  // namespace
