@@ -23,6 +23,8 @@ void ResetExchangeState(ExchangeState& state)
     state.PipeOptions = {};
     state.optionPaths = {};
     state.ImportOptionsSet = 0;
+    state.importElementCount = 0;
+    state.verticalStraightCount = 0;
     state.BatchDirection = 0;
     state.DxfOutVersion = 2;
     state.BatchFileList.clear();

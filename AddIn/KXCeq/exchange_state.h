@@ -52,6 +52,10 @@ struct ExchangeState {
     std::wstring BatchDwgPath;       // g_strBatchFile: the drawing an import writes
     int OverwriteAnswer = 0;         // g_nOverwrite: 0 skip, 1 overwrite, 2 overwrite all
 
+    // Counters of the CEQ file read last: elements read, vertical straight pieces found.
+    int importElementCount = 0;
+    int verticalStraightCount = 0;
+
     // The text of the DXF the import is rewriting, as far as the writers have written it.
     std::wstring importDxfText;
 

@@ -48,6 +48,20 @@ struct ImportElementRecord {
     double startPlanAngle = 0.0, endPlanAngle = 0.0;  // radians; the reader sets the end angle
     double insertRotation = 0.0;                      // radians
     int variant = 0;                                  // set by the reader
+    // Filled by the CEQ reader: the working placement pair later steps may move (its z "0.0"),
+    // the two end directions (components within 0.0001 of 0 stored as 0), their cross product,
+    // the layer and colour of the product, the product's folder word and the code text.
+    std::wstring elementId;  // the 20-character id line, the element's block in the DXF
+    std::wstring blockName;  // "*U<position in the file>"
+    std::wstring workX, workY, workZ = L"0.0";
+    double startX = 0.0, startY = 0.0, startZ = 0.0, endX = 0.0, endY = 0.0, endZ = 0.0;
+    double normalX = 0.0, normalY = 0.0, normalZ = 0.0;
+    std::wstring layerText, colourText, productWord, codeText;
+    // Set by the DXF rewriter: the block reference's insertion point and its block's base point.
+    std::wstring insertX, insertY, blockBaseX, blockBaseY;
+    // The direction of each end seen from the base point, degrees, set as its point is written.
+    std::array<std::wstring, 4> armTexts{};
+    std::wstring elementText;  // the KX_ELEMENT lines of the piece's block definition
     ImportElementRecord* next = nullptr;               // owned by the list
 };
 

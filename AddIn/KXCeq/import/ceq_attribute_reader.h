@@ -1,0 +1,29 @@
+// The CEQ attribute file of an import read into the import element list: one record per element
+// (a 20-character id line beginning "D" or "P" and the 37 lines after it), with its codes, sizes,
+// points, product, layer and, for fittings, the variant and rotation its end directions give.
+#pragma once
+
+#include <string>
+
+namespace kxceq {
+
+struct ExchangeState;
+
+// Empties the import list and both counters, then reads the file (CP932 or UTF-8). 0 read;
+// -1 when the file cannot be read (no message, the list left empty) or a record cannot be
+// allocated (a message; the records read so far stay). The file comes from another system: a
+// file that ends inside an element, a short line or a point of fewer than three numbers gives
+// empty or zero fields, and the element is still listed. The cursor is left on the last element.
+int ReadCeqAttributes(ExchangeState& state, std::wstring path);
+
+// The same reader under the name of the import's steps.
+inline int CeqImport_ReadCeqFile(ExchangeState& state, std::wstring path)
+{
+    return ReadCeqAttributes(state, std::move(path));
+}
+
+// In place: the variant field "|NN|" put before the sixth "|" counted from the end of a KX_LINK
+// text; a text of fewer than six "|" gets it in front.
+void InsertLinkVariant(std::wstring& linkText, int variant);
+
+}  // namespace kxceq

@@ -1,0 +1,410 @@
+#include "AddIn/KXCeq/import/ceq_attribute_reader.h"
+
+#include "AddIn/KXCeq/tests/ceq_test_support.h"
+
+#include "host/base/encoding.h"
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <numbers>
+
+using namespace kxceq;
+using kxceq_test::CeqFixture;
+using kxceq_test::WriteCp932;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// One CEQ element: the 20-character id line and its 37 lines, "0" where none is given.
+std::wstring Element(const std::wstring& id, const std::map<int, std::wstring>& lines)
+{
+    std::wstring text = id + L"\n";
+    for (int number = 2; number <= 38; ++number) {
+        const auto found = lines.find(number);
+        text += (found != lines.end() ? found->second : L"0") + L"\n";
+    }
+    return text;
+}
+
+std::wstring PipeId(int n) { return L"P" + std::wstring(15, L'0') + std::to_wstring(1000 + n); }
+std::wstring DuctId(int n) { return L"D" + std::wstring(15, L'0') + std::to_wstring(1000 + n); }
+
+// A pipe fitting with its kind code, sub-codes and end directions.
+std::wstring PipeFitting(int n, const std::wstring& kind, const std::wstring& sub1,
+                         const std::wstring& sub2, const std::wstring& start,
+                         const std::wstring& end)
+{
+    return Element(PipeId(n), {{5, kind}, {6, sub1}, {7, sub2}, {26, start}, {27, end},
+                               {28, L"0,0,1200.000"}, {29, L"0,0,0"}, {30, L"100,0,0"},
+                               {35, L"継手"}});
+}
+
+std::wstring DuctPiece(int n, const std::wstring& kind, const std::wstring& sub2,
+                       const std::map<int, std::wstring>& more)
+{
+    std::map<int, std::wstring> lines{{5, kind}, {6, sub2}, {27, L"500,600,3000.000"},
+                                      {28, L"0,0,3000"}, {29, L"1000,0,3000"}, {34, L"排気"}};
+    for (const auto& [number, text] : more)
+        lines[number] = text;
+    return Element(DuctId(n), lines);
+}
+
+class CeqReader : public CeqFixture {
+protected:
+    void SetUp() override
+    {
+        CeqFixture::SetUp();
+        // A pipe row whose link text has the ten fields of a fitting.
+        WriteCp932(root / "System/KXCeq/配管経路対応表(読込).csv",
+                   L"継手|配管\\継手\\エルボ|a|b|c|d|e|f|g|25|1|\n給水|配管\\給水\\鋼管|給水|鋼管|SGP\n");
+        host::Transcript::Get().Clear();
+    }
+    int Read(const std::wstring& text)
+    {
+        WriteCp932(root / "in.ceq", text);
+        return ReadCeqAttributes(state, host::PathToText(root / "in.ceq"));
+    }
+    const ImportElementRecord& Only()
+    {
+        EXPECT_EQ(state.importList.Size(), 1u);
+        return *state.importList.Head();
+    }
+};
+
+TEST(CeqLinkVariant, GoesBeforeTheSixthBarFromTheEnd)
+{
+    std::wstring link = L"1000\n1|a|b|c|d|e|f|g|25|1|\n";
+    InsertLinkVariant(link, 1);
+    EXPECT_EQ(link, L"1000\n1|a|b|c|d|01|e|f|g|25|1|\n");
+    std::wstring shortLink = L"1000\n1|a|\n";
+    InsertLinkVariant(shortLink, 12);
+    EXPECT_EQ(shortLink, L"|12|1000\n1|a|\n");
+}
+
+TEST_F(CeqReader, EveryTwentyCharacterIdLineOpensAnElementInFileOrder)
+{
+    ASSERT_EQ(PipeId(1).size(), 20u);
+    const std::wstring text = L"CEQ HEADER LINE 0001\n" + Element(PipeId(1), {{5, L"A01"}}) +
+                              Element(DuctId(2), {{5, L"3"}, {6, L"1"}}) +
+                              Element(PipeId(3), {{5, L"C99"}});
+    ASSERT_EQ(Read(text), 0);
+    ASSERT_EQ(state.importList.Size(), 3u);
+    EXPECT_EQ(state.importElementCount, 3);
+    const wchar_t* names[] = {L"*U1", L"*U2", L"*U3"};
+    const std::wstring ids[] = {PipeId(1), DuctId(2), PipeId(3)};
+    const int kinds[] = {kPipeElement, kDuctElement, kPipeElement};
+    int at = 0;
+    for (const auto* e = state.importList.Head(); e != nullptr; e = e->next, ++at) {
+        EXPECT_EQ(e->blockName, names[at]);
+        EXPECT_EQ(e->elementId, ids[at]);
+        EXPECT_EQ(e->kind, kinds[at]);
+    }
+    EXPECT_EQ(state.importList.cursor, state.importList.Tail());
+    EXPECT_EQ(state.importList.Head()->elementKey, L"|A01|0|0");
+    EXPECT_EQ(state.importList.Head()->next->elementKey, L"|3|1");
+    EXPECT_EQ(state.importList.Head()->next->shapeWord, L"角ダクト");
+}
+
+TEST_F(CeqReader, IdLinesOfNineteenOrTwentyOneCharactersStartNothing)
+{
+    ASSERT_EQ(Read(L"D000000000000000001\nD000000000000000000012\n"), 0);
+    EXPECT_TRUE(state.importList.Empty());
+    EXPECT_EQ(state.importElementCount, 0);
+}
+
+TEST_F(CeqReader, DuctParameterLinesFillTheListAndTheirSlots)
+{
+    ASSERT_EQ(Read(DuctPiece(1, L"5", L"1",
+                             {{7, L"WA=500"}, {8, L"WB=500"}, {9, L"DB=300"}, {10, L"TD=35"},
+                              {11, L"QQ=7"}, {12, L"HA=250"}})),
+              0);
+    const auto& e = Only();
+    EXPECT_EQ(e.parameterList, L"WA=500;WB=500;DB=300;TD=35;QQ=7;HA=250;");
+    EXPECT_EQ(e.wa, L"500");
+    EXPECT_EQ(e.wb, L"300");  // WB and DB share one slot, the later line wins
+    EXPECT_EQ(e.tw, L"35");   // so do TW and TD
+    EXPECT_EQ(e.ha, L"250");
+    EXPECT_EQ(e.hb, L"200");  // untouched slots keep their start values
+    EXPECT_EQ(e.ra, L"90.0");
+}
+
+TEST_F(CeqReader, PointsDirectionsAndTheElevationText)
+{
+    ASSERT_EQ(Read(DuctPiece(1, L"9", L"1",
+                             {{29, L"0"}, {30, L"5,6,7,T1"}, {31, L"8,9,10,0"},
+                              {32, L"0.00005,1,0"}, {33, L"-1,-0.00009,0"}, {37, L"K-12,x,y"}})),
+              0);
+    const auto& e = Only();
+    EXPECT_EQ(e.shapeWord, L"丸ダクト");
+    EXPECT_EQ(e.placementX, L"500");
+    EXPECT_EQ(e.placementY, L"600");
+    EXPECT_EQ(e.placementZ, L"3000.000");
+    EXPECT_EQ(e.workZ, L"0.0");
+    EXPECT_EQ(e.elevationText, L"3000");
+    EXPECT_EQ(e.pointCount, 3);  // the "0" line is not a point
+    EXPECT_EQ(e.points[1].x, L"5");
+    EXPECT_EQ(e.points[1].fourth, L"T1");
+    EXPECT_EQ(e.points[2].fourth, L"");  // a fourth field "0" is no tag
+    EXPECT_EQ(e.startX, 0.0);
+    EXPECT_EQ(e.startY, 1.0);
+    EXPECT_EQ(e.endY, 0.0);
+    EXPECT_FALSE(std::signbit(e.normalZ));
+    EXPECT_EQ(e.normalZ, 1.0);  // (0,1,0) x (-1,0,0) = (0,0,1)
+    EXPECT_EQ(e.codeText, L"K-12");
+}
+
+TEST_F(CeqReader, PipeFittingsTakeTheirVariantFromTheEndDirections)
+{
+    struct Case {
+        const char* what;
+        const wchar_t *kind, *sub1, *sub2, *start, *end;
+        int variant;
+        double rotation;
+    };
+    const Case cases[] = {
+        {"C10 01/01 pointing up at the end", L"C10", L"01", L"01", L"1,0,0", L"0,0,1", 1,
+         1.5 * kPi},
+        {"other, level left turn +x to +y", L"C99", L"01", L"01", L"1,0,0", L"0,1,0", 2, 0.0},
+        {"other, level right turn +y to +x", L"C99", L"01", L"01", L"0,1,0", L"1,0,0", 1,
+         kPi / 2},
+        {"elbow C01, level left turn", L"C01", L"01", L"01", L"1,0,0", L"0,1,0", 5, 0.0},
+        {"elbow C01, level right turn", L"C01", L"01", L"01", L"0,1,0", L"1,0,0", 6, kPi},
+        {"elbow C01, up at the start", L"C01", L"01", L"01", L"0,0,1", L"0,1,0", 3, 0.0},
+        {"C13 01/02 down at the end", L"C13", L"01", L"02", L"1,0,0", L"0,0,-1", 5, 0.0},
+        {"C11 01/01 down at the start", L"C11", L"01", L"01", L"0,0,-1", L"-1,0,0", 3, kPi / 2},
+        {"a turn no test knows", L"C99", L"01", L"01", L"1,0,1", L"0,1,1", 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Read(PipeFitting(1, c.kind, c.sub1, c.sub2, c.start, c.end)), 0);
+        const auto& e = Only();
+        EXPECT_EQ(e.variant, c.variant);
+        EXPECT_NEAR(e.insertRotation, c.rotation, 1e-9);
+        EXPECT_EQ(e.linkText, host::Format(L"1000\n1|a|b|c|d|%02d|e|f|g|25|1|\n", c.variant));
+    }
+}
+
+TEST_F(CeqReader, AStraightPipeIsVerticalWhenItsEndsShareXAndY)
+{
+    struct Case {
+        const wchar_t* second;
+        int vertical;
+        const wchar_t* link;
+    };
+    const Case cases[] = {
+        {L"0,0,3000", 1, L"|01|1000\n1|給水|鋼管|SGP\n"},  // fewer than six "|": in front
+        {L"10,0,3000", 0, L"1000\n1|給水|鋼管|SGP\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.second, c.second + std::wcslen(c.second)));
+        ASSERT_EQ(Read(Element(PipeId(1), {{5, L"A01"}, {28, L"7,8,0"}, {29, L"0,0,0"},
+                                           {30, c.second}, {35, L"給水"}})),
+                  0);
+        const auto& e = Only();
+        EXPECT_EQ(e.straightPiece, 1);
+        EXPECT_EQ(e.verticalStraight, c.vertical);
+        EXPECT_EQ(state.verticalStraightCount, c.vertical);
+        EXPECT_EQ(e.workX, L"0");  // the placement moves onto connection point 1
+        EXPECT_EQ(e.placementX, L"7");
+        EXPECT_EQ(e.linkText, c.link);
+    }
+}
+
+TEST_F(CeqReader, AStraightDuctNeedsAnExactlyVerticalEnd)
+{
+    struct Case {
+        const wchar_t* end;
+        const wchar_t* parameters;
+        const wchar_t* elevation;
+    };
+    const Case cases[] = {
+        {L"0,0,0.99999", L"LA=1000;WA=600;", L"3000"},
+        {L"0,0,1", L"WA=600;LA=1000;", L"2700"},  // entries swap; z - WA/2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.end, c.end + std::wcslen(c.end)));
+        ASSERT_EQ(Read(DuctPiece(1, L"3", L"1",
+                                 {{7, L"LA=1000"}, {8, L"WA=600"}, {32, L"1,0,0"}, {33, c.end}})),
+                  0);
+        const auto& e = Only();
+        EXPECT_EQ(e.straightPiece, 1);
+        EXPECT_EQ(e.verticalStraight, 0);
+        EXPECT_EQ(e.parameterList, c.parameters);
+        EXPECT_EQ(e.elevationText, c.elevation);
+        EXPECT_EQ(e.workX, L"0");
+    }
+}
+
+TEST_F(CeqReader, TheUseCodeGivesTheProductLayerAndColour)
+{
+    WriteCp932(root / "System/route.lay",
+               L"経路画層テーブル\n画層|色|赤|緑|青|予備|種別|\n_KX_排気|3|0|0|0||" +
+                   Folder("Parts") + L"\\経路\\ダクト\\角ダクト|\n");
+    struct Case {
+        const char* what;
+        std::wstring text;
+        const wchar_t *path, *layer, *colour;
+    };
+    const Case cases[] = {
+        {"a known duct use", DuctPiece(1, L"4", L"1", {}), L"ダクト\\角ダクト\\排気", L"_KX_排気",
+         L"3"},
+        {"an unknown duct use", DuctPiece(1, L"4", L"1", {{34, L"不明"}}), L"", L"AD-PA", L"131"},
+        {"an unknown pipe use", Element(PipeId(1), {{5, L"A01"}, {35, L"不明"}}), L"", L"PW-P",
+         L"131"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Read(c.text), 0);
+        const auto& e = Only();
+        EXPECT_EQ(e.productPath, c.path);
+        EXPECT_EQ(e.layerText, c.layer);
+        EXPECT_EQ(e.colourText, c.colour);
+    }
+    EXPECT_EQ(state.importList.Head()->linkText, L"");  // an unmapped use leaves it empty
+}
+
+TEST_F(CeqReader, AMissingFileAnswersMinusOneAndLeavesNoEarlierElements)
+{
+    ASSERT_EQ(Read(Element(PipeId(1), {{5, L"A01"}})), 0);
+    ASSERT_EQ(state.importList.Size(), 1u);
+    EXPECT_EQ(ReadCeqAttributes(state, host::PathToText(root / "none.ceq")), -1);
+    EXPECT_TRUE(state.importList.Empty());
+    EXPECT_EQ(state.importElementCount, 0);
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+}
+
+TEST_F(CeqReader, DamagedFilesReadWithoutACrashAndWithEmptyFields)
+{
+    // Ends inside its element, after the first connection point line, which is short.
+    const std::wstring full = DuctPiece(1, L"1", L"1", {{28, L"100,200"}});
+    std::wstring truncated;
+    int lines = 0;
+    for (wchar_t c : full) {
+        truncated += c;
+        if (c == L'\n' && ++lines == 28)
+            break;
+    }
+    ASSERT_EQ(Read(truncated), 0);
+    const auto& e = Only();
+    EXPECT_EQ(e.kindCode, L"1");
+    EXPECT_EQ(e.pointCount, 1);
+    EXPECT_EQ(e.points[0].y, L"200");
+    EXPECT_EQ(e.points[0].z, L"");
+    EXPECT_EQ(e.useCode, L"");    // the lines past the end are not there
+    EXPECT_EQ(e.layerText, L"");
+    EXPECT_EQ(e.elementKey, L"|1|1");  // the element is still finished and listed
+
+    // A binary file: no element, or an answer of -1; never a crash.
+    {
+        std::ofstream out(root / "bin.ceq", std::ios::binary);
+        for (int i = 0; i < 4096; ++i)
+            out.put(static_cast<char>((i * 37) & 0xFF));
+    }
+    const auto before = fs::file_size(root / "bin.ceq");
+    const int answer = ReadCeqAttributes(state, host::PathToText(root / "bin.ceq"));
+    EXPECT_TRUE(answer == 0 || answer == -1);
+    EXPECT_EQ(fs::file_size(root / "bin.ceq"), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample pair data/Drawings/ceq/plan.ceq / plan.dxf, read whole against its expectation table.
+TEST_F(CeqReader, TheSamplePlanReadsAsItsExpectationTable)
+{
+    const fs::path ceq = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
+    ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(ceq)), 0);
+    auto table = host::ReadTextFile(host::test::DataFile("plan_expected.txt"));
+    ASSERT_TRUE(table);
+    std::vector<host::StringList> expected;
+    for (const std::wstring& line : host::Split(table.value().text, L"\n", false)) {
+        if (!line.starts_with(L"#"))
+            expected.push_back(host::Split(line, L"\t"));
+    }
+    ASSERT_EQ(state.importList.Size(), expected.size());
+    const ImportElementRecord* e = state.importList.Head();
+    for (const host::StringList& row : expected) {
+        ASSERT_EQ(row.size(), 10u);
+        SCOPED_TRACE(std::string(row[0].begin(), row[0].end()));
+        std::wstring link = row[9];
+        host::ReplaceAll(link, L"\\n", L"\n");
+        EXPECT_EQ(e->elementId, row[0]);
+        EXPECT_EQ(e->blockName, row[1]);
+        EXPECT_EQ(e->kind, host::WtoI(row[2]));
+        EXPECT_EQ(e->elementKey, row[3]);
+        EXPECT_EQ(e->variant, host::WtoI(row[4]));
+        EXPECT_NEAR(e->insertRotation * 180.0 / kPi, host::WtoF(row[5]), 1e-9);
+        EXPECT_EQ(host::WtoF(e->workX), host::WtoF(row[6]));
+        EXPECT_EQ(host::WtoF(e->workY), host::WtoF(row[7]));
+        EXPECT_EQ(e->elevationText, row[8]);
+        EXPECT_EQ(e->linkText, link);
+        e = e->next;
+    }
+    EXPECT_EQ(state.verticalStraightCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Damaged copies of the sample: cut inside its fifth element, and with a short point line.
+TEST_F(CeqReader, DamagedCopiesOfTheSampleReadAndStayAsTheyWere)
+{
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq" / "plan.ceq";
+    const std::string original = FileBytes(sample);
+    std::wstring sampleText = host::ReadTextFile(sample).value().text;
+    host::ReplaceAll(sampleText, L"\r\n", L"\n");
+    const host::StringList lines = host::Split(sampleText, L"\n");
+
+    struct Case {
+        const char* what;
+        std::size_t keep;         // lines kept
+        std::size_t shortLine;    // a line made "100,200" (0 none)
+        std::size_t elements;
+    };
+    // Line 1 is the header; element n starts at line 2 + 38 (n - 1).
+    const Case cases[] = {
+        {"cut after the placement line of element 5", 1 + 38 * 4 + 27, 0, 5},
+        {"a short first point of element 2", lines.size(), 1 + 38 + 28, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text;
+        for (std::size_t i = 0; i < c.keep && i < lines.size(); ++i)
+            text += (i + 1 == c.shortLine ? std::wstring(L"100,200") : lines[i]) + L"\n";
+        WriteCp932(root / "damaged.ceq", text);
+        const std::string before = FileBytes(root / "damaged.ceq");
+        ASSERT_EQ(ReadCeqAttributes(state, host::PathToText(root / "damaged.ceq")), 0);
+        ASSERT_EQ(state.importList.Size(), c.elements);
+        EXPECT_EQ(FileBytes(root / "damaged.ceq"), before);
+        const ImportElementRecord* e = state.importList.Head();
+        for (std::size_t n = 1; n < (c.shortLine ? 2 : c.elements); ++n)
+            e = e->next;
+        if (c.shortLine != 0) {
+            EXPECT_EQ(e->points[0].x, L"100");
+            EXPECT_EQ(e->points[0].z, L"");
+        } else {
+            EXPECT_EQ(e->placementZ, L"3000");  // read up to the cut
+            EXPECT_EQ(e->pointCount, 0);         // the points are past it
+            EXPECT_EQ(e->useCode, L"");
+        }
+    }
+    EXPECT_EQ(FileBytes(sample), original);
+}
+
+}  // namespace
