@@ -56,7 +56,8 @@ TEST_F(ExportReader, AttributesBeforeTheLinkGiveTheSameRecord)
         EXPECT_EQ(r->kind, kxceq::kDuctElement);
         EXPECT_EQ(r->snam, L"角ダクトエルボ");
         EXPECT_EQ(r->heightText, L"2500");
-        EXPECT_EQ(r->parameterLines, L"LA=500\n");
+        // W1 is a shape parameter of 角ダクトエルボ, so it reaches the lines in either order too.
+        EXPECT_EQ(r->parameterLines, L"LA=500\nWA=300\n");
         EXPECT_EQ(r->la, 500.0);
         EXPECT_EQ(r->variant, 3);
         EXPECT_EQ(r->w1, 300.0);
