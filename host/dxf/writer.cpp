@@ -15,6 +15,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
+#include "host/dxf/modeler_data.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/record_output.h"
 #include "host/dxf/summary_record.h"
@@ -81,6 +82,7 @@ public:
         }
         EndSection();
         WriteObjects();
+        WriteModelerDataSection(m_body, m_modelerRecords);
         m_body.Text(0, std::string_view("EOF"));
         WriteClasses();
     }
@@ -164,6 +166,11 @@ private:
         const std::wstring type = RecordTypeOf(obj);
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
+            const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
+            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
+            return;
+        }
         WriteObjectRecord(m_body, obj, type, handleCode);
     }
 
@@ -380,6 +387,7 @@ private:
     GroupWriter m_head;
     GroupWriter m_classes;
     std::vector<CodedList> m_classFields;
+    std::vector<ModelerRecord> m_modelerRecords;  // bodies for the ACDSDATA section
     std::set<std::wstring> m_classTypes;
     std::wstring m_version;
     std::uint64_t m_nextHandle;

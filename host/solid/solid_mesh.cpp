@@ -30,7 +30,7 @@ SolidMesh SolidModel::Triangulated(double chordTolerance) const
     // a finer request meshes again.
     const TopoDS_Shape& shape = m_impl->shape;
     BRepMesh_IncrementalMesh(shape, chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance,
-                             false, 0.5, false);
+                             false, kSolidFacetAngleRad, false);
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         TopLoc_Location where;

@@ -129,7 +129,8 @@ private:
 };
 
 // How close the faceted body of a solid in a drawing file lies to its curved faces, in drawing
-// units.
-inline constexpr double kSolidFacetTolerance = 0.01;
+// units (millimetres); no facet turns by more than kSolidFacetAngleRad either.
+inline constexpr double kSolidFacetTolerance = 0.5;
+inline constexpr double kSolidFacetAngleRad = 0.35;
 
 }  // namespace host
