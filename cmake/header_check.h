@@ -18,3 +18,6 @@
 #ifdef _GLIBCXX_REGEX
 #error "<regex> leaks through this public header"
 #endif
+#ifdef OCC_VERSION_COMPLETE
+#error "OpenCASCADE's headers leak through this public header"
+#endif

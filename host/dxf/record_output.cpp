@@ -52,7 +52,7 @@ void WriteValues(GroupWriter& out, const CodedList& values)
 }
 
 void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view type,
-                       int handleCode)
+                       int handleCode, const CodedList* givenFields)
 {
     out.Text(0, type);
     out.Hex(handleCode, obj.GetHandle().Value());
@@ -75,11 +75,15 @@ void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view 
     }
     out.Hex(330, obj.OwnerId().IsNull() ? 0 : obj.OwnerId().GetHandle().Value());
     CodedList fields;
-    if (const auto* opaque = Cast<OpaqueObject>(&obj))
-        fields = opaque->Groups();
-    else
-        obj.AppendDxfFields(fields);
-    WriteValues(out, fields);
+    if (givenFields != nullptr)
+        WriteValues(out, *givenFields);
+    else {
+        if (const auto* opaque = Cast<OpaqueObject>(&obj))
+            fields = opaque->Groups();
+        else
+            obj.AppendDxfFields(fields);
+        WriteValues(out, fields);
+    }
     WriteValues(out, obj.XData());
 }
 

@@ -15,7 +15,9 @@ void WriteValue(GroupWriter& out, const CodedValue& value);
 void WriteValues(GroupWriter& out, const CodedList& values);
 
 // The whole record of obj with the record type given (its class's DXF name unless opaque).
+// fields: the object's own fields when given (a writer that adds to them), else its
+// AppendDxfFields.
 void WriteObjectRecord(GroupWriter& out, const DbObject& obj, std::wstring_view type,
-                       int handleCode = 5);
+                       int handleCode = 5, const CodedList* fields = nullptr);
 
 }  // namespace host::dxf

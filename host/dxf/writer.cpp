@@ -16,6 +16,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
+#include "host/dxf/modeler_data.h"
 #include "host/dxf/opaque_objects.h"
 #include "host/dxf/r12_records.h"
 #include "host/dxf/record_output.h"
@@ -91,6 +92,7 @@ public:
         EndSection();
         if (!m_r12)
             WriteObjects();
+        WriteModelerDataSection(m_body, m_modelerRecords);
         m_body.Text(0, std::string_view("EOF"));
         if (!m_r12)
             WriteClasses();
@@ -183,6 +185,11 @@ private:
         }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
+            const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
+            WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
+            return;
+        }
         WriteObjectRecord(m_body, obj, type, handleCode);
     }
 
@@ -466,6 +473,7 @@ private:
     GroupWriter m_head;
     GroupWriter m_classes;
     std::vector<CodedList> m_classFields;
+    std::vector<ModelerRecord> m_modelerRecords;  // bodies for the ACDSDATA section
     std::set<std::wstring> m_classTypes;
     std::set<std::wstring> m_leftOutOfR12;  // types R12 has no record for, logged once each
     std::wstring m_version;

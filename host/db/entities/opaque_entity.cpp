@@ -78,20 +78,6 @@ Status KeptGroupsEntity::ReadDxfFields(const DxfRecord& record)
     return Status::Ok;
 }
 
-Solid3d::~Solid3d() = default;
-
-const ClassInfo& Solid3d::Type()
-{
-    static const ClassInfo& info = ClassInfo::Register(
-        {L"AcDb3dSolid", L"3DSOLID", &KeptGroupsEntity::Type(), &CreateInstance<Solid3d>});
-    return info;
-}
-
-std::unique_ptr<DbObject> Solid3d::Clone() const
-{
-    return std::unique_ptr<DbObject>(new Solid3d(*this));
-}
-
 RasterImage::~RasterImage() = default;
 
 const ClassInfo& RasterImage::Type()

@@ -7,10 +7,13 @@
 #include "host/db/entity.h"
 #include "host/export.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace host {
+
+class SolidModel;
 
 class HOST_API KeptGroupsEntity : public Entity {
 public:
@@ -35,18 +38,52 @@ protected:
     CodedList m_groups;
 };
 
-// DXF 3DSOLID: modeler data the host does not interpret.
+// DXF 3DSOLID. A solid this host modelled carries its exact model (host/solid), kept in its
+// extension dictionary under kSolidModelKey for our own reading and written as a faceted body
+// any reader sees; a solid of another program keeps its modeler data unread, as it came.
 class HOST_API Solid3d final : public KeptGroupsEntity {
 public:
-    Solid3d() = default;
+    Solid3d();
+    // A modelled solid outside any database.
+    explicit Solid3d(SolidModel model);
     ~Solid3d() override;
     static const ClassInfo& Type();
     const ClassInfo& Class() const override { return Type(); }
     std::unique_ptr<DbObject> Clone() const override;
 
+    // The exact model; null for a solid of another program. A solid read from a file gets it
+    // from its extension dictionary on first use.
+    const SolidModel* Model() const;
+    // Replaces the solid by the model (the kept groups are dropped). Needs write; in a database
+    // the model is stored in the extension dictionary at once.
+    Status SetModel(SolidModel model);
+    // The history flag: stored with the model; false for a solid without one.
+    bool RecordsHistory() const;
+    Status SetRecordsHistory(bool record);
+
+    // The model's box, else the kept groups'.
+    Result<Extents3d> GeomExtents() const override;
+    // Moves, turns or uniformly scales the model; NotApplicable for another matrix or a solid
+    // without a model.
+    Status TransformBy(const Matrix3d& m) override;
+    // A modelled solid writes only its flags here; the body is the file writer's (its form
+    // depends on the file's version).
+    void AppendDxfFields(CodedList& out) const override;
+    // Draws the edges of the faceted body.
+    bool Draw(WorldDraw& draw) const override;
+
+protected:
+    void OnAddedToDatabase() override;
+
 private:
-    Solid3d(const Solid3d&) = default;
+    Solid3d(const Solid3d&);
+    Status StoreModel() const;
+    std::shared_ptr<const SolidModel> m_model;
+    mutable bool m_lookedForStoredModel = false;
 };
+
+// The extension-dictionary key of a solid's exact model (an XRECORD of 1 and 3 text groups).
+inline constexpr wchar_t kSolidModelKey[] = L"KX_SOLID_MODEL";
 
 // DXF IMAGE: a picture placed by an insertion point (10) and the U and V vectors of one pixel
 // (11, 12) over its size in pixels (13).

@@ -1,0 +1,198 @@
+// 3D solids: the exact model of a solid this host made, stored in the entity's extension
+// dictionary, and the kept groups of a solid another program made.
+#include "host/db/entities/opaque_entity.h"
+
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/dxf_record.h"
+#include "host/solid/solid_model.h"
+
+#include <sstream>
+
+namespace host {
+
+namespace solid3d_steps {
+
+// The longest text group a drawing file takes; longer lines go on in 3 groups.
+constexpr std::size_t kGroupTextChars = 250;
+
+CodedList ModelRecordData(const SolidModel& model)
+{
+    CodedList data;
+    data.push_back({70, std::int16_t(model.RecordsHistory() ? 1 : 0)});
+    std::istringstream lines(model.ToText());
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::wstring text(line.begin(), line.end());  // the model's text is ASCII
+        data.push_back({1, text.substr(0, kGroupTextChars)});
+        for (std::size_t at = kGroupTextChars; at < text.size(); at += kGroupTextChars)
+            data.push_back({3, text.substr(at, kGroupTextChars)});
+    }
+    return data;
+}
+
+std::optional<SolidModel> ModelFromRecord(const CodedList& data)
+{
+    std::string text;
+    bool history = false;
+    for (const CodedValue& g : data) {
+        if (g.code == 70) {
+            if (const auto* flag = std::get_if<std::int16_t>(&g.value))
+                history = *flag != 0;
+            continue;
+        }
+        const auto* part = std::get_if<std::wstring>(&g.value);
+        if (part == nullptr || (g.code != 1 && g.code != 3))
+            continue;
+        if (g.code == 1 && !text.empty())
+            text += '\n';
+        for (wchar_t c : *part)
+            text += static_cast<char>(c < 0x80 ? c : '?');
+    }
+    auto model = SolidModel::FromText(text);
+    if (!model)
+        return std::nullopt;
+    model->SetRecordsHistory(history);
+    return std::move(*model);
+}
+
+}  // namespace solid3d_steps
+
+Solid3d::Solid3d() = default;
+Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(std::move(model)))
+{
+}
+Solid3d::Solid3d(const Solid3d& other)
+    : KeptGroupsEntity(other), m_model(other.m_model),
+      m_lookedForStoredModel(other.m_lookedForStoredModel)
+{
+}
+Solid3d::~Solid3d() = default;
+
+const ClassInfo& Solid3d::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AcDb3dSolid", L"3DSOLID", &KeptGroupsEntity::Type(), &CreateInstance<Solid3d>});
+    return info;
+}
+
+std::unique_ptr<DbObject> Solid3d::Clone() const
+{
+    (void)Model();  // a copy outside the drawing keeps the model it cannot look up there
+    return std::unique_ptr<DbObject>(new Solid3d(*this));
+}
+
+const SolidModel* Solid3d::Model() const
+{
+    if (m_model == nullptr && !m_lookedForStoredModel && !ExtensionDictionary().IsNull()) {
+        m_lookedForStoredModel = true;
+        auto dict = OpenForRead<Dictionary>(ExtensionDictionary());
+        auto entry = dict ? dict->GetAt(kSolidModelKey) : Result<ObjectId>(Status::KeyNotFound);
+        if (entry) {
+            if (auto record = OpenForRead<XRecord>(*entry)) {
+                if (auto model = solid3d_steps::ModelFromRecord(record->Data()))
+                    const_cast<Solid3d*>(this)->m_model =
+                        std::make_shared<const SolidModel>(std::move(*model));
+            }
+        }
+    }
+    return m_model.get();
+}
+
+Status Solid3d::SetModel(SolidModel model)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_model = std::make_shared<const SolidModel>(std::move(model));
+    m_groups.clear();
+    return IsDatabaseResident() ? StoreModel() : Status::Ok;
+}
+
+bool Solid3d::RecordsHistory() const
+{
+    const SolidModel* model = Model();
+    return model != nullptr && model->RecordsHistory();
+}
+
+Status Solid3d::SetRecordsHistory(bool record)
+{
+    const SolidModel* model = Model();
+    if (model == nullptr)
+        return Status::NotApplicable;
+    SolidModel changed = *model;
+    changed.SetRecordsHistory(record);
+    return SetModel(std::move(changed));
+}
+
+Result<Extents3d> Solid3d::GeomExtents() const
+{
+    if (const SolidModel* model = Model())
+        return model->GetExtents();
+    return KeptGroupsEntity::GeomExtents();
+}
+
+Status Solid3d::TransformBy(const Matrix3d& m)
+{
+    const SolidModel* model = Model();
+    if (model == nullptr)
+        return Status::NotApplicable;
+    auto moved = model->Transformed(m);
+    if (!moved)
+        return moved.error().status;
+    return SetModel(std::move(*moved));
+}
+
+void Solid3d::AppendDxfFields(CodedList& out) const
+{
+    if (Model() == nullptr) {
+        KeptGroupsEntity::AppendDxfFields(out);
+        return;
+    }
+    Entity::AppendDxfFields(out);
+    out.push_back({100, std::wstring(L"AcDbModelerGeometry")});
+    out.push_back({70, std::int16_t(1)});
+    out.push_back({100, std::wstring(L"AcDb3dSolid")});
+    out.push_back({350, ObjectId()});
+}
+
+bool Solid3d::Draw(WorldDraw& draw) const
+{
+    const SolidModel* model = Model();
+    if (model == nullptr)
+        return KeptGroupsEntity::Draw(draw);
+    // The sides of the facets, as the file's body has them.
+    const SolidMesh mesh = model->Triangulated(kSolidFacetTolerance);
+    WorldGeometry& geometry = draw.Geometry();
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const Point3d outline[] = {mesh.points[mesh.triangles[i]],
+                                   mesh.points[mesh.triangles[i + 1]],
+                                   mesh.points[mesh.triangles[i + 2]],
+                                   mesh.points[mesh.triangles[i]]};
+        geometry.Polyline(outline);
+    }
+    return true;
+}
+
+void Solid3d::OnAddedToDatabase()
+{
+    if (m_model == nullptr)
+        return;
+    if (auto self = OpenForWrite<Solid3d>(Id()))
+        (void)self->StoreModel();
+}
+
+Status Solid3d::StoreModel() const
+{
+    Solid3d& self = const_cast<Solid3d&>(*this);
+    if (Status s = self.CreateExtensionDictionary(); s != Status::Ok)
+        return s;
+    auto dict = OpenForWrite<Dictionary>(ExtensionDictionary());
+    if (!dict)
+        return dict.status();
+    self.m_lookedForStoredModel = true;
+    auto stored = dict->SetAt(kSolidModelKey,
+                              std::make_unique<XRecord>(solid3d_steps::ModelRecordData(*m_model)));
+    return stored ? Status::Ok : stored.status();
+}
+
+}  // namespace host

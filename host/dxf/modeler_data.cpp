@@ -1,0 +1,158 @@
+// Solid bodies in drawing files (see modeler_data.h).
+#include "host/dxf/modeler_data.h"
+
+#include "host/db/entities/opaque_entity.h"
+#include "host/solid/acis_body.h"
+#include "host/solid/solid_model.h"
+
+#include <algorithm>
+
+namespace host::dxf {
+
+namespace modeler_data_steps {
+
+// The text form swaps letters and signs by a fixed rule, as files before AC1027 keep it.
+std::wstring EncodedBodyLine(const std::string& line)
+{
+    std::wstring out;
+    for (char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == ' ')
+            out += L' ';
+        else if (c == '_')
+            out += L'@';
+        else if (c == '@')
+            out += L'_';
+        else if (c >= 0x41 && c <= 0x5E) {
+            out += static_cast<wchar_t>(0x5E - (c - 0x41));
+            if (c == 'A')
+                out += L' ';
+        } else {
+            out += static_cast<wchar_t>(c ^ 0x5F);
+        }
+    }
+    return out;
+}
+
+// The longest text group; longer lines go on in 3 groups.
+constexpr std::size_t kBodyGroupChars = 255;
+// Bytes per 310 group.
+constexpr std::size_t kBodyChunkBytes = 127;
+
+}  // namespace modeler_data_steps
+
+bool KeepsBodiesApart(std::wstring_view version)
+{
+    return version >= std::wstring_view(L"AC1027");
+}
+
+CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
+                              std::vector<ModelerRecord>& apart)
+{
+    CodedList fields;
+    solid.AppendDxfFields(fields);
+    const SolidMesh mesh = solid.Model()->Triangulated(kSolidFacetTolerance);
+    if (KeepsBodiesApart(version)) {
+        apart.push_back({solid.GetHandle().Value(), FacetedBodyBinary(mesh)});
+        return fields;
+    }
+    CodedList body;
+    for (const std::string& line : FacetedBodyText(mesh)) {
+        const std::wstring text = modeler_data_steps::EncodedBodyLine(line);
+        body.push_back({1, text.substr(0, modeler_data_steps::kBodyGroupChars)});
+        for (std::size_t at = modeler_data_steps::kBodyGroupChars; at < text.size();
+             at += modeler_data_steps::kBodyGroupChars)
+            body.push_back({3, text.substr(at, modeler_data_steps::kBodyGroupChars)});
+    }
+    // After the modeler-geometry version (70).
+    auto version70 = std::find_if(fields.begin(), fields.end(),
+                                  [](const CodedValue& g) { return g.code == 70; });
+    fields.insert(version70 == fields.end() ? fields.end() : version70 + 1, body.begin(),
+                  body.end());
+    return fields;
+}
+
+void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>& records)
+{
+    if (records.empty())
+        return;
+    auto text = [&](int code, std::string_view s) { out.Text(code, s); };
+    text(0, "SECTION");
+    text(2, "ACDSDATA");
+    out.Int(70, 2);
+    out.Int(71, 6);
+    // The schemas every such section declares: the solid data, then the attribute schemas.
+    text(0, "ACDSSCHEMA");
+    out.Int(90, 0);
+    text(1, "AcDb3DSolid_ASM_Data");
+    text(2, "AcDbDs::ID");
+    out.Int(280, 10);
+    out.Int(91, 8);
+    text(2, "ASM_Data");
+    out.Int(280, 15);
+    out.Int(91, 0);
+    text(101, "ACDSRECORD");
+    out.Int(95, 0);
+    out.Int(90, 2);
+    text(2, "AcDbDs::TreatedAsObjectData");
+    out.Int(280, 1);
+    out.Int(291, 1);
+    text(101, "ACDSRECORD");
+    out.Int(95, 0);
+    out.Int(90, 3);
+    text(2, "AcDbDs::Legacy");
+    out.Int(280, 1);
+    out.Int(291, 1);
+    text(101, "ACDSRECORD");
+    text(1, "AcDbDs::ID");
+    out.Int(90, 4);
+    text(2, "AcDs:Indexable");
+    out.Int(280, 1);
+    out.Int(291, 1);
+    text(101, "ACDSRECORD");
+    text(1, "AcDbDs::ID");
+    out.Int(90, 5);
+    text(2, "AcDbDs::HandleAttribute");
+    out.Int(280, 7);
+    out.Int(282, 1);
+    const struct {
+        int number;
+        const char* schema;
+        const char* name;
+        int kind;
+        int flag;
+    } attributeSchemas[] = {
+        {1, "AcDbDs::TreatedAsObjectDataSchema", "AcDbDs::TreatedAsObjectData", 1, 0},
+        {2, "AcDbDs::LegacySchema", "AcDbDs::Legacy", 1, 0},
+        {3, "AcDbDs::IndexedPropertySchema", "AcDs:Indexable", 1, 0},
+        {4, "AcDbDs::HandleAttributeSchema", "AcDbDs::HandleAttribute", 7, 1},
+    };
+    for (const auto& s : attributeSchemas) {
+        text(0, "ACDSSCHEMA");
+        out.Int(90, s.number);
+        text(1, s.schema);
+        text(2, s.name);
+        out.Int(280, s.kind);
+        out.Int(91, s.flag);
+        if (s.flag != 0)
+            out.Int(284, 1);
+    }
+    for (const ModelerRecord& record : records) {
+        text(0, "ACDSRECORD");
+        out.Int(90, 0);
+        text(2, "AcDbDs::ID");
+        out.Int(280, 10);
+        out.Hex(320, record.ownerHandle);
+        text(2, "ASM_Data");
+        out.Int(280, 15);
+        out.Int(94, static_cast<std::int64_t>(record.body.size()));
+        for (std::size_t at = 0; at < record.body.size(); at += modeler_data_steps::kBodyChunkBytes) {
+            const std::size_t n = std::min(modeler_data_steps::kBodyChunkBytes, record.body.size() - at);
+            std::vector<std::uint8_t> chunk(record.body.begin() + at, record.body.begin() + at + n);
+            out.Bytes(310, chunk);
+        }
+    }
+    text(0, "ENDSEC");
+}
+
+}  // namespace host::dxf

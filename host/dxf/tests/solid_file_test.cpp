@@ -1,0 +1,221 @@
+// Modelled solids in drawing files: the faceted body any reader loads, the exact model our own
+// reader takes back, and solids of other programs kept as they came.
+#include "host/db/database.h"
+#include "host/db/block_record.h"
+#include "host/db/dictionary.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/dxf/dxf_file.h"
+#include "host/dxf/tests/dxf_test_support.h"
+#include "host/solid/solid_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+namespace host::dxf {
+namespace {
+
+struct LoadedBody {
+    double volume;
+    Extents3d box;
+};
+
+// The bodies as ezdxf's ACIS reader loads them, by handle.
+std::map<std::string, LoadedBody> BodiesAsEzdxfLoadsThem(const std::filesystem::path& file,
+                                                         std::string& failure)
+{
+    const auto script =
+        std::filesystem::path(KX_SAMPLE_DATA_DIR).parent_path() / "tools/testing/solid_bodies.py";
+    const std::string command =
+        "/usr/bin/python3 -B \"" + script.string() + "\" \"" + file.string() + "\" 2>&1";
+    std::map<std::string, LoadedBody> bodies;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        failure = "cannot start the reader";
+        return bodies;
+    }
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        output += buffer;
+    if (pclose(pipe) != 0)
+        failure = output;
+    std::istringstream lines(output);
+    std::string handle;
+    double v, x0, y0, z0, x1, y1, z1;
+    while (lines >> handle >> v >> x0 >> y0 >> z0 >> x1 >> y1 >> z1)
+        bodies[handle] = {v, Extents3d({x0, y0, z0}, {x1, y1, z1})};
+    return bodies;
+}
+
+ObjectId AddSolid(Database& db, SolidModel model)
+{
+    auto space = db.OpenForWrite<BlockRecord>(db.ModelSpaceId());
+    auto id = space->AppendEntity(std::make_unique<Solid3d>(std::move(model)));
+    EXPECT_TRUE(id.HasValue());
+    return id ? *id : ObjectId();
+}
+
+void ExpectRelativelyNear(double actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, std::max(1.0, std::abs(expected)) * 1e-6);
+}
+
+std::vector<std::pair<const char*, SolidModel>> SampleSolids()
+{
+    auto square = *SolidRegion::FromClosedChain({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}});
+    std::vector<std::pair<const char*, SolidModel>> solids;
+    solids.emplace_back("a box", *SolidModel::Box(100, 200, 300));
+    solids.emplace_back("a cylinder", *SolidModel::Frustum(500, 50, 50));
+    solids.emplace_back("a cone", *SolidModel::Frustum(200, 80, 0));
+    solids.emplace_back("a swept square",
+                        *SolidModel::Sweep(square, {{0, 0, 0}, {300, 0, 0}, {300, 300, 100}}));
+    solids.emplace_back("a box less a cylinder",
+                        *SolidModel::Box(200, 200, 200)->Combined(
+                            SolidBoolean::Subtract, *SolidModel::Frustum(400, 50, 50)));
+    return solids;
+}
+
+TEST(SolidFile, EverySolidWrittenLoadsInAnIndependentReaderWithTheHostsVolumeAndExtents)
+{
+    for (const wchar_t* version : {L"AC1032", L"AC1018"}) {
+        SCOPED_TRACE(ToUtf8(version));
+        Database db = Database::CreateDefault();
+        std::map<std::string, std::pair<std::string, SolidMesh>> written;
+        for (auto& [what, model] : SampleSolids()) {
+            SolidMesh mesh = model.Triangulated(kSolidFacetTolerance);
+            const ObjectId id = AddSolid(db, std::move(model));
+            written[ToUtf8(id.GetHandle().ToText())] = {what, std::move(mesh)};
+        }
+        const auto file = testing::OutputDir() / (ToUtf8(version) + "_solids.dxf");
+        WriteOptions options;
+        options.version = version;
+        ASSERT_TRUE(Write(db, file, options).HasValue());
+        std::string failure;
+        const auto bodies = BodiesAsEzdxfLoadsThem(file, failure);
+        ASSERT_TRUE(failure.empty()) << failure;
+        ASSERT_EQ(bodies.size(), written.size());
+        for (const auto& [handle, solid] : written) {
+            SCOPED_TRACE(solid.first);
+            ASSERT_TRUE(bodies.contains(handle));
+            const LoadedBody& body = bodies.at(handle);
+            Extents3d box;
+            for (const Point3d& p : solid.second.points)
+                box.AddPoint(p);
+            ExpectRelativelyNear(body.volume, solid.second.Volume());
+            for (int axis = 0; axis < 3; ++axis) {
+                const auto at = [axis](const Point3d& p) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
+                ExpectRelativelyNear(at(body.box.Min()), at(box.Min()));
+                ExpectRelativelyNear(at(body.box.Max()), at(box.Max()));
+            }
+        }
+    }
+}
+
+TEST(SolidFile, OurReaderTakesTheExactModelBack)
+{
+    Database db = Database::CreateDefault();
+    std::vector<std::pair<ObjectId, double>> volumes;
+    for (auto& [what, model] : SampleSolids()) {
+        model.SetRecordsHistory(true);
+        const double volume = model.Volume();
+        volumes.emplace_back(AddSolid(db, std::move(model)), volume);
+    }
+    const auto file = testing::OutputDir() / "exact.dxf";
+    ASSERT_TRUE(Write(db, file).HasValue());
+    auto read = Read(file);
+    ASSERT_TRUE(read.HasValue()) << ToUtf8(read.error().message);
+    for (const auto& [id, volume] : volumes) {
+        auto back = read->db.IdFromHandle(id.GetHandle());
+        ASSERT_TRUE(back.HasValue());
+        auto solid = read->db.OpenForRead<Solid3d>(*back);
+        ASSERT_TRUE(solid);
+        ASSERT_NE(solid->Model(), nullptr);
+        // The exact volume, not the faceted one.
+        ExpectRelativelyNear(solid->Model()->Volume(), volume);
+        EXPECT_TRUE(solid->RecordsHistory());
+    }
+}
+
+TEST(SolidFile, AMovedSolidIsWrittenWhereItWasMoved)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId id = AddSolid(db, *SolidModel::Box(2, 2, 2));
+    {
+        auto solid = db.OpenForWrite<Solid3d>(id);
+        ASSERT_EQ(solid->TransformBy(Matrix3d::Translation({10, 0, 0})), Status::Ok);
+    }
+    const auto file = testing::OutputDir() / "moved.dxf";
+    ASSERT_TRUE(Write(db, file).HasValue());
+    auto read = Read(file);
+    ASSERT_TRUE(read.HasValue());
+    auto solid = read->db.OpenForRead<Solid3d>(*read->db.IdFromHandle(id.GetHandle()));
+    auto box = solid->GeomExtents();
+    ASSERT_TRUE(box.HasValue());
+    EXPECT_NEAR(box->Min().x, 9, 1e-6);
+    EXPECT_NEAR(box->Max().x, 11, 1e-6);
+}
+
+// A 3DSOLID of another program, its body in the text form of older files.
+constexpr char kForeignSolid[] = R"(  0
+SECTION
+  2
+ENTITIES
+  0
+3DSOLID
+  5
+2A
+100
+AcDbEntity
+  8
+0
+100
+AcDbModelerGeometry
+ 70
+1
+  1
+nmm o m m 
+  1
+_?? ~n{tns~oz{ mnl 
+  3
+continued
+100
+AcDb3dSolid
+350
+0
+  0
+ENDSEC
+  0
+EOF
+)";
+
+TEST(SolidFile, ASolidOfAnotherProgramIsWrittenBackGroupForGroup)
+{
+    auto read = ReadText(kForeignSolid, L"foreign.dxf");
+    ASSERT_TRUE(read.HasValue()) << ToUtf8(read.error().message);
+    auto id = read->db.IdFromHandle(Handle(0x2A));
+    ASSERT_TRUE(id.HasValue());
+    CodedList kept;
+    {
+        auto solid = read->db.OpenForRead<Solid3d>(*id);
+        ASSERT_TRUE(solid);
+        EXPECT_EQ(solid->Model(), nullptr);
+        kept = solid->KeptGroups();
+    }
+    auto written = WriteText(read->db);
+    ASSERT_TRUE(written.HasValue());
+    auto again = ReadText(*written, L"again.dxf");
+    ASSERT_TRUE(again.HasValue());
+    auto back = again->db.OpenForRead<Solid3d>(*again->db.IdFromHandle(Handle(0x2A)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->KeptGroups(), kept);
+    // The modeler text itself, character for character.
+    EXPECT_NE(written->find("_?? ~n{tns~oz{ mnl "), std::string::npos);
+    EXPECT_NE(written->find("continued"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace host::dxf

@@ -1,0 +1,368 @@
+// The exact solids of the host: primitives, swept and turned regions and Boolean combinations,
+// modelled by the kernel behind SolidModel::Impl.
+#include "host/solid/solid_model.h"
+#include "host/solid/detail/kernel_shapes.h"
+
+#include "host/geom/matrix.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace host {
+
+using solid_detail::ToKernel;
+
+namespace solid_model_steps {
+
+// Volumes below this are nothing left over (drawing units cubed).
+constexpr double kEmptyVolume = 1e-9;
+
+bool IsPositive(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+Error Refusal(const wchar_t* reason)
+{
+    return Error{Status::InvalidInput, reason};
+}
+
+double ShapeVolume(const TopoDS_Shape& shape)
+{
+    if (shape.IsNull())
+        return 0.0;
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props);
+    return props.Mass();
+}
+
+// The region's plane origin: the centre of its area.
+gp_Pnt RegionCentre(const TopoDS_Face& face)
+{
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    return props.CentreOfMass();
+}
+
+}  // namespace solid_model_steps
+
+using namespace solid_model_steps;
+
+SolidModel::SolidModel(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+SolidModel SolidModel::Adopt(std::unique_ptr<Impl> impl)
+{
+    return SolidModel(std::move(impl));
+}
+SolidModel::SolidModel(const SolidModel& other)
+    : m_impl(std::make_unique<Impl>(*other.m_impl)), m_recordHistory(other.m_recordHistory)
+{
+}
+SolidModel& SolidModel::operator=(const SolidModel& other)
+{
+    *m_impl = *other.m_impl;
+    m_recordHistory = other.m_recordHistory;
+    return *this;
+}
+SolidModel::SolidModel(SolidModel&&) noexcept = default;
+SolidModel& SolidModel::operator=(SolidModel&&) noexcept = default;
+SolidModel::~SolidModel() = default;
+
+namespace solid_detail {
+
+Result<SolidModel> ModelOf(const TopoDS_Shape& shape, const wchar_t* what);
+
+// A kernel result as a solid: refused when the kernel made nothing valid or nothing of volume.
+Result<SolidModel> ModelOf(const TopoDS_Shape& shape, const wchar_t* what)
+{
+    if (shape.IsNull() || !BRepCheck_Analyzer(shape).IsValid())
+        return Error{Status::InvalidInput, std::wstring(what) + L": the kernel made no valid solid"};
+    const double volume = ShapeVolume(shape);
+    if (!std::isfinite(volume) || std::abs(volume) <= kEmptyVolume)
+        return Error{Status::NullExtents, std::wstring(what) + L": nothing of volume"};
+    TopoDS_Shape kept = shape;
+    // A solid turned inside out by its construction is turned back, so volumes stay positive.
+    if (volume < 0)
+        kept.Reverse();
+    auto impl = std::make_unique<SolidModel::Impl>();
+    impl->shape = kept;
+    return SolidModel::Adopt(std::move(impl));
+}
+
+}  // namespace solid_detail
+
+namespace solid_model_steps {
+
+// Every kernel call runs inside this guard: the kernel reports failures by throwing.
+template <class Make>
+Result<SolidModel> Modelled(const wchar_t* what, Make make)
+{
+    try {
+        return solid_detail::ModelOf(make(), what);
+    } catch (const Standard_Failure&) {
+        return Error{Status::InvalidInput, std::wstring(what) + L": the kernel refused the input"};
+    }
+}
+
+}  // namespace solid_model_steps
+
+Result<SolidModel> SolidModel::Box(double lengthX, double widthY, double heightZ)
+{
+    if (!IsPositive(lengthX) || !IsPositive(widthY) || !IsPositive(heightZ))
+        return Refusal(L"a box needs sizes above zero");
+    return Modelled(L"box", [&] {
+        return BRepPrimAPI_MakeBox(gp_Pnt(-lengthX / 2, -widthY / 2, -heightZ / 2), lengthX,
+                                   widthY, heightZ)
+            .Shape();
+    });
+}
+
+Result<SolidModel> SolidModel::Frustum(double height, double baseRadius, double topRadius)
+{
+    if (!IsPositive(height) || !IsPositive(baseRadius) || !(topRadius >= 0.0) ||
+        !std::isfinite(topRadius))
+        return Refusal(L"a frustum needs a height and base radius above zero");
+    return Modelled(L"frustum", [&]() -> TopoDS_Shape {
+        const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp::DZ());
+        if (baseRadius == topRadius)
+            return BRepPrimAPI_MakeCylinder(base, baseRadius, height).Shape();
+        return BRepPrimAPI_MakeCone(base, baseRadius, topRadius, height).Shape();
+    });
+}
+
+Result<SolidModel> SolidModel::Sphere(double radius)
+{
+    if (!IsPositive(radius))
+        return Refusal(L"a sphere needs a radius above zero");
+    return Modelled(L"sphere", [&] { return BRepPrimAPI_MakeSphere(radius).Shape(); });
+}
+
+Result<SolidModel> SolidModel::Prism(double height, int sides, double circumRadius)
+{
+    if (!IsPositive(height) || !IsPositive(circumRadius) || sides < 3)
+        return Refusal(L"a prism needs three sides, a height and a radius above zero");
+    std::vector<Point3d> corners;
+    for (int i = 0; i < sides; ++i) {
+        const double angle = 2 * std::numbers::pi * i / sides;
+        corners.push_back({circumRadius * std::cos(angle), circumRadius * std::sin(angle),
+                           -height / 2});
+    }
+    auto base = SolidRegion::FromClosedChain(corners);
+    if (!base)
+        return base.error();
+    return Extrude(*base, height);
+}
+
+Result<SolidModel> SolidModel::Extrude(const SolidRegion& region, double height, double taperRad)
+{
+    if (height == 0.0 || !std::isfinite(height) || !std::isfinite(taperRad))
+        return Refusal(L"an extrusion needs a height");
+    if (std::abs(taperRad) >= std::numbers::pi / 2)
+        return Refusal(L"an extrusion's taper must stay below a right angle");
+    const TopoDS_Face& face = region.Internals().face;
+    const Vector3d normal = region.Normal();
+    const gp_Vec along = ToKernel(normal) * height;
+    if (taperRad == 0.0)
+        return Modelled(L"extrusion", [&] { return BRepPrimAPI_MakePrism(face, along).Shape(); });
+    return Modelled(L"tapered extrusion", [&]() -> TopoDS_Shape {
+        // The outline drawn in about the region's centre: the top outline of a ruled loft.
+        const double inset = std::abs(height) * std::tan(taperRad);
+        const gp_Pnt centre = RegionCentre(face);
+        TopoDS_Wire bottom = BRepTools::OuterWire(face);
+        double size = 0;
+        for (TopExp_Explorer v(bottom, TopAbs_VERTEX); v.More(); v.Next())
+            size = std::max(size, BRep_Tool::Pnt(TopoDS::Vertex(v.Current())).Distance(centre));
+        if (!(size - inset > 0))
+            throw Standard_Failure("the taper closes the outline");
+        gp_Trsf shrink;
+        shrink.SetScale(centre, (size - inset) / size);
+        gp_Trsf lift;
+        lift.SetTranslation(along);
+        TopoDS_Wire top =
+            TopoDS::Wire(BRepBuilderAPI_Transform(bottom, lift * shrink, true).Shape());
+        BRepOffsetAPI_ThruSections loft(true, true);
+        loft.AddWire(bottom);
+        loft.AddWire(top);
+        loft.Build();
+        return loft.Shape();
+    });
+}
+
+Result<SolidModel> SolidModel::Sweep(const SolidRegion& region, const std::vector<Point3d>& path,
+                                     double rollRad)
+{
+    std::vector<Point3d> chain;
+    for (const Point3d& p : path) {
+        if (chain.empty() || chain.back().DistanceTo(p) > 1e-9)
+            chain.push_back(p);
+    }
+    if (chain.size() < 2)
+        return Refusal(L"a sweep needs a path of two distinct points");
+    if (!std::isfinite(rollRad))
+        return Refusal(L"a sweep needs a finite roll angle");
+    return Modelled(L"sweep", [&]() -> TopoDS_Shape {
+        const TopoDS_Face& face = region.Internals().face;
+        // The profile is carried from its own plane to the plane across the path's start.
+        const Vector3d n = region.Normal();
+        const gp_Dir regionNormal(n.x, n.y, n.z);
+        const Vector3d start = chain[1] - chain[0];
+        gp_Ax3 from(RegionCentre(face), regionNormal);
+        gp_Ax3 to(ToKernel(chain[0]), gp_Dir(start.x, start.y, start.z));
+        to.Rotate(gp_Ax1(to.Location(), to.Direction()), rollRad);
+        gp_Trsf place;
+        place.SetDisplacement(from, to);
+        TopoDS_Wire profile =
+            TopoDS::Wire(BRepBuilderAPI_Transform(BRepTools::OuterWire(face), place, true).Shape());
+        BRepBuilderAPI_MakePolygon spine;
+        for (const Point3d& p : chain)
+            spine.Add(ToKernel(p));
+        BRepOffsetAPI_MakePipeShell pipe(spine.Wire());
+        pipe.SetMode(false);
+        pipe.SetTransitionMode(BRepBuilderAPI_RightCorner);
+        pipe.Add(profile);
+        pipe.Build();
+        if (!pipe.IsDone() || !pipe.MakeSolid())
+            throw Standard_Failure("the profile cannot follow the path");
+        return pipe.Shape();
+    });
+}
+
+Result<SolidModel> SolidModel::Revolve(const SolidRegion& region, const Point3d& axisPoint,
+                                       const Vector3d& axisDirection, double angleRad)
+{
+    if (axisDirection.IsZeroLength())
+        return Refusal(L"a revolution needs an axis");
+    if (angleRad == 0.0 || !std::isfinite(angleRad) ||
+        std::abs(angleRad) > 2 * std::numbers::pi + 1e-12)
+        return Refusal(L"a revolution needs an angle of at most a full turn");
+    return Modelled(L"revolution", [&] {
+        const gp_Ax1 axis(ToKernel(axisPoint),
+                          gp_Dir(axisDirection.x, axisDirection.y, axisDirection.z));
+        return BRepPrimAPI_MakeRevol(region.Internals().face, axis, angleRad).Shape();
+    });
+}
+
+Result<SolidModel> SolidModel::FromText(std::string_view text)
+{
+    try {
+        std::istringstream in{std::string(text)};
+        TopoDS_Shape shape;
+        BRep_Builder builder;
+        BRepTools::Read(shape, in, builder);
+        if (shape.IsNull())
+            return Error{Status::ReadFailed, L"the stored solid cannot be read"};
+        auto made = solid_detail::ModelOf(shape, L"stored solid");
+        if (!made)
+            return Error{Status::ReadFailed, made.error().message};
+        return made;
+    } catch (const Standard_Failure&) {
+        return Error{Status::ReadFailed, L"the stored solid cannot be read"};
+    }
+}
+
+Result<SolidModel> SolidModel::Combined(SolidBoolean operation, const SolidModel& other) const
+{
+    return Modelled(L"Boolean", [&]() -> TopoDS_Shape {
+        const TopoDS_Shape& a = m_impl->shape;
+        const TopoDS_Shape& b = other.m_impl->shape;
+        auto result = [](auto&& algo) {
+            if (algo.HasErrors())
+                throw Standard_Failure("the Boolean step failed");
+            return algo.Shape();
+        };
+        switch (operation) {
+        case SolidBoolean::Union:
+            return result(BRepAlgoAPI_Fuse(a, b));
+        case SolidBoolean::Subtract:
+            return result(BRepAlgoAPI_Cut(a, b));
+        case SolidBoolean::Intersect:
+            break;
+        }
+        return result(BRepAlgoAPI_Common(a, b));
+    });
+}
+
+Result<SolidModel> SolidModel::CommonVolume(const SolidModel& first, const SolidModel& second)
+{
+    return first.Combined(SolidBoolean::Intersect, second);
+}
+
+Result<SolidModel> SolidModel::EnlargedAboutCentre(double factor) const
+{
+    if (!IsPositive(factor))
+        return Refusal(L"an enlargement needs a factor above zero");
+    const Extents3d box = GetExtents();
+    const Point3d c{(box.Min().x + box.Max().x) / 2, (box.Min().y + box.Max().y) / 2,
+                    (box.Min().z + box.Max().z) / 2};
+    return Transformed(Matrix3d::Scaling(factor, c));
+}
+
+Result<SolidModel> SolidModel::Transformed(const Matrix3d& m) const
+{
+    if (!m.IsUniScaledOrtho())
+        return Error{Status::NotApplicable, L"a solid follows only moves, turns and uniform scales"};
+    SolidModel kept = *this;
+    try {
+        gp_Trsf trsf;
+        trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
+                       m(2, 0), m(2, 1), m(2, 2), m(2, 3));
+        auto moved = solid_detail::ModelOf(
+            BRepBuilderAPI_Transform(m_impl->shape, trsf, true).Shape(), L"transformation");
+        if (moved)
+            moved->m_recordHistory = m_recordHistory;
+        return moved;
+    } catch (const Standard_Failure&) {
+        return Error{Status::NotApplicable, L"the kernel cannot follow the matrix"};
+    }
+}
+
+double SolidModel::Volume() const
+{
+    return std::abs(ShapeVolume(m_impl->shape));
+}
+
+Extents3d SolidModel::GetExtents() const
+{
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(m_impl->shape, box, false, false);
+    if (box.IsVoid())
+        return {};
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return Extents3d({x0, y0, z0}, {x1, y1, z1});
+}
+
+std::string SolidModel::ToText() const
+{
+    std::ostringstream out;
+    BRepTools::Write(m_impl->shape, out, false, false, TopTools_FormatVersion_VERSION_2);
+    return out.str();
+}
+
+}  // namespace host
