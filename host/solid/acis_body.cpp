@@ -376,7 +376,8 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
             Token shifted = t;
             if (t.kind == Kind::Pointer && std::get<int>(t.value) != kNone)
                 shifted.value = std::get<int>(t.value) - 1;
-            line += " " + TextValue(shifted);
+            line += ' ';
+            line += TextValue(shifted);
         }
         lines.push_back(line + " #");
     }
