@@ -7,6 +7,7 @@
 #include "host/base/text.h"
 #include "host/solid/solid_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gce_MakeCirc.hxx>
 
 #include <cmath>
