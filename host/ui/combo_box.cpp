@@ -9,6 +9,7 @@
 #include "host/ui/detail/string_list_calls.h"
 #include "host/ui/detail/user_value.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
@@ -221,11 +222,12 @@ struct ComboState {
                 return list.Data(index);
             case msg::kComboSetItemData:
                 return list.SetData(index, lParam);
+            // The width set is a lower bound: the list is never narrower than the box.
             case msg::kComboGetDroppedWidth:
-                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+                return std::max(droppedWidth, w.ClientRect().Width());
             case msg::kComboSetDroppedWidth:
                 droppedWidth = index;
-                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
+                return std::max(droppedWidth, w.ClientRect().Width());
             case msg::kComboExInsertItem:
                 return InsertEx(PointerFromParam<const ComboExItem>(lParam));
             case msg::kComboExSetItem:

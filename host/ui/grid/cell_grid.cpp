@@ -223,6 +223,7 @@ bool CellGrid::ClickAt(PointPx point)
     CellControl* control = ControlOf(style.control);
     if (control == nullptr || !style.enabled)
         return false;
+    SetCurrentCell(cell->first, cell->second);
     control->OpenOver(*this, cell->first, cell->second, CellRect(cell->first, cell->second),
                       style);
     return true;

@@ -108,6 +108,9 @@ public:
     // A click at point: opens the cell's registered control when the cell is enabled and not a
     // header; true when a control opened.
     bool ClickAt(PointPx point);
+    // The cell a click last opened a control over (or set here); nullopt before any.
+    void SetCurrentCell(int row, int col) { m_current = std::pair{row, col}; }
+    std::optional<std::pair<int, int>> CurrentCell() const { return m_current; }
     // A control's answer for a cell: stores it and tells the change hook.
     bool StoreCellValue(int row, int col, std::wstring value);
     void SetChangeHook(std::function<void(int row, int col)> hook) { m_changed = std::move(hook); }
@@ -131,6 +134,7 @@ private:
     std::map<std::pair<int, int>, CellStyle> m_styles;
     std::vector<CellRange> m_covered;
     std::map<int, CellControl*> m_controls;
+    std::optional<std::pair<int, int>> m_current;
     std::function<void(int, int)> m_changed;
     std::function<void(SizePx)> m_resized;
 };

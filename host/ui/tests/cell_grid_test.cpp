@@ -1,8 +1,10 @@
 // The cell grid: counts and header cells, layered styles, covered cells, merging of equal
 // neighbours, sizes and hits, the cell control slot, the resize hook and painting.
 #include "host/ui/grid/cell_grid.h"
+#include "host/ui/grid/combo_cell.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/messages.h"
 #include "host/ui/tests/ui_test_support.h"
 
@@ -274,6 +276,53 @@ TEST_F(CellGridWindowTest, PaintsOnTheCanvasOfThePaintMessage)
     Canvas canvas(300, 100);
     Send(g.Handle(), msg::kPaint, WParamFromPointer(&canvas));
     EXPECT_NE(TextOp(canvas, L"材質"), nullptr);
+}
+
+TEST(CellGridChoices, AChoiceListSplitsAtItsLineBreaks)
+{
+    EXPECT_EQ(grid::ChoicesOf(L"\r\nSGP\r\nSUS\r\n"),
+              (std::vector<std::wstring>{L"", L"SGP", L"SUS"}));
+    EXPECT_EQ(grid::ChoicesOf(L"\r\n"), (std::vector<std::wstring>{L""}));
+    EXPECT_TRUE(grid::ChoicesOf(L"").empty());
+}
+
+TEST_F(CellGridWindowTest, TheComboCellOpensOverItsCellAndStoresTheSelection)
+{
+    const WindowHandle parent = MakeTop(style::kPopup | style::kVisible, {0, 0, 400, 300});
+    CellGrid g;
+    ASSERT_TRUE(g.Create({L"", L"", style::kChild | style::kVisible, 0, {0, 0, 400, 200}, parent,
+                          999, 0}));
+    MakeTwoHeaderGrid(g);
+    g.SetDefaultColWidth(80);
+    grid::ComboCell combo(g);
+    ASSERT_TRUE(combo.CreateIn(101, style::kComboDropList));
+    EXPECT_EQ(g.ControlOf(101), &combo);
+    EXPECT_FALSE(combo.Handle().IsVisible());
+    CellStyle list;
+    list.control = 101;
+    list.choiceList = L"\r\nSGP\r\nSUS\r\n";
+    list.value = L"SGP";
+    g.ApplyStyle({2, 2, 3, 2}, list);
+    std::vector<std::pair<int, int>> changed;
+    g.SetChangeHook([&](int r, int c) { changed.push_back({r, c}); });
+
+    Send(g.Handle(), msg::kLeftButtonDown, 0, MakeLParam(170, 65));  // (3, 2)
+    EXPECT_TRUE(combo.Handle().IsVisible());
+    EXPECT_EQ(combo.Handle().PlacedRect().TopLeft(), (PointPx{160, 60}));
+    EXPECT_EQ(combo.Count(), 3);
+    EXPECT_EQ(combo.Selection(), 1);
+    ASSERT_TRUE(g.CurrentCell());
+    EXPECT_EQ(*g.CurrentCell(), (std::pair{3, 2}));
+
+    combo.SetSelection(2);  // the user picks SUS
+    Send(g.Handle(), msg::kCommand, MakeWParam(101, notify::kComboSelChange),
+         combo.Handle().AsLParam());
+    EXPECT_EQ(g.ValueOf(3, 2), L"SUS");
+    EXPECT_EQ(g.ValueOf(2, 2), L"SGP");
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{3, 2}}));
+    Send(g.Handle(), msg::kCommand, MakeWParam(101, notify::kComboCloseUp),
+         combo.Handle().AsLParam());
+    EXPECT_FALSE(combo.Handle().IsVisible());
 }
 
 }  // namespace
