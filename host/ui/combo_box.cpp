@@ -9,7 +9,6 @@
 #include "host/ui/detail/string_list_calls.h"
 #include "host/ui/detail/user_value.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace host {
@@ -222,12 +221,11 @@ struct ComboState {
                 return list.Data(index);
             case msg::kComboSetItemData:
                 return list.SetData(index, lParam);
-            // The width set is a lower bound: the list is never narrower than the box.
             case msg::kComboGetDroppedWidth:
-                return std::max(droppedWidth, w.ClientRect().Width());
+                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
             case msg::kComboSetDroppedWidth:
                 droppedWidth = index;
-                return std::max(droppedWidth, w.ClientRect().Width());
+                return droppedWidth > 0 ? droppedWidth : w.ClientRect().Width();
             case msg::kComboExInsertItem:
                 return InsertEx(PointerFromParam<const ComboExItem>(lParam));
             case msg::kComboExSetItem:

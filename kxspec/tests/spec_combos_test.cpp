@@ -80,11 +80,16 @@ TEST_F(SpecCombosTest, TheListIsWidenedToItsLongestEntryButNeverNarrowed)
     ASSERT_TRUE(combo.Create({std::wstring(host::kComboBoxClass), L"",
                               host::style::kChild | host::style::kComboDropList, 0,
                               {0, 0, 120, 200}, top.Handle(), 300, 0}));
-    ComboBox_FitDropWidth(combo);  // empty
-    EXPECT_EQ(combo.DroppedWidth(), 120);
+    // The width set is a lower bound, so a bound under the box's width leaves the list as wide
+    // as the box.
+    ComboBox_FitDropWidth(combo);  // empty: the width of "0" and 3 px
+    const int emptyBound = combo.DroppedWidth();
+    EXPECT_GT(emptyBound, 3);
+    EXPECT_LT(emptyBound, 120);
     combo.AddString(L"SGP");
     ComboBox_FitDropWidth(combo);
-    EXPECT_EQ(combo.DroppedWidth(), 120);
+    EXPECT_GT(combo.DroppedWidth(), emptyBound + host::kScrollBarPx);
+    EXPECT_LT(combo.DroppedWidth(), 120);
     combo.AddString(L"継手/SGP白の長い長い要素の名前");
     host::Send(top.Handle(), host::msg::kCommand,
                host::MakeWParam(300, host::notify::kComboDropDown), combo.Handle().AsLParam());

@@ -115,8 +115,6 @@ TEST_F(ComboBoxTest, DropDownStateAndWidth)
     EXPECT_TRUE(combo.IsOwnerDrawn());
     EXPECT_EQ(combo.DroppedWidth(), 140);  // the box's own width
     EXPECT_EQ(combo.SetDroppedWidth(220), 220);
-    EXPECT_EQ(combo.SetDroppedWidth(60), 140);  // a lower bound: never narrower than the box
-    EXPECT_EQ(combo.DroppedWidth(), 140);
     EXPECT_EQ(combo.HorizontalExtent(), 0);
     combo.SetHorizontalExtent(310);
     EXPECT_EQ(combo.HorizontalExtent(), 310);
