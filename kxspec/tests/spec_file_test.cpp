@@ -160,6 +160,23 @@ TEST_F(SpecFileTest, AFailedWriteKeepsTheOldSpec)
     EXPECT_EQ(ReadBytes(folder / "S.spec"), before);
 }
 
+// The main plug-in's tests read this spec through its own reader: the writer must make exactly
+// these bytes, so both sides test one format.
+TEST_F(SpecFileTest, TheWriterMakesTheSpecTheMainPluginReads)
+{
+    Fixture f;
+    f.rows = {{L"エルボ", L"", 2, {kSgp}}, {L"管", L"", 1, {kPipe}}};
+    f.Row(0, L"15A", L"20A", L"SGP", L"赤", L"メモ");
+    f.Row(1, L"", L"50A", L"SGP");
+    f.Row(2, L"15A", L"", L"SUS");
+    const fs::path path = m_folder / "KXSPEC.spec";
+    ASSERT_TRUE(WriteSpecFile(Text(path), Write(f)));
+    const fs::path shared =
+        fs::path(KX_SOURCE_ROOT) / "tarvo" / "app" / "tests" / "data" / "system" / "スペック" /
+        "KXSPEC.spec";
+    EXPECT_EQ(ReadBytes(path), ReadBytes(shared));
+}
+
 TEST(SpecRangesCheck, InvertedRangesComeBeforeOverlaps)
 {
     const double L = kNoLowerBound, U = kNoUpperBound;

@@ -101,5 +101,32 @@ TEST_F(ProjectFilesTest, SpecReaderResults)
     EXPECT_EQ(KxPrj_ReadSpecMaterials(L"S1", 0, 20, materials), -1);
 }
 
+// KXSPEC.spec is what the spec editor writes for its own tables (its tests compare the bytes):
+// this reader takes it unchanged.
+TEST_F(ProjectFilesTest, TheSpecEditorsSpecReadsAsWritten)
+{
+    struct Case {
+        int category;
+        double size;
+        host::StringList materials;
+        host::StringList names;
+    };
+    const Case cases[] = {
+        {1, 18, {L"SGP,elbow/sgp", L"SGP,elbow/sgp"}, {L"エルボ", L"エルボ"}},
+        {1, 40, {L"SGP,elbow/sgp"}, {L"エルボ"}},  // "-50": from 0
+        {0, 100, {L"SUS,40,B1"}, {L"管"}},           // "15-": no upper bound
+        {0, 10, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + " " + std::to_string(c.size));
+        host::StringList materials, names;
+        std::vector<host::StringList*> attributes;
+        KxPrj_ReadSpecMaterials(L"KXSPEC", c.category, c.size, materials, &attributes, &names);
+        EXPECT_EQ(materials, c.materials);
+        EXPECT_EQ(names, c.names);
+        KxComn_RemoveAllFree(attributes);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

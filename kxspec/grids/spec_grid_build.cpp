@@ -1,0 +1,253 @@
+// The spec grids: titles in the header rows and columns, a style per column group, a material
+// list per row group, and their stacking in the frame.
+#include "kxspec/grids/spec_grid_build.h"
+
+#include "kxspec/tables/table_readers.h"
+
+#include "host/ui/painting.h"
+
+namespace kxspec {
+
+namespace {
+
+using host::grid::CellRange;
+using host::grid::CellStyle;
+
+CellStyle ListCellStyle(bool enabled, const std::wstring* choices)
+{
+    CellStyle style;
+    style.control = kSpecComboControl;
+    style.enabled = enabled;
+    style.interior = enabled ? kActiveCellRgb : kInactiveCellRgb;
+    if (choices != nullptr)
+        style.choiceList = *choices;
+    return style;
+}
+
+CellStyle InactiveTypedStyle()
+{
+    CellStyle style;
+    style.control = host::grid::kDefaultCellControl;
+    style.enabled = false;
+    style.interior = kInactiveCellRgb;
+    return style;
+}
+
+// The style of a column group's data cells; nullopt when the group's cells keep the defaults.
+std::optional<CellStyle> DataStyleOf(const SpecColumnDef& group, const std::wstring& sizeChoices)
+{
+    if (group.flag == 0 && group.kind == kKindFromTo) {
+        CellStyle size;
+        size.control = kSpecComboControl;
+        size.choiceList = sizeChoices;
+        return size;
+    }
+    if (group.flag == 0)
+        return ListCellStyle(false, nullptr);
+    if (!group.kind.empty())
+        return InactiveTypedStyle();
+    return std::nullopt;
+}
+
+bool SpansFit(const std::vector<SpecColumnDef>& groups, int headerColumns)
+{
+    if (groups.empty() || groups.front().span != headerColumns)
+        return false;
+    for (const SpecColumnDef& group : groups) {
+        if (group.kind == kKindFromTo && group.span != 2)
+            return false;
+        if (group.kind == kKindMaterial && group.span != 1)
+            return false;
+    }
+    return true;
+}
+
+void SetColumnTitles(CObjGridCtrl& grid, const std::wstring& sizeChoices)
+{
+    const int V = grid.headerRows;
+    const int lastRow = grid.RowCount();
+    int c = 0;
+    for (const SpecColumnDef& group : grid.columnDefs) {
+        const std::optional<CellStyle> data = DataStyleOf(group, sizeChoices);
+        for (int col = c; col < c + group.span; ++col) {
+            for (int i = 0; i < V; ++i)
+                grid.SetValue(i, col, i == 0 ? group.title0 : group.title1);
+            if (data)
+                grid.ApplyStyle({V, col, lastRow, col}, *data);
+        }
+        if (V == 2 && group.title0 == group.title1)
+            grid.CoverCells({0, c, 1, c + group.span - 1});
+        c += group.span;
+    }
+}
+
+std::wstring MaterialChoicesOf(const SpecRowDef& group)
+{
+    host::StringList names;
+    for (const MaterialRecord& record : group.materials)
+        names.push_back(record.material);
+    return ChoiceListOf(names);
+}
+
+void SetRowTitles(CObjGridCtrl& grid)
+{
+    const int H = grid.headerColumns;
+    int r = grid.headerRows;
+    for (const SpecRowDef& group : grid.rowDefs) {
+        const std::wstring materials = MaterialChoicesOf(group);
+        const bool turned = H == 2 && group.title != group.category;
+        for (int row = r; row < r + group.count; ++row) {
+            for (int j = 0; j < H; ++j) {
+                CellStyle title;
+                title.value = j == 0 ? group.title : group.category;
+                title.fontWeight = host::kFontWeightBold;
+                title.horizontal = host::grid::CellAlign::Centre;
+                title.verticalCentre = true;
+                if (j == 0 && turned)
+                    title.fontOrientation = 900;
+                grid.ApplyStyle({row, j, row, j}, title);
+            }
+            int c = 0;
+            for (const SpecColumnDef& column : grid.columnDefs) {
+                if (column.kind == kKindMaterial)
+                    grid.ApplyStyle({row, c, row, c}, ListCellStyle(true, &materials));
+                c += column.span;
+            }
+        }
+        if (H == 2 && group.title == group.category && group.count > 0)
+            grid.CoverCells({r, 0, r + group.count - 1, 1});
+        r += group.count;
+    }
+}
+
+}  // namespace
+
+std::wstring ChoiceListOf(const host::StringList& choices)
+{
+    std::wstring list = L"\r\n";
+    for (const std::wstring& choice : choices)
+        list += choice + L"\r\n";
+    return list;
+}
+
+GridBuild BuildSpecGrid(CObjGridCtrl& grid, const std::wstring& rowFile,
+                        const std::wstring& columnFile, int table, SpecState& state,
+                        const std::wstring& sizeChoices)
+{
+    std::vector<SpecRowDef> rows;
+    int H = 0, R = 0;
+    if (!SpecTable_ReadRowDefs(rowFile, rows, H, R, state.materials) || rows.empty())
+        return GridBuild::Empty;
+    for (SpecRowDef group : rows) {
+        group.table = table;
+        state.rowDefs.push_back(std::move(group));
+    }
+    if (H != 1 && H != 2)
+        return GridBuild::Failed;
+    std::vector<SpecColumnDef> columns;
+    int V = 0, C = 0;
+    if (!SpecTable_ReadColumnDefs(columnFile, columns, V, C) || columns.empty())
+        return GridBuild::Empty;
+    for (SpecColumnDef group : columns) {
+        group.table = table;
+        state.columnDefs.push_back(std::move(group));
+    }
+    if (V != 1 && V != 2)
+        return GridBuild::Failed;
+    if (!SpansFit(columns, H))
+        return GridBuild::Failed;
+    grid.rowDefs = std::move(rows);
+    grid.columnDefs = std::move(columns);
+    grid.headerColumns = H;
+    grid.headerRows = V;
+
+    grid.SetRowCount(V + R - 1);
+    grid.SetColCount(C - 1);
+    grid.SetFrozenRows(V - 1, V - 1);
+    grid.SetFrozenCols(H - 1, H - 1);
+    grid.SetMergeCellsMode(1);
+    CellStyle acrossHeaders;  // titles centred over their columns
+    acrossHeaders.mergeCells = host::grid::merge::kHorizontal;
+    acrossHeaders.horizontal = host::grid::CellAlign::Centre;
+    grid.ApplyStyle({0, 0, V - 1, C - 1}, acrossHeaders);
+    CellStyle downTitles;
+    downTitles.mergeCells = host::grid::merge::kVertical;
+    grid.ApplyStyle({V, 0, V + R - 1, H - 1}, downTitles);
+
+    SetColumnTitles(grid, sizeChoices);
+    SetRowTitles(grid);
+    grid.SetDefaultColWidth(80);
+    grid.SetColWidth(0, H == 2 ? 20 : 80);
+    return GridBuild::Built;
+}
+
+SpecGridLayout LayoutSpecGridRects(const std::vector<int>& rowsShown, int rowHeight,
+                                   const host::RectPx& frame)
+{
+    SpecGridLayout layout;
+    layout.frame = frame;
+    if (rowsShown.empty())
+        return layout;
+    int total = 0;
+    for (const int rows : rowsShown)
+        total += rows;
+    int height = total * rowHeight;
+    const int top = frame.top + 20;
+    const bool frameKeepsSize = top + height > frame.bottom - 10;
+    if (frameKeepsSize)
+        height = frame.Height() - 30;
+    const int count = static_cast<int>(rowsShown.size());
+    const int each = height / count;
+    int y = top;
+    for (int i = 0; i < count; ++i) {
+        layout.grids.push_back({frame.left + 10, y, frame.right - 10, y + each});
+        y += each;
+    }
+    if (!frameKeepsSize)
+        layout.frame.bottom = frame.top + each * count + 30;
+    return layout;
+}
+
+int UpdateAttributeCells(CObjGridCtrl& grid, int row, const std::wstring& material,
+                         const AttributeSources& sources)
+{
+    int c = 0;
+    for (const SpecColumnDef& group : grid.columnDefs) {
+        const int col = c;
+        c += group.span;
+        if (!IsAttributeKind(group.kind))
+            continue;
+        std::wstring found;
+        host::StringList codes, texts;
+        const bool listed =
+            SpecTable_ReadValueList(sources.infoFolder + group.kind + L".csv", material, found,
+                                    codes) &&
+            !codes.empty() && sources.params != nullptr;
+        if (listed)
+            texts = sources.params->TextsOfCodes(group.kind, codes);
+        CellStyle style;
+        if (listed && !texts.empty()) {
+            const std::wstring choices = ChoiceListOf(texts);
+            const std::wstring current = grid.ValueOf(row, col);
+            // A plain text search: a value that is part of a longer choice is kept.
+            if (current.empty() || choices.find(current) == std::wstring::npos)
+                style.value = L"";
+            style.choiceList = choices;
+            style.enabled = true;
+            style.interior = kActiveCellRgb;
+        } else if (group.flag != 0) {
+            style.value = L"";
+            style.enabled = !material.empty();
+            style.interior = material.empty() ? kInactiveCellRgb : kActiveCellRgb;
+        } else {
+            style.value = L"";
+            style.choiceList = L"";
+            style.enabled = false;
+            style.interior = kInactiveCellRgb;
+        }
+        grid.ApplyStyle({row, col, row, col}, style);
+    }
+    return 1;
+}
+
+}  // namespace kxspec
