@@ -20,7 +20,7 @@ namespace host {
 
 namespace acis_body_steps {
 
-enum class Kind : std::uint8_t {
+enum class TokenKind : std::uint8_t {
     Int = 0x04,
     Double = 0x06,
     Str = 0x07,
@@ -35,7 +35,7 @@ enum class Kind : std::uint8_t {
 };
 
 struct Token {
-    Kind kind;
+    TokenKind kind;
     std::variant<int, double, std::string, Vector3d> value;
     const char* textTrue = nullptr;   // the words of a truth value in the text form
     const char* textFalse = nullptr;
@@ -59,24 +59,24 @@ public:
         m_current = record;
         return *this;
     }
-    Records& Ptr(int target) { return Push({Kind::Pointer, target}); }
+    Records& Ptr(int target) { return Push({TokenKind::Pointer, target}); }
     Records& Int(int value, bool binaryOnly = false)
     {
-        Token t{Kind::Int, value};
+        Token t{TokenKind::Int, value};
         t.binaryOnly = binaryOnly;
         return Push(t);
     }
-    Records& Real(double value) { return Push({Kind::Double, value}); }
-    Records& Str(std::string text) { return Push({Kind::Str, std::move(text)}); }
+    Records& Real(double value) { return Push({TokenKind::Double, value}); }
+    Records& Str(std::string text) { return Push({TokenKind::Str, std::move(text)}); }
     Records& Flag(bool value, const char* whenTrue, const char* whenFalse)
     {
-        Token t{value ? Kind::True : Kind::False, 0};
+        Token t{value ? TokenKind::True : TokenKind::False, 0};
         t.textTrue = whenTrue;
         t.textFalse = whenFalse;
         return Push(t);
     }
-    Records& Location(const Vector3d& v) { return Push({Kind::Location, v}); }
-    Records& Direction(const Vector3d& v) { return Push({Kind::Direction, v}); }
+    Records& Location(const Vector3d& v) { return Push({TokenKind::Location, v}); }
+    Records& Direction(const Vector3d& v) { return Push({TokenKind::Direction, v}); }
     // An unbounded interval end.
     Records& Infinite() { return Flag(false, "F", "I"); }
     const std::vector<Record>& All() const { return m_records; }
@@ -238,8 +238,8 @@ public:
     void Byte(std::uint8_t b) { m_text.push_back(static_cast<char>(b)); }
     void Int32(std::int32_t v) { Raw(&v, 4); }
     void Real(double v) { Raw(&v, 8); }
-    void Tagged(Kind kind) { Byte(static_cast<std::uint8_t>(kind)); }
-    void ShortText(Kind kind, const std::string& s)
+    void Tagged(TokenKind kind) { Byte(static_cast<std::uint8_t>(kind)); }
+    void ShortText(TokenKind kind, const std::string& s)
     {
         Tagged(kind);
         Byte(static_cast<std::uint8_t>(s.size()));
@@ -248,20 +248,20 @@ public:
     void Token(const acis_body_steps::Token& t)
     {
         switch (t.kind) {
-        case Kind::Int:
-        case Kind::Pointer:
+        case TokenKind::Int:
+        case TokenKind::Pointer:
             Tagged(t.kind);
             Int32(std::get<int>(t.value));
             break;
-        case Kind::Double:
+        case TokenKind::Double:
             Tagged(t.kind);
             Real(std::get<double>(t.value));
             break;
-        case Kind::Str:
+        case TokenKind::Str:
             ShortText(t.kind, std::get<std::string>(t.value));
             break;
-        case Kind::Location:
-        case Kind::Direction: {
+        case TokenKind::Location:
+        case TokenKind::Direction: {
             const Vector3d& v = std::get<Vector3d>(t.value);
             Tagged(t.kind);
             Real(v.x);
@@ -288,24 +288,24 @@ private:
 std::string TextValue(const Token& t)
 {
     switch (t.kind) {
-    case Kind::Int:
+    case TokenKind::Int:
         return std::to_string(std::get<int>(t.value));
-    case Kind::Pointer:
+    case TokenKind::Pointer:
         return "$" + std::to_string(std::get<int>(t.value));
-    case Kind::Double:
+    case TokenKind::Double:
         return ToUtf8(Format(L"%.17g", std::get<double>(t.value)));
-    case Kind::Str: {
+    case TokenKind::Str: {
         const std::string& s = std::get<std::string>(t.value);
         return "@" + std::to_string(s.size()) + " " + s;
     }
-    case Kind::Location:
-    case Kind::Direction: {
+    case TokenKind::Location:
+    case TokenKind::Direction: {
         const Vector3d& v = std::get<Vector3d>(t.value);
         return ToUtf8(Format(L"%.17g %.17g %.17g", v.x, v.y, v.z));
     }
-    case Kind::True:
+    case TokenKind::True:
         return t.textTrue;
-    case Kind::False:
+    case TokenKind::False:
         return t.textFalse;
     default:
         return {};
@@ -324,33 +324,33 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
     out.Int32(0);  // records: not counted
     out.Int32(2);  // entities: the header and the body
     out.Int32(12);
-    out.ShortText(Kind::Str, kProduct);
-    out.ShortText(Kind::Str, "ACIS 218.00 NT");
-    out.ShortText(Kind::Str, kCreated);
-    out.Tagged(Kind::Double);
+    out.ShortText(TokenKind::Str, kProduct);
+    out.ShortText(TokenKind::Str, "ACIS 218.00 NT");
+    out.ShortText(TokenKind::Str, kCreated);
+    out.Tagged(TokenKind::Double);
     out.Real(1.0);  // millimetres per unit
-    out.Tagged(Kind::Double);
+    out.Tagged(TokenKind::Double);
     out.Real(9.9999999999999995e-7);
-    out.Tagged(Kind::Double);
+    out.Tagged(TokenKind::Double);
     out.Real(1e-10);
     for (const Record& record : records.All()) {
         const std::size_t dash = record.type.find('-');
         if (dash != std::string::npos) {
-            out.ShortText(Kind::TypeNamePart, record.type.substr(0, dash));
-            out.ShortText(Kind::TypeName, record.type.substr(dash + 1));
+            out.ShortText(TokenKind::TypeNamePart, record.type.substr(0, dash));
+            out.ShortText(TokenKind::TypeName, record.type.substr(dash + 1));
         } else {
-            out.ShortText(Kind::TypeName, record.type);
+            out.ShortText(TokenKind::TypeName, record.type);
         }
-        out.Token({Kind::Pointer, kNone});  // no attributes
-        out.Token({Kind::Int, kNone});      // no id
+        out.Token({TokenKind::Pointer, kNone});  // no attributes
+        out.Token({TokenKind::Int, kNone});      // no id
         for (const Token& t : record.data)
             out.Token(t);
-        out.Tagged(Kind::RecordEnd);
+        out.Tagged(TokenKind::RecordEnd);
     }
-    out.ShortText(Kind::TypeNamePart, "End");
-    out.ShortText(Kind::TypeNamePart, "of");
-    out.ShortText(Kind::TypeNamePart, "ACIS");
-    out.ShortText(Kind::TypeName, "data");
+    out.ShortText(TokenKind::TypeNamePart, "End");
+    out.ShortText(TokenKind::TypeNamePart, "of");
+    out.ShortText(TokenKind::TypeNamePart, "ACIS");
+    out.ShortText(TokenKind::TypeName, "data");
     return std::move(out.Text());
 }
 
@@ -375,7 +375,7 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
             if (t.binaryOnly)
                 continue;
             Token shifted = t;
-            if (t.kind == Kind::Pointer && std::get<int>(t.value) != kNone)
+            if (t.kind == TokenKind::Pointer && std::get<int>(t.value) != kNone)
                 shifted.value = std::get<int>(t.value) - 1;
             line += ' ';
             line += TextValue(shifted);
