@@ -1,6 +1,7 @@
 // The quantity take-off end to end, from the selection of every part to the written report:
 // 10,000 and 100,000 generated parts (alike pumps, pipes of a few sizes, sloped pipes and square
-// ducts over two areas), each run into a report file of its own, with no log.
+// ducts over two areas), each run into a report file of its own, with no log. Before the timed
+// runs, one run without the take-off's caches must give the same report bytes as one with them.
 #include "bench_targets.h"
 
 #include "tarvo/ui/takeoff/gathering.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -66,8 +68,24 @@ void BM_TakeOff(benchmark::State& state)
     tarvo::TakeOff().reportFolder = folder.wstring();
     tarvo::TakeOff().midNames = {{L"P010", L"配管"}, {L"D010", L"ダクト"}, {L"K010", L"機器"}};
     const std::wstring report = (folder / "takeoff.csv").wstring();
-    for (auto _ : state)
+    const auto reportBytes = [&] {
+        std::ifstream in(folder / "takeoff.csv", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    tarvo::TakeOff().useCaches = false;
+    const int uncachedResult = Report_Gather(report);
+    const std::string uncached = reportBytes();
+    tarvo::TakeOff().useCaches = true;
+    if (uncachedResult != 0 || Report_Gather(report) != 0 || reportBytes() != uncached ||
+        uncached.empty()) {
+        tarvo::ResetTakeOffTables();
+        state.SkipWithError("the report differs with and without the take-off's caches");
+        return;
+    }
+    for (auto _ : state) {
+        tarvo::TakeOff().definitionFiles.clear();  // each run reads its definition files anew
         benchmark::DoNotOptimize(Report_Gather(report));
+    }
     tarvo::ResetTakeOffTables();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -15,6 +15,7 @@
 #include "host/db/detail/database_impl.h"
 #include "host/db/detail/name_pool.h"
 #include "host/db/detail/xdata_packer.h"
+#include "host/db/xdata_holders.h"
 #include "host/db/object.h"
 #include "host/db/symbol_table.h"
 #include "host/base/encoding.h"
@@ -483,6 +484,7 @@ Status DbObject::SetXData(CodedList&& list)
         (void)start;
         m_xdata = std::move(packed);
         m_xdataModifiedInOpen = true;
+        detail::ObjectAccess::IndexXData(*this);
         return Status::Ok;
     }
     for (const Replacement& replacement : std::span(replacements, replacementCount)) {
@@ -531,6 +533,7 @@ Status DbObject::SetXData(CodedList&& list)
     (void)start;
     m_xdata = std::move(packed);
     m_xdataModifiedInOpen = true;
+    detail::ObjectAccess::IndexXData(*this);
     return Status::Ok;
 }
 
@@ -600,9 +603,29 @@ Status ObjectAccess::TakePackedXDataInChange(DbObject& o, std::span<const unsign
     std::memcpy(out, packed.data(), packed.size());
     o.m_xdata = std::move(buffer);
     o.m_xdataModifiedInOpen = true;
+    IndexXData(o);
     return Status::Ok;
+}
+
+void ObjectAccess::IndexXData(const DbObject& o)
+{
+    if (o.m_db == nullptr || o.m_xdata == nullptr)
+        return;
+    (void)AnyPackedApp(o.m_xdata.get(), [&](const std::wstring& app) {
+        o.m_db->xdataHolders[&app].insert(o.m_id);
+        return false;
+    });
 }
 
 }  // namespace detail
 
 }  // namespace host
+
+std::unordered_set<host::ObjectId> host::XDataHolders(const Database& db, std::wstring_view pattern)
+{
+    std::unordered_set<ObjectId> holders;
+    for (const auto& [app, ids] : db.Internals().xdataHolders)
+        if (MatchWildcard(*app, pattern))
+            holders.insert(ids.begin(), ids.end());
+    return holders;
+}

@@ -8,6 +8,7 @@
 #include "host/db/database.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
+#include "host/db/xdata_holders.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/detail/prompts_input.h"
@@ -212,6 +213,14 @@ public:
         if (m_filter == nullptr)
             return ids;
         ObjectIdList passing;
+        // A filter on extended data opens only the entities indexed as holding it.
+        if (const auto apps = RequiredXDataPattern(*m_filter)) {
+            const std::unordered_set<ObjectId> holders = XDataHolders(m_db, *apps);
+            for (ObjectId id : ids)
+                if (holders.count(id) != 0 && Passes(id))
+                    passing.push_back(id);
+            return passing;
+        }
         for (ObjectId id : ids)
             if (Passes(id))
                 passing.push_back(id);

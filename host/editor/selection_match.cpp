@@ -220,6 +220,32 @@ bool TypeMayMatch(std::wstring_view dxfName, const CodedList& filter)
     return pattern == nullptr || MatchWildcard(dxfName, *pattern);
 }
 
+std::optional<std::wstring> RequiredXDataPattern(const CodedList& filter)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < filter.size(); ++i) {
+        const CodedValue& group = filter[i];
+        if (group.code == -4) {
+            const std::wstring op = ToUpperAscii(Trim(TextOf(group.value).value_or(L"")));
+            if (op.starts_with(L'<'))
+                ++depth;
+            else if (op.ends_with(L'>'))
+                --depth;
+            else
+                ++i;  // a relational operator and the group it compares
+            continue;
+        }
+        if (group.code != -3 || depth != 0)
+            continue;
+        if (auto name = TextOf(group.value); name && !name->empty())
+            return *name;
+        if (i + 1 < filter.size() && filter[i + 1].code == 1001)
+            return TextOf(filter[i + 1].value).value_or(L"");
+        return std::wstring(L"*");
+    }
+    return std::nullopt;
+}
+
 bool Matches(const Entity& entity, const CodedList& filter)
 {
     return FilterEvaluator(entity, filter).Run().value_or(false);

@@ -13,6 +13,8 @@
 #include "host/db/fwd.h"
 #include "host/export.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -24,5 +26,10 @@ HOST_API bool Matches(const Entity& entity, const CodedList& filter);
 // False when the filter's first group, a type test, rules out entities of the DXF name: a
 // selection over a whole drawing need not open them. True otherwise, which decides nothing.
 HOST_API bool TypeMayMatch(std::wstring_view dxfName, const CodedList& filter);
+
+// The application pattern of a -3 term at the top of the filter (its own text, else its first
+// 1001 group, else "*"), which every matching entity's extended data must meet: a selection over
+// a whole drawing opens only the holders of such data. nullopt when no top-level term asks.
+HOST_API std::optional<std::wstring> RequiredXDataPattern(const CodedList& filter);
 
 }  // namespace host

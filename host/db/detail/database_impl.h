@@ -75,6 +75,11 @@ public:
     // (CountBlockReference), so that "is this definition used" costs one look-up and "which
     // entities refer to it" no walk over the drawing.
     std::unordered_map<ObjectId, std::unordered_set<ObjectId>> referencesOf;
+    // The objects that were given extended data of each application (by its pooled name) while
+    // in the database: a superset of those holding it now, never shrunk, so that it is kept by
+    // the few places that give an object data (ObjectAccess::IndexXData) and a -3 selection
+    // filter opens only these.
+    std::unordered_map<const std::wstring*, std::unordered_set<ObjectId>> xdataHolders;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.
     DbObject* Peek(ObjectId id) const;
@@ -173,7 +178,11 @@ struct ObjectAccess {
         o.m_id = id;
         o.m_ownerId = owner;
         o.m_handle = h;
+        IndexXData(o);
     }
+    // Files the object under each application of its extended data in its database's
+    // xdataHolders; nothing outside a database. Defined with the extended data.
+    static void IndexXData(const DbObject& o);
     // The open stack: whether it holds mode; whether it holds any other mode; adding on top;
     // removing the topmost entry of mode (false when there is none); its size.
     static bool HasOpen(const DbObject& o, OpenMode mode)

@@ -8,11 +8,13 @@
 #include "host/db/entities/block_reference.h"
 #include "host/editor/selection_filter.h"
 #include "host/editor/selection_geometry.h"
+#include "host/editor/selection_match.h"
 #include "host/editor/spatial_index.h"
 #include "host/editor/sysvars.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -286,6 +288,90 @@ TEST_F(SelectionTest, ImpliedModeTakesThePickFirstSetThroughTheApplicationFilter
     // Once the pick-first set is cleared, "I" finds nothing.
     Doc().SetPickFirst({});
     EXPECT_EQ(SelectionGet(L"I", nullptr, nullptr, nullptr, set), Status::Error);
+}
+
+// A whole-drawing selection with an application filter opens only the indexed holders of such
+// data; what it selects is what testing every entity would select, in drawing order.
+TEST_F(SelectionTest, ApplicationFilterOverTheWholeDrawingSelectsWhatEveryEntityTestSelects)
+{
+    ASSERT_EQ(RegisterApp(Db(), L"KX_ATTR"), Status::Ok);
+    ASSERT_EQ(RegisterApp(Db(), L"KX_LINK"), Status::Ok);
+    const auto give = [](ObjectId id, const wchar_t* app) {
+        auto entity = OpenForWrite<Entity>(id);
+        ASSERT_TRUE(entity);
+        ASSERT_EQ(entity->SetXData({{1001, std::wstring(app)}, {1000, std::wstring(L"x")}}),
+                  Status::Ok);
+    };
+    const ObjectId link = AddLine({30, 0, 0}, {31, 0, 0}, L"PIPE");
+    const ObjectId emptied = AddLine({32, 0, 0}, {33, 0, 0});
+    const ObjectId erased = AddLine({34, 0, 0}, {35, 0, 0});
+    give(m_outside, L"KX_ATTR");  // given data before m_inside, selected after it (drawing order)
+    give(m_inside, L"KX_ATTR");
+    give(m_inside, L"KX_LINK");
+    give(link, L"KX_LINK");
+    give(emptied, L"KX_LINK");
+    give(erased, L"KX_LINK");
+    {
+        auto entity = OpenForWrite<Entity>(emptied);
+        ASSERT_EQ(entity->SetXData({{1001, std::wstring(L"KX_LINK")}}), Status::Ok);
+    }
+    ASSERT_EQ(OpenForWrite<Entity>(erased)->Erase(), Status::Ok);
+
+    const auto text = [](const wchar_t* s) { return std::wstring(s); };
+    struct Case {
+        const char* what;
+        CodedList filter;
+        ObjectIdList expected;
+    };
+    const Case cases[] = {
+        {"own name", {{-3, text(L"KX_LINK")}}, {m_inside, link}},
+        {"1001 group", {{-3, {}}, {1001, text(L"KX_ATTR")}}, {m_inside, m_outside}},
+        {"either of two", {{-3, text(L"KX_LINK,KX_ATTR")}}, {m_inside, m_outside, link}},
+        {"wildcard", {{-3, text(L"KX_*")}}, {m_inside, m_outside, link}},
+        {"every application named", {{-3, {}}, {1001, text(L"KX_ATTR")}, {1001, text(L"KX_LINK")}},
+         {m_inside}},
+        {"any data", {{-3, {}}}, {m_inside, m_outside, link}},
+        {"with a layer", {{8, text(L"PIPE")}, {-3, text(L"KX_LINK")}}, {m_inside, link}},
+        {"inside NOT", {{-4, text(L"<NOT")}, {-3, text(L"KX_LINK")}, {-4, text(L"NOT>")}},
+         {m_crossing, m_outside, emptied}},
+        {"inside OR", {{-4, text(L"<OR")}, {-3, text(L"KX_ATTR")}, {8, text(L"DUCT")},
+                       {-4, text(L"OR>")}},
+         {m_inside, m_crossing, m_outside}},
+        {"no such application", {{-3, text(L"OTHER")}}, {}},
+    };
+    for (const Case& c : cases) {
+        SelectionSetName set;
+        const Status status = SelectionGet(L"X", nullptr, nullptr, &c.filter, set);
+        if (c.expected.empty()) {
+            EXPECT_EQ(status, Status::Error) << c.what;
+            continue;
+        }
+        ASSERT_EQ(status, Status::Normal) << c.what;
+        EXPECT_EQ(Members(set), c.expected) << c.what;
+        (void)SelectionFree(set);
+    }
+}
+
+TEST_F(SelectionTest, RequiredApplicationPatternOnlyFromTopLevelTerms)
+{
+    const auto text = [](const wchar_t* s) { return std::wstring(s); };
+    struct Case {
+        const char* what;
+        CodedList filter;
+        std::optional<std::wstring> pattern;
+    };
+    const Case cases[] = {
+        {"none", {{8, text(L"PIPE")}}, std::nullopt},
+        {"own text", {{-3, text(L"KX_ATTR")}}, L"KX_ATTR"},
+        {"first 1001", {{-3, {}}, {1001, text(L"KX_LINK")}, {1001, text(L"KX_ATTR")}}, L"KX_LINK"},
+        {"bare", {{-3, {}}}, L"*"},
+        {"after a block", {{-4, text(L"<OR")}, {8, text(L"A")}, {-4, text(L"OR>")}, {-3, text(L"K")}},
+         L"K"},
+        {"inside a block", {{-4, text(L"<NOT")}, {-3, text(L"K")}, {-4, text(L"NOT>")}}, std::nullopt},
+        {"compared", {{-4, text(L"=")}, {-3, text(L"K")}}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RequiredXDataPattern(c.filter), c.pattern) << c.what;
 }
 
 TEST_F(SelectionTest, ApertureModeTakesEverythingInThePickBox)

@@ -10,6 +10,8 @@
 #include "host/base/numbers.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,26 +43,64 @@ std::wstring Report_AttributeType(host::ObjectId part, const std::wstring& id)
     return {};
 }
 
+namespace {
+
+// The rows of the code's definition file, read now; nullopt when it cannot be read.
+std::optional<std::vector<host::StringList>> ReadDefinitionRows(const std::wstring& path)
+{
+    std::vector<host::StringList*> read;
+    const bool failed = KxComn_ReadConfigFile(path.c_str(), read, 0, nullptr, L"|", 0) != 0;
+    std::vector<host::StringList> rows;
+    if (!failed) {
+        rows.reserve(read.size());
+        for (const host::StringList* row : read)
+            rows.push_back(row != nullptr ? *row : host::StringList());
+    }
+    KxComn_RemoveAllFree(read);
+    if (failed)
+        return std::nullopt;
+    return rows;
+}
+
+// The code's file as this run read it first; read now into scratch when the run has no caches.
+const tarvo::TakeOffDefinitionFile& DefinitionFile(const std::wstring& folder,
+                                                   const std::wstring& code,
+                                                   tarvo::TakeOffDefinitionFile& scratch)
+{
+    const std::wstring path = host::Format(L"%s\\%s.csv", folder, code);
+    tarvo::TakeOffTables& run = tarvo::TakeOff();
+    if (run.useCaches)
+        for (const tarvo::TakeOffDefinitionFile& file : run.definitionFiles)
+            if (file.path == path)
+                return file;
+    tarvo::TakeOffDefinitionFile& file = run.useCaches ? run.definitionFiles.emplace_back() : scratch;
+    file.path = path;
+    auto rows = ReadDefinitionRows(path);
+    file.readable = rows.has_value();
+    file.rows = rows ? std::move(*rows) : std::vector<host::StringList>();
+    return file;
+}
+
+}  // namespace
+
 int Report_ReadMemberDefinition(const std::wstring& code, const std::wstring& estimateName,
                                 host::StringList& row)
 {
     const std::wstring& folder = tarvo::TakeOff().reportFolder;
     if (folder.empty() || !IsPlainFileName(code))
         return -1;
-    const std::wstring path = host::Format(L"%s\\%s.csv", folder, code);
-    std::vector<host::StringList*> rows;
-    if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {
-        KxComn_RemoveAllFree(rows);
+    tarvo::TakeOffDefinitionFile scratch;
+    const tarvo::TakeOffDefinitionFile& file = DefinitionFile(folder, code, scratch);
+    if (!file.readable)
         return -1;
-    }
-    int result = 1;
-    for (const host::StringList* candidate : rows)
-        if (candidate != nullptr && !candidate->empty() && (*candidate)[0] == estimateName) {
-            row = *candidate;
-            result = 0;
-        }
-    KxComn_RemoveAllFree(rows);
-    return result;
+    const host::StringList* found = nullptr;
+    for (const host::StringList& candidate : file.rows)
+        if (!candidate.empty() && candidate[0] == estimateName)
+            found = &candidate;  // the last such row
+    if (found == nullptr)
+        return 1;
+    row = *found;
+    return 0;
 }
 
 std::wstring Report_EstimateName(host::ObjectId part, const std::wstring& code)

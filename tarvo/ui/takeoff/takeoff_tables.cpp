@@ -203,6 +203,7 @@ void Report_FreeTables()
     run.midNames.clear();
     run.wireKinds.clear();
     run.conduitMaterials.clear();
+    run.definitionFiles.clear();
 }
 
 void Report_SetOptions(int jointCounting, const std::wstring& floorHeight)

@@ -12,6 +12,13 @@
 
 namespace tarvo {
 
+// A definition file as read once in a run: its rows, or none when it could not be read.
+struct TakeOffDefinitionFile {
+    std::wstring path;
+    bool readable = false;
+    std::vector<host::StringList> rows;
+};
+
 struct TakeOffTables {
     std::vector<std::pair<std::wstring, std::wstring>> wireKinds;         // (name, code)
     std::vector<std::pair<std::wstring, std::wstring>> conduitMaterials;  // (code, name)
@@ -25,6 +32,10 @@ struct TakeOffTables {
     int jointCounting = 0;        // options of the run
     double floorHeightMm = 0;     // without sign
     bool plainLength = false;     // the current part is an electrical pipe piece
+    // The run's caches, which change no output: each definition file read once per run (it is
+    // otherwise read for every part). Off, every look-up reads the file again.
+    bool useCaches = true;
+    std::vector<TakeOffDefinitionFile> definitionFiles;
 };
 
 TakeOffTables& TakeOff();

@@ -19,6 +19,8 @@
 #include "host/base/text_file.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace tarvo::testing {
 namespace {
@@ -372,6 +374,49 @@ TEST_F(TakeOffTest, GatheringSkipsExcludedPartsAndOrdersTheLines)
               std::wstring::npos);
     ASSERT_EQ(ReportAreaList().size(), 1u);
     EXPECT_TRUE(ReportAreaList()[0]->categories[3].empty()) << "the failed part leaves no entry";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+std::string TakeOffReportBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(TakeOffTest, TheCachesChangeNoByteOfTheReport)
+{
+    TakeOff().attributeParameters = {{L"S501", L"P1", L"衛生"}};
+    for (int i = 0; i < 6; ++i) {
+        const std::wstring area = i % 2 == 0 ? L"A棟" : L"B棟";
+        (void)Part(L"KK-PUMP", 0, {{L"S966", area}, {L"S501", L"P1"}, {L"S502", L"K010"},
+                                   {L"SNAM", i == 5 ? L"謎のポンプ" : L"ポンプ"},
+                                   {L"S120", std::to_wstring(40 + 10 * (i % 2))},
+                                   {L"S304", std::to_wstring(i)}, {L"S315", L"a,b"}});
+        (void)Part(L"RT-PIPE", 1, {{L"S966", area}, {L"S501", L"P1"}, {L"S502", L"P010"},
+                                   {L"SNAM", L"配管"}, {L"S120", L"50"},
+                                   {L"S304", std::to_wstring(1000 * (i + 1))}, {L"S403", L"4000"}});
+    }
+    // A code whose definition file is missing: error 691 for each of its parts, cached or not.
+    (void)Part(L"KK-FAN", 0, {{L"S501", L"P1"}, {L"S502", L"D010"}, {L"SNAM", L"送風機"}});
+
+    const std::filesystem::path report = Root() / "takeoff.csv";
+    TakeOff().useCaches = true;
+    ASSERT_EQ(Report_Gather(host::PathToText(report)), 0);
+    const std::string cached = TakeOffReportBytes(report);
+    EXPECT_EQ(TakeOff().definitionFiles.size(), 3u) << "each definition file read once";
+    TakeOff().definitionFiles.clear();
+    TakeOff().useCaches = false;
+    ASSERT_EQ(Report_Gather(host::PathToText(report)), 0);
+    const std::string uncached = TakeOffReportBytes(report);
+    EXPECT_TRUE(TakeOff().definitionFiles.empty()) << "nothing kept without the caches";
+
+    ASSERT_GT(cached.size(), 100u);
+    EXPECT_EQ(cached, uncached);
 }
 
 }  // namespace
