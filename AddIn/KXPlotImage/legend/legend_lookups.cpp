@@ -71,19 +71,19 @@ int MapLinetypeToWireKind(const std::wstring& name, std::wstring& wireKind)
 }
 
 int FindLegendSpecification(const std::wstring& wireText, const std::wstring& linetype,
-                            std::wstring& specification)
+                            std::wstring& wireSpec)
 {
-    specification.clear();
+    wireSpec.clear();
     std::wstring wireKind;
     (void)MapLinetypeToWireKind(linetype, wireKind);
     for (const host::StringList& entry : LegendState().legendInfo) {
         if (!SameCaseless(FieldOr(entry, 7), wireText) ||
             !SameCaseless(FieldOr(entry, 10), wireKind))
             continue;
-        specification = FieldOr(entry, 12);
+        wireSpec = FieldOr(entry, 12);
         for (std::size_t field = 14; field <= 16; ++field) {
             if (!FieldOr(entry, field).empty())
-                specification += L" " + FieldOr(entry, field);
+                wireSpec += L" " + FieldOr(entry, field);
         }
         return 0;
     }

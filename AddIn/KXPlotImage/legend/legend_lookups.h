@@ -1,5 +1,5 @@
 // The look-ups of the legend tables: the route layer of a wiring kind, the wire kind of a line
-// type, the wiring specification of a wire-count text and line type, and the construction
+// type, the wire spec of a wire-count text and line type, and the construction
 // category of a line type. They read the legend state (legend_state.h).
 #pragma once
 
@@ -19,11 +19,11 @@ int FindRouteLayer(int kind, const std::wstring& file, std::wstring& layer, int&
 // (ignoring case): 0. Otherwise 1 and the name itself.
 int MapLinetypeToWireKind(const std::wstring& name, std::wstring& wireKind);
 
-// The specification of the first legend information entry whose field 7 equals the wire text
+// The wire spec of the first legend information entry whose field 7 equals the wire text
 // and field 10 the mapped line type (both ignoring case): field 12 and each non-empty field of
-// 14 to 16 after one blank. 0 found; -1 with the specification empty.
+// 14 to 16 after one blank. 0 found; -1 with the wire spec empty.
 int FindLegendSpecification(const std::wstring& wireText, const std::wstring& linetype,
-                            std::wstring& specification);
+                            std::wstring& wireSpec);
 
 // The category of the first construction-category pair whose line type equals the given one
 // (ignoring case). 0 when it is not empty; -1 otherwise (also for an empty table).

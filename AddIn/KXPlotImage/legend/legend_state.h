@@ -38,11 +38,11 @@ inline constexpr std::size_t kMaxLegendInfo = 1000;
 inline constexpr std::size_t kLegendInfoFields = 31;
 
 // One element of the legend element list (the wiring kinds the legend check found, with the
-// specification each legend text became).
+// wire spec each legend text became).
 struct LegendElement {
     std::wstring kindText;       // wire-count name, possibly "U-..."
     std::wstring wireName;       // line-type wire name
-    std::wstring legendName;     // the converted wiring specification
+    std::wstring legendName;     // the converted wire spec
     std::wstring rawLegendText;  // the legend text as read from the drawing
 };
 
@@ -63,7 +63,7 @@ struct WireLegendState {
     host::StringList otherDrawings;
     bool wireCountTextsWanted = false;  // set by KX_WIREHANREI (and the plot command); stays set
     // The legend information table the legend dialogs fill: up to 1000 entries of 31 fields
-    // (7 wire-count key, 10 line-type name, 12 specification, 14 to 16 additional texts).
+    // (7 wire-count key, 10 line-type name, 12 wire spec, 14 to 16 additional texts).
     std::vector<host::StringList> legendInfo;
     std::vector<LegendElement> legendElements;  // at most 1000
     // The wiring linetype lists of WireTool.lin, of equal length.

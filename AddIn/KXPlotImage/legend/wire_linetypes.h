@@ -14,7 +14,7 @@ namespace kxplot {
 int LoadWireLinetypes(const std::wstring& systemFolder);
 
 // Writes "凡例文字列変換結果.csv" into the pick-up folder: five comment lines, then one line per
-// legend element (linetype name, wire-count name, converted specification, legend text), a
+// legend element (linetype name, wire-count name, converted wire spec, legend text), a
 // wire-count name "U-x" written "x(打込み配管)". Nothing happens when it cannot be written.
 void WriteLegendConversionFile();
 

@@ -101,7 +101,7 @@ TEST_F(LegendTablesTest, RouteLayerKeysMatchOnlyAfterTheFirstCharacter)
     EXPECT_EQ(FindRouteLayer(0, host::PathToText(m_dir / "none.lay"), layer, colour), -1);
 }
 
-TEST_F(LegendTablesTest, LinetypesMapToWireKindsAndSpecificationsComeFromTheLegendTable)
+TEST_F(LegendTablesTest, LinetypesMapToWireKindsAndWireSpecsComeFromTheLegendTable)
 {
     WireLegendState& state = LegendState();
     state.wiringLinetypes = {{L"IV", L"WIRE_IV", L"IV線"}, {L"CV", L"wire_cv"}};

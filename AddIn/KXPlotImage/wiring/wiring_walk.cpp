@@ -214,10 +214,10 @@ void AppendPieceRecords(host::ObjectId id, int racewayKind, const PieceGeometry&
         record.wireCountText = L"U-" + record.wireCountText;
         record.riserEnd = 1;
     }
-    std::wstring specification;
-    if (FindLegendSpecification(record.wireCountText, record.linetype, specification) == 0) {
-        record.specifications[0] = specification;
-        record.specificationCount = 1;
+    std::wstring wireSpec;
+    if (FindLegendSpecification(record.wireCountText, record.linetype, wireSpec) == 0) {
+        record.wireSpecs[0] = wireSpec;
+        record.wireSpecCount = 1;
     }
     if (racewayKind != 0)
         record.constructionCategory = L"ろしゅつ";

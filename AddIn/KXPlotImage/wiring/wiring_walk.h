@@ -15,7 +15,7 @@
 
 namespace kxplot {
 
-inline constexpr std::size_t kMaxSpecifications = 100;
+inline constexpr std::size_t kMaxWireSpecs = 100;
 inline constexpr std::size_t kMaxExtraPoints = 50;
 
 // Plan coincidence: x and y each differ by less than 0.5 drawing units; heights are ignored.
@@ -36,13 +36,13 @@ struct WiringWalkRecord {
     std::wstring wireCountText;  // possibly with the "U-" prefix; empty for parts
     std::wstring linetype;       // mapped line type; empty for parts
     int reservedNumber = -1;
-    std::vector<std::wstring> specifications = std::vector<std::wstring>(kMaxSpecifications);
-    std::vector<int> specificationCircuits = std::vector<int>(kMaxSpecifications, -1);
-    std::vector<int> specificationMarks = std::vector<int>(kMaxSpecifications, 0);
-    int specificationCount = 0;
+    std::vector<std::wstring> wireSpecs = std::vector<std::wstring>(kMaxWireSpecs);
+    std::vector<int> wireSpecCircuits = std::vector<int>(kMaxWireSpecs, -1);
+    std::vector<int> wireSpecMarks = std::vector<int>(kMaxWireSpecs, 0);
+    int wireSpecCount = 0;
     host::ObjectId object{};
-    std::vector<int> successors = std::vector<int>(kMaxSpecifications, 0);     // walk
-    std::vector<int> successorEnds = std::vector<int>(kMaxSpecifications, 0);  // walk
+    std::vector<int> successors = std::vector<int>(kMaxWireSpecs, 0);     // walk
+    std::vector<int> successorEnds = std::vector<int>(kMaxWireSpecs, 0);  // walk
     int successorCount = 0;                                                    // walk
     host::Point3d start{}, end{};            // for pieces both at the start height S401
     host::Point3d drawnStart{}, drawnEnd{};  // the piece's own drawn ends

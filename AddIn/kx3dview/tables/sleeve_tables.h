@@ -12,13 +12,13 @@
 namespace kx3d {
 
 // Keys: the part's SBNM, the parameter text of its SC03, its S016, the parameter text of its
-// S458. Three passes: all four keys; then kind and text dashes with the specification; then
-// kind, text and specification dashes with the shape.
+// S458. Three passes: all four keys; then kind and text dashes with the insulation; then
+// kind, text and insulation dashes with the shape.
 bool FindDuctSleeveSize(const std::wstring& kind, const std::wstring& text,
                         const std::wstring& shape, const std::wstring& insulation,
                         double& first, double& second);
 // Keys: the part's SBNM, the parameter text of its S467, its S120. Three passes: all three; then
-// a dash kind; then kind exactly "-" with a dash specification.
+// a dash kind; then kind exactly "-" with a dash insulation.
 bool FindPipeSleeveSize(const std::wstring& kind, const std::wstring& insulation,
                         const std::wstring& size, double& first, double& second);
 // The parameter text of an attribute's value.

@@ -254,7 +254,7 @@ TEST_F(SleeveTest, DuctAndPipeLookUpsByPass)
     } cases[] = {
         {"duct pass 1: the second key contains the text", true, L"SA", L"亜鉛鉄板", L"KAKU", L"GW25", true, 50},
         {"duct pass 3: any KAKU", true, L"EA", L"ステンレス", L"KAKU", L"GW99", true, 50},
-        {"duct pass 2: dashes with the specification", true, L"EA", L"x", L"MARU", L"GW25", true, 40},
+        {"duct pass 2: dashes with the insulation", true, L"EA", L"x", L"MARU", L"GW25", true, 40},
         {"duct: six fields never match", true, L"SA", L"亜鉛鉄板", L"HEX", L"GW50", false, 0},
         {"duct: nothing", true, L"EA", L"x", L"MARU", L"GW99", false, 0},
         {"pipe pass 1", false, L"SGP", L"GW20", L"20A", L"", true, 30},
