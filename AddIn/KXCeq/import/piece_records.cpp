@@ -100,6 +100,13 @@ void Item(std::wstring& out, const std::wstring& item)
     out += L"1000\n" + item + L"\n";
 }
 
+// The element's height as the S401 item at its place in the record; "-" without one.
+void ElevationItem(std::wstring& out, const ImportElementRecord& e, int order)
+{
+    Item(out, host::Format(L"S401|%s|6|1|%d|1|",
+                           e.elevationText.empty() ? L"-" : e.elevationText.c_str(), order));
+}
+
 void WritePipeFallback(ExchangeState& state, const ImportElementRecord& e, const std::wstring& name)
 {
     std::wstring& out = state.importDxfText;
@@ -113,8 +120,7 @@ void WritePipeFallback(ExchangeState& state, const ImportElementRecord& e, const
                   : host::Format(L"SSP1|%s|1|1|5|1|",
                                  PipeEndSizes(e.parameterList, e.pointCount).c_str()));
     Item(out, L"S304|-|6|1|6|1|");
-    Item(out, e.elevationText.empty() ? std::wstring(L"S401|-|6|1|7|1|")
-                                      : host::Format(L"S401|%s|6|1|7|1|", e.elevationText.c_str()));
+    ElevationItem(out, e, 7);
     static const wchar_t* const kRest[] = {
         L"S501|-|9|1|8|1|",   L"S502|-|1|1|10|1|",  L"S966|-|2|1|11|1|",  L"SSNM|-|2|0|12|0|",
         L"SDNM|-|2|0|13|0|",  L"SMBL|-|2|0|14|0|",  L"SKNM|-|2|0|15|0|",  L"SPNM|-|2|0|16|0|",
@@ -140,8 +146,7 @@ void WriteDuctFallback(ExchangeState& state, const ImportElementRecord& e, const
                                            L"S501|-|9|1|5|1|", L"S480|-|2|1|7|1|"};
     for (const wchar_t* item : kHead)
         Item(out, item);
-    Item(out, e.elevationText.empty() ? std::wstring(L"S401|-|6|1|8|1|")
-                                      : host::Format(L"S401|%s|6|1|8|1|", e.elevationText.c_str()));
+    ElevationItem(out, e, 8);
     static const wchar_t* const kRest[] = {
         L"S475|-|2|1|9|1|",  L"S304|-|6|1|10|1|", L"S966|-|2|1|11|1|", L"S502|-|1|1|12|1|",
         L"S503|-|6|1|13|1|", L"SSP1|-|1|1|14|1|", L"SSP2|-|1|1|15|1|", L"SSP3|-|1|1|16|1|",
