@@ -6,6 +6,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_duct_capture.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_duct_heights.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_fitting_table.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_outlets.h"
 #include "AddIn/KXRVMNFFILE/records/nf_duct_element.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
@@ -43,17 +44,24 @@ protected:
     void SetUp() override
     {
         NfMainPlugInFixture::SetUp();
-        auto read =
-            host::dxf::Read(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "nf_duct_fixtures.dxf");
-        ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
-        EXPECT_TRUE(read->warnings.empty());
+        Open("nf_duct_fixtures.dxf");
+        ASSERT_EQ(m_parts.size(), 4u);
+    }
+
+    // Makes the sample drawing the working drawing; its parts but the frame in drawing order.
+    void Open(const char* name)
+    {
+        host::SetWorkingDatabase(nullptr);
+        m_parts.clear();
+        auto read = host::dxf::Read(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / name);
+        ASSERT_TRUE(read) << name << ": " << host::ToUtf8(read.error().message);
+        EXPECT_TRUE(read->warnings.empty()) << name;
         m_read.emplace(std::move(*read));
         host::SetWorkingDatabase(&m_read->db);
         auto space = m_read->db.OpenForRead<host::BlockRecord>(m_read->db.ModelSpaceId());
         for (const ObjectId id : space->EntityIds())
             if (host::OpenForRead<host::BlockReference>(id) && id != NfQry_FrameBlock())
                 m_parts.push_back(id);
-        ASSERT_EQ(m_parts.size(), 4u);
     }
     void TearDown() override
     {
@@ -89,6 +97,36 @@ protected:
         ASSERT_EQ(points.size(), 2u);
         element.shape = NfQry_Shape(id);
         ASSERT_TRUE(NfDuct_SetStraight(id, points[0], points[1], points[0], points[1], element));
+    }
+
+    // Every part of the open drawing captured into the run's lists as the duct export captures
+    // it: outlets, vertical pieces at their insertion point, straights and fittings.
+    void CaptureAll()
+    {
+        for (const ObjectId id : m_parts) {
+            int linkKind = -1;
+            ASSERT_EQ(RootComn_GetBlockRootKind(id, linkKind), 0);
+            NfDuctElement element;
+            NfDuctLink link;
+            const int partKind = linkKind == 2 ? NfQry_PartKind(id) : -1;
+            if (linkKind == 0) {
+                Start(id, element, link, false);
+                ASSERT_TRUE(NfDuct_SetOutlet(id, element.shapeProgram, element, link));
+            } else if (partKind == 3) {
+                Start(id, element, link, false);
+                ASSERT_TRUE(NfDuct_Classify(linkKind, false, true, element, link));
+                const host::Point3d at = host::OpenForRead<host::BlockReference>(id)->Position();
+                ASSERT_TRUE(NfDuct_SetStraight(id, at, at, at, at, element));
+            } else if (partKind == 1 || partKind == 2) {
+                Straight(id, element, link);
+            } else {
+                Start(id, element, link, true);
+                NfProblemList problems;
+                ASSERT_TRUE(NfDuct_CaptureFitting(id, element.shapeProgram, element, link,
+                                                  problems));
+            }
+            Append(element, link);
+        }
     }
 
     static int Append(const NfDuctElement& element, NfDuctLink link)
@@ -196,6 +234,42 @@ TEST_F(NfDuctFixtureDrawing, OutletIsNamedByItsNozzleAndThrownTilted)
     EXPECT_EQ(element.attached, 1);
     EXPECT_EQ(element.outlet, 1);
     EXPECT_EQ(link.hasHeights, 1);
+}
+
+TEST_F(NfDuctFixtureDrawing, GridAndScanFindTheSameNeighboursOnTheSampleDrawings)
+{
+    for (const char* name : {"nf_duct.dxf", "nf_duct_fixtures.dxf"}) {
+        SCOPED_TRACE(name);
+        kxrvmnf::ResetModuleState();
+        Open(name);
+        ASSERT_NO_FATAL_FAILURE(CaptureAll());
+        const int count = static_cast<int>(kxrvmnf::ExportData().elements.size());
+        ASSERT_EQ(count, static_cast<int>(m_parts.size()));
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            for (const int end : {0, 1}) {
+                for (const bool in3d : {false, true}) {
+                    NfNeighbourList grid, scan;
+                    const int n = NfDuct_FindEndNeighbours(i, end, grid, in3d);
+                    EXPECT_EQ(n, kxrvmnf::FindEndNeighboursByScan(i, end, scan, in3d));
+                    ASSERT_EQ(grid.size(), scan.size()) << "element " << i << " end " << end;
+                    for (std::size_t k = 0; k < grid.size(); ++k) {
+                        EXPECT_EQ(grid[k].index, scan[k].index);
+                        EXPECT_EQ(grid[k].matchedAtStart, scan[k].matchedAtStart);
+                    }
+                    found += n;
+                }
+            }
+            NfNeighbourList grid, scan;
+            NfDuct_FindMidNeighbours(i, grid);
+            kxrvmnf::FindMidNeighboursByScan(i, scan);
+            ASSERT_EQ(grid.size(), scan.size()) << "middle of " << i;
+            for (std::size_t k = 0; k < grid.size(); ++k)
+                EXPECT_EQ(grid[k].index, scan[k].index);
+        }
+        // The pieces of each drawing meet end to start: the comparison is not over empty lists.
+        EXPECT_GT(found, 0);
+    }
 }
 
 }  // namespace nf_duct_fixture_drawing_test

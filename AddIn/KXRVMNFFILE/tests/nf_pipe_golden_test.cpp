@@ -4,10 +4,19 @@
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/pipe/nf_pipe.h"
 #include "AddIn/KXRVMNFFILE/pipe/nf_pipe_export.h"
+#include "AddIn/KXRVMNFFILE/pipe/nf_pipe_grid.h"
+#include "AddIn/KXRVMNFFILE/pipe/nf_pipe_joins.h"
+#include "AddIn/KXRVMNFFILE/pipe/nf_pipe_lines.h"
+#include "AddIn/KXRVMNFFILE/records/nf_problems.h"
 #include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_main_plugin_fixture.h"
 
+#include "hostutil/xdata_core.h"
+
+#include "host/base/result.h"
 #include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/dxf/dxf_file.h"
 
 #include "tools/testing/hostcad_run.h"
@@ -59,6 +68,7 @@ protected:
     }
     void TearDown() override
     {
+        host::SetLogSink(nullptr);
         m_dialog.reset();
         host::SetWorkingDatabase(nullptr);
         m_read.reset();
@@ -66,11 +76,12 @@ protected:
     }
 
     // Collects, converts and writes the drawing's pipe lines: the file names written.
-    host::StringList WriteLines()
+    host::StringList WriteLines(int collected = 13)
     {
         std::vector<CNfPipe> pipes;
-        EXPECT_EQ(kxrvmnf::CollectPipeElements(*m_dialog, pipes), 13);
-        EXPECT_TRUE(m_dialog->Problems().empty());
+        EXPECT_EQ(kxrvmnf::CollectPipeElements(*m_dialog, pipes), collected);
+        if (collected == 13)
+            EXPECT_TRUE(m_dialog->Problems().empty());
         kxrvmnf::NfLineTable table;
         EXPECT_EQ(kxrvmnf::ConvertPipeLines(pipes, table, *m_dialog), 0);
         host::StringList written;
@@ -78,6 +89,24 @@ protected:
                                               L"nf_pipe", written),
                   0);
         return written;
+    }
+
+    // The pipe blocks of the drawing in drawing order.
+    std::vector<host::ObjectId> PipeParts() const
+    {
+        std::vector<host::ObjectId> parts;
+        auto space = m_read->db.OpenForRead<host::BlockRecord>(m_read->db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (hostutil::XDataStrings(id, L"KX_LINK"))
+                parts.push_back(id);
+        return parts;
+    }
+
+    // The golden file of a written line file.
+    static std::string GoldenOf(const std::string& file)
+    {
+        return FileBytes(fs::path(KX_TEST_DATA_DIR) /
+                         (file.substr(0, file.size() - 4) + ".golden"));
     }
 
     std::optional<host::dxf::ReadOutcome> m_read;
@@ -93,8 +122,7 @@ TEST_F(NfPipeGolden, LineFilesEqualTheirGoldensByteForByte)
     for (const std::wstring& name : written) {
         const std::string file = host::ToUtf8(name);
         SCOPED_TRACE(file);
-        const std::string golden = FileBytes(fs::path(KX_TEST_DATA_DIR) /
-                                             (file.substr(0, file.size() - 4) + ".golden"));
+        const std::string golden = GoldenOf(file);
         ASSERT_FALSE(golden.empty());
         const std::string bytes = FileBytes(Folder() / file);
         EXPECT_EQ(bytes.size(), golden.size());
@@ -140,6 +168,82 @@ TEST_F(NfPipeGolden, SlicerReadsEveryRecordOfTheLineFilesBack)
     EXPECT_EQ(fields.count("PIPE02 type=ELL"), 1u);
     EXPECT_EQ(fields.count("PIPE02 joint=T"), 1u);
     EXPECT_EQ(fields.count("PIPE02 incoming=L1"), 1u);
+}
+
+TEST_F(NfPipeGolden, DamagedPartIsReportedAndTheOtherLinesAreWritten)
+{
+    std::vector<std::wstring>& log = nf_test::CapturedLog();
+    log.clear();
+    host::SetLogSink(&nf_test::CaptureLogLine);
+    // The crossing pipe of system RA1, the last part, gets an outside diameter that is no number.
+    const std::vector<host::ObjectId> parts = PipeParts();
+    ASSERT_EQ(parts.size(), 13u);
+    const host::ObjectId damaged = parts.back();
+    auto attributes = hostutil::XDataStrings(damaged, L"KX_ATTR");
+    ASSERT_TRUE(attributes);
+    bool replaced = false;
+    for (std::wstring& row : *attributes)
+        if (row.starts_with(L"$P40|")) {
+            row = L"$P40|6O.5|1|0|99|1|";
+            replaced = true;
+        }
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(hostutil::WriteXDataStrings(damaged, L"KX_ATTR", *attributes),
+              hostutil::XDataWrite::Written);
+
+    const host::StringList written = WriteLines(12);
+    ASSERT_EQ(m_dialog->Problems().size(), 1u);
+    EXPECT_EQ(m_dialog->Problems()[0].entity, damaged);
+    EXPECT_EQ(m_dialog->Problems()[0].code, kxrvmnf::kDamagedRecord);
+    const std::wstring handle = damaged.GetHandle().ToText();
+    const bool named = std::any_of(log.begin(), log.end(), [&handle](const std::wstring& line) {
+        return line.find(L"block " + handle + L" ") != std::wstring::npos &&
+               line.find(L"$P40") != std::wstring::npos;
+    });
+    EXPECT_TRUE(named) << "no note names block " << host::ToUtf8(handle);
+    // The two lines of SA1 are written as they are without the damaged part; RA1 has none.
+    const host::StringList expected = {L"nf_pipe_WP1-0007.csv", L"nf_pipe_WP1-0009.csv"};
+    ASSERT_EQ(written, expected);
+    for (const std::wstring& name : written) {
+        const std::string file = host::ToUtf8(name);
+        EXPECT_EQ(FileBytes(Folder() / file), GoldenOf(file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "nf_pipe_WP2-0008.csv"));
+}
+
+TEST_F(NfPipeGolden, GridAndScanAgreeOnTheSampleDrawing)
+{
+    std::vector<CNfPipe> scanned;
+    ASSERT_EQ(kxrvmnf::CollectPipeElements(*m_dialog, scanned), 13);
+    std::vector<CNfPipe> gridded = scanned;
+    kxrvmnf::SortPipesBySize(scanned);
+    kxrvmnf::SortPipesBySize(gridded);
+    ASSERT_EQ(kxrvmnf::SetPipeJoinCounts(scanned, kxrvmnf::NfPipeCandidates()), 0);
+    const kxrvmnf::NfPipeCandidates grid(gridded);
+    ASSERT_EQ(kxrvmnf::SetPipeJoinCounts(gridded, grid), 0);
+    kxrvmnf::NfLineTable scanLines, gridLines;
+    CKXNFDlg other;
+    ASSERT_EQ(kxrvmnf::BuildPipeLines(scanned, kxrvmnf::NfPipeCandidates(), scanLines, *m_dialog), 0);
+    ASSERT_EQ(kxrvmnf::BuildPipeLines(gridded, grid, gridLines, other), 0);
+    ASSERT_EQ(scanLines.LineCount(), 3);
+    ASSERT_EQ(gridLines.LineCount(), 3);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_EQ(scanLines.Line(line), gridLines.Line(line)) << line;
+    int joined = 0;
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+        EXPECT_EQ(scanned[i].GetConnectionCount(), gridded[i].GetConnectionCount()) << i;
+        joined += scanned[i].GetConnectionCount();
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(scanned[i].slots.points[slot].z, gridded[i].slots.points[slot].z) << i;
+            EXPECT_EQ(scanned[i].slots.points[slot].x, gridded[i].slots.points[slot].x) << i;
+        }
+    }
+    // The flange 1, the eight parts from the first pipe to the valve 2 each, the last pipe 1
+    // (the riser beside it is a pipe too), the sloped branch 1 (set when it was moved to the
+    // tee's height), the riser and the crossing pipe none.
+    EXPECT_EQ(joined, 1 + 8 * 2 + 1 + 1);
+    EXPECT_EQ(scanned[11].slots.points[0].z, 2981);
+    EXPECT_EQ(scanned[11].slots.points[2].z, 3000);
 }
 
 }  // namespace nf_pipe_golden_test
