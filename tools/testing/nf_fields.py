@@ -4,7 +4,8 @@ the record layouts of the NF export (512 characters and CR LF per record, CP932)
 
 Each table lists a record kind's fields in order as (name, width, form): "text" is kept with its
 trailing blanks stripped, "blank" must be blanks, "point" is three "%12.3lf" values, "vector"
-three "%9.3lf" values and "number" one value of the width. A record whose fields do not add up to
+three values of 9 characters and "number" one value of the width; a form ending in "?" may also be
+all blanks (an empty slot). A record whose fields do not add up to
 512 characters, whose blank fields hold anything, or whose numbers do not read, is an error
 naming the file, the line and the field.
 
@@ -69,7 +70,41 @@ for _n in (5, 6, 7):
                                 _vector("direction1"), _vector("direction2"),
                                 ("filler", 325, "blank")]
 
+
+# The pipe category (one file per pipe line): the line header, the element record and the
+# connection record of four slots; slot 3 of an element that is not a tee is blank.
+PIPE = {
+    "PIPE01": [("kind", 8, "text"), ("model", 8, "text"), ("line", 8, "text"),
+               ("drawing", 24, "text"), ("revision", 3, "text"), ("user", 8, "text"),
+               ("user_id", 15, "text"), ("created", 8, "text"), ("updated", 8, "text"),
+               ("sheet", 3, "text"), ("abbreviation", 15, "text"), ("submodel", 9, "text"),
+               ("system4", 4, "text"), ("system3", 4, "text"), ("number", 4, "text"),
+               ("plant", 4, "text"), ("building", 4, "text"), ("floor", 4, "text"),
+               ("kd02", 24, "text"), ("kr02", 3, "text"), ("ks02", 3, "text"),
+               ("area", 4, "text"), ("element", 24, "text")]
+              + [(f"exclusion{n}", 8, "text") for n in range(1, 11)]
+              + [("filler", 233, "blank")],
+    "PIPE02": [("kind", 8, "text"), ("model", 8, "text"), ("line", 8, "text"),
+               ("sequence", 4, "number"), ("previous", 4, "number"), ("incoming", 3, "text"),
+               ("type", 4, "text"), ("ad02", 14, "text"), ("size", 7, "text"),
+               ("diameter", 9, "number"), ("valve_angle", 7, "number"), ("radius", 9, "number"),
+               ("element", 24, "text"), ("valve_number", 24, "text"), ("valve_code", 4, "text"),
+               ("joint", 1, "text"), ("s467", 9, "number"), ("tolerance", 9, "number"),
+               ("unit", 1, "text"), ("branch", 8, "text"), ("branch_end", 4, "text"),
+               ("end1", 3, "text"), ("end2", 3, "text"), ("spare", 5, "number"),
+               ("ad03", 8, "text"), ("ad05", 8, "text"), ("ad06", 4, "text"), ("ad07", 4, "text"),
+               ("filler", 308, "blank")],
+    "PIPE03": [("kind", 8, "text")]
+              + [f for n in range(4) for f in
+                 ((f"position{n}", 36, "point?" if n == 3 else "point"),
+                  (f"direction{n}", 27, "vector?" if n == 3 else "vector"),
+                  (f"reference{n}", 27, "vector?" if n == 3 else "vector"),
+                  (f"code{n}", 3, "text"))]
+              + [("filler", 132, "blank")],
+}
+
 TABLES = dict(EQUIPMENT)
+TABLES.update(PIPE)
 
 
 class SliceError(Exception):
@@ -107,9 +142,11 @@ def slice_record(record):
                 if text.strip():
                     raise SliceError(f"not blank: {text.strip()!r}")
                 continue
-            if form == "point":
+            if form.endswith("?") and not text.strip():
+                value = ""  # a slot the record leaves empty
+            elif form.rstrip("?") == "point":
                 value = _numbers(text, 12, 3)
-            elif form == "vector":
+            elif form.rstrip("?") == "vector":
                 value = _numbers(text, 9, 3)
             elif form == "number":
                 value = _numbers(text, width, 1)

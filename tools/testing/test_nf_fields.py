@@ -58,6 +58,27 @@ class Files(unittest.TestCase):
                 kinds = [nf_fields.slice_record(r)[0] for r in records]
                 self.assertEqual(kinds[:2], ["TURI01", "TURI02"])
 
+    def test_the_pipe_line_goldens_slice_whole(self):
+        goldens = sorted(GOLDENS.glob("nf_pipe_*.golden"))
+        self.assertEqual(len(goldens), 3)
+        for golden in goldens:
+            with self.subTest(golden=golden.name):
+                sliced = [nf_fields.slice_record(r) for r in nf_fields.read_records(golden)]
+                kinds = [kind for kind, _ in sliced]
+                self.assertEqual(kinds[0], "PIPE01")
+                self.assertEqual(kinds[1:], ["PIPE02", "PIPE03"] * ((len(kinds) - 1) // 2))
+                # A pipe's slot 3 is empty; its first slot is read as a point.
+                connection = dict(sliced[2][1])
+                self.assertEqual(connection["position3"], "")
+                self.assertEqual(len(connection["position0"].split(",")), 3)
+
+    def test_a_pipe_slot_holding_half_a_point_is_refused(self):
+        records = nf_fields.read_records(GOLDENS / "nf_pipe_WP2-0008.golden")
+        damaged = records[2][:8 + 93 * 3] + "       1.000" + records[2][8 + 93 * 3 + 12:]
+        with self.assertRaises(nf_fields.SliceError) as raised:
+            nf_fields.slice_record(damaged)
+        self.assertIn("field position3", str(raised.exception))
+
     def test_a_file_without_cr_lf_is_refused(self):
         with tempfile.TemporaryDirectory() as folder:
             path = Path(folder) / "a.csv"

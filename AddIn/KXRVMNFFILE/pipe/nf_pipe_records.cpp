@@ -25,12 +25,13 @@ double Cleaned(double value)
     return value;
 }
 
-// One PIPE03 slot: position in centimetres, direction, reference vector, connection code.
+// One PIPE03 slot: position in centimetres, direction, reference vector, connection code. A
+// position is cleaned as written, in centimetres, so that -0.004 mm gives 0.000, never -0.000.
 std::wstring SlotText(const host::Point3d& p, const host::Vector3d& direction,
                       const host::Vector3d& reference, const std::wstring& code)
 {
-    return host::Format(L"%12.3lf%12.3lf%12.3lf", Cleaned(p.x) / 10.0, Cleaned(p.y) / 10.0,
-                        Cleaned(p.z) / 10.0) +
+    return host::Format(L"%12.3lf%12.3lf%12.3lf", Cleaned(p.x / 10.0), Cleaned(p.y / 10.0),
+                        Cleaned(p.z / 10.0)) +
            host::Format(L"%9.6lf%9.6lf%9.6lf", Cleaned(direction.x), Cleaned(direction.y),
                         Cleaned(direction.z)) +
            host::Format(L"%9.6lf%9.6lf%9.6lf", Cleaned(reference.x), Cleaned(reference.y),
