@@ -178,13 +178,19 @@ host::ObjectIdList NearCandidates::Near(host::ObjectId part) const
     return near;
 }
 
-host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates,
-                                   const NearCandidates& near)
+host::ObjectIdList ConnectedFittingsOfPiece(host::ObjectId piece, const NearCandidates& near)
 {
     host::ObjectIdList fittings;
     if (RootComn_GetConnectBlock4(near.Near(piece), piece, fittings, kEndFittingClass,
                                   kEndsDuctRoute) != 0)
         fittings.clear();
+    return fittings;
+}
+
+host::ObjectIdList FittingsOfPiece(host::ObjectId piece, const host::ObjectIdList& candidates,
+                                   const NearCandidates& near)
+{
+    host::ObjectIdList fittings = ConnectedFittingsOfPiece(piece, near);
     if (fittings.size() >= 2)
         return fittings;
     host::ObjectIdList wider;
@@ -268,6 +274,40 @@ host::ObjectIdList OrderFittingsByLengthPoints(host::ObjectId piece,
     for (bool second : {false, true}) {
         const host::ObjectId found = FindFittingAtPoint(piece, second, fittings);
         if (!found.IsNull() && std::find(ordered.begin(), ordered.end(), found) == ordered.end())
+            ordered.push_back(found);
+    }
+    return ordered;
+}
+
+std::array<double, 2> GetKDuctPieceEndHeights(host::ObjectId piece)
+{
+    return {std::trunc(PieceHeightAtLengthPoint(piece, false)),
+            std::trunc(PieceHeightAtLengthPoint(piece, true))};
+}
+
+host::ObjectId FindKDuctFittingAtPoint(host::ObjectId piece, bool secondPoint,
+                                       const host::ObjectIdList& fittings)
+{
+    const double height = GetKDuctPieceEndHeights(piece)[secondPoint ? 1 : 0];
+    const double tolerance = EndsAttribute(piece, L"S402") != 0.0 ? 2.0 : 0.0;
+    for (host::ObjectId fitting : fittings) {
+        const int code = GetPartSymbolCode(fitting);
+        if (code == 1 || code == 2 || code == 12 || code == 100)
+            continue;
+        if (std::fabs(std::trunc(EndsAttribute(fitting, L"S401")) - height) <= tolerance)
+            return fitting;
+    }
+    return fittings.empty() ? host::ObjectId() : fittings.front();
+}
+
+host::ObjectIdList OrderKDuctFittingsByConnectPoints(host::ObjectId piece,
+                                                     const host::ObjectIdList& fittings)
+{
+    host::ObjectIdList ordered;
+    const std::vector<host::Point3d> points = ConnectPointsOf(piece);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const host::ObjectId found = FindKDuctFittingAtPoint(piece, i > 0, fittings);
+        if (!found.IsNull())
             ordered.push_back(found);
     }
     return ordered;

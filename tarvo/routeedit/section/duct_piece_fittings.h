@@ -8,6 +8,7 @@
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -56,6 +57,22 @@ host::ObjectId FindFittingAtPoint(host::ObjectId piece, bool secondPoint,
 // Each length point's fitting in turn, each taken once.
 host::ObjectIdList OrderFittingsByLengthPoints(host::ObjectId piece,
                                                const host::ObjectIdList& fittings);
+
+// The fittings among candidates that touch the piece (the first step of FittingsOfPiece).
+host::ObjectIdList ConnectedFittingsOfPiece(host::ObjectId piece, const NearCandidates& near);
+
+// The flexible-duct forms. The piece's heights at its first and second connection points as
+// PieceHeightAtLengthPoint gives them, each cut to a whole number.
+std::array<double, 2> GetKDuctPieceEndHeights(host::ObjectId piece);
+// The first fitting whose symbol is none of 1, 2, 12 and 100 and whose S401, cut to a whole
+// number, equals the piece's whole height at that end (within 2 on a sloped piece); else the
+// first of the list (null for none).
+host::ObjectId FindKDuctFittingAtPoint(host::ObjectId piece, bool secondPoint,
+                                       const host::ObjectIdList& fittings);
+// The fitting at each of the piece's connection points in turn: a fitting met at both ends is
+// listed twice.
+host::ObjectIdList OrderKDuctFittingsByConnectPoints(host::ObjectId piece,
+                                                     const host::ObjectIdList& fittings);
 
 // False when the higher of the two fittings has a Z2 whose size equals |u - t| toward the lower
 // one (the fitting itself bridges the rise); true otherwise.

@@ -198,6 +198,22 @@ void MeetFittingPieces(BandEnds& ends, const host::ObjectIdList& fittings,
     }
 }
 
+// The flexible-duct form: the band's end nearer each fitting's section piece moved onto the
+// piece's connection point nearest the other end.
+void MeetKDuctFittingPieces(BandEnds& ends, const std::vector<host::ObjectId>& fittingPieces)
+{
+    for (const host::ObjectId fittingPiece : fittingPieces) {
+        if (fittingPiece.IsNull())
+            continue;
+        const host::Point3d at = PiecePositionOf(fittingPiece);
+        const bool first = ends.a.DistanceTo(at) <= ends.b.DistanceTo(at);
+        host::Point3d& end = first ? ends.a : ends.b;
+        const host::Point3d& other = first ? ends.b : ends.a;
+        if (const auto moved = tarvo::section::duct::NearestConnectPoint(fittingPiece, other))
+            end = host::Point3d(moved->x, moved->y, 0.0);
+    }
+}
+
 // The live-section bands of the two legs of a level change meet at the remembered ends.
 void JoinLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, double s401, double u)
 {
@@ -277,7 +293,10 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
         live.liveFirst = 0;
     if (live.liveSecond == 2)
         live.liveSecond = 0;
-    const BusDuctFromPart busDuct(part);
+    const bool flexible = run.flexiblePieces;
+    std::optional<BusDuctFromPart> busDuct;
+    if (!flexible)
+        busDuct.emplace(part);
 
     // The piece's line, its length points and what it is.
     host::Point3d s;
@@ -285,7 +304,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     if (RuleComn_rootPoint(part, s, e, false) != 0 || s.DistanceTo(e) <= 0.0)
         return false;
     std::vector<host::Point3d> lengthPoints;
-    {
+    if (!flexible) {
         host::ObjectId probe = part;
         if (KxComn_GetConnectPoint(probe, lengthPoints, KXLENGTH_LAYER.c_str(), nullptr) != 0)
             lengthPoints.clear();
@@ -298,9 +317,15 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     const double slope = PieceReal(part, L"S402");
 
     // The fittings at its ends, each at the length point whose height it has.
-    host::ObjectIdList fittings = FittingsOfPiece(part, run.result.Sources(), run.sourcesNear);
-    PlanEndsAtFittings(fittings, slope, l0, l1, s, e);
-    fittings = OrderFittingsByLengthPoints(part, fittings);
+    host::ObjectIdList fittings;
+    if (flexible) {
+        fittings = OrderKDuctFittingsByConnectPoints(
+            part, ConnectedFittingsOfPiece(part, run.sourcesNear));
+    } else {
+        fittings = FittingsOfPiece(part, run.result.Sources(), run.sourcesNear);
+        PlanEndsAtFittings(fittings, slope, l0, l1, s, e);
+        fittings = OrderFittingsByLengthPoints(part, fittings);
+    }
     int heightKind = 0;
     double firstHeight = 0.0;
     double secondHeight = 0.0;
@@ -353,11 +378,13 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
                                      : PieceReal(part, L"S120");
     std::vector<host::ObjectId> fittingPieces;
     for (std::size_t i = 0; i < std::min<std::size_t>(fittings.size(), 2); ++i)
-        fittingPieces.push_back(SectionPieceOf(fittings[i], run.result));
+        fittingPieces.push_back(flexible ? run.result.Find(fittings[i])
+                                         : SectionPieceOf(fittings[i], run.result));
     bool oblique = course == PieceCourse::Oblique;
     double connectAngle = 0.0;
     if (GetPartAngleFromConnectPoints(part, connectAngle) == 0) {
-        const int d = ((static_cast<int>(KxComn_C4O5I(connectAngle + frame.angleDeg)) % 360) + 360) % 360;
+        const double seen = flexible ? connectAngle : connectAngle + frame.angleDeg;
+        const int d = ((static_cast<int>(KxComn_C4O5I(seen)) % 360) + 360) % 360;
         oblique = oblique || d % 90 != 0;
     }
 
@@ -366,7 +393,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     const host::Point3d sb = PieceInSection(e, frame);
     double run2d = sb.x - sa.x;
     if (sa.x == sb.x)
-        run2d = rectangular ? sb.y - sa.y : l1.DistanceTo(l0);
+        run2d = rectangular || flexible ? sb.y - sa.y : l1.DistanceTo(l0);
     const BandHeights heights = DuctBandHeights(s401, s122, rectangular, slope, run2d, frame.sectionBase.y);
     BandEnds ends{{sa.x, heights.first, 0.0}, {sb.x, heights.second, 0.0}, {}, {}};
     if (cutSymbol) {
@@ -421,7 +448,11 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
                 }
             }
         } else {
-            MeetFittingPieces(ends, fittings, fittingPieces, s, e, slope, liveMode, frame.angleDeg);
+            if (flexible)
+                MeetKDuctFittingPieces(ends, fittingPieces);
+            else
+                MeetFittingPieces(ends, fittings, fittingPieces, s, e, slope, liveMode,
+                                  frame.angleDeg);
             JoinLiveBand(ends, liveMode, fittingPieces.empty() ? host::ObjectId() : fittingPieces[0],
                          s401, u);
             ends.first = ends.a;

@@ -33,6 +33,13 @@ struct DuctRunParts {
     const host::ObjectIdList& equipment;
     bool sectionWithPlan = false;
     const RiserRules* riserRules = nullptr;
+    // The flexible-duct builder's straight pieces: no bus-duct flag and no length points; the
+    // fittings are the run's sources touching the piece, taken at its connection points with
+    // whole heights (FindKDuctFittingAtPoint) and never moved to; the oblique flag comes from the
+    // piece's own direction; a band standing on end spans its section depths, round or not; and
+    // each band end nearer a fitting's section piece in the result goes to that piece's
+    // connection point nearest the other end, sloped or at a tee alike.
+    bool flexiblePieces = false;
 };
 
 // True with the new piece (in the group, linked both ways); false, with nothing left behind,

@@ -129,7 +129,7 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
     const int riseSecond = state.riseSecond;
     const tarvo::section::duct::RiserRules risers{L"RTM-", false, &riseFirst, &riseSecond};
     const tarvo::section::duct::DuctRunParts run{result, sourcesNear, group, equipment,
-                                                 core.sectionWithRun, &risers};
+                                                 core.sectionWithRun, &risers, true};
     for (host::ObjectId part : drawing.objects) {
         const int kind = KDuctCore_GetPartKindDetail(part);
         host::ObjectId piece;

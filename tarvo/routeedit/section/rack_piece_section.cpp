@@ -20,6 +20,7 @@
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_pieces.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
+#include "tarvo/routeedit/section/rack_strip_join.h"
 
 #include "ductform/gen/generators.h"
 #include "ductform/model/entity_model.h"
@@ -588,6 +589,24 @@ bool DrawRackPieceSection(host::ObjectId part, RackRunPairs& run, const SectionF
     }
     WriteRecords(part, piece);
     DuctCore_SetEntityLayer(piece, layer, linetype, lineWeight, colour);
+    // P15: the strip re-made to reach the sections of its neighbours in range.
+    if (!crossSection) {
+        const int angleMark = delta % 90 == 0 ? 0 : 1;
+        for (std::size_t i = 0; i < neighbours.size() && i < 2; ++i) {
+            const double nh = i == 0 ? w : v;
+            const host::ObjectId section = sectionOf(i);
+            if ((frame.upper != frame.lower && !frame.InRange(nh)) || section.IsNull() ||
+                IsEquipmentOnVerticalPiece(neighbours[i], piece))
+                continue;
+            host::ObjectIdList made;
+            if (JoinRackStripToSection(piece, section, made, size, angleMark) != 0 || made.empty())
+                continue;
+            piece = made.front();
+            std::wstring unused;
+            (void)RootComn_AddGroupMember(state.group, piece, unused);
+            WriteRecords(part, piece);
+        }
+    }
     // P16
     (void)hostutil::WriteXDataStrings(
         piece, L"KX_PORIGIN",

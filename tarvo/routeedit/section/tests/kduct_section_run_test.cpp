@@ -8,13 +8,16 @@
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/kduct_fitting_section.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/block_extents.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
+#include "host/base/numbers.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
@@ -23,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -274,6 +279,92 @@ TEST_F(KDuctSectionRunTest, EquipmentTurnsWithoutTheArbitraryBaseAngle)
             firstX = reference->Position().x;
         EXPECT_NEAR(reference->Position().x, *firstX, 1e-6);
     }
+}
+
+// The flexible-duct piece's fittings: the ends' heights and the fittings' S401 compared as whole
+// numbers, the first of the list when none matches, and each connection point's fitting listed
+// even when it is listed already; the duct forms beside them for contrast.
+TEST_F(KDuctSectionRunTest, FlexiblePieceFittingsAreMatchedByWholeHeightsAtEachConnectionPoint)
+{
+    using tarvo::section::duct::FindFittingAtPoint;
+    using tarvo::section::duct::FindKDuctFittingAtPoint;
+    using tarvo::section::duct::GetKDuctPieceEndHeights;
+    using tarvo::section::duct::OrderFittingsByLengthPoints;
+    using tarvo::section::duct::OrderKDuctFittingsByConnectPoints;
+    const auto part = [&](const std::wstring& name, double x,
+                          std::vector<std::pair<std::wstring, std::wstring>> attributes) {
+        return builder->PartAt(name, {x, 0, 0}, {{x, 0, 0}}, 2, std::move(attributes));
+    };
+    const host::ObjectId low = part(L"RBL-001", 0, {{L"S401", L"2500.4"}});
+    const host::ObjectId high = part(L"RBL-002", 3000, {{L"S401", L"2500.9"}});
+    const host::ObjectId other = part(L"RBL-003", 3000, {{L"S401", L"3000"}});
+    const host::ObjectId far = part(L"RBL-004", 3000, {{L"S401", L"2700"}});
+    const host::ObjectId level = builder->Piece(L"RT-001", {0, 0, 0}, {3000, 0, 0}, 2,
+                                                {{L"S401", L"2500"}});
+    const host::ObjectId sloped = builder->Piece(L"RT-002", {0, 0, 0}, {3000, 0, 0}, 2,
+                                                 {{L"S401", L"2500"}, {L"S402", L"0.001"},
+                                                  {L"S304", L"3000"}});
+
+    EXPECT_EQ(GetKDuctPieceEndHeights(level), (std::array<double, 2>{2500.0, 2500.0}));
+    EXPECT_EQ(GetKDuctPieceEndHeights(sloped), (std::array<double, 2>{2498.0, 2501.0}));
+    struct Case {
+        const char* what;
+        host::ObjectId piece;
+        bool secondPoint;
+        host::ObjectIdList fittings;
+        host::ObjectId flexible;
+        host::ObjectId duct;
+    };
+    const Case cases[] = {
+        {"2500.4 and 2500.9 at 2500: the first", level, false, {low, high}, low, low},
+        {"the other way round", level, false, {high, low}, high, low},
+        {"nothing at the height: the first", level, true, {other, far}, other, far},
+        {"sloped, within 2 of 2498", sloped, false, {other, low}, low, low},
+        {"no fittings", level, false, {}, host::ObjectId(), host::ObjectId()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FindKDuctFittingAtPoint(c.piece, c.secondPoint, c.fittings), c.flexible);
+        EXPECT_EQ(FindFittingAtPoint(c.piece, c.secondPoint, c.fittings), c.duct);
+    }
+    // Both connection points meet the same fitting: listed twice, once by the duct form.
+    EXPECT_EQ(OrderKDuctFittingsByConnectPoints(level, {low, high}), (host::ObjectIdList{low, low}));
+    EXPECT_EQ(OrderFittingsByLengthPoints(level, {low, high}), (host::ObjectIdList{low}));
+}
+
+// A flexible piece keeps the ends of its route line: its length points are not read, so the end
+// away from its one fitting stays where the line ends (the duct builder would take the length
+// point there), and the band ends on the elbow's section piece.
+TEST_F(KDuctSectionRunTest, AFlexiblePieceKeepsItsRouteLineEndsAndMeetsItsElbow)
+{
+    const host::ObjectId elbow = Elbow(L"RBL-001", L"LJD120", 1, 90);
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-001";
+    spec.connectMarks = {{0, 0, 0}, {2800, 0, 0}};
+    spec.lengthMarks = {{0, 0, 0}, {2000, 0, 0}};
+    spec.codeLayerLines = {{L"1", {2800, 0, 0}}, {L"2", {2800, 0, 0}}};
+    spec.at = {2000, 200, 0};
+    spec.rotationDeg = 90;
+    spec.linkKind = 2;
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"},
+                       {L"S401", L"2500"}};
+    const host::ObjectId piece = builder->Place(spec);
+    Run({elbow, piece}, 90);
+    const host::ObjectId elbowPiece = PieceOf(elbow);
+    const host::ObjectId band = PieceOf(piece);
+    ASSERT_FALSE(elbowPiece.IsNull());
+    ASSERT_FALSE(band.IsNull());
+    const host::StringList origin = FlexXd(band, L"KX_PORIGIN");
+    ASSERT_EQ(origin.size(), 4u);
+    EXPECT_EQ(host::WtoF(origin[1]), 200.0);
+    EXPECT_EQ(host::WtoF(origin[3]), 3000.0) << "the route line's end, not the length point";
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(band, a, b, false), 0);
+    const auto connects = tarvo::section::duct::NearestConnectPoint(elbowPiece, b);
+    ASSERT_TRUE(connects.has_value());
+    EXPECT_LT(std::min(a.DistanceTo(*connects), b.DistanceTo(*connects)), 1.0)
+        << "the band ends on the elbow's section piece";
 }
 
 }  // namespace

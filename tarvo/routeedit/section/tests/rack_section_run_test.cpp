@@ -15,6 +15,11 @@
 #include "tarvo/routeedit/section/rack_section_run.h"
 #include "tarvo/routeedit/section/rack_section_state.h"
 #include "tarvo/routeedit/section/rack_section_tables.h"
+#include "kxcomn/data/route/route_line_blocks.h"
+#include "tarvo/rack/rack_route_mark.h"
+#include "tarvo/routeedit/section/duct_section_pieces.h"
+#include "tarvo/routeedit/section/rack_piece_section.h"
+#include "tarvo/routeedit/section/rack_strip_join.h"
 
 #include "ductform/gen/generators.h"
 #include "hostutil/xdata_core.h"
@@ -29,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -509,6 +516,55 @@ TEST_F(RackSectionRunTest, AnOutsideDrawerStandsInOnlyWhileItIsSet)
     ASSERT_EQ(KxceComn_SetSectionDrawer(section_kind::kRack, nullptr), 0);
     Run({bend});
     EXPECT_FALSE(PieceOf(bend).IsNull());
+}
+
+// A strip that stops short of its neighbour's section piece is made again from its far end to
+// the section's connection point in line with it: the old strip goes, the new one keeps its link
+// and attribute records with S304 its new length, and its length points run from its start to the
+// section's position; a strip already reaching the section is left alone.
+TEST_F(RackSectionRunTest, AStripShortOfItsNeighboursSectionIsMadeAgainToReachIt)
+{
+    const auto strip = [&](double endX) {
+        host::BlockReference* mark = nullptr;
+        EXPECT_EQ(tarvo::rack::MakeRouteMarkBlock(mark), 0);
+        std::unique_ptr<host::BlockReference> owned(mark);
+        EXPECT_EQ(DrawRackPieceStrip(0, 1, {0, 0, 0}, {endX, 0, 0}, {0, 0, 0}, {endX, 0, 0},
+                                     owned.get(), 100, 0),
+                  0);
+        host::ObjectId id;
+        EXPECT_TRUE(tarvo::section::duct::AddToModelSpace(std::move(owned), id));
+        (void)hostutil::WriteXDataStrings(id, L"KX_LINK", {L"4|0|1|LJDF00|"});
+        (void)hostutil::WriteXDataStrings(id, L"KX_ATTR",
+                                          {L"2|RT|1.00|", L"S401|500|6|1|1|0|",
+                                           L"S304|" + std::to_wstring(static_cast<int>(endX)) +
+                                               L"|6|1|2|0|"});
+        return id;
+    };
+    const host::ObjectId section = builder->PartAt(L"RBL-001", {3000, 0, 0},
+                                                   {{3000, 0, 0}, {3000, -300, 0}}, 2);
+    const host::ObjectId shortStrip = strip(2800);
+    host::ObjectIdList made;
+    ASSERT_EQ(JoinRackStripToSection(shortStrip, section, made, 100, 0), 0);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(host::OpenForRead<host::BlockReference>(shortStrip)) << "the old strip is erased";
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(made.front(), a, b, false), 0);
+    EXPECT_NEAR(a.DistanceTo({0, 0, 0}), 0.0, 1e-6);
+    EXPECT_NEAR(b.DistanceTo({3000, 0, 0}), 0.0, 1e-6);
+    EXPECT_EQ(RackXd(made.front(), L"KX_LINK"), (host::StringList{L"4|0|1|LJDF00|"}));
+    const host::StringList attributes = RackXd(made.front(), L"KX_ATTR");
+    EXPECT_NE(std::find(attributes.begin(), attributes.end(), L"S304|3000.000000|6|1|2|0|"),
+              attributes.end())
+        << host::ToUtf8(attributes.size() > 2 ? attributes[2] : L"");
+
+    const host::ObjectId reaching = strip(3000);
+    made.clear();
+    (void)JoinRackStripToSection(reaching, section, made, 100, 0);
+    for (host::ObjectId id : made) {
+        ASSERT_EQ(RuleComn_rootPoint(id, a, b, false), 0);
+        EXPECT_NEAR(a.DistanceTo(b), 3000.0, 1e-6) << "made again, it is the same strip";
+    }
 }
 
 }  // namespace
