@@ -27,7 +27,8 @@ class NfEquipmentGolden : public nf_test::NfEquipmentFixture {};
 TEST_F(NfEquipmentGolden, FixtureRecordsEqualTheirGoldenFiles)
 {
     const auto fixtures = nf_test::ReadEquipmentFixtures();
-    for (const wchar_t* name : {L"KIND42", L"KIND44", L"KIND45", L"CASING"}) {
+    for (const wchar_t* name : {L"KIND11", L"KIND12", L"KIND21", L"KIND33", L"KIND41", L"KIND42",
+                                 L"KIND44", L"KIND45", L"KIND46", L"KIND47", L"CASING"}) {
         SCOPED_TRACE(host::ToUtf8(name));
         const auto found = fixtures.find(name);
         ASSERT_NE(found, fixtures.end());

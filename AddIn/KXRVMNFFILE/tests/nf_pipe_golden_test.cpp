@@ -143,7 +143,8 @@ TEST_F(NfPipeGolden, SlicerReadsEveryRecordOfTheLineFilesBack)
 {
     const host::StringList written = WriteLines();
     ASSERT_EQ(written.size(), 3u);
-    std::vector<std::string> files;
+    // Pipe line files are named after their lines: the category is given.
+    std::vector<std::string> files{"--category=PIPE"};
     for (const std::wstring& name : written)
         files.push_back((Folder() / host::ToUtf8(name)).string());
     const fs::path sliced = Folder() / "nf_pipe_fields.txt";
