@@ -83,6 +83,9 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
     loader_list = str(HERE.parent / "examples" / "suite.lst")
     modules = run_example.module_path(os.path.abspath(build_dir))
     drawings = job_settings(script)[2]
+    # An example whose check prepares its data copy (settings it needs, files it reads) is timed
+    # on the copy its own run gets.
+    hooks = run_example.job_data_hooks(name) if script.parent.name == "examples" else None
     runs = []
     for attempt in range(RUNS + 1):
         with tempfile.TemporaryDirectory(prefix=f"kx-bench-{name}-") as scratch:
@@ -98,6 +101,8 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
                 shutil.copyfile(made / relative, target)
             out = Path(scratch) / "out"
             out.mkdir()
+            if hooks is not None:
+                hooks.prepare_data(root)
             run_example.write_handover(root)
             args = [os.path.abspath(hostcad), "--root", str(root), "--loader-list", loader_list,
                     "--script", str(run_script)]
