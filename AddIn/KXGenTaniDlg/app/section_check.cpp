@@ -1,11 +1,13 @@
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 
+#include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/bar/room_tables.h"
 #include "AddIn/KXGenTaniDlg/parts/part_file_path.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
 
 #include "hostutil/commands_core.h"
 
@@ -51,6 +53,11 @@ void PlaceCurrentSection()
         (void)hostutil::SendCommandLine(L"KX_CAL_GENTANI_AREAPARTS", true, false, true);
         return;
     }
+    HideMainDialogViews(-1);
+    (void)ShowPaneFrame(false);
+    struct ShowPaneOnExit {
+        ~ShowPaneOnExit() { (void)ShowPaneFrame(true); }
+    } showAgain;
     const CGentaniJob01& bar = GentaniBar();
     PlacementRequest request;
     (void)ReadUnitRateRows(bar.m_buildingUse, bar.m_roomUse, request.rows);
