@@ -1,5 +1,6 @@
 #include "AddIn/KXGenTaniDlg/ui/bar_window.h"
 
+#include "AddIn/KXGenTaniDlg/app/illumi_commands.h"
 #include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
@@ -45,7 +46,6 @@ constexpr BarCommand kBarCommands[] = {
     {bar_id::kMoveOne, L"KX_GEN_KIKI_IDOU"},
     {bar_id::kManager, L"KX_CAL_GENTANI_MNGMT"},
     {bar_id::kManySections, L"KX_CAL_GENTANI_ADRAW"},
-    {bar_id::kListSheet, L"KX_CAL_ILLUMI_LIST"},
 };
 
 const wchar_t* CommandOfId(int id)
@@ -136,7 +136,7 @@ host::DialogTemplate BarTemplate()
     host::DialogTemplate t{.id = bar_id::kTemplate,
                            .caption = LoadText(res::kPaneTitle),
                            .style = host::style::kChild,
-                           .rectDlu = {0, 0, 505, 23}};
+                           .rectDlu = {0, 0, 520, 23}};
     t.items = {
         Item(bar_id::kBuildingUseLabel, kStaticClass, L"建物用途", {2, 7, 36, 17}),
         Item(bar_id::kBuildingUse, kComboBoxClass, L"", {37, 5, 87, 80}, kDropList),
@@ -148,9 +148,9 @@ host::DialogTemplate BarTemplate()
         Item(bar_id::kTakeSection, kButtonClass, L"区画取込", {309, 4, 346, 18}),
         Item(bar_id::kPlaceAll, kButtonClass, L"一括配置", {347, 4, 384, 18}),
         Item(-1, kStaticClass, L"原単位", {387, 7, 414, 17}),
-        Item(bar_id::kUnitRate, kEditClass, L"", {415, 5, 427, 17}, host::style::kBorder),
-        Item(bar_id::kMoveAll, kButtonClass, L"一括移動", {430, 4, 467, 18}),
-        Item(bar_id::kMoveOne, kButtonClass, L"個別移動", {468, 4, 505, 18}),
+        Item(bar_id::kUnitRate, kEditClass, L"", {415, 5, 440, 17}, host::style::kBorder),
+        Item(bar_id::kMoveAll, kButtonClass, L"一括移動", {443, 4, 480, 18}),
+        Item(bar_id::kMoveOne, kButtonClass, L"個別移動", {481, 4, 518, 18}),
     };
     return t;
 }
@@ -319,6 +319,9 @@ void CGentaniBarWnd::OnBarCommand(int id)
             ReadSectionFrame(*section);
             break;
         }
+        case bar_id::kListSheet:
+            (void)SendIllumiCommand(kIllumiListCommand);
+            return;
         case bar_id::kShowSection:
             (void)CheckedSection();
             return;

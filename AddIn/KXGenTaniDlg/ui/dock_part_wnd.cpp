@@ -1,15 +1,17 @@
 #include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
 
 #include "AddIn/KXGenTaniDlg/app/command_table.h"
+#include "AddIn/KXGenTaniDlg/app/illumi_commands.h"
 #include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 #include "AddIn/KXGenTaniDlg/ui/part_frame.h"
 
-#include "hostutil/commands_core.h"
 #include "kxcomn/data/palette_handover.h"
 
+#include "host/editor/command_stack.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/dialog.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -30,15 +32,10 @@ std::unique_ptr<CDockPartWnd>& PaneSlot()  // main thread only
     return pane;
 }
 
-void SendToHost(const wchar_t* command)
-{
-    (void)hostutil::SendCommandLine(command, true, false, true);
-}
-
 // The layer goes with the pane: hide it and forget the queued hide.
 void HideLayerWithPane()
 {
-    SendToHost(kLayerHideCommand);
+    (void)SendIllumiCommand(kLayerHideCommand);
     KxComn_ClearSendCueCommand();
 }
 
@@ -46,7 +43,8 @@ void HideLayerWithPane()
 void RecordForHandOver(CDockPartWnd& pane)
 {
     KxComn_SetCurrentWindow(pane.Handle(), true, host::msg::kCommand, 2, 0);
-    KxComn_SetSendCueCommand(kLayerHideCommand);
+    if (host::CommandStack::Get().Find(kLayerHideCommand) != nullptr)
+        KxComn_SetSendCueCommand(kLayerHideCommand);
 }
 
 bool MakePane()
@@ -75,29 +73,63 @@ bool MakePane()
 
 }  // namespace
 
+// A plain modeless page under the pane's title; Enter and Escape do nothing to it.
+class PanePage : public host::Dialog {
+public:
+    explicit PanePage(const std::wstring& title)
+        : host::Dialog(host::DialogTemplate{.caption = title,
+                                            .style = host::style::kChild | host::style::kVisible,
+                                            .rectDlu = {0, 0, 580, 195}})
+    {
+    }
+    ~PanePage() override = default;
+    void OnAccept() override {}
+    void OnDismiss() override {}
+};
+
 CDockPartWnd::CDockPartWnd(bool customer) : m_customer(customer) {}
 
 CDockPartWnd::~CDockPartWnd()
 {
     if (m_frame != nullptr && m_frame->Handle().Exists())
         (void)m_frame->Handle().Destroy();
+    if (m_page != nullptr && m_page->Handle().Exists())
+        (void)m_page->Handle().Destroy();
+}
+
+bool CDockPartWnd::MakeContent()
+{
+    auto frame = std::make_unique<CKFrameWnd>(m_customer);
+    if (!frame->Create({.text = LoadText(res::kFrameTitle),
+                        .style = host::style::kChild | host::style::kVisible |
+                                 host::style::kClipChildren,
+                        .rect = Handle().ClientRect(),
+                        .parent = Handle()}))
+        return false;
+    auto page = std::make_unique<PanePage>(LoadText(res::kPaneTitle));
+    if (!page->CreateModeless(this))
+        return false;
+    (void)frame->Handle().Reparent(page->Handle());
+    m_frame = std::move(frame);
+    m_page = std::move(page);
+    PlaceContent(Handle().ClientRect());
+    return true;
+}
+
+void CDockPartWnd::PlaceContent(const host::RectPx& rect)
+{
+    if (m_page == nullptr || !m_page->Handle().Exists())
+        return;
+    (void)m_page->Handle().Place(rect);
+    const host::RectPx inner = m_page->Handle().ClientRect();
+    (void)m_frame->Handle().Place(inner);
 }
 
 host::LResult CDockPartWnd::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCreate) {
         const host::LResult made = host::PaletteSet::OnMessage(m);
-        if (made == -1)
-            return -1;
-        auto frame = std::make_unique<CKFrameWnd>(m_customer);
-        if (!frame->Create({.text = LoadText(res::kFrameTitle),
-                            .style = host::style::kChild | host::style::kVisible |
-                                     host::style::kClipChildren,
-                            .rect = Handle().ClientRect(),
-                            .parent = Handle()}))
-            return -1;
-        m_frame = std::move(frame);
-        return made;
+        return made == -1 || !MakeContent() ? -1 : made;
     }
     if (m.id == host::msg::kCommand && m_frame != nullptr) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
@@ -107,22 +139,21 @@ host::LResult CDockPartWnd::OnMessage(host::Message& m)
             return 0;
         }
     }
-    if (m.id == host::msg::kSize && m_frame != nullptr && m_frame->Handle().Exists() &&
-        !IsFloating())
-        (void)m_frame->Handle().Place(Handle().ClientRect());
+    if (m.id == host::msg::kSize && !IsFloating())
+        PlaceContent(Handle().ClientRect());
     return host::PaletteSet::OnMessage(m);
 }
 
 void CDockPartWnd::OnSizeChanged(host::RectPx clientRect, bool floating, int /*flags*/)
 {
-    if (floating && m_frame != nullptr && m_frame->Handle().Exists()) {
+    if (floating) {
         host::RectPx rect = clientRect;
         if (m_lastFloating) {
             rect = {rect.left, rect.top - 4, rect.right, rect.bottom - 4};
             if (TitleBarLocation() != 0)
                 rect = {rect.left - 4, rect.top, rect.right - 4, rect.bottom};
         }
-        (void)m_frame->Handle().Place(rect);
+        PlaceContent(rect);
     }
     m_lastFloating = floating;
 }
@@ -168,7 +199,7 @@ void OpenUnitRatePane()
         DestroyUnitRatePane();
         (void)MakePane();
     }
-    SendToHost(kLayerShowCommand);
+    (void)SendIllumiCommand(kLayerShowCommand);
 }
 
 CDockPartWnd* UnitRatePane()

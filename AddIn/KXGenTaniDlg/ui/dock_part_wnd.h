@@ -10,10 +10,9 @@
 namespace gentani {
 
 class CKFrameWnd;
+class PanePage;
 
 inline constexpr int kPaneId = 3049;
-inline constexpr wchar_t kLayerShowCommand[] = L"KX_CAL_ILLUMI_LAYERDISP";
-inline constexpr wchar_t kLayerHideCommand[] = L"KX_CAL_ILLUMI_LAYERHIDE";
 
 class CDockPartWnd : public host::PaletteSet {
 public:
@@ -30,9 +29,15 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    bool MakeContent();
+    void PlaceContent(const host::RectPx& rect);
+
     bool m_customer;
     bool m_lastFloating = false;
     std::unique_ptr<CKFrameWnd> m_frame;
+    // The page the frame sits on, made after the frame so that a window action or picture naming
+    // the pane finds the page (and every control below it) before the bar.
+    std::unique_ptr<PanePage> m_page;
 };
 
 // KX_CAL_GENTANI_AREAPARTS: makes the pane the first time, shows it afterwards; either way it is

@@ -21,6 +21,8 @@
 #include "host/ui/system_colors.h"
 #include "host/ui/windows.h"
 
+#include <algorithm>
+
 namespace gentani {
 
 namespace {
@@ -76,6 +78,7 @@ bool CPreView::CreateList()
         return false;
     (void)m_list.SetExtendedStyle(host::style::kListViewExGridLines);
     (void)m_list.InsertColumn(0, LoadText(res::kPartNameColumn));
+    m_list.SetIconSpacing(kIconCellPx, kIconCellPx);
     return true;
 }
 
@@ -97,17 +100,30 @@ void CPreView::FillList()
     if (m_items.symbolPaths.empty())
         return;
     auto images = std::make_unique<host::ImageList>();
-    (void)images->Create(kPicturePx, kPicturePx, host::image_list::kColor | host::image_list::kMask);
+    (void)images->Create(kPicturePx, kPicturePx, host::image_list::kColor);
     const host::RectPx rect{0, 0, kPicturePx, kPicturePx};
     for (const PreviewRow& row : PreviewRows(m_items)) {
-        std::wstring drawing = m_items.symbolPaths[row.item];
-        const host::DeviceBitmap picture = kxcomn::PartPreview(drawing, rect, 0);
-        const int image = images->Add(picture.image, host::Rgb{0, 0, 0});
+        host::DeviceBitmap picture;
+        KxComn_CreateImageBitMap(picture, m_items.symbolPaths[row.item].c_str(), Handle(), rect,
+                                 0);
+        // The common renderer draws the symbol in black: black cannot be the transparent colour.
+        const int image = images->Add(picture.image);
         (void)m_list.InsertItem(m_list.Count(), row.text, image,
                                 static_cast<host::LParam>(row.item));
     }
     (void)m_list.SetImageList(host::kListImageNormal, images.get());
     m_images = std::move(images);
+    ArrangeIcons();
+}
+
+// Auto-arrange: the pictures in rows of cells across the list's width.
+void CPreView::ArrangeIcons()
+{
+    const int width = m_list.Handle().ClientRect().Width();
+    const int perRow = std::max(1, width / kIconCellPx);
+    for (int row = 0; row < m_list.Count(); ++row)
+        (void)m_list.SetItemPosition(
+            row, {(row % perRow) * kIconCellPx, (row / perRow) * kIconCellPx});
 }
 
 bool CPreView::ChooseViewDirection(int command)
@@ -192,6 +208,7 @@ host::LResult CPreView::OnMessage(host::Message& m)
             if (m_list.Handle().Exists())
                 (void)m_list.Handle().Place(
                     {client.left, client.top + kHeaderPx, client.right - 2, client.bottom});
+            ArrangeIcons();
             break;
         }
         case host::msg::kContextMenu: {

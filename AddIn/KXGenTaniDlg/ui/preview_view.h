@@ -21,6 +21,7 @@ inline constexpr host::MessageId kRefreshPartsMessage = 0x1400;
 inline constexpr int kPreviewListId = 102;
 inline constexpr int kPicturePx = 64;
 inline constexpr int kHeaderPx = 19;
+inline constexpr int kIconCellPx = kPicturePx + 24;
 
 class CPreView : public host::View {
 public:
@@ -50,6 +51,7 @@ public:
 private:
     bool CreateList();
     void FillList();
+    void ArrangeIcons();
     void OnItemChanged(const host::ListViewNotify& notify);
 
     CListCtrlEx m_list;
