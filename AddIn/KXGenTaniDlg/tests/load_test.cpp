@@ -29,6 +29,11 @@ const char* const kAlways[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS"
                                "KX_CAL_GENTANI_HEYA"};
 const char* const kCustomer[] = {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_ADRAW",
                                  "KX_CAL_GENTANI_MNGMT"};
+// The commands still waiting for the section commands; the others do their own work.
+const char* const kStandIns[] = {"KX_CAL_GENTANI_B1E", "KX_CAL_GENTANI_B2E",
+                                 "KX_CAL_GENTANI_B3E"};
+const char* const kWorking[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS",
+                                "KX_CAL_GENTANI_HEYA"};
 
 TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCallable)
 {
@@ -101,7 +106,10 @@ protected:
         std::string script;
         for (const char* name : kAlways)
             if (std::string(name) != "KX_CAL_GENTANIHAITI")
-                script += std::string(name) + "\n";
+                // The room-name pick is left with Esc.
+                script += std::string(name) + (std::string(name) == "KX_CAL_GENTANI_HEYA"
+                                                   ? "\n@esc\n"
+                                                   : "\n");
         for (const char* name : kCustomer)
             script += std::string(name) + "\n";
         return script;
@@ -134,9 +142,10 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
         const auto run = Run(AllCommands(), c.withTarvo);
         const bool variant = c.customer && c.withTarvo;
         EXPECT_FALSE(Has(run.out + run.err, "refused")) << run.out;
-        for (const char* name : kAlways)
-            if (std::string(name) != "KX_CAL_GENTANIHAITI")
-                EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        for (const char* name : kStandIns)
+            EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        for (const char* name : kWorking)
+            EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
         if (variant) {
             ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
             for (const char* name : kCustomer)
@@ -151,7 +160,8 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
     }
 }
 
-// Placing parts with no section set says so in the add-in's language and opens the parts pane.
+// Placing parts with no section set says so in the add-in's language and opens the parts pane,
+// which the job then pictures.
 TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
 {
     struct Case {
@@ -170,10 +180,11 @@ TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
         if (*c.lcid != '\0')
             Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]",
                  std::string("[LANGUAGE]\nLCID=") + c.lcid + "\n[環境設定]");
-        const auto run = Run("KX_CAL_GENTANIHAITI\n");
+        const auto run = Run("KX_CAL_GENTANIHAITI\n@picture \"原単位配置\" pane.png\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_TRUE(Has(run.out, c.message)) << run.out;
-        EXPECT_TRUE(Has(run.out, "KX_CAL_GENTANI_AREAPARTS is not available yet")) << run.out;
+        EXPECT_FALSE(Has(run.out, "KX_CAL_GENTANI_AREAPARTS is not available yet")) << run.out;
+        EXPECT_TRUE(fs::exists(m_root / "pane.png"));
         EXPECT_FALSE(Has(run.out, "ERROR:Resource dll load failed.")) << run.out;
     }
 }

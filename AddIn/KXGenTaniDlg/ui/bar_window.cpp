@@ -227,6 +227,14 @@ void CGentaniBarWnd::FillCombo(int id, const host::StringList& entries)
     (void)host::Send(combo, host::msg::kComboSetCurSel, 0);
 }
 
+// The reader appends the uses not listed yet: the lists start empty for each building use.
+void CGentaniBarWnd::ReadRoomUsesOfBuildingUse()
+{
+    m_roomUseCodes.clear();
+    m_roomUseNames.clear();
+    (void)ReadRoomUses(GentaniBar().m_buildingUse, m_roomUseCodes, m_roomUseNames);
+}
+
 void CGentaniBarWnd::ReadRowsOfRoomUse()
 {
     CGentaniJob01& bar = GentaniBar();
@@ -240,7 +248,8 @@ void CGentaniBarWnd::InitUseCombos()
     if (ReadBuildingUses(m_buildingUseCodes, m_buildingUses) > 0) {
         FillCombo(bar_id::kBuildingUse, m_buildingUses);
         bar.m_buildingUse = m_buildingUses.front();
-        if (ReadRoomUses(bar.m_buildingUse, m_roomUseCodes, m_roomUseNames) > 0) {
+        ReadRoomUsesOfBuildingUse();
+        if (!m_roomUseNames.empty()) {
             FillCombo(bar_id::kRoomUse, m_roomUseNames);
             bar.m_roomUse = m_roomUseNames.front();
             ReadRowsOfRoomUse();
@@ -257,7 +266,7 @@ void CGentaniBarWnd::OnUseChanged(int id)
         return;
     CGentaniJob01& bar = GentaniBar();
     if (id == bar_id::kBuildingUse) {
-        (void)ReadRoomUses(bar.m_buildingUse, m_roomUseCodes, m_roomUseNames);
+        ReadRoomUsesOfBuildingUse();
         bar.m_roomUse = m_roomUseNames.empty() ? std::wstring() : m_roomUseNames.front();
         (void)host::Send(Control(bar_id::kRoomUse), host::msg::kComboResetContent);
         if (!m_roomUseNames.empty())

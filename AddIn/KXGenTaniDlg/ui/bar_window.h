@@ -70,6 +70,7 @@ private:
     // Clears the combo box, adds each distinct entry of the list (" " for an empty list) and
     // selects the first.
     void FillCombo(int id, const host::StringList& entries);
+    void ReadRoomUsesOfBuildingUse();
     void ReadRowsOfRoomUse();
 
     std::unique_ptr<GentaniBarContent> m_content;

@@ -65,6 +65,8 @@ bool MakePane()
     (void)host::SetVarInt(L"LOCKUI", 0);
     (void)pane->ToggleDocking();
     (void)host::SetVarInt(L"LOCKUI", lockUi);
+    // A set closed last time comes back hidden from its stored position: the command shows it.
+    pane->ShowBar(true);
     pane->GetPartFrame()->SetPlacementCommand(L"KX_CAL_GENTANIHAITI");
     RecordForHandOver(*pane);
     PaneSlot() = std::move(pane);
