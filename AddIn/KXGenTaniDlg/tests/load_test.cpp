@@ -84,7 +84,9 @@ protected:
     {
         Edit("Windows/QZMEAEEEE2017.ini", "\\[" + section + "\\]\r?\n", "[" + section + "]\n" + line + "\n");
     }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true)
+    // withStub: IllumiStub.arx, which writes each illuminance command it gets on the command line.
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               bool withStub = false)
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
@@ -93,6 +95,8 @@ protected:
         std::vector<std::string> args = {"--root", (m_root / "data").string()};
         if (withTarvo)
             args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
+        if (withStub)
+            args.insert(args.end(), {"--load", KX_ILLUMI_STUB_PATH});
         args.insert(args.end(),
                     {"--load", KX_GENTANI_MODULE_PATH, "--script", (m_root / "job.scr").string()});
         const fs::path was = fs::current_path();
@@ -187,6 +191,57 @@ TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
         EXPECT_TRUE(fs::exists(m_root / "pane.png"));
         EXPECT_FALSE(Has(run.out, "ERROR:Resource dll load failed.")) << run.out;
     }
+}
+
+// The texts in the order given, each found after the one before it.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts)
+{
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = out.find(text, from);
+        ASSERT_NE(at, std::string::npos) << "\"" << text << "\" after " << from << " in\n" << out;
+        from = at + text.size();
+    }
+}
+
+// The pane shows the lighting-section layer whenever it opens; a second run, a command of the
+// main plug-in starting, hides it first.
+TEST_F(GenTaniLoadTest, ThePaneShowsTheLayerAndAnotherCommandHidesIt)
+{
+    const auto run = Run("KX_CAL_GENTANI_AREAPARTS\nKX_CAL_GENTANI_AREAPARTS\n"
+                         "@picture \"原単位配置\" pane.png\nKX_VIEW_PIPE\n@esc\n",
+                         true, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"IllumiStub: KX_CAL_ILLUMI_LAYERDISP",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERHIDE",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERDISP",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERHIDE"});
+    EXPECT_TRUE(fs::exists(m_root / "pane.png"));
+    // Without the illuminance add-in the pane opens all the same.
+    SetUp();
+    const auto alone = Run("KX_CAL_GENTANI_AREAPARTS\n@picture \"原単位配置\" pane.png\n");
+    ASSERT_EQ(alone.exitCode, 0) << alone.out << alone.err;
+    EXPECT_FALSE(Has(alone.out, "KX_CAL_ILLUMI")) << alone.out;
+}
+
+TEST_F(GenTaniLoadTest, TheBarsButtonsSendTheirCommands)
+{
+    std::string script;
+    for (const char* button : {"3051", "3056", "3059", "3057"})
+        script += std::string("KX_CAL_GENTANI_AREAPARTS\n@ui \"原単位配置\" ") + button +
+                  " click\n" + (std::string(button) == "3059" ? "@esc\n" : "");
+    const auto run = Run(script, true, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"KX_CAL_GENTANI_B1E is not available yet",
+                            "KX_CAL_GENTANI_B2E is not available yet", "ﾃｷｽﾄを選択*Cancel*",
+                            "区画設定がされていません。", "IllumiStub: KX_CAL_ILLUMI_LAYERDISP"});
+
+    SetUp();
+    SetSetting("CUSTOM", "CUSTOMNAME=オルムンド");
+    const auto customer =
+        Run("KX_CAL_GENTANI_AREAPARTS\n@ui \"原単位配置\" 3064 click\n", true, true);
+    ASSERT_EQ(customer.exitCode, 0) << customer.out << customer.err;
+    EXPECT_TRUE(Has(customer.out, "IllumiStub: KX_CAL_ILLUMI_LIST")) << customer.out;
 }
 
 }  // namespace
