@@ -239,9 +239,12 @@ TEST_F(GenTaniLoadTest, TheBarsButtonsSendTheirCommands)
     SetUp();
     SetSetting("CUSTOM", "CUSTOMNAME=オルムンド");
     const auto customer =
-        Run("KX_CAL_GENTANI_AREAPARTS\n@ui \"原単位配置\" 3064 click\n", true, true);
+        Run("KX_CAL_GENTANI_AREAPARTS\n@picture \"原単位配置\" customer.png fit\n"
+            "@ui \"原単位配置\" 3064 click\n",
+            true, true);
     ASSERT_EQ(customer.exitCode, 0) << customer.out << customer.err;
     EXPECT_TRUE(Has(customer.out, "IllumiStub: KX_CAL_ILLUMI_LIST")) << customer.out;
+    EXPECT_TRUE(fs::exists(m_root / "customer.png"));
 }
 
 }  // namespace

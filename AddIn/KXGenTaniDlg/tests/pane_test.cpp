@@ -261,6 +261,9 @@ TEST_F(PaneTest, TheCustomerGetsTheListButton)
     ASSERT_FALSE(button.IsNull());
     EXPECT_EQ(button.Text(), L"計算書／リスト");
     EXPECT_EQ(button.PlacedRect(), (host::RectPx{4, 30, 100, 50}));
+    // The bar grows to 50 pixels for it, the content with it, where it stands.
+    EXPECT_EQ(bar.Handle().PlacedRect().Height(), 50);
+    EXPECT_EQ(bar.Control(bar_id::kPlaceAll).Parent().ClientRect().Height(), 50);
     (void)TakeSent();
     ASSERT_EQ(host::Send(button, host::msg::kUserClick), 1);
     (void)host::DispatchPosted();
