@@ -5,10 +5,12 @@
 #include "host/base/encoding.h"
 #include "host/base/modules.h"
 #include "host/base/text.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,10 @@ TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCa
 {
     host::DocumentManager::Get().CloseAll();
     ASSERT_TRUE(host::DocumentManager::Get().New());
+    // The host's windows the pane's commands reach, made on first use: the main frame (the
+    // pane's parent) and the command line's text window (cancelled into before a command is sent).
+    (void)host::MainFrame();
+    (void)host::CommandLineWindow(host::CommandLineKind::Text);
     const std::size_t windowsBefore = host::TopWindows().size();
     ASSERT_TRUE(host::LoadPlugIn(KX_GENTANI_MODULE_PATH));
     for (const char* name : kAlways)
@@ -49,6 +55,15 @@ TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCa
     const auto marker = host::FindLoadedExportAs<MarkerFn>(L"KXGenTaniDlg.arx", "KxAddIn_$$6525dim");
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(std::wstring(marker()), L"KX Add In Application");
+    // The main plug-in has a CPreView and a CKFrameWnd of its own: the add-in's stay inside it.
+    for (const char* symbol : {"_ZTVN7gentani8CPreViewE", "_ZTVN7gentani10CKFrameWndE",
+                               "_ZN7gentani8CPreView12RefreshPartsEv"})
+        EXPECT_EQ(host::FindLoadedExportAs<void*>(L"KXGenTaniDlg.arx", symbol), nullptr) << symbol;
+
+    // The pane floats in a tool frame of its own; the unload takes it along. (The commands it
+    // queues cancel a running command first: here its own, which has done its work by then.)
+    ASSERT_NE(host::RunCommand(L"KX_CAL_GENTANI_AREAPARTS"), host::Status::KeyNotFound);
+    EXPECT_EQ(host::TopWindows().size(), windowsBefore + 1);
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXGenTaniDlg.arx"), host::Status::Ok);
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CAL_GENTANI_INIT"), nullptr);
