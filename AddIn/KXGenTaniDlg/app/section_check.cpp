@@ -14,6 +14,7 @@
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/redraw.h"
 #include "host/ui/dialogs.h"
 
 namespace gentani {
@@ -55,6 +56,7 @@ void PlaceCurrentSection()
     }
     HideMainDialogViews(-1);
     (void)ShowPaneFrame(false);
+    (void)host::Redraw(*section, static_cast<int>(host::RedrawMode::Unhighlight));
     struct ShowPaneOnExit {
         ~ShowPaneOnExit() { (void)ShowPaneFrame(true); }
     } showAgain;

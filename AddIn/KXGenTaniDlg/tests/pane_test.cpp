@@ -22,6 +22,7 @@
 #include "host/db/entities/line.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
+#include "host/editor/redraw.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
 #include "host/ui/input_queue.h"
@@ -289,6 +290,26 @@ TEST_F(PaneTest, PlacingIntoAnErasedSectionForgetsItAndOpensThePartsCommand)
     EXPECT_TRUE(gentani::Section().sectionHandle.empty());
     EXPECT_EQ(TakeSent(), (std::vector<std::wstring>{L"KX_CAL_GENTANI_AREAPARTS"}));
     EXPECT_TRUE(gentani::UnitRatePane()->IsShown());
+}
+
+TEST_F(PaneTest, TheSectionIsShownChosenUntilASectionCommandTakesOver)
+{
+    gentani::CGentaniBarWnd& bar = OpenPane();
+    const host::ObjectId section = AddSection(L"S1", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    gentani::Section().sectionHandle = gentani::GetHandleText(section);
+    gentani::Section().areaM2 = 24.0;
+    bar.OnBarCommand(bar_id::kShowSection);
+    EXPECT_TRUE(host::IsHighlighted(section));
+    EXPECT_TRUE(TakeSent().empty());
+    ASSERT_EQ(host::Send(bar.Control(bar_id::kPlaceAll), host::msg::kUserClick), 1);
+    (void)host::DispatchPosted();
+    EXPECT_FALSE(host::IsHighlighted(section));
+    EXPECT_FALSE(gentani::UnitRatePane()->IsShown());
+    EXPECT_EQ(TakeSent(), (std::vector<std::wstring>{L"KX_CAL_GENTANI_B3E"}));
+    // The placement frame was read from the section's outline.
+    ExpectNear(gentani::Placement().corners[0], {0, 0});
+    ExpectNear(gentani::Placement().corners[1], {6000, 4000});
+    EXPECT_EQ(gentani::Section().sectionHandle, gentani::GetHandleText(section));
 }
 
 TEST_F(PaneTest, ThePreviewListsPartsWithDrawingsByTheirViewAndRate)

@@ -15,7 +15,9 @@
 #include "hostutil/commands_core.h"
 #include "hostutil/files_core.h"
 
+#include "host/db/database.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/redraw.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
@@ -100,6 +102,27 @@ void ReadSectionFrame(host::ObjectId section)
                                      unusedThird, unusedFourth);
     if (locked)
         (void)host::DocumentManager::Get().Unlock(*doc);
+}
+
+// Shows the current section highlighted or not, when its handle still names an object.
+void HighlightSection(bool on)
+{
+    const host::Database* db = host::WorkingDatabase();
+    const auto handle = host::Handle::FromText(Section().sectionHandle);
+    if (db == nullptr || !handle)
+        return;
+    if (const auto id = db->IdFromHandle(*handle))
+        (void)host::Redraw(*id, static_cast<int>(on ? host::RedrawMode::Highlight
+                                                     : host::RedrawMode::Unhighlight));
+}
+
+// The section buttons hand the work to a command: the pane and the main plug-in's views make
+// room for it, and the section is no longer shown chosen.
+void MakeRoomForSectionCommand()
+{
+    HideMainDialogViews(-1);
+    (void)ShowPaneFrame(false);
+    HighlightSection(false);
 }
 
 }  // namespace
@@ -316,24 +339,31 @@ void CGentaniBarWnd::OnBarCommand(int id)
     switch (id) {
         case bar_id::kDrawSection:
         case bar_id::kTakeSection:
-            HideMainDialogViews(-1);
-            (void)ShowPaneFrame(false);
+            MakeRoomForSectionCommand();
             break;
         case bar_id::kPlaceAll: {
             const auto section = CheckedSection();
             if (!section)
                 return;
-            HideMainDialogViews(-1);
-            (void)ShowPaneFrame(false);
+            MakeRoomForSectionCommand();
             ReadSectionFrame(*section);
             break;
         }
         case bar_id::kListSheet:
             (void)SendIllumiCommand(kIllumiListCommand);
             return;
-        case bar_id::kShowSection:
-            (void)CheckedSection();
+        case bar_id::kShowSection: {
+            // The section is shown chosen in its drawing, locked for the redraw.
+            const auto section = CheckedSection();
+            host::Document* doc = host::DocumentManager::Get().Current();
+            if (!section || doc == nullptr)
+                return;
+            const bool locked = host::DocumentManager::Get().Lock(*doc) == host::Status::Ok;
+            HighlightSection(true);
+            if (locked)
+                (void)host::DocumentManager::Get().Unlock(*doc);
             return;
+        }
         case bar_id::kMoveAll:
         case bar_id::kMoveOne:
             (void)Handle().TopLevel().Show(host::ShowCommand::Hide);
