@@ -174,6 +174,39 @@ TEST_F(PaneTest, OpeningTwiceShowsTheOnePaneAndQueuesTheLayerHideAgain)
     EXPECT_EQ(panes, 1);
 }
 
+TEST_F(PaneTest, TheContextMenuAndTheSizeNotifications)
+{
+    (void)OpenPane();
+    gentani::CDockPartWnd& pane = *gentani::UnitRatePane();
+    host::Menu menu;
+    ASSERT_TRUE(menu.AddItem(0xF010, L"移動(&M)"));
+    ASSERT_TRUE(menu.AddItem(0x1000, L"透明化(&T)..."));
+    ASSERT_TRUE(menu.AddItem(0x1001, L"透明化しない"));
+    EXPECT_TRUE(pane.ExtendContextMenu(menu, 0x1000, 0x1FFF));
+    std::vector<std::pair<int, std::wstring>> items;
+    for (int i = 0; i < menu.Count(); ++i)
+        items.emplace_back(menu.ItemId(i), menu.ItemText(i));
+    EXPECT_EQ(items, (std::vector<std::pair<int, std::wstring>>{{0xF010, L"移動(&M)"},
+                                                                {1001, L"ﾌｫﾙﾀﾞ選択"},
+                                                                {1002, L"ﾎｰﾑﾌｫﾙﾀﾞ"},
+                                                                {1003, L"ﾌｫﾙﾀﾞ選択"},
+                                                                {1004, L"表示切替"}}));
+    // 1001 to 1004 go on to the frame, which has nothing to do for them.
+    EXPECT_EQ(host::Send(pane.Handle(), host::msg::kCommand, host::MakeWParam(1002, 0), 0), 0);
+
+    // Floating, the frame's page follows the rectangle; from the second notification on it
+    // stands 4 higher. A docked notification moves nothing.
+    const host::WindowHandle page = pane.GetPartFrame()->Handle().Parent();
+    pane.OnSizeChanged({0, 0, 500, 200}, false, host::palette_size::kDocked);
+    pane.OnSizeChanged({0, 0, 500, 200}, true, host::palette_size::kFloating);
+    EXPECT_EQ(page.PlacedRect(), (host::RectPx{0, 0, 500, 200}));
+    EXPECT_EQ(pane.GetPartFrame()->Handle().PlacedRect(), (host::RectPx{0, 0, 500, 200}));
+    pane.OnSizeChanged({0, 0, 600, 250}, true, host::palette_size::kFloating);
+    EXPECT_EQ(page.PlacedRect(), (host::RectPx{0, -4, 600, 246}));
+    pane.OnSizeChanged({0, 0, 300, 100}, false, host::palette_size::kDocked);
+    EXPECT_EQ(page.PlacedRect(), (host::RectPx{0, -4, 600, 246}));
+}
+
 TEST_F(PaneTest, EscapeHidesTheFloatingPaneAndTheLayer)
 {
     LoadIllumiStub();
