@@ -20,6 +20,7 @@
 #include "host/base/paths.h"
 #include "host/base/profile.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/editor/redraw.h"
@@ -343,6 +344,27 @@ TEST_F(PaneTest, TheSectionIsShownChosenUntilASectionCommandTakesOver)
     ExpectNear(gentani::Placement().corners[0], {0, 0});
     ExpectNear(gentani::Placement().corners[1], {6000, 4000});
     EXPECT_EQ(gentani::Section().sectionHandle, gentani::GetHandleText(section));
+}
+
+TEST_F(PaneTest, TheRoomNameIsTakenFromAPickedText)
+{
+    gentani::CGentaniBarWnd& bar = OpenPane();
+    auto text = std::make_unique<host::Text>();
+    text->SetTextString(L"会議室A");
+    const host::ObjectId label = AddToModelSpace(std::move(text));
+    const host::ObjectId line = AddToModelSpace(std::make_unique<host::Line>(At({0, 0}), At({5, 0})));
+    auto& queue = host::InputQueue::Get();
+    // A line is no room name: the prompt asks again, and the text answers.
+    queue.Push(host::PickByHandle{{gentani::GetHandleText(line)}});
+    queue.Push(host::PickByHandle{{gentani::GetHandleText(label)}});
+    gentani::TakeRoomName();
+    EXPECT_EQ(bar.Control(bar_id::kRoomName).Text(), L"会議室A");
+    EXPECT_EQ(gentani::GentaniBar().m_roomName, L"会議室A");
+    EXPECT_TRUE(queue.IsEmpty());
+    // Cancelled: the name stays.
+    queue.Push(host::EscapeKey{});
+    gentani::TakeRoomName();
+    EXPECT_EQ(bar.Control(bar_id::kRoomName).Text(), L"会議室A");
 }
 
 TEST_F(PaneTest, ThePreviewListsPartsWithDrawingsByTheirViewAndRate)
