@@ -23,8 +23,6 @@ namespace {
 constexpr unsigned kEscapeKey = 0x1B;
 constexpr int kFirstPaneMenuItem = 1001;
 constexpr int kLastPaneMenuItem = 1004;
-// Palette-set style 10 of the pane, passed on as it is; its meaning is the host's.
-constexpr int kPaneSetStyle = 10;
 
 std::unique_ptr<CDockPartWnd>& PaneSlot()  // main thread only
 {
@@ -58,7 +56,6 @@ bool MakePane()
             (void)pane->Handle().Destroy();
         return false;
     }
-    (void)kPaneSetStyle;
     pane->SetDockSides(host::dock_side::kNone);
     // Floating the pane is refused while the user interface is locked.
     const int lockUi = host::GetVarInt(L"LOCKUI");
