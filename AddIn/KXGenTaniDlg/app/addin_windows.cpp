@@ -1,21 +1,14 @@
 #include "AddIn/KXGenTaniDlg/app/addin_windows.h"
 
-namespace gentani {
+#include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
+#include "AddIn/KXGenTaniDlg/ui/pane_lists.h"
 
-AddInWindows& Windows()
-{
-    static AddInWindows windows;
-    return windows;
-}
+namespace gentani {
 
 void DestroyAddInWindows()
 {
-    AddInWindows& windows = Windows();
-    // The bar goes first: destroying the pane would take it along as a child.
-    for (const host::WindowHandle window : {windows.bar, windows.pane})
-        if (window.Exists() && !window.IsBeingDestroyed())
-            (void)window.Destroy();
-    windows = AddInWindows();
+    DestroyUnitRatePane();
+    SharedPaneLists() = PaneLists();
 }
 
 }  // namespace gentani

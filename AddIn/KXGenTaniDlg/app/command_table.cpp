@@ -1,5 +1,6 @@
 #include "AddIn/KXGenTaniDlg/app/command_table.h"
 
+#include "AddIn/KXGenTaniDlg/app/pane_commands.h"
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 
@@ -12,10 +13,9 @@ namespace gentani {
 
 namespace {
 
-// Commands whose work comes with the add-in's windows and section commands: until then each says
-// so on the command line. Owners: the pane (KX_CAL_GENTANI_AREAPARTS), the dialog bar
-// (KX_CAL_GENTANI_INIT, KX_CAL_GENTANI_HEYA), the section commands (KX_CAL_GENTANI_B1E, _B2E,
-// _B3E, _ADRAW), the room import (KX_CAL_GENTANI_TAREA) and the manager window
+// Commands whose work comes with the add-in's section commands, room import and manager window:
+// until then each says so on the command line. Owners: the section commands (KX_CAL_GENTANI_B1E,
+// _B2E, _B3E, _ADRAW), the room import (KX_CAL_GENTANI_TAREA) and the manager window
 // (KX_CAL_GENTANI_MNGMT).
 template <const wchar_t* Name>
 void NotAvailableYet()
@@ -23,24 +23,21 @@ void NotAvailableYet()
     host::Print(std::wstring(Name) + L" is not available yet");
 }
 
-constexpr wchar_t kInit[] = L"KX_CAL_GENTANI_INIT";
-constexpr wchar_t kAreaParts[] = L"KX_CAL_GENTANI_AREAPARTS";
 constexpr wchar_t kDrawSection[] = L"KX_CAL_GENTANI_B1E";
 constexpr wchar_t kTakeSection[] = L"KX_CAL_GENTANI_B2E";
 constexpr wchar_t kPlaceAgain[] = L"KX_CAL_GENTANI_B3E";
-constexpr wchar_t kRoomName[] = L"KX_CAL_GENTANI_HEYA";
 constexpr wchar_t kAllRooms[] = L"KX_CAL_GENTANI_TAREA";
 constexpr wchar_t kManySections[] = L"KX_CAL_GENTANI_ADRAW";
 constexpr wchar_t kManager[] = L"KX_CAL_GENTANI_MNGMT";
 
 constexpr CommandRow kRows[] = {
-    {kInit, NotAvailableYet<kInit>, false},
-    {kAreaParts, NotAvailableYet<kAreaParts>, false},
+    {L"KX_CAL_GENTANI_INIT", InitBar, false},
+    {L"KX_CAL_GENTANI_AREAPARTS", OpenPartsPane, false},
     {kDrawSection, NotAvailableYet<kDrawSection>, false},
     {kTakeSection, NotAvailableYet<kTakeSection>, false},
     {kPlaceAgain, NotAvailableYet<kPlaceAgain>, false},
     {L"KX_CAL_GENTANIHAITI", PlaceCurrentSection, false},
-    {kRoomName, NotAvailableYet<kRoomName>, false},
+    {L"KX_CAL_GENTANI_HEYA", TakeRoomName, false},
     {kAllRooms, NotAvailableYet<kAllRooms>, true},
     {kManySections, NotAvailableYet<kManySections>, true},
     {kManager, NotAvailableYet<kManager>, true},

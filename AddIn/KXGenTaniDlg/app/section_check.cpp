@@ -1,17 +1,20 @@
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 
+#include "AddIn/KXGenTaniDlg/app/main_plugin.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/bar/room_tables.h"
 #include "AddIn/KXGenTaniDlg/parts/part_file_path.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
 
 #include "hostutil/commands_core.h"
 
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/redraw.h"
 #include "host/ui/dialogs.h"
 
 namespace gentani {
@@ -51,6 +54,12 @@ void PlaceCurrentSection()
         (void)hostutil::SendCommandLine(L"KX_CAL_GENTANI_AREAPARTS", true, false, true);
         return;
     }
+    HideMainDialogViews(-1);
+    (void)ShowPaneFrame(false);
+    (void)host::Redraw(*section, static_cast<int>(host::RedrawMode::Unhighlight));
+    struct ShowPaneOnExit {
+        ~ShowPaneOnExit() { (void)ShowPaneFrame(true); }
+    } showAgain;
     const CGentaniJob01& bar = GentaniBar();
     PlacementRequest request;
     (void)ReadUnitRateRows(bar.m_buildingUse, bar.m_roomUse, request.rows);

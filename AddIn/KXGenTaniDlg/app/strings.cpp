@@ -19,8 +19,20 @@ constexpr int kJapanese = 1041;
 // they are here, so records written in one language read in another.
 constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kCustomerName, L"オルムンド"},
+    {res::kCustomObjectMenu, L"ｶｽﾀﾑｵﾌﾞｼﾞｪｸﾄ"},
+    {res::kSingleSectionMenu, L"単独区画作成"},
     {res::kSettingsSection, L"環境設定"},
     {res::kPartsFolderKey, L"標準部品"},
+    {res::kPaneTitle, L"原単位配置"},
+    {res::kFrameTitle, L"機器配置"},
+    {res::kTransparencyItem, L"透明化"},
+    {res::kChooseFolderItem, L"ﾌｫﾙﾀﾞ選択"},
+    {res::kHomeFolderItem, L"ﾎｰﾑﾌｫﾙﾀﾞ"},
+    {res::kSwitchLinesItem, L"単複切替"},
+    {res::kSwitchViewItem, L"表示切替"},
+    {res::kPreviewCaption, L"   単線 部品一覧"},
+    {res::kPartNameColumn, L"部品名"},
+    {res::kPickTextPrompt, L"\nﾃｷｽﾄを選択"},
     {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
     {res::kNoSection, L"区画設定がされていません。"},
     {res::kSectionLost, L"区画が取得出来ません。"},
@@ -45,6 +57,7 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {173, L"原単位:%s|%s|%s|%s|%s|%s"},
     {res::kEquipmentLayersKey, L"機器画層"},
     {res::kRouteLayersKey, L"経路画層"},
+    {res::kListButton, L"計算書／リスト"},
 };
 
 struct LanguageState {

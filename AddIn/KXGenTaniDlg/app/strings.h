@@ -9,9 +9,21 @@ namespace gentani {
 
 namespace res {
 inline constexpr unsigned kCustomerName = 101;     // オルムンド
+inline constexpr unsigned kCustomObjectMenu = 104;  // ｶｽﾀﾑｵﾌﾞｼﾞｪｸﾄ
+inline constexpr unsigned kSingleSectionMenu = 105; // 単独区画作成
 inline constexpr unsigned kSettingsSection = 107;  // 環境設定
 inline constexpr unsigned kPartsFolderKey = 108;   // 標準部品
+inline constexpr unsigned kPaneTitle = 109;        // 原単位配置
+inline constexpr unsigned kFrameTitle = 110;       // 機器配置
+inline constexpr unsigned kTransparencyItem = 111; // 透明化
+inline constexpr unsigned kChooseFolderItem = 112; // ﾌｫﾙﾀﾞ選択
+inline constexpr unsigned kHomeFolderItem = 113;   // ﾎｰﾑﾌｫﾙﾀﾞ
+inline constexpr unsigned kSwitchLinesItem = 114;  // 単複切替
+inline constexpr unsigned kSwitchViewItem = 115;   // 表示切替
 inline constexpr unsigned kSystemFolderKey = 117;  // ｼｽﾃﾑ
+inline constexpr unsigned kPreviewCaption = 143;  // "   単線 部品一覧"
+inline constexpr unsigned kPartNameColumn = 144;  // 部品名
+inline constexpr unsigned kPickTextPrompt = 148;  // \nﾃｷｽﾄを選択
 inline constexpr unsigned kNoSection = 153;        // 区画設定がされていません。
 inline constexpr unsigned kSectionLost = 154;      // 区画が取得出来ません。
 // Labels read from section records: 155 区画名: ... 164 原単位: (RecordLabel in records/).
@@ -20,6 +32,7 @@ inline constexpr unsigned kFirstReadLabel = 155;
 inline constexpr unsigned kFirstWriteLabel = 165;
 inline constexpr unsigned kEquipmentLayersKey = 183;  // 機器画層
 inline constexpr unsigned kRouteLayersKey = 184;      // 経路画層
+inline constexpr unsigned kListButton = 185;          // 計算書／リスト
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section "LANGUAGE"

@@ -5,10 +5,12 @@
 #include "host/base/encoding.h"
 #include "host/base/modules.h"
 #include "host/base/text.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,20 @@ const char* const kAlways[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS"
                                "KX_CAL_GENTANI_HEYA"};
 const char* const kCustomer[] = {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_ADRAW",
                                  "KX_CAL_GENTANI_MNGMT"};
+// The commands still waiting for the section commands; the others do their own work.
+const char* const kStandIns[] = {"KX_CAL_GENTANI_B1E", "KX_CAL_GENTANI_B2E",
+                                 "KX_CAL_GENTANI_B3E"};
+const char* const kWorking[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS",
+                                "KX_CAL_GENTANI_HEYA"};
 
 TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCallable)
 {
     host::DocumentManager::Get().CloseAll();
     ASSERT_TRUE(host::DocumentManager::Get().New());
+    // The host's windows the pane's commands reach, made on first use: the main frame (the
+    // pane's parent) and the command line's text window (cancelled into before a command is sent).
+    (void)host::MainFrame();
+    (void)host::CommandLineWindow(host::CommandLineKind::Text);
     const std::size_t windowsBefore = host::TopWindows().size();
     ASSERT_TRUE(host::LoadPlugIn(KX_GENTANI_MODULE_PATH));
     for (const char* name : kAlways)
@@ -44,6 +55,15 @@ TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCa
     const auto marker = host::FindLoadedExportAs<MarkerFn>(L"KXGenTaniDlg.arx", "KxAddIn_$$6525dim");
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(std::wstring(marker()), L"KX Add In Application");
+    // The main plug-in has a CPreView and a CKFrameWnd of its own: the add-in's stay inside it.
+    for (const char* symbol : {"_ZTVN7gentani8CPreViewE", "_ZTVN7gentani10CKFrameWndE",
+                               "_ZN7gentani8CPreView12RefreshPartsEv"})
+        EXPECT_EQ(host::FindLoadedExportAs<void*>(L"KXGenTaniDlg.arx", symbol), nullptr) << symbol;
+
+    // The pane floats in a tool frame of its own; the unload takes it along. (The commands it
+    // queues cancel a running command first: here its own, which has done its work by then.)
+    ASSERT_NE(host::RunCommand(L"KX_CAL_GENTANI_AREAPARTS"), host::Status::KeyNotFound);
+    EXPECT_EQ(host::TopWindows().size(), windowsBefore + 1);
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXGenTaniDlg.arx"), host::Status::Ok);
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CAL_GENTANI_INIT"), nullptr);
@@ -79,7 +99,9 @@ protected:
     {
         Edit("Windows/QZMEAEEEE2017.ini", "\\[" + section + "\\]\r?\n", "[" + section + "]\n" + line + "\n");
     }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true)
+    // withStub: IllumiStub.arx, which writes each illuminance command it gets on the command line.
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               bool withStub = false)
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
@@ -88,6 +110,8 @@ protected:
         std::vector<std::string> args = {"--root", (m_root / "data").string()};
         if (withTarvo)
             args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
+        if (withStub)
+            args.insert(args.end(), {"--load", KX_ILLUMI_STUB_PATH});
         args.insert(args.end(),
                     {"--load", KX_GENTANI_MODULE_PATH, "--script", (m_root / "job.scr").string()});
         const fs::path was = fs::current_path();
@@ -101,7 +125,10 @@ protected:
         std::string script;
         for (const char* name : kAlways)
             if (std::string(name) != "KX_CAL_GENTANIHAITI")
-                script += std::string(name) + "\n";
+                // The room-name pick is left with Esc.
+                script += std::string(name) + (std::string(name) == "KX_CAL_GENTANI_HEYA"
+                                                   ? "\n@esc\n"
+                                                   : "\n");
         for (const char* name : kCustomer)
             script += std::string(name) + "\n";
         return script;
@@ -134,9 +161,10 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
         const auto run = Run(AllCommands(), c.withTarvo);
         const bool variant = c.customer && c.withTarvo;
         EXPECT_FALSE(Has(run.out + run.err, "refused")) << run.out;
-        for (const char* name : kAlways)
-            if (std::string(name) != "KX_CAL_GENTANIHAITI")
-                EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        for (const char* name : kStandIns)
+            EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+        for (const char* name : kWorking)
+            EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
         if (variant) {
             ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
             for (const char* name : kCustomer)
@@ -151,7 +179,8 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
     }
 }
 
-// Placing parts with no section set says so in the add-in's language and opens the parts pane.
+// Placing parts with no section set says so in the add-in's language and opens the parts pane,
+// which the job then pictures.
 TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
 {
     struct Case {
@@ -170,12 +199,67 @@ TEST_F(GenTaniLoadTest, TheLanguageOfTheSettingsFileChoosesTheTexts)
         if (*c.lcid != '\0')
             Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]",
                  std::string("[LANGUAGE]\nLCID=") + c.lcid + "\n[環境設定]");
-        const auto run = Run("KX_CAL_GENTANIHAITI\n");
+        const auto run = Run("KX_CAL_GENTANIHAITI\n@picture \"原単位配置\" pane.png\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_TRUE(Has(run.out, c.message)) << run.out;
-        EXPECT_TRUE(Has(run.out, "KX_CAL_GENTANI_AREAPARTS is not available yet")) << run.out;
+        EXPECT_FALSE(Has(run.out, "KX_CAL_GENTANI_AREAPARTS is not available yet")) << run.out;
+        EXPECT_TRUE(fs::exists(m_root / "pane.png"));
         EXPECT_FALSE(Has(run.out, "ERROR:Resource dll load failed.")) << run.out;
     }
+}
+
+// The texts in the order given, each found after the one before it.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts)
+{
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = out.find(text, from);
+        ASSERT_NE(at, std::string::npos) << "\"" << text << "\" after " << from << " in\n" << out;
+        from = at + text.size();
+    }
+}
+
+// The pane shows the lighting-section layer whenever it opens; a second run, a command of the
+// main plug-in starting, hides it first.
+TEST_F(GenTaniLoadTest, ThePaneShowsTheLayerAndAnotherCommandHidesIt)
+{
+    const auto run = Run("KX_CAL_GENTANI_AREAPARTS\nKX_CAL_GENTANI_AREAPARTS\n"
+                         "@picture \"原単位配置\" pane.png\nKX_VIEW_PIPE\n@esc\n",
+                         true, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"IllumiStub: KX_CAL_ILLUMI_LAYERDISP",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERHIDE",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERDISP",
+                            "IllumiStub: KX_CAL_ILLUMI_LAYERHIDE"});
+    EXPECT_TRUE(fs::exists(m_root / "pane.png"));
+    // Without the illuminance add-in the pane opens all the same.
+    SetUp();
+    const auto alone = Run("KX_CAL_GENTANI_AREAPARTS\n@picture \"原単位配置\" pane.png\n");
+    ASSERT_EQ(alone.exitCode, 0) << alone.out << alone.err;
+    EXPECT_FALSE(Has(alone.out, "KX_CAL_ILLUMI")) << alone.out;
+}
+
+TEST_F(GenTaniLoadTest, TheBarsButtonsSendTheirCommands)
+{
+    std::string script;
+    for (const char* button : {"3051", "3056", "3059", "3057"})
+        script += std::string("KX_CAL_GENTANI_AREAPARTS\n@ui \"原単位配置\" ") + button +
+                  " click\n" + (std::string(button) == "3059" ? "@esc\n" : "");
+    const auto run = Run(script, true, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"KX_CAL_GENTANI_B1E is not available yet",
+                            "KX_CAL_GENTANI_B2E is not available yet", "ﾃｷｽﾄを選択*Cancel*",
+                            "区画設定がされていません。", "IllumiStub: KX_CAL_ILLUMI_LAYERDISP"});
+
+    SetUp();
+    SetSetting("CUSTOM", "CUSTOMNAME=オルムンド");
+    const auto customer =
+        Run("KX_CAL_GENTANI_AREAPARTS\n@picture \"原単位配置\" customer.png fit\n"
+            "@ui \"原単位配置\" 3064 click\n",
+            true, true);
+    ASSERT_EQ(customer.exitCode, 0) << customer.out << customer.err;
+    EXPECT_TRUE(Has(customer.out, "IllumiStub: KX_CAL_ILLUMI_LIST")) << customer.out;
+    EXPECT_TRUE(fs::exists(m_root / "customer.png"));
 }
 
 }  // namespace
