@@ -10,6 +10,7 @@
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/db/entities/polyline.h"
+#include "host/editor/command_line.h"
 
 #include <memory>
 
@@ -219,6 +220,18 @@ int WriteCheckList(const std::wstring& path)
                              item.typeCode, item.spareText7, item.spareText8);
     }
     return WriteFile(path, text);
+}
+
+std::optional<std::wstring> PerLayoutListPath(const std::wstring& basePath,
+                                              const std::wstring& layoutName)
+{
+    if (layoutName.find_first_of(L"\\/:") != std::wstring::npos ||
+        layoutName.find(L"..") != std::wstring::npos) {
+        host::Print(host::Format(
+            L"\nレイアウト名 ( %s ) はファイル名に使えないため、一覧を書きません。\n", layoutName));
+        return std::nullopt;
+    }
+    return host::Format(L"%s-%s.csv", basePath, layoutName);
 }
 
 std::string ListFileBytes(const std::wstring& text)

@@ -6,6 +6,7 @@
 
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 
+#include <optional>
 #include <string>
 
 namespace kxplot {
@@ -29,6 +30,12 @@ int WriteDrawingList(const std::wstring& path);
 
 // The check list of every item record in collection order, in model coordinates. 0 or -1.
 int WriteCheckList(const std::wstring& path);
+
+// The per-layout list of a layout: "%s-%s.csv" with the base path and the layout name. nullopt,
+// with the refusal on the command line, for a name with a path separator or "..", which would
+// name a file outside the drawing's folder.
+std::optional<std::wstring> PerLayoutListPath(const std::wstring& basePath,
+                                              const std::wstring& layoutName);
 
 // The text as the list files hold it: CP932, a character CP932 cannot hold as "\U+XXXX".
 std::string ListFileBytes(const std::wstring& text);

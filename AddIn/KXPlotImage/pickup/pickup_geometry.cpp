@@ -37,9 +37,10 @@ bool FoldedParallel(const host::Point3d& a1, const host::Point3d& a2, const host
     return std::min(d, 180.0 - d) < 0.1;
 }
 
+// Strictly inside the range: a point in line with a short segment past its end is not on it.
 bool WithinRange(double v, double a, double b)
 {
-    return v >= std::min(a, b) && v <= std::max(a, b);
+    return v > std::min(a, b) && v < std::max(a, b);
 }
 
 }  // namespace pickup_geometry_local
