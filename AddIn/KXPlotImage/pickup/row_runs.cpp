@@ -31,8 +31,9 @@ int JoinRowRun(std::vector<WiringRunRow>& rows, int i, int& last, int& reversed)
         metAtStart = SamePlanPoint(p, row.start) ? 1 : 0;
         p = metAtStart == 1 ? row.end : row.start;
         last = static_cast<int>(n);
-        // The side met (1 start, 0 end) against the side the first row goes on from.
-        reversed = (metAtStart == 1 ? 0 : 1) != first.matchedEnd ? 1 : 0;
+        // The side met, as a start-met flag, against the first row's matched end: a row met at
+        // its start after a row going on from its end runs the same way.
+        reversed = metAtStart != first.matchedEnd ? 1 : 0;
     }
     if (!continued)
         return -1;
