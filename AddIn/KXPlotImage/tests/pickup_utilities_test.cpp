@@ -160,11 +160,13 @@ TEST_F(PickupUtilitiesTest, TwoRowsOfOneCircuitAndSpecInLineBecomeOneRow)
     EXPECT_DOUBLE_EQ(rows[1].start.x, 0.0) << "stretched back to the first row's far end";
     EXPECT_DOUBLE_EQ(rows[1].end.x, 2500.0);
     EXPECT_EQ(reversed, 0) << "met at its start: the same way";
-    std::swap(rows[1].start, rows[1].end);
-    std::swap(rows[1].startWork, rows[1].endWork);
+    // The second row drawn the other way: met at its end, which is stretched back.
+    rows[1] = row(1, {2500, 0, 0}, {1000, 0, 0}, L"VVF2.0-3C");
     ASSERT_EQ(JoinRowRun(rows, 0, last, reversed), 1);
-    EXPECT_EQ(reversed, 1) << "drawn the other way";
-    EXPECT_DOUBLE_EQ(rows[1].end.x, 0.0) << "its met end, now its end, is stretched back";
+    EXPECT_EQ(reversed, 1);
+    EXPECT_DOUBLE_EQ(rows[1].start.x, 2500.0);
+    EXPECT_DOUBLE_EQ(rows[1].end.x, 0.0);
+    EXPECT_EQ(rows[1].reversed, 1);
     // Another specification ends the run at once.
     rows[1].wireSpec = L"IV1.6";
     EXPECT_EQ(JoinRowRun(rows, 0, last, reversed), -1);
