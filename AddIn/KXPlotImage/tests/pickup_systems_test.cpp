@@ -218,6 +218,28 @@ TEST_F(PickupSystemsTest, The3001stSystemIsRefusedBeforeTheTableEnds)
     EXPECT_TRUE(state.systemLimitHit);
 }
 
+TEST_F(PickupSystemsTest, ThreeThousandSystemsStopThePassesWithNothingToWrite)
+{
+    // 3000 lone pieces: the 3000th system ends the passes, as the table would be full.
+    PickupState& state = Pickup();
+    for (int i = 0; i < static_cast<int>(kMaxPickupSystems); ++i) {
+        SegmentRecord segment;
+        segment.item = i;
+        segment.kind = kPipePiece;
+        segment.start = {0.0, i * 10.0, 2500};
+        segment.end = {5.0, i * 10.0, 2500};
+        state.segments.push_back(segment);
+    }
+    IndexSegmentEnds();
+    EXPECT_EQ(BuildPickupSystems(), kSystemLimitExceeded);
+    EXPECT_EQ(state.systems.size(), kMaxPickupSystems);
+    // One piece fewer fits.
+    state.segments.pop_back();
+    IndexSegmentEnds();
+    EXPECT_EQ(BuildPickupSystems(), 0);
+    EXPECT_EQ(state.outputOrder.size(), kMaxPickupSystems - 1);
+}
+
 TEST_F(PickupSystemsTest, StartsAreTakenLargerFirstAndARiserBeforeAPieceOfItsSize)
 {
     const int small = Pipe(0, 5000, 1000, 5000, 2500, 50);
