@@ -3,6 +3,10 @@
 // KX_OUTPUTPICKUP's lists and check drawing on the sample plan.
 #include "tools/testing/hostcad_run.h"
 
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/dxf/dxf_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +125,28 @@ TEST_F(PlotImageLoadTest, PickupOfADrawingWithoutRoutesSaysSoAndWritesNothing)
     const auto run = Run("@new \"Template/kx.dxf\"\nKX_OUTPUTPICKUP\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("処理対象の要素が図面内にありません。"), std::string::npos) << run.out;
+}
+
+TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
+{
+    {
+        kxcomn_test::RouteDrawingBuilder drawing;
+        for (int i = 0; i < 3000; ++i) {
+            kxcomn_test::PartSpec spec;
+            spec.name = L"RT-PIPE";
+            spec.at = {0.0, i * 100.0, 0.0};
+            spec.connectMarks = spec.lengthMarks = {{0, 0, 0}, {50, 0, 0}};
+            spec.linkKind = 1;
+            spec.attributes = {{L"S120", L"50"}, {L"S401", L"2500"}, {L"S304", L"50"}};
+            drawing.Place(spec);
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing.Db(), m_root / "data" / "Drawings" / "many.dxf"));
+    }
+    const auto run = Run("@open \"data/Drawings/many.dxf\"\nKX_OUTPUTPICKUP\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("処理できる系統数の最大( 3000 )を超えました。"), std::string::npos)
+        << run.out.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
 }
 
 TEST_F(PlotImageLoadTest, WithoutTheMainPlugInTheLoadIsRefused)

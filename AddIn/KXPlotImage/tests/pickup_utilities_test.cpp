@@ -56,6 +56,20 @@ TEST_F(PickupUtilitiesTest, TheSamplePlansLayoutsEachShowOneViewportAt1To100)
     EXPECT_NEAR(view.topLeft.y, 4500 + 28000, 1e-6);
     EXPECT_NEAR(view.bottomRight.x, 6500 + 40000, 1e-6);
     EXPECT_NEAR(view.bottomRight.y, 4500 - 28000, 1e-6);
+    // The same window at 1/50: half the model height shown.
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(table.block);
+        host::ObjectIdList viewports;
+        for (host::ObjectId id : space->EntityIds())
+            if (host::OpenForRead<host::Viewport>(id))
+                viewports.push_back(id);
+        space.Close();
+        ASSERT_EQ(viewports.size(), 2u);
+        auto model = host::OpenForWrite<host::Viewport>(viewports[1]);
+        ASSERT_EQ(model->SetViewHeight(560 * 50), host::Status::Ok);
+    }
+    ASSERT_EQ(ReadLayoutViews(L"S1", table), 0);
+    EXPECT_EQ(table.views.front().scaleDenominator, 50);
     EXPECT_EQ(ReadLayoutViews(L"s2", table), 0) << "layout names ignore case";
     EXPECT_EQ(ReadLayoutViews(L"NoSuchLayout", table), -1);
     EXPECT_TRUE(table.views.empty());
