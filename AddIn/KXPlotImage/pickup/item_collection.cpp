@@ -59,7 +59,7 @@ private:
     std::vector<std::pair<std::wstring, std::wstring>> m_values;
 };
 
-std::wstring NameOf(const AttributeNames& names, const wchar_t* id, const std::wstring& value)
+std::wstring AttributeNameOf(const AttributeNames& names, const wchar_t* id, const std::wstring& value)
 {
     std::wstring name;
     if (!value.empty())
@@ -90,7 +90,7 @@ bool IsPlainPipe(host::ObjectId id)
     return fields.size() >= 2 && !NamesWiringPipe(fields[1]);
 }
 
-std::optional<host::Point3d> InsertPoint(host::ObjectId id)
+std::optional<host::Point3d> PartInsertPoint(host::ObjectId id)
 {
     auto ref = host::OpenForRead<host::BlockReference>(id);
     if (!ref)
@@ -116,7 +116,7 @@ bool NearEquipment(const host::Point3d& p, const std::vector<host::Point3d>& ori
     return false;
 }
 
-double PlanLength(const host::Point3d& a, const host::Point3d& b)
+double PlanSpan(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -138,14 +138,14 @@ std::optional<std::pair<host::Point3d, host::Point3d>> PieceEnds(
     const auto beside = [](int position) { return position == 1 || position == -1; };
     const bool aBeside = beside(ClassifyPointAgainstSegment(s, e, a));
     const bool bBeside = beside(ClassifyPointAgainstSegment(s, e, b));
-    if ((aBeside || bBeside) && PlanLength(s, e) > PlanLength(a, b))
+    if ((aBeside || bBeside) && PlanSpan(s, e) > PlanSpan(a, b))
         return std::nullopt;
     for (auto [point, root, isBeside] : {std::tuple{&a, &s, aBeside}, std::tuple{&b, &e, bBeside}}) {
         if (!isBeside)
             continue;
         if (NearEquipment(*point, equipmentOrigins))
             *point = *root;
-        else if (PlanLength(*point, *root) > 5000.0)
+        else if (PlanSpan(*point, *root) > 5000.0)
             return std::nullopt;
     }
     return std::pair{a, b};
@@ -187,13 +187,13 @@ bool PickItem(host::ObjectId id, const std::wstring& name, int routeKind, double
     const double s = host::WtoF(s401Text);
     const double r = host::WtoF(s304Text);
     const std::wstring sc03 = attributes[L"SC03"];
-    item.sc03Name = item.sc03NameAgain = NameOf(names, L"SC03", sc03);
+    item.sc03Name = item.sc03NameAgain = AttributeNameOf(names, L"SC03", sc03);
     if (riser)
         item.riserMark = item.sc03Name == L"PS" || item.sc03Name == L"ＰＳ" ? 2 : 1;
-    item.constructionClass = NameOf(names, L"SC01", attributes[L"SC01"]);
+    item.constructionClass = AttributeNameOf(names, L"SC01", attributes[L"SC01"]);
     item.object = id;
 
-    const auto insert = InsertPoint(id);
+    const auto insert = PartInsertPoint(id);
     if (!insert)
         return false;
     bool pointItem = false;
@@ -246,7 +246,7 @@ bool PickItem(host::ObjectId id, const std::wstring& name, int routeKind, double
             item.classCode = 100;
             item.routeCode = 10;
             item.typeCode = pointItem ? L"1" : L"0";
-            item.kindName = NameOf(names, L"S040", attributes[L"S040"]);
+            item.kindName = AttributeNameOf(names, L"S040", attributes[L"S040"]);
             if (!pointItem) {
                 const std::wstring s120 = attributes[L"S120"];
                 item.size1 = attributes[L"SBNM"] == L"冷媒管" || s120.find(L'φ') != std::wstring::npos
@@ -368,7 +368,7 @@ int CollectPickupItems(host::ObjectIdList& ids, const AttributeNames& names)
     for (host::ObjectId id : selected) {
         int kind = -1;
         if (RootComn_GetBlockRootKind(id, kind) == 0 && kind == 0)
-            if (const auto origin = InsertPoint(id))
+            if (const auto origin = PartInsertPoint(id))
                 state.equipmentOrigins.push_back(*origin);
     }
     state.items.clear();
@@ -388,7 +388,7 @@ int CollectPickupItems(host::ObjectIdList& ids, const AttributeNames& names)
             PitRecord pit;
             pit.equipmentNumber = number;
             pit.entity = id;
-            const auto origin = InsertPoint(id);
+            const auto origin = PartInsertPoint(id);
             if (!origin || ReadPitGeometry(id, pit.connectPoints, pit.outlinePoints, pit.shape,
                                            pit.radius) != 0)
                 continue;

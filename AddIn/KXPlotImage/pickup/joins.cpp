@@ -20,26 +20,26 @@ namespace kxplot {
 
 namespace joins_local {
 
-std::int64_t CellKey(std::int64_t cx, std::int64_t cy)
+std::int64_t PlanCellKey(std::int64_t cx, std::int64_t cy)
 {
     return (cx << 32) ^ (cy & 0xffffffff);
 }
 
-std::int64_t Cell(double v)
+std::int64_t PlanCell(double v)
 {
     return static_cast<std::int64_t>(std::floor(v));
 }
 
-void AddEnd(int segment, const host::Point3d& p)
+void IndexEnd(int segment, const host::Point3d& p)
 {
-    std::vector<int>& cell = Pickup().segmentEnds[CellKey(Cell(p.x), Cell(p.y))];
+    std::vector<int>& cell = Pickup().segmentEnds[PlanCellKey(PlanCell(p.x), PlanCell(p.y))];
     if (std::find(cell.begin(), cell.end(), segment) == cell.end())
         cell.push_back(segment);
 }
 
-void RemoveEnd(int segment, const host::Point3d& p)
+void UnindexEnd(int segment, const host::Point3d& p)
 {
-    const auto found = Pickup().segmentEnds.find(CellKey(Cell(p.x), Cell(p.y)));
+    const auto found = Pickup().segmentEnds.find(PlanCellKey(PlanCell(p.x), PlanCell(p.y)));
     if (found != Pickup().segmentEnds.end())
         std::erase(found->second, segment);
 }
@@ -51,7 +51,7 @@ std::vector<int> SegmentsNear(const host::Point3d& p)
     const auto& index = Pickup().segmentEnds;
     for (std::int64_t dx = -1; dx <= 1; ++dx)
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto cell = index.find(CellKey(Cell(p.x) + dx, Cell(p.y) + dy));
+            const auto cell = index.find(PlanCellKey(PlanCell(p.x) + dx, PlanCell(p.y) + dy));
             if (cell != index.end())
                 found.insert(found.end(), cell->second.begin(), cell->second.end());
         }
@@ -65,10 +65,10 @@ void MoveEnd(int a, int end, const host::Point3d& p)
 {
     SegmentRecord& segment = Pickup().segments[static_cast<std::size_t>(a)];
     host::Point3d& point = end == 0 ? segment.start : segment.end;
-    RemoveEnd(a, point);
+    UnindexEnd(a, point);
     point = p;
-    AddEnd(a, segment.start);
-    AddEnd(a, segment.end);
+    IndexEnd(a, segment.start);
+    IndexEnd(a, segment.end);
 }
 
 bool OnOutline(const PitRecord& pit, const host::Point3d& p)
@@ -141,17 +141,17 @@ void ListAtPit(int a, const PitRecord& pit, std::vector<JoinedItem>& list)
     }
 }
 
-bool IsPiece(int kind)
+bool IsPieceSegment(int kind)
 {
     return kind == kPipePiece || kind == kDuctPiece;
 }
 
-bool IsRiser(int kind)
+bool IsRiserSegment(int kind)
 {
     return kind == kPipeRiser || kind == kDuctRiser;
 }
 
-const host::Point3d& PointAt(const SegmentRecord& segment, int end)
+const host::Point3d& SegmentPointAt(const SegmentRecord& segment, int end)
 {
     return end == 0 ? segment.start : segment.end;
 }
@@ -162,9 +162,9 @@ std::vector<JoinedItem> CountedAt(int a, int end)
     std::vector<JoinedItem> joined, counted;
     if (FindJoinedItems(a, end, joined) <= 0)
         return counted;
-    const double height = PointAt(Pickup().segments[static_cast<std::size_t>(a)], end).z;
+    const double height = SegmentPointAt(Pickup().segments[static_cast<std::size_t>(a)], end).z;
     for (JoinedItem& item : joined) {
-        if (!IsPiece(item.segment.kind))
+        if (!IsPieceSegment(item.segment.kind))
             continue;
         if (std::fabs(item.segment.start.z - height) < 0.5 ||
             std::fabs(item.segment.end.z - height) < 0.5 || item.atPit != 0)
@@ -215,8 +215,8 @@ void IndexSegmentEnds()
     PickupState& state = Pickup();
     state.segmentEnds.clear();
     for (std::size_t i = 0; i < state.segments.size(); ++i) {
-        AddEnd(static_cast<int>(i), state.segments[i].start);
-        AddEnd(static_cast<int>(i), state.segments[i].end);
+        IndexEnd(static_cast<int>(i), state.segments[i].start);
+        IndexEnd(static_cast<int>(i), state.segments[i].end);
     }
 }
 
@@ -226,7 +226,7 @@ int FindJoinedItems(int a, int end, std::vector<JoinedItem>& list)
     PickupState& state = Pickup();
     if ((end != 0 && end != 1) || a < 0 || static_cast<std::size_t>(a) >= state.segments.size())
         return -1;
-    const host::Point3d p = PointAt(state.segments[static_cast<std::size_t>(a)], end);
+    const host::Point3d p = SegmentPointAt(state.segments[static_cast<std::size_t>(a)], end);
     bool atPitOrigin = false;
     for (const PitRecord& pit : state.pits)
         atPitOrigin = atPitOrigin || SamePlanPoint(pit.origin, p);
@@ -259,12 +259,12 @@ int IsSystemStart(int a)
     bool throughPit = false;
     JoinedItem current;
     int farEnd = 0;
-    if (IsRiser(first.kind)) {
+    if (IsRiserSegment(first.kind)) {
         const std::vector<JoinedItem> counted = CountedAt(a, 0);
         if (counted.empty())
             return 1;
         current = counted.front();
-    } else if (IsPiece(first.kind)) {
+    } else if (IsPieceSegment(first.kind)) {
         const std::vector<JoinedItem> atStart = CountedAt(a, 0);
         const std::vector<JoinedItem> atEnd = CountedAt(a, 1);
         if (!atStart.empty() && !atEnd.empty())
@@ -274,7 +274,7 @@ int IsSystemStart(int a)
         const int end = atStart.empty() ? 1 : 0;
         const SegmentRecord& moved = state.segments[static_cast<std::size_t>(a)];
         const RunChoice choice =
-            ChooseAlongRun(moved, PointAt(moved, end), end == 0 ? atStart : atEnd, throughPit);
+            ChooseAlongRun(moved, SegmentPointAt(moved, end), end == 0 ? atStart : atEnd, throughPit);
         if (choice.answer >= 0)
             return choice.answer;
         current = choice.next;
@@ -289,7 +289,7 @@ int IsSystemStart(int a)
             return 1;
         const SegmentRecord& segment = state.segments[static_cast<std::size_t>(current.index)];
         const RunChoice choice =
-            ChooseAlongRun(segment, PointAt(segment, farEnd), counted, throughPit);
+            ChooseAlongRun(segment, SegmentPointAt(segment, farEnd), counted, throughPit);
         if (choice.answer >= 0)
             return choice.answer;
         current = choice.next;

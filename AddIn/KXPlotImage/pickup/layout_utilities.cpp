@@ -56,7 +56,7 @@ double ModelPerPaper(const host::Viewport& viewport)
     return viewport.ViewHeight() / viewport.Height();
 }
 
-std::optional<double> Attribute(host::ObjectId id, const wchar_t* attributeId)
+std::optional<double> AttributeNumber(host::ObjectId id, const wchar_t* attributeId)
 {
     const auto list = hostutil::XDataStrings(id, L"KX_ATTR");
     if (!list)
@@ -70,7 +70,7 @@ std::optional<double> Attribute(host::ObjectId id, const wchar_t* attributeId)
     return std::nullopt;
 }
 
-std::wstring AttributeText(host::ObjectId id, const wchar_t* attributeId)
+std::wstring AttributeValueText(host::ObjectId id, const wchar_t* attributeId)
 {
     const auto list = hostutil::XDataStrings(id, L"KX_ATTR");
     if (!list)
@@ -89,7 +89,7 @@ bool IsRiserSymbolName(const std::wstring& name)
     return name.starts_with(L"RBS") && (name.size() < 4 || (name[3] != L'L' && name[3] != L'T'));
 }
 
-bool IsDash(const std::wstring& text)
+bool IsDashText(const std::wstring& text)
 {
     return text == L"-" || text == L"－" || text == L"―";
 }
@@ -118,7 +118,7 @@ std::optional<std::vector<double>> JoinedHeights(host::ObjectId part)
             const std::wstring name = PartName(member);
             if (name.empty() || name.starts_with(L"RT") || IsRiserSymbolName(name))
                 continue;
-            heights.push_back(Attribute(member, L"S401").value_or(0.0));
+            heights.push_back(AttributeNumber(member, L"S401").value_or(0.0));
         }
     }
     return heights;
@@ -260,25 +260,25 @@ void EraseDebugEntities()
 double RiserLength(host::ObjectId part)
 {
     const double f = host::WtoF(Pickup().floorLevel);
-    const int etat = static_cast<int>(Attribute(part, L"ETAT").value_or(0.0));
+    const int etat = static_cast<int>(AttributeNumber(part, L"ETAT").value_or(0.0));
     if (etat == 2)
         return f;
     if (!IsRiserSymbolName(PartName(part)))
         return 0.0;
-    const std::wstring t = AttributeText(part, L"S304");
+    const std::wstring t = AttributeValueText(part, L"S304");
     const double length = std::fabs(host::WtoF(t));
     if (length > 0.5)
         return length;
     const auto heights = JoinedHeights(part);
     if (!heights || heights->empty())
         return f;
-    const std::wstring sText = AttributeText(part, L"S401");
+    const std::wstring sText = AttributeValueText(part, L"S401");
     const double s = host::WtoF(sText);
     const std::vector<double>& g = *heights;
     if (g.size() == 1) {
         if (sText.empty())
             return f;
-        if (IsDash(sText))
+        if (IsDashText(sText))
             return 0.0;
         double result = 0.0;
         if (t == L"+")
@@ -299,7 +299,7 @@ double RiserLength(host::ObjectId part)
             result = g[0] < 0.0 || g[1] >= 0.0 ? 0.0 : std::fabs(host::WtoF(t) + g[1]);
         return std::max(result, 0.0);
     }
-    if (sText.empty() || IsDash(sText))
+    if (sText.empty() || IsDashText(sText))
         return 0.0;
     double best = std::numeric_limits<double>::quiet_NaN();
     for (double h : g) {

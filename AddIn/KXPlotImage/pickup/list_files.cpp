@@ -20,12 +20,12 @@ namespace list_files_local {
 
 constexpr wchar_t kCheckDrawingLayer[] = L"_KX_PLOTDEBUG";
 
-std::wstring Header()
+std::wstring ListHeader()
 {
     return L"図面名,図番,縮尺,倍数,コメント\r\n";
 }
 
-std::wstring DrawingLine(const PickupState& state)
+std::wstring ListDrawingLine(const PickupState& state)
 {
     return host::Format(L"%s,%s,1/%s,%s,%s\r\n", PickupBaseName(state.outputPath),
                         state.drawingNumber,
@@ -41,7 +41,7 @@ std::wstring WithCrLf(std::wstring row)
     return row;
 }
 
-int WriteFile(const std::wstring& path, const std::wstring& text)
+int WriteListFile(const std::wstring& path, const std::wstring& text)
 {
     host::AtomicFile file;
     if (file.Begin(host::NormalizePath(path)) != host::Status::Ok)
@@ -185,12 +185,12 @@ std::wstring DrawingListRow(const PickupItem& source, int system, const PickupSe
 int WriteDrawingList(const std::wstring& path)
 {
     const PickupState& state = Pickup();
-    std::wstring text = Header() + DrawingLine(state);
+    std::wstring text = ListHeader() + ListDrawingLine(state);
     for (std::size_t system = 0; system < state.outputOrder.size(); ++system)
         for (int item : state.outputOrder[system])
             text += DrawingListRow(state.items[static_cast<std::size_t>(item)],
                                    static_cast<int>(system), state.settings, state.drawingScale);
-    if (WriteFile(path, text) != 0)
+    if (WriteListFile(path, text) != 0)
         return -1;
     if (state.settings.debugDrawing == 1)
         DrawCheckPolylines();
@@ -200,7 +200,7 @@ int WriteDrawingList(const std::wstring& path)
 int WriteCheckList(const std::wstring& path)
 {
     const PickupState& state = Pickup();
-    std::wstring text = Header() + DrawingLine(state);
+    std::wstring text = ListHeader() + ListDrawingLine(state);
     for (const PickupItem& item : state.items) {
         const bool pointForm = item.riserMark != 0 || item.IsPointItem();
         const std::wstring ends =
@@ -219,7 +219,7 @@ int WriteCheckList(const std::wstring& path)
                              item.spareTexts3To6[3], item.lowerLevel, item.upperLevel,
                              item.typeCode, item.spareText7, item.spareText8);
     }
-    return WriteFile(path, text);
+    return WriteListFile(path, text);
 }
 
 std::optional<std::wstring> PerLayoutListPath(const std::wstring& basePath,

@@ -25,7 +25,7 @@ namespace kxplot {
 
 namespace output_command_local {
 
-void Tell(const std::wstring& text)
+void ShowPickupMessage(const std::wstring& text)
 {
     (void)host::ShowMessageBox({}, text, L"", host::MessageBoxButtons::Ok,
                                host::MessageBoxIcon::None);
@@ -107,7 +107,7 @@ void OutputPickupCommand()
     CountRouteKinds(counted, pipeDuct, wiring);
     if (pipeDuct == 0 && wiring == 0) {
         state.cancelled = true;
-        Tell(L"処理対象の要素が図面内にありません。　");
+        ShowPickupMessage(L"処理対象の要素が図面内にありません。　");
         return;
     }
     state.pipeDuctPresent = pipeDuct > 0;
@@ -115,7 +115,7 @@ void OutputPickupCommand()
     if (pipeDuct > 0) {
         (void)CollectPickupItems(candidates, AttributeNames::Load());
         if (BuildPickupSystems() == kSystemLimitExceeded) {
-            Tell(host::Format(L"処理できる系統数の最大( %d )を超えました。　　",
+            ShowPickupMessage(host::Format(L"処理できる系統数の最大( %d )を超えました。　　",
                               static_cast<int>(kMaxPickupSystems)));
             state.cancelled = true;
             return;

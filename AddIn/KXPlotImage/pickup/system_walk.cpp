@@ -37,7 +37,7 @@ bool IsPartKind(int kind)
     return kind == kPipePointItem || kind == kDuctPointItem;
 }
 
-void Join(int system, const JoinedItem& item, int parent)
+void JoinSystem(int system, const JoinedItem& item, int parent)
 {
     PickupState& state = Pickup();
     state.systems[static_cast<std::size_t>(system)].push_back(item.index);
@@ -64,13 +64,13 @@ int LeavingEnd(const JoinedItem& item)
     return item.startMet == 1 ? 1 : 0;
 }
 
-struct Sorted {
+struct SortedNeighbours {
     std::vector<JoinedItem> pieces, verticals, parts;
 };
 
-Sorted SortNeighbours(const std::vector<JoinedItem>& list)
+SortedNeighbours SortNeighbours(const std::vector<JoinedItem>& list)
 {
-    Sorted sorted;
+    SortedNeighbours sorted;
     for (const JoinedItem& item : list) {
         if (IsPieceKind(item.segment.kind))
             sorted.pieces.push_back(item);
@@ -82,10 +82,10 @@ Sorted SortNeighbours(const std::vector<JoinedItem>& list)
     return sorted;
 }
 
-void JoinAll(int system, const std::vector<JoinedItem>& items, int parent)
+void JoinSystemAll(int system, const std::vector<JoinedItem>& items, int parent)
 {
     for (const JoinedItem& item : items)
-        Join(system, item, parent);
+        JoinSystem(system, item, parent);
 }
 
 // The straight piece that continues past vertical pieces at the same height: for each piece t in
@@ -114,14 +114,14 @@ const JoinedItem* ThroughVerticals(const std::vector<JoinedItem>& pieces,
 
 // A child system of `system` holding the vertical pieces, the parts and then `first`, walked from
 // `first`. 0, or -99 when the system limit is reached.
-int WalkChild(int system, const Sorted& sorted, const JoinedItem& first)
+int WalkChild(int system, const SortedNeighbours& sorted, const JoinedItem& first)
 {
     const int child = OpenSystem(system);
     if (child < 0)
         return kSystemLimitExceeded;
-    JoinAll(child, sorted.verticals, system);
-    JoinAll(child, sorted.parts, system);
-    Join(child, first, system);
+    JoinSystemAll(child, sorted.verticals, system);
+    JoinSystemAll(child, sorted.parts, system);
+    JoinSystem(child, first, system);
     const int result = WalkRouteSystem(child, first.index, system);
     return result == kSystemLimitExceeded ? result : 0;
 }
@@ -167,7 +167,7 @@ int WalkRouteSystem(int system, int item, int parent)
             const JoinedItem& next = list.front();
             if (next.segment.kind < kPipePiece || next.segment.kind > kDuctPointItem)
                 break;
-            Join(system, next, parent);
+            JoinSystem(system, next, parent);
             if (!IsPieceKind(next.segment.kind))
                 break;
             if (SamePlanPoint(exitPoint, next.segment.start))
@@ -177,12 +177,12 @@ int WalkRouteSystem(int system, int item, int parent)
             current = next.index;
             continue;
         }
-        const Sorted sorted = SortNeighbours(list);
+        const SortedNeighbours sorted = SortNeighbours(list);
         if (IsPartKind(here.kind))
             break;
         if (IsVerticalKind(here.kind)) {
-            JoinAll(system, sorted.verticals, parent);
-            JoinAll(system, sorted.parts, parent);
+            JoinSystemAll(system, sorted.verticals, parent);
+            JoinSystemAll(system, sorted.parts, parent);
             if (sorted.pieces.empty())
                 break;
             const JoinedItem* next = nullptr;
@@ -193,7 +193,7 @@ int WalkRouteSystem(int system, int item, int parent)
                 next = ThroughVerticals(sorted.pieces, sorted.verticals, exitEnd, v);
             if (next == nullptr)
                 break;
-            Join(system, *next, parent);
+            JoinSystem(system, *next, parent);
             exitEnd = sorted.pieces.size() == 1 ? LeavingEnd(*next) : 1 - v;
             current = next->index;
             continue;
@@ -205,13 +205,13 @@ int WalkRouteSystem(int system, int item, int parent)
                  : turning)
                 .push_back(piece);
         const auto goOn = [&](const JoinedItem& next) {
-            Join(system, next, parent);
+            JoinSystem(system, next, parent);
             exitEnd = LeavingEnd(next);
             current = next.index;
         };
         if (straight.size() == 1 && turning.empty()) {
-            JoinAll(system, sorted.verticals, parent);
-            JoinAll(system, sorted.parts, parent);
+            JoinSystemAll(system, sorted.verticals, parent);
+            JoinSystemAll(system, sorted.parts, parent);
             goOn(straight.front());
         } else if (straight.size() == 1 && turning.size() == 1) {
             const JoinedItem run = straight.front();
@@ -223,12 +223,12 @@ int WalkRouteSystem(int system, int item, int parent)
         } else if (turning.size() >= 2) {
             break;
         } else if (straight.empty() && turning.size() == 1) {
-            JoinAll(system, sorted.verticals, parent);
-            JoinAll(system, sorted.parts, parent);
+            JoinSystemAll(system, sorted.verticals, parent);
+            JoinSystemAll(system, sorted.parts, parent);
             goOn(turning.front());
         } else if (straight.empty()) {
-            JoinAll(system, sorted.verticals, parent);
-            JoinAll(system, sorted.parts, parent);
+            JoinSystemAll(system, sorted.verticals, parent);
+            JoinSystemAll(system, sorted.parts, parent);
             break;
         } else {
             const JoinedItem* level = nullptr;
@@ -244,15 +244,15 @@ int WalkRouteSystem(int system, int item, int parent)
                     return kSystemLimitExceeded;
                 continue;
             }
-            JoinAll(system, sorted.verticals, parent);
-            JoinAll(system, sorted.parts, parent);
+            JoinSystemAll(system, sorted.verticals, parent);
+            JoinSystemAll(system, sorted.parts, parent);
             if (sorted.verticals.empty())
                 break;
             int v = exitEnd;
             const JoinedItem* next = ThroughVerticals(straight, sorted.verticals, exitEnd, v);
             if (next == nullptr)
                 break;
-            Join(system, *next, parent);
+            JoinSystem(system, *next, parent);
             exitEnd = 1 - v;
             current = next->index;
         }
