@@ -3,9 +3,12 @@
 #include "AddIn/KXPlotImage/tests/wiring_fixture.h"
 
 #include "AddIn/KXPlotImage/pickup/item_collection.h"
+#include "AddIn/KXPlotImage/pickup/joins.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 
 #include "host/base/numbers.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 
 namespace kxplot::test {
 namespace {
@@ -205,6 +208,63 @@ TEST_F(PickupItemsTest, APieceWhoseLengthPointsLieOnItsEndsOrFarBesideIsPassedOv
     EXPECT_DOUBLE_EQ(kept->startY, 300.0);
     spec.lengthMarks = {{0, 6000, 0}, {2000, 6000, 0}};  // beside, over 5000 from its root end
     EXPECT_EQ(Collect(m_builder.Place(spec)), nullptr);
+}
+
+TEST_F(PickupItemsTest, APitIsReadFromItsHiddenLinesOrItsOneCircle)
+{
+    const auto pit = [&](int lines, int circles) {
+        const host::ObjectId id = Symbol(L"KK-MASU", 0, {{L"SBNM", L"汚水桝"}}, {1000, 2000, 0});
+        for (int i = 0; i < lines; ++i)
+            AddToBlock(id,
+                       std::make_unique<host::Line>(host::Point3d(-300, -300 + i * 600.0, 0),
+                                                    host::Point3d(300, -300 + i * 600.0, 0)),
+                       KXHIDE_LAYER);
+        for (int i = 0; i < circles; ++i)
+            AddToBlock(id,
+                       std::make_unique<host::Circle>(host::Point3d(0, 0, 0),
+                                                      host::Vector3d(0, 0, 1), 250.0),
+                       KXHIDE_LAYER);
+        return id;
+    };
+    struct Case {
+        const char* says;
+        int lines, circles;
+        int result, shape;
+        std::size_t outlinePoints;
+    } cases[] = {
+        {"two lines", 2, 0, 0, 1, 4},
+        {"one circle", 0, 1, 0, 2, 1},
+        {"two circles", 0, 2, -1, 0, 2},
+        {"a line and a circle", 1, 1, -1, 0, 3},
+        {"nothing hidden", 0, 0, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const host::ObjectId id = pit(c.lines, c.circles);
+        std::vector<host::Point3d> connect, outline;
+        int shape = -5;
+        double radius = 0;
+        EXPECT_EQ(ReadPitGeometry(id, connect, outline, shape, radius), c.result);
+        EXPECT_EQ(shape, c.shape);
+        EXPECT_EQ(outline.size(), c.outlinePoints);
+        ASSERT_EQ(connect.size(), 1u);
+        EXPECT_DOUBLE_EQ(connect[0].x, 1000.0) << "in world coordinates";
+        if (c.circles == 1 && c.lines == 0) {
+            EXPECT_DOUBLE_EQ(radius, 250.0);
+            EXPECT_DOUBLE_EQ(outline[0].y, 2000.0);
+        }
+        if (c.lines == 2)
+            EXPECT_DOUBLE_EQ(outline[1].x, 1300.0);
+        // The collection keeps the readable ones as pit records, never as items.
+        host::ObjectIdList ids = {id};
+        EXPECT_EQ(CollectPickupItems(ids, m_names), 0);
+        EXPECT_TRUE(Pickup().items.empty());
+        EXPECT_EQ(Pickup().pits.size(), c.result == 0 ? 1u : 0u);
+    }
+    std::vector<host::Point3d> connect, outline;
+    int shape = 0;
+    double radius = 0;
+    EXPECT_EQ(ReadPitGeometry(host::ObjectId(), connect, outline, shape, radius), -1);
 }
 
 }  // namespace

@@ -126,6 +126,30 @@ TEST_F(PickupSystemsTest, AnEndOnARoundPitMovesToItsCentreAndMeetsThePipesThere)
     EXPECT_DOUBLE_EQ(list[1].segment.start.y, 0.0);
 }
 
+TEST_F(PickupSystemsTest, AnEndOnAnOutlinePitMeetsThePipesOnItsOtherSides)
+{
+    PitRecord pit;
+    pit.origin = {1000, 0, 0};
+    pit.shape = 1;
+    // A 600 square about the origin, as four lines.
+    pit.outlinePoints = {{700, -300, 0},  {700, 300, 0},  {700, 300, 0},  {1300, 300, 0},
+                         {1300, 300, 0},  {1300, -300, 0}, {1300, -300, 0}, {700, -300, 0}};
+    Pickup().pits.push_back(pit);
+    const int in = Pipe(0, 0, 700, 0);          // ends on the west side
+    const int out = Pipe(1300, 100, 3000, 100);  // starts on the east side
+    const int away = Pipe(5000, 0, 6000, 0);
+    std::vector<JoinedItem> list;
+    ASSERT_EQ(FindJoinedItems(in, 1, list), 1);
+    EXPECT_EQ(list[0].index, out);
+    EXPECT_EQ(list[0].atPit, 1);
+    EXPECT_DOUBLE_EQ(list[0].segment.start.x, 1000.0) << "the listed end is set to the origin";
+    EXPECT_DOUBLE_EQ(Pickup().segments[static_cast<std::size_t>(in)].end.x, 1000.0);
+    EXPECT_EQ(FindJoinedItems(away, 0, list), 0);
+    // Joined through the pit, the west pipe's far end alone is free: both pipes form one run.
+    ASSERT_EQ(BuildPickupSystems(), 0);
+    EXPECT_EQ(Pickup().outputOrder.front(), (std::vector<int>{in, out}));
+}
+
 TEST_F(PickupSystemsTest, ARingHasNoStartAfter999StepsAndIsStillPickedUp)
 {
     const int first = Pipe(0, 0, 1000, 0);
