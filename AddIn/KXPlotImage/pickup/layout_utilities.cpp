@@ -1,5 +1,6 @@
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 
+#include "AddIn/KXPlotImage/pickup/part_checks.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
 
@@ -260,8 +261,7 @@ void EraseDebugEntities()
 double RiserLength(host::ObjectId part)
 {
     const double f = host::WtoF(Pickup().floorLevel);
-    const int etat = static_cast<int>(AttributeNumber(part, L"ETAT").value_or(0.0));
-    if (etat == 2)
+    if (EtatValue(part) == 2)
         return f;
     if (!IsRiserSymbolName(PartName(part)))
         return 0.0;

@@ -4,11 +4,16 @@
 #include "AddIn/KXPlotImage/tests/wiring_fixture.h"
 
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
+#include "AddIn/KXPlotImage/pickup/part_checks.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/pickup/row_runs.h"
+#include "AddIn/KXPlotImage/wiring/wiring_walk.h"
+
+#include "host/base/paths.h"
 
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/text.h"
 #include "host/db/entities/viewport.h"
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
@@ -185,6 +190,43 @@ TEST_F(PickupUtilitiesTest, TwoRowsOfOneCircuitAndSpecInLineBecomeOneRow)
     rows[1].wireSpec = L"IV1.6";
     EXPECT_EQ(JoinRowRun(rows, 0, last, reversed), -1);
     EXPECT_EQ(last, 1);
+}
+
+TEST_F(PickupUtilitiesTest, PartChecksEtatFilesWiringEndsPolygonsAndCheckTexts)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"KK-1";
+    spec.linkKind = 0;
+    for (const auto& [etat, value] : {std::pair{L"2", 2}, std::pair{L"3", 0}, std::pair{L"", 0}}) {
+        spec.attributes = {{L"ETAT", etat}};
+        EXPECT_EQ(EtatValue(m_builder.Place(spec)), value);
+    }
+    EXPECT_EQ(EtatValue(host::ObjectId()), 0);
+
+    EXPECT_TRUE(FileReadable(host::PathToText(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" /
+                                              "pickup_plan.dxf")));
+    EXPECT_FALSE(FileReadable(L"no/such/file.csv"));
+
+    WiringWalkRecord part;
+    part.shape = 2;
+    part.start = {100, 200, 0};
+    WiringRecords().parts.push_back(part);
+    EXPECT_TRUE(WiringEndAt({100.4, 199.6, 3000}));
+    EXPECT_FALSE(WiringEndAt({100.6, 200, 0}));
+
+    const std::vector<host::Point3d> square = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    EXPECT_TRUE(InsidePolygon(square, {50, 50, 0}));
+    EXPECT_FALSE(InsidePolygon(square, {150, 50, 0}));
+    EXPECT_FALSE(InsidePolygon({{0, 0, 0}, {10, 0, 0}}, {5, 0, 0})) << "no polygon";
+
+    const auto text = MakeCheckText({10, 20, 0}, L"12", 0.0, 8, 200.0, 1.0);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->HorizontalMode(), host::TextHorzMode::Center);
+    EXPECT_EQ(text->VerticalMode(), host::TextVertMode::Bottom);
+    EXPECT_FALSE(MakeCheckText({0, 0, 0}, L"1", 0.0, 8, 0.5, 1.0));
+    EXPECT_FALSE(MakeCheckText({0, 0, 0}, L"1", 0.0, 8, 2.0, 0.1));
+    EXPECT_EQ(MakeCheckText({0, 0, 0}, L"1", 0.0, 13, 2.0, 1.0)->HorizontalMode(),
+              host::TextHorzMode::Right);
 }
 
 TEST(PickupKeyValueTest, TheFirstElementBeginningWithTheKeyGivesTheRest)
