@@ -18,6 +18,8 @@
 #include "host/db/layout.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/layout_viewport.h"
+#include "host/editor/sysvars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,6 +221,27 @@ int ReadLayoutViews(const std::wstring& layoutName, SheetViewTable& table)
         table.views.push_back(view);
     }
     return 0;
+}
+
+host::ObjectId GetActiveViewport(const host::Database* db, int& kind)
+{
+    kind = 0;
+    if (db == nullptr)
+        return {};
+    if (host::GetVarInt(L"TILEMODE") == 1) {
+        auto table = db->OpenForRead<host::ViewportTable>(db->ViewportTableId());
+        if (!table)
+            return {};
+        const auto active = table->GetId(L"*Active");
+        if (!active)
+            return {};
+        kind = 1;
+        return *active;
+    }
+    const host::ObjectId current = host::CurrentViewportId();
+    auto viewport = host::OpenForRead<host::Viewport>(current);
+    kind = viewport && viewport->Number() != 1 ? 2 : 0;
+    return current;
 }
 
 void EraseDebugEntities()

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace host {
+class Database;
 class Viewport;
 }
 
@@ -42,6 +43,12 @@ int ReadLayoutViews(const std::wstring& layoutName, SheetViewTable& table);
 // A paper-space point of the viewport's window as the model point it shows, and back.
 host::Point3d ViewportToModel(const host::Viewport& viewport, const host::Point3d& paper);
 host::Point3d ModelToViewport(const host::Viewport& viewport, const host::Point3d& model);
+
+// The active viewport of the database: in model space (TILEMODE 1) the viewport table record
+// "*Active" with kind 1; in a layout the current viewport with kind 2, or kind 0 when it is the
+// layout's own paper viewport (number 1) or cannot be opened as a viewport. Null id and kind 0
+// without a database.
+host::ObjectId GetActiveViewport(const host::Database* db, int& kind);
 
 // Erases every model-space entity on "_KX_PLOTDEBUG", thawing and unlocking the layer for it and
 // giving it back its frozen and locked state.

@@ -18,6 +18,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/sysvars.h"
 
 #include <filesystem>
 
@@ -87,6 +88,21 @@ TEST_F(PickupUtilitiesTest, ALayoutWithOnlyItsPaperViewportHasNoViewTable)
     SheetViewTable table;
     EXPECT_EQ(ReadLayoutViews(L"Layout1", table), -1);
     EXPECT_TRUE(table.layoutName.empty());
+}
+
+TEST_F(PickupUtilitiesTest, InModelSpaceTheActiveViewportIsTheActiveTableRecord)
+{
+    int kind = -1;
+    EXPECT_TRUE(GetActiveViewport(nullptr, kind).IsNull());
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(host::GetVarInt(L"TILEMODE"), 1);
+    const host::ObjectId active = GetActiveViewport(&m_builder.Db(), kind);
+    EXPECT_EQ(kind, 1);
+    auto table = m_builder.Db().OpenForRead<host::ViewportTable>(m_builder.Db().ViewportTableId());
+    ASSERT_TRUE(table);
+    const auto expected = table->GetId(L"*Active");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(active, *expected);
 }
 
 TEST_F(PickupUtilitiesTest, TheViewportMappingGoesBothWays)
