@@ -101,6 +101,7 @@ void DrawCheckPolylines()
     for (std::size_t number = 0; number < state.outputOrder.size(); ++number) {
         const std::vector<host::Point2d> points = SystemPoints(state.outputOrder[number]);
         auto polyline = std::make_unique<host::Polyline>();
+        (void)polyline->SetColorIndex(static_cast<int>(number) + 2);
         for (std::size_t i = 0; i < points.size(); ++i)
             (void)polyline->AddVertexAt(static_cast<int>(i),
                                         {points[i].x + state.settings.debugOffsetX,
@@ -110,7 +111,7 @@ void DrawCheckPolylines()
         const hostutil::EntityAdding added = hostutil::AddToModelSpace(entity, id);
         if (added != hostutil::EntityAdding::Added && added != hostutil::EntityAdding::NotRedrawn)
             continue;
-        (void)PutOnLayer(id, kCheckDrawingLayer, static_cast<int>(number) + 2);
+        (void)PutOnLayer(id, kCheckDrawingLayer, 0);
     }
 }
 

@@ -117,7 +117,11 @@ TEST_F(PlotImageLoadTest, PickupWritesTheDrawingListAndWithDebugTheCheckListAndC
     EXPECT_NE(check.find("\r\n100,"), std::string::npos);
     EXPECT_EQ(std::count(check.begin(), check.end(), '\n'), 2 + 12) << "every item, once";
     // One check polyline per system (three pipe systems and the duct), not two.
-    EXPECT_EQ(EntitiesOnLayer(Read(saved), "_KX_PLOTDEBUG"), 4u);
+    const std::string dxf = Read(saved);
+    EXPECT_EQ(EntitiesOnLayer(dxf, "_KX_PLOTDEBUG"), 4u);
+    // Each in its system's colour: system number + 2.
+    for (const char* colour : {"\n 62\n2\n", "\n 62\n5\n"})
+        EXPECT_NE(dxf.find(std::string("_KX_PLOTDEBUG") + colour), std::string::npos) << colour;
 }
 
 TEST_F(PlotImageLoadTest, PickupOfADrawingWithoutRoutesSaysSoAndWritesNothing)
