@@ -1,4 +1,4 @@
-// Joining straight runs of wiring rows: rows of one circuit and one specification that continue
+// Joining straight runs of wiring rows: rows of one circuit and one wire spec that continue
 // each other in a straight line become one row spanning the run.
 #pragma once
 
@@ -21,7 +21,7 @@ struct WiringRunRow {
 };
 
 // Joins the rows after row i of the same circuit (other walk records) that continue it: parallel
-// (ParallelContinuation), same specification ignoring case; the first that does not ends the run.
+// (ParallelContinuation), same wire spec ignoring case; the first that does not ends the run.
 // The last joined row is stretched back to row i's far end. 1 with last = that row; -1 when no
 // row continued the run (last then the row that ended it, or i).
 int JoinRowRun(std::vector<WiringRunRow>& rows, int i, int& last, int& reversed);

@@ -202,7 +202,7 @@ TEST_F(PickupUtilitiesTest, TwoRowsOfOneCircuitAndSpecInLineBecomeOneRow)
     EXPECT_DOUBLE_EQ(rows[1].start.x, 2500.0);
     EXPECT_DOUBLE_EQ(rows[1].end.x, 0.0);
     EXPECT_EQ(rows[1].reversed, 1);
-    // Another specification ends the run at once.
+    // Another wire spec ends the run at once.
     rows[1].wireSpec = L"IV1.6";
     EXPECT_EQ(JoinRowRun(rows, 0, last, reversed), -1);
     EXPECT_EQ(last, 1);
