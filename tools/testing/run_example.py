@@ -51,6 +51,7 @@ FRAME_IS_THE_WORK = {
 # of the job to be framed on.
 UNCHANGED_IS_THE_WORK = {
     "undo-frame-scale": "undoes everything it changed",
+    "pickup": "writes the pick-up list beside the drawing and leaves the drawing as it was",
 }
 
 

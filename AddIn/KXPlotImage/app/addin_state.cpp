@@ -1,6 +1,7 @@
 #include "AddIn/KXPlotImage/app/addin_state.h"
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
 namespace kxplot {
@@ -16,6 +17,7 @@ void ResetProcessState()
     AddInState() = PlotAddInState();
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();
+    Pickup() = PickupState();
 }
 
 }  // namespace kxplot

@@ -17,7 +17,7 @@ struct PlotAddInState {
 PlotAddInState& AddInState();
 
 // Puts every process-wide value of the add-in back to its state before load (for the test
-// fixtures and the unload): the values above, the legend state and the wiring records.
+// fixtures and the unload): the values above, the legend state, the wiring records and the pick-up state.
 void ResetProcessState();
 
 }  // namespace kxplot

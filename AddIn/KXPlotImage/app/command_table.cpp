@@ -3,6 +3,7 @@
 #include "AddIn/KXPlotImage/app/later_commands.h"
 #include "AddIn/KXPlotImage/app/variable_commands.h"
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
+#include "AddIn/KXPlotImage/pickup/output_command.h"
 
 namespace kxplot {
 

@@ -19,7 +19,6 @@ struct StandInRow {
 constexpr StandInRow kStandIns[] = {
     {L"KX_PLOTIMAGE", L"The plot to image for the user"},
     {L"KX_MAKEIMAGE", L"The raster plot of layouts"},
-    {L"KX_OUTPUTPICKUP", L"The pick-up lists for the outside pick-up system"},
     {L"KX_DRAWHANREI", L"The legend placement for the user"},
     {L"KX_CONFWIREINFO", L"The wiring information check for the user"},
     {L"KX_WIREHANREI", L"The legend check for the user"},
@@ -50,11 +49,6 @@ void PlotImageCommand()
 void MakeImageCommand()
 {
     PrintNote(L"KX_MAKEIMAGE");
-}
-
-void OutputPickupCommand()
-{
-    PrintNote(L"KX_OUTPUTPICKUP");
 }
 
 void DrawLegendCommand()

@@ -6,6 +6,7 @@ namespace kxplot {
 
 namespace {
 using GetIniFileFn = const wchar_t* (*)() noexcept;
+using GetFloorFn = int (*)(std::wstring*, std::wstring*) noexcept;
 }  // namespace
 
 bool MainPlugInLoaded()
@@ -20,6 +21,16 @@ std::optional<std::wstring> MainSettingsFile()
         return std::nullopt;
     const wchar_t* name = get();
     return std::wstring(name != nullptr ? name : L"");
+}
+
+std::optional<FloorTexts> MainPlugInFloor()
+{
+    const auto get = host::FindLoadedExportAs<GetFloorFn>(kMainModule, "KXAddinGetFloor");
+    if (get == nullptr)
+        return std::nullopt;
+    FloorTexts floor;
+    (void)get(&floor.name, &floor.level);
+    return floor;
 }
 
 }  // namespace kxplot

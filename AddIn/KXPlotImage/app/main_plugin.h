@@ -15,5 +15,11 @@ bool MainPlugInLoaded();
 // The main settings file's name through KXAddinGetIniFile; nullopt when the module or the export
 // is missing.
 std::optional<std::wstring> MainSettingsFile();
+// The drawing's floor name and floor level text through KXAddinGetFloor; nullopt when the module
+// or the export is missing.
+struct FloorTexts {
+    std::wstring name, level;
+};
+std::optional<FloorTexts> MainPlugInFloor();
 
 }  // namespace kxplot

@@ -1,11 +1,18 @@
 // KXPlotImage.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: no refusal,
-// the refusal without the main plug-in, and the legend check's refusal of an unsaved drawing.
+// the refusal without the main plug-in, the legend check's refusal of an unsaved drawing, and
+// KX_OUTPUTPICKUP's lists and check drawing on the sample plan.
 #include "tools/testing/hostcad_run.h"
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +47,35 @@ protected:
         fs::current_path(was);
         return run;
     }
+    // Sets a key of section PICKUP in the copy's KXPLOTIMAGE.INI.
+    void SetPickupKey(const std::string& key, const std::string& value)
+    {
+        const fs::path ini = m_root / "data" / "System" / "Custom" / "Pickup" / "KXPLOTIMAGE.INI";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::size_t at = text.find("\n" + key + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + "=" + value);
+        std::ofstream(ini, std::ios::binary) << text;
+    }
+    std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+    }
+    // The ENTITIES section of a saved drawing: how many of its entities lie on the layer.
+    std::size_t EntitiesOnLayer(const std::string& dxf, const std::string& layer)
+    {
+        const std::size_t from = dxf.find("ENTITIES");
+        const std::size_t to = dxf.find("ENDSEC", from);
+        std::size_t count = 0;
+        for (std::size_t at = dxf.find("\n" + layer + "\n", from); at < to;
+             at = dxf.find("\n" + layer + "\n", at + 1))
+            ++count;
+        return count;
+    }
     fs::path m_root;
 };
 
@@ -52,6 +88,69 @@ TEST_F(PlotImageLoadTest, LoadsAfterTheMainPlugInAndRefusesAnUnsavedDrawingsLege
     EXPECT_NE(run.out.find("The plot to image for the user: KX_PLOTIMAGE is not available yet"),
               std::string::npos)
         << run.out;
+}
+
+TEST_F(PlotImageLoadTest, PickupWritesTheDrawingListAndWithDebugTheCheckListAndCheckLines)
+{
+    const fs::path drawings = m_root / "data" / "Drawings";
+    auto run = Run("@open \"data/Drawings/pickup_plan.dxf\"\nKX_OUTPUTPICKUP\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
+    const std::string list = Read(drawings / "pickup_plan.csv");
+    EXPECT_EQ(list, Read(fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "examples" / "pickup" /
+                         "pickup_plan.csv"));
+    EXPECT_FALSE(fs::exists(drawings / "pickup_planT.csv")) << "no check list without debug";
+
+    fs::remove(drawings / "pickup_plan.csv");
+    SetPickupKey("デバッグ用ポリライン作図", "1");
+    const fs::path saved = m_root / "debug.dxf";
+    // Twice: the second output replaces the first one's check lines.
+    run = Run("@open \"data/Drawings/pickup_plan.dxf\"\nKX_OUTPUTPICKUP\nKX_OUTPUTPICKUP\n@save \"" +
+              saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string debugList = Read(drawings / "pickup_plan.csv");
+    EXPECT_NE(debugList.find("\r\n[0] 100,"), std::string::npos) << "rows by system number";
+    EXPECT_NE(debugList.find("\r\n[3] 200,"), std::string::npos) << "the duct is system 3";
+    EXPECT_NE(debugList.find(",0.000,0.000,4000.000,0.000,"), std::string::npos)
+        << "model coordinates";
+    const std::string check = Read(drawings / "pickup_planT.csv");
+    EXPECT_NE(check.find("\r\n100,"), std::string::npos);
+    EXPECT_EQ(std::count(check.begin(), check.end(), '\n'), 2 + 12) << "every item, once";
+    // One check polyline per system (three pipe systems and the duct), not two.
+    const std::string dxf = Read(saved);
+    EXPECT_EQ(EntitiesOnLayer(dxf, "_KX_PLOTDEBUG"), 4u);
+    // Each in its system's colour: system number + 2.
+    for (const char* colour : {"\n 62\n2\n", "\n 62\n5\n"})
+        EXPECT_NE(dxf.find(std::string("_KX_PLOTDEBUG") + colour), std::string::npos) << colour;
+}
+
+TEST_F(PlotImageLoadTest, PickupOfADrawingWithoutRoutesSaysSoAndWritesNothing)
+{
+    const auto run = Run("@new \"Template/kx.dxf\"\nKX_OUTPUTPICKUP\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("処理対象の要素が図面内にありません。"), std::string::npos) << run.out;
+}
+
+TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
+{
+    {
+        kxcomn_test::RouteDrawingBuilder drawing;
+        for (int i = 0; i < 3000; ++i) {
+            kxcomn_test::PartSpec spec;
+            spec.name = L"RT-PIPE";
+            spec.at = {0.0, i * 100.0, 0.0};
+            spec.connectMarks = spec.lengthMarks = {{0, 0, 0}, {50, 0, 0}};
+            spec.linkKind = 1;
+            spec.attributes = {{L"S120", L"50"}, {L"S401", L"2500"}, {L"S304", L"50"}};
+            drawing.Place(spec);
+        }
+        ASSERT_TRUE(host::dxf::Write(drawing.Db(), m_root / "data" / "Drawings" / "many.dxf"));
+    }
+    const auto run = Run("@open \"data/Drawings/many.dxf\"\nKX_OUTPUTPICKUP\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("処理できる系統数の最大( 3000 )を超えました。"), std::string::npos)
+        << run.out.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
 }
 
 TEST_F(PlotImageLoadTest, WithoutTheMainPlugInTheLoadIsRefused)

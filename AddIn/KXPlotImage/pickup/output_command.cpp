@@ -1,0 +1,132 @@
+#include "AddIn/KXPlotImage/pickup/output_command.h"
+
+#include "AddIn/KXPlotImage/app/addin_state.h"
+#include "AddIn/KXPlotImage/app/main_plugin.h"
+#include "AddIn/KXPlotImage/pickup/item_collection.h"
+#include "AddIn/KXPlotImage/pickup/layout_utilities.h"
+#include "AddIn/KXPlotImage/pickup/list_files.h"
+#include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/pickup/system_walk.h"
+#include "AddIn/KXPlotImage/wiring/wiring_walk.h"
+
+#include "kxcomn/data/part_blocks.h"
+
+#include "hostutil/files_core.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/profile.h"
+#include "host/db/database.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/dialogs.h"
+
+namespace kxplot {
+
+namespace output_command_local {
+
+void ShowPickupMessage(const std::wstring& text)
+{
+    (void)host::ShowMessageBox({}, text, L"", host::MessageBoxButtons::Ok,
+                               host::MessageBoxIcon::None);
+}
+
+double RealSetting(const std::wstring& file, const wchar_t* key, double fallback)
+{
+    const std::wstring text = host::ReadProfileString(file, L"PICKUP", key, L"", 1024);
+    return text.empty() ? fallback : host::WtoF(text);
+}
+
+int FlagSetting(const std::wstring& file, const wchar_t* key, int fallback)
+{
+    const std::wstring text = host::ReadProfileString(file, L"PICKUP", key, L"", 1024);
+    return text.empty() ? fallback : host::WtoI(text);
+}
+
+std::wstring PickupSettingsFile()
+{
+    const auto system =
+        hostutil::ReadEnvText(AddInState().mainSettingsFile, L"環境設定", L"ｼｽﾃﾑ");
+    if (!system || system->empty())
+        return {};
+    return *system + L"\\Custom\\Pickup\\KXPLOTIMAGE.INI";
+}
+
+}  // namespace output_command_local
+using namespace output_command_local;
+
+void ReadPickupSettings(const std::wstring& file, bool listMode)
+{
+    PickupSettings& settings = Pickup().settings;
+    settings = PickupSettings();
+    if (file.empty())
+        return;
+    if (!listMode) {
+        settings.offsetX = RealSetting(file, L"オフセットX", 20.0);
+        settings.offsetYStored = 594.0 - (RealSetting(file, L"オフセットY", 10.0) + 560.0);
+        settings.correctionX = RealSetting(file, L"出力座標補正X", 0.0);
+        settings.correctionY = RealSetting(file, L"出力座標補正Y", 0.0);
+    }
+    settings.riserFlag = FlagSetting(file, L"立管拾いフラグ", 1);
+    settings.pipeValveFlag = FlagSetting(file, L"配管弁類出力フラグ", 0);
+    settings.ductDeviceFlag = FlagSetting(file, L"ダクト器具類出力フラグ", 0);
+    settings.wiringShift = RealSetting(file, L"配線経路ずらし距離", 1.0);
+    settings.wiringNoSpecFlag = FlagSetting(file, L"配線仕様未設定処理フラグ", 0);
+    settings.debugDrawing = FlagSetting(file, L"デバッグ用ポリライン作図", 0);
+    settings.debugOffsetX = RealSetting(file, L"デバッグ用ポリラインオフセットX", 0.0);
+    settings.debugOffsetY = RealSetting(file, L"デバッグ用ポリラインオフセットY", 0.0);
+}
+
+void OutputPickupCommand()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    if (doc == nullptr)
+        return;
+    PickupState& state = Pickup();
+    ClearPickupRecords();
+    // List mode: the settings are read here, as the plot command reads them in image mode.
+    if (!state.imageMode)
+        ReadPickupSettings(PickupSettingsFile(), true);
+    double scale = 1.0;
+    (void)KxComn_GetScale(&scale);
+    state.drawingScale = scale;
+    EraseDebugEntities();
+    state.floorName.clear();
+    state.floorLevel.clear();
+    if (const auto floor = MainPlugInFloor()) {
+        state.floorName = floor->name;
+        state.floorLevel = floor->level;
+    }
+    if (!state.imageMode || state.outputPath.empty())
+        state.outputPath = doc->FileName();
+
+    host::ObjectIdList candidates;
+    (void)CollectWiringCandidates(doc->GetDatabase(), candidates);
+    host::ObjectIdList counted = candidates;
+    int pipeDuct = 0, wiring = 0;
+    CountRouteKinds(counted, pipeDuct, wiring);
+    if (pipeDuct == 0 && wiring == 0) {
+        state.cancelled = true;
+        ShowPickupMessage(L"処理対象の要素が図面内にありません。　");
+        return;
+    }
+    state.pipeDuctPresent = pipeDuct > 0;
+    state.wiringPresent = wiring > 0;
+    if (pipeDuct > 0) {
+        (void)CollectPickupItems(candidates, AttributeNames::Load());
+        if (BuildPickupSystems() == kSystemLimitExceeded) {
+            ShowPickupMessage(host::Format(L"処理できる系統数の最大( %d )を超えました。　　",
+                              static_cast<int>(kMaxPickupSystems)));
+            state.cancelled = true;
+            return;
+        }
+        const std::wstring base = PickupBasePath(state.outputPath);
+        (void)WriteDrawingList(base + L".csv");
+        if (state.settings.debugDrawing == 1)
+            (void)WriteCheckList(base + L"T.csv");
+    }
+    // The wiring rows are the wiring pick-up's (its own systems and rows, with the per-layout
+    // lists of image mode): its owner, the wiring pick-up systems, appends them here.
+}
+
+}  // namespace kxplot
