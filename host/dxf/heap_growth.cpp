@@ -1,7 +1,10 @@
 // Huge-page advice for the heap's fresh top during large reads.
 #include "host/dxf/detail/heap_growth.h"
 
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
+#include <sstream>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,7 +19,13 @@ constexpr int kDefaultTopPad = 128 << 10;
 
 }  // namespace
 
-HeapGrowthAdvice::HeapGrowthAdvice(bool on) : m_on(on)
+HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes)
+    : HeapGrowthAdvice(on, expectedBytes, on ? FreeHugePageMemory() : 0)
+{
+}
+
+HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes)
+    : m_on(on && freeBytes >= expectedBytes)
 {
     if (!m_on)
         return;
@@ -29,6 +38,33 @@ HeapGrowthAdvice::~HeapGrowthAdvice()
 {
     if (m_on)
         (void)mallopt(M_TOP_PAD, kDefaultTopPad);
+}
+
+std::uint64_t HeapGrowthAdvice::HugePageBytesFree(const std::string& buddyInfo)
+{
+    constexpr std::uint64_t kSmallPage = 4096;
+    constexpr int kHugeOrder = 9;  // 2 MB in blocks of 4 KB
+    std::uint64_t bytes = 0;
+    std::istringstream lines(buddyInfo);
+    for (std::string line; std::getline(lines, line);) {
+        // "Node 0, zone   Normal  46416 4327 ...": the counts follow the zone's name.
+        std::istringstream words(line);
+        std::string node, number, zone, name;
+        if (!(words >> node >> number >> zone >> name) || node != "Node" || zone != "zone")
+            continue;
+        std::uint64_t count = 0;
+        for (int order = 0; words >> count; ++order)
+            if (order >= kHugeOrder)
+                bytes += count * (kSmallPage << order);
+    }
+    return bytes;
+}
+
+std::uint64_t HeapGrowthAdvice::FreeHugePageMemory()
+{
+    std::ifstream in("/proc/buddyinfo");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return HugePageBytesFree(text);
 }
 
 std::uintptr_t HeapGrowthAdvice::CurrentBreak()

@@ -23,11 +23,13 @@ constexpr std::size_t kBytesPerRecordAtMost = 192;
 
 // From this size on, the objects of a drawing fill enough fresh heap for huge pages to pay.
 constexpr std::size_t kHugePageReadBytes = 8u << 20;
+// What a read builds, at most, for each byte of the file (a 40 MB drawing peaks near 250 MB).
+constexpr std::uint64_t kBuiltPerFileByte = 8;
 
 }  // namespace
 
 Reader::Reader(std::string_view data, std::wstring name, bool mapped)
-    : m_heap(data.size() >= kHugePageReadBytes),
+    : m_heap(data.size() >= kHugePageReadBytes, data.size() * kBuiltPerFileByte),
       m_groups(data, std::move(name)),
       m_input(m_groups),
       m_db(Database::CreateEmpty()),

@@ -1,21 +1,36 @@
 // Huge pages for the heap while a large drawing is read. Reading one builds tens of megabytes of
 // small objects, and on virtual machines the first touch of each 4 KB page of fresh heap is a
 // fault that costs more than building the objects on it. Advised for huge pages, the heap's
-// fresh top is touched 2 MB at a time instead.
+// fresh top is touched 2 MB at a time instead. Only while the system has that much memory free in
+// blocks of a huge page: when the page cache has the rest cut up, each huge page is won by
+// compacting memory in the fault, which costs more than the small faults it saves.
 #pragma once
 
+#include "host/export.h"
+
 #include <cstdint>
+#include <string>
 
 namespace host::dxf::detail {
 
-class HeapGrowthAdvice {
+class HOST_API HeapGrowthAdvice {
 public:
-    // Does nothing when off (small files, where faults cost little).
-    explicit HeapGrowthAdvice(bool on);
+    // Does nothing when off (small files, where faults cost little) or when less memory is free in
+    // whole huge pages than the read is likely to build (freeBytes).
+    HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes);
+    // The same with the memory the kernel has free in whole huge pages now.
+    HeapGrowthAdvice(bool on, std::uint64_t expectedBytes);
+
+    // The bytes of the free blocks of a huge page or more in a listing laid out as
+    // /proc/buddyinfo ("Node 0, zone Normal" and the free block counts of orders 0, 1, ...);
+    // 0 for text that does not read.
+    static std::uint64_t HugePageBytesFree(const std::string& buddyInfo);
     // Puts malloc's top padding back to its default.
     ~HeapGrowthAdvice();
     HeapGrowthAdvice(const HeapGrowthAdvice&) = delete;
     HeapGrowthAdvice& operator=(const HeapGrowthAdvice&) = delete;
+
+    bool On() const { return m_on; }
 
     // Advises what the heap grew by since the last call. Cheap: a comparison unless the heap
     // grew or shrank by a huge page or more.
@@ -32,6 +47,8 @@ private:
     static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     static std::uintptr_t CurrentBreak();
     void AdviseNewTop();
+
+    static std::uint64_t FreeHugePageMemory();
 
     bool m_on = false;
     std::uintptr_t m_advisedEnd = 0;  // up to here the heap is advised (or was in use before)
