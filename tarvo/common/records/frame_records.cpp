@@ -14,6 +14,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/selection.h"
 
 #include <map>
@@ -146,6 +147,15 @@ std::optional<host::ObjectId> ScanFrameInsert(const wchar_t* app)
 
 host::ObjectId ScanFrameBlock(const host::Database& db)
 {
+    // A drawing without a referenced frame block has no frame: a large drawing is not walked.
+    if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId())) {
+        const auto record = table->GetId(kFrameBlock);
+        if (!record)
+            return {};
+        auto block = host::OpenForRead<host::BlockRecord>(*record);
+        if (block && !block->HasReferences())
+            return {};
+    }
     auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
     if (!space)
         return {};

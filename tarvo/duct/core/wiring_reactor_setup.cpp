@@ -24,12 +24,14 @@
 #include "host/db/database.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
+#include "host/db/xdata_holders.h"
 #include "host/editor/command_line.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/status_progress.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace {
@@ -73,9 +75,18 @@ void PrependTo(host::ObjectId groupId, host::ObjectId part)
 host::ObjectIdList ProgramObjects()
 {
     host::ObjectIdList ids;
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return ids;
+    // Only the objects the database lists as holding either application's data are tested, in
+    // the order of model space.
+    const std::unordered_set<host::ObjectId> holders =
+        host::XDataHolders(*db, std::wstring(kxcomn::kLinkApp) + L"," + kxcomn::kAttributeApp);
+    if (holders.empty())
+        return ids;
     for (const host::ObjectId id : tarvo::ModelSpaceEntities())
-        if (hostutil::HasXData(id, kxcomn::kLinkApp) ||
-            hostutil::HasXData(id, kxcomn::kAttributeApp))
+        if (holders.contains(id) && (hostutil::HasXData(id, kxcomn::kLinkApp) ||
+                                     hostutil::HasXData(id, kxcomn::kAttributeApp)))
             ids.push_back(id);
     return ids;
 }
