@@ -2,13 +2,12 @@
 // grid built from its definitions, then filled from a spec's records, each row's attribute cells
 // looked up through the attribute-ID parameter table read once for the dialog's run. Before the
 // timing, the cached table's answers are compared with those of re-reading the table file.
+#include "bench/bench_targets.h"
 #include "kxspec/grids/spec_grid_build.h"
 #include "kxspec/grids/spec_grid_contents.h"
 #include "kxspec/tables/attr_params.h"
 #include "kxspec/tables/spec_state.h"
 #include "kxspec/tables/table_readers.h"
-
-#include "bench/bench_targets.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -23,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRows = 100;        // data rows
-constexpr int kAttributes = 7;    // with the two size columns and the material: 10 per row
+constexpr int kRows = 100;      // data rows
+constexpr int kAttributes = 7;  // with the two size columns and the material: 10 per row
 constexpr int kCodesPerList = 40;
 
 void WriteCp932(const fs::path& path, const std::wstring& text)
@@ -73,7 +72,8 @@ struct SpecTableFixture {
             record.name = L"継手";
             record.material = r % 2 == 0 ? L"SGP" : L"SUS";
             for (int a = 0; a < kAttributes; ++a)
-                record.attributes.push_back({AttributeId(a), L"C" + std::to_wstring(r % kCodesPerList)});
+                record.attributes.push_back(
+                    {AttributeId(a), L"C" + std::to_wstring(r % kCodesPerList)});
             records.push_back(std::move(record));
         }
         (void)SpecTable_ReadMaterials(info + L"Material.csv", kxspec::State().materials);
@@ -94,8 +94,8 @@ void LoadTable(CObjGridCtrl& grid, const kxspec::AttrParamTable* params)
     kxspec::SpecState& state = kxspec::State();
     state.rowDefs.clear();
     state.columnDefs.clear();
-    (void)kxspec::BuildSpecGrid(grid, fixture.info + L"tRow.odr", fixture.info + L"t.odr", 1,
-                                state, kxspec::ChoiceListOf({L"15A", L"20A"}));
+    (void)kxspec::BuildSpecGrid(grid, fixture.info + L"tRow.odr", fixture.info + L"t.odr", 1, state,
+                                kxspec::ChoiceListOf({L"15A", L"20A"}));
     kxspec::FillSpecGrids({&grid}, fixture.records, 0, {fixture.info, params});
 }
 

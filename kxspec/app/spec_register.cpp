@@ -135,7 +135,11 @@ int RunRegistration(int mode, const std::wstring& specName, host::WindowHandle p
             host::Window* owner = host::Window::FromHandle(parent);
             CSetUpDlg dialog(mode, specName, std::move(tables), owner);
             const int answer = dialog.RunModal();
-            result = answer == host::kIdOk ? kRegistered : answer < 0 ? answer : kCancelled;
+            // The dialog itself ends with -3 or -4; a window it could not make is a failed build.
+            result = answer == host::kIdOk ? kRegistered
+                     : answer == -3        ? -3
+                     : answer < 0          ? -4
+                                           : kCancelled;
         }
     }
     ShowRegistrationResult(parent, result);

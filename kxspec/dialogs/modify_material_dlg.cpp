@@ -103,8 +103,9 @@ bool CModifyMaterialDlg::OnInit()
     m_bossSize.Bind(Item(materialIds::kBossSize));
     m_boss.Bind(Item(materialIds::kBoss));
     m_bossCheck.Bind(Item(materialIds::kBossCheck));
-    for (const int hidden : {materialIds::kBossCheck, materialIds::kBossSizeLabel, materialIds::kBossSize, materialIds::kBossLabel,
-                             materialIds::kBoss, materialIds::kBossBrowse})
+    for (const int hidden :
+         {materialIds::kBossCheck, materialIds::kBossSizeLabel, materialIds::kBossSize,
+          materialIds::kBossLabel, materialIds::kBoss, materialIds::kBossBrowse})
         Item(hidden).Show(host::ShowCommand::Hide);
     m_list.SetExtendedStyle(host::style::kListViewExFullRowSelect |
                             host::style::kListViewExGridLines);
@@ -113,8 +114,8 @@ bool CModifyMaterialDlg::OnInit()
         m_list.InsertColumn(index++, column.title, host::kListColumnLeft, column.widthPx);
     FillMaterialList();
     FillCategoryCombo();
-    for (const int id : {materialIds::kBrowseElement, materialIds::kBossCheck, materialIds::kBossSize, materialIds::kBoss,
-                         materialIds::kBossBrowse})
+    for (const int id : {materialIds::kBrowseElement, materialIds::kBossCheck,
+                         materialIds::kBossSize, materialIds::kBoss, materialIds::kBossBrowse})
         Enable(id, false);
     return true;
 }
@@ -125,7 +126,9 @@ void CModifyMaterialDlg::SetRowTexts(int row, const MaterialRecord& record)
     m_list.SetItemText(row, materialIds::kCategoryColumn, record.category);
     m_list.SetItemText(row, materialIds::kMaterialColumn, record.material);
     m_list.SetItemText(row, materialIds::kBossFlagColumn,
-                       !materialCategory ? L"" : record.bossInUse != 0 ? kListBossInUse : kListBossNotInUse);
+                       !materialCategory       ? L""
+                       : record.bossInUse != 0 ? kListBossInUse
+                                               : kListBossNotInUse);
     m_list.SetItemText(row, materialIds::kBossSizeColumn, record.bossSize);
     m_list.SetItemText(row, materialIds::kElementColumn,
                        materialCategory ? record.boss : record.currentElement);
@@ -190,7 +193,8 @@ void CModifyMaterialDlg::ApplyEnabling(int kind, bool browseByMaterialText)
 {
     const bool elements = kind != 0;
     Enable(materialIds::kElement, elements);
-    Enable(materialIds::kBrowseElement, elements && (!browseByMaterialText || !TextOf(materialIds::kMaterial).empty()));
+    Enable(materialIds::kBrowseElement,
+           elements && (!browseByMaterialText || !TextOf(materialIds::kMaterial).empty()));
     Enable(materialIds::kSetCurrent, elements);
     Enable(materialIds::kBossCheck, !elements);
     const bool boss = !elements && BossChecked();
@@ -221,7 +225,8 @@ void CModifyMaterialDlg::OnMaterialChange()
 {
     const std::wstring category = TextOf(materialIds::kCategory);
     const int selected = m_material.Selection();
-    const std::wstring material = selected < 0 ? TextOf(materialIds::kMaterial) : m_material.ItemText(selected);
+    const std::wstring material =
+        selected < 0 ? TextOf(materialIds::kMaterial) : m_material.ItemText(selected);
     if (category.empty() || material.empty())
         return;
     m_element.ResetContent();
@@ -294,13 +299,26 @@ host::LResult CModifyMaterialDlg::OnMessage(host::Message& m)
         const int code = static_cast<int>(static_cast<std::int16_t>(host::HighWord(m.wParam)));
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-                case materialIds::kSetCurrent: OnSetCurrent(); return 0;
-                case materialIds::kAdd: OnAdd(); return 0;
-                case materialIds::kModify: OnModify(); return 0;
-                case materialIds::kDelete: OnDelete(); return 0;
-                case materialIds::kBrowseElement: OnBrowseElement(); return 0;
-                case materialIds::kBossCheck: OnBossBoundaryCheck(); return 0;
-                default: break;
+                case materialIds::kSetCurrent:
+                    OnSetCurrent();
+                    return 0;
+                case materialIds::kAdd:
+                    OnAdd();
+                    return 0;
+                case materialIds::kModify:
+                    OnModify();
+                    return 0;
+                case materialIds::kDelete:
+                    OnDelete();
+                    return 0;
+                case materialIds::kBrowseElement:
+                    OnBrowseElement();
+                    return 0;
+                case materialIds::kBossCheck:
+                    OnBossBoundaryCheck();
+                    return 0;
+                default:
+                    break;
             }
         }
         if (id == materialIds::kCategory && code == host::notify::kComboSelChange) {

@@ -3,9 +3,8 @@
 // change is written to the tables at once; the caller reads Changed() after the run.
 #pragma once
 
-#include "kxspec/grids/spec_combos.h"
-
 #include "kxcomn/ui/list_ctrl_ex.h"
+#include "kxspec/grids/spec_combos.h"
 
 #include "host/ui/button.h"
 #include "host/ui/dialog.h"

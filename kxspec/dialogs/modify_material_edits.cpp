@@ -1,7 +1,6 @@
 // The material editor's changes: add, modify, delete, set the current KX element, and the KX
 // element chosen as a part table file.
 #include "kxspec/dialogs/modify_material_dlg.h"
-
 #include "kxspec/tables/folder_files.h"
 #include "kxspec/tables/spec_state.h"
 #include "kxspec/tables/table_readers.h"
@@ -135,7 +134,8 @@ void CModifyMaterialDlg::OnModify()
         return Warn(kNotSelected, materialIds::kList);
     const std::wstring category = TextOf(materialIds::kCategory);
     if (category != m_list.ItemText(row, materialIds::kCategoryColumn))
-        return Warn(L"選択されている材質情報とカテゴリが合致していません。", materialIds::kCategory);
+        return Warn(L"選択されている材質情報とカテゴリが合致していません。",
+                    materialIds::kCategory);
     const std::wstring material = TextOf(materialIds::kMaterial);
     if (material.empty())
         return Warn(kNoMaterial, materialIds::kMaterial);
@@ -228,8 +228,8 @@ void CModifyMaterialDlg::OnBrowseElement()
         return;
     const kxspec::SpecFolders& folders = kxspec::State().folders;
     const bool partsFolder = kind >= 1 && kind <= 3;
-    const std::wstring start = partsFolder ? folders.parts + L"経路部品\\"
-                                           : folders.system + L"経路部品\\配管部材\\";
+    const std::wstring start =
+        partsFolder ? folders.parts + L"経路部品\\" : folders.system + L"経路部品\\配管部材\\";
     const wchar_t* label = partsFolder ? L"部品フォルダ" : L"システムフォルダ";
     host::FileDialogSpec spec;
     spec.folder = start;
@@ -241,7 +241,8 @@ void CModifyMaterialDlg::OnBrowseElement()
     const std::wstring path = chosen->front();
     // The drive (the text up to the first "\") must be the start folder's, compared exactly.
     if (UpToFirstBackslash(path) != UpToFirstBackslash(start))
-        return Warn(L"選択したファイルは" + std::wstring(label) + L"と同一ドライブに存在しません。", 0);
+        return Warn(L"選択したファイルは" + std::wstring(label) + L"と同一ドライブに存在しません。",
+                    0);
     std::wstring relative;
     if (!SpecTable_RelativeFolder(start, path, relative))
         return;

@@ -31,8 +31,11 @@ std::wstring ForbiddenNameMessage()
 }  // namespace
 
 CSetUpDlg::CSetUpDlg(int mode, std::wstring specName,
-                     std::vector<std::pair<std::wstring, std::wstring>> tables, host::Window* parent)
-    : host::Dialog(SetUpDialogTemplate(), parent), m_mode(mode), m_specName(std::move(specName)),
+                     std::vector<std::pair<std::wstring, std::wstring>> tables,
+                     host::Window* parent)
+    : host::Dialog(SetUpDialogTemplate(), parent),
+      m_mode(mode),
+      m_specName(std::move(specName)),
       m_tables(std::move(tables))
 {
 }
@@ -86,8 +89,14 @@ bool CSetUpDlg::BuildGrids()
     m_combos.clear();
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
         CObjGridCtrl& grid = m_grids[i];
-        if (!grid.Create({L"", L"", host::style::kChild | host::style::kVisible | host::style::kTabStop,
-                          0, {0, 0, 100, 100}, Handle(), setupIds::kFirstGrid + static_cast<int>(i), 0}))
+        if (!grid.Create({L"",
+                          L"",
+                          host::style::kChild | host::style::kVisible | host::style::kTabStop,
+                          0,
+                          {0, 0, 100, 100},
+                          Handle(),
+                          setupIds::kFirstGrid + static_cast<int>(i),
+                          0}))
             return false;
         const kxspec::GridBuild built =
             kxspec::BuildSpecGrid(grid, m_tables[i].first, m_tables[i].second,
@@ -118,8 +127,8 @@ void CSetUpDlg::PlaceGrids()
     frame.PlaceEx(host::PlaceAtBottom(), layout.frame, 0);
     // The buttons 10 below the frame, the dialog 40 below them.
     int buttonsBottom = 0;
-    for (const int id : {setupIds::kRegister, host::kIdCancel, setupIds::kCopy,
-                         setupIds::kEditMaterial}) {
+    for (const int id :
+         {setupIds::kRegister, host::kIdCancel, setupIds::kCopy, setupIds::kEditMaterial}) {
         const host::WindowHandle button = Item(id);
         host::RectPx at = button.PlacedRect();
         const int height = at.Height();
@@ -244,10 +253,17 @@ host::LResult CSetUpDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-            case setupIds::kRegister: OnRegister(); return 0;
-            case setupIds::kCopy: OnCopySpec(); return 0;
-            case setupIds::kEditMaterial: OnEditMaterial(); return 0;
-            default: break;
+            case setupIds::kRegister:
+                OnRegister();
+                return 0;
+            case setupIds::kCopy:
+                OnCopySpec();
+                return 0;
+            case setupIds::kEditMaterial:
+                OnEditMaterial();
+                return 0;
+            default:
+                break;
         }
     }
     return host::Dialog::OnMessage(m);

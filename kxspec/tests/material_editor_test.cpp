@@ -4,7 +4,6 @@
 // spec dialogs fit their controls.
 #include "kxspec/dialogs/modify_material_dlg.h"
 #include "kxspec/dialogs/setup_dlg.h"
-
 #include "kxspec/tables/table_readers.h"
 #include "kxspec/tests/spec_test_support.h"
 
@@ -20,7 +19,7 @@
 namespace kxspec::testing {
 namespace {
 
-namespace ids = kxspec::material_dialog;
+namespace materialIds = kxspec::material_dialog;
 using host::UiVerb;
 
 constexpr wchar_t kEditorMaterials[] =
@@ -60,7 +59,8 @@ protected:
     }
     static void Ui(int id, UiVerb verb, std::variant<std::monostate, int, std::wstring> value = {})
     {
-        host::InputQueue::Get().Push(host::UiAction{L"", ids::kResource, id, L"", verb, value});
+        host::InputQueue::Get().Push(
+            host::UiAction{L"", materialIds::kResource, id, L"", verb, value});
     }
     static void Answer(int answer) { host::InputQueue::Get().Push(host::MessageBoxAnswer{answer}); }
     // Runs the editor over the queued actions; the texts of the boxes it showed.
@@ -82,9 +82,9 @@ protected:
 
 TEST_F(MaterialEditorTest, ACaseOnlyDuplicateIsRefusedAndNothingIsWritten)
 {
-    Ui(ids::kCategory, UiVerb::Select, std::wstring(L"継手"));
-    Ui(ids::kMaterial, UiVerb::Set, std::wstring(L"sgp"));
-    Ui(ids::kAdd, UiVerb::Click);
+    Ui(materialIds::kCategory, UiVerb::Select, std::wstring(L"継手"));
+    Ui(materialIds::kMaterial, UiVerb::Set, std::wstring(L"sgp"));
+    Ui(materialIds::kAdd, UiVerb::Click);
     const auto boxes = Run();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"入力されている情報は既に存在します。");
@@ -94,9 +94,9 @@ TEST_F(MaterialEditorTest, ACaseOnlyDuplicateIsRefusedAndNothingIsWritten)
 
 TEST_F(MaterialEditorTest, AnAddWithoutElementMakesTheFirstDefinitionNameCurrent)
 {
-    Ui(ids::kCategory, UiVerb::Select, std::wstring(L"継手"));
-    Ui(ids::kMaterial, UiVerb::Set, std::wstring(L"STPG"));
-    Ui(ids::kAdd, UiVerb::Click);
+    Ui(materialIds::kCategory, UiVerb::Select, std::wstring(L"継手"));
+    Ui(materialIds::kMaterial, UiVerb::Set, std::wstring(L"STPG"));
+    Ui(materialIds::kAdd, UiVerb::Click);
     Answer(host::kIdOk);
     const auto boxes = Run();
     ASSERT_EQ(boxes.size(), 1u);
@@ -112,8 +112,8 @@ TEST_F(MaterialEditorTest, AnAddWithoutElementMakesTheFirstDefinitionNameCurrent
 
 TEST_F(MaterialEditorTest, AnUnchangedModifyDoesNothingAndSaysNothing)
 {
-    Ui(ids::kList, UiVerb::Select, 1);
-    Ui(ids::kModify, UiVerb::Click);
+    Ui(materialIds::kList, UiVerb::Select, 1);
+    Ui(materialIds::kModify, UiVerb::Click);
     EXPECT_TRUE(Run().empty());
     EXPECT_FALSE(m_dialog->Changed());
     EXPECT_EQ(Materials(), Cp932(kEditorMaterials));
@@ -121,12 +121,12 @@ TEST_F(MaterialEditorTest, AnUnchangedModifyDoesNothingAndSaysNothing)
 
 TEST_F(MaterialEditorTest, ModifyAndDeleteChangeTheSelectedRow)
 {
-    Ui(ids::kList, UiVerb::Select, 1);
-    Ui(ids::kMaterial, UiVerb::Set, std::wstring(L"SUS304"));
-    Ui(ids::kModify, UiVerb::Click);
+    Ui(materialIds::kList, UiVerb::Select, 1);
+    Ui(materialIds::kMaterial, UiVerb::Set, std::wstring(L"SUS304"));
+    Ui(materialIds::kModify, UiVerb::Click);
     Answer(host::kIdOk);
-    Ui(ids::kList, UiVerb::Select, 0);
-    Ui(ids::kDelete, UiVerb::Click);
+    Ui(materialIds::kList, UiVerb::Select, 0);
+    Ui(materialIds::kDelete, UiVerb::Click);
     Answer(host::kIdOk);
     Answer(host::kIdOk);
     const auto boxes = Run();
@@ -150,12 +150,12 @@ TEST_F(MaterialEditorTest, SetCurrentRefusesAMaterialCategoryBeforeAnyOtherCheck
     host::SetModalDialogWaitHook([&disabled](host::Dialog& dialog) {
         if (disabled)
             return;
-        disabled = !dialog.Item(ids::kSetCurrent).IsEnabled();
+        disabled = !dialog.Item(materialIds::kSetCurrent).IsEnabled();
         host::Send(dialog.Handle(), host::msg::kCommand,
-                   host::MakeWParam(ids::kSetCurrent, host::notify::kButtonClicked),
-                   dialog.Item(ids::kSetCurrent).AsLParam());
+                   host::MakeWParam(materialIds::kSetCurrent, host::notify::kButtonClicked),
+                   dialog.Item(materialIds::kSetCurrent).AsLParam());
     });
-    Ui(ids::kCategory, UiVerb::Select, std::wstring(L"配管"));
+    Ui(materialIds::kCategory, UiVerb::Select, std::wstring(L"配管"));
     const auto boxes = Run();
     EXPECT_TRUE(disabled);
     ASSERT_EQ(boxes.size(), 1u);
@@ -164,11 +164,11 @@ TEST_F(MaterialEditorTest, SetCurrentRefusesAMaterialCategoryBeforeAnyOtherCheck
 
 TEST_F(MaterialEditorTest, SetCurrentMarksTheElementAndTwiceSaysSo)
 {
-    Ui(ids::kList, UiVerb::Select, 1);
-    Ui(ids::kElement, UiVerb::Set, std::wstring(L"継手/SUS黒"));
-    Ui(ids::kSetCurrent, UiVerb::Click);
+    Ui(materialIds::kList, UiVerb::Select, 1);
+    Ui(materialIds::kElement, UiVerb::Set, std::wstring(L"継手/SUS黒"));
+    Ui(materialIds::kSetCurrent, UiVerb::Click);
     Answer(host::kIdOk);
-    Ui(ids::kSetCurrent, UiVerb::Click);
+    Ui(materialIds::kSetCurrent, UiVerb::Click);
     const auto boxes = Run();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], L"[継手/SUS黒]をカレントとして登録しました。");
@@ -187,19 +187,21 @@ TEST_F(MaterialEditorTest, AChosenPartTableBecomesTheElementOfItsRelativePath)
     const Case cases[] = {
         {L"C:\\parts\\経路部品\\sub\\name.csv", L"sub/name", nullptr},
         {L"C:\\parts\\sibling\\name.csv", L"../sibling/name", nullptr},
-        {L"D:\\parts\\経路部品\\x.csv", L"", L"選択したファイルは部品フォルダと同一ドライブに存在しません。"},
-        {L"c:\\parts\\経路部品\\x.csv", L"", L"選択したファイルは部品フォルダと同一ドライブに存在しません。"},
+        {L"D:\\parts\\経路部品\\x.csv", L"",
+         L"選択したファイルは部品フォルダと同一ドライブに存在しません。"},
+        {L"c:\\parts\\経路部品\\x.csv", L"",
+         L"選択したファイルは部品フォルダと同一ドライブに存在しません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.chosen));
         host::Transcript::Get().Clear();
         std::wstring element = L"?";
         host::SetModalDialogWaitHook([&element](host::Dialog& dialog) {
-            element = dialog.Item(ids::kElement).Text();
+            element = dialog.Item(materialIds::kElement).Text();
         });
-        Ui(ids::kCategory, UiVerb::Select, std::wstring(L"継手"));
-        Ui(ids::kMaterial, UiVerb::Set, std::wstring(L"SGP"));
-        Ui(ids::kBrowseElement, UiVerb::Click);
+        Ui(materialIds::kCategory, UiVerb::Select, std::wstring(L"継手"));
+        Ui(materialIds::kMaterial, UiVerb::Set, std::wstring(L"SGP"));
+        Ui(materialIds::kBrowseElement, UiVerb::Click);
         host::InputQueue::Get().Push(host::FileDialogAnswer{{c.chosen}, false});
         if (c.message != nullptr)
             Answer(host::kIdOk);
@@ -220,14 +222,15 @@ TEST_F(MaterialEditorTest, TheHiddenBossColumnsCannotBeWidened)
     host::SetModalDialogWaitHook([&answers](host::Dialog& dialog) {
         if (!answers.empty())
             return;
-        for (const int code : {host::notify::kHeaderBeginTrack, ids::kHeaderDividerDoubleClick})
+        for (const int code :
+             {host::notify::kHeaderBeginTrack, materialIds::kHeaderDividerDoubleClick})
             for (int column = 0; column < 5; ++column) {
                 host::HeaderNotify notice;
-                notice.header = {dialog.Item(ids::kList), static_cast<std::uintptr_t>(ids::kList),
-                                 code};
+                notice.header = {dialog.Item(materialIds::kList),
+                                 static_cast<std::uintptr_t>(materialIds::kList), code};
                 notice.item = column;
                 answers.push_back(host::Send(dialog.Handle(), host::msg::kNotify,
-                                             static_cast<host::WParam>(ids::kList),
+                                             static_cast<host::WParam>(materialIds::kList),
                                              host::LParamFromPointer(&notice)));
             }
     });
@@ -254,8 +257,9 @@ TEST(SpecDialogTemplates, EveryControlShowsItsTextWhole)
     EXPECT_TRUE(setUpProblems.empty())
         << host::ToUtf8(host::DescribeFitProblems(setUp, setUpProblems));
     const host::DialogTemplate editor = ModifyMaterialDialogTemplate();
-    const auto problems = host::FindTemplateFitProblems(
-        editor, {{ids::kCategory, {L"継手", L"配管"}}, {ids::kMaterial, {L"SGP", L"STPG"}}});
+    const auto problems =
+        host::FindTemplateFitProblems(editor, {{materialIds::kCategory, {L"継手", L"配管"}},
+                                               {materialIds::kMaterial, {L"SGP", L"STPG"}}});
     EXPECT_TRUE(problems.empty()) << host::ToUtf8(host::DescribeFitProblems(editor, problems));
 }
 

@@ -3,7 +3,6 @@
 // as a user does: the name check of either mode, the confirmation, the size-range check and the
 // files each run leaves written or untouched.
 #include "kxspec/tests/spec_test_support.h"
-
 #include "tools/testing/hostcad_run.h"
 
 #include <vector>
@@ -30,8 +29,8 @@ protected:
     {
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
         const std::vector<std::string> args = {
-            "--root",   (m_root / "data").string(), "--load", KX_TARVO_MODULE_PATH,
-            "--load",   KX_SPEC_MODULE_PATH,        "--load", KX_SPEC_PROBE_PATH,
+            "--root",   (m_root / "data").string(),   "--load", KX_TARVO_MODULE_PATH,
+            "--load",   KX_SPEC_MODULE_PATH,          "--load", KX_SPEC_PROBE_PATH,
             "--script", (m_root / "job.scr").string()};
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
@@ -143,7 +142,8 @@ TEST_F(RegisterJobTest, TheNameIsCheckedInCreationModeOnly)
         if (c.typed != nullptr)
             script += std::string("@ui #204 220 set \"") + c.typed + "\"\n";
         script += Sizes("15A-20A", "", "32A-50A");
-        script += "@ui #204 999 select \"1,3\"\n@ui #204 101 select \"SGP\"\n";  // a new spec's grids are empty
+        script += "@ui #204 999 select \"1,3\"\n@ui #204 101 select \"SGP\"\n";  // a new spec's
+                                                                                 // grids are empty
         script += "@ui #204 215 click\n@msgbox ok\n@msgbox ok\n";
         if (c.refusal != nullptr)
             script += "@ui #204 2 click\n";

@@ -3,12 +3,13 @@
 the material editor changed, the saved drawing (ezdxf, an independent reader) and the pictures.
 
 Usage: spec.py OUT_DIR
-STD.spec, decoded from CP932 and read with configparser, holds a section per grid row, kind 0
-(the material category 配管) first: the tee's 配管 row without sizes as its header alone, then
-the rows of 継手 numbered on over both grids: the elbow's 15-20 of SGP (接合 N) and 25-32 of
-STPG, the tee's 40-50 of SGP (接合 N) and its empty second row as a header alone. Material.csv, SPJT.csv and SPCL.csv of the job's data equal their goldens in
-tools/testing/examples/spec/ byte for byte: STPG after the last 継手 material, and in each value
-list STPG with the defaults of AttrDef.csv. spec.dxf audits clean; the dialog pictures show ink.
+STD.spec, decoded from CP932 and read with configparser, holds a section per grid row, kind 0 (the
+material category 配管) first: the tee's 配管 row without sizes as its header alone, then the rows of
+継手 numbered on over both grids: the elbow's 15-20 of SGP (接合 N) and 25-32 of STPG, the tee's 40-50
+of SGP (接合 N) and its empty second row as a header alone. Material.csv, SPJT.csv and SPCL.csv of
+the job's data equal their goldens in tools/testing/examples/spec/ byte for byte: STPG after the
+last 継手 material, and in each value list STPG with the defaults of AttrDef.csv. spec.dxf audits
+clean; the dialog pictures show ink.
 One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import configparser
