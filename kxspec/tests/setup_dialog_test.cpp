@@ -1,6 +1,7 @@
 // KxSpecRegister's dialog run in this process on a copy of the sample spec folders: the result
 // and message of each start failure, the dialog as it starts in either mode (caption, button
-// text, name field, the size labels without the B-size switch), and copying another spec.
+// text, name field, the size labels without the B-size switch), copying another spec, and a
+// material editor that cannot start.
 #include "kxspec/app/spec_register.h"
 #include "kxspec/dialogs/setup_dlg.h"
 #include "kxspec/tests/spec_test_support.h"
@@ -158,6 +159,32 @@ TEST_F(SetUpDialogTest, CopyingASpecFillsTheGridsAndLocksTheName)
     EXPECT_EQ(lower, L"15A");
     EXPECT_EQ(name, L"NEW");
     EXPECT_FALSE(nameEnabled);
+}
+
+TEST_F(SetUpDialogTest, AMaterialEditorThatCannotStartIsReported)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& info)> spoil;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"no attribute defaults",
+         [](const fs::path& info) { WriteCp932(info / "AttrDef.csv", L"# none\r\n"); },
+         L"属性項目情報が取得出来ません。"},
+        {"no route-table template", [](const fs::path& info) { fs::remove(info / "PIPE-RB.csv"); },
+         L"配管情報定義ファイルが見つかりません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.spoil(m_info);
+        host::InputQueue::Get().Push(host::UiAction{L"", setupIds::kResource,
+                                                    setupIds::kEditMaterial, L"",
+                                                    host::UiVerb::Click, {}});
+        EXPECT_EQ(RunRegistration(1, L"STD", {}), kCancelled);
+        EXPECT_EQ(LastBox(), c.message);
+    }
 }
 
 }  // namespace
