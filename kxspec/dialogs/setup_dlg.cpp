@@ -148,6 +148,9 @@ bool CSetUpDlg::LoadSpec(const std::wstring& path, bool given)
     name.SetText(m_specName);
     name.Enable(false);
     kxspec::SpecState& state = kxspec::State();
+    // The caller's name names a file of the spec folder only: one reaching elsewhere is not read.
+    if (!given && m_specName.find_first_of(L"\\/:") != std::wstring::npos)
+        return false;
     const std::wstring file = given ? path : state.folders.spec + m_specName + L".spec";
     std::vector<SpecRecord> records;
     if (!SpecFile_Read(file, records))

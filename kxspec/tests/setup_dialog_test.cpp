@@ -133,6 +133,21 @@ TEST_F(SetUpDialogTest, EditModeStartsWithTheSpecLoadedAndItsNameLocked)
     EXPECT_EQ(lower, L"15A");
 }
 
+TEST_F(SetUpDialogTest, ACallersNameReachingAnotherFolderIsNotRead)
+{
+    fs::copy(m_info.parent_path() / "STD.spec", m_root / "System" / "STD.spec");
+    std::wstring lower = L"?";
+    EXPECT_EQ(Register(1, L"../STD",
+                       [&](host::Dialog& dialog) {
+                           auto* grid = dynamic_cast<CObjGridCtrl*>(
+                               host::Window::FromHandle(dialog.Item(setupIds::kFirstGrid)));
+                           ASSERT_NE(grid, nullptr);
+                           lower = grid->ValueOf(1, 1);
+                       }),
+              kCancelled);
+    EXPECT_EQ(lower, L"");  // the spec beside the spec folder stayed unread
+}
+
 TEST_F(SetUpDialogTest, CopyingASpecFillsTheGridsAndLocksTheName)
 {
     const std::wstring std = Text(m_info.parent_path() / "STD.spec");
