@@ -1,12 +1,16 @@
 #include "kxspec/app/spec_register.h"
 
 #include "kxspec/app/main_plugin.h"
+#include "kxspec/dialogs/setup_dlg.h"
 #include "kxspec/tables/folder_files.h"
 #include "kxspec/tables/table_readers.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"
+#include "host/base/resources.h"
+#include "host/base/modules.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/messages.h"
 
 namespace kxspec {
 
@@ -118,19 +122,25 @@ void ShowRegistrationResult(host::WindowHandle parent, int result)
 
 int RunRegistration(int mode, const std::wstring& specName, host::WindowHandle parent)
 {
-    (void)mode;
-    (void)specName;
     SpecState& state = State();
     if (const int refused = ReadSpecFolders(state.settingsFile, state.folders); refused != 0)
         return refused;
-    std::vector<std::pair<std::wstring, std::wstring>> tables;
-    int result = StartRegistration(state, tables);
-    if (result == 0) {
-        // Stand-in until the registration dialog CSetUpDlg (its spec grids on the grid kit and
-        // the material editor) is built here: the start checks pass, nothing is written.
-        (void)host::ShowMessageBox(parent, L"スペック登録ダイアログはまだ使用できません。", L"",
-                                   host::MessageBoxButtons::Ok, host::MessageBoxIcon::Information);
-        result = kCancelled;
+    int result = 0;
+    {
+        // The dialog's templates and texts are this plug-in's own.
+        const host::ScopedResourceModule resources(host::ModuleOfAddress(&kResultMessages));
+        std::vector<std::pair<std::wstring, std::wstring>> tables;
+        result = StartRegistration(state, tables);
+        if (result == 0) {
+            host::Window* owner = host::Window::FromHandle(parent);
+            CSetUpDlg dialog(mode, specName, std::move(tables), owner);
+            const int answer = dialog.RunModal();
+            // The dialog itself ends with -3 or -4; a window it could not make is a failed build.
+            result = answer == host::kIdOk ? kRegistered
+                     : answer == -3        ? -3
+                     : answer < 0          ? -4
+                                           : kCancelled;
+        }
     }
     ShowRegistrationResult(parent, result);
     return result;

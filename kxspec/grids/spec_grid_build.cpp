@@ -191,20 +191,24 @@ SpecGridLayout LayoutSpecGridRects(const std::vector<int>& rowsShown, int rowHei
     int total = 0;
     for (const int rows : rowsShown)
         total += rows;
-    int height = total * rowHeight;
     const int top = frame.top + 20;
-    const bool frameKeepsSize = top + height > frame.bottom - 10;
-    if (frameKeepsSize)
-        height = frame.Height() - 30;
     const int count = static_cast<int>(rowsShown.size());
-    const int each = height / count;
-    int y = top;
-    for (int i = 0; i < count; ++i) {
-        layout.grids.push_back({frame.left + 10, y, frame.right - 10, y + each});
-        y += each;
+    if (top + total * rowHeight > frame.bottom - 10) {
+        // Too tall for the frame: the frame keeps its size and the grids share it equally.
+        const int each = (frame.Height() - 30) / count;
+        for (int i = 0; i < count; ++i)
+            layout.grids.push_back({frame.left + 10, top + i * each, frame.right - 10,
+                                    top + (i + 1) * each});
+        return layout;
     }
-    if (!frameKeepsSize)
-        layout.frame.bottom = frame.top + each * count + 30;
+    // The grids fit: each is as tall as its rows, so none is cut (this grid kit does not
+    // scroll), and the frame shrinks around them.
+    int y = top;
+    for (const int rows : rowsShown) {
+        layout.grids.push_back({frame.left + 10, y, frame.right - 10, y + rows * rowHeight});
+        y += rows * rowHeight;
+    }
+    layout.frame.bottom = frame.top + total * rowHeight + 30;
     return layout;
 }
 

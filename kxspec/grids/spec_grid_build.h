@@ -39,8 +39,9 @@ struct SpecGridLayout {
     std::vector<host::RectPx> grids;
     host::RectPx frame;
 };
-// rowsShown: per grid, the kit's row count plus its frozen header rows; rowHeight: the height of
-// the first grid's row 0. Grids too tall for the frame share its height equally.
+// rowsShown: per grid, its rows with row 0; rowHeight: the height of the first grid's row 0.
+// Grids that fit are each as tall as their rows and the frame shrinks around them; grids too
+// tall for the frame share its height equally.
 SpecGridLayout LayoutSpecGridRects(const std::vector<int>& rowsShown, int rowHeight,
                                    const host::RectPx& frame);
 

@@ -166,9 +166,10 @@ TEST(SpecGridLayout, GridsThatFitShrinkTheFrameAndTallOnesShareIt)
     const host::RectPx frame{10, 10, 610, 410};
     const SpecGridLayout small = LayoutSpecGridRects({3, 4}, 20, frame);
     ASSERT_EQ(small.grids.size(), 2u);
-    EXPECT_EQ(small.grids[0], (host::RectPx{20, 30, 600, 100}));
-    EXPECT_EQ(small.grids[1], (host::RectPx{20, 100, 600, 170}));
-    EXPECT_EQ(small.frame, (host::RectPx{10, 10, 610, 10 + 70 * 2 + 30}));
+    // Each as tall as its own rows, so the taller one is not cut.
+    EXPECT_EQ(small.grids[0], (host::RectPx{20, 30, 600, 90}));
+    EXPECT_EQ(small.grids[1], (host::RectPx{20, 90, 600, 170}));
+    EXPECT_EQ(small.frame, (host::RectPx{10, 10, 610, 10 + 7 * 20 + 30}));
 
     // 3 × 10 rows of 20: 600 px do not fit; the frame keeps its size, 370 px shared by 3.
     const SpecGridLayout tall = LayoutSpecGridRects({10, 10, 10}, 20, frame);
