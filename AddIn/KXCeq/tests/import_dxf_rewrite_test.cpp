@@ -27,7 +27,7 @@ using namespace kxceq;
 using kxceq_test::CeqFixture;
 namespace fs = std::filesystem;
 
-namespace {
+namespace import_dxf_plan {
 
 std::string Bytes(const fs::path& file)
 {
@@ -147,4 +147,4 @@ TEST_F(ImportDxfRewrite, ThePlanBecomesProgramPartsGroupedByRoute)
     EXPECT_EQ(groups, 2u) << report;
 }
 
-}  // namespace
+}  // namespace import_dxf_plan
