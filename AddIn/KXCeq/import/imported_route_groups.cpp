@@ -2,6 +2,7 @@
 // groups made through the common library's route-group calls.
 #include "AddIn/KXCeq/import/imported_route_groups.h"
 
+#include "AddIn/KXCeq/import/piece_point_index.h"
 #include "AddIn/KXCeq/import/route_group_walk.h"
 #include "AddIn/KXCeq/records/duplicate_points.h"
 #include "AddIn/KXCeq/records/imported_parts.h"
@@ -88,7 +89,8 @@ bool CeqImport_GroupConnectedPieces(host::Database& db, const host::ObjectIdList
         if (std::optional<RoutePieceRecord> piece = ReadPiece(id))
             pieces.push_back(std::move(*piece));
     DrawingGroupSink sink;
-    return GroupPieceList(pieces, sink);
+    const PiecePointIndex index(pieces);
+    return GroupPieceList(pieces, sink, &index);
 }
 
 void CeqImport_SetRouteGroups(host::Database& db)

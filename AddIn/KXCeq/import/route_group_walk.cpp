@@ -1,6 +1,8 @@
 // The route walk of the import's grouping, kept on an explicit stack.
 #include "AddIn/KXCeq/import/route_group_walk.h"
 
+#include "AddIn/KXCeq/import/piece_point_index.h"
+
 #include "host/editor/command_line.h"
 #include "host/ui/status_progress.h"
 
@@ -28,8 +30,9 @@ struct Continuations {
 
 class RouteWalk {
 public:
-    RouteWalk(RoutePieceList& pieces, RouteGroupSink& sink, host::ObjectId group)
-        : m_pieces(pieces), m_sink(sink), m_group(group)
+    RouteWalk(RoutePieceList& pieces, RouteGroupSink& sink, host::ObjectId group,
+              const PiecePointIndex* index)
+        : m_pieces(pieces), m_sink(sink), m_group(group), m_index(index)
     {
     }
 
@@ -66,7 +69,9 @@ private:
     {
         const RoutePieceRecord& piece = m_pieces[p];
         WalkCall call{p, point, {}, 0};
-        if (searchAtPoint)
+        if (searchAtPoint && m_index != nullptr)
+            m_index->FindPiecesAtPoint(point, piece.id, piece.linkKind, call.found);
+        else if (searchAtPoint)
             FindPiecesAtPoint(m_pieces, point, piece.id, piece.linkKind, call.found);
         if (IsStandingFitting(piece))
             FindSegmentUnderFitting(m_pieces, p, piece.linkKind, call.found);
@@ -104,12 +109,13 @@ private:
     RoutePieceList& m_pieces;
     RouteGroupSink& m_sink;
     host::ObjectId m_group;
+    const PiecePointIndex* m_index;
     std::vector<Frame> m_frames;
 };
 
 }  // namespace
 
-bool GroupPieceList(RoutePieceList& pieces, RouteGroupSink& sink)
+bool GroupPieceList(RoutePieceList& pieces, RouteGroupSink& sink, const PiecePointIndex* index)
 {
     host::ProgressMeter& meter = host::StatusProgress();
     meter.Start(L"グループを設定しています...", 0,
@@ -132,7 +138,7 @@ bool GroupPieceList(RoutePieceList& pieces, RouteGroupSink& sink)
                 } else {
                     starts = piece.points;
                 }
-                RouteWalk walk(pieces, sink, *group);
+                RouteWalk walk(pieces, sink, *group, index);
                 for (const host::Point3d& start : starts)
                     walk.Run(k, start, true);
                 if (IsStandingFitting(piece) && piece.points.size() < 2)

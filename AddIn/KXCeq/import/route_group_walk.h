@@ -11,6 +11,8 @@
 
 namespace kxceq {
 
+class PiecePointIndex;
+
 // What the walk needs of the drawing: new groups, members and the user's break.
 class RouteGroupSink {
 public:
@@ -26,6 +28,8 @@ public:
 // Groups the pieces in list order with the status-bar meter "グループを設定しています..."; a
 // break prints "\n中断されました.\n" and ends the loop, the groups made so far kept. False when
 // broken.
-bool GroupPieceList(RoutePieceList& pieces, RouteGroupSink& sink);
+// With an index of the list's points the shared points are looked up in it (the same groups).
+bool GroupPieceList(RoutePieceList& pieces, RouteGroupSink& sink,
+                    const PiecePointIndex* index = nullptr);
 
 }  // namespace kxceq

@@ -1,6 +1,7 @@
 // The route grouping after an import: the neighbour queries over a piece list, the walk's order
 // and break on a list of its own, and the groups made in a drawing of imported pieces.
 #include "AddIn/KXCeq/import/imported_route_groups.h"
+#include "AddIn/KXCeq/import/piece_point_index.h"
 #include "AddIn/KXCeq/import/route_group_walk.h"
 
 #include "AddIn/KXCeq/records/imported_parts.h"
@@ -180,11 +181,40 @@ TEST(RouteGroupWalk, AFiveThousandPieceRouteGroupsWithoutDeepRecursion)
     for (std::uint32_t n = 0; n < kPieces; ++n)
         pieces.push_back(ListPiece(n, 1, 1, {{10.0 * n, 0, 0}, {10.0 * (n + 1), 0, 0}}));
     RecordingSink sink;
-    EXPECT_TRUE(GroupPieceList(pieces, sink));
+    const PiecePointIndex index(pieces);
+    EXPECT_TRUE(GroupPieceList(pieces, sink, &index));
     ASSERT_EQ(sink.groups.size(), 1u);
     ASSERT_EQ(sink.groups[0].size(), kPieces);
     for (std::uint32_t n = 0; n < kPieces; ++n)
         ASSERT_EQ(sink.groups[0][n], FakeId(n));
+}
+
+TEST(RouteGroupWalk, ThePointIndexGivesTheGroupsOfTheScan)
+{
+    // 20 routes of 30 pieces, ends 0.05 off each other, every fifth piece equipment, two routes
+    // crossing at one point, pipes and ducts side by side, branch fittings on the ducts.
+    RoutePieceList pieces;
+    std::uint32_t n = 0;
+    for (int route = 0; route < 20; ++route) {
+        const int kind = route % 2 == 0 ? 1 : 2;
+        const double y = route / 2 * 100.0;
+        for (int i = 0; i < 30; ++i, ++n) {
+            const double x = i * 10.0 + (i % 2) * 0.05;
+            pieces.push_back(ListPiece(n, i % 5 == 4 ? 0 : kind, i % 5 == 4 ? 0 : 1,
+                                       {{x, y, 0}, {x + 10.0, y, 0}}));
+            if (kind == 2 && i % 7 == 3)
+                pieces.push_back(ListPiece(++n, 2, 7, {{x + 5, y + 1, 0}, {x + 5, y + 20, 0}},
+                                           {x + 5, y, 0}));
+        }
+    }
+    pieces.push_back(ListPiece(++n, 1, 1, {{150, 0, 0}, {150, 100, 0}}));
+    RoutePieceList indexed = pieces;
+    RecordingSink scan, grid;
+    ASSERT_TRUE(GroupPieceList(pieces, scan));
+    const PiecePointIndex index(indexed);
+    ASSERT_TRUE(GroupPieceList(indexed, grid, &index));
+    EXPECT_GT(scan.groups.size(), 20u);
+    EXPECT_EQ(grid.groups, scan.groups);
 }
 
 }  // namespace
