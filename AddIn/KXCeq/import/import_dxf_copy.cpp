@@ -283,8 +283,8 @@ private:
         const int points = IsFourPointKey(e.elementKey) ? 4 : std::min(e.pointCount, 4);
         for (int i = 1; i <= points; ++i) {
             m_rw.state.importDxfText.clear();
-            CeqImport_WriteConnectPoint(m_rw.state, host::FromUtf8(m_rw.NextHandle()),
-                                        host::FromUtf8(m_owner), i);
+            CeqImport_WriteConnectPoint(m_rw.state, FromCp932(m_rw.NextHandle()),
+                                        FromCp932(m_owner), i);
             m_out.WriteRaw(Cp932(m_rw.state.importDxfText));
         }
         m_rw.state.importDxfText.clear();
@@ -559,7 +559,7 @@ private:
     {
         if (pair.code != "1000" || m_recordsCopied)
             return pair.value;
-        const std::wstring line = host::FromUtf8(pair.value);
+        const std::wstring line = FromCp932(pair.value);
         if (e.kind == kDuctElement) {
             if (line.starts_with(L"SNAM|")) {
                 m_partName = host::Split(line, L"|").size() > 1 ? host::Split(line, L"|")[1] : L"";

@@ -8,6 +8,7 @@
 #include "host/base/format.h"
 
 #include <charconv>
+#include <span>
 #include <cmath>
 #include <cstdlib>
 
@@ -49,9 +50,9 @@ void ScanElementBlock(Element& element, const std::string& id, DxfPairReader& in
             return;
         }
         if (pair.code == " 10")
-            element.record->blockBaseX = host::FromUtf8(pair.value);
+            element.record->blockBaseX = FromCp932(pair.value);
         else if (pair.code == " 20")
-            element.record->blockBaseY = host::FromUtf8(pair.value);
+            element.record->blockBaseY = FromCp932(pair.value);
     }
 }
 
@@ -117,10 +118,10 @@ void ScanReference(Rewrite& rewrite, DxfPairReader& in)
         }
         ImportElementRecord& e = *element->record;
         if (!coordinatesRead && pair.code == " 10") {
-            e.insertX = host::FromUtf8(pair.value);
+            e.insertX = FromCp932(pair.value);
             ScanReferenceX(*element, Number(pair.value));
         } else if (!coordinatesRead && pair.code == " 20") {
-            e.insertY = host::FromUtf8(pair.value);
+            e.insertY = FromCp932(pair.value);
             ScanReferenceY(*element, pair.value);
             coordinatesRead = true;
         } else if (pair.code == "1001" &&
@@ -150,6 +151,13 @@ bool IsZero(double value)
 bool SameCoordinate(double a, double b)
 {
     return std::fabs(a - b) <= kCoordinateTolerance;
+}
+
+std::wstring FromCp932(const std::string& bytes)
+{
+    auto text = host::DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
+                               host::TextEncoding::Cp932);
+    return text ? std::move(text.value()) : std::wstring();
 }
 
 double Number(const std::string& text)

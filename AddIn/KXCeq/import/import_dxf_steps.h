@@ -54,6 +54,8 @@ bool IsZero(double value);
 bool SameCoordinate(double a, double b);
 double Number(const std::string& text);
 std::string Cp932(const std::wstring& text);
+// A value line of the file as text (our host writes CP932); empty when it is no CP932.
+std::wstring FromCp932(const std::string& bytes);
 // "%lf", cleaned to the decimal form ("12.5", "12.0", "-0.0" becomes "0.0").
 std::string CleanDecimal(double value);
 // The number of an anonymous block name "*U<m>".

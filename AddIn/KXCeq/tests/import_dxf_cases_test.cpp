@@ -58,6 +58,11 @@ struct Piece {
     std::string layer = "0";
     std::optional<int> colour;
     bool inDrawing = true;
+    std::string size = "25,34.0";           // a pipe's size line
+    std::string use = "排気";
+    bool styledLine = false;  // its block's line on a layer of its own, CONTINUOUS, colour 3
+    bool nestsU3 = false;     // its block holds a reference of *U3
+    std::vector<std::pair<int, std::string>> records;  // more extended data of the reference
 };
 
 std::wstring CeqText(const std::vector<Piece>& pieces)
@@ -67,7 +72,10 @@ std::wstring CeqText(const std::vector<Piece>& pieces)
         std::map<int, std::string> lines{{5, p.kind},         {6, p.sub2},   {7, "WA=400"},
                                          {8, "HA=300"},       {27, p.placement},
                                          {28, p.point1},      {29, p.point2}, {32, p.start},
-                                         {33, p.end},         {34, "排気"}};
+                                         {33, p.end},         {34, p.use}};
+        if (p.id.starts_with("P"))
+            lines = {{5, p.kind},    {6, "01"},      {7, "01"},      {10, p.size},
+                     {28, p.placement}, {29, p.point1}, {30, p.point2}, {35, "給水"}};
         text += host::FromUtf8(p.id) + L"\n";
         for (int n = 2; n <= 38; ++n)
             text += (lines.count(n) ? host::FromUtf8(lines[n]) : L"0") + L"\n";
@@ -86,24 +94,32 @@ std::string R12Text(const std::vector<Piece>& pieces, bool anonymous,
                     const std::vector<std::string>& apps)
 {
     std::string t = Pair(0, "SECTION") + Pair(2, "HEADER") + Pair(9, "$ACADVER") +
-                    Pair(1, "AC1009") + Pair(0, "ENDSEC");
+                    Pair(1, "AC1009") + Pair(9, "$DWGCODEPAGE") + Pair(3, "ANSI_932") +
+                    Pair(0, "ENDSEC");
     t += Pair(0, "SECTION") + Pair(2, "TABLES") + Pair(0, "TABLE") + Pair(2, "APPID") +
          Pair(70, std::to_string(apps.size()));
     for (const std::string& app : apps)
         t += Pair(0, "APPID") + Pair(2, app) + Pair(70, "0");
     t += Pair(0, "ENDTAB") + Pair(0, "ENDSEC");
     t += Pair(0, "SECTION") + Pair(2, "BLOCKS");
-    auto block = [&](const std::string& name, int flags) {
+    auto block = [&](const std::string& name, int flags, const Piece* p) {
         t += Pair(0, "BLOCK") + Pair(8, "0") + Pair(2, name) + Pair(70, std::to_string(flags)) +
              Pair(10, "0.0") + Pair(20, "0.0") + Pair(30, "0.0") + Pair(3, name) +
-             Pair(0, "LINE") + Pair(8, "0") + Pair(10, "0") + Pair(20, "0") + Pair(30, "0.0") +
-             Pair(11, "1000") + Pair(21, "0") + Pair(31, "0.0") + Pair(0, "ENDBLK") + Pair(8, "0");
+             Pair(0, "LINE") + Pair(8, p && p->styledLine ? "L1" : "0");
+        if (p && p->styledLine)
+            t += Pair(6, "CONTINUOUS") + Pair(62, "3");
+        t += Pair(10, "0") + Pair(20, "0") + Pair(30, "0.0") + Pair(11, "1000") + Pair(21, "0") +
+             Pair(31, "0.0");
+        if (p && p->nestsU3)
+            t += Pair(0, "INSERT") + Pair(8, "0") + Pair(2, "*U3") + Pair(10, "7") +
+                 Pair(20, "8") + Pair(30, "9");
+        t += Pair(0, "ENDBLK") + Pair(8, "0");
     };
+    if (anonymous)
+        block("*U3", 1, nullptr);
     for (const Piece& p : pieces)
         if (p.inDrawing)
-            block(p.id, 0);
-    if (anonymous)
-        block("*U3", 1);
+            block(p.id, 0, &p);
     t += Pair(0, "ENDSEC") + Pair(0, "SECTION") + Pair(2, "ENTITIES");
     for (const Piece& p : pieces) {
         if (!p.inDrawing)
@@ -116,12 +132,16 @@ std::string R12Text(const std::vector<Piece>& pieces, bool anonymous,
         if (p.rotation)
             t += Pair(50, std::to_string(*p.rotation));
         if (p.linked)
-            t += Pair(1001, "KX_LINK") + Pair(1000, "2|DUCT|OLD|");
+            t += Pair(1001, "KX_LINK") + Pair(1000, p.id.starts_with("P") ? "1|PIPE|OLD|" : "2|DUCT|OLD|");
+        for (const auto& [code, value] : p.records)
+            t += Pair(code, value);
     }
     if (anonymous)
         t += Pair(0, "INSERT") + Pair(8, "0") + Pair(2, "*U3") + Pair(10, "5") + Pair(20, "5") +
              Pair(30, "0.0");
-    return t + Pair(0, "ENDSEC") + Pair(0, "EOF");
+    t += Pair(0, "ENDSEC") + Pair(0, "EOF");
+    auto bytes = host::Encode(host::FromUtf8(t), host::TextEncoding::Cp932);
+    return bytes ? bytes.value() : std::string();
 }
 
 std::string DuctId(int n)
@@ -268,6 +288,37 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
     linked.rotation = 30;
     Piece linkedPair[] = {linked, linked};
     linkedPair[1].id = DuctId(2);
+    Piece sized = linked;  // an elbow whose records take the CEQ's sizes through the shape table
+    sized.kind = "1";
+    sized.start = "1,0,0";
+    sized.end = "0,1,0";
+    sized.records = {{1001, "KX_ATTR"}, {1000, "SNAM|エルボ|1|1|2|1|"}, {1001, "KX_DUCTPARA"},
+                     {1000, "W1:100"}, {1000, "H1:100"}, {1000, "VsNo:1"}};
+    Piece pipe;
+    pipe.id = "P0000000000000000001";
+    pipe.kind = "A10";
+    pipe.linked = true;
+    pipe.placement = pipe.point1 = "0,0,1500";
+    pipe.point2 = "1000,0,1500";
+    pipe.records = {{1001, "KX_ATTR"},         {1000, "S120|20|1|1|7|1|"},
+                    {1000, "S401|0|6|1|9|1|"}, {1000, "$P01|1|6|0|99|0|"},
+                    {1000, "S401|0|6|1|9|1|"}};
+    Piece standing = kept;  // kept kind turned by its CEQ ends
+    standing.placement = "0,0,3000";
+    standing.x = standing.y = 0;
+    standing.start = standing.end = "0,1,0";
+    standing.point2 = "0,1000,3000";
+    Piece standingTurned = standing;
+    standingTurned.rotation = 10;
+    Piece styled;  // an unknown use: the use table's fallback layer and colour
+    styled.id = DuctId(1);
+    styled.use = "未知の用途";
+    styled.styledLine = true;
+    styled.nestsU3 = true;
+    styled.placement = styled.point1 = "100,50,3000";
+    styled.point2 = "1100,50,3000";
+    styled.x = 100;
+    styled.y = 50;
 
     const Case cases[] = {
         {"an APPID table with all four applications gets no record",
@@ -337,6 +388,59 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
              EXPECT_EQ(Count(out, "_KX_CONNECT"), 0u);  // their blocks get no points
              EXPECT_EQ(ValueAfter(lines, "*U2", " 50"), "30.0");
          }},
+        {"a seed past 32 bits is read and patched whole", Straights(1), false, {"KX_LINK"},
+         "1FFFFFFFF",
+         [](const std::string& out, const std::vector<std::string>& lines) {
+             const auto seed = std::find(lines.begin(), lines.end(), "$HANDSEED");
+             ASSERT_LT(seed + 2, lines.end());
+             EXPECT_EQ(*(seed + 2), "200000004");
+             EXPECT_EQ(Count(out, "\n1ffffffff\n"), 1u);
+             EXPECT_EQ(Count(out, "\n200000003\n"), 1u);
+         }},
+        {"a seed below the handles in use gives none of them again", Straights(2), false,
+         {"KX_LINK"}, "1",
+         [](const std::string&, const std::vector<std::string>& lines) {
+             const auto seed = std::find(lines.begin(), lines.end(), "$HANDSEED");
+             ASSERT_LT(seed + 2, lines.end());
+             EXPECT_GT(std::stoull(*(seed + 2), nullptr, 16), 0x20u);
+         }},
+        {"a duct reference with records takes the CEQ's sizes", {sized}, false,
+         {"KX_LINK", "KX_ATTR", "KX_DUCTPARA"}, "",
+         [](const std::string& out, const std::vector<std::string>&) {
+             EXPECT_EQ(Count(out, "\nW1:400.000000\n"), 1u);
+             EXPECT_EQ(Count(out, "\nH1:300.000000\n"), 1u);
+             EXPECT_EQ(Count(out, "\nVsNo:1\n"), 1u);
+             EXPECT_EQ(Count(out, "\n 50\n30.0\n"), 1u);
+         }},
+        {"a pipe reference with records takes its size and height up to $P01", {pipe}, false,
+         {"KX_LINK", "KX_ATTR"}, "",
+         [this](const std::string& out, const std::vector<std::string>&) {
+             EXPECT_EQ(Count(out, "\nS120|25|1|1|7|1|\n"), 1u);
+             const std::string height = host::ToUtf8(state.importList.Head()->elevationText);
+             EXPECT_EQ(Count(out, "\nS401|" + height + "|6|1|9|1|\n"), 1u);
+             EXPECT_EQ(Count(out, "\nS401|0|6|1|9|1|\n"), 1u);  // after $P01: as it was
+             EXPECT_EQ(Count(out, "\n1|PIPE|OLD|\n"), 1u);
+         }},
+        {"a kept-position kind without \" 50\" gets no rotation", {standing}, false, {}, "",
+         [this](const std::string&, const std::vector<std::string>& lines) {
+             EXPECT_NE(state.importList.Head()->insertRotation, 0.0);
+             EXPECT_EQ(ValueAfter(lines, "*U1", " 50"), std::nullopt);
+         }},
+        {"with a \" 50\" it gets the CEQ's rotation", {standingTurned}, false, {}, "",
+         [this](const std::string&, const std::vector<std::string>& lines) {
+             const double degrees = state.importList.Head()->insertRotation * 180.0 / 3.141592653589793;
+             EXPECT_NEAR(std::stod(ValueAfter(lines, "*U1", " 50").value_or("-1")), degrees, 1e-6);
+         }},
+        {"the CEQ's layer and colour; a nested reference placed against the piece", {styled},
+         true, {}, "",
+         [](const std::string& out, const std::vector<std::string>&) {
+             // The reference and the block's line: the piece's layer and colour, the linetype
+             // written Continuous (the reference had none; the line's was CONTINUOUS).
+             EXPECT_EQ(Count(out, "\n  8\nAD-PA\n  6\nContinuous\n 62\n   131\n"), 2u);
+             EXPECT_EQ(Count(out, "\nL1\n"), 0u);
+             // The reference of *U3 inside the element block: renumbered, at minus the placement.
+             EXPECT_EQ(Count(out, "\n  2\n*U4\n 10\n-100.0\n 20\n-50.0\n 30\n0.0\n"), 1u);
+         }},
         {"a kept-position kind keeps the DXF's y", {kept}, false, {}, "",
          [](const std::string&, const std::vector<std::string>& lines) {
              EXPECT_EQ(ValueAfter(lines, "*U1", " 20"), "700.0");
@@ -356,6 +460,11 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
         const fs::path out = host::NormalizePath(state.currentDxfPath);
         const std::string text = FileText(out);
         c.check(text, Lines(text));
+        std::map<std::string, int> handles;
+        const std::vector<std::string> all = Lines(text);
+        for (std::size_t i = 0; i + 1 < all.size(); i += 2)
+            if (all[i] == "  5" || all[i] == "105")
+                EXPECT_EQ(++handles[all[i + 1]], 1) << "handle " << all[i + 1] << " twice";
         auto reread = host::dxf::Read(out);
         ASSERT_TRUE(reread) << host::ToUtf8(reread.error().message);
         EXPECT_EQ(host::dxf::ReadWarningsLine(reread.value().warnings), L"");
