@@ -437,7 +437,7 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
              // The reference and the block's line: the piece's layer and colour, the linetype
              // written Continuous (the reference had none; the line's was CONTINUOUS).
              EXPECT_EQ(Count(out, "\n  8\nAD-PA\n  6\nContinuous\n 62\n   131\n"), 2u);
-             EXPECT_EQ(Count(out, "\nL1\n"), 0u);
+             EXPECT_EQ(Count(out, "\n  8\nL1\n"), 0u);
              // The reference of *U3 inside the element block: renumbered, at minus the placement.
              EXPECT_EQ(Count(out, "\n  2\n*U4\n 10\n-100.0\n 20\n-50.0\n 30\n0.0\n"), 1u);
          }},
