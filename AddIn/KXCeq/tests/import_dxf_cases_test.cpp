@@ -62,6 +62,7 @@ struct Piece {
     std::string use = "排気";
     bool styledLine = false;  // its block's line on a layer of its own, CONTINUOUS, colour 3
     bool nestsU3 = false;     // its block holds a reference of *U3
+    bool nestedPoints = false;  // that reference carries a "1070" run of "1040" values
     std::vector<std::pair<int, std::string>> records;  // more extended data of the reference
 };
 
@@ -113,6 +114,9 @@ std::string R12Text(const std::vector<Piece>& pieces, bool anonymous,
         if (p && p->nestsU3)
             t += Pair(0, "INSERT") + Pair(8, "0") + Pair(2, "*U3") + Pair(10, "7") +
                  Pair(20, "8") + Pair(30, "9");
+        if (p && p->nestedPoints)
+            t += Pair(1001, "KX_LINK") + Pair(1000, "0|RUN|") + Pair(1070, "2") +
+                 Pair(1040, "100") + Pair(1040, "0") + Pair(1040, "50");
         t += Pair(0, "ENDBLK") + Pair(8, "0");
     };
     if (anonymous)
@@ -319,6 +323,13 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
     styled.point2 = "1100,50,3000";
     styled.x = 100;
     styled.y = 50;
+    Piece upward = styled;  // a kept-position duct along +y: turned a quarter
+    upward.sub2 = "2";
+    upward.use = "排気";
+    upward.styledLine = false;
+    upward.nestedPoints = true;
+    upward.start = upward.end = "0,1,0";
+    upward.point2 = "100,1050,3000";
 
     const Case cases[] = {
         {"an APPID table with all four applications gets no record",
@@ -440,6 +451,13 @@ TEST_F(ImportDxfCases, EachFixtureRewritesAsItsCaseSays)
              EXPECT_EQ(Count(out, "\n  8\nL1\n"), 0u);
              // The reference of *U3 inside the element block: renumbered, at minus the placement.
              EXPECT_EQ(Count(out, "\n  2\n*U4\n 10\n-100.0\n 20\n-50.0\n 30\n0.0\n"), 1u);
+         }},
+        {"a nested reference's point run turned into the piece's frame", {upward}, true,
+         {"KX_LINK"}, "",
+         [this](const std::string& out, const std::vector<std::string>&) {
+             ASSERT_NEAR(state.importList.Head()->insertRotation, 3.141592653589793 / 2, 1e-12);
+             // (100, 0) turned by the quarter; the single value after the pair is copied.
+             EXPECT_EQ(Count(out, "\n1040\n0.0\n1040\n100.0\n1040\n50.0\n"), 1u) << out;
          }},
         {"a kept-position kind keeps the DXF's y", {kept}, false, {}, "",
          [](const std::string&, const std::vector<std::string>& lines) {

@@ -114,6 +114,11 @@ TEST_F(ImportDxfRewrite, ThePlanBecomesProgramPartsGroupedByRoute)
     EXPECT_FALSE(fs::exists(input));
     EXPECT_EQ(state.importSkippedCount, 0);
     EXPECT_TRUE(HandlesUnique(rewritten));
+    const std::string rewrittenReport = Ezdxf(rewritten);
+    EXPECT_NE(rewrittenReport.find("audit 0\n"), std::string::npos) << rewrittenReport;
+    EXPECT_NE(rewrittenReport.find("insert *U9 link attr element RBT9-8 points 3\n"),
+              std::string::npos)
+        << rewrittenReport;
 
     auto read = host::dxf::Read(rewritten);
     ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
