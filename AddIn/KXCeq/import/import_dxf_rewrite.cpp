@@ -55,29 +55,40 @@ void ReportDamaged(const fs::path& dxf)
 }
 
 // The seed longer than its room: the output copied back under the input's name with the seed on
-// its own line.
+// its own line, through a file beside it that replaces the input only when it is whole.
 bool CopyBackWithSeed(const fs::path& output, const fs::path& input, const std::string& seed)
 {
-    std::ifstream in(output, std::ios::binary);
-    std::ofstream out(input, std::ios::binary | std::ios::trunc);
-    if (!in || !out)
-        return false;
-    std::string line;
-    int afterSeed = 0;  // 1: "$HANDSEED" read, 2: its "  5" too
-    while (std::getline(in, line)) {
-        if (afterSeed == 2) {
-            out << seed << '\n';
-            afterSeed = 3;
-            continue;  // the room's blank line
+    fs::path whole = input;
+    whole += ".seed";
+    {
+        std::ifstream in(output, std::ios::binary);
+        std::ofstream out(whole, std::ios::binary | std::ios::trunc);
+        if (!in || !out)
+            return false;
+        std::string line;
+        int afterSeed = 0;  // 1: "$HANDSEED" read, 2: its "  5" too, 3: the seed written
+        while (std::getline(in, line)) {
+            if (afterSeed == 2) {
+                out << seed << '\n';  // in place of the room's blank line
+                afterSeed = 3;
+                continue;
+            }
+            out << line << '\n';
+            if (afterSeed == 0 && line == "$HANDSEED")
+                afterSeed = 1;
+            else if (afterSeed == 1)
+                afterSeed = 2;
         }
-        out << line << '\n';
-        if (afterSeed == 0 && line == "$HANDSEED")
-            afterSeed = 1;
-        else if (afterSeed == 1)
-            afterSeed = 2;
+        out.close();
+        if (out.fail()) {
+            std::error_code ec;
+            fs::remove(whole, ec);
+            return false;
+        }
     }
-    out.close();
-    return !out.fail();
+    std::error_code ec;
+    fs::rename(whole, input, ec);
+    return !ec;
 }
 
 }  // namespace
@@ -93,7 +104,7 @@ int RewriteImportDxf(ExchangeState& state, std::wstring dxfPath, std::wstring ce
     }
     ComputeRiserHeights(state);
 
-    Rewrite rewrite{state};
+    Rewrite rewrite(state);
     PrepareElements(rewrite);
     const fs::path input = host::NormalizePath(dxfPath);
     {

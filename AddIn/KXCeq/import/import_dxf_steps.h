@@ -31,6 +31,8 @@ struct Element {
 };
 
 struct Rewrite {
+    explicit Rewrite(ExchangeState& exchange) : state(exchange) {}
+
     ExchangeState& state;
     std::vector<Element> elements;
     std::unordered_map<std::string, std::size_t> byId;
