@@ -520,6 +520,7 @@ TEST_F(ImportDxfCases, ADamagedDrawingIsNamedAndLeavesNothingBehind)
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(host::PathToText(drawing)), std::wstring::npos);
+    fs::remove(drawing);  // damaged on purpose: not a drawing the output audit should read
 }
 
 TEST_F(ImportDxfCases, OurReaderReportsAHandleGivenTwice)
