@@ -2,21 +2,14 @@
 #include "AddIn/KXCeq/import/import_dxf_steps.h"
 
 #include "AddIn/KXCeq/exchange_state.h"
-#include "AddIn/KXCeq/records/number_texts.h"
 
-#include "host/base/encoding.h"
-#include "host/base/format.h"
+#include "host/base/text.h"
 
 #include <charconv>
-#include <span>
-#include <cmath>
-#include <cstdlib>
 
 namespace kxceq::import_dxf {
 
 namespace {
-
-constexpr double kCoordinateTolerance = 0.0001;
 
 std::optional<std::uint64_t> HexValue(const std::string& text)
 {
@@ -135,69 +128,6 @@ void ScanReference(Rewrite& rewrite, DxfPairReader& in)
 }
 
 }  // namespace
-
-std::string Rewrite::NextHandle()
-{
-    char text[20];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, seed++, 16);
-    return std::string(text, end);
-}
-
-bool IsZero(double value)
-{
-    return std::fabs(value) <= kCoordinateTolerance;
-}
-
-bool SameCoordinate(double a, double b)
-{
-    return std::fabs(a - b) <= kCoordinateTolerance;
-}
-
-std::wstring FromCp932(const std::string& bytes)
-{
-    auto text = host::DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
-                               host::TextEncoding::Cp932);
-    return text ? std::move(text.value()) : std::wstring();
-}
-
-double Number(const std::string& text)
-{
-    return std::strtod(text.c_str(), nullptr);
-}
-
-std::string Cp932(const std::wstring& text)
-{
-    auto bytes = host::Encode(text, host::TextEncoding::Cp932);
-    return bytes ? std::move(bytes.value()) : std::string();
-}
-
-std::string CleanDecimal(double value)
-{
-    std::wstring text = host::Format(L"%lf", value);
-    CleanNumberText(text, 0);
-    return host::ToUtf8(text);
-}
-
-std::optional<long> AnonymousNumber(const std::string& name)
-{
-    if (name.size() < 3 || name[0] != '*' || name[1] != 'U')
-        return std::nullopt;
-    long number = 0;
-    const auto [end, error] = std::from_chars(name.data() + 2, name.data() + name.size(), number);
-    if (error != std::errc() || end != name.data() + name.size())
-        return std::nullopt;
-    return number;
-}
-
-bool IsKeptPositionKind(const ImportElementRecord& record)
-{
-    const std::wstring& sub = record.subCode2;
-    if (record.kindCode == L"3")
-        return sub == L"2" || sub == L"3";
-    if (record.kindCode == L"7")
-        return sub == L"4" || sub == L"5" || sub == L"6" || sub == L"7" || sub == L"8";
-    return false;
-}
 
 bool ScanImportDxf(Rewrite& rewrite, DxfPairReader& in)
 {

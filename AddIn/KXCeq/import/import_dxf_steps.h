@@ -18,6 +18,8 @@ struct ImportElementRecord;
 
 namespace import_dxf {
 
+inline constexpr double kDegreesPerRadian = 57.29577951308232;  // 180 / pi
+
 inline constexpr std::array<const char*, 4> kApplications = {"KX_ELEMENT", "KX_LINK", "KX_ATTR",
                                                              "KX_DUCTPARA"};
 
@@ -63,10 +65,20 @@ std::string CleanDecimal(double value);
 // The number of an anonymous block name "*U<m>".
 std::optional<long> AnonymousNumber(const std::string& name);
 bool IsKeptPositionKind(const ImportElementRecord& record);
+// Line styles: a linetype name in lower case, whether it names a continuous line, the piece's
+// colour in six columns and whether it has one, its layer or the DXF's when it has none.
+std::string Lower(std::string text);
+bool IsContinuous(const std::string& linetype);
+std::string Colour6(const ImportElementRecord& e);
+bool HasColour(const ImportElementRecord& e);
+std::string LayerOr(const ImportElementRecord& e, const std::string& dxfLayer);
 
 // Pass 1: found references, block bases, move and origin marks, the APPID table and the highest
 // handle. False when the file ends inside a section or has no EOF.
 bool ScanImportDxf(Rewrite& rewrite, DxfPairReader& in);
+// The reference of a found element in the ENTITIES section, its pairs as read.
+void WriteElementReference(Rewrite& rewrite, DxfPairWriter& out, Element& element,
+                           const std::vector<DxfPair>& reference);
 // Pass 2: the copy. The output position of the seed's room and its size.
 void CopyImportDxf(Rewrite& rewrite, DxfPairReader& in, DxfPairWriter& out,
                    std::streampos& seedAt, std::size_t& seedRoom);
