@@ -25,6 +25,8 @@ void ResetExchangeState(ExchangeState& state)
     state.ImportOptionsSet = 0;
     state.importElementCount = 0;
     state.verticalStraightCount = 0;
+    state.currentDxfPath.clear();
+    state.importSkippedCount = 0;
     state.BatchDirection = 0;
     state.DxfOutVersion = 2;
     state.BatchFileList.clear();

@@ -56,6 +56,11 @@ struct ExchangeState {
     int importElementCount = 0;
     int verticalStraightCount = 0;
 
+    // g_strDxfPath: the DXF the host is to read once the import's rewrite is done.
+    std::wstring currentDxfPath;
+    // Elements of the CEQ file read last whose block the rewritten DXF did not hold.
+    int importSkippedCount = 0;
+
     // The text of the DXF the import is rewriting, as far as the writers have written it.
     std::wstring importDxfText;
 

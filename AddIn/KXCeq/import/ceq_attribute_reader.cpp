@@ -286,7 +286,10 @@ void InsertLinkVariant(std::wstring& linkText, int variant)
     for (int found = 0; found < 6; ++found) {
         bar = from == 0 ? std::wstring::npos : linkText.rfind(L'|', from - 1);
         if (bar == std::wstring::npos) {
-            linkText = field + linkText;
+            // In front of the first value, not of its "1000" line: the record's lines must
+            // stay group-code and value pairs.
+            const std::size_t value = linkText.starts_with(L"1000\n") ? 5 : 0;
+            linkText.insert(value, field);
             return;
         }
         from = bar;

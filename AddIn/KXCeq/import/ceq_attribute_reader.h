@@ -23,7 +23,8 @@ inline int CeqImport_ReadCeqFile(ExchangeState& state, std::wstring path)
 }
 
 // In place: the variant field "|NN|" put before the sixth "|" counted from the end of a KX_LINK
-// text; a text of fewer than six "|" gets it in front.
+// text; a text of fewer than six "|" gets it in front of its first value (after a leading
+// "1000" line, which stays a group code).
 void InsertLinkVariant(std::wstring& linkText, int variant);
 
 }  // namespace kxceq

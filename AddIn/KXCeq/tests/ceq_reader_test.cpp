@@ -86,7 +86,10 @@ TEST(CeqLinkVariant, GoesBeforeTheSixthBarFromTheEnd)
     EXPECT_EQ(link, L"1000\n1|a|b|c|d|01|e|f|g|25|1|\n");
     std::wstring shortLink = L"1000\n1|a|\n";
     InsertLinkVariant(shortLink, 12);
-    EXPECT_EQ(shortLink, L"|12|1000\n1|a|\n");
+    EXPECT_EQ(shortLink, L"1000\n|12|1|a|\n");  // the group-code line stays first
+    std::wstring bare = L"1|a|";
+    InsertLinkVariant(bare, 3);
+    EXPECT_EQ(bare, L"|03|1|a|");
 }
 
 TEST_F(CeqReader, EveryTwentyCharacterIdLineOpensAnElementInFileOrder)
@@ -200,7 +203,7 @@ TEST_F(CeqReader, AStraightPipeIsVerticalWhenItsEndsShareXAndY)
         const wchar_t* link;
     };
     const Case cases[] = {
-        {L"0,0,3000", 1, L"|01|1000\n1|給水|鋼管|SGP\n"},  // fewer than six "|": in front
+        {L"0,0,3000", 1, L"1000\n|01|1|給水|鋼管|SGP\n"},  // fewer than six "|": before the value
         {L"10,0,3000", 0, L"1000\n1|給水|鋼管|SGP\n"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,81 @@
+// The neighbour queries of the route grouping after an import.
+#include "AddIn/KXCeq/import/route_pieces.h"
+
+#include "AddIn/KXCeq/records/import_geometry.h"
+
+#include <cmath>
+
+namespace kxceq {
+namespace {
+
+constexpr double kSharedPointTolerance = 0.1;
+
+bool WithinSharedTolerance(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::fabs(a.x - b.x) <= kSharedPointTolerance &&
+           std::fabs(a.y - b.y) <= kSharedPointTolerance &&
+           std::fabs(a.z - b.z) <= kSharedPointTolerance;
+}
+
+// Whether point lies on the straight piece's ends 1 and 2 in plan; a piece with fewer has none.
+bool OnStraightPiece(const host::Point3d& point, const RoutePieceRecord& straight)
+{
+    if (straight.points.size() < 2)
+        return false;
+    const host::Point3d& start = straight.points[0];
+    const host::Point3d& end = straight.points[1];
+    return PointOnSegmentPlan({point.x, point.y}, {start.x, start.y}, {end.x, end.y});
+}
+
+}  // namespace
+
+std::size_t FindPiecesAtPoint(const RoutePieceList& pieces, const host::Point3d& point,
+                              host::ObjectId leaveOut, int kind, PieceIndexList& found)
+{
+    found.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const RoutePieceRecord& piece = pieces[i];
+        if (piece.id == leaveOut || (piece.linkKind != 0 && piece.linkKind != kind))
+            continue;
+        for (const host::Point3d& at : piece.points) {
+            if (WithinSharedTolerance(at, point)) {
+                found.push_back(static_cast<unsigned>(i));
+                break;
+            }
+        }
+    }
+    return found.size();
+}
+
+std::size_t FindStraightUnder(const RoutePieceList& pieces, std::size_t standing, int kind,
+                              PieceIndexList& found)
+{
+    if (standing >= pieces.size())
+        return found.size();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const RoutePieceRecord& piece = pieces[i];
+        if (piece.elementKind == kStraightElement && piece.linkKind == kind &&
+            OnStraightPiece(pieces[standing].origin, piece)) {
+            found.push_back(static_cast<unsigned>(i));
+            break;
+        }
+    }
+    return found.size();
+}
+
+std::size_t FindStandingPieces(const RoutePieceList& pieces, std::size_t straight,
+                               PieceIndexList& found)
+{
+    if (straight >= pieces.size())
+        return found.size();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const RoutePieceRecord& piece = pieces[i];
+        const bool stands = (piece.linkKind == 2 && piece.elementKind == kBranchFitting) ||
+                            piece.elementKind == kRoundBranchFitting;
+        if (stands && OnStraightPiece(piece.origin, pieces[straight]))
+            found.push_back(static_cast<unsigned>(i));
+    }
+    return found.size();
+}
+
+}  // namespace kxceq
