@@ -31,14 +31,17 @@ constexpr char kBranch20[] = "BM_AutoRouteBranch/20/0/iterations:3/manual_time";
 constexpr char kBranch200[] = "BM_AutoRouteBranch/200/0/iterations:3/manual_time";
 constexpr char kBranch20Busy[] = "BM_AutoRouteBranch/20/50000/iterations:3/manual_time";
 constexpr char kBranch200Busy[] = "BM_AutoRouteBranch/200/50000/iterations:3/manual_time";
+// The same runs again under names of their own, for the two ratios (a run keeps one target).
+constexpr char kGrowth200[] = "BM_AutoRouteGrowth/200/0/iterations:3/manual_time";
+constexpr char kBackground200[] = "BM_AutoRouteBackground/200/50000/iterations:3/manual_time";
 
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs(kBranch20, 10.0),
     kx_bench::AtMostMs(kBranch200, 10.0),
     kx_bench::AtMostMs(kBranch20Busy, 10.0),
     kx_bench::AtMostMs(kBranch200Busy, 10.0),
-    kx_bench::Against(kBranch200, kBranch20, 0.5),
-    kx_bench::Against(kBranch200Busy, kBranch200, 1.0 / 1.2),
+    kx_bench::Against(kGrowth200, kBranch20, 0.5),
+    kx_bench::Against(kBackground200, kBranch200, 1.0 / 1.2),
 };
 
 constexpr char kRunScript[] = "KX_PIPE_AUTOROUTE\n"
@@ -202,6 +205,18 @@ BENCHMARK(BM_AutoRouteBranch)
     ->Args({20, 0})
     ->Args({200, 0})
     ->Args({20, 50000})
+    ->Args({200, 50000})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRouteBranch)
+    ->Name("BM_AutoRouteGrowth")
+    ->Args({200, 0})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRouteBranch)
+    ->Name("BM_AutoRouteBackground")
     ->Args({200, 50000})
     ->Iterations(3)
     ->UseManualTime()
