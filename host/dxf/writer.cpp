@@ -199,6 +199,10 @@ private:
         }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* solid = Cast<Solid3d>(&obj);
+            solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
+            KeepsBodiesApart(m_version))
+            m_modelerRecords.push_back({solid->GetHandle().Value(), solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
             const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
             WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
