@@ -53,6 +53,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     UnregisterCommands();
     FreeLanguage();
+    xml::StopLibrary();
     return host::EntryResult::Ok;
 }
 
