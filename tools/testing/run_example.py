@@ -51,7 +51,7 @@ FRAME_IS_THE_WORK = {
 # of the job to be framed on.
 UNCHANGED_IS_THE_WORK = {
     "undo-frame-scale": "undoes everything it changed",
-    "solids-iso": "pictures the drawing's solids from the south-west and changes nothing",
+    "solids-iso": "turns the view to the drawing's solids and changes nothing",
 }
 
 

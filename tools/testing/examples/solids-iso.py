@@ -5,7 +5,7 @@ three solids from the south-west.
 Usage: solids-iso.py OUT_DIR
 The solids of the saved drawing solids-iso.dxf (audited clean) are loaded with ezdxf's ACIS reader
 (an independent reader) and their mesh points projected as a south-west view shows them (looking
-along (1, 1, -1), world Z upwards). solids-iso-sw.png must be framed on them as the host frames a
+along (1, 1, -1), world Z upwards). solids-iso.png must be framed on them as the host frames a
 picture (5% of the width and height beyond each side, 800 x 600 pixels, kept in proportion): its
 ink box within 2 pixels of the projected box; and each solid recognisable: within the pixel box of
 its own projection, the ink reaches every side (within 2 pixels). One line per problem; exit 0
@@ -31,7 +31,7 @@ import audit_dxf  # noqa: E402
 import png_ink  # noqa: E402
 
 NAME = "solids-iso"
-PICTURE = "solids-iso-sw.png"
+PICTURE = "solids-iso.png"
 SIZE = (800, 600)
 MARGIN = 0.05
 TOLERANCE = 2.0
