@@ -8,6 +8,7 @@
 #include "AddIn/kx3dview/context/record_routines.h"
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/context/shared_3d_routines.h"
+#include "AddIn/kx3dview/context/view_routines.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
@@ -21,6 +22,9 @@
 #include "host/db/material.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/db/view_records.h"
+#include "host/editor/view.h"
+#include "host/geom/matrix.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/solid/solid_model.h"
@@ -301,6 +305,28 @@ TEST_F(ContextRoutinesTest, KxShowDisp3DIsFoundOnceItsModuleLoadsAndNotLookedUpA
     EXPECT_FALSE(ShowDisp3dKeepsLayerOn());
     ResetShowDisp3d();
     ASSERT_EQ(host::UnloadModule(*module), host::Status::Ok);
+}
+
+TEST_F(ContextRoutinesTest, AViewRecordTakesTheCurrentViewDirectionAndTheCentreSeenAlongIt)
+{
+    host::ViewParams view = host::CurrentView();
+    view.direction = host::Vector3d(-1, -1, 1);
+    ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+    host::ViewRecord record(L"KX3D");
+    const host::Point3d centre(1000, 2000, 300);
+    ASSERT_TRUE(SetViewFromViewDirection(record, centre));
+    const host::Vector3d direction = record.View().direction;
+    EXPECT_NEAR(direction.x / direction.z, -1, 1e-12);
+    EXPECT_NEAR(direction.y / direction.z, -1, 1e-12);
+    const host::Point3d seen = host::Matrix3d::WorldToPlane(direction) * centre;
+    EXPECT_NEAR(record.View().center.x, seen.x, 1e-9);
+    EXPECT_NEAR(record.View().center.y, seen.y, 1e-9);
+    // Seen from the plan the centre is the point itself.
+    view.direction = host::Vector3d(0, 0, 1);
+    ASSERT_EQ(host::SetCurrentView(view), host::Status::Ok);
+    ASSERT_TRUE(SetViewFromViewDirection(record, centre));
+    EXPECT_NEAR(record.View().center.x, 1000, 1e-9);
+    EXPECT_NEAR(record.View().center.y, 2000, 1e-9);
 }
 
 }  // namespace
