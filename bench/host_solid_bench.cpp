@@ -1,9 +1,8 @@
-// The solid modeller's rates: many cylinders built, written to a drawing file and read back (goal:
-// 2,000 in under 3 s), and one common volume of two crossing cylinders (goal: under 2 ms).
+// The host's solid modeller: 2,000 cylinders built, written to DXF and read back (target 3 s),
+// and the common volume of two overlapping cylinders (target 2 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -12,39 +11,46 @@
 #include "host/geom/matrix.h"
 #include "host/solid/solid_model.h"
 
+#include "bench_targets.h"
+
 namespace {
 
 void BM_CylindersToDxfAndBack(benchmark::State& state)
 {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> place(-10000.0, 10000.0);
-    std::uniform_real_distribution<double> size(20.0, 200.0);
+    const auto count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         host::Database db = host::Database::CreateDefault();
         {
             auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
-            for (std::int64_t i = 0; i < state.range(0); ++i) {
-                auto cylinder = host::SolidModel::Frustum(size(random) * 5, size(random), 0)
-                                    ->Transformed(host::Matrix3d::Translation(
-                                        {place(random), place(random), 0}));
-                (void)space->AppendEntity(std::make_unique<host::Solid3d>(std::move(*cylinder)));
+            for (int i = 0; i < count; ++i) {
+                auto cylinder = host::SolidModel::Frustum(1000, 50 + i % 7, 50 + i % 7);
+                auto placed = cylinder->Transformed(host::Matrix3d::Translation(
+                    host::Vector3d(200.0 * (i % 50), 200.0 * (i / 50), 0)));
+                (void)space->AppendEntity(std::make_unique<host::Solid3d>(std::move(*placed)));
             }
         }
         auto text = host::dxf::WriteText(db);
-        auto back = host::dxf::ReadText(*text, L"bench.dxf");
-        benchmark::DoNotOptimize(back);
+        auto read = host::dxf::ReadText(*text, L"cylinders.dxf");
+        benchmark::DoNotOptimize(read.HasValue());
+        state.counters["bytes"] = static_cast<double>(text->size());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CylindersToDxfAndBack)->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CylindersToDxfAndBack)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_CommonVolumeOfTwoCylinders(benchmark::State& state)
 {
-    const auto along = *host::SolidModel::Frustum(1000, 100, 100);
-    const auto across = *along.Transformed(host::Matrix3d::Rotation(1.5707963267948966, {1, 0, 0}));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(host::SolidModel::CommonVolume(along, across));
+    const auto first = *host::SolidModel::Frustum(1000, 100, 100);
+    const auto second = *first.Transformed(host::Matrix3d::Rotation(
+        1.5707963267948966, host::Vector3d(1, 0, 0), host::Point3d(0, 0, 500)));
+    for (auto _ : state) {
+        auto common = host::SolidModel::CommonVolume(first, second);
+        benchmark::DoNotOptimize(common.HasValue());
+    }
 }
 BENCHMARK(BM_CommonVolumeOfTwoCylinders)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_CylindersToDxfAndBack/2000", 3000.0),
+    kx_bench::AtMostMs("BM_CommonVolumeOfTwoCylinders", 2.0)};
 
 }  // namespace

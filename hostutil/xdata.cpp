@@ -295,6 +295,28 @@ XDataWrite WriteXDataStrings(host::ObjectId id, std::wstring_view app,
     return written;
 }
 
+XDataWrite WriteXDataStrings(host::DbObject& object, std::wstring_view app,
+                             const host::StringList& strings)
+{
+    assert(!app.empty() && "extended data needs an application name");
+    if (!object.IsWriteEnabled())
+        return XDataWrite::NoWriteAccess;
+    RegisterIn(object.GetDatabase(), app);
+    RegisterIn(host::WorkingDatabase(), app);
+    host::CodedList list = WithAppGroup(app, strings.size());
+    for (const std::wstring& text : strings)
+        list.push_back({1000, text});
+    const host::Status written = object.SetXData(list);
+    if (written == host::Status::NotOpenForWrite)
+        return XDataWrite::NoWriteAccess;
+    if (written != host::Status::Ok) {
+        host::LogLine(L"extended data of application " + std::wstring(app) +
+                      L": refused by the drawing: " + host::StatusName(written));
+        return XDataWrite::Refused;
+    }
+    return XDataWrite::Written;
+}
+
 XDataWrite WriteXDataValues(host::ObjectId id, std::wstring_view app, const host::CodedList& values)
 {
     assert(!app.empty() && "extended data needs an application name");

@@ -39,6 +39,11 @@ enum class XDataRead : int {
                                                         const host::StringList& strings,
                                                         bool refresh = false);
 
+// The same for an object the caller holds open for write (NoWriteAccess otherwise); no refresh.
+[[nodiscard]] HOSTUTIL_API XDataWrite WriteXDataStrings(host::DbObject& object,
+                                                        std::wstring_view app,
+                                                        const host::StringList& strings);
+
 // Replaces the application's data with values, value groups only (no 1001 group: it is added
 // here). Registers the application in the working drawing only.
 [[nodiscard]] HOSTUTIL_API XDataWrite WriteXDataValues(host::ObjectId id, std::wstring_view app,

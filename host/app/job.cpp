@@ -18,6 +18,7 @@
 #include "host/editor/data_problems.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
 #include "host/editor/plugin.h"
 
@@ -183,7 +184,10 @@ bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
         // colours are those of white paper, as the scripts' pictures default to.
         DrawingPicture picture;
         ApplyPictureStyle(picture, PictureStyle::Paper);
-        if (const auto zoomed = ZoomedWorldWindow(*doc))
+        // A view from another direction than the plan's is pictured from there, fitted.
+        picture.viewDirection = DocumentView(*doc).direction;
+        const bool planView = ViewTurn(picture.viewDirection).IsEqualTo(Matrix3d::Identity());
+        if (const auto zoomed = ZoomedWorldWindow(*doc); zoomed && planView)
             picture.window = FitWindow(*zoomed);
         auto rendered = WriteNotedDrawingPicture(db, picture, *line.render);
         if (!rendered) {

@@ -214,13 +214,19 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         if (request.width > 0 && request.height > 0)
             picture.size = {request.width, request.height};
         const double margin = request.marginPercent / 100.0;
-        if (request.region == DrawingRegion::View)
-            picture.window = FitWindow(ViewWorldWindow(DocumentView(*doc)), margin);
-        else if (request.region == DrawingRegion::Window)
+        // A view from another direction than the plan's is pictured from there, framed on what
+        // it shows (its window is one of the plan).
+        picture.viewDirection = DocumentView(*doc).direction;
+        const bool planView = ViewTurn(picture.viewDirection).IsEqualTo(Matrix3d::Identity());
+        if (request.region == DrawingRegion::View) {
+            if (planView)
+                picture.window = FitWindow(ViewWorldWindow(DocumentView(*doc)), margin);
+        } else if (request.region == DrawingRegion::Window) {
             picture.window =
                 FitWindow(Extents2d({request.corner1.x, request.corner1.y},
                                     {request.corner2.x, request.corner2.y}),
                           margin);
+        }
         if (request.region == DrawingRegion::Pages)
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
         // A drag running now shows its preview on screen: so does its picture.

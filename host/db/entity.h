@@ -2,7 +2,9 @@
 // visibility) and the geometric operations each kind answers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,13 @@ public:
     Status SetLineWeight(LineWeight weight);
     bool IsVisible() const { return m_visible; }
     Status SetVisible(bool visible);
+    // The material (group 347); null: the layer's. Needs write; in a database the id must name
+    // a Material of the same drawing (WrongKind otherwise).
+    ObjectId MaterialId() const;
+    Status SetMaterialId(ObjectId material);
+    // Transparency (group 440) as alpha, 0 clear to 255 opaque; none: by layer (or by block).
+    std::optional<std::uint8_t> TransparencyAlpha() const;
+    Status SetTransparencyAlpha(std::optional<std::uint8_t> alpha);
 
     // Takes the current layer, linetype, colour, line weight and linetype scale of db ($CLAYER,
     // $CELTYPE, $CECOLOR, $CELWEIGHT, $CELTSCALE). Does nothing when the entity may not change.

@@ -37,6 +37,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/layout.h"
 #include "host/db/linetype_record.h"
+#include "host/db/material.h"
 #include "host/db/regapp_record.h"
 #include "host/db/text_style_record.h"
 #include "host/db/view_records.h"
@@ -61,7 +62,7 @@ void EnsureHostClasses()
         &ViewRecord::Type(), &UcsRecord::Type(), &ViewportRecord::Type(),
         // Objects.
         &Dictionary::Type(), &XRecord::Type(), &Group::Type(), &Layout::Type(),
-        &AnnotationScale::Type(),
+        &AnnotationScale::Type(), &Material::Type(),
         // Entity kinds.
         &Line::Type(), &Circle::Type(), &PointEntity::Type(), &Arc::Type(), &Ellipse::Type(),
         &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),

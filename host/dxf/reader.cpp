@@ -84,6 +84,8 @@ Result<ReadOutcome> Reader::Run()
             ok = ReadObjects();
         else if (section == "CLASSES")
             ok = ReadClasses();
+        else if (section == "ACDSDATA")
+            ok = ReadModelerData();
         else
             ok = SkipTo("ENDSEC");
         if (!ok)
@@ -95,6 +97,7 @@ Result<ReadOutcome> Reader::Run()
         return m_groups.FailAt(m_lastLine, "the file ends without EOF (truncated?)");
     ResolvePending();
     ApplyLateXData();
+    ApplyModelerBodies();
     RaiseSeedOverRecordHandles();
     if (Status s = m_db.AddMissingDefaults(); s != Status::Ok)
         return Error{s, m_groups.Name() + L": the drawing cannot be completed"};

@@ -13,6 +13,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/vertex_records.h"
 #include "host/db/entity.h"
+#include "host/db/material.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
@@ -170,6 +171,17 @@ private:
         out.Text(0, std::string_view("ENDSEC"));
     }
 
+    // The class record a file with our own materials needs (the format does not build it in).
+    static const CodedList& MaterialClassFields()
+    {
+        static const CodedList fields = {
+            {1, std::wstring(L"MATERIAL")},          {2, std::wstring(L"AcDbMaterial")},
+            {3, std::wstring(L"ObjectDBX Classes")}, {90, std::int32_t{1153}},
+            {91, std::int32_t{0}},                   {280, std::int16_t{0}},
+            {281, std::int16_t{0}}};
+        return fields;
+    }
+
     // Writes the record and notes the class an opaque one was read with.
     void WriteRecord(const DbObject& obj, int handleCode = 5)
     {
@@ -178,6 +190,8 @@ private:
             fields = &o->ClassFields();
         else if (const auto* e = Cast<OpaqueEntity>(&obj))
             fields = &e->ClassFields();
+        else if (Cast<Material>(&obj) != nullptr)
+            fields = &MaterialClassFields();
         const std::wstring type = RecordTypeOf(obj);
         if (m_r12) {
             WriteR12Form(obj, type, handleCode);
@@ -185,6 +199,10 @@ private:
         }
         if (fields != nullptr && !fields->empty() && m_classTypes.insert(type).second)
             m_classFields.push_back(*fields);
+        if (const auto* solid = Cast<Solid3d>(&obj);
+            solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
+            KeepsBodiesApart(m_version))
+            m_modelerRecords.push_back({solid->GetHandle().Value(), solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
             const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
             WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);

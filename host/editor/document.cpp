@@ -73,6 +73,11 @@ std::wstring Document::FileName() const
     return m_impl->database->FileName();
 }
 
+int Document::Serial() const
+{
+    return m_impl->serial;
+}
+
 std::wstring Document::Title() const
 {
     const auto name = FileName();

@@ -73,6 +73,9 @@ public:
     std::wstring FileName() const;
     // The file name without its folder, or "DrawingN.dwg" for an unnamed drawing.
     std::wstring Title() const;
+    // The number the host gave the document when it made it: unique in the process, kept while
+    // the document is open (its untitled name "Drawing<n>.dwg" shows it).
+    int Serial() const;
 
     LockMode CurrentLock() const;
     // No command is running.

@@ -6,6 +6,9 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyface_mesh.h"
+#include "host/db/entities/polygon_mesh.h"
 #include "host/db/open.h"
 #include "host/db/entity.h"
 #include "host/editor/canvas_world_draw.h"
@@ -35,7 +38,45 @@ void DrawIds(const ObjectIdList& ids, DrawContext& draw)
     }
 }
 
+bool IsPlanView(const Vector3d& direction)
+{
+    return direction.x == 0.0 && direction.y == 0.0 && direction.z > 0.0;
+}
+
+// The entities drawn turned for the picture's view direction.
+void DrawIdsAlong(const ObjectIdList& ids, DrawContext& draw, const Vector3d& direction)
+{
+    if (IsPlanView(direction)) {
+        DrawIds(ids, draw);
+        return;
+    }
+    draw.PushModelTransform(ViewTurn(direction));
+    DrawIds(ids, draw);
+    draw.PopModelTransform();
+}
+
 }  // namespace
+
+Matrix3d ViewTurn(const Vector3d& viewDirection)
+{
+    const double length = viewDirection.Length();
+    if (IsPlanView(viewDirection) || !(length > 0.0))
+        return Matrix3d::Identity();
+    const Vector3d z = viewDirection / length;
+    Vector3d x = Vector3d(0, 0, 1).CrossProduct(z);
+    if (x.Length() < 1e-12)
+        x = Vector3d(1, 0, 0);  // looking straight up or down: world X stays across
+    x = x / x.Length();
+    const Vector3d y = z.CrossProduct(x);
+    Matrix3d turn = Matrix3d::Identity();
+    const Vector3d rows[3] = {x, y, z};
+    for (int r = 0; r < 3; ++r) {
+        turn(r, 0) = rows[r].x;
+        turn(r, 1) = rows[r].y;
+        turn(r, 2) = rows[r].z;
+    }
+    return turn;
+}
 
 void PaintEntities(const Database& db, const ObjectIdList& ids, Canvas& canvas,
                    const Matrix3d& worldToPixel, Rgb background, double pixelsPerMm)
@@ -81,10 +122,28 @@ Matrix3d WindowToPixel(const Extents2d& window, SizePx size)
 
 namespace {
 
-// The window of a picture that names none: what the entities draw, with the overlay, fitted.
-Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity* overlay)
+// What a view from another direction than the plan's is framed on: the solids and meshes among
+// the entities, or all of them when there are none (the sheet's frame and the plan's symbols
+// would otherwise shrink them to a corner).
+ObjectIdList ModelledIds(const ObjectIdList& ids)
 {
-    Extents2d drawn = DrawnExtents(db, ids);
+    ObjectIdList modelled;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (entity && (Cast<Solid3d>(&*entity) != nullptr || Cast<PolyfaceMesh>(&*entity) != nullptr ||
+                       Cast<PolygonMesh>(&*entity) != nullptr))
+            modelled.push_back(id);
+    }
+    return modelled.empty() ? ids : modelled;
+}
+
+// The window of a picture that names none: what the entities draw, with the overlay, fitted.
+Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity* overlay,
+                       const Vector3d& direction)
+{
+    ExtentsWorldDraw measureIds(&db);
+    DrawIdsAlong(IsPlanView(direction) ? ids : ModelledIds(ids), measureIds, direction);
+    Extents2d drawn = measureIds.Box();
     if (overlay != nullptr) {
         ExtentsWorldDraw measure(&db);
         measure.SetDragging(true);
@@ -120,14 +179,15 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
         window = *picture.window;
         // A window of a larger drawing draws what comes near it only: each page of a sheet draws
         // its own cells rather than the whole sheet clipped.
-        if (SpatialIndex* index = SpatialIndexOf(blockId)) {
+        SpatialIndex* index = IsPlanView(picture.viewDirection) ? SpatialIndexOf(blockId) : nullptr;
+        if (index != nullptr) {
             const double worldPerPx =
                 std::max((window.Max().x - window.Min().x) / picture.size.cx,
                          (window.Max().y - window.Min().y) / picture.size.cy);
             ids = index->Query(window, kCullMarginPx * worldPerPx);
         }
     } else {
-        window = FittedWindow(db, ids, picture.overlay);
+        window = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
     }
 
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
@@ -136,7 +196,7 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
         const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
         CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
         draw.KeepContrast(contrast);
-        DrawIds(ids, draw);
+        DrawIdsAlong(ids, draw, picture.viewDirection);
         if (picture.overlay != nullptr) {
             CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
             drag.KeepContrast(contrast);
@@ -173,7 +233,7 @@ Extents2d ShownWindow(const Database& db, const DrawingPicture& picture)
         OpenForRead<BlockRecord>(picture.block.IsNull() ? db.ModelSpaceId() : picture.block);
     if (!block || block->GetDatabase() != &db)
         return {};
-    return FittedWindow(db, block->EntityIds(), picture.overlay);
+    return FittedWindow(db, block->EntityIds(), picture.overlay, picture.viewDirection);
 }
 
 Status RenderDrawing(const Database& db, const DrawingPicture& picture,

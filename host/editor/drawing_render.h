@@ -14,6 +14,7 @@
 #include "host/export.h"
 #include "host/geom/extents.h"
 #include "host/geom/fwd.h"
+#include "host/geom/point_vector.h"
 #include "host/ui/geometry_px.h"
 
 #include <filesystem>
@@ -41,7 +42,16 @@ struct DrawingPicture {
     // Drawn over the block's entities as a drag frame (a running drag's preview), its extents
     // part of a fitted window; null: none.
     const Entity* overlay = nullptr;
+    // From the shown point towards the viewer (a view's VIEWDIR): +Z shows the plan; another
+    // direction shows the drawing turned so, in parallel projection with world Z upwards, solids
+    // and meshes by their edges, fitted on the solids and meshes when there are any; window is
+    // then in those turned coordinates.
+    Vector3d viewDirection{0, 0, 1};
 };
+
+// The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows
+// upwards (world Y when looking along Z). The identity for +Z.
+HOST_API Matrix3d ViewTurn(const Vector3d& viewDirection);
 
 // The two looks of hostcad's pictures of a drawing: Paper, white with the colours for paper (its
 // default); Screen, the drawing's own colours on the dark background of a drawing window.

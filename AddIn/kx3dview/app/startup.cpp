@@ -6,6 +6,9 @@
 #include "AddIn/kx3dview/app/main_plugin.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
+#include "AddIn/kx3dview/context/document_blocks.h"
+#include "AddIn/kx3dview/context/part_context.h"
+#include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
@@ -50,6 +53,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     UnregisterCommands();
     FreeLanguage();
+    xml::StopLibrary();
     return host::EntryResult::Ok;
 }
 
@@ -59,6 +63,9 @@ void ResetProcessState()
     ModeState() = Mode();
     ReactorSlot() = nullptr;
     ClearSleeveTableCache();
+    ResetShowDisp3d();
+    RememberSeparate3dDocument(nullptr);
+    CurrentInsulationLook() = InsulationLook();
     xml::SetStyleSheetReadRoot({});
     FreeLanguage();
 }

@@ -126,14 +126,26 @@ int AllowReadBelowRoot(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char
     return BelowReadRoot(value) ? 1 : 0;
 }
 
+// The entity loader the library had before ours; given back when the module goes.
+xmlExternalEntityLoader& LoaderBeforeOurs()
+{
+    static xmlExternalEntityLoader loader = nullptr;
+    return loader;
+}
+
+// The library's handlers are process-wide and another copy of this layer (the module beside a
+// program that links the same code) may have set its own: ours are set again at every use.
 void StartLibrary()
 {
     static const bool started = [] {
         xmlInitParser();
-        xmlSetExternalEntityLoader(GuardedEntityLoader);
         return true;
     }();
     (void)started;
+    if (xmlGetExternalEntityLoader() != GuardedEntityLoader) {
+        LoaderBeforeOurs() = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(GuardedEntityLoader);
+    }
     xmlSetStructuredErrorFunc(nullptr, IgnoreStructuredError);
     xmlSetGenericErrorFunc(nullptr, IgnoreGenericError);
     xsltSetGenericErrorFunc(nullptr, IgnoreGenericError);
@@ -229,6 +241,15 @@ xsltSecurityPrefsPtr NoWritesPrefs()
 }
 
 }  // namespace
+
+void StopLibrary()
+{
+    if (xmlGetExternalEntityLoader() == GuardedEntityLoader && LoaderBeforeOurs() != nullptr)
+        xmlSetExternalEntityLoader(LoaderBeforeOurs());
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlSetGenericErrorFunc(nullptr, nullptr);
+    xsltSetGenericErrorFunc(nullptr, nullptr);
+}
 
 void SetStyleSheetReadRoot(std::wstring_view folder)
 {

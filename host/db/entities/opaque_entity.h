@@ -61,6 +61,12 @@ public:
     bool RecordsHistory() const;
     Status SetRecordsHistory(bool record);
 
+    // The binary body a file of another program kept apart from the entity (AC1027 on: its
+    // ACDSDATA record), as read, so that a save writes it back; empty when there is none. A
+    // solid with a model has none (SetModel drops it).
+    const std::string& KeptBinaryBody() const { return m_keptBinaryBody; }
+    Status SetKeptBinaryBody(std::string body);
+
     // The model's box, else the kept groups'.
     Result<Extents3d> GeomExtents() const override;
     // Moves, turns or uniformly scales the model; NotApplicable for another matrix or a solid
@@ -80,6 +86,7 @@ private:
     Status StoreModel() const;
     std::shared_ptr<const SolidModel> m_model;
     mutable bool m_lookedForStoredModel = false;
+    std::string m_keptBinaryBody;
 };
 
 // The extension-dictionary key of a solid's exact model (an XRECORD of 1 and 3 text groups).

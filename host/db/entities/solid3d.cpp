@@ -64,7 +64,8 @@ Solid3d::Solid3d(SolidModel model) : m_model(std::make_shared<const SolidModel>(
 }
 Solid3d::Solid3d(const Solid3d& other)
     : KeptGroupsEntity(other), m_model(other.m_model),
-      m_lookedForStoredModel(other.m_lookedForStoredModel)
+      m_lookedForStoredModel(other.m_lookedForStoredModel),
+      m_keptBinaryBody(other.m_keptBinaryBody)
 {
 }
 Solid3d::~Solid3d() = default;
@@ -105,7 +106,18 @@ Status Solid3d::SetModel(SolidModel model)
         return s;
     m_model = std::make_shared<const SolidModel>(std::move(model));
     m_groups.clear();
+    m_keptBinaryBody.clear();
     return IsDatabaseResident() ? StoreModel() : Status::Ok;
+}
+
+Status Solid3d::SetKeptBinaryBody(std::string body)
+{
+    if (!body.empty() && Model() != nullptr)
+        return Status::NotApplicable;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_keptBinaryBody = std::move(body);
+    return Status::Ok;
 }
 
 bool Solid3d::RecordsHistory() const

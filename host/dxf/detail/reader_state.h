@@ -183,6 +183,12 @@ private:
     ObjectId UnlockLayerOf(ObjectId id);
     void ResolvePending();
     void NoteUnknownMaterials();
+    // The ACDSDATA section: the binary bodies of other programs' solids, kept on their entities.
+    // Bodies are given to their solids once every object is complete (ApplyModelerBodies): a
+    // solid of ours is told by its stored model, which needs its extension dictionary resolved.
+    bool ReadModelerData();
+    void KeepForeignBody(const CodedList& fields);
+    void ApplyModelerBodies();
     // Extended data of table records read before the APPID table: set once it has been read.
     void ApplyLateXData();
     void RetryXData(DbObject& object, RawRecord& record, Status setResult);
@@ -235,6 +241,7 @@ private:
     // the warnings, since the drawing shows the same without them. The first one and the count.
     Diagnostic m_firstUnknownMaterial;
     std::size_t m_unknownMaterials = 0;
+    std::vector<std::pair<std::uint64_t, std::string>> m_modelerBodies;  // owner handle, body
     RawRecord m_entity;  // read into for each entity, so its storage is reused
     bool m_plainEntities = true;
     // The handle, owner and extended data of an entity read the short way: one for each kind,

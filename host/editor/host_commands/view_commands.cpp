@@ -1,8 +1,9 @@
 // REGEN, the transparent ZOOM (Extents, a Window of two corners, or a factor of the current
-// view), MDITILE, which lays
+// view), -VIEW, which turns the view to one of the standard directions, MDITILE, which lays
 // the drawing windows side by side, the transparent SETVAR, and the IFC import command, which only
 // reports that it imports nothing: plug-ins watch for its name.
 #include "host/base/numbers.h"
+#include "host/base/text.h"
 #include "host/db/drawing_extents.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
@@ -129,6 +130,40 @@ void RunSetVar()
         Print(L"Invalid value for " + info->name + L".");
 }
 
+// -VIEW: the current view looks from one of the standard directions (the leading "_" of an
+// option is optional). The view is fitted again, as after ZOOM Extents.
+void RunViewPreset()
+{
+    struct Preset {
+        const wchar_t* name;
+        Vector3d direction;  // towards the viewer
+    };
+    static const Preset kPresets[] = {
+        {L"TOP", {0, 0, 1}},     {L"BOTTOM", {0, 0, -1}},  {L"FRONT", {0, -1, 0}},
+        {L"BACK", {0, 1, 0}},    {L"LEFT", {-1, 0, 0}},    {L"RIGHT", {1, 0, 0}},
+        {L"SWISO", {-1, -1, 1}}, {L"SEISO", {1, -1, 1}},   {L"NEISO", {1, 1, 1}},
+        {L"NWISO", {-1, 1, 1}},
+    };
+    PromptOptions options;
+    options.prompt = L"Enter an option [Top/Bottom/Front/Back/Left/Right/SWiso/SEiso/NEiso/NWiso]: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status))
+        return;
+    std::wstring_view key = answer.value;
+    if (key.starts_with(L'_'))
+        key.remove_prefix(1);
+    for (const Preset& preset : kPresets) {
+        if (!EqualCaseless(key, preset.name))
+            continue;
+        ViewParams view = CurrentView();
+        view.direction = preset.direction;
+        view.twistRad = 0.0;
+        SetZoomedView(view, false);
+        return;
+    }
+    Print(L"Invalid option keyword.");
+}
+
 // CANCELCMD: what the platform runs to end a pick or drag of a palette's command. The Esc sent
 // before it has ended that command; the command itself leaves everything as it is.
 void RunCancelCommand()
@@ -148,6 +183,7 @@ void AddViewCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"REGEN", CommandFlags::Modal, RunRegen);
     AddHostCommand(stack, L"ZOOM", CommandFlags::Transparent, RunZoom);
+    AddHostCommand(stack, L"-VIEW", CommandFlags::Modal, RunViewPreset);
     AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);
     AddHostCommand(stack, L"SETVAR", CommandFlags::Transparent, RunSetVar);
     AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal, RunIfcImport);
