@@ -11,6 +11,7 @@ namespace {
 struct LinkedSeams {
     tarvo::duct::ViewBlockRoutine viewBlock = nullptr;
     tarvo::duct::SectionFromPlanRoutine sectionFromPlan = nullptr;
+    tarvo::duct::SectionFromPlanRoutine kductSectionFromPlan = nullptr;
     tarvo::duct::PlaneCounterpartRefreshRoutine planeRefresh = nullptr;
     tarvo::duct::SectionPieceReplaceRoutine pieceReplace = nullptr;
     tarvo::duct::StandInsertRoutine standInsert = nullptr;
@@ -34,6 +35,18 @@ void SetViewBlockRoutine(ViewBlockRoutine routine)
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine)
 {
     Registered().sectionFromPlan = routine;
+}
+
+void SetKDuctSectionFromPlanRoutine(SectionFromPlanRoutine routine)
+{
+    Registered().kductSectionFromPlan = routine;
+}
+
+void MakeKDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
+                              double angleDeg)
+{
+    if (Registered().kductSectionFromPlan != nullptr)
+        Registered().kductSectionFromPlan(objects, code, angleDeg);
 }
 
 bool MakeViewBlock(ViewBlockRequest& request)
@@ -102,6 +115,9 @@ const tarvo::StandInDeclaration kViewBlockRegistry{
 const tarvo::StandInDeclaration kSectionFromPlanRegistry{
     tarvo::StandInKind::Registry, "MakeDuctSectionFromPlan", tarvo::owner::kDuctSectionBuilders,
     [] { return Registered().sectionFromPlan != nullptr; }};
+const tarvo::StandInDeclaration kKDuctSectionFromPlanRegistry{
+    tarvo::StandInKind::Registry, "MakeKDuctSectionFromPlan", tarvo::owner::kDuctSectionBuilders,
+    [] { return Registered().kductSectionFromPlan != nullptr; }};
 const tarvo::StandInDeclaration kSectionPieceReplaceRegistry{
     tarvo::StandInKind::Registry, "ReplacePieceInSection", tarvo::owner::kDuctSectionBuilders,
     [] { return Registered().pieceReplace != nullptr; }};

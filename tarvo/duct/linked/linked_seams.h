@@ -60,6 +60,8 @@ using StandInsertRoutine = int (*)(double angleDeg, const host::Point3d& inserti
 void SetPlaneCounterpartRefreshRoutine(PlaneCounterpartRefreshRoutine routine);
 void SetViewBlockRoutine(ViewBlockRoutine routine);
 void SetSectionFromPlanRoutine(SectionFromPlanRoutine routine);
+// The flexible-duct builder's section of plan parts, with the same arguments.
+void SetKDuctSectionFromPlanRoutine(SectionFromPlanRoutine routine);
 void SetSectionPieceReplaceRoutine(SectionPieceReplaceRoutine routine);
 void SetStandInsertRoutine(StandInsertRoutine routine);
 
@@ -69,6 +71,8 @@ bool ReplacePieceInSection(host::ObjectId sectionPiece, host::ObjectId against,
                            host::ObjectIdList& made);
 void MakeDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
                              double angleDeg);
+void MakeKDuctSectionFromPlan(const host::ObjectIdList& objects, const std::wstring& code,
+                              double angleDeg);
 void RefreshPlaneCounterpart(host::ObjectId sectionObject, int mode, int flag);
 // Unlike the others, without a registered routine the stand symbol is inserted by
 // DuctCore_InsertStandSymbol.

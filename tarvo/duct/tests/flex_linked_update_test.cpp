@@ -12,6 +12,7 @@
 #include "tarvo/duct/linked/linked_records.h"
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/kduct/kduct_rise_states.h"
 #include "tarvo/flexduct/linked/flex_linked_update.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
 #include "tarvo/common/section/section_control.h"
@@ -33,6 +34,7 @@ struct SectionCall {
     host::ObjectIdList objects;
     std::wstring code;
     int calls = 0;
+    int riseFirst = -1;  // the drag's first rise state while the builder ran
 };
 SectionCall& LastSectionCall()
 {
@@ -43,6 +45,7 @@ void RecordSectionCall(const host::ObjectIdList& objects, const std::wstring& co
 {
     LastSectionCall().objects = objects;
     LastSectionCall().code = code;
+    LastSectionCall().riseFirst = KDuctCore_GetRiseFirst();
     ++LastSectionCall().calls;
 }
 
@@ -70,12 +73,12 @@ protected:
     {
         SectionMirrorTest::SetUp();
         LastSectionCall() = {};
-        duct::SetSectionFromPlanRoutine(RecordSectionCall);
+        duct::SetKDuctSectionFromPlanRoutine(RecordSectionCall);
         palette.m_sectionLetter = L"A";
     }
     void TearDown() override
     {
-        duct::SetSectionFromPlanRoutine(nullptr);
+        duct::SetKDuctSectionFromPlanRoutine(nullptr);
         duct::SetSectionPieceReplaceRoutine(nullptr);
         flexduct::ResetFlexLinkedUpdate();
         SectionMirrorTest::TearDown();
@@ -117,6 +120,8 @@ TEST_F(FlexLinkedUpdateTest, APlanStepDrawsItsSectionAgainAndKeepsTheNewestParts
     EXPECT_EQ(LastSectionCall().calls, 1);
     EXPECT_EQ(LastSectionCall().objects, host::ObjectIdList{piece});
     EXPECT_EQ(LastSectionCall().code, L"B") << "the arrow gives the direction code";
+    EXPECT_EQ(LastSectionCall().riseFirst, 1) << "the first rise state is on while the section is drawn";
+    EXPECT_EQ(KDuctCore_GetRiseFirst(), 0) << "and off again after it";
     EXPECT_EQ(host::DocumentManager::Get().Current(), plan);
     const SecPlanRecord record = PairRecord(*plan);
     EXPECT_EQ(record.lastObjectId, piece);

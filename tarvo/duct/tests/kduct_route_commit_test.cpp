@@ -554,7 +554,7 @@ TEST_F(KDuctRouteCommit, InAPlanWithSectionsARiserCommitSendsItsWholeRouteAsOne)
 {
     LinkOtherDocument();
     WholeRouteSwitches().clear();
-    duct::SetSectionFromPlanRoutine(RecordWholeRouteSwitch);
+    duct::SetKDuctSectionFromPlanRoutine(RecordWholeRouteSwitch);
     const host::ObjectId equipment = builder->PartAt(L"KK-E", {0, 0, 0}, {{0, 0, 0}}, 0);
     palette.m_routePartIds = {equipment};
     palette.m_undoIds.clear();
@@ -562,7 +562,7 @@ TEST_F(KDuctRouteCommit, InAPlanWithSectionsARiserCommitSendsItsWholeRouteAsOne)
         Symbol(L"RBS-W-" + std::to_wstring(i), {{100.0 * i, 0, 0}, {100.0 * (i + 1), 0, 0}});
     Band({200, 0, 0}, {1200, 0, 0});
     const int result = Commit();
-    duct::SetSectionFromPlanRoutine(nullptr);
+    duct::SetKDuctSectionFromPlanRoutine(nullptr);
     ASSERT_EQ(result, 0);
     ASSERT_EQ(palette.m_undoIds.size(), 2u) << "the connecting riser was made";
     // The parts' own steps first, then the route with its riser as one whole-route update.

@@ -365,13 +365,13 @@ TEST_F(KDuctRouteJoinTest, InAPlanWithSectionsTheJointsPartsGoToTheSectionAsAJoi
 {
     LinkOtherDocument();
     JoinSectionCalls().clear();
-    duct::SetSectionFromPlanRoutine(RecordJoinSectionCall);
+    duct::SetKDuctSectionFromPlanRoutine(RecordJoinSectionCall);
     const host::ObjectId last = FlexPiece({0, 0, 0}, {990, 0, 0});
     const host::ObjectId target = FlexPiece({1000, 0, 0}, {1000, 1000, 0});
     palette.m_routePartIds = {last};
     palette.m_undoIds = {last};
     Join(target, {990, 0, 0});
-    duct::SetSectionFromPlanRoutine(nullptr);
+    duct::SetKDuctSectionFromPlanRoutine(nullptr);
     ASSERT_EQ(palette.m_routePartIds.size(), 3u);
 
     // The joint's commit draws its parts again as segment steps of a joint of one size; nothing

@@ -57,6 +57,7 @@ struct KDuctDragState {
     int singlePlacement = 0;
     int riserSelection = 0;  // list 11024: 0 "無", 1 "有"
     int riserFlag = 0;
+    int riseFirst = 0;  // on while the drag updates its linked section (kduct_rise_states.h)
     int riserMode = 0;
     bool equipmentStart = false;
     bool endRiser = false;

@@ -30,6 +30,7 @@
 #include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/duct/linked/section_mirror_common.h"
 #include "tarvo/flexduct/linked/section_mirror_flex.h"
+#include "tarvo/flexduct/kduct/kduct_rise_states.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
 #include "tarvo/flexduct/linked/flex_plan_counterparts.h"
@@ -582,7 +583,11 @@ int UpdateSectionFromPlan(const host::ObjectIdList& routeIds, CKDuctView& palett
     const tarvo::PartnerDocumentScope inSection(section);
     if (!inSection.IsOpen())
         return -1;
-    tarvo::duct::MakeDuctSectionFromPlan(collected, code, 0.0);
+    {
+        // The flexible-duct builder draws them, with the drag's first rise state on meanwhile.
+        const tarvo::duct::flex::KDuctRiseFirstScope updating;
+        tarvo::duct::MakeKDuctSectionFromPlan(collected, code, 0.0);
+    }
     RebuildEndOnNeighbours(collected, routeIds, section);
     if (flags.wholeRouteUpdate != 0) {
         (void)host::CentreCurrentViewOn(palette.m_planEndPoint);

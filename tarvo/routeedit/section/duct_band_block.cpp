@@ -22,6 +22,7 @@ PieceLook LookOf(host::ObjectId part)
         look.layer = entity->Layer();
         look.colour = entity->ColorIndex();
         look.weight = entity->GetLineWeight();
+        look.linetype = entity->Linetype();
     }
     return look;
 }

@@ -16,6 +16,7 @@ struct PieceLook {
     std::wstring layer;
     int colour = 256;
     host::LineWeight weight = host::LineWeight::ByLayer;
+    std::wstring linetype;
 };
 PieceLook LookOf(host::ObjectId part);
 

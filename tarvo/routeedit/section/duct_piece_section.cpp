@@ -12,6 +12,10 @@
 #include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/kduct_band_block.h"
+#include "tarvo/routeedit/section/kduct_section_state.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/kduct/kduct_rise_states.h"
 #include "tarvo/routeedit/section/route_line_rebuild.h"
 
 #include "hostutil/blocks_core.h"
@@ -102,46 +106,56 @@ bool IsSlopeSymbolPiece(host::ObjectId piece)
     return kind == 10 || kind == 11;
 }
 
-// The live-section mode of a level change through a 45-degree symbol while the duct engine
-// keeps the linked section current (range exactly (0, 0)); the run flags step as it goes.
-// madeRising turns a cut piece into a rising one.
+// The live-section mode of a level change through a 45-degree symbol while the route engine
+// keeps the linked section current (range exactly (0, 0)); the run flags step as it goes, by the
+// duct drag's rise/drop state or, for flexible pieces, the flexible-duct drag's. madeRising turns
+// a cut piece into a rising one.
 int LiveSectionMode(const SectionFrame& frame, const host::ObjectIdList& fittings,
-                    PieceClass pieceClass, bool& madeRising)
+                    PieceClass pieceClass, bool flexible,
+                    tarvo::section::duct::LiveSectionRun& state, bool& madeRising)
 {
-    tarvo::section::duct::DuctSectionState& state = tarvo::section::duct::DuctSections();
-    if (frame.upper != 0.0 || frame.lower != 0.0 || fittings.empty() ||
-        DuctCore_GetPartKindDetail(fittings.front()) != kFortyFiveSymbolKind)
+    if (frame.upper != 0.0 || frame.lower != 0.0 || fittings.empty())
         return 0;
-    const tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
-    const int m1 = engine.levelChangeSelection;
-    const int m2 = engine.levelChangeDirection;
+    const int symbolKind = flexible ? KDuctCore_GetPartKindDetail(fittings.front())
+                                    : DuctCore_GetPartKindDetail(fittings.front());
+    if (symbolKind != kFortyFiveSymbolKind)
+        return 0;
+    int m1 = 0;
+    int m2 = 0;
+    if (flexible) {
+        KDuctCore_GetRiseDropMode(m1, m2);
+    } else {
+        const tarvo::duct::DuctEngineState& engine = tarvo::duct::DuctEngine();
+        m1 = engine.levelChangeSelection;
+        m2 = engine.levelChangeDirection;
+    }
     const bool cut = pieceClass == PieceClass::Cut;
     if (m1 == 2 && (m2 == 1 || m2 == 2)) {
-        if (cut && state.liveFirst == 1) {
+        if (cut && state.first == 1) {
             madeRising = true;
-            state.liveFirst = 2;
-        } else if (cut && state.liveFirst != 1) {
-            state.liveFirst = 1;
+            state.first = 2;
+        } else if (cut && state.first != 1) {
+            state.first = 1;
         } else {
-            state.liveFirst = 0;
+            state.first = 0;
         }
-        state.liveSecond = 0;
+        state.second = 0;
         return 1;
     }
     if (m1 == 1 && (m2 == 1 || m2 == 2)) {
-        state.liveFirst = 0;
+        state.first = 0;
         if (!cut) {
-            state.liveSecond = 0;
-        } else if (state.liveSecond == 1) {
-            state.liveSecond = 2;
+            state.second = 0;
+        } else if (state.second == 1) {
+            state.second = 2;
         } else {
             madeRising = true;
-            state.liveSecond = 1;
+            state.second = 1;
         }
         return 2;
     }
-    state.liveFirst = 0;
-    state.liveSecond = 0;
+    state.first = 0;
+    state.second = 0;
     return 0;
 }
 
@@ -219,7 +233,7 @@ void JoinLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, doub
 {
     if (liveMode == 0 || symbolPiece.IsNull() || ends.a.y == ends.b.y)
         return;
-    tarvo::section::duct::DuctSectionState& state = tarvo::section::duct::DuctSections();
+    tarvo::section::duct::LiveSectionRun& state = tarvo::section::duct::DuctSections().live;
     host::Point3d& startPoint = tarvo::duct::DuctEngine().route.SectionStartPoint;
     const host::Point3d at = PiecePositionOf(symbolPiece);
     const bool aNearer = ends.a.DistanceTo(at) <= ends.b.DistanceTo(at);
@@ -227,11 +241,32 @@ void JoinLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, doub
         host::Point3d& far = aNearer ? ends.b : ends.a;
         far.y = at.y + 2.0 * (s401 - u);
         startPoint = aNearer ? ends.a : ends.b;
-        state.liveFarEnd = far;
-    } else if (at.DistanceTo(startPoint) < at.DistanceTo(state.liveFarEnd)) {
-        ends.b = state.liveFarEnd;
+        state.farEnd = far;
+    } else if (at.DistanceTo(startPoint) < at.DistanceTo(state.farEnd)) {
+        ends.b = state.farEnd;
     } else {
         ends.a = startPoint;
+    }
+}
+
+// The flexible-duct form: in mode 1 the far end climbs from the end at the symbol's piece by
+// 2 x (S401 - u) and that end becomes the builder's remembered start point; in mode 2 the far end
+// is put at that point. Nothing else is remembered.
+void JoinKDuctLiveBand(BandEnds& ends, int liveMode, host::ObjectId symbolPiece, double s401,
+                       double u)
+{
+    if (liveMode == 0 || symbolPiece.IsNull() || ends.a.y == ends.b.y)
+        return;
+    host::Point3d& startPoint = tarvo::section::kduct::KDuctSections().routeStartPoint;
+    const host::Point3d at = PiecePositionOf(symbolPiece);
+    const bool aNearer = ends.a.DistanceTo(at) <= ends.b.DistanceTo(at);
+    host::Point3d& near = aNearer ? ends.a : ends.b;
+    host::Point3d& far = aNearer ? ends.b : ends.a;
+    if (liveMode == 1) {
+        far.y = near.y + 2.0 * (s401 - u);
+        startPoint = near;
+    } else {
+        far = startPoint;
     }
 }
 
@@ -288,12 +323,12 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
                           host::ObjectId& piece)
 {
     piece = {};
-    DuctSectionState& live = DuctSections();
-    if (live.liveFirst == 2)
-        live.liveFirst = 0;
-    if (live.liveSecond == 2)
-        live.liveSecond = 0;
     const bool flexible = run.flexiblePieces;
+    LiveSectionRun& live = flexible ? tarvo::section::kduct::KDuctSections().live : DuctSections().live;
+    if (live.first == 2)
+        live.first = 0;
+    if (live.second == 2)
+        live.second = 0;
     std::optional<BusDuctFromPart> busDuct;
     if (!flexible)
         busDuct.emplace(part);
@@ -359,7 +394,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     if (frame.HasRange() && course == PieceCourse::Along && !frame.InRange(s401))
         return false;
     bool madeRising = false;
-    const int liveMode = LiveSectionMode(frame, fittings, pieceClass, madeRising);
+    const int liveMode = LiveSectionMode(frame, fittings, pieceClass, flexible, live, madeRising);
 
     // The name, the records and the sizes.
     const bool cutSymbol = pieceClass == PieceClass::Cut && !madeRising;
@@ -397,8 +432,13 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
     const BandHeights heights = DuctBandHeights(s401, s122, rectangular, slope, run2d, frame.sectionBase.y);
     BandEnds ends{{sa.x, heights.first, 0.0}, {sb.x, heights.second, 0.0}, {}, {}};
     if (cutSymbol) {
-        if (!MakeCutSymbol(ends.a, rectangular, PieceReal(part, rectangular ? L"S121" : L"S120"),
-                           rectangular ? s122 : PieceReal(part, L"S120"), material, look, piece))
+        const double cutWidth = PieceReal(part, rectangular ? L"S121" : L"S120");
+        const double cutDepth = rectangular ? s122 : PieceReal(part, L"S120");
+        const bool made = flexible ? tarvo::section::kduct::MakeKDuctCutSymbol(
+                                         ends.a, rectangular, cutWidth, cutDepth, material, look, piece)
+                                   : MakeCutSymbol(ends.a, rectangular, cutWidth, cutDepth, material,
+                                                   look, piece);
+        if (!made)
             return false;
         records.para.push_back(L"断面:奥行ﾀﾞｸﾄ");
     } else {
@@ -421,7 +461,7 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             if (rectangular) {
                 ends.a.y = b;
                 ends.b.y = b + (s401 - u) / 2.0;
-            } else if (live.liveFirst != 0) {
+            } else if (live.first != 0) {
                 ends.a.y = u;
                 ends.b.y = u + 2.0 * (s401 - u);
             } else {
@@ -431,20 +471,20 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             ends.first = ends.a;
             ends.last = ends.b;
             const host::ObjectId symbolPiece = fittingPieces.empty() ? host::ObjectId() : fittingPieces[0];
-            if (live.liveFirst != 0) {
-                live.liveCutStart = ends.a;
-                live.liveCutJoin = ends.a;
+            if (live.first != 0) {
+                live.cutStart = ends.a;
+                live.cutJoin = ends.a;
                 if (const auto join = symbolPiece.IsNull() ? std::nullopt
                                                            : NearestConnectPoint(symbolPiece, ends.b)) {
                     ends.a = *join;
-                    live.liveCutJoin = *join;
+                    live.cutJoin = *join;
                 }
             } else {
-                ends.first = live.liveCutStart;
+                ends.first = live.cutStart;
                 if (const auto join = symbolPiece.IsNull() ? std::nullopt
                                                            : NearestConnectPoint(symbolPiece, ends.a)) {
                     ends.b = *join;
-                    ends.a = live.liveCutJoin;
+                    ends.a = live.cutJoin;
                 }
             }
         } else {
@@ -453,8 +493,12 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             else
                 MeetFittingPieces(ends, fittings, fittingPieces, s, e, slope, liveMode,
                                   frame.angleDeg);
-            JoinLiveBand(ends, liveMode, fittingPieces.empty() ? host::ObjectId() : fittingPieces[0],
-                         s401, u);
+            const host::ObjectId symbolPiece =
+                fittingPieces.empty() ? host::ObjectId() : fittingPieces[0];
+            if (flexible)
+                JoinKDuctLiveBand(ends, liveMode, symbolPiece, s401, u);
+            else
+                JoinLiveBand(ends, liveMode, symbolPiece, s401, u);
             ends.first = ends.a;
             ends.last = ends.b;
             // The band is measured from the positions of the fitting pieces within the range.
@@ -470,8 +514,13 @@ bool DrawDuctPieceSection(host::ObjectId part, const DuctRunParts& run, const Se
             if (!ClipToHeights(ends.a, ends.b, low, high))
                 return false;
         }
-        if (!MakeBandPiece(ends.a, ends.b, ends.first, ends.last, width, rectangular, material, look,
-                           piece))
+        const bool made =
+            flexible ? tarvo::section::kduct::MakeKDuctBandPiece(ends.a, ends.b, ends.first, ends.last,
+                                                                 width, rectangular, material, look,
+                                                                 piece)
+                     : MakeBandPiece(ends.a, ends.b, ends.first, ends.last, width, rectangular,
+                                     material, look, piece);
+        if (!made)
             return false;
     }
 

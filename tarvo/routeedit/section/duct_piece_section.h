@@ -38,7 +38,9 @@ struct DuctRunParts {
     // whole heights (FindKDuctFittingAtPoint) and never moved to; the oblique flag comes from the
     // piece's own direction; a band standing on end spans its section depths, round or not; and
     // each band end nearer a fitting's section piece in the result goes to that piece's
-    // connection point nearest the other end, sloped or at a tee alike.
+    // connection point nearest the other end, sloped or at a tee alike. Bands, cut symbols and
+    // risers are drawn and styled by the flexible-duct engine, and the live-section modes follow
+    // the flexible-duct drag's rise/drop state with the builder's own run flags.
     bool flexiblePieces = false;
 };
 

@@ -11,6 +11,7 @@
 #include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
+#include "tarvo/routeedit/section/kduct_band_block.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
@@ -425,8 +426,15 @@ bool DrawRiserSection(host::ObjectId riser, const DuctRunParts& run, const Secti
         return false;
     PieceRecords records = SourceRecords(riser);
     const bool rectangular = attributes.GetValueAttID(riser, L"S016") != L"MARU";
-    if (!MakeBandPiece(ends.a, ends.b, ends.first, ends.last, RiserWidth(riser, frame.angleDeg),
-                       rectangular, host::WtoI(RiserParaText(riser, L"材質:")), LookOf(riser), piece))
+    const double width = RiserWidth(riser, frame.angleDeg);
+    const int material = host::WtoI(RiserParaText(riser, L"材質:"));
+    const bool made =
+        run.flexiblePieces
+            ? tarvo::section::kduct::MakeKDuctBandPiece(ends.a, ends.b, ends.first, ends.last, width,
+                                                        rectangular, material, LookOf(riser), piece)
+            : MakeBandPiece(ends.a, ends.b, ends.first, ends.last, width, rectangular, material,
+                            LookOf(riser), piece);
+    if (!made)
         return false;
     if (!run.group.IsNull()) {
         std::wstring groupName;

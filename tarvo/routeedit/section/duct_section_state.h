@@ -12,19 +12,22 @@
 
 namespace tarvo::section::duct {
 
+// While a route engine keeps its linked section current during drawing: the run flags of a level
+// change drawn through a 45-degree symbol (0, 1 or 2) and the ends the band pieces of its two legs
+// remember for one another. The duct and flexible-duct builders keep one each.
+struct LiveSectionRun {
+    int first = 0;   // the drop leg's cut piece is shown rising
+    int second = 0;  // the rise leg's
+    host::Point3d farEnd;    // the band end away from the symbol's piece (the duct builder's)
+    host::Point3d cutStart;  // where a cut piece shown rising starts
+    host::Point3d cutJoin;   // where it meets the symbol's piece
+};
+
 struct DuctSectionState {
     std::wstring letter = L"A";           // the duct run's view letter
     std::wstring equipmentLetter = L"A";  // the equipment run's own
     host::ObjectId equipmentGroup;        // null until an equipment run makes one
-    // While the duct engine keeps the linked section current during drawing: the run flags of
-    // a level change drawn through a 45-degree symbol (0, 1 or 2) and the ends the band pieces
-    // of its two legs remember for one another (the first, the end nearer the symbol's piece, is
-    // the duct engine's section start point).
-    int liveFirst = 0;   // the drop leg's cut piece is shown rising
-    int liveSecond = 0;  // the rise leg's
-    host::Point3d liveFarEnd;    // the band end away from the symbol's piece
-    host::Point3d liveCutStart;  // where a cut piece shown rising starts
-    host::Point3d liveCutJoin;   // where it meets the symbol's piece
+    LiveSectionRun live;
 };
 
 DuctSectionState& DuctSections();

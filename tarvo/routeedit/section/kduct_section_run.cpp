@@ -4,6 +4,8 @@
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/kduct/kduct_rise_states.h"
+#include "tarvo/duct/linked/linked_seams.h"
 #include "tarvo/pipe/common/pipe_section_state.h"
 #include "tarvo/routeedit/section/duct_piece_section.h"
 #include "tarvo/routeedit/section/duct_section_run.h"
@@ -125,8 +127,9 @@ void DrawKDuctSectionRun(tarvo::SectionDrawing& drawing, tarvo::SectionWork& wor
         gatherIntoView(piece);
     }
     const NearCandidates sourcesNear(work.sources);
-    const int riseFirst = state.riseFirst;
-    const int riseSecond = state.riseSecond;
+    // The flexible-duct drag's rise states as it last left them (the section commands reset none).
+    const int riseFirst = KDuctCore_GetRiseFirst();
+    const int riseSecond = KDuctCore_GetRiseSecond();
     const tarvo::section::duct::RiserRules risers{L"RTM-", false, &riseFirst, &riseSecond};
     const tarvo::section::duct::DuctRunParts run{result, sourcesNear, group, equipment,
                                                  core.sectionWithRun, &risers, true};
@@ -172,6 +175,12 @@ void DrawKDuctSectionByLetter(const host::ObjectIdList& parts, double upper, dou
 void InstallKDuctSectionBuilder()
 {
     tarvo::SectionMakerRegistry().flexDuctDrawer = &DrawKDuctSectionRun;
+    // The flexible-duct drag keeps its linked section current through this builder.
+    tarvo::duct::SetKDuctSectionFromPlanRoutine(
+        [](const host::ObjectIdList& objects, const std::wstring& code, double angleDeg) {
+            std::array<host::Extents3d, 2> extents;
+            DrawKDuctSectionByLetter(objects, 0.0, 0.0, code, extents, host::Point3d(), angleDeg);
+        });
 }
 
 }  // namespace tarvo::section::kduct

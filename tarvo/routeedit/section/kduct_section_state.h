@@ -1,11 +1,12 @@
 // What the flexible-duct section builder keeps between runs, apart from the duct builder's: the
 // view letter of the last run, the group that collects its pieces (kept until the flexible-duct
-// palette clears it or the group disappears), its view table, its riser-symbol mode and the first
-// remembered end of a run of pieces drawn live. Main thread only; one process-wide record, reset
+// palette clears it or the group disappears), its view table, the first remembered end of a run
+// of pieces drawn live and its own live run flags. Main thread only; one process-wide record, reset
 // by the process reset.
 #pragma once
 
 #include "tarvo/duct/state/library_state.h"
+#include "tarvo/routeedit/section/duct_section_state.h"
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
@@ -19,12 +20,12 @@ struct KDuctSectionState {
     std::wstring letter;  // "A" 0, "D" 90, "C" 180, "B" 270; empty at load
     host::ObjectId group;
     tarvo::duct::ViewDirectionTable viewTable{};
-    int symbolMode = 0;  // 1 while a riser symbol is drawn for a piece running into the view
+    // The first remembered end of a run of pieces: set by the flexible-duct drag and by a band of
+    // a level change drawn live.
     host::Point3d routeStartPoint;
-    // The flexible-duct drag's two rise states while it keeps its linked section current (both
-    // off otherwise); a riser standing on equipment is rewritten by them.
-    int riseFirst = 0;
-    int riseSecond = 0;
+    // The builder's own run flags of a level change drawn live. Its riser-symbol mode is the
+    // flexible-duct engine's sectionStandCopies, set while a cut symbol is made.
+    tarvo::section::duct::LiveSectionRun live;
 };
 
 KDuctSectionState& KDuctSections();

@@ -2,24 +2,33 @@
 // builder the plug-in's reset registers: its fitting types and exact view table, its own letter
 // and group, the fitting placement rules, and risers that keep their height and their own names.
 #include "tarvo/app/tests/hide_fixture.h"
+#include "tarvo/duct/tests/duct_hatch_patterns.h"
 #include "tarvo/duct/tests/duct_route_builder.h"
 
 #include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_control.h"
 #include "tarvo/common/section/section_makers.h"
 #include "tarvo/common/section/section_state.h"
+#include "tarvo/flexduct/kduct/kduct_drag_setup_state.h"
+#include "tarvo/flexduct/kduct/kduct_rise_states.h"
+#include "tarvo/flexduct/kduct/kduct_state.h"
+#include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/kduct_fitting_section.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
 
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/settings.h"
 #include "kxcomn/data/block_extents.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/numbers.h"
 #include "host/db/database.h"
+#include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
@@ -27,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 #include <string>
@@ -365,6 +375,194 @@ TEST_F(KDuctSectionRunTest, AFlexiblePieceKeepsItsRouteLineEndsAndMeetsItsElbow)
     ASSERT_TRUE(connects.has_value());
     EXPECT_LT(std::min(a.DistanceTo(*connects), b.DistanceTo(*connects)), 1.0)
         << "the band ends on the elbow's section piece";
+}
+
+// The riser of a flexible duct standing on equipment is rewritten from the equipment's height at
+// the connection point by the flexible-duct drag's rise states as the drag left them, always as
+// whole numbers, whatever the number of decimals set.
+TEST_F(KDuctSectionRunTest, ARiserOnEquipmentIsRewrittenByTheFlexibleDragsRiseStates)
+{
+    struct Case {
+        const char* what;
+        bool first;
+        bool second;
+        const char* digits;
+        const wchar_t* s401;
+        const wchar_t* s304;
+        const wchar_t* wantS401;
+        const wchar_t* wantS304;
+    };
+    const Case cases[] = {
+        {"r2 on: the equipment's height, cut", false, true, "0", L"2500", L"1000", L"2999", L"500"},
+        {"r2 on with two decimals set", false, true, "2", L"2500", L"1000", L"2999", L"500"},
+        {"both off: kept", false, false, "2", L"2500", L"1000", L"2500", L"1000"},
+        {"r1 only, below the equipment", true, false, "2", L"2500", L"1000", L"2500", L"499"},
+        {"r1 only, above the equipment", true, false, "0", L"3500", L"1000", L"2999", L"1500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseSettingsText(std::string("ﾀﾞｸﾄ視方向=C:\\kx\\System\\視方向.txt\n実数精度桁数=") + c.digits);
+        const host::Point3d at(2000, 200, 0);
+        const host::ObjectId equipment =
+            builder->PartAt(L"KK-001", at, {at}, 2, {{L"S401", L"2999.6"}});
+        const host::ObjectId riser = builder->PartAt(
+            L"RBS-001", at, {at}, 2,
+            {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}, {L"S401", c.s401},
+             {L"S304", c.s304}});
+        duct::flex::KDuctDragSetupState().drag.riserFlag = c.second ? 1 : 0;
+        std::optional<duct::flex::KDuctRiseFirstScope> updating;
+        if (c.first)
+            updating.emplace();
+        // The equipment is among the run's sources without a section piece of its own: its
+        // height at the point is its S401.
+        work.Clear();
+        work.sources.push_back(equipment);
+        work.elements.push_back(host::ObjectId());
+        Run({riser});
+        updating.reset();
+        duct::flex::KDuctDragSetupState().drag.riserFlag = 0;
+        CAttributeData attributes;
+        EXPECT_EQ(attributes.GetValueAttID(riser, L"S401"), c.wantS401);
+        EXPECT_EQ(attributes.GetValueAttID(riser, L"S304"), c.wantS304);
+    }
+}
+
+// Bands are flexible-duct piece blocks hatched "ANSI31" and styled by the flexible-duct engine:
+// the source's layer, line type and colour with the duct line weight.
+TEST_F(KDuctSectionRunTest, ABandIsAFlexiblePieceHatchedAnsi31InTheSourcesStyle)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadSamplePatterns());
+    const host::ObjectId piece = builder->Piece(
+        L"RT-001", {0, 0, 0}, {3000, 0, 0}, 2,
+        {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}});
+    ASSERT_EQ(hostutil::WriteXDataStrings(piece, L"KX_DUCTPARA", {L"丸ダクト", L"材質:3"}),
+              hostutil::XDataWrite::Written);
+    {
+        auto source = host::OpenForWrite<host::Entity>(piece);
+        ASSERT_TRUE(source);
+        ASSERT_EQ(source->SetLayer(L"DUCT"), host::Status::Ok);
+        ASSERT_EQ(source->SetLinetype(L"HIDE-DOTX1"), host::Status::Ok);
+        ASSERT_EQ(source->SetColorIndex(3), host::Status::Ok);
+        ASSERT_EQ(source->SetLineWeight(host::LineWeight::W050), host::Status::Ok);
+    }
+    const host::LineWeight savedWeight = gblComn_ductLineWeight;
+    gblComn_ductLineWeight = host::LineWeight::W030;
+    Run({piece});
+    gblComn_ductLineWeight = savedWeight;
+    const host::ObjectId band = PieceOf(piece);
+    ASSERT_FALSE(band.IsNull());
+    auto reference = host::OpenForRead<host::BlockReference>(band);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->Layer(), L"DUCT");
+    EXPECT_EQ(reference->Linetype(), L"HIDE-DOTX1");
+    EXPECT_EQ(reference->ColorIndex(), 3);
+    EXPECT_EQ(reference->GetLineWeight(), host::LineWeight::W030) << "the duct line weight";
+    EXPECT_TRUE(reference->BlockName().starts_with(L"RT-001SEC")) << host::ToUtf8(reference->BlockName());
+    // The hatch of material 3 is ANSI31: lines at 45 degrees inside the band.
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    int slanted = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line)
+            continue;
+        const double dx = line->End().x - line->Start().x;
+        const double dy = line->End().y - line->Start().y;
+        if (std::fabs(std::fabs(dx) - std::fabs(dy)) < 1e-6 && dx * dy > 0.0)
+            ++slanted;
+    }
+    EXPECT_GT(slanted, 0);
+}
+
+// A piece running into the view is cut: the flexible-duct engine's stand symbol at the duct's
+// size with its outline drawn a second time ByBlock, the engine's stand sizes given back after.
+TEST_F(KDuctSectionRunTest, ACutPieceIsTheFlexibleStandWithItsOutlineAgainByBlock)
+{
+    const host::ObjectId piece = builder->Piece(
+        L"RT-001", {0, 0, 0}, {0, 3000, 0}, 2,
+        {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}, {L"S401", L"2500"}});
+    duct::flex::KDuctEngineState& engine = duct::flex::KDuctEngine();
+    engine.standWidthText = L"123";
+    Run({piece});
+    EXPECT_EQ(engine.sectionStandCopies, 0);
+    EXPECT_EQ(engine.standWidthText, L"123");
+    const host::ObjectId cut = PieceOf(piece);
+    ASSERT_FALSE(cut.IsNull());
+    auto reference = host::OpenForRead<host::BlockReference>(cut);
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->BlockName().starts_with(L"RBS")) << host::ToUtf8(reference->BlockName());
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    ASSERT_TRUE(block);
+    int byBlock = 0;
+    int plain = 0;
+    for (const host::ObjectId id : block->EntityIds()) {
+        auto line = host::OpenForRead<host::Line>(id);
+        if (!line)
+            continue;
+        (line->ColorIndex() == 0 ? byBlock : plain) += 1;
+    }
+    EXPECT_EQ(byBlock, 4) << "the rectangle again ByBlock";
+    EXPECT_GE(plain, 4);
+    host::Extents3d extents;
+    ASSERT_EQ(KxComn_getBlockRefGeomExtents(cut, extents, host::Matrix3d::Identity(), 0), 0);
+    const double across = extents.Max().x - extents.Min().x;
+    const double up = extents.Max().y - extents.Min().y;
+    EXPECT_NEAR(std::min(across, up), 300.0, 1.0);
+    EXPECT_NEAR(std::max(across, up), 400.0, 1.0);
+    const host::StringList para = FlexXd(cut, L"KX_DUCTPARA");
+    EXPECT_NE(std::find(para.begin(), para.end(), L"断面:奥行ﾀﾞｸﾄ"), para.end());
+}
+
+// Drawn live (the range (0, 0)) through a 45-degree symbol, a sloped band whose ends differ follows the
+// flexible-duct drag's rise/drop state: mode 1 lifts its far end by twice the rise from the end at
+// the symbol and remembers that end as the route start; mode 2 puts its far end there. The duct
+// builder's run flags are not touched.
+TEST_F(KDuctSectionRunTest, ALiveBandFollowsTheFlexibleDragsRiseDropState)
+{
+    const host::ObjectId symbol = builder->PartAt(L"RB45-001", {0, 0, 0}, {{0, 0, 0}}, 2,
+                                                  {{L"S401", L"2000"}});
+    const host::ObjectId symbolPiece = builder->PartAt(
+        L"RB45-002", {0, 2000, 0}, {{0, 2000, 0}, {-100, 1900, 0}}, 2, {{L"S401", L"2000"}});
+    const host::ObjectId piece = builder->Piece(
+        L"RT-001", {0, 0, 0}, {3000, 0, 0}, 2,
+        {{L"S016", L"MARU"}, {L"S120", L"200"}, {L"S401", L"2500"}, {L"S402", L"0.001"},
+         {L"S304", L"3000"}});
+    duct::flex::KDuctDragState& drag = duct::flex::KDuctDragSetupState().drag;
+    const auto runLive = [&] {
+        work.Clear();
+        work.sources.push_back(symbol);
+        work.elements.push_back(symbolPiece);
+        Run({piece});
+        host::Point3d a;
+        host::Point3d b;
+        const host::ObjectId band = PieceOf(piece);
+        EXPECT_FALSE(band.IsNull());
+        EXPECT_EQ(RuleComn_rootPoint(band, a, b, false), 0);
+        return a.x > b.x ? std::pair{b, a} : std::pair{a, b};
+    };
+    const section::duct::LiveSectionRun ductFlags = section::duct::DuctSections().live;
+
+    drag.levelChangeDirection = 2;  // the drop at 45 degrees, its second leg
+    drag.levelChangeCountdown = 1;
+    const auto [nearEnd, farEnd] = runLive();
+    EXPECT_LT(nearEnd.DistanceTo({0, 2000, 0}), 1e-6) << "on the symbol's piece";
+    EXPECT_NEAR(farEnd.x, 3000.0, 1e-6);
+    EXPECT_NEAR(farEnd.y, 3000.0, 1e-6) << "2000 + 2 x (2500 - 2000)";
+    EXPECT_LT(KDuctSections().routeStartPoint.DistanceTo({0, 2000, 0}), 1e-6);
+
+    drag.levelChangeDirection = 1;  // the rise at 45 degrees
+    SetKDuctSectionRouteStartPoint({500, 1234, 0});
+    const auto [nearAgain, farAgain] = runLive();
+    EXPECT_LT(nearAgain.DistanceTo({0, 2000, 0}), 1e-6);
+    EXPECT_LT(farAgain.DistanceTo({500, 1234, 0}), 1e-6) << "the far end at the start point";
+
+    drag.levelChangeDirection = 0;  // no level change: a level band meeting the symbol
+    drag.levelChangeCountdown = 0;
+    const auto [nearLevel, farLevel] = runLive();
+    EXPECT_NEAR(farLevel.y, 2501.5, 1e-6) << "its own slope: 2500 + 3000 / 2 x 0.001";
+    EXPECT_EQ(section::duct::DuctSections().live.first, ductFlags.first);
+    EXPECT_EQ(section::duct::DuctSections().live.second, ductFlags.second);
+    EXPECT_LT(section::duct::DuctSections().live.farEnd.DistanceTo(ductFlags.farEnd), 1e-9);
 }
 
 }  // namespace
