@@ -293,6 +293,8 @@ bool CKFrameWnd::CreateTabLayout(const std::wstring& csvPath)
                                        .parent = Handle(),
                                        .id = kDesignManagerTabsId})))
         return false;
+    // A style number the strip has no look for leaves it at its default look (style 5).
+    (void)m_tabs->SetLook(m_tabStyle);
     m_tabRows = TabRowsOf(csvPath);
     for (int i = 0; i < TabCount(); ++i)
         if (!CreateTab(i))
@@ -384,8 +386,9 @@ bool CKFrameWnd::CreateTab(int index)
     }
     if (kind == 4) {
         const std::vector<host::StringList> order = TabRowsOf(folder + L"ダクト.odr");
-        const std::wstring open =
-            !order.empty() && !order.front().empty() ? order.front().front() : L"角ダクト";
+        // An empty file reads as one empty row: it names no entry either.
+        const bool named = !order.empty() && !order.front().empty() && !order.front().front().empty();
+        const std::wstring open = named ? order.front().front() : L"角ダクト";
         tree.TunnelTree(host::SplitPath(WithoutSeparator(folder)).baseName + L"\\" + open);
     }
     tree.SetSelectionHandlingOff(false);
@@ -482,15 +485,12 @@ host::LResult CKFrameWnd::OnMessage(host::Message& m)
             LayoutTabs();
             return result;
         }
-        case host::msg::kNotify: {
-            const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-            if (header != nullptr && HasTabs() && header->from == m_tabs->Handle() &&
-                header->code == host::notify::kTabSelChange) {
-                OnTabChanged();
-                return 1;
-            }
-            break;
-        }
+        case host::msg::kTabActiveChanged:
+            if (!HasTabs() || host::WindowHandle::FromValue(static_cast<std::uintptr_t>(
+                                  m.lParam)) != m_tabs->Handle())
+                break;
+            OnTabChanged();
+            return 1;
         case host::msg::kCommand:
             switch (host::LowWord(m.wParam)) {
                 case kFrameHomeCommand:
