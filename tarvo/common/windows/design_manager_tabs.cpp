@@ -3,6 +3,7 @@
 #include "tarvo/common/windows/design_manager.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/palette_handover.h"
@@ -17,6 +18,9 @@
 #include "tarvo/ui/designmgr/parts_view.h"
 
 #include "host/base/numbers.h"
+#include "host/editor/command_line_window.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/message.h"
@@ -34,6 +38,7 @@ namespace {
 constexpr int kTabRowPx = 22;
 constexpr int kDefaultTabStyle = 5;
 constexpr int kTabTreeId = 101;
+constexpr wchar_t kEscapeChar = 27;
 
 // What a tab of a kind shows: its tree's fill mode (-1 the tree's default), file callback, the
 // splitter row hidden at start and the wanted sizes of its three rows.
@@ -457,6 +462,11 @@ void CKFrameWnd::LayoutTabs()
 
 void CKFrameWnd::OnTabChanged()
 {
+    // Another tab ends the command that is dragging a part of the tab left.
+    const host::Document* current = host::DocumentManager::Get().Current();
+    if (CDrag::GetDragState() != 0 && current != nullptr && !current->IsQuiescent())
+        (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
+                         static_cast<host::WParam>(kEscapeChar), 0);
     LayoutTabs();
     ShowFindBar(false);
 }

@@ -13,8 +13,8 @@ switches the main dialog bar to its pipe page: the bar's pictures before and aft
 (design_manager_bar_before.png, design_manager_bar_pipe.png) must differ, the first button of the
 bar showing "経路" before and "配管" after (they differ in its ink). The check runs the job again
 to read its transcript: the choice must start the pipe palette's route command (its prompt
-"配管経路配置") once, after the tab and folder were chosen, and the run must say nothing of a
-failure. One line per problem; exit 0 when there is none, 1 otherwise.
+"配管経路配置") once, and going back to the 機器 tab must end that command at its prompt
+(*Cancel*, before the ZOOM that follows); the run must say nothing of a failure. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import os
 import shutil
@@ -116,6 +116,9 @@ def transcript_problems() -> list:
     if len(prompts) != 1:
         problems.append(f"the pipe route command started {len(prompts)} times, not once, "
                         "when the pipe family was chosen")
+    elif not prompts[0].endswith("*Cancel*"):
+        problems.append("going back to the 機器 tab did not end the pipe route command: "
+                        f"{prompts[0].strip()!r}")
     return problems
 
 
