@@ -11,7 +11,9 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -517,12 +519,19 @@ bool PlaceDrawingFile(const std::wstring& path, const std::wstring& returnComman
 
     CDrag drag;
     if (mode.withOptions) {
-        drag.DistEnabled(1, 1.0, 1, 0.0, 0.0, 0, nullptr, 1);
+        // The distance readout as the drawing aids set it.
+        const DrawingAids& aids = DrawingAidValues();
+        const host::FontSpec font = drawing_aid::ToFontSpec(aids.font);
+        drag.DistEnabled(1, 1.0, aids.dispMode, aids.coordinateCorrection[0],
+                         aids.distanceCorrection, 0, aids.font.faceName.empty() ? nullptr : &font,
+                         1);
         drag.AddOption(L"SR", L"回転(SR)");
         drag.AddOption(L"SC", L"縮尺(SC)");
         drag.AddOption(L"GA", L"角度取得(GA)");
         drag.AddOption(L"OM", L"原点移動(OM)");
-        drag.AddOption(L"SH", L"高さ設定(SH)");
+        // In the system mode the levels are the system's: no level of its own for the drawing.
+        if (!Settings().keitouMode)
+            drag.AddOption(L"SH", L"高さ設定(SH)");
         if (mode.withPick) {
             drag.AddOption(L"CP", L"接続点(CP)");
             drag.SetLocate(1, 1, nullptr, &IsRoutePiece);

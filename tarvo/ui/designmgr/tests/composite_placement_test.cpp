@@ -13,6 +13,9 @@
 
 #include "host/db/entities/block_reference.h"
 #include "hostutil/drag/drag.h"
+#include "host/editor/drag_wait_hook.h"
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "host/ui/key_state.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
@@ -152,6 +155,68 @@ TEST_F(CompositePlacementTest, OptionShRaisesThePlacedPartsLevels)
     const Placed placed = Drawn();
     EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1100, 0, 0}, L"3300"));
     EXPECT_EQ(placed.lines.size(), 2u) << "the parts shown for the pick are gone";
+}
+
+// The drag's options and readout as the drag shows them, the system mode and the drawing aids
+// set; in the standard-drawing mode neither options nor readout.
+TEST_F(CompositePlacementTest, TheSystemModeHidesShAndTheReadoutFollowsTheDrawingAids)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* mode;
+        bool systemMode;
+        std::vector<std::wstring> options;
+        int readout;  // the drag's readout switch
+        int dispMode;
+    };
+    const Case cases[] = {
+        {"composite", L"KX_DWG_DDRAW", false, {L"SR", L"SC", L"GA", L"OM", L"SH"}, 1, 2},
+        {"composite in the system mode", L"KX_DWG_DDRAW", true, {L"SR", L"SC", L"GA", L"OM"}, 1, 2},
+        {"standard", L"KX_DWG_SDRAW", false, {}, 0, 0},
+    };
+    DrawingAidValues().dispMode = 2;
+    DrawingAidValues().distanceCorrection = 25;
+    DrawingAidValues().coordinateCorrection = {30, 30};
+    struct Restore {
+        ~Restore()
+        {
+            ResetDrawingAids();
+            Settings().keitouMode = false;
+            host::SetDragWaitHook({});
+        }
+    } const restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings().keitouMode = c.systemMode;
+        Choose(c.mode);
+        std::vector<std::wstring> options;
+        int readout = -1;
+        int dispMode = -1;
+        double distance = 0;
+        double delta = 0;
+        host::SetDragWaitHook([&] {
+            const CDrag* drag = CDrag::Running();
+            if (drag == nullptr || readout != -1)
+                return;
+            for (const auto& option : drag->Options())
+                options.push_back(option.keyword);
+            readout = drag->m_distEnabled;
+            dispMode = drag->m_dispMode;
+            distance = drag->m_distance;
+            delta = drag->m_deltaX;
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        });
+        Run(L"KX_DWG_DRAW");
+        host::SetDragWaitHook({});
+        EXPECT_EQ(options, c.options);
+        EXPECT_EQ(readout, c.readout);
+        EXPECT_EQ(dispMode, c.dispMode);
+        if (c.readout == 1) {
+            EXPECT_EQ(distance, 25);
+            EXPECT_EQ(delta, 30);
+        }
+        DestroyPalette(PaletteKind::CompositeDrawing);
+    }
 }
 
 TEST_F(CompositePlacementTest, KxPlaceDwgPlacesTheNamedDrawingAndSendsNothingOnEnter)
