@@ -296,6 +296,40 @@ std::optional<double> PickLineAngle()
     return std::nullopt;
 }
 
+// The preview as a reference in the drawing while an option asks for points: the drag draws no
+// preview meanwhile, so the user points at this copy. CP wants it at scale 1 and unturned, the
+// frame its points are read in. Erased again, unrecorded, when the option has its answer.
+class HelperCopy {
+public:
+    HelperCopy(const host::BlockReference& preview, bool plain)
+    {
+        std::unique_ptr<host::Entity> copy = CloneEntity(preview);
+        if (auto* reference = host::Cast<host::BlockReference>(copy.get()); reference && plain) {
+            (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+            (void)reference->SetRotationRad(0);
+        }
+        m_id = AddToCurrentSpace(std::move(copy));
+        PipeComn_UpdateDisplay();
+    }
+    ~HelperCopy()
+    {
+        host::Database* db = Working();
+        const bool recording = db != nullptr && db->IsUndoRecording();
+        if (db != nullptr)
+            db->SetUndoRecording(false);
+        if (auto entity = host::OpenForWrite<host::Entity>(m_id))
+            (void)entity->Erase();
+        if (db != nullptr)
+            db->SetUndoRecording(recording);
+        PipeComn_UpdateDisplay();
+    }
+    HelperCopy(const HelperCopy&) = delete;
+    HelperCopy& operator=(const HelperCopy&) = delete;
+
+private:
+    host::ObjectId m_id;
+};
+
 // SH: the level of one picked part of the drawing (shown as temporary copies meanwhile); the
 // offset typed against it.
 std::optional<int> AskLevelOffset(host::BlockReference& preview)
@@ -338,6 +372,7 @@ std::optional<int> AskLevelOffset(host::BlockReference& preview)
 // at scale 1, unturned).
 void AskConnectPoints(host::BlockReference& preview)
 {
+    const HelperCopy shown(preview, true);
     const auto first = host::PromptPoint({.prompt = L"\n最初の接続点を指示: "});
     if (first.status != host::Status::Normal)
         return;
@@ -477,6 +512,7 @@ int PlacementOption(dragdata* data)
             ApplyRotation(data, TurnToRad(record.baseAngleDeg));
         }
     } else if (host::EqualCaseless(keyword, L"OM")) {
+        const HelperCopy shown(*preview, false);
         const auto answer = host::PromptPoint({.prompt = kBasePointPrompt});
         if (answer.status == host::Status::Normal)
             record.offset = preview->Position() - answer.value;

@@ -14,6 +14,9 @@
 #include "host/db/entities/block_reference.h"
 #include "hostutil/drag/drag.h"
 #include "host/editor/drag_wait_hook.h"
+#include "host/db/reactors.h"
+
+#include <cmath>
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "host/ui/key_state.h"
@@ -132,6 +135,55 @@ TEST_F(CompositePlacementTest, OptionSrTurnsThePreviewAboutTheCursor)
            host::EscapeKey{}});
     Run(L"KX_DWG_DRAW");
     EXPECT_TRUE(HasLine(Drawn(), {1000, 0, 0}, {1000, 100, 0}, L"2800"));
+}
+
+// The references the drawing gets and loses, as (scale, rotation) when appended.
+struct ReferenceWatch : host::DatabaseReactor {
+    std::vector<std::pair<double, double>> appended;
+    int erased = 0;
+    void OnObjectAppended(const host::Database&, const host::DbObject& object) override
+    {
+        if (const auto* reference = dynamic_cast<const host::BlockReference*>(&object))
+            appended.emplace_back(reference->ScaleFactors().sx, reference->RotationRad());
+    }
+    void OnObjectErased(const host::Database&, const host::DbObject& object, bool erased) override
+    {
+        if (erased && dynamic_cast<const host::BlockReference*>(&object) != nullptr)
+            ++this->erased;
+    }
+};
+
+// While OM and CP ask for their points the drawing holds a copy of the preview to point at (for CP
+// at scale 1 and unturned); it is gone when the option has its answer.
+TEST_F(CompositePlacementTest, OmAndCpShowACopyOfThePreviewWhileTheyAsk)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* option;
+        double scale;  // of the copy shown, the preview being scaled by 2 and turned by 90
+        double rotationRad;
+    };
+    const Case cases[] = {
+        {"OM", L"OM", 2, std::acos(0.0)},
+        {"CP", L"CP", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Drawn().references;
+        ReferenceWatch watch;
+        Db().AddReactor(&watch);
+        Queue({host::TypedText{L"\"" + Folder() + L"\\VALVE.dxf\""}, host::TypedText{L"SC"},
+               host::TypedText{L"2"}, host::TypedText{L"SR"}, host::TypedText{L"90"},
+               host::TypedText{c.option}, host::TypedText{L"0,0"}, host::TypedText{L"100,0"},
+               host::EscapeKey{}});
+        Run(L"KX_PLACE_DWG");
+        Db().RemoveReactor(&watch);
+        ASSERT_EQ(watch.appended.size(), 1u) << "one copy shown while the option asked";
+        EXPECT_NEAR(watch.appended[0].first, c.scale, 1e-9);
+        EXPECT_NEAR(watch.appended[0].second, c.rotationRad, 1e-9);
+        EXPECT_EQ(watch.erased, 1);
+        EXPECT_EQ(Drawn().references, before) << "the copy is gone after the option";
+    }
 }
 
 TEST_F(CompositePlacementTest, ShiftAndClickTurnsByNinetyDegreesWithoutPlacing)
