@@ -3,6 +3,7 @@
 #include "tarvo/app/palettes/composite_placement.h"
 
 #include "tarvo/app/palettes/composite_palette.h"
+#include "tarvo/app/route_piece_repairs.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -14,6 +15,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -41,6 +43,8 @@
 
 namespace tarvo::palettes {
 namespace placement_local {
+
+constexpr int kEquipmentPartsType = 0;
 
 constexpr wchar_t kPlacePrompt[] = L"配置点を指示";
 constexpr wchar_t kBasePointPrompt[] = L"\n配置原点を指示: ";
@@ -241,8 +245,13 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
             continue;
         if (record.levelOffset != 0)
             RaiseLevel(id, record.levelOffset);
-        if (linked)
-            placed.push_back(id);
+        if (!linked)
+            continue;
+        // A part the drawing holds mirrored or turned is put right as a part drawn here would be.
+        (void)SyncMirroredFittingBlock(id);
+        if (PipeComn_PgetPartsType(id) == kEquipmentPartsType)
+            (void)NormaliseMirroredEquipment(id);
+        placed.push_back(id);
     }
     if (!joined.empty())
         GroupAndAlignJoined(joined, placed);

@@ -15,6 +15,11 @@
 #include "hostutil/drag/drag.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/db/reactors.h"
+#include "host/dxf/dxf_file.h"
+#include "host/db/entities/line.h"
+#include "hostutil/xdata_core.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include "tarvo/common/plugin_settings.h"
@@ -184,6 +189,66 @@ TEST_F(CompositePlacementTest, OmAndCpShowACopyOfThePreviewWhileTheyAsk)
         EXPECT_EQ(watch.erased, 1);
         EXPECT_EQ(Drawn().references, before) << "the copy is gone after the option";
     }
+}
+
+// A mirrored equipment part of the drawing is placed unmirrored, looking the same.
+TEST_F(CompositePlacementTest, AMirroredEquipmentPartIsPlacedUnmirrored)
+{
+    host::Database source = host::Database::CreateDefault();
+    {
+        host::Database* working = host::WorkingDatabase();
+        host::SetWorkingDatabase(&source);
+        host::ObjectId block;
+        {
+            auto table = source.OpenForWrite<host::BlockTable>(source.BlockTableId());
+            ASSERT_TRUE(table);
+            auto made = table->Add(std::make_unique<host::BlockRecord>(L"KK-PUMP"));
+            ASSERT_TRUE(made);
+            block = *made;
+        }
+        {
+            auto record = source.OpenForWrite<host::BlockRecord>(block);
+            ASSERT_TRUE(record);
+            ASSERT_TRUE(record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0})));
+        }
+        auto space = source.OpenForWrite<host::BlockRecord>(source.ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, block);
+        ASSERT_EQ(reference->SetScaleFactors(host::Scale3d(-1, 1, 1)), host::Status::Ok);
+        auto id = space->AppendEntity(std::move(reference));
+        ASSERT_TRUE(id);
+        space.Close();
+        ASSERT_EQ(hostutil::WriteXDataStrings(*id, L"KX_LINK", {L"0|"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(working);
+    }
+    ASSERT_TRUE(host::dxf::Write(source, FolderPath() / "PUMP.dxf"));
+    Queue({host::TypedText{L"\"" + Folder() + L"\\PUMP.dxf\""}, host::TypedText{L"1000,0"},
+           host::EscapeKey{}});
+    Run(L"KX_PLACE_DWG");
+    std::vector<host::Point3d> ends;
+    int references = 0;
+    auto space = Db().OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = Db().OpenForRead<host::Entity>(id);
+        const auto* reference = host::Cast<host::BlockReference>(&*entity);
+        if (reference == nullptr || !hostutil::HasXData(id, L"KX_LINK"))
+            continue;
+        ++references;
+        EXPECT_GT(reference->ScaleFactors().sx, 0) << "no longer mirrored";
+        auto block = Db().OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        for (const host::ObjectId member : block->EntityIds())
+            if (auto line = Db().OpenForRead<host::Line>(member))
+                for (const host::Point3d& p : {line->Start(), line->End()})
+                    ends.push_back(reference->BlockTransform() * p);
+    }
+    EXPECT_EQ(references, 1);
+    ASSERT_EQ(ends.size(), 2u);
+    std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_TRUE(ends[0].IsEqualTo({900, 0, 0})) << ends[0].x << "," << ends[0].y;
+    EXPECT_TRUE(ends[1].IsEqualTo({1000, 0, 0})) << ends[1].x << "," << ends[1].y;
 }
 
 TEST_F(CompositePlacementTest, ShiftAndClickTurnsByNinetyDegreesWithoutPlacing)
