@@ -34,6 +34,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/geom/angles.h"
+#include "host/geom/extents.h"
 #include "host/geom/matrix.h"
 #include "host/geom/scale3d.h"
 #include "host/ui/key_state.h"
@@ -305,12 +306,53 @@ std::optional<double> PickLineAngle()
     return std::nullopt;
 }
 
+// What the drawing shows inside the preview's extents, hidden while an option asks for points, so
+// that the user points at the copies of the drawing being placed and not at what lies under
+// them; shown again afterwards. The visibility changes are not recorded for undo.
+class HiddenUnderPreview {
+public:
+    explicit HiddenUnderPreview(const host::BlockReference& preview)
+    {
+        const auto extents = preview.GeomExtents();
+        if (!extents)
+            return;
+        const host::Point3d low = extents->Min();
+        const host::Point3d high = extents->Max();
+        host::SelectionSetName name;
+        if (host::SelectionGet(L"B", &low, &high, nullptr, name) != host::Status::Normal)
+            return;
+        const host::SelectionSet found(name);
+        SetShown(found.Ids(), false);
+    }
+    ~HiddenUnderPreview() { SetShown(m_hidden, true); }
+    HiddenUnderPreview(const HiddenUnderPreview&) = delete;
+    HiddenUnderPreview& operator=(const HiddenUnderPreview&) = delete;
+
+private:
+    void SetShown(const host::ObjectIdList& ids, bool shown)
+    {
+        host::Database* db = Working();
+        const bool recording = db != nullptr && db->IsUndoRecording();
+        if (db != nullptr)
+            db->SetUndoRecording(false);
+        for (const host::ObjectId id : ids)
+            if (auto entity = host::OpenForWrite<host::Entity>(id);
+                entity && entity->IsVisible() != shown &&
+                entity->SetVisible(shown) == host::Status::Ok && !shown)
+                m_hidden.push_back(id);
+        if (db != nullptr)
+            db->SetUndoRecording(recording);
+    }
+
+    host::ObjectIdList m_hidden;
+};
+
 // The preview as a reference in the drawing while an option asks for points: the drag draws no
 // preview meanwhile, so the user points at this copy. CP wants it at scale 1 and unturned, the
 // frame its points are read in. Erased again, unrecorded, when the option has its answer.
 class HelperCopy {
 public:
-    HelperCopy(const host::BlockReference& preview, bool plain)
+    HelperCopy(const host::BlockReference& preview, bool plain) : m_under(preview)
     {
         std::unique_ptr<host::Entity> copy = CloneEntity(preview);
         if (auto* reference = host::Cast<host::BlockReference>(copy.get()); reference && plain) {
@@ -336,6 +378,7 @@ public:
     HelperCopy& operator=(const HelperCopy&) = delete;
 
 private:
+    HiddenUnderPreview m_under;  // hidden before the copy is added, shown after it is erased
     host::ObjectId m_id;
 };
 
@@ -343,6 +386,7 @@ private:
 // offset typed against it.
 std::optional<int> AskLevelOffset(host::BlockReference& preview)
 {
+    const HiddenUnderPreview under(preview);
     host::ObjectIdList shown;
     for (std::unique_ptr<host::Entity>& copy :
          DefinitionCopies(preview.BlockRecordId(), preview.BlockTransform()))

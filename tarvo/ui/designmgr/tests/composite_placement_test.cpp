@@ -191,6 +191,55 @@ TEST_F(CompositePlacementTest, OmAndCpShowACopyOfThePreviewWhileTheyAsk)
     }
 }
 
+// What lies under the preview is hidden while OM, SH and CP ask, and shown again after.
+TEST_F(CompositePlacementTest, WhatLiesUnderThePreviewIsHiddenWhileAnOptionAsks)
+{
+    host::ObjectId under;
+    {
+        auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto id = space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{10, 10, 0}, host::Point3d{90, 10, 0}));
+        ASSERT_TRUE(id);
+        under = *id;
+    }
+    struct VisibilityWatch : host::DatabaseReactor {
+        host::ObjectId watched;
+        std::vector<bool> seen;
+        void OnObjectModified(const host::Database&, const host::DbObject& object) override
+        {
+            if (object.Id() != watched)
+                return;
+            if (const auto* entity = dynamic_cast<const host::Entity*>(&object);
+                entity != nullptr && (seen.empty() || seen.back() != entity->IsVisible()))
+                seen.push_back(entity->IsVisible());
+        }
+    };
+    const std::vector<std::pair<const char*, std::vector<std::wstring>>> cases = {
+        {"OM", {L"OM", L"0,0"}},
+        {"SH", {L"SH"}},  // Esc at the pick ends the option
+        {"CP", {L"CP", L"0,0", L"100,0"}},
+    };
+    for (const auto& [what, typed] : cases) {
+        SCOPED_TRACE(what);
+        VisibilityWatch watch;
+        watch.watched = under;
+        Db().AddReactor(&watch);
+        Queue({host::TypedText{L"\"" + Folder() + L"\\VALVE.dxf\""}});
+        for (const std::wstring& text : typed)
+            Queue({host::TypedText{text}});
+        if (std::string(what) == "SH")
+            Queue({host::EscapeKey{}});
+        Queue({host::EscapeKey{}});
+        Run(L"KX_PLACE_DWG");
+        Db().RemoveReactor(&watch);
+        EXPECT_EQ(watch.seen, (std::vector<bool>{false, true})) << "hidden, then shown again";
+        auto line = Db().OpenForRead<host::Entity>(under);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->IsVisible());
+    }
+}
+
 // A mirrored equipment part of the drawing is placed unmirrored, looking the same.
 TEST_F(CompositePlacementTest, AMirroredEquipmentPartIsPlacedUnmirrored)
 {
