@@ -121,7 +121,8 @@ bool IsParametricPart(const std::wstring& table, const host::StringList& fields,
 {
     if (symbol.empty() || symbol.front() != L'P')
         return false;
-    return !AttributeValue(fields, L"SPNM").empty() || FileThere(ParameterSetOf(table));
+    return !AttributeValue(fields, L"SPRM").empty() || !AttributeValue(fields, L"SPNM").empty() ||
+           FileThere(ParameterSetOf(table));
 }
 
 }  // namespace tarvo::pipe::preview

@@ -88,7 +88,7 @@ TEST_F(PartsPreviewTest, AParametricPartIsHandedToTheVariablePartCommand)
 }
 
 // A symbol name beginning with "P" makes a parametric part only with what such a part is drawn
-// from (its SPNM drawing name or its parameter set): the sample pump PUMP-A is a plain part,
+// from (its SPRM parameter table, SPNM drawing name or parameter set): the pump PUMP-A is plain,
 // listed and placed from its own drawing.
 TEST_F(PartsPreviewTest, OnlyAPartWithItsParametricDrawingOrParametersIsParametric)
 {
@@ -101,7 +101,11 @@ TEST_F(PartsPreviewTest, OnlyAPartWithItsParametricDrawingOrParametersIsParametr
     WriteBytes(pumps / "PBOX.csv", "SSNM|PBOX|6|0|99|0|\nSDNM|PBOX|6|0|99|0|\n");
     WriteBytes(pumps / "PBOX1.csw", "SW01|800|\n");
     WriteBytes(pumps / "PBOX-01.dxf", "0\nEOF\n");
-    WriteBytes(pumps / "ソート順定義.csv", "PUMP-A|ポンプ|1\nPBOX|箱|2\n");
+    // And one naming its parameter table.
+    WriteBytes(pumps / "PTOWER.csv",
+               "SSNM|P391|6|0|99|0|\nSDNM|P391|6|0|99|0|\nSPRM|TW|6|0|99|0|\n");
+    WriteBytes(pumps / "P391-01.dxf", "0\nEOF\n");
+    WriteBytes(pumps / "ソート順定義.csv", "PUMP-A|ポンプ|1\nPBOX|箱|2\nPTOWER|塔|3\n");
     struct Case {
         const char* what;
         std::wstring folder;
@@ -115,6 +119,8 @@ TEST_F(PartsPreviewTest, OnlyAPartWithItsParametricDrawingOrParametersIsParametr
          pumpFolder + L"PUMP-A-01.dxf"},
         {"a part with its parameter set", pumpFolder, 1, L"KX_KIKI_VARIABLE ",
          pumpFolder + L"PBOX.csv", pumpFolder + L"PBOX-01.dxf"},
+        {"a part naming its parameter table", pumpFolder, 2, L"KX_KIKI_VARIABLE ",
+         pumpFolder + L"PTOWER.csv", pumpFolder + L"P391-01.dxf"},
         {"a part naming its parametric drawing", kFanFolder, 1, L"KX_KIKI_VARIABLE ",
          kFanFolder + L"PDAMPER.csv", kFanFolder + L"PDAMPER-01.dxf"},
     };
