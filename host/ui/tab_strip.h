@@ -1,11 +1,14 @@
-// Tab strips: a row of tabs with texts, images and numbers, and the current one. A user's pick
-// notifies the parent with kNotify (notify::kTabSelChanging, then notify::kTabSelChange).
+// Tab strips: a row of tabs with texts, images and numbers, and the current one, in one of the
+// eight looks of tab_looks.h. A user's pick (kUserSelect, or a press on a tab) notifies the parent
+// with kNotify (notify::kTabSelChanging, then notify::kTabSelChange) and then sends it
+// msg::kTabActiveChanged.
 #pragma once
 
 #include "host/export.h"
 #include "host/ui/framework.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/tab_looks.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +25,13 @@ constexpr MessageId kTabSetCurSel = 0x130C;  // wParam: index; answers the previ
 constexpr MessageId kTabGetItem = 0x133C;    // wParam: index, lParam: TabItem*
 constexpr MessageId kTabSetItem = 0x133D;
 constexpr MessageId kTabInsertItem = 0x133E;  // wParam: index, lParam: const TabItem*
+constexpr MessageId kTabGetItemRect = 0x130A;  // wParam: index, lParam: RectPx*; 0 when not shown
+// The host's own numbers: the look (wParam: 0 to 7; answers 0 for another number) and the
+// message a strip sends its parent after a user made another tab active (wParam: its index,
+// lParam: the strip's handle; the parent answers 1 when it handled it).
+constexpr MessageId kTabSetLook = 0x7E20;
+constexpr MessageId kTabGetLook = 0x7E21;
+constexpr MessageId kTabActiveChanged = 0x7E22;
 }  // namespace msg
 
 namespace notify {
@@ -48,6 +58,11 @@ public:
     std::optional<TabItem> Item(int index) const;
     int Selection() const;        // -1: none
     int SetSelection(int index);  // the previous one; -1 for a bad index. No notification.
+    // The look by its style number 0 to 7; false, the look kept, for another number.
+    bool SetLook(int styleNumber);
+    TabLook Look() const;
+    // A tab's box in the strip; none for a bad index or a tab scrolled out of sight.
+    std::optional<RectPx> ItemRect(int index) const;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include "tarvo/app/palettes/composite_placement.h"
 
 #include "tarvo/app/palettes/composite_palette.h"
+#include "tarvo/app/route_piece_repairs.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -11,7 +12,10 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/route_line_blocks.h"
 #include "tarvo/common/routines/pipe_common.h"
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
+#include "tarvo/duct/parts/fitting_realignment.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -30,6 +34,7 @@
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/geom/angles.h"
+#include "host/geom/extents.h"
 #include "host/geom/matrix.h"
 #include "host/geom/scale3d.h"
 #include "host/ui/key_state.h"
@@ -39,6 +44,8 @@
 
 namespace tarvo::palettes {
 namespace placement_local {
+
+constexpr int kEquipmentPartsType = 0;
 
 constexpr wchar_t kPlacePrompt[] = L"配置点を指示";
 constexpr wchar_t kBasePointPrompt[] = L"\n配置原点を指示: ";
@@ -239,8 +246,13 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
             continue;
         if (record.levelOffset != 0)
             RaiseLevel(id, record.levelOffset);
-        if (linked)
-            placed.push_back(id);
+        if (!linked)
+            continue;
+        // A part the drawing holds mirrored or turned is put right as a part drawn here would be.
+        (void)SyncMirroredFittingBlock(id);
+        if (PipeComn_PgetPartsType(id) == kEquipmentPartsType)
+            (void)NormaliseMirroredEquipment(id);
+        placed.push_back(id);
     }
     if (!joined.empty())
         GroupAndAlignJoined(joined, placed);
@@ -294,10 +306,87 @@ std::optional<double> PickLineAngle()
     return std::nullopt;
 }
 
+// What the drawing shows inside the preview's extents, hidden while an option asks for points, so
+// that the user points at the copies of the drawing being placed and not at what lies under
+// them; shown again afterwards. The visibility changes are not recorded for undo.
+class HiddenUnderPreview {
+public:
+    explicit HiddenUnderPreview(const host::BlockReference& preview)
+    {
+        const auto extents = preview.GeomExtents();
+        if (!extents)
+            return;
+        const host::Point3d low = extents->Min();
+        const host::Point3d high = extents->Max();
+        host::SelectionSetName name;
+        if (host::SelectionGet(L"B", &low, &high, nullptr, name) != host::Status::Normal)
+            return;
+        const host::SelectionSet found(name);
+        SetShown(found.Ids(), false);
+    }
+    ~HiddenUnderPreview() { SetShown(m_hidden, true); }
+    HiddenUnderPreview(const HiddenUnderPreview&) = delete;
+    HiddenUnderPreview& operator=(const HiddenUnderPreview&) = delete;
+
+private:
+    void SetShown(const host::ObjectIdList& ids, bool shown)
+    {
+        host::Database* db = Working();
+        const bool recording = db != nullptr && db->IsUndoRecording();
+        if (db != nullptr)
+            db->SetUndoRecording(false);
+        for (const host::ObjectId id : ids)
+            if (auto entity = host::OpenForWrite<host::Entity>(id);
+                entity && entity->IsVisible() != shown &&
+                entity->SetVisible(shown) == host::Status::Ok && !shown)
+                m_hidden.push_back(id);
+        if (db != nullptr)
+            db->SetUndoRecording(recording);
+    }
+
+    host::ObjectIdList m_hidden;
+};
+
+// The preview as a reference in the drawing while an option asks for points: the drag draws no
+// preview meanwhile, so the user points at this copy. CP wants it at scale 1 and unturned, the
+// frame its points are read in. Erased again, unrecorded, when the option has its answer.
+class HelperCopy {
+public:
+    HelperCopy(const host::BlockReference& preview, bool plain) : m_under(preview)
+    {
+        std::unique_ptr<host::Entity> copy = CloneEntity(preview);
+        if (auto* reference = host::Cast<host::BlockReference>(copy.get()); reference && plain) {
+            (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+            (void)reference->SetRotationRad(0);
+        }
+        m_id = AddToCurrentSpace(std::move(copy));
+        PipeComn_UpdateDisplay();
+    }
+    ~HelperCopy()
+    {
+        host::Database* db = Working();
+        const bool recording = db != nullptr && db->IsUndoRecording();
+        if (db != nullptr)
+            db->SetUndoRecording(false);
+        if (auto entity = host::OpenForWrite<host::Entity>(m_id))
+            (void)entity->Erase();
+        if (db != nullptr)
+            db->SetUndoRecording(recording);
+        PipeComn_UpdateDisplay();
+    }
+    HelperCopy(const HelperCopy&) = delete;
+    HelperCopy& operator=(const HelperCopy&) = delete;
+
+private:
+    HiddenUnderPreview m_under;  // hidden before the copy is added, shown after it is erased
+    host::ObjectId m_id;
+};
+
 // SH: the level of one picked part of the drawing (shown as temporary copies meanwhile); the
 // offset typed against it.
 std::optional<int> AskLevelOffset(host::BlockReference& preview)
 {
+    const HiddenUnderPreview under(preview);
     host::ObjectIdList shown;
     for (std::unique_ptr<host::Entity>& copy :
          DefinitionCopies(preview.BlockRecordId(), preview.BlockTransform()))
@@ -336,6 +425,7 @@ std::optional<int> AskLevelOffset(host::BlockReference& preview)
 // at scale 1, unturned).
 void AskConnectPoints(host::BlockReference& preview)
 {
+    const HelperCopy shown(preview, true);
     const auto first = host::PromptPoint({.prompt = L"\n最初の接続点を指示: "});
     if (first.status != host::Status::Normal)
         return;
@@ -475,6 +565,7 @@ int PlacementOption(dragdata* data)
             ApplyRotation(data, TurnToRad(record.baseAngleDeg));
         }
     } else if (host::EqualCaseless(keyword, L"OM")) {
+        const HelperCopy shown(*preview, false);
         const auto answer = host::PromptPoint({.prompt = kBasePointPrompt});
         if (answer.status == host::Status::Normal)
             record.offset = preview->Position() - answer.value;
@@ -517,12 +608,19 @@ bool PlaceDrawingFile(const std::wstring& path, const std::wstring& returnComman
 
     CDrag drag;
     if (mode.withOptions) {
-        drag.DistEnabled(1, 1.0, 1, 0.0, 0.0, 0, nullptr, 1);
+        // The distance readout as the drawing aids set it.
+        const DrawingAids& aids = DrawingAidValues();
+        const host::FontSpec font = drawing_aid::ToFontSpec(aids.font);
+        drag.DistEnabled(1, 1.0, aids.dispMode, aids.coordinateCorrection[0],
+                         aids.distanceCorrection, 0, aids.font.faceName.empty() ? nullptr : &font,
+                         1);
         drag.AddOption(L"SR", L"回転(SR)");
         drag.AddOption(L"SC", L"縮尺(SC)");
         drag.AddOption(L"GA", L"角度取得(GA)");
         drag.AddOption(L"OM", L"原点移動(OM)");
-        drag.AddOption(L"SH", L"高さ設定(SH)");
+        // In the system mode the levels are the system's: no level of its own for the drawing.
+        if (!Settings().keitouMode)
+            drag.AddOption(L"SH", L"高さ設定(SH)");
         if (mode.withPick) {
             drag.AddOption(L"CP", L"接続点(CP)");
             drag.SetLocate(1, 1, nullptr, &IsRoutePiece);

@@ -365,7 +365,7 @@ HandOverOutcome CPreView::HandOverEquipment(const PickedFiles& picked)
     if (fields.empty())
         return HandOverOutcome::Nothing;
     const std::wstring name = AttributeValue(fields, m_doubleLine ? L"SDNM" : L"SSNM");
-    if (!name.empty() && name[0] == L'P') {
+    if (IsParametricPart(picked.table, fields, name)) {
         chosen.ParamPartTable = picked.table;
         chosen.ChosenPartTable.clear();
         chosen.ChosenPartDrawing = picked.drawing;

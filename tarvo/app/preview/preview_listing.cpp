@@ -356,8 +356,9 @@ void CPreView::LoadEquipmentFolder(const std::wstring& folder)
             }
             continue;
         }
-        if (name[0] == L'P') {
-            const std::wstring spnm = AttributeValue(fields, L"SPNM");
+        // A parametric part is pictured by the drawing its SPNM names, when it names one.
+        if (const std::wstring spnm = AttributeValue(fields, L"SPNM");
+            IsParametricPart(table, fields, name) && !spnm.empty()) {
             const int dot = host::FindLast(spnm, L'.');
             name = dot > 0 ? host::Left(spnm, dot) : spnm;
         }

@@ -361,8 +361,8 @@ void CPreView::OnItemChanged(const host::ListViewNotify& change)
         table = m_attrFiles[item];
         const host::StringList fields = TableFields(table);
         const std::wstring name = AttributeValue(fields, m_doubleLine ? L"SDNM" : L"SSNM");
-        if (!fields.empty() && !name.empty() && name[0] == L'P')
-            table = WithoutExtension(table) + L"1.csw";  // the parametric part's parameter set
+        if (!fields.empty() && IsParametricPart(table, fields, name))
+            table = ParameterSetOf(table);
     }
     const CKFrameWnd* frame = Frame();
     ShowPartAttributesInGrid(frame != nullptr ? frame->GetAttGridView(0) : nullptr, table, 0);

@@ -16,6 +16,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/palette_set.h"
+#include "host/ui/tab_strip.h"
 
 #include <string>
 #include <vector>
@@ -156,16 +157,23 @@ TEST_F(DesignManagerTest, TheDesignManagerDocksByItsOptionsAndIsMadeOnce)
         int width;
         bool rollUp;
         int tabStyle;
+        host::TabLook look;  // of the tab strip: the style, or the default one for a number past 7
     };
+    using host::TabLook;
     const Case cases[] = {
-        {"", host::DockSide::Left, 280, false, 5},
-        {"DRAWING_MANAGER=,TAB=3", host::DockSide::Left, 270, false, 3},
-        {"DRAWING_MANAGER=,TAB=3\nMANAGER_WIDTH=300", host::DockSide::Left, 300, false, 3},
-        {"DRAWING_MANAGER=,TAB=2", host::DockSide::Left, 245, false, 5},
-        {"DRAWING_MANAGER=,TAB=7", host::DockSide::Left, 230, false, 7},
-        {"DRAWING_MANAGER=,TAB=12", host::DockSide::Left, 280, false, 12},
-        {"DRAWING_MANAGER=,ROLLUP=ON", host::DockSide::Left, 280, true, 5},
-        {"DRAWING_MANAGER=,ROLLUP=ONR", host::DockSide::Right, 280, true, 5},
+        {"", host::DockSide::Left, 280, false, 5, TabLook::Slanted},
+        {"DRAWING_MANAGER=,TAB=3", host::DockSide::Left, 270, false, 3, TabLook::RaisedScrolled},
+        {"DRAWING_MANAGER=,TAB=3\nMANAGER_WIDTH=300", host::DockSide::Left, 300, false, 3,
+         TabLook::RaisedScrolled},
+        {"DRAWING_MANAGER=,TAB=2", host::DockSide::Left, 245, false, 5, TabLook::Slanted},
+        {"DRAWING_MANAGER=,TAB=0", host::DockSide::Left, 280, false, 0, TabLook::Raised},
+        {"DRAWING_MANAGER=,TAB=1", host::DockSide::Left, 265, false, 1, TabLook::Flat},
+        {"DRAWING_MANAGER=,TAB=4", host::DockSide::Left, 245, false, 4, TabLook::Notebook},
+        {"DRAWING_MANAGER=,TAB=6", host::DockSide::Left, 245, false, 6, TabLook::Rounded},
+        {"DRAWING_MANAGER=,TAB=7", host::DockSide::Left, 230, false, 7, TabLook::RoundedScrolled},
+        {"DRAWING_MANAGER=,TAB=12", host::DockSide::Left, 280, false, 12, TabLook::Slanted},
+        {"DRAWING_MANAGER=,ROLLUP=ON", host::DockSide::Left, 280, true, 5, TabLook::Slanted},
+        {"DRAWING_MANAGER=,ROLLUP=ONR", host::DockSide::Right, 280, true, 5, TabLook::Slanted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -179,6 +187,8 @@ TEST_F(DesignManagerTest, TheDesignManagerDocksByItsOptionsAndIsMadeOnce)
         EXPECT_EQ(set->GetAutoRollup(), c.rollUp);
         EXPECT_EQ(set->Name(), L"Tarvo Design Manager");
         EXPECT_EQ(DesignManagerFrame()->TabStyle(), c.tabStyle);
+        ASSERT_NE(DesignManagerFrame()->Tabs(), nullptr);
+        EXPECT_EQ(DesignManagerFrame()->Tabs()->Look(), c.look);
         EXPECT_EQ(ChosenPart().PartsBrowserCommand, L"KX_DRAW_MANAGER");
         CTarvoDlgBar* bar = bar::ExistingMainDialogBar();
         ASSERT_NE(bar, nullptr) << "the first run makes the main dialog bar";
@@ -248,6 +258,92 @@ TEST_F(DesignManagerTest, TheAttributeGridShowsTheTabsIdsAndReadsTheFileAgainOnT
     EXPECT_EQ(values(), L"S120=900;") << "the third call reads the file again";
     ShowPartAttributesInGrid(grid, L"", -1);
     EXPECT_EQ(frame->GetGridFile(), L"");
+}
+
+TEST_F(DesignManagerTest, ATreeListsThePartTablesItsTabKindTakes)
+{
+    UseSettingsText("経路部品索引=C:\\kx\\System\\索引");
+    WriteTabs("機器|機器|0\n継手|継手|1\nお気に入り|お気に入り|20\n");
+    const fs::path parts = Installation() / "Parts";
+    const std::string attribute = "|0|1|1|1|x\n";
+    // Equipment: a table naming a part (SBNM) or a part code (S401) is a part.
+    WriteBytes(parts / fs::u8path("機器/A/名前.csv"), "a|b|SBNM|ポンプ" + attribute);
+    WriteBytes(parts / fs::u8path("機器/A/符号.csv"), "a|b|S401|1200" + attribute);
+    WriteBytes(parts / fs::u8path("機器/A/無印.csv"), "a|b|S120|1" + attribute);
+    WriteBytes(parts / fs::u8path("機器/A/空.csv"), "");
+    WriteBytes(parts / fs::u8path("機器/A/図.txt"), "a|b|SBNM|ポンプ" + attribute);
+    // Route parts: the table names its entry of the route-parts index, or a combination.
+    WriteBytes(parts / fs::u8path("継手/G/索引あり.csv"), "GV\n");
+    WriteBytes(SystemDir() / fs::u8path("索引/GV.csv"), "a|b|SBNM|仕切弁" + attribute);
+    WriteBytes(parts / fs::u8path("継手/G/組合せ.csv"), "GV+CV\n");
+    WriteBytes(parts / fs::u8path("継手/G/索引なし.csv"), "XX\n");
+    // Favourites: every table.
+    WriteBytes(SystemDir() / fs::u8path("お気に入り/F/何でも.csv"), "a|b|S120|1" + attribute);
+    Run(L"KX_DRAW_MANAGER");
+    CKFrameWnd* frame = DesignManagerFrame();
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        int tab;
+        std::wstring folder;
+        std::vector<std::wstring> tables;  // sorted
+    };
+    const Case cases[] = {
+        {0, L"A", {L"名前", L"符号"}},
+        {1, L"G", {L"索引あり", L"組合せ"}},
+        {2, L"F", {L"何でも"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frame->SetActiveTab(c.tab);  // the tables are judged by the active tab's kind
+        CShellTree* tree = frame->GetLeftView(c.tab);
+        ASSERT_NE(tree, nullptr);
+        host::TreeItem folder = tree->Child(tree->Root());
+        while (folder != 0 && tree->ItemText(folder) != c.folder)
+            folder = tree->NextSibling(folder);
+        ASSERT_NE(folder, 0u) << "no folder " << host::ToUtf8(c.folder);
+        (void)tree->Expand(folder);
+        std::vector<std::wstring> tables;
+        for (host::TreeItem item = tree->Child(folder); item != 0; item = tree->NextSibling(item))
+            tables.push_back(tree->ItemText(item));
+        std::sort(tables.begin(), tables.end());
+        std::vector<std::wstring> expected = c.tables;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(tables, expected);
+    }
+}
+
+TEST_F(DesignManagerTest, ADuctTabOpensAtTheFirstEntryOfItsOrderFile)
+{
+    for (const char* folder : {"経路/ダクト/角ダクト", "経路/ダクト/丸ダクト"})
+        fs::create_directories(Installation() / "Parts" / fs::u8path(folder));
+    const fs::path order = Installation() / "Parts" / fs::u8path("経路/ダクト/ダクト.odr");
+    WriteTabs("機器|機器|0\nダクト|ダクト|4\n");
+    struct Case {
+        const char* what;
+        const char* order;  // null: no order file
+        std::wstring opened;
+    };
+    const Case cases[] = {
+        {"the order file's first entry", "丸ダクト\n角ダクト\n", L"丸ダクト"},
+        {"no order file", nullptr, L"角ダクト"},
+        {"the second folder first", "角ダクト\n丸ダクト\n", L"角ダクト"},
+        // An empty order file hides every sub-folder: the tab stays at its root.
+        {"an empty order file", "", L"ダクト"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(order);
+        if (c.order != nullptr)
+            WriteBytes(order, c.order);
+        Run(L"KX_DRAW_MANAGER");
+        CKFrameWnd* frame = DesignManagerFrame();
+        ASSERT_NE(frame, nullptr);
+        const CShellTree* tree = frame->GetLeftView(1);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(tree->Selection(), 0u);
+        EXPECT_EQ(tree->ItemText(tree->Selection()), c.opened);
+        DestroyPalette(PaletteKind::DesignManager);
+    }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ public:
     void SetTabOverride(int index) { m_tabOverride = index; }
     // The tab strip's style number (0 to 7; DRAWING_MANAGER ",TAB=", 2 counting as 5).
     int TabStyle() const { return m_tabStyle; }
+    // The tab strip of the tab layout; null in the plain layout.
+    const host::TabStrip* Tabs() const { return m_tabs.get(); }
     // The splitter of a tab (-1 the active one); the plain splitter without tabs.
     host::Splitter* GetTabSplitter(int index) const;
     // The first pane of the tab's splitter, rows first, that is a T; null when none.

@@ -3,6 +3,7 @@
 #include "tarvo/common/windows/design_manager.h"
 
 #include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
 #include "hostutil/palette_dialog.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/palette_handover.h"
@@ -17,6 +18,9 @@
 #include "tarvo/ui/designmgr/parts_view.h"
 
 #include "host/base/numbers.h"
+#include "host/editor/command_line_window.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/ui/message.h"
@@ -34,6 +38,7 @@ namespace {
 constexpr int kTabRowPx = 22;
 constexpr int kDefaultTabStyle = 5;
 constexpr int kTabTreeId = 101;
+constexpr wchar_t kEscapeChar = 27;
 
 // What a tab of a kind shows: its tree's fill mode (-1 the tree's default), file callback, the
 // splitter row hidden at start and the wanted sizes of its three rows.
@@ -293,6 +298,8 @@ bool CKFrameWnd::CreateTabLayout(const std::wstring& csvPath)
                                        .parent = Handle(),
                                        .id = kDesignManagerTabsId})))
         return false;
+    // A style number the strip has no look for leaves it at its default look (style 5).
+    (void)m_tabs->SetLook(m_tabStyle);
     m_tabRows = TabRowsOf(csvPath);
     for (int i = 0; i < TabCount(); ++i)
         if (!CreateTab(i))
@@ -384,8 +391,9 @@ bool CKFrameWnd::CreateTab(int index)
     }
     if (kind == 4) {
         const std::vector<host::StringList> order = TabRowsOf(folder + L"ダクト.odr");
-        const std::wstring open =
-            !order.empty() && !order.front().empty() ? order.front().front() : L"角ダクト";
+        // An empty file reads as one empty row: it names no entry either.
+        const bool named = !order.empty() && !order.front().empty() && !order.front().front().empty();
+        const std::wstring open = named ? order.front().front() : L"角ダクト";
         tree.TunnelTree(host::SplitPath(WithoutSeparator(folder)).baseName + L"\\" + open);
     }
     tree.SetSelectionHandlingOff(false);
@@ -454,6 +462,11 @@ void CKFrameWnd::LayoutTabs()
 
 void CKFrameWnd::OnTabChanged()
 {
+    // Another tab ends the command that is dragging a part of the tab left.
+    const host::Document* current = host::DocumentManager::Get().Current();
+    if (CDrag::GetDragState() != 0 && current != nullptr && !current->IsQuiescent())
+        (void)host::Send(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
+                         static_cast<host::WParam>(kEscapeChar), 0);
     LayoutTabs();
     ShowFindBar(false);
 }
@@ -482,15 +495,12 @@ host::LResult CKFrameWnd::OnMessage(host::Message& m)
             LayoutTabs();
             return result;
         }
-        case host::msg::kNotify: {
-            const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-            if (header != nullptr && HasTabs() && header->from == m_tabs->Handle() &&
-                header->code == host::notify::kTabSelChange) {
-                OnTabChanged();
-                return 1;
-            }
-            break;
-        }
+        case host::msg::kTabActiveChanged:
+            if (!HasTabs() || host::WindowHandle::FromValue(static_cast<std::uintptr_t>(
+                                  m.lParam)) != m_tabs->Handle())
+                break;
+            OnTabChanged();
+            return 1;
         case host::msg::kCommand:
             switch (host::LowWord(m.wParam)) {
                 case kFrameHomeCommand:

@@ -843,7 +843,8 @@ host::LResult CKikiDlg::OnDragAccept(dragdata& data)
     const host::ObjectId firstPlaced = placedNow.empty() ? host::ObjectId{} : placedNow.front();
     if (m_compact == 0 && !placedNow.empty() && !sectionDocument)
         tarvo::MakeLinkedObjectSections(placedNow);
-    if (!placedNow.empty() && (m_mode == 0 || m_mode == 4 || m_mode == 7))
+    // The sections took the list: whether anything was placed is kept in its first part.
+    if (!firstPlaced.IsNull() && (m_mode == 0 || m_mode == 4 || m_mode == 7))
         tarvo::equipment::AddPlacementToHistory(m_scale, tarvo::equipment::VariablePartListHeight(*this, located));
     m_work.s501Text.clear();
     m_contactKind = -1;

@@ -111,4 +111,18 @@ std::wstring WithExtension(const std::wstring& path, std::wstring_view extension
     return WithoutExtension(path) + L"." + std::wstring(extension);
 }
 
+std::wstring ParameterSetOf(const std::wstring& table)
+{
+    return WithoutExtension(table) + L"1.csw";
+}
+
+bool IsParametricPart(const std::wstring& table, const host::StringList& fields,
+                      const std::wstring& symbol)
+{
+    if (symbol.empty() || symbol.front() != L'P')
+        return false;
+    return !AttributeValue(fields, L"SPRM").empty() || !AttributeValue(fields, L"SPNM").empty() ||
+           FileThere(ParameterSetOf(table));
+}
+
 }  // namespace tarvo::pipe::preview

@@ -29,5 +29,14 @@ bool FileThere(const std::wstring& path);
 // The path without its extension (the text before its last "."), and with another.
 std::wstring WithoutExtension(const std::wstring& path);
 std::wstring WithExtension(const std::wstring& path, std::wstring_view extension);
+// Whether the part of table (its fields given) with this symbol name is a parametric equipment
+// part: the name begins with "P" and the part has what such a part is drawn from, its parameter
+// table name SPRM, its drawing name SPNM or its parameter set (the table's name followed by
+// "1.csw"). A plain part whose name only happens to begin with "P" (the pump PUMP-A) is drawn
+// from its own drawings.
+bool IsParametricPart(const std::wstring& table, const host::StringList& fields,
+                      const std::wstring& symbol);
+// The parameter set of a parametric part's table.
+std::wstring ParameterSetOf(const std::wstring& table);
 
 }  // namespace tarvo::pipe::preview

@@ -87,6 +87,58 @@ TEST_F(PartsPreviewTest, AParametricPartIsHandedToTheVariablePartCommand)
     EXPECT_EQ(ChosenPart().ChosenPartDrawing, kFanFolder + L"PDAMPER-01.dxf");
 }
 
+// A symbol name beginning with "P" makes a parametric part only with what such a part is drawn
+// from (its SPRM parameter table, SPNM drawing name or parameter set): the pump PUMP-A is plain,
+// listed and placed from its own drawing.
+TEST_F(PartsPreviewTest, OnlyAPartWithItsParametricDrawingOrParametersIsParametric)
+{
+    const fs::path pumps = Installation() / "Parts" / fs::u8path("機器/ポンプ");
+    fs::create_directories(pumps.parent_path());
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / fs::u8path("機器/ポンプ"), pumps,
+             fs::copy_options::recursive);
+    const std::wstring pumpFolder = WindowsPath("Parts\\機器\\ポンプ\\");
+    // A part of the same name rule with a parameter set beside its table.
+    WriteBytes(pumps / "PBOX.csv", "SSNM|PBOX|6|0|99|0|\nSDNM|PBOX|6|0|99|0|\n");
+    WriteBytes(pumps / "PBOX1.csw", "SW01|800|\n");
+    WriteBytes(pumps / "PBOX-01.dxf", "0\nEOF\n");
+    // And one naming its parameter table.
+    WriteBytes(pumps / "PTOWER.csv",
+               "SSNM|P391|6|0|99|0|\nSDNM|P391|6|0|99|0|\nSPRM|TW|6|0|99|0|\n");
+    WriteBytes(pumps / "P391-01.dxf", "0\nEOF\n");
+    WriteBytes(pumps / "ソート順定義.csv", "PUMP-A|ポンプ|1\nPBOX|箱|2\nPTOWER|塔|3\n");
+    struct Case {
+        const char* what;
+        std::wstring folder;
+        int row;
+        std::wstring command;
+        std::wstring table;  // the part table, ChosenPartTable or ParamPartTable by the command
+        std::wstring drawing;
+    };
+    const Case cases[] = {
+        {"the pump", pumpFolder, 0, L"KX_KIKI_DESIGN ", pumpFolder + L"PUMP-A.csv",
+         pumpFolder + L"PUMP-A-01.dxf"},
+        {"a part with its parameter set", pumpFolder, 1, L"KX_KIKI_VARIABLE ",
+         pumpFolder + L"PBOX.csv", pumpFolder + L"PBOX-01.dxf"},
+        {"a part naming its parameter table", pumpFolder, 2, L"KX_KIKI_VARIABLE ",
+         pumpFolder + L"PTOWER.csv", pumpFolder + L"P391-01.dxf"},
+        {"a part naming its parametric drawing", kFanFolder, 1, L"KX_KIKI_VARIABLE ",
+         kFanFolder + L"PDAMPER.csv", kFanFolder + L"PDAMPER-01.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPreView& pane = OpenPane(0, false, c.folder, std::nullopt, L"KX_KIKI_DESIGN");
+        (void)TakeSentCommands();
+        ChosenPart().ChosenPartTable = L"left from before";
+        ChosenPart().ParamPartTable = L"left from before";
+        UseRow(pane, c.row);
+        EXPECT_EQ(PlaceCommands(TakeSentCommands()), (Commands{c.command}));
+        const bool parametric = c.command == L"KX_KIKI_VARIABLE ";
+        EXPECT_EQ(ChosenPart().ParamPartTable, parametric ? c.table : L"");
+        EXPECT_EQ(ChosenPart().ChosenPartTable, parametric ? L"" : c.table);
+        EXPECT_EQ(ChosenPart().ChosenPartDrawing, c.drawing);
+    }
+}
+
 TEST_F(PartsPreviewTest, TheRightSideViewHandsItsPositionPlusOne)
 {
     CPreView& pane = OpenPane(0, false, kFanFolder, std::nullopt, L"KX_KIKI_DESIGN");

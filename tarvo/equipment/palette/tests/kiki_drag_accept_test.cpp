@@ -33,6 +33,8 @@
 #include "tarvo/rack/rack_palette_view.h"
 #include "tarvo/rack/rack_route_queries.h"
 #include "tarvo/common/section/section_control.h"
+#include "tarvo/common/windows/palette_registry.h"
+#include "tarvo/ui/controls/history_bar.h"
 
 #include "host/base/encoding.h"
 #include "host/base/format.h"
@@ -192,6 +194,35 @@ TEST_F(KikiDragAcceptTest, EachAcceptedPointPlacesThePartWithItsRecordsInAGroupO
         groups.insert(group);
     }
     EXPECT_EQ(groups.size(), 2u) << "each part in a route group of its own";
+}
+
+// The linked sections of a plan take the list of the parts placed: the recent-parts bar still
+// hears of every placement.
+TEST_F(KikiDragAcceptTest, EachPlacementGoesOnTheRecentPartsBar)
+{
+    WriteTable(L"ポンプ|機器|S001|P-1|1|0|1|1|\n");
+    std::unique_ptr<CHistoryBar> made = ui::CreateHistoryBar();
+    ASSERT_NE(made, nullptr);
+    CHistoryBar* bar = made.get();
+    RegisterPalette(PaletteKind::HistoryBar, std::move(made));
+    struct DropBar {
+        ~DropBar() { DestroyPalette(PaletteKind::HistoryBar); }
+    } const dropBar;
+    ChosenPart().ChosenDoubleLine = false;
+    CKikiDlg& palette = Open();
+    ChosenPart().ChosenPartDrawing = L"C:\\kx\\Parts\\機器\\ポンプ-01.dxf";
+    ChosenPart().ChosenPartToolTip = ui::DescriptionOf(L"ポンプ", L"1", L"0", L"平面");
+    palette.m_scale = 1;
+    palette.m_height = 1200;
+    Place({{100, 50, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    ASSERT_EQ(PlacedParts().size(), 1u);
+    ASSERT_EQ(bar->History().size(), 1u);
+    EXPECT_EQ(ui::ParseDescription(bar->History().front().description).height, L"1200");
+    palette.m_height = 2400;
+    Place({{300, 50, 0}});
+    EXPECT_TRUE(palette.StartPlacementDrag(0, nullptr));
+    EXPECT_EQ(bar->History().size(), 2u) << "another height: another entry";
 }
 
 TEST_F(KikiDragAcceptTest, ADoubleLinePartEndsItsLinkInOneAndGetsTheSingleLineFactorAppended)

@@ -13,6 +13,17 @@
 
 #include "host/db/entities/block_reference.h"
 #include "hostutil/drag/drag.h"
+#include "host/editor/drag_wait_hook.h"
+#include "host/db/reactors.h"
+#include "host/dxf/dxf_file.h"
+#include "host/db/entities/line.h"
+#include "hostutil/xdata_core.h"
+
+#include <algorithm>
+
+#include <cmath>
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "host/ui/key_state.h"
 #include "host/db/symbol_table.h"
 #include "host/ui/input_queue.h"
@@ -131,6 +142,164 @@ TEST_F(CompositePlacementTest, OptionSrTurnsThePreviewAboutTheCursor)
     EXPECT_TRUE(HasLine(Drawn(), {1000, 0, 0}, {1000, 100, 0}, L"2800"));
 }
 
+// The references the drawing gets and loses, as (scale, rotation) when appended.
+struct ReferenceWatch : host::DatabaseReactor {
+    std::vector<std::pair<double, double>> appended;
+    int erased = 0;
+    void OnObjectAppended(const host::Database&, const host::DbObject& object) override
+    {
+        if (const auto* reference = dynamic_cast<const host::BlockReference*>(&object))
+            appended.emplace_back(reference->ScaleFactors().sx, reference->RotationRad());
+    }
+    void OnObjectErased(const host::Database&, const host::DbObject& object, bool erased) override
+    {
+        if (erased && dynamic_cast<const host::BlockReference*>(&object) != nullptr)
+            ++this->erased;
+    }
+};
+
+// While OM and CP ask for their points the drawing holds a copy of the preview to point at (for CP
+// at scale 1 and unturned); it is gone when the option has its answer.
+TEST_F(CompositePlacementTest, OmAndCpShowACopyOfThePreviewWhileTheyAsk)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* option;
+        double scale;  // of the copy shown, the preview being scaled by 2 and turned by 90
+        double rotationRad;
+    };
+    const Case cases[] = {
+        {"OM", L"OM", 2, std::acos(0.0)},
+        {"CP", L"CP", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Drawn().references;
+        ReferenceWatch watch;
+        Db().AddReactor(&watch);
+        Queue({host::TypedText{L"\"" + Folder() + L"\\VALVE.dxf\""}, host::TypedText{L"SC"},
+               host::TypedText{L"2"}, host::TypedText{L"SR"}, host::TypedText{L"90"},
+               host::TypedText{c.option}, host::TypedText{L"0,0"}, host::TypedText{L"100,0"},
+               host::EscapeKey{}});
+        Run(L"KX_PLACE_DWG");
+        Db().RemoveReactor(&watch);
+        ASSERT_EQ(watch.appended.size(), 1u) << "one copy shown while the option asked";
+        EXPECT_NEAR(watch.appended[0].first, c.scale, 1e-9);
+        EXPECT_NEAR(watch.appended[0].second, c.rotationRad, 1e-9);
+        EXPECT_EQ(watch.erased, 1);
+        EXPECT_EQ(Drawn().references, before) << "the copy is gone after the option";
+    }
+}
+
+// What lies under the preview is hidden while OM, SH and CP ask, and shown again after.
+TEST_F(CompositePlacementTest, WhatLiesUnderThePreviewIsHiddenWhileAnOptionAsks)
+{
+    host::ObjectId under;
+    {
+        auto space = Db().OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto id = space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{10, 10, 0}, host::Point3d{90, 10, 0}));
+        ASSERT_TRUE(id);
+        under = *id;
+    }
+    struct VisibilityWatch : host::DatabaseReactor {
+        host::ObjectId watched;
+        std::vector<bool> seen;
+        void OnObjectModified(const host::Database&, const host::DbObject& object) override
+        {
+            if (object.Id() != watched)
+                return;
+            if (const auto* entity = dynamic_cast<const host::Entity*>(&object);
+                entity != nullptr && (seen.empty() || seen.back() != entity->IsVisible()))
+                seen.push_back(entity->IsVisible());
+        }
+    };
+    const std::vector<std::pair<const char*, std::vector<std::wstring>>> cases = {
+        {"OM", {L"OM", L"0,0"}},
+        {"SH", {L"SH"}},  // Esc at the pick ends the option
+        {"CP", {L"CP", L"0,0", L"100,0"}},
+    };
+    for (const auto& [what, typed] : cases) {
+        SCOPED_TRACE(what);
+        VisibilityWatch watch;
+        watch.watched = under;
+        Db().AddReactor(&watch);
+        Queue({host::TypedText{L"\"" + Folder() + L"\\VALVE.dxf\""}});
+        for (const std::wstring& text : typed)
+            Queue({host::TypedText{text}});
+        if (std::string(what) == "SH")
+            Queue({host::EscapeKey{}});
+        Queue({host::EscapeKey{}});
+        Run(L"KX_PLACE_DWG");
+        Db().RemoveReactor(&watch);
+        EXPECT_EQ(watch.seen, (std::vector<bool>{false, true})) << "hidden, then shown again";
+        auto line = Db().OpenForRead<host::Entity>(under);
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->IsVisible());
+    }
+}
+
+// A mirrored equipment part of the drawing is placed unmirrored, looking the same.
+TEST_F(CompositePlacementTest, AMirroredEquipmentPartIsPlacedUnmirrored)
+{
+    host::Database source = host::Database::CreateDefault();
+    {
+        host::Database* working = host::WorkingDatabase();
+        host::SetWorkingDatabase(&source);
+        host::ObjectId block;
+        {
+            auto table = source.OpenForWrite<host::BlockTable>(source.BlockTableId());
+            ASSERT_TRUE(table);
+            auto made = table->Add(std::make_unique<host::BlockRecord>(L"KK-PUMP"));
+            ASSERT_TRUE(made);
+            block = *made;
+        }
+        {
+            auto record = source.OpenForWrite<host::BlockRecord>(block);
+            ASSERT_TRUE(record);
+            ASSERT_TRUE(record->AppendEntity(
+                std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0})));
+        }
+        auto space = source.OpenForWrite<host::BlockRecord>(source.ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, block);
+        ASSERT_EQ(reference->SetScaleFactors(host::Scale3d(-1, 1, 1)), host::Status::Ok);
+        auto id = space->AppendEntity(std::move(reference));
+        ASSERT_TRUE(id);
+        space.Close();
+        ASSERT_EQ(hostutil::WriteXDataStrings(*id, L"KX_LINK", {L"0|"}),
+                  hostutil::XDataWrite::Written);
+        host::SetWorkingDatabase(working);
+    }
+    ASSERT_TRUE(host::dxf::Write(source, FolderPath() / "PUMP.dxf"));
+    Queue({host::TypedText{L"\"" + Folder() + L"\\PUMP.dxf\""}, host::TypedText{L"1000,0"},
+           host::EscapeKey{}});
+    Run(L"KX_PLACE_DWG");
+    std::vector<host::Point3d> ends;
+    int references = 0;
+    auto space = Db().OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = Db().OpenForRead<host::Entity>(id);
+        const auto* reference = host::Cast<host::BlockReference>(&*entity);
+        if (reference == nullptr || !hostutil::HasXData(id, L"KX_LINK"))
+            continue;
+        ++references;
+        EXPECT_GT(reference->ScaleFactors().sx, 0) << "no longer mirrored";
+        auto block = Db().OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        ASSERT_TRUE(block);
+        for (const host::ObjectId member : block->EntityIds())
+            if (auto line = Db().OpenForRead<host::Line>(member))
+                for (const host::Point3d& p : {line->Start(), line->End()})
+                    ends.push_back(reference->BlockTransform() * p);
+    }
+    EXPECT_EQ(references, 1);
+    ASSERT_EQ(ends.size(), 2u);
+    std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_TRUE(ends[0].IsEqualTo({900, 0, 0})) << ends[0].x << "," << ends[0].y;
+    EXPECT_TRUE(ends[1].IsEqualTo({1000, 0, 0})) << ends[1].x << "," << ends[1].y;
+}
+
 TEST_F(CompositePlacementTest, ShiftAndClickTurnsByNinetyDegreesWithoutPlacing)
 {
     Choose(L"KX_DWG_DDRAW");
@@ -152,6 +321,68 @@ TEST_F(CompositePlacementTest, OptionShRaisesThePlacedPartsLevels)
     const Placed placed = Drawn();
     EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1100, 0, 0}, L"3300"));
     EXPECT_EQ(placed.lines.size(), 2u) << "the parts shown for the pick are gone";
+}
+
+// The drag's options and readout as the drag shows them, the system mode and the drawing aids
+// set; in the standard-drawing mode neither options nor readout.
+TEST_F(CompositePlacementTest, TheSystemModeHidesShAndTheReadoutFollowsTheDrawingAids)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* mode;
+        bool systemMode;
+        std::vector<std::wstring> options;
+        int readout;  // the drag's readout switch
+        int dispMode;
+    };
+    const Case cases[] = {
+        {"composite", L"KX_DWG_DDRAW", false, {L"SR", L"SC", L"GA", L"OM", L"SH"}, 1, 2},
+        {"composite in the system mode", L"KX_DWG_DDRAW", true, {L"SR", L"SC", L"GA", L"OM"}, 1, 2},
+        {"standard", L"KX_DWG_SDRAW", false, {}, 0, 0},
+    };
+    DrawingAidValues().dispMode = 2;
+    DrawingAidValues().distanceCorrection = 25;
+    DrawingAidValues().coordinateCorrection = {30, 30};
+    struct Restore {
+        ~Restore()
+        {
+            ResetDrawingAids();
+            Settings().keitouMode = false;
+            host::SetDragWaitHook({});
+        }
+    } const restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings().keitouMode = c.systemMode;
+        Choose(c.mode);
+        std::vector<std::wstring> options;
+        int readout = -1;
+        int dispMode = -1;
+        double distance = 0;
+        double delta = 0;
+        host::SetDragWaitHook([&] {
+            const CDrag* drag = CDrag::Running();
+            if (drag == nullptr || readout != -1)
+                return;
+            for (const auto& option : drag->Options())
+                options.push_back(option.keyword);
+            readout = drag->m_distEnabled;
+            dispMode = drag->m_dispMode;
+            distance = drag->m_distance;
+            delta = drag->m_deltaX;
+            host::InputQueue::Get().Push(host::EscapeKey{});
+        });
+        Run(L"KX_DWG_DRAW");
+        host::SetDragWaitHook({});
+        EXPECT_EQ(options, c.options);
+        EXPECT_EQ(readout, c.readout);
+        EXPECT_EQ(dispMode, c.dispMode);
+        if (c.readout == 1) {
+            EXPECT_EQ(distance, 25);
+            EXPECT_EQ(delta, 30);
+        }
+        DestroyPalette(PaletteKind::CompositeDrawing);
+    }
 }
 
 TEST_F(CompositePlacementTest, KxPlaceDwgPlacesTheNamedDrawingAndSendsNothingOnEnter)
