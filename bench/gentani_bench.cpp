@@ -2,6 +2,8 @@
 // picked point against every existing section: outlines of 50, 200 and 800 vertices. And the
 // placement by unit rate of 500 parts into one section: the first built from its drawing, the
 // others copies of it (budget: under 300 ms).
+#include "bench_targets.h"
+
 #include "AddIn/KXGenTaniDlg/app/startup.h"
 #include "AddIn/KXGenTaniDlg/geometry/section_geometry.h"
 #include "AddIn/KXGenTaniDlg/parts/part_blocks.h"
@@ -47,11 +49,11 @@ void BM_IsPointInOutline(benchmark::State& state)
 {
     const gentani::PointList outline = MakeOutline(static_cast<int>(state.range(0)));
     const host::Point3d inside(100, 200, 0), outside(9000, 100, 0);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(gentani::IsPointInOutline(outline, inside));
-        benchmark::DoNotOptimize(gentani::IsPointInOutline(outline, outside));
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    // One call an iteration, a point inside and one outside in turn.
+    std::size_t n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gentani::IsPointInOutline(outline, (n++ & 1) != 0 ? outside : inside));
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_IsPointInOutline)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
@@ -124,5 +126,8 @@ void BM_PlaceFiveHundredParts(benchmark::State& state)
     gentani::ResetProcessState();
 }
 BENCHMARK(BM_PlaceFiveHundredParts)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IsPointInOutline/200", 0.02),
+                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 300.0)};
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 
+#include "bench_targets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -112,5 +114,7 @@ void BM_CaptureAndLinkDuctElements(benchmark::State& state)
 }
 // The goal: 5,000 duct elements among 50,000 other entities captured and linked under 0.5 s.
 BENCHMARK(BM_CaptureAndLinkDuctElements)->Unit(benchmark::kMillisecond);
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_CaptureAndLinkDuctElements", 500.0)};
 
 }  // namespace

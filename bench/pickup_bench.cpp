@@ -14,6 +14,8 @@
 
 #include "host/base/paths.h"
 
+#include "bench_targets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,5 +78,8 @@ void BM_PipeAndDuctPickupToTheDrawingList(benchmark::State& state)
     kxplot::ResetProcessState();
 }
 BENCHMARK(BM_PipeAndDuctPickupToTheDrawingList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_PipeAndDuctPickupToTheDrawingList/iterations:3", 1000.0)};
 
 }  // namespace

@@ -99,8 +99,8 @@ DUCTFORM_API KXEntity* KXAllocEntity() noexcept;
 DUCTFORM_API void KXFreeEntity(KXEntity** item) noexcept;
 // Appends a node holding a copy of item (current line type and width class, meaning 0, role 0,
 // no name) to the list of group and returns the new node. A null item returns group unchanged; a
-// null group starts a new one-node list. Null, with the list unchanged, when group's head link
-// is null or memory is short.
+// null group starts a new one-node list; passing the list's last node appends without a walk over
+// the list. Null, with the list unchanged, when group's head link is null or memory is short.
 DUCTFORM_API KXGroup* KXGrpAppendEntity(KXGroup* group, const KXEntity* item) noexcept;
 // Frees the whole list of *group from its head, items and hatch records included, and sets the
 // handle to null. Other handles to the same list are not cleared: freeing through them again is

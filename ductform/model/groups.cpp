@@ -406,7 +406,9 @@ DUCTFORM_API KXGroup* KXGrpAppendEntity(KXGroup* group, const KXEntity* item) no
     if (node == nullptr)
         return nullptr;
     node->head = group->head;
-    ductform::LastNode(group->head)->next = node;
+    // A caller that passes the list's last node appends without a walk over the list.
+    KXGroup* last = group->next == nullptr ? group : ductform::LastNode(group->head);
+    last->next = node;
     return node;
 }
 

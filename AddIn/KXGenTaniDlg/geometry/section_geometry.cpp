@@ -63,6 +63,7 @@ bool IsPointInOutline(const PointList& outline, const host::Point3d& point)
     if (outline.size() < 3)
         return false;
     KXGroup* group = nullptr;
+    KXGroup* last = nullptr;  // appended after directly: no walk over the list per side
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const host::Point3d& start = outline[i];
         const host::Point3d& end = outline[(i + 1) % outline.size()];
@@ -70,9 +71,12 @@ bool IsPointInOutline(const PointList& outline, const host::Point3d& point)
         side.kind = ductform::kKindLine;
         side.value[0] = start.x, side.value[1] = start.y;
         side.value[3] = end.x, side.value[4] = end.y;
-        KXGroup* added = KXGrpAppendEntity(group, &side);
+        KXGroup* added = KXGrpAppendEntity(last, &side);
+        if (added == nullptr)
+            break;
         if (group == nullptr)
             group = added;
+        last = added;
     }
     bool inside = group != nullptr;
     for (int ray = 1; inside && ray <= 3; ++ray)
