@@ -2,6 +2,8 @@
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
 namespace kxplot {
@@ -18,6 +20,8 @@ void ResetProcessState()
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();
     Pickup() = PickupState();
+    WirePickup() = WirePickupState();
+    ClearWiringRows();
 }
 
 }  // namespace kxplot
