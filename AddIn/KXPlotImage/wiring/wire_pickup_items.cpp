@@ -143,10 +143,6 @@ int FindItemNeighbours(int item, int end, std::vector<WireNeighbour>& found, boo
     for (const WirePickupItem& other : items) {
         if (other.number == item || other.active != 1 || other.visited != 0 || other.skipped != 0)
             continue;
-        // A riser symbol's own legs belong to it, not to the pieces around it.
-        if (self.kind == kWireRiserSymbol && other.kind == kWireRiserLeg &&
-            other.number > item && other.number <= item + 2)
-            continue;
         int startTouched = 0;
         if (TouchesEither(other, point, startTouched))
             found.push_back({other.number, startTouched});

@@ -90,8 +90,8 @@ int CollectWiringItems(const host::ObjectIdList& blockIds);
 // True when the point lies within 0.5 (x and y) of an equipment origin.
 bool IsEquipmentOrigin(const host::Point3d& point);
 
-// The active, unvisited, not absorbed items other than `item` with an end at end `end` (0 start,
-// 1 end) of it, in table order; atEquipment tells whether that point is an equipment origin.
+// The active, unvisited items other than `item` with an end at end `end` (0 start, 1 end) of
+// it, in table order, less the riser legs their symbol absorbed; atEquipment tells whether that point is an equipment origin.
 // The count, or -1 for a bad item or end.
 int FindItemNeighbours(int item, int end, std::vector<WireNeighbour>& found, bool& atEquipment);
 

@@ -211,28 +211,36 @@ int WriteWiringPickupRows(const std::wstring& path)
     const double scale = pickup.drawingScale;
     const double step = settings.wiringShift * scale;
     const bool debug = settings.debugDrawing == 1;
+    // Rows written or joined into a written row. The rows of the first item's other specs that
+    // lie between a run's rows are written on their own, not lost with the run.
+    std::vector<char> done(rows.size(), 0);
     for (int s = 0; s < state.systemCount; ++s) {
         std::vector<host::Point3d> debugStarts, debugEnds;
         std::vector<int> debugExits;
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-            if (rows[static_cast<std::size_t>(i)].system != s)
+            if (rows[static_cast<std::size_t>(i)].system != s || done[static_cast<std::size_t>(i)])
                 continue;
             const int rowItem = rows[static_cast<std::size_t>(i)].item;
-            int last = i, reversed = 0;
+            int at = i, last = i, reversed = 0;
+            done[static_cast<std::size_t>(i)] = 1;
             if (JoinRowRun(runs, i, last, reversed) == 1) {
+                for (int n = i + 1; n <= last; ++n)
+                    if (runs[static_cast<std::size_t>(n)].circuit == s &&
+                        runs[static_cast<std::size_t>(n)].walkRecord != rowItem)
+                        done[static_cast<std::size_t>(n)] = 1;
                 WirePickupRow& joined = rows[static_cast<std::size_t>(last)];
                 joined.start = runs[static_cast<std::size_t>(last)].start;
                 joined.end = runs[static_cast<std::size_t>(last)].end;
                 joined.direction = reversed;
-                i = last;
+                at = last;
             }
-            WirePickupRow& row = rows[static_cast<std::size_t>(i)];
+            WirePickupRow& row = rows[static_cast<std::size_t>(at)];
             const double length = Distance3d(row.start, row.end) / 1000.0;
             host::Point3d a, b;
-            ShiftedEnds(i, step, a, b);
+            ShiftedEnds(at, step, a, b);
             const WirePickupItem& item = state.items[static_cast<std::size_t>(row.item)];
             if (debug) {
-                text += host::Format(L"系統No=[%d],部材No=[%d],部材ｲﾝﾃﾞｯｸｽ=[%d] %d,", s, i, rowItem,
+                text += host::Format(L"系統No=[%d],部材No=[%d],部材ｲﾝﾃﾞｯｸｽ=[%d] %d,", s, at, rowItem,
                                      item.value0) +
                         RowColumns(item, row, length, a, b);
                 debugStarts.push_back(a);
