@@ -4,6 +4,7 @@
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
+#include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
 namespace kxplot {
@@ -22,6 +23,7 @@ void ResetProcessState()
     Pickup() = PickupState();
     WirePickup() = WirePickupState();
     ClearWiringRows();
+    WiringCircuits().clear();
 }
 
 }  // namespace kxplot
