@@ -3,6 +3,7 @@
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/app/main_plugin.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/legend/legend_tables.h"
 #include "AddIn/KXPlotImage/pickup/item_collection.h"
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
@@ -68,6 +69,15 @@ bool PickupWiring(const host::Database& db, const host::ObjectIdList& blocks,
     WireLegendState& legend = LegendState();
     if (legend.pickupFolder.empty())
         legend.pickupFolder = PickupFolder();
+    // The tables the legend check reads, when it has not run in this process: the boards start
+    // circuits, the line types name the installation column.
+    if (legend.boardPartNames.empty())
+        (void)ReadBoardPartNames(legend.pickupFolder + L"分電盤部品名称.csv", legend.boardPartNames);
+    if (legend.wiringLinetypes.empty())
+        (void)ReadWiringLinetypeNames(legend.pickupFolder + L"配線線種名.csv", legend.wiringLinetypes);
+    if (legend.constructionCategories.empty())
+        (void)ReadConstructionCategories(legend.pickupFolder + L"施工区分.csv",
+                                         legend.constructionCategories);
     std::vector<CircuitStart> starts;
     (void)CollectCircuitStarts(db, starts);
     host::ObjectIdList riserIds;

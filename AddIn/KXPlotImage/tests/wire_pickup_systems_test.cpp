@@ -2,12 +2,21 @@
 // others, start points with and without pieces, riser legs, the remaining-items phase, crosses,
 // T junctions and the system limit.
 #include "AddIn/KXPlotImage/app/addin_state.h"
+#include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/tests/wiring_fixture.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_systems.h"
 #include "AddIn/KXPlotImage/wiring/wire_spec_propagation.h"
 
+#include "host/base/paths.h"
+#include "host/ui/transcript.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace kxplot::test {
 namespace {
@@ -195,6 +204,72 @@ TEST_F(WirePickupSystemsTest, TheSystemLimitIsThe3001stSystem)
     starts.push_back({-9000, -9000, 0});
     ASSERT_EQ(NumberWiringSystems(starts), kWireSystemLimitExceeded);
     EXPECT_TRUE(Pickup().systemLimitHit);
+}
+
+}  // namespace
+}  // namespace kxplot::test
+
+namespace kxplot::test {
+namespace {
+
+class WirePickupDriverTest : public WiringFixture {
+protected:
+    void SetUp() override
+    {
+        WiringFixture::SetUp();
+        m_dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "wiring-driver" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        LegendState().pickupFolder = host::PathToText(m_dir) + L"/";
+        Pickup().drawingScale = 100.0;
+        Pickup().outputPath = host::PathToText(m_dir / "plan.dwg");
+        host::Transcript::Get().Clear();
+    }
+    std::wstring ListPath() const { return host::PathToText(m_dir / "plan.csv"); }
+    bool Exists(const char* name) const { return std::filesystem::exists(m_dir / name); }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(WirePickupDriverTest, AnEmptyBlockListWritesNothing)
+{
+    EXPECT_EQ(PickupWiringSystems({}, {}, {{0, 0, 0}}, ListPath()), 0);
+    EXPECT_FALSE(Exists("plan.csv"));
+    EXPECT_FALSE(Exists("凡例文字列変換結果.csv"));
+    EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+}
+
+TEST_F(WirePickupDriverTest, TheSystemLimitStopsWithItsMessageAndWritesNoFile)
+{
+    const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0});
+    // The route pass left its list open: it is not written either.
+    Pickup().routeRowsWritten = true;
+    Pickup().openListText = L"図面名,図番,縮尺,倍数,コメント\r\n";
+    const std::vector<host::Point3d> starts(3001, host::Point3d(-9000, -9000, 0));
+    EXPECT_EQ(PickupWiringSystems({piece}, {}, starts, ListPath()), 1);
+    ASSERT_EQ(host::Transcript::Get().MessageBoxes().size(), 1u);
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].text,
+              L"処理できる系統数の最大( 3000 )を超えました。　　");
+    EXPECT_TRUE(Pickup().systemLimitHit);
+    EXPECT_FALSE(Exists("plan.csv"));
+    EXPECT_FALSE(Exists("凡例文字列変換結果.csv"));
+    EXPECT_FALSE(Pickup().routeRowsWritten);
+}
+
+TEST_F(WirePickupDriverTest, APieceOfTheDrawingBecomesARowBehindTheHeader)
+{
+    Pickup().settings.wiringNoSpecFlag = 1;  // no legend names it
+    const host::ObjectId piece = Piece({0, 0, 0}, {1000, 0, 0});
+    ASSERT_EQ(PickupWiringSystems({piece}, {}, {{0, 0, 0}}, ListPath()), 0);
+    ASSERT_EQ(WirePickup().items.size(), 1u);
+    EXPECT_EQ(WirePickup().systemCount, 1);
+    std::ifstream in(m_dir / "plan.csv", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(host::FromUtf8(bytes.substr(bytes.find("plan,"))),
+              L"plan,,1/100,1,\r\n000,,,,,,,,,1.000,1,0,0,,,30,,2000.000,58400.000,"
+              L"3000.000,58400.000,,,,,2500.000,2500.000,5,,\r\n");
+    EXPECT_TRUE(Exists("凡例文字列変換結果.csv"));
 }
 
 }  // namespace
