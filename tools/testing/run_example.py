@@ -52,6 +52,7 @@ FRAME_IS_THE_WORK = {
 UNCHANGED_IS_THE_WORK = {
     "undo-frame-scale": "undoes everything it changed",
     "pickup": "writes the pick-up list beside the drawing and leaves the drawing as it was",
+    "pickup_wiring": "writes the wiring pick-up list beside the drawing and leaves the drawing as it was",
 }
 
 
