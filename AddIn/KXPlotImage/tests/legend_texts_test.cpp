@@ -190,3 +190,44 @@ TEST_F(LegendReadingTest, NeighbourLegendsLimitTheSearch)
 
 }  // namespace
 }  // namespace kxplot::test
+
+#include "AddIn/KXPlotImage/legend/aligned_text.h"
+
+#include "host/db/entities/text.h"
+
+namespace kxplot::test {
+namespace {
+
+TEST(AlignedTextTest, CodesAreLaidOutLikeAKeypad)
+{
+    using H = host::TextHorzMode;
+    using V = host::TextVertMode;
+    struct Case {
+        int code;
+        H horizontal;
+        V vertical;
+    } cases[] = {
+        {1, H::Left, V::Top},      {2, H::Center, V::Top},    {3, H::Right, V::Top},
+        {4, H::Left, V::Middle},   {6, H::Right, V::Middle},  {7, H::Left, V::Bottom},
+        {8, H::Center, V::Bottom}, {9, H::Right, V::Bottom},  {0, H::Left, V::Base},
+        {12, H::Left, V::Base},
+    };
+    for (const Case& c : cases) {
+        const auto text = MakeAlignedText({10, 20, 0}, L"IV2.0-2C", 0.5, c.code, 250, 0.8);
+        ASSERT_TRUE(text) << c.code;
+        EXPECT_EQ(text->HorizontalMode(), c.horizontal) << c.code;
+        EXPECT_EQ(text->VerticalMode(), c.vertical) << c.code;
+        EXPECT_DOUBLE_EQ(text->AlignmentPoint().x, 10);
+        EXPECT_DOUBLE_EQ(text->Position().y, 20);
+        EXPECT_DOUBLE_EQ(text->Height(), 250);
+        EXPECT_DOUBLE_EQ(text->WidthFactor(), 0.8);
+        EXPECT_DOUBLE_EQ(text->RotationRad(), 0.5);
+        EXPECT_EQ(text->TextString(), L"IV2.0-2C");
+    }
+    EXPECT_EQ(MakeAlignedText({}, L"A", 0, 8, 0.5, 1.0), nullptr);
+    EXPECT_EQ(MakeAlignedText({}, L"A", 0, 8, 1.0, 0.1), nullptr);
+    EXPECT_NE(MakeAlignedText({}, L"A", 0, 8, 0.51, 0.11), nullptr);
+}
+
+}  // namespace
+}  // namespace kxplot::test
