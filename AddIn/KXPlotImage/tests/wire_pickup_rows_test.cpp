@@ -317,6 +317,23 @@ TEST_F(WiringRowsTest, TheRowsOfAnotherSpecBetweenAJoinedRunAreStillWritten)
                     Row(L"B", L"", L"1.000", L"3000.000,58500.000,4000.000,58500.000")));
 }
 
+TEST_F(WiringRowsTest, DebugRowsNameTheirSystemAndRowAndKeepDrawingCoordinates)
+{
+    Pickup().settings.debugDrawing = 1;
+    Piece(0, 1000, L"3", {L"A"});
+    Piece(1000, 2000, L"3", {L"A"});
+    Piece(5000, 6000, L"", {});  // without a spec: a debug row all the same
+    Systems({{0, 1}, {2}});
+    ASSERT_EQ(WriteWiringPickupRows(ListPath()), 0);
+    // The joined run is the table's row 1, begun by item 0.
+    EXPECT_EQ(ListBytes(),
+              Cp932(std::wstring(kWiringHead) +
+                    L"系統No=[0],部材No=[1],部材ｲﾝﾃﾞｯｸｽ=[0] 0,,,,A,,,,,2.000,1,0,0,,,30,,"
+                    L"0.000,0.000,2000.000,0.000,,,,,2500.000,2500.000,5,,\r\n"
+                    L"系統No=[1],部材No=[2],部材ｲﾝﾃﾞｯｸｽ=[2] 0,,,,,,,,,1.000,1,0,0,,,30,,"
+                    L"5000.000,0.000,6000.000,0.000,,,,,2500.000,2500.000,5,,\r\n"));
+}
+
 TEST_F(WiringRowsTest, AFileThatCannotBeWrittenIsReported)
 {
     Piece(0, 1000, L"3", {L"A"});
