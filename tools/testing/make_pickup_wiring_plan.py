@@ -13,6 +13,8 @@ gives the scale 1:100.
   raceway    kind 1 in the folder 電路\\レースウエイ, S401 3000: (0,5000)-(4000,5000)-(8000,5000)
   riser      KK-RISER (SBNM 立上り引下げ) at (9000,0); an embedded run of wiring leaves it:
              (9000,0)-(12000,0)-(12000,2000)
+  pipe       a 50 pipe (SC01 01 給水, S040 SGP, S401 2500) (0,8000)-(4000,8000): its row comes
+             first, the wiring rows after it in the same list
 
 Run: /usr/bin/python3 tools/testing/make_pickup_wiring_plan.py data/Drawings/pickup_wiring_plan.dxf
 """
@@ -20,10 +22,11 @@ import sys
 
 import ezdxf
 
-from make_pickup_plan import attribute_records, CONNECT, LENGTH, HIDE
+import make_pickup_plan
+from make_pickup_plan import attribute_records, CONNECT, LENGTH, HIDE, PIPE
 
 APPS = ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_FLOOR")
-LAYERS = {"WIRE": 6, "RACEWAY": 5, "EQUIP": 2}
+LAYERS = {"WIRE": 6, "RACEWAY": 5, "EQUIP": 2, "PIPE": 4}
 WIRE_LINK = "3|\\配線\\電力\\電灯コンセント設備|0|"
 RACEWAY_LINK = "1|\\電路\\レースウエイ|0|"
 PART_LINK = "0|\\機器|0|"
@@ -80,6 +83,8 @@ def main(path):
     part(doc, msp, "KK-RISER", (9000, 0), "立上り引下げ", (0, 0), (100, 100))
     for a, b in (((9000, 0), (12000, 0)), ((12000, 0), (12000, 2000))):
         piece(doc, msp, a, b, WIRE_LINK, "WIRE", 2800)
+    make_pickup_plan.piece(doc, msp, "RT-PIPE", (0, 8000), (4000, 8000), 1, "PIPE",
+                           [*PIPE, ("S120", "50")])
 
     # Drawings saved by this version carry its stamp; without it the set-up converts them.
     props = doc.rootdict.add_xrecord("DWGPROPS")

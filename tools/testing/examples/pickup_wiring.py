@@ -4,8 +4,8 @@ and ezdxf (an independent reader).
 
 Usage: pickup_wiring.py OUT_DIR
 pickup_wiring_plan.csv, the drawing list KX_OUTPUTPICKUP writes beside the wiring plan, must be
-CP932 with CR LF, parse as CSV with 5 columns in its header and drawing line and 30 in every
-wiring row, and equal, row by row, pickup/pickup_wiring_plan.csv beside this check (written by
+CP932 with CR LF, parse as CSV with 5 columns in its header and drawing line and 30 in the pipe
+row and every wiring row after it, and equal, row by row, pickup/pickup_wiring_plan.csv beside this check (written by
 hand from the plan and the wiring pick-up's rules). pickup_wiring.dxf must audit clean and hold
 the same entities as the sample drawing. One line per problem; exit 0 when there is none, 1
 otherwise.
