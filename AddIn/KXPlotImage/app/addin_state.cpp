@@ -2,6 +2,9 @@
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
+#include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
 namespace kxplot {
@@ -18,6 +21,9 @@ void ResetProcessState()
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();
     Pickup() = PickupState();
+    WirePickup() = WirePickupState();
+    ClearWiringRows();
+    WiringCircuits().clear();
 }
 
 }  // namespace kxplot

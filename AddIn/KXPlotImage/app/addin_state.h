@@ -17,7 +17,8 @@ struct PlotAddInState {
 PlotAddInState& AddInState();
 
 // Puts every process-wide value of the add-in back to its state before load (for the test
-// fixtures and the unload): the values above, the legend state, the wiring records and the pick-up state.
+// fixtures and the unload): the values above, the legend state, the wiring records, the pick-up
+// state and the wiring pick-up tables.
 void ResetProcessState();
 
 }  // namespace kxplot

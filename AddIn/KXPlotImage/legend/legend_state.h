@@ -35,6 +35,8 @@ struct RouteLayer {
 inline constexpr std::size_t kMaxLinetypeRows = 100;
 inline constexpr std::size_t kMaxCategoryPairs = 100;
 inline constexpr std::size_t kMaxLegendInfo = 1000;
+inline constexpr std::size_t kMaxLegendEntries = 1000;
+inline constexpr std::size_t kMaxLegendTextEntries = 10000;
 inline constexpr std::size_t kLegendInfoFields = 31;
 
 // One element of the legend element list (the wiring kinds the legend check found, with the
@@ -44,6 +46,27 @@ struct LegendElement {
     std::wstring wireName;       // line-type wire name
     std::wstring legendName;     // the converted wire spec
     std::wstring rawLegendText;  // the legend text as read from the drawing
+};
+
+// A legend wiring piece the legend survey found, with the name its texts give it.
+struct LegendEntry {
+    int drawingIndex = 0;          // in the check-target drawing list
+    host::ObjectId object{};       // valid while its drawing is loaded
+    std::wstring kindText;         // wire-count name, possibly "U-..."
+    std::wstring wireName;         // line-type wire name
+    std::wstring legendName;       // filled by the legend text reading
+    std::wstring rawLegendText;    // filled by the legend text reading
+    host::Point3d leftEnd{}, rightEnd{};
+    std::wstring layer, textLayer;  // the piece's layer; the layer of its first row text
+};
+
+// A visible text of a surveyed drawing.
+struct LegendTextEntry {
+    int drawingIndex = 0;
+    host::Point3d minPoint{}, maxPoint{};  // geometric extents
+    std::wstring text;
+    std::wstring layer;
+    double height = 0.0;
 };
 
 struct WireLegendState {
@@ -66,6 +89,11 @@ struct WireLegendState {
     // (7 wire-count key, 10 line-type name, 12 wire spec, 14 to 16 additional texts).
     std::vector<host::StringList> legendInfo;
     std::vector<LegendElement> legendElements;  // at most 1000
+    // The legend survey's tables and the legend line length of the last legend check (0 before
+    // any, -1 while one runs).
+    std::vector<LegendEntry> legendEntries;
+    std::vector<LegendTextEntry> legendTexts;
+    double legendLineLength = 0.0;
     // The wiring linetype lists of WireTool.lin, of equal length.
     host::StringList linetypeNames;
     host::StringList linetypeDescriptions;

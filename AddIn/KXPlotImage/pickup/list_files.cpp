@@ -185,17 +185,31 @@ std::wstring DrawingListRow(const PickupItem& source, int system, const PickupSe
 
 int WriteDrawingList(const std::wstring& path)
 {
-    const PickupState& state = Pickup();
+    PickupState& state = Pickup();
     std::wstring text = ListHeader() + ListDrawingLine(state);
     for (std::size_t system = 0; system < state.outputOrder.size(); ++system)
         for (int item : state.outputOrder[system])
             text += DrawingListRow(state.items[static_cast<std::size_t>(item)],
                                    static_cast<int>(system), state.settings, state.drawingScale);
-    if (WriteListFile(path, text) != 0)
+    if (state.wiringPresent) {
+        state.routeRowsWritten = true;
+        state.openListText = std::move(text);
+    } else if (WriteListFile(path, text) != 0) {
         return -1;
+    }
     if (state.settings.debugDrawing == 1)
         DrawCheckPolylines();
     return 0;
+}
+
+std::wstring DrawingListHead()
+{
+    return ListHeader() + ListDrawingLine(Pickup());
+}
+
+int WriteListText(const std::wstring& path, const std::wstring& text)
+{
+    return WriteListFile(path, text);
 }
 
 int WriteCheckList(const std::wstring& path)

@@ -25,8 +25,16 @@ std::wstring DrawingListRow(const PickupItem& item, int system, const PickupSett
                             double drawingScale);
 
 // The whole drawing list of the pick-up state's written systems. With the debug switch the
-// check polylines are drawn as well. 0, or -1 when the file cannot be written.
+// check polylines are drawn as well. When the drawing has wiring too, the list is left open in
+// the pick-up state for the wiring rows, which write it. 0, or -1 when the file cannot be
+// written.
 int WriteDrawingList(const std::wstring& path);
+
+// The two header lines of the drawing list: the column names and the drawing line.
+std::wstring DrawingListHead();
+
+// Writes the text as a list file (CP932, through a temporary file). 0 or -1.
+int WriteListText(const std::wstring& path, const std::wstring& text);
 
 // The check list of every item record in collection order, in model coordinates. 0 or -1.
 int WriteCheckList(const std::wstring& path);

@@ -2,11 +2,14 @@
 
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/app/main_plugin.h"
+#include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/legend/legend_tables.h"
 #include "AddIn/KXPlotImage/pickup/item_collection.h"
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/pickup/system_walk.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_systems.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
 #include "kxcomn/data/part_blocks.h"
@@ -43,13 +46,47 @@ int FlagSetting(const std::wstring& file, const wchar_t* key, int fallback)
     return text.empty() ? fallback : host::WtoI(text);
 }
 
-std::wstring PickupSettingsFile()
+std::wstring PickupFolder()
 {
     const auto system =
         hostutil::ReadEnvText(AddInState().mainSettingsFile, L"環境設定", L"ｼｽﾃﾑ");
     if (!system || system->empty())
         return {};
-    return *system + L"\\Custom\\Pickup\\KXPLOTIMAGE.INI";
+    return *system + L"\\Custom\\Pickup\\";
+}
+
+std::wstring PickupSettingsFile()
+{
+    const std::wstring folder = PickupFolder();
+    return folder.empty() ? folder : folder + L"KXPLOTIMAGE.INI";
+}
+
+// The wiring pass after the pipe pass: its systems start at the circuit starts (route-end
+// symbols and distribution boards). False when it stopped at the system limit.
+bool PickupWiring(const host::Database& db, const host::ObjectIdList& blocks,
+                  const std::wstring& listPath)
+{
+    WireLegendState& legend = LegendState();
+    if (legend.pickupFolder.empty())
+        legend.pickupFolder = PickupFolder();
+    // The tables the legend check reads, when it has not run in this process: the boards start
+    // circuits, the line types name the installation column.
+    if (legend.boardPartNames.empty())
+        (void)ReadBoardPartNames(legend.pickupFolder + L"分電盤部品名称.csv", legend.boardPartNames);
+    if (legend.wiringLinetypes.empty())
+        (void)ReadWiringLinetypeNames(legend.pickupFolder + L"配線線種名.csv", legend.wiringLinetypes);
+    if (legend.constructionCategories.empty())
+        (void)ReadConstructionCategories(legend.pickupFolder + L"施工区分.csv",
+                                         legend.constructionCategories);
+    std::vector<CircuitStart> starts;
+    (void)CollectCircuitStarts(db, starts);
+    host::ObjectIdList riserIds;
+    std::vector<host::Point3d> startPoints;
+    for (const CircuitStart& start : starts) {
+        riserIds.push_back(start.object);
+        startPoints.push_back(start.point);
+    }
+    return PickupWiringSystems(blocks, riserIds, startPoints, listPath) == 0;
 }
 
 }  // namespace output_command_local
@@ -112,6 +149,8 @@ void OutputPickupCommand()
     }
     state.pipeDuctPresent = pipeDuct > 0;
     state.wiringPresent = wiring > 0;
+    const host::ObjectIdList programBlocks = candidates;
+    const std::wstring base = PickupBasePath(state.outputPath);
     if (pipeDuct > 0) {
         (void)CollectPickupItems(candidates, AttributeNames::Load());
         if (BuildPickupSystems() == kSystemLimitExceeded) {
@@ -120,13 +159,12 @@ void OutputPickupCommand()
             state.cancelled = true;
             return;
         }
-        const std::wstring base = PickupBasePath(state.outputPath);
         (void)WriteDrawingList(base + L".csv");
         if (state.settings.debugDrawing == 1)
             (void)WriteCheckList(base + L"T.csv");
     }
-    // The wiring rows are the wiring pick-up's (its own systems and rows, with the per-layout
-    // lists of image mode): its owner, the wiring pick-up systems, appends them here.
+    if (wiring > 0 && !PickupWiring(doc->GetDatabase(), programBlocks, base + L".csv"))
+        state.cancelled = true;
 }
 
 }  // namespace kxplot

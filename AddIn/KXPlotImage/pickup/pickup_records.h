@@ -125,6 +125,10 @@ struct PickupState {
     bool pipeDuctPresent = false;
     bool wiringPresent = false;
     bool systemLimitHit = false;  // the abort flag of the system walk
+    // The drawing list the route pass leaves open for the wiring rows: written as one file once
+    // the wiring pass has appended its rows.
+    bool routeRowsWritten = false;
+    std::wstring openListText;
     // Plan cells of 1 x 1 drawing units -> the segments with an end in them (joins.cpp).
     std::unordered_map<std::int64_t, std::vector<int>> segmentEnds;
 };

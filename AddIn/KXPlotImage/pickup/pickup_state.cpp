@@ -20,6 +20,8 @@ void ClearPickupRecords()
     state.outputOrder.clear();
     state.segmentEnds.clear();
     state.systemLimitHit = false;
+    state.routeRowsWritten = false;
+    state.openListText.clear();
 }
 
 }  // namespace kxplot
