@@ -105,10 +105,9 @@ int NfHangingVariant(const std::wstring& sbnm, int routeKind, const std::wstring
 
 }  // namespace kxrvmnf
 
-using namespace nf_category_collectors_detail;
-
 int NfCollect_Penetrations(CKXNFDlg& dialog, std::vector<CNfPenetration>& records)
 {
+    using namespace nf_category_collectors_detail;
     kxrvmnf::PrepareFloorValues();
     return CollectRecords(kxrvmnf::NfBlockApp::Link, dialog, records,
                           [&dialog](host::ObjectId id) -> std::optional<CNfPenetration> {
@@ -120,6 +119,7 @@ int NfCollect_Penetrations(CKXNFDlg& dialog, std::vector<CNfPenetration>& record
 
 int NfCollect_Instruments(CKXNFDlg& dialog, std::vector<CNfAttachedPart>& records)
 {
+    using namespace nf_category_collectors_detail;
     kxrvmnf::PrepareFloorOffset();
     return CollectRecords(kxrvmnf::NfBlockApp::Link, dialog, records,
                           [&dialog](host::ObjectId id) -> std::optional<CNfAttachedPart> {
@@ -131,6 +131,7 @@ int NfCollect_Instruments(CKXNFDlg& dialog, std::vector<CNfAttachedPart>& record
 
 int NfCollect_Equipment(CKXNFDlg& dialog, std::vector<CNfEquipment>& records)
 {
+    using namespace nf_category_collectors_detail;
     return CollectRecords(kxrvmnf::NfBlockApp::Link, dialog, records,
                           [&dialog](host::ObjectId id) -> std::optional<CNfEquipment> {
                               if (Holds(Attribute(id, L"KKN2"), L"ケーシング"))
@@ -143,6 +144,7 @@ int NfCollect_Equipment(CKXNFDlg& dialog, std::vector<CNfEquipment>& records)
 
 int NfCollect_Pipes(CKXNFDlg& dialog, std::vector<CNfPipe>& records, kxrvmnf::NfLineTable& lines)
 {
+    using namespace nf_category_collectors_detail;
     kxrvmnf::CollectPipeElements(dialog, records);
     if (const int result = CollectorResult(dialog, records); result != 0)
         return result;
@@ -151,6 +153,7 @@ int NfCollect_Pipes(CKXNFDlg& dialog, std::vector<CNfPipe>& records, kxrvmnf::Nf
 
 int NfCollect_SupportsAndStands(int category, CKXNFDlg& dialog, std::vector<CNfSupport>& records)
 {
+    using namespace nf_category_collectors_detail;
     return CollectRecords(
         kxrvmnf::NfBlockApp::Attributes, dialog, records,
         [category, &dialog](host::ObjectId id) -> std::optional<CNfSupport> {
@@ -168,6 +171,7 @@ int NfCollect_SupportsAndStands(int category, CKXNFDlg& dialog, std::vector<CNfS
 
 int NfCollect_HangingPieces(CKXNFDlg& dialog, std::vector<CNfAttachedPart>& records)
 {
+    using namespace nf_category_collectors_detail;
     return CollectRecords(kxrvmnf::NfBlockApp::Link, dialog, records,
                           [&dialog](host::ObjectId id) -> std::optional<CNfAttachedPart> {
                               const int variant = kxrvmnf::NfHangingVariant(
@@ -180,6 +184,7 @@ int NfCollect_HangingPieces(CKXNFDlg& dialog, std::vector<CNfAttachedPart>& reco
 
 int NfCollect_EmbeddedHardware(CKXNFDlg& dialog, std::vector<CNfEmbedded>& records)
 {
+    using namespace nf_category_collectors_detail;
     kxrvmnf::PrepareFloorValues();
     return CollectRecords(kxrvmnf::NfBlockApp::Link, dialog, records,
                           [&dialog](host::ObjectId id) -> std::optional<CNfEmbedded> {
