@@ -118,6 +118,31 @@ TEST_F(NfDuctGolden, LineFilesEqualTheirGoldensByteForByte)
     }
 }
 
+TEST_F(NfDuctGolden, SlicerReadsEveryRecordOfTheLineFilesBack)
+{
+    const host::StringList written = WriteLines();
+    ASSERT_EQ(written.size(), 2u);
+    std::vector<std::string> files{"--category=DUCT"};
+    for (const std::wstring& name : written)
+        files.push_back((Folder() / host::ToUtf8(name)).string());
+    const fs::path sliced = Folder() / "nf_duct_fields.txt";
+    ASSERT_EQ(host::test::RunReaderScript(
+                  fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "nf_fields.py", files, sliced),
+              0);
+    std::multiset<std::string> fields;
+    std::ifstream in(sliced, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        fields.insert(line.substr(line.find(' ') + 1));
+    EXPECT_EQ(fields.count("DUCT01 kind=DUCT01"), 2u);
+    EXPECT_EQ(fields.count("DUCT02 kind=DUCT02"), 4u);
+    for (const char* fact :
+         {"DUCT01 line=D-1 -001", "DUCT01 line=D-1 -002", "DUCT01 system_a=CDEF",
+          "DUCT02 type=ELBW", "DUCT02 name=FREE", "DUCT02 point2=230.000,0.000,285.000",
+          "DUCT02 axis6=-1.000,0.000,0.000", "DUCT02 value4=90.000", "DUCT02 end2=2.500"})
+        EXPECT_GE(fields.count(fact), 1u) << fact;
+    EXPECT_EQ(fields.count("DUCT02 value3=200.000"), 3u) << "the length of each straight";
+}
+
 // The route drawing nf_duct.dxf puts its branch tee LJD141 in the run. A branch tee stands on a
 // duct's side and is never a neighbour, so the run falls apart at it, and the pieces after it
 // open lines of their own that carry line number 1 again: the export stops with -6.
