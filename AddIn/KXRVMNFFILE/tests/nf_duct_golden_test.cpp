@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -161,6 +162,32 @@ TEST_F(NfDuctGolden, TheRouteDrawingsInLineTeeSplitsLineOneIntoLinesOfOneNumber)
     EXPECT_EQ(kinds, L"DUCTELBWDUCT");
     // Every element of line 1 is listed, the tee and the grille too; none of line 2.
     EXPECT_EQ(m_dialog->Problems().size(), 7u);
+    for (const NfProblem& problem : m_dialog->Problems())
+        EXPECT_EQ(problem.code, -6);
+}
+
+// The line fixtures: two lone ducts numbered 7 stop the export with -6 after the lines are
+// built; the run of line 3 is entered at its open ends only and forms one line; the grille on no
+// duct is a line of its own.
+TEST_F(NfDuctGolden, LineFixturesFormTheirLinesAndTwoLinesNumberedSevenStopTheExport)
+{
+    Open("nf_duct_line_fixtures.dxf");
+    kxrvmnf::NfLineTable table;
+    EXPECT_EQ(kxrvmnf::ConvertDuctLines(*m_dialog, table), -6);
+    EXPECT_EQ(m_dialog->DuplicatedLineNumber(), 7);
+    const auto& data = kxrvmnf::ExportData();
+    ASSERT_EQ(data.elements.size(), 8u);
+    std::vector<std::wstring> lines;
+    for (int line = 0; line < table.LineCount(); ++line) {
+        std::wstring kinds;
+        for (const int m : table.Line(line))
+            kinds += data.elements[static_cast<std::size_t>(m)].nfKind + L" ";
+        lines.push_back(kinds);
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"DMCR ", L"DUCT ", L"DUCT ",
+                                               L"DUCT ELBW DUCT ELBW DUCT "}));
+    ASSERT_EQ(m_dialog->Problems().size(), 2u) << "the two ducts of line 7";
     for (const NfProblem& problem : m_dialog->Problems())
         EXPECT_EQ(problem.code, -6);
 }

@@ -117,6 +117,24 @@ TEST_F(NfDuctLineFile, BranchesGetBranchPointsButNotTheFirstElement)
     EXPECT_EQ(records[3].substr(24, 36), L"     150.000       0.000       0.000");
 }
 
+TEST_F(NfDuctLineFile, TwelveTeesOnALineAreAllWritten)
+{
+    const int duct = Duct({0, 0, 0}, {13000, 0, 0}, 1, 0);
+    std::vector<int> line{duct};
+    for (int n = 1; n <= 12; ++n) {
+        const int tee = Duct({n * 1000.0, 0, 0}, {n * 1000.0, 300, 0}, 1 + n, 1);
+        Element(tee).nfKind = L"BTEE";
+        Element(tee).recordType = L"DUCT12  ";
+        Link(tee).owner = duct;
+        line.push_back(tee);
+    }
+    const host::StringList records = Records(line);
+    ASSERT_EQ(records.size(), 1u + 1u + 2u * 12u);
+    // Each tee after its branch point, the sub-numbers running on by 100.
+    EXPECT_EQ(records.back().substr(0, 34), L"DUCT12  BTEE              00130001");
+    EXPECT_EQ(records[records.size() - 2].substr(16, 8), L"00011100");
+}
+
 TEST_F(NfDuctLineFile, LJD140IsWrittenAsRunElbowAndReducer)
 {
     const int a = Duct({-1000, 0, 0}, {0, 0, 0}, 4, 3);
