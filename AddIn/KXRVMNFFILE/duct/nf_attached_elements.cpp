@@ -143,6 +143,33 @@ bool OnVerticalDuct(const NfDuctElement& o, const NfDuctElement& d)
            NfGeo_Between(o.start.z, d.start.z, d.end.z, false);
 }
 
+// NfDuct_OutletOnDuct with the outlet's mounting attributes read by the caller, which tests one
+// outlet against many ducts.
+bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
+{
+    if (!IsValid(outlet) || !IsValid(duct) || Element(outlet).outlet == 0)
+        return false;
+    const NfDuctElement& o = Element(outlet);
+    const NfDuctElement& d = Element(duct);
+    if (m.pmsd == L"3" ? !NfDuct_IsElbowFamily(d.shapeProgram) : !IsDuct(duct))
+        return false;
+    if (PlacedByPoints(m)) {
+        if (m.pmsd == L"1" || m.pmsd == L"2")
+            return OnSideOfDuct(o, d, m);
+        if (m.pmsd == L"3")
+            return NfGeo_SamePoint(o.start, d.start, 2) || NfGeo_SamePoint(o.start, d.end, 2) ||
+                   NfGeo_SamePoint(o.end, d.start, 2) || NfGeo_SamePoint(o.end, d.end, 2);
+        return OnVerticalDuct(o, d);
+    }
+    const host::Point3d plan{o.start.x, o.start.y, 0.0};
+    if (RootComn_GetNearConnectPointInOutCheck(d.entity, plan, 1) != 0)
+        return false;
+    if (std::abs(m.pmss) >= 0.5)
+        return true;
+    const double level = m.pmsk == L"0" ? d.elevation : d.start.z + d.values[1] / 2.0;
+    return NearZ(o.start.z, level);
+}
+
 }  // namespace nf_attached_detail
 
 int NfDuct_TeeOnDuct(int tee, int duct)
@@ -278,26 +305,7 @@ bool NfDuct_OutletOnDuct(int outlet, int duct)
     using namespace nf_attached_detail;
     if (!IsValid(outlet) || !IsValid(duct) || Element(outlet).outlet == 0)
         return false;
-    const OutletMount m = MountOf(outlet);
-    const NfDuctElement& o = Element(outlet);
-    const NfDuctElement& d = Element(duct);
-    if (m.pmsd == L"3" ? !NfDuct_IsElbowFamily(d.shapeProgram) : !IsDuct(duct))
-        return false;
-    if (PlacedByPoints(m)) {
-        if (m.pmsd == L"1" || m.pmsd == L"2")
-            return OnSideOfDuct(o, d, m);
-        if (m.pmsd == L"3")
-            return NfGeo_SamePoint(o.start, d.start, 2) || NfGeo_SamePoint(o.start, d.end, 2) ||
-                   NfGeo_SamePoint(o.end, d.start, 2) || NfGeo_SamePoint(o.end, d.end, 2);
-        return OnVerticalDuct(o, d);
-    }
-    const host::Point3d plan{o.start.x, o.start.y, 0.0};
-    if (RootComn_GetNearConnectPointInOutCheck(d.entity, plan, 1) != 0)
-        return false;
-    if (std::abs(m.pmss) >= 0.5)
-        return true;
-    const double level = m.pmsk == L"0" ? d.elevation : d.start.z + d.values[1] / 2.0;
-    return NearZ(o.start.z, level);
+    return OutletOnDuctMounted(MountOf(outlet), outlet, duct);
 }
 
 void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
@@ -312,17 +320,21 @@ void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
         if (NfDuct_IsElbowFamily(Element(i).shapeProgram))
             elbows.push_back(i);
     }
+    // Each outlet's attributes are read once for all the ducts it is tested against.
+    std::vector<OutletMount> mounts;
     for (const int o : outlets)
+        mounts.push_back(MountOf(o));
+    for (std::size_t n = 0; n < outlets.size(); ++n)
         for (const int d : ducts)
-            if (NfDuct_OutletOnDuct(o, d)) {
-                Attach(lines, d, o);
+            if (OutletOnDuctMounted(mounts[n], outlets[n], d)) {
+                Attach(lines, d, outlets[n]);
                 break;
             }
-    for (const int o : outlets)
-        if (Element(o).slopeBlock.present)
+    for (std::size_t n = 0; n < outlets.size(); ++n)
+        if (Element(outlets[n]).slopeBlock.present)
             for (const int e : elbows)
-                if (NfDuct_OutletOnDuct(o, e))
-                    Attach(lines, e, o);
+                if (OutletOnDuctMounted(mounts[n], outlets[n], e))
+                    Attach(lines, e, outlets[n]);
 }
 
 void NfDuct_JoinOutletToDuct(int outlet)

@@ -60,6 +60,7 @@ protected:
         Element(index).outlet = 1;
         Element(index).attached = 1;
         Element(index).nfName = L"GRILLE 600    ";
+        Element(index).recordType = L"DUCT12  ";
         Element(index).entity = Part(L"KX-OUT" + std::to_wstring(index), start, std::move(mounting));
         return index;
     }
@@ -233,6 +234,49 @@ TEST_F(NfDuctLines, OutletOnAVerticalDuctBecomesItsOwnRecordOfLengthV5)
     EXPECT_DOUBLE_EQ(Element(over).end.z, 4000);
     EXPECT_EQ(Element(over).nfName, L"GRILLE 600    ");
     (void)vertical;
+}
+
+TEST_F(NfDuctLines, SideOutletsJoinByTheDuctsEndLine)
+{
+    // The duct's block: its two connection points and a line across its start end.
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-0301";
+    spec.connectMarks = {{0, 0, 0}, {4000, 0, 0}};
+    spec.codeLayerLines = {{L"0", {0, 200, 0}}};
+    spec.linkKind = 2;
+    spec.attributes = {{L"S016", L"KAKU"}, {L"S122", L"300"}};
+    const int duct = Duct({0, 0, 3000}, {4000, 0, 3000});
+    Element(duct).entity = Builder().Place(spec);
+    const Attributes side{{L"PMSD", L"1"}, {L"DLOC", L"0"}};
+    // The start on the end line: mounted in line.
+    const int inLine = Outlet({0, 100, 3000}, {500, 500, 3000}, side);
+    // The end on it: mounted on the side, its points moved on by V5 from the end.
+    const int onSide = Outlet({0, 1000, 3000}, {0, 150, 3000}, side);
+    Element(onSide).values[5] = 200;
+    // Too far below the duct for its height 300.
+    const int below = Outlet({0, 100, 2500}, {0, 900, 2500}, side);
+    ASSERT_TRUE(NfDuct_TreatOutlets());
+    EXPECT_EQ(Link(inLine).outletMounting, 1);
+    EXPECT_EQ(Element(inLine).recordType, L"DUCT02  ");
+    EXPECT_EQ(Element(inLine).nfName, L"GRILLE 600    ");
+    EXPECT_EQ(Link(onSide).outletMounting, 2);
+    EXPECT_EQ(Element(onSide).nfName, L"GRILLEN       ");
+    const NfDuctElement& o = Element(onSide);
+    EXPECT_NEAR(o.start.y, 150, 1e-9);
+    EXPECT_NEAR(o.end.y, -50, 1e-9) << "V5 on along the way from the old start to the end";
+    EXPECT_NEAR(o.branch.y, 800, 1e-9);
+    EXPECT_NEAR(o.middle.y, 50, 1e-9);
+    EXPECT_EQ(Link(below).outletMounting, 0);
+    EXPECT_EQ(Element(below).recordType, L"DUCT12  ") << "left as captured";
+}
+
+TEST_F(NfDuctLines, NoStartElementEndsTheLinesWithFalse)
+{
+    const int placed = Duct({0, 0, 0}, {1000, 0, 0});
+    Element(placed).coordinates3d.present = true;
+    std::vector<int> starts;
+    EXPECT_FALSE(NfDuct_FindStartElements(starts));
+    EXPECT_TRUE(starts.empty());
 }
 
 TEST_F(NfDuctLines, ALoneDuctIsItsOwnLine)
