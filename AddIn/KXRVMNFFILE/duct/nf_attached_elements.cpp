@@ -216,9 +216,14 @@ void NfLine_FindTeeNeighbours()
         else
             list[0] = duct;
     };
+    // The branch tees once, so every element is tested against the tees only.
+    std::vector<int> tees;
+    for (int c = 0; c < Count(); ++c)
+        if (Element(c).shapeProgram == kBranchTee)
+            tees.push_back(c);
     for (int i = 0; i < Count(); ++i)
-        for (int c = 0; c < Count(); ++c) {
-            if (c == i || Element(c).shapeProgram != kBranchTee)
+        for (const int c : tees) {
+            if (c == i)
                 continue;
             if (NfDuct_TeeOnDuct(c, i) == 1) {
                 Link(i).sideTees.push_back(c);
@@ -306,6 +311,18 @@ bool NfDuct_OutletOnDuct(int outlet, int duct)
     if (!IsValid(outlet) || !IsValid(duct) || Element(outlet).outlet == 0)
         return false;
     return OutletOnDuctMounted(MountOf(outlet), outlet, duct);
+}
+
+bool NfDuct_OutletOnAnyOther(int outlet)
+{
+    using namespace nf_attached_detail;
+    if (!IsValid(outlet) || Element(outlet).outlet == 0)
+        return false;
+    const OutletMount mount = MountOf(outlet);
+    for (int d = 0; d < Count(); ++d)
+        if (d != outlet && OutletOnDuctMounted(mount, outlet, d))
+            return true;
+    return false;
 }
 
 void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)

@@ -25,6 +25,8 @@ bool NfDuct_Is3DMemberOf(int element, int duct);
 void NfLine_Attach3DMembers(kxrvmnf::NfLineTable& lines);
 // Whether the outlet sits on the duct (a straight or vertical duct, or an elbow for PMSD "3").
 bool NfDuct_OutletOnDuct(int outlet, int duct);
+// Whether the outlet sits on any other element (NfDuct_OutletOnDuct for each in turn).
+bool NfDuct_OutletOnAnyOther(int outlet);
 void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines);
 // Outlets on the side of a straight duct (PMSD "1", "2"), respectively on a vertical duct.
 void NfDuct_JoinOutletToDuct(int outlet);

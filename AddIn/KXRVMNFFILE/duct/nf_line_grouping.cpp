@@ -111,11 +111,7 @@ bool NfDuct_FindStartElements(std::vector<int>& starts)
             if (FreeEnd(i, 0) || FreeEnd(i, 1))
                 starts.push_back(i);
         } else if (kind == kPartKind) {
-            bool onDuct = false;
-            if (Element(i).outlet != 0)
-                for (int j = 0; j < Count() && !onDuct; ++j)
-                    onDuct = j != i && NfDuct_OutletOnDuct(i, j);
-            if (!onDuct)
+            if (!NfDuct_OutletOnAnyOther(i))
                 starts.push_back(i);
         } else if (Element(i).shapeProgram == L"LJD141") {
             BranchTeeStarts(i, starts);

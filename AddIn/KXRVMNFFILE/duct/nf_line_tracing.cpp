@@ -164,32 +164,52 @@ int NfLine_Trace(int line, int element, kxrvmnf::NfLineTable& lines)
     using namespace nf_line_tracing_detail;
     if (element < 0 || element >= Count() || Link(element).kind < 1 || Link(element).kind > 7)
         return -1;
-    Link(element).used = 1;
-    const bool in3d = !Element(element).placement3d.present;
-    std::vector<int> atStart, atEnd;
-    if (EndNeighbours(element, 0, in3d, atStart) == kxrvmnf::kTooManyNeighbours ||
-        EndNeighbours(element, 1, in3d, atEnd) == kxrvmnf::kTooManyNeighbours)
+    // The walk is depth first: each element reached is traced to its end before its
+    // predecessor goes on. An explicit stack keeps a line of any length off the call stack.
+    struct Step {
+        int element;
+        int side;
+        bool in3d;
+        int repeats;
+    };
+    std::vector<Step> stack;
+    std::vector<int> atStart, atEnd, neighbours;
+    const auto enter = [&](int e) {
+        Link(e).used = 1;
+        const bool in3d = !Element(e).placement3d.present;
+        if (EndNeighbours(e, 0, in3d, atStart) == kxrvmnf::kTooManyNeighbours ||
+            EndNeighbours(e, 1, in3d, atEnd) == kxrvmnf::kTooManyNeighbours)
+            return false;
+        stack.push_back({e, atStart.empty() ? 1 : 0, in3d, 0});
+        return true;
+    };
+    if (!enter(element))
         return kxrvmnf::kTooManyNeighbours;
-    const int side = atStart.empty() ? 1 : 0;
-    std::vector<int> neighbours;
-    for (int repeat = 0; repeat < kMaxRepeats; ++repeat) {
-        const int n = EndNeighbours(element, side, in3d, neighbours);
+    while (!stack.empty()) {
+        Step& step = stack.back();
+        if (step.repeats++ >= kMaxRepeats) {
+            stack.pop_back();
+            continue;
+        }
+        const int n = EndNeighbours(step.element, step.side, step.in3d, neighbours);
         if (n == kxrvmnf::kTooManyNeighbours)
             return n;
-        if (n == 0)
-            break;
         int next = -1;
         if (n == 1) {
             next = neighbours[0];
             Take(line, next, lines);
-        } else {
-            if (Link(element).kind != kFittingKind)
-                return -1;
-            next = JunctionWalk(element, neighbours, line, lines);
-            if (next < 0)
-                break;  // only vertical ducts are left: the walk adds none of them
+        } else if (n > 1 && Link(step.element).kind == kFittingKind) {
+            next = JunctionWalk(step.element, neighbours, line, lines);
+        } else if (n > 1 && stack.size() == 1) {
+            return -1;  // a junction at the start element, which is no fitting
         }
-        if (NfLine_Trace(line, next, lines) == kxrvmnf::kTooManyNeighbours)
+        // No neighbour left, a junction at an element that is no fitting, or one whose walk
+        // added nothing: this element's walk ends and its predecessor's goes on.
+        if (next < 0) {
+            stack.pop_back();
+            continue;
+        }
+        if (!enter(next))
             return kxrvmnf::kTooManyNeighbours;
     }
     return lines.Line(line).empty() ? -1 : 0;

@@ -403,6 +403,20 @@ TEST_F(NfDuctLines, AJunctionAtAStraightDuctStopsItsLine)
     (void)f2;
 }
 
+TEST_F(NfDuctLines, AVeryLongRunIsTracedIntoOneLine)
+{
+    // Straight ducts and fittings in turn, 40,000 in one run: deeper than a call per element
+    // could go.
+    constexpr int kElements = 40'000;
+    for (int n = 0; n < kElements; ++n)
+        AddElement(n % 2 == 0 ? 4 : 6, {n * 10.0, 0, 0}, {n * 10.0 + 10, 0, 0});
+    kxrvmnf::NfLineTable table;
+    ASSERT_EQ(NfDuct_BuildSystems(table, {0}), 0);
+    ASSERT_EQ(table.LineCount(), 1);
+    ASSERT_EQ(table.Line(0).size(), static_cast<std::size_t>(kElements));
+    EXPECT_EQ(table.Line(0)[kElements - 1], kElements - 1);
+}
+
 TEST_F(NfDuctLines, FiftyOneNeighboursStopTheRunWithMinusFourteen)
 {
     const int hub = FittingElement({0, 0, 0}, {100, 0, 0});
