@@ -250,9 +250,10 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
         NfGeo_RotateInPlane(u, x.port1.direction, x.port2.direction, 90.0 - bendDeg);
         return u;
     };
-    const auto teeThird = [&x, element](bool levelFirst) {
+    // The LJD440 tee's third port: a level branch (variant flag set) or a sloped one.
+    const auto teeThird = [&x, element]() {
         host::Vector3d u;
-        if ((x.variantFlag != 0) == levelFirst)
+        if (x.variantFlag != 0)
             NfDuct_SetTeeBranchUpLevel(element, u);
         else
             NfDuct_SetTeeBranchUpSloped(element, u);
@@ -272,7 +273,7 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
             x.port1.up = Perp(Phi(x.port2.direction));
             x.port3.up = x.port2.up;
             if (x.shapeProgram == L"LJD440")
-                teeThird(false);
+                teeThird();
             if (x.placement3d.present) {
                 host::Vector3d side;
                 NfDuct_SideVector(side, 0, element);
@@ -306,7 +307,7 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
         }
     } else if (x.shapeProgram == L"LJD440") {
         x.port1.up = x.port2.up = carried;
-        teeThird(true);
+        teeThird();
     } else {
         SetAll(x, carried);
     }

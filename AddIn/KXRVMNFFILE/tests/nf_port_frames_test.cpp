@@ -99,6 +99,30 @@ TEST_F(NfPortFrames, AReversedSideOutletHasD2U1AndU3TurnedOver)
     ExpectVector(p.port1.up, {0, 1, 0}, "the carried vector");
 }
 
+TEST_F(NfPortFrames, TheLJD440TeeBranchIsLevelWithItsVariantFlagElseSloped)
+{
+    struct Case {
+        const char* what;
+        unsigned char variant;
+        Vector3d branch, branchUp, third;
+    };
+    // The branch point across the run at +y; a sloped branch is the one turned over the run.
+    const Case cases[] = {{"level", 1, {0, 1, 0}, {-1, 0, 0}, {0, 1, 0}},
+                          {"sloped", 0, {0, -1, 0}, {1, 0, 0}, {0, -1, 0}}};
+    for (const Case& c : cases) {
+        const int tee = AddElement(6, {0, 0, 0}, {1000, 0, 0}, true, L"LJD440");
+        Element(tee).middle = {500, 0, 0};
+        Element(tee).branch = {500, 300, 0};
+        Element(tee).orientation = 1;
+        Element(tee).variantFlag = c.variant;
+        NfLine_SetPortFrames(Table({{tee}}));
+        ExpectVector(Element(tee).teeBranch.direction, c.branch, c.what);
+        ExpectVector(Element(tee).teeBranch.up, c.branchUp, c.what);
+        ExpectVector(Element(tee).port3.up, c.third, c.what);
+        ExpectVector(Element(tee).port2.up, {0, 1, 0}, c.what);
+    }
+}
+
 TEST_F(NfPortFrames, TheCarriedVectorRestartsInEveryLine)
 {
     // A later element of unknown port kind takes the carried vector as it is.
