@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """Slices the fixed-width record lines of NF files into their fields, by column tables typed from
-the record layouts of the NF export (512 characters and CR LF per record, CP932).
+the record layouts of the NF export (512 characters and CR LF per record, 1024 for the duct element records, CP932).
 
 Each category file has its own tables (a record kind such as TURI02 is laid out differently in
 the equipment and the hanger-piece files). Each table lists a record kind's fields in order as
 (name, width, form): "text" is kept with its trailing blanks stripped, "blank" must be blanks,
 "point" is three "%12.3lf" values, "vector" three "%9.3lf" values, "pair" two and "triple" three
-"%12.3lf" values, "number" one value of the width; a form ending in "?" may also be all blanks
+"%12.3lf" values, "number" one value of the width, "dimension" a duct value text read without
+its leading blanks ("D" and "DD" forms included); a form ending in "?" may also be all blanks
 (read as an empty value). A record whose fields do not add up to 512 characters, whose blank
 fields hold anything, or whose numbers do not read, is an error naming the file, the line and the
 field.
 
-Usage: nf_fields.py [--category=KIKI|KANN|KEIS|TURI|SUPT|GDAI|UMEK|PIPE] FILE...
+Usage: nf_fields.py [--category=KIKI|KANN|KEIS|TURI|SUPT|GDAI|UMEK|PIPE|DUCT] FILE...
   prints one line per field: "<line> <record kind> <field>=<value>", points and vectors as
   "x,y,z" with the values as written; exits 1 naming the first record that does not slice. The
   category is taken from a file name ending in "_<category>" plus its extension when not given.
@@ -20,6 +21,8 @@ import sys
 from pathlib import Path
 
 RECORD = 512
+# The duct element records are twice as wide.
+WIDE_RECORD = 1024
 
 
 def _points(name):
@@ -239,9 +242,35 @@ PIPE = {
 
 # The tables of each category file, by the category suffix of its file name (pipe line files
 # are named after their lines: their category is given).
+# The duct category (one file per duct line): the line record, the element records of elements
+# in the run (DUCT02) and of attached ones (DUCT12), 1024 characters wide, and the branch point.
+_DUCT_ELEMENT = ([("kind", 8, "text"), ("type", 4, "text"), ("name", 14, "text"),
+                  ("number", 4, "number"), ("previous", 4, "number"), _points("point1"),
+                  _points("point2"), _points("point3")]
+                 + [_vector(f"axis{n}") for n in range(1, 7)]
+                 + [("end_text", 2, "text"), ("end_mark", 1, "text"), ("end1", 9, "number"),
+                    ("end2", 9, "number")]
+                 + [f for n in range(1, 11) for f in
+                    ((f"dimension{n}", 2, "text"), (f"mark{n}", 1, "text"),
+                     (f"value{n}", 14, "dimension"))]
+                 + [("side", 1, "text"), ("tail", 528, "text")])
+DUCT = {
+    "DUCT01": [("kind", 8, "text"), ("model", 8, "text"), ("line", 8, "text"),
+               ("drawing", 24, "text"), ("revision", 3, "text"), ("user", 8, "text"),
+               ("created", 8, "text"), ("updated", 8, "text"), ("sheet", 3, "text"),
+               ("abbreviation", 15, "text"), ("submodel", 9, "text"), ("system_a", 4, "text"),
+               ("system_b", 4, "text"), ("number", 4, "text"), ("plant", 4, "text"),
+               ("building", 4, "text"), ("floor", 4, "text"), ("filler", 386, "blank")],
+    "DUCT02": _DUCT_ELEMENT,
+    "DUCT12": _DUCT_ELEMENT,
+    "DUCT03": [("kind", 8, "text"), ("mark", 4, "text"), ("gap1", 4, "blank"),
+               ("parent", 4, "number"), ("sub", 4, "number"), _points("point"),
+               ("gap2", 72, "blank"), _vector("axis"), ("filler", 353, "blank")],
+}
+
 CATEGORIES = {"KIKI": EQUIPMENT, "KANN": PENETRATION, "KEIS": INSTRUMENT, "TURI": HANGER,
               "SUPT": _support_tables("SUPT"), "GDAI": _support_tables("GDAI"),
-              "UMEK": EMBEDDED, "PIPE": PIPE}
+              "UMEK": EMBEDDED, "PIPE": PIPE, "DUCT": DUCT}
 # The equipment tables, kept under their old name for the callers that slice equipment lines.
 TABLES = EQUIPMENT
 
@@ -275,13 +304,15 @@ def _field_value(text, width, form):
         return _numbers(text, part, count)
     if form == "number":
         return _numbers(text, width, 1)
+    if form == "dimension":
+        return text.strip()
     return text.rstrip()
 
 
 def slice_record(record, category="KIKI"):
     """The record's kind and its fields as (name, value) pairs in layout order, by the tables of
     the category."""
-    if len(record) != RECORD:
+    if len(record) not in (RECORD, WIDE_RECORD):
         raise SliceError(f"{len(record)} characters, not {RECORD}")
     tables = CATEGORIES.get(category)
     if tables is None:
@@ -290,8 +321,11 @@ def slice_record(record, category="KIKI"):
     table = tables.get(kind)
     if table is None:
         raise SliceError(f"no column table for record kind {kind!r} in category {category}")
-    if sum(width for _, width, _ in table) != RECORD:
+    width = sum(width for _, width, _ in table)
+    if width not in (RECORD, WIDE_RECORD):
         raise SliceError(f"the column table of {kind} does not add up to {RECORD}")
+    if len(record) != width:
+        raise SliceError(f"{len(record)} characters, not {width}")
     fields, at = [], 0
     for name, width, form in table:
         text = record[at:at + width]

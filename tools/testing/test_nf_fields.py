@@ -25,7 +25,8 @@ class ColumnTables(unittest.TestCase):
         for category, tables in nf_fields.CATEGORIES.items():
             for kind, table in tables.items():
                 with self.subTest(category=category, kind=kind):
-                    self.assertEqual(sum(width for _, width, _ in table), nf_fields.RECORD)
+                    width = nf_fields.WIDE_RECORD if kind in ("DUCT02", "DUCT12") else nf_fields.RECORD
+                    self.assertEqual(sum(width for _, width, _ in table), width)
 
     def test_each_category_has_the_record_kinds_of_its_file(self):
         expected = {"KIKI": {"TURI01", "TURI02", "TURI03", "KIKI021", "KIKI022", "KIKI023",
@@ -36,7 +37,8 @@ class ColumnTables(unittest.TestCase):
                     "SUPT": {"SUPT01", "SUPT02", "SUPT03"},
                     "GDAI": {"GDAI01", "GDAI02", "GDAI03"},
                     "UMEK": {"UMEK01", "UMEK02", "UMEK03"},
-                    "PIPE": {"PIPE01", "PIPE02", "PIPE03"}}
+                    "PIPE": {"PIPE01", "PIPE02", "PIPE03"},
+                    "DUCT": {"DUCT01", "DUCT02", "DUCT12", "DUCT03"}}
         self.assertEqual({c: set(t) for c, t in nf_fields.CATEGORIES.items()}, expected)
 
     def test_a_kind_shared_by_two_files_is_read_by_its_own_files_layout(self):
@@ -136,6 +138,29 @@ class Files(unittest.TestCase):
                 connection = dict(sliced[2][1])
                 self.assertEqual(connection["position3"], "")
                 self.assertEqual(len(connection["position0"].split(",")), 3)
+
+    def test_the_duct_line_goldens_slice_whole(self):
+        goldens = sorted(GOLDENS.glob("nf_duct_*.golden"))
+        self.assertEqual(len(goldens), 2)
+        for golden in goldens:
+            with self.subTest(golden=golden.name):
+                sliced = [nf_fields.slice_record(r, "DUCT") for r in nf_fields.read_records(golden)]
+                kinds = [kind for kind, _ in sliced]
+                self.assertEqual(kinds[0], "DUCT01")
+                self.assertEqual(set(kinds[1:]), {"DUCT02"})
+                first = dict(sliced[1][1])
+                self.assertEqual(first["point1"].split(",")[2], "285.000")
+                self.assertEqual(first["dimension1"], "W")
+                self.assertEqual(first["tail"], "")
+
+    def test_a_duct_element_record_cut_short_is_refused(self):
+        records = nf_fields.read_records(GOLDENS / "nf_duct_D-1 -002.golden")
+        with self.assertRaises(nf_fields.SliceError) as raised:
+            nf_fields.slice_record(records[1][:-1], "DUCT")
+        self.assertIn("1023 characters", str(raised.exception))
+        with self.assertRaises(nf_fields.SliceError) as raised:
+            nf_fields.slice_record(records[1][:8] + records[1][8:512], "DUCT")
+        self.assertIn("512 characters, not 1024", str(raised.exception))
 
     def test_a_pipe_slot_holding_half_a_point_is_refused(self):
         records = nf_fields.read_records(GOLDENS / "nf_pipe_WP2-0008.golden")

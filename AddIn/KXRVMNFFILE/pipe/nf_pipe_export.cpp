@@ -1,6 +1,7 @@
 // Collection, conversion and files of the pipe category.
 #include "AddIn/KXRVMNFFILE/pipe/nf_pipe_export.h"
 
+#include "AddIn/KXRVMNFFILE/collect/nf_block_selection.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_damaged_blocks.h"
 #include "AddIn/KXRVMNFFILE/pipe/nf_pipe.h"
@@ -15,10 +16,6 @@
 #include "kxcomn/data/route/link_kinds.h"
 
 #include "host/base/format.h"
-#include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/open.h"
 
 namespace nf_pipe_export_detail {
 
@@ -44,18 +41,14 @@ int RouteKind(host::ObjectId id)
     return kind;
 }
 
+// The pipe route pieces among the selected blocks, in the selection's handle order.
 std::vector<host::ObjectId> PipeBlocks()
 {
-    std::vector<host::ObjectId> blocks;
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
+    std::vector<host::ObjectId> selected, blocks;
+    if (NfSelectBlocks(kxrvmnf::NfBlockApp::Link, selected))
         return blocks;
-    auto space = db->OpenForRead<host::BlockRecord>(db->ModelSpaceId());
-    if (!space)
-        return blocks;
-    for (const host::ObjectId id : space->EntityIds())
-        if (host::OpenForRead<host::BlockReference>(id) &&
-            RouteKind(id) == kxcomn::route::kPipeRouteKind)
+    for (const host::ObjectId id : selected)
+        if (RouteKind(id) == kxcomn::route::kPipeRouteKind)
             blocks.push_back(id);
     return blocks;
 }

@@ -14,7 +14,7 @@ namespace kxrvmnf {
 
 class NfLineTable;
 
-// Collects every block reference of model space whose KX_LINK kind is 1 into pipes, in drawing
+// Collects every selected block reference whose KX_LINK kind is 1 into pipes, in handle
 // order; a block with damaged records (an attribute that must be a number and is not) is
 // reported with its handle and left out, the others go on. The number kept.
 int CollectPipeElements(CKXNFDlg& dialog, std::vector<CNfPipe>& pipes);

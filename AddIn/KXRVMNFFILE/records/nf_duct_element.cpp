@@ -17,8 +17,8 @@ void NfDuct_InitElement(NfDuctElement& element, NfDuctLink& link)
     link.matchedAtStart = -1;
     link.sideTeeCount = 0;
     link.endTeeCount = 0;
-    link.sideTees.fill(-1);
-    link.endTees.fill(-1);
+    link.sideTees.clear();
+    link.endTees.clear();
     link.owner = -1;
     link.outletMounting = 0;
     link.hasHeights = 0;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Hopper or outlet slope data of an element.
 struct NfSlopeBlock {
@@ -102,8 +103,10 @@ struct NfDuctLink {
     int sizeNumber = 0;
     int sideTeeCount = 0;
     int endTeeCount = 0;
-    std::array<int, 10> sideTees{};
-    std::array<int, 10> endTees{};
+    // Branch tees on this duct's side and at its ends, as many as there are; for a tee, entry 0
+    // of each is its duct.
+    std::vector<int> sideTees;
+    std::vector<int> endTees;
     int owner = -1;
     int outletMounting = 0;
     unsigned char hasHeights = 0;

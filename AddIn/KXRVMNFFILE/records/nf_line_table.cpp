@@ -27,6 +27,17 @@ bool NfLineTable::Append(int line, int elementIndex)
     return true;
 }
 
+bool NfLineTable::Insert(int line, int position, int elementIndex)
+{
+    if (line < 0 || line >= LineCount())
+        return false;
+    std::vector<int>& members = m_lines[static_cast<std::size_t>(line)];
+    if (position < 0 || position > static_cast<int>(members.size()))
+        return false;
+    members.insert(members.begin() + position, elementIndex);
+    return true;
+}
+
 const std::vector<int>& NfLineTable::Line(int line) const
 {
     static const std::vector<int> kNoLine;

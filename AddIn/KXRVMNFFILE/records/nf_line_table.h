@@ -17,6 +17,9 @@ public:
     int OpenLine();
     // Appends the element index to the line; false for a line that is not open.
     bool Append(int line, int elementIndex);
+    // Inserts the element index before position (the end when position is the line's size);
+    // false for a line that is not open or a position outside it.
+    bool Insert(int line, int position, int elementIndex);
     int LineCount() const { return static_cast<int>(m_lines.size()); }
     // The element indices of the line; empty for a line that is not open.
     const std::vector<int>& Line(int line) const;

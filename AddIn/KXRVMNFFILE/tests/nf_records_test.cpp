@@ -162,10 +162,8 @@ TEST(NfDuctElements, AFreshElementHasItsDefaults)
     EXPECT_EQ(element.placement3d.next, -1);
     EXPECT_EQ(element.placement3d.previous, -1);
     EXPECT_TRUE(element.entity.IsNull());
-    for (int entry : link.sideTees)
-        EXPECT_EQ(entry, -1);
-    for (int entry : link.endTees)
-        EXPECT_EQ(entry, -1);
+    EXPECT_TRUE(link.sideTees.empty());
+    EXPECT_TRUE(link.endTees.empty());
     EXPECT_EQ(link.owner, -1);
     EXPECT_EQ(link.matchedAtStart, -1);
     EXPECT_EQ(link.reversalMark, L"0");

@@ -1,0 +1,345 @@
+// Duct port directions and up vectors.
+#include "AddIn/KXRVMNFFILE/duct/nf_port_frames.h"
+
+#include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_fitting_table.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
+#include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/records/nf_line_table.h"
+#include "AddIn/KXRVMNFFILE/services/nf_geometry.h"
+#include "AddIn/KXRVMNFFILE/services/nf_queries.h"
+
+#include "hostutil/xdata_core.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace nf_port_frames_detail {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+const host::Vector3d kUp{0, 0, 1};
+
+int Count()
+{
+    return static_cast<int>(kxrvmnf::ExportData().elements.size());
+}
+bool IsValid(int index)
+{
+    return index >= 0 && index < Count();
+}
+NfDuctElement& Element(int index)
+{
+    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
+}
+NfDuctLink& Link(int index)
+{
+    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
+}
+
+host::Vector3d Unit(const host::Point3d& from, const host::Point3d& to)
+{
+    host::Vector3d v{0, 0, 0};
+    NfGeo_UnitVector(from, to, v);
+    return v;
+}
+
+// The horizontal unit vector at angle alpha (radians) plus 90 degrees.
+host::Vector3d Perp(double alphaRad)
+{
+    return {std::cos(alphaRad + std::numbers::pi / 2), std::sin(alphaRad + std::numbers::pi / 2), 0};
+}
+host::Vector3d AtAngle(double alphaRad)
+{
+    return {std::cos(alphaRad), std::sin(alphaRad), 0};
+}
+// The plan angle of a vector; 0 when its plan length is below 0.5.
+double Phi(const host::Vector3d& x)
+{
+    double angle = 0.0;
+    NfGeo_PlanAngleChecked({0, 0, 0}, {x.x, x.y, 0}, angle);
+    return angle;
+}
+host::Vector3d Turned(host::Vector3d v, const host::Vector3d& axis, double degrees)
+{
+    if (!axis.IsZeroLength() && !v.IsZeroLength())
+        v.RotateBy(degrees * kDeg, axis);
+    return v;
+}
+host::Vector3d Negated(const host::Vector3d& v)
+{
+    return {-v.x, -v.y, -v.z};
+}
+host::Vector3d Normalised(host::Vector3d v)
+{
+    if (!v.IsZeroLength())
+        v.Normalize();
+    return v;
+}
+
+double S4Of(const NfDuctElement& x)
+{
+    host::StringList items;
+    std::wstring value;
+    if (hostutil::ReadXDataStrings(x.entity, L"KX_DUCTPARA", items) != hostutil::XDataRead::Found)
+        items.clear();
+    return NfQry_FindKeyValue(items, L"S4:", value) ? host::WtoF(value) : 0.0;
+}
+
+void SetAll(NfDuctElement& x, const host::Vector3d& u)
+{
+    x.port1.up = x.port2.up = x.port3.up = u;
+}
+
+// The up vectors of the branch tee (port kind 5) by its orientation and branch side.
+void BranchTeeUps(NfDuctElement& x)
+{
+    const double theta = x.planAngleDeg * kDeg;
+    switch (x.orientation) {
+    case 1:
+    case 2:
+        x.port1.up = Turned(x.port1.direction, kUp, 90);
+        x.port2.up = Turned(x.port2.direction, kUp, 90);
+        x.port3.up = x.branchSide == 1
+                         ? kUp
+                         : AtAngle(theta + (S4Of(x) < 0 ? std::numbers::pi : 0.0));
+        break;
+    case 3:
+    case 4:
+        x.port1.up = x.port2.up = kUp;
+        x.port3.up = x.branchSide == 1   ? Turned(x.port3.direction, kUp, 90)
+                     : x.branchSide == 2 ? kUp
+                     : x.branchSide == 3 ? Negated(kUp)
+                                         : host::Vector3d{0, 0, 0};
+        break;
+    case 5:
+    case 6: {
+        x.port1.up = x.port2.up = AtAngle(theta);
+        double beta = theta;
+        if (x.branchSide == 1) {
+            beta += std::numbers::pi / 2;
+        } else {
+            if (x.orientation == 6)
+                beta += std::numbers::pi;
+            if (S4Of(x) < 0)
+                beta += std::numbers::pi;
+        }
+        x.port3.up = AtAngle(beta);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace nf_port_frames_detail
+
+void NfDuct_SetPortDirections(host::Point3d start, host::Point3d end, host::Point3d middle,
+                              int element, int previous)
+{
+    using namespace nf_port_frames_detail;
+    if (!IsValid(element))
+        return;
+    NfDuctElement& x = Element(element);
+    const host::Vector3d zero{0, 0, 0};
+    if (NfDuct_PortKind(element) == 0) {
+        const host::Vector3d d = IsValid(previous) ? Element(previous).port2.direction : zero;
+        x.port1.direction = x.port2.direction = d;
+        x.port3.direction = zero;
+        return;
+    }
+    if (NfDuct_IsElbowFamily(x.shapeProgram)) {
+        const bool swapped = x.endsSwapped != 0;
+        host::Point3d& moved = swapped ? start : end;
+        if (x.nfKind == L"REDE" && std::abs(x.values[7]) > 0.5)
+            moved.z -= x.values[7];
+        if (x.nfKind == L"REDE" && std::abs(x.values[6]) > 0.5) {
+            if (x.orientation == 3 || x.orientation == 4) {
+                const double a = (x.planAngleDeg - 90.0) * kDeg;
+                moved.x += x.values[6] * std::cos(a);
+                moved.y += x.values[6] * std::sin(a);
+            } else if (x.orientation == 5 || x.orientation == 6) {
+                moved.x = middle.x;
+                moved.y = middle.y;
+            }
+        }
+        x.port1.direction = Unit(start, middle);
+        x.port3.direction = x.port1.direction;
+        x.port2.direction = Unit(middle, end);
+        return;
+    }
+    const host::Vector3d d = Unit(start, end);
+    x.port1.direction = x.port2.direction = x.port3.direction = d;
+    if (x.shapeProgram == L"LJD440") {
+        const host::Vector3d w = Unit(x.middle, x.branch);
+        x.teeBranch.direction = x.variantFlag != 0 ? w : Turned(w, d, 180);
+    }
+}
+
+void NfDuct_SetTeeBranchUpLevel(int element, host::Vector3d& out)
+{
+    using namespace nf_port_frames_detail;
+    if (!IsValid(element))
+        return;
+    NfDuctElement& x = Element(element);
+    out = x.teeBranch.direction;
+    x.teeBranch.up = Perp(Phi(x.teeBranch.direction));
+}
+
+void NfDuct_SetTeeBranchUpSloped(int element, host::Vector3d& out)
+{
+    using namespace nf_port_frames_detail;
+    if (!IsValid(element))
+        return;
+    NfDuctElement& x = Element(element);
+    const host::Vector3d& b = x.teeBranch.direction;
+    const host::Vector3d w = Unit(x.middle, x.branch);
+    out = Normalised({b.x - w.x, b.y - w.y, b.z - w.z});
+    if (x.orientation == 1 || x.orientation == 2) {
+        x.teeBranch.up = Turned({b.x, b.y, 0}, kUp, 90);
+        return;
+    }
+    host::Vector3d r = Turned(w, b, 180);
+    if (r.z < -0.001)
+        r = Negated(r);
+    x.teeBranch.up = r.CrossProduct(b);
+}
+
+void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& end,
+                             const host::Point3d& middle, int element, int previous,
+                             host::Vector3d& carried, bool firstInLine)
+{
+    using namespace nf_port_frames_detail;
+    (void)previous;
+    if (!IsValid(element))
+        return;
+    NfDuctElement& x = Element(element);
+    const int kind = NfDuct_PortKind(element);
+    const int owner = Link(element).owner;
+    const host::Vector3d zero{0, 0, 0};
+    if (kind == 3) {
+        if (IsValid(owner)) {
+            const NfDuctElement& o = Element(owner);
+            x.port1.up = o.port1.up;
+            x.port2.up = o.port2.up;
+            x.port3.up = o.port3.up;
+        } else {
+            // The angle as six significant digits give it back.
+            const double written = host::WtoF(host::Format(L"%.6g", x.planAngleDeg));
+            SetAll(x, Perp(written * kDeg));
+        }
+        return;
+    }
+    if (kind == 6) {
+        if (x.slopeBlock.present)
+            SetAll(x, IsValid(owner) ? Element(owner).port2.up : zero);
+        else
+            SetAll(x, Perp(Phi(x.port1.direction)));
+        return;
+    }
+    if (kind == 5) {
+        BranchTeeUps(x);
+        return;
+    }
+    const bool elbow = NfDuct_IsElbowFamily(x.shapeProgram);
+    const double bendDeg = NfDuct_BendAngle(element) / kDeg;
+    const auto elbowThird = [&x, bendDeg]() {
+        host::Vector3d u;
+        NfGeo_RotateInPlane(u, x.port1.direction, x.port2.direction, 90.0 - bendDeg);
+        return u;
+    };
+    // The LJD440 tee's third port: a level branch (variant flag set) or a sloped one.
+    const auto teeThird = [&x, element]() {
+        host::Vector3d u;
+        if (x.variantFlag != 0)
+            NfDuct_SetTeeBranchUpLevel(element, u);
+        else
+            NfDuct_SetTeeBranchUpSloped(element, u);
+        x.port3.up = u;
+    };
+    if (firstInLine) {
+        if (kind == 4) {
+            SetAll(x, AtAngle(x.planAngleDeg * kDeg));
+            carried = x.port2.up;
+            return;
+        }
+        x.port2.up = Perp(Phi(x.port2.direction));
+        if (elbow) {
+            x.port1.up = Perp(Phi(x.port1.direction));
+            x.port3.up = elbowThird();
+        } else {
+            x.port1.up = Perp(Phi(x.port2.direction));
+            x.port3.up = x.port2.up;
+            if (x.shapeProgram == L"LJD440")
+                teeThird();
+            if (x.placement3d.present) {
+                host::Vector3d side;
+                NfDuct_SideVector(side, 0, element);
+                SetAll(x, side);
+            }
+        }
+        carried = x.port2.up;
+        return;
+    }
+    if (elbow) {
+        x.port1.up = carried;
+        x.port3.up = elbowThird();
+        const double m = bendDeg;
+        if (x.placement3d.present) {
+            NfDuct_SideVector(x.port2.up, 1, element);
+        } else if (x.coordinates3d.present && x.coordinates3d.directionsPresent) {
+            x.port1.up = x.coordinates3d.firstDirection;
+            x.port2.up = x.coordinates3d.secondDirection;
+        } else {
+            switch (NfGeo_TurnCode(start, end, middle, x.orientation)) {
+            case 1: x.port2.up = Turned(carried, kUp, m); break;
+            case 2: x.port2.up = Turned(carried, kUp, -m); break;
+            case 3:
+            case 4:
+            case 5:
+                x.port2.up = std::abs(start.z - end.z) > 0.5 ? Perp(Phi(x.port2.direction))
+                                                              : carried;
+                break;
+            default: x.port2.up = zero; break;
+            }
+        }
+    } else if (x.shapeProgram == L"LJD440") {
+        x.port1.up = x.port2.up = carried;
+        teeThird();
+    } else {
+        SetAll(x, carried);
+    }
+    carried = x.port2.up;
+}
+
+void NfLine_SetPortFrames(const kxrvmnf::NfLineTable& lines)
+{
+    using namespace nf_port_frames_detail;
+    for (int line = 0; line < lines.LineCount(); ++line) {
+        const std::vector<int>& members = lines.Line(line);
+        host::Vector3d carried{0, 0, 0};
+        for (std::size_t j = 0; j < members.size(); ++j) {
+            const int a = members[j];
+            if (!IsValid(a))
+                continue;
+            int previous = -1;
+            for (std::size_t p = j; p-- > 0;)
+                if (IsValid(members[p]) && Element(members[p]).attached == 0) {
+                    previous = members[p];
+                    break;
+                }
+            NfDuctElement& x = Element(a);
+            const bool reversed = Link(a).reversalMark == L"1";
+            NfDuct_SetPortDirections(x.start, x.end, x.middle, a, previous);
+            if (reversed)
+                x.port2.direction = Negated(x.port2.direction);
+            NfDuct_SetPortUpVectors(x.start, x.end, x.middle, a, previous, carried, j == 0);
+            if (reversed) {
+                x.port1.up = Negated(x.port1.up);
+                x.port3.up = Negated(x.port3.up);
+            }
+        }
+    }
+}
