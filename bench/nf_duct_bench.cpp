@@ -20,6 +20,8 @@
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -137,7 +139,17 @@ struct NfDuctLinesBenchDrawing {
 
     NfDuctLinesBenchDrawing()
     {
-        const host::ObjectId frame = builder.PartAt(L"KX_WAKU", {0, -100000, 0}, {}, std::nullopt);
+        // The frame is a reference to the block named KX_WAKU, as the drawing set-up makes it.
+        host::ObjectId frame;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(builder.Db().BlockTableId());
+            const auto block = table->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU"));
+            auto space = host::OpenForWrite<host::BlockRecord>(builder.Db().ModelSpaceId());
+            if (block)
+                if (auto placed = space->AppendEntity(std::make_unique<host::BlockReference>(
+                        host::Point3d(0, -100000, 0), *block)))
+                    frame = *placed;
+        }
         (void)hostutil::WriteXDataStrings(frame, L"KX_PROJECT", {L"PJ1|0|0"});
         (void)hostutil::WriteXDataStrings(frame, L"KX_FLOOR", {L"2F"});
         for (int line = 0; line < kLines; ++line) {
