@@ -121,7 +121,7 @@ private:
 };
 
 // The samples of makeCurveDuct2, 3 and 5: count = int(Angle / 5 + 1.01), the last on the x axis.
-int ShortBendSamples(double angle, double step) { return static_cast<int>(angle / step + 1.01); }
+int ShortBendSamples(double angle, double step) { return IntegerPart(angle / step + 1.01).value_or(0); }
 
 // makeCurveDuct2, 3 and 5 differ only in their walls before the final sample.
 template <class InnerWall, class OuterWall>
@@ -162,7 +162,7 @@ ElementEntity makeCurveDuct(const BentDuctSizes& duct, const MeshSteps& steps)
     if (duct.inWidth == duct.outWidth && duct.inHeight == duct.outHeight && duct.diffHeight == 0)
         return makeCurveSquarePillar(duct.inWidth, duct.inHeight, duct.insideRadius, duct.angle);
     const OuterWallOfBend outer(duct);
-    const int count = static_cast<int>(duct.angle / steps.Sound().ductStepAngle);
+    const int count = IntegerPart(duct.angle / steps.Sound().ductStepAngle).value_or(0);
     if (!outer.sound() || count < 1)
         return nullptr;
     std::vector<BendSample> samples;
@@ -222,7 +222,7 @@ ElementEntity makeCurveDuct4(const BentDuctSizes& duct, double length1, double l
         cornerStart = 0;
         cornerEnd = 90;
     }
-    const int count = static_cast<int>(duct.angle / 2.5 + 1.01);
+    const int count = ShortBendSamples(duct.angle, 2.5);
     if (count < 2)
         return nullptr;
     const double innerY = run2 - duct.inWidth;
@@ -252,7 +252,10 @@ ElementEntity makeCurveDuct6(const BentDuctSizes& given, double outsideRadius, d
 {
     constexpr int kSegments = 30;
     BentDuctSizes duct = given;
-    const int swing = static_cast<int>(swingNo + 0.01);
+    const auto swingCode = IntegerPart(swingNo + 0.01);
+    if (!swingCode)
+        return nullptr;
+    const int swing = *swingCode;
     if (swing == 1)
         std::swap(duct.inHeight, duct.outHeight);
     const double r = duct.insideRadius;
@@ -267,10 +270,10 @@ ElementEntity makeCurveDuct6(const BentDuctSizes& given, double outsideRadius, d
             return 0;
         if (!(std::abs(arc) > 0))
             return std::nullopt;
-        const double share = 15 * straight / arc;
-        if (!std::isfinite(share) || share < 0)
+        const auto share = IntegerPart(15 * straight / arc);
+        if (!share || *share < 0)
             return std::nullopt;
-        return static_cast<int>(std::min(1.0 + std::floor(share), 20.0));
+        return std::min(1 + *share, 20);
     };
     const auto innerStraight = straightSegments(shortRun, innerArc);
     const auto outerStraight = straightSegments(longRun, outerArc);

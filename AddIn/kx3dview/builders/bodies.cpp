@@ -28,28 +28,29 @@ host::Result<host::SolidModel> RevolveAboutZ(const host::SolidRegion& region, do
                                      std::abs(degrees) * kBodyRadPerDegree);
 }
 
-// Cuts the long side of the square cone on the side sign (+1 or -1) to its own slope.
-std::optional<host::SolidModel> CutLongSide(const host::SolidModel& cone,
-                                            const std::vector<host::Point3d>& rectangle,
-                                            double width, double height, double length, int sign)
+// Cuts one side of the square cone (the side at x = sign Width / 2 when acrossX, else at
+// y = sign Height / 2) to the slope that meets the apex at length: a prism over the rectangle
+// moved beside that side and tilted about the side's base line, subtracted.
+std::optional<host::SolidModel> CutSide(const host::SolidModel& cone,
+                                        const std::vector<host::Point3d>& rectangle, double width,
+                                        double height, double length, bool acrossX, int sign)
 {
-    const bool wide = width > height;
-    const double slope = wide ? std::atan2(width / 2, length) : std::atan2(height / 2, length);
+    const double slope = acrossX ? std::atan2(width / 2, length) : std::atan2(height / 2, length);
     auto prism = PillarModel(rectangle, length / std::cos(slope), 0.0);
     if (!prism)
         return std::nullopt;
     const host::Matrix3d place =
-        wide ? host::Matrix3d::Rotation(-sign * slope, host::Vector3d::kYAxis,
-                                        {sign * width / 2, 0, 0}) *
-                   host::Matrix3d::Translation({sign * width, 0, 0})
-             : host::Matrix3d::Rotation(sign * slope, host::Vector3d::kXAxis,
-                                        {0, sign * height / 2, 0}) *
-                   host::Matrix3d::Translation({0, sign * height, 0});
+        acrossX ? host::Matrix3d::Rotation(-sign * slope, host::Vector3d::kYAxis,
+                                           {sign * width / 2, 0, 0}) *
+                      host::Matrix3d::Translation({sign * width, 0, 0})
+                : host::Matrix3d::Rotation(sign * slope, host::Vector3d::kXAxis,
+                                           {0, sign * height / 2, 0}) *
+                      host::Matrix3d::Translation({0, sign * height, 0});
     auto cutter = prism->Transformed(place);
     if (!cutter.HasValue())
         return std::nullopt;
     auto cut = cone.Combined(host::SolidBoolean::Subtract, cutter.value());
-    if (!cut.HasValue() || cut.value().Volume() <= 0)
+    if (!cut.HasValue() || !(cut.value().Volume() > 0))
         return std::nullopt;
     return std::move(cut).value();
 }
@@ -148,13 +149,15 @@ ElementEntity makeSquareCone(double width, double height, double length, double 
                                                {width / 2, -height / 2, 0},
                                                {width / 2, height / 2, 0},
                                                {-width / 2, height / 2, 0}};
-    auto cone = PillarModel(rectangle, length - optionalLength,
-                            std::atan2(std::min(width, height) / 2, length));
+    // The host's taper draws a polygon's corners in along their bisectors, which leaves the
+    // sides steeper than the slope to the apex: every side is cut to its own slope instead, the
+    // short ones to atan2(min(Width, Height) / 2, Length), the long ones to their own.
+    auto cone = PillarModel(rectangle, length - optionalLength, 0.0);
     if (!cone)
         return nullptr;
-    if (width != height) {
+    for (bool acrossX : {true, false}) {
         for (int sign : {+1, -1}) {
-            cone = CutLongSide(*cone, rectangle, width, height, length, sign);
+            cone = CutSide(*cone, rectangle, width, height, length, acrossX, sign);
             if (!cone)
                 return nullptr;
         }

@@ -4,6 +4,7 @@
 #include "AddIn/kx3dview/builders/mesh_grid.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kx3d {
 
@@ -17,11 +18,15 @@ struct BranchSample {
     BranchRun run;
 };
 
-std::vector<BranchSample> BranchSamples(const BranchDuctSizes& d, double step, double end)
+// None when a run's step count has no answer.
+std::optional<std::vector<BranchSample>> BranchSamples(const BranchDuctSizes& d, double step,
+                                                       double end)
 {
-    const int firstSteps = static_cast<int>(d.radius2 / step);   // s2
-    const int middleSteps = static_cast<int>(d.inWidth / step);  // sW
-    const int lastSteps = static_cast<int>(d.radius1 / step);    // s1
+    const auto s2 = IntegerPart(d.radius2 / step), sW = IntegerPart(d.inWidth / step),
+               s1 = IntegerPart(d.radius1 / step);
+    if (!s2 || !sW || !s1)
+        return std::nullopt;
+    const int firstSteps = *s2, middleSteps = *sW, lastSteps = *s1;
     std::vector<BranchSample> samples;
     for (int j = 0; j < firstSteps; ++j)
         samples.push_back({j * step, BranchRun::First});
@@ -53,8 +58,11 @@ ElementEntity makeTDuct(const BranchDuctSizes& d, const MeshSteps& steps)
     const double halfIn = d.inHeight / 2;  // hb
     auto across = [end](double x, double from, double to) { return from + (x / end) * (to - from); };
 
+    const auto samples = BranchSamples(d, step, end);
+    if (!samples)
+        return nullptr;
     std::vector<std::vector<host::Point3d>> rows(6);
-    for (const BranchSample& s : BranchSamples(d, step, end)) {
+    for (const BranchSample& s : *samples) {
         const double x = s.x;
         const double yA = across(x, r2 + q, r1 + r), yB = across(x, outer2 + q, outer1 + r);
         const double zB = across(x, low2, low1), zT = across(x, high2, high1);

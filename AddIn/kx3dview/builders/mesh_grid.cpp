@@ -60,6 +60,13 @@ ElementEntity MakeMeshFromRows(const std::vector<std::vector<host::Point3d>>& ro
                         points, closedM, closedN);
 }
 
+std::optional<int> IntegerPart(double value)
+{
+    if (!(std::abs(value) <= 1e6))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 double SinDeg(double degrees) { return std::sin(degrees * kRadPerDegree); }
 double CosDeg(double degrees) { return std::cos(degrees * kRadPerDegree); }
 double TanDeg(double degrees) { return std::tan(degrees * kRadPerDegree); }

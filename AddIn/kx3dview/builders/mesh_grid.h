@@ -4,6 +4,7 @@
 
 #include "AddIn/kx3dview/builders/element_builders.h"
 
+#include <optional>
 #include <vector>
 
 namespace kx3d {
@@ -15,6 +16,10 @@ ElementEntity MakeMeshGrid(int rows, int columns, const std::vector<host::Point3
 // Rows of equal length into one grid (row-major); null as above or when the rows differ.
 ElementEntity MakeMeshFromRows(const std::vector<std::vector<host::Point3d>>& rows, bool closedM,
                                bool closedN);
+
+// The integer part of a step count or code (truncated toward zero); none when the value is not
+// finite or lies beyond a million, which no sampled body needs.
+std::optional<int> IntegerPart(double value);
 
 // Degree trigonometry, as the builders' formulas are written.
 double SinDeg(double degrees);

@@ -168,7 +168,7 @@ bool SoundOffsetSizes(double inWidth, double inHeight, double outWidth, double o
                       double length)
 {
     return inWidth > 0 && inHeight > 0 && outWidth > 0 && outHeight > 0 && length > 0 &&
-           std::isfinite(length);
+           length <= 1e6;
 }
 
 }  // namespace
