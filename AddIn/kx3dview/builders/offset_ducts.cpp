@@ -48,6 +48,10 @@ std::optional<double> ArcRadius(double k, double length)
     return (k * k + length * length) / (2 * k);
 }
 
+// The side of its centre a wall's arc lies on: the formulas' square roots are written for a
+// positive radius m, and a negative k (an outlet offset against the gap) gives a negative one.
+double ArcSide(double m) { return m < 0 ? -1.0 : 1.0; }
+
 std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
 {
     const double l = d.length;
@@ -58,26 +62,29 @@ std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
         const auto mLow = ArcRadius(kLow, l), mHigh = ArcRadius(kHigh, l);
         if (!mLow || !mHigh)
             return std::nullopt;
+        // Low wall tangent to the run at the inlet, high wall at the outlet.
         return WallPair{[m = *mLow](double x) -> std::optional<double> {
                             const auto root = RootOf(m * m - x * x);
-                            return root ? std::optional(m - *root) : std::nullopt;
+                            return root ? std::optional(m - ArcSide(m) * *root) : std::nullopt;
                         },
                         [m = *mHigh, k = kHigh, in = d.in, l](double x) -> std::optional<double> {
                             const auto root = RootOf(m * m - (x - l) * (x - l));
-                            return root ? std::optional(*root + k + in - m) : std::nullopt;
+                            return root ? std::optional(ArcSide(m) * *root + k + in - m)
+                                        : std::nullopt;
                         }};
     }
     const double kLow = (d.out - d.in) / 2 - d.gap, kHigh = (d.in - d.out) / 2 - d.gap;
     const auto mLow = ArcRadius(kLow, l), mHigh = ArcRadius(kHigh, l);
     if (!mLow || !mHigh)
         return std::nullopt;
+    // Low wall tangent at the outlet, high wall at the inlet.
     return WallPair{[m = *mLow, k = kLow, l](double x) -> std::optional<double> {
                         const auto root = RootOf(m * m - (x - l) * (x - l));
-                        return root ? std::optional(m - k - *root) : std::nullopt;
+                        return root ? std::optional(m - k - ArcSide(m) * *root) : std::nullopt;
                     },
                     [m = *mHigh, in = d.in](double x) -> std::optional<double> {
                         const auto root = RootOf(m * m - x * x);
-                        return root ? std::optional(*root + in - m) : std::nullopt;
+                        return root ? std::optional(ArcSide(m) * *root + in - m) : std::nullopt;
                     }};
 }
 
