@@ -2,11 +2,10 @@
 // XML definition through both style sheets on the reader thread and built (under 20 ms), a bent
 // duct mesh of 4 x 19 (under 50 us), one cylinder solid (under 1 ms), and 2,000 parts of five
 // element kinds (under 5 s). Each run checks that what it built is there.
-#include "bench_targets.h"
-
 #include "AddIn/kx3dview/builders/element_builders.h"
 #include "AddIn/kx3dview/xmlparts/reader_thread.h"
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
+#include "bench_targets.h"
 
 #include "host/base/text.h"
 #include "host/db/entities/polygon_mesh.h"
@@ -28,7 +27,10 @@ constexpr int kPartElements = 40;
 constexpr int kParts = 2'000;
 const kx3d::MeshSteps kSteps{32, 20, 5};
 
-std::wstring WidePath(const fs::path& path) { return host::FromUtf8(path.string()); }
+std::wstring WidePath(const fs::path& path)
+{
+    return host::FromUtf8(path.string());
+}
 
 const fs::path& SheetFolder()
 {
@@ -41,7 +43,8 @@ const fs::path& SheetFolder()
 const fs::path& FortyElementDefinition()
 {
     static const fs::path file = [] {
-        const fs::path folder = fs::temp_directory_path() / ("kx3d-builders-" + std::to_string(getpid()));
+        const fs::path folder =
+            fs::temp_directory_path() / ("kx3d-builders-" + std::to_string(getpid()));
         fs::create_directories(folder);
         const char* kinds[] = {
             "<Element type=\"CurveDuct\"><InWidth>$W</InWidth><InHeight>$H</InHeight><OutWidth>"
@@ -56,9 +59,10 @@ const fs::path& FortyElementDefinition()
             "<Element type=\"TaikoDuct\"><InWidth>$W</InWidth><InHeight>$H</InHeight><OutWidth>"
             "$W</OutWidth><OutHeight>$H</OutHeight><Length>800</Length><YGapOfCenter>150"
             "</YGapOfCenter><ZGapOfCenter>0</ZGapOfCenter>"};
-        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parts><Part name=\"forty\">"
-                           "<Params><var name=\"W\" default=\"400\"/><var name=\"H\" default=\"300\"/>"
-                           "</Params><Shape>";
+        std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parts><Part name=\"forty\">"
+            "<Params><var name=\"W\" default=\"400\"/><var name=\"H\" default=\"300\"/>"
+            "</Params><Shape>";
         for (int i = 0; i < kPartElements; ++i)
             text += std::string(kinds[i % 5]) + "<Translate><X>" + std::to_string(1000 * i) +
                     "</X><Y>0</Y><Z>0</Z></Translate></Element>";
@@ -124,7 +128,9 @@ void BM_2000PartsOfFiveElementKinds(benchmark::State& state)
 {
     const std::function<kx3d::ElementEntity(int)> kinds[] = {
         [](int i) { return kx3d::makeCylinder(50 + i % 7, 500); },
-        [](int i) { return kx3d::makeCurveDuct({400.0 + i % 5, 300, 300, 300, 90, 0, 150}, kSteps); },
+        [](int i) {
+            return kx3d::makeCurveDuct({400.0 + i % 5, 300, 300, 300, 90, 0, 150}, kSteps);
+        },
         [](int) { return kx3d::makeDuctFlange(400, 300, 40); },
         [](int i) { return kx3d::makeHopper(400, 300, 200 + i % 3, 150, 600, 0, 0); },
         [](int) { return kx3d::makeSquareCircleTransition(250, 400, 300, 500, 0, 0, 0, kSteps); },

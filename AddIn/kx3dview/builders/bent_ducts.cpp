@@ -62,7 +62,8 @@ std::optional<double> FilletRadiusAt(double degrees, double centreDegrees, doubl
 class OuterWallOfBend {
 public:
     explicit OuterWallOfBend(const BentDuctSizes& duct)
-        : m_angle(duct.angle), m_inlet(duct.inWidth + duct.insideRadius),
+        : m_angle(duct.angle),
+          m_inlet(duct.inWidth + duct.insideRadius),
           m_outlet(duct.outWidth + duct.insideRadius)
     {
         if (duct.inWidth == duct.outWidth)
@@ -80,8 +81,8 @@ public:
             const double outletSide = m_outlet - m_fillet;
             const double a = outletSide * outletSide - 2 * outletSide * centre * SinDeg(p) +
                              centre * centre + m_outlet * m_outlet;
-            m_switch = AcosDeg((a + centre * centre - m_fillet * m_fillet) /
-                               (2 * std::sqrt(a) * centre));
+            m_switch =
+                AcosDeg((a + centre * centre - m_fillet * m_fillet) / (2 * std::sqrt(a) * centre));
         } else {
             m_fillet = halfTurn * (m_inlet - m_outlet * SinDeg(p)) / CosDeg(p);
             const double centre = m_outlet - m_fillet;
@@ -95,16 +96,16 @@ public:
     std::optional<double> radiusAt(double degrees) const
     {
         switch (m_kind) {
-        case Kind::Even:
-            return m_inlet;
-        case Kind::Narrowing:
-            if (degrees <= m_switch)
-                return FilletRadiusAt(degrees, 0, m_inlet - m_fillet, m_fillet);
-            return m_outlet / CosDeg(m_angle - degrees);
-        case Kind::Widening:
-            if (degrees <= m_switch)
-                return m_inlet / CosDeg(degrees);
-            return FilletRadiusAt(degrees, m_angle, m_outlet - m_fillet, m_fillet);
+            case Kind::Even:
+                return m_inlet;
+            case Kind::Narrowing:
+                if (degrees <= m_switch)
+                    return FilletRadiusAt(degrees, 0, m_inlet - m_fillet, m_fillet);
+                return m_outlet / CosDeg(m_angle - degrees);
+            case Kind::Widening:
+                if (degrees <= m_switch)
+                    return m_inlet / CosDeg(degrees);
+                return FilletRadiusAt(degrees, m_angle, m_outlet - m_fillet, m_fillet);
         }
         return std::nullopt;
     }
@@ -121,7 +122,10 @@ private:
 };
 
 // The samples of makeCurveDuct2, 3 and 5: count = int(Angle / 5 + 1.01), the last on the x axis.
-int ShortBendSamples(double angle, double step) { return IntegerPart(angle / step + 1.01).value_or(0); }
+int ShortBendSamples(double angle, double step)
+{
+    return IntegerPart(angle / step + 1.01).value_or(0);
+}
 
 // makeCurveDuct2, 3 and 5 differ only in their walls before the final sample.
 template <class InnerWall, class OuterWall>
@@ -182,8 +186,8 @@ ElementEntity makeCurveDuct(const BentDuctSizes& duct, const MeshSteps& steps)
 ElementEntity makeCurveDuct2(const BentDuctSizes& duct)
 {
     const double r = duct.insideRadius;
-    return SquareBend(duct, [r](double u) { return AlongDirection(r, u); },
-                      SquareOuterWall(duct, true));
+    return SquareBend(
+        duct, [r](double u) { return AlongDirection(r, u); }, SquareOuterWall(duct, true));
 }
 
 ElementEntity makeCurveDuct3(const BentDuctSizes& duct)
@@ -214,8 +218,8 @@ ElementEntity makeCurveDuct4(const BentDuctSizes& duct, double length1, double l
     if (duct.outWidth > length1 || duct.inWidth > length2)
         return nullptr;
     const double r = duct.insideRadius;
-    const double run1 = length1 - flangeLength1;  // L1
-    const double run2 = length2 - flangeLength2;  // L2
+    const double run1 = length1 - flangeLength1;      // L1
+    const double run2 = length2 - flangeLength2;      // L2
     double cornerStart = AtanDeg((run1 - r) / run2);  // T1
     double cornerEnd = AtanDeg(run1 / (run2 - r));    // T2
     if (r == run1 && r == run2) {
@@ -343,8 +347,8 @@ ElementEntity makeCurveDuct7(const BentDuctSizes& duct, double inLength, double 
     std::vector<BendSample> samples;
     for (int j = 0; j <= kSegments; ++j) {
         const double t = static_cast<double>(j) / kSegments;
-        samples.push_back({innerFrom + (innerTo - innerFrom) * t,
-                           outerFrom + (outerTo - outerFrom) * t, t});
+        samples.push_back(
+            {innerFrom + (innerTo - innerFrom) * t, outerFrom + (outerTo - outerFrom) * t, t});
     }
     return BendRows(duct, samples);
 }

@@ -95,7 +95,8 @@ ElementEntity makeCylinder(double radius, double length)
     auto frustum = host::SolidModel::Frustum(length, radius, radius);
     if (!frustum.HasValue())
         return nullptr;
-    return SolidFromStep(frustum.value().Transformed(host::Matrix3d::Translation({0, 0, length / 2})));
+    return SolidFromStep(
+        frustum.value().Transformed(host::Matrix3d::Translation({0, 0, length / 2})));
 }
 
 ElementEntity makeSphere(double radius)
@@ -138,7 +139,8 @@ ElementEntity makeCone(double radius, double length, double optionalLength)
     auto frustum = host::SolidModel::Frustum(height, radius, radius * optionalLength / length);
     if (!frustum.HasValue())
         return nullptr;
-    return SolidFromStep(frustum.value().Transformed(host::Matrix3d::Translation({0, 0, height / 2})));
+    return SolidFromStep(
+        frustum.value().Transformed(host::Matrix3d::Translation({0, 0, height / 2})));
 }
 
 ElementEntity makeSquareCone(double width, double height, double length, double optionalLength)
@@ -183,10 +185,11 @@ ElementEntity makeCurveSquarePillar(double width, double height, double curveRad
     // The section at the outlet (turned back by the angle), swept forward to the inlet.
     const host::Matrix3d toOutlet =
         host::Matrix3d::Rotation(-angle * kBodyRadPerDegree, host::Vector3d::kZAxis);
-    const std::vector<host::Point3d> section{toOutlet * host::Point3d(0, curveRadius, 0),
-                                             toOutlet * host::Point3d(0, curveRadius, height),
-                                             toOutlet * host::Point3d(0, curveRadius + width, height),
-                                             toOutlet * host::Point3d(0, curveRadius + width, 0)};
+    const std::vector<host::Point3d> section{
+        toOutlet * host::Point3d(0, curveRadius, 0),
+        toOutlet * host::Point3d(0, curveRadius, height),
+        toOutlet * host::Point3d(0, curveRadius + width, height),
+        toOutlet * host::Point3d(0, curveRadius + width, 0)};
     auto region = host::SolidRegion::FromClosedChain(section);
     if (!region.HasValue())
         return nullptr;

@@ -56,7 +56,9 @@ ElementEntity makeTDuct(const BranchDuctSizes& d, const MeshSteps& steps)
     const double low2 = d.gapZ2 - d.outHeight2 / 2, high2 = d.gapZ2 + d.outHeight2 / 2;
     const double low1 = d.gapZ1 - d.outHeight1 / 2, high1 = d.gapZ1 + d.outHeight1 / 2;
     const double halfIn = d.inHeight / 2;  // hb
-    auto across = [end](double x, double from, double to) { return from + (x / end) * (to - from); };
+    auto across = [end](double x, double from, double to) {
+        return from + (x / end) * (to - from);
+    };
 
     const auto samples = BranchSamples(d, step, end);
     if (!samples)
@@ -68,26 +70,26 @@ ElementEntity makeTDuct(const BranchDuctSizes& d, const MeshSteps& steps)
         const double zB = across(x, low2, low1), zT = across(x, high2, high1);
         double yInner = 0, zInnerLow = 0, zInnerHigh = 0;  // rows 0 and 5
         switch (s.run) {
-        case BranchRun::First:
-            yInner = x == r2 ? q : q + std::sqrt(r2 * r2 - x * x);
-            zInnerLow = low2 - (halfIn + low2) * (r2 - yInner + q) / (q + r2);
-            zInnerHigh = high2 + (r2 - yInner + q) * (halfIn - high2) / (q + r2);
-            break;
-        case BranchRun::Middle:
-            yInner = 0;
-            zInnerLow = -halfIn;
-            zInnerHigh = halfIn;
-            break;
-        case BranchRun::Last:
-            yInner = r + std::sqrt(r1 * r1 - (end - x) * (end - x));
-            zInnerLow = low1 - (r1 - yInner + r) * (halfIn + low1) / (r + r1);
-            zInnerHigh = high1 + (r1 - yInner + r) * (halfIn - high1) / (r + r1);
-            break;
-        case BranchRun::Outlet:
-            yInner = r1 + r;
-            zInnerLow = low1;
-            zInnerHigh = high1;
-            break;
+            case BranchRun::First:
+                yInner = x == r2 ? q : q + std::sqrt(r2 * r2 - x * x);
+                zInnerLow = low2 - (halfIn + low2) * (r2 - yInner + q) / (q + r2);
+                zInnerHigh = high2 + (r2 - yInner + q) * (halfIn - high2) / (q + r2);
+                break;
+            case BranchRun::Middle:
+                yInner = 0;
+                zInnerLow = -halfIn;
+                zInnerHigh = halfIn;
+                break;
+            case BranchRun::Last:
+                yInner = r + std::sqrt(r1 * r1 - (end - x) * (end - x));
+                zInnerLow = low1 - (r1 - yInner + r) * (halfIn + low1) / (r + r1);
+                zInnerHigh = high1 + (r1 - yInner + r) * (halfIn - high1) / (r + r1);
+                break;
+            case BranchRun::Outlet:
+                yInner = r1 + r;
+                zInnerLow = low1;
+                zInnerHigh = high1;
+                break;
         }
         const bool outlet = s.run == BranchRun::Outlet;
         const double ySide = outlet ? r1 + r : yA, yFar = outlet ? outer1 + r : yB;

@@ -28,7 +28,8 @@ MeshSteps MeshSteps::FromSettings()
 MeshSteps MeshSteps::Sound() const
 {
     const MeshSteps defaults;
-    return {circleN > 0 ? circleN : defaults.circleN, ductDelta > 0 ? ductDelta : defaults.ductDelta,
+    return {circleN > 0 ? circleN : defaults.circleN,
+            ductDelta > 0 ? ductDelta : defaults.ductDelta,
             ductStepAngle > 0 ? ductStepAngle : defaults.ductStepAngle};
 }
 
@@ -67,11 +68,29 @@ std::optional<int> IntegerPart(double value)
     return static_cast<int>(value);
 }
 
-double SinDeg(double degrees) { return std::sin(degrees * kRadPerDegree); }
-double CosDeg(double degrees) { return std::cos(degrees * kRadPerDegree); }
-double TanDeg(double degrees) { return std::tan(degrees * kRadPerDegree); }
-double AtanDeg(double value) { return std::atan(value) / kRadPerDegree; }
-double Atan2Deg(double y, double x) { return std::atan2(y, x) / kRadPerDegree; }
-double AcosDeg(double value) { return std::acos(value) / kRadPerDegree; }
+double SinDeg(double degrees)
+{
+    return std::sin(degrees * kRadPerDegree);
+}
+double CosDeg(double degrees)
+{
+    return std::cos(degrees * kRadPerDegree);
+}
+double TanDeg(double degrees)
+{
+    return std::tan(degrees * kRadPerDegree);
+}
+double AtanDeg(double value)
+{
+    return std::atan(value) / kRadPerDegree;
+}
+double Atan2Deg(double y, double x)
+{
+    return std::atan2(y, x) / kRadPerDegree;
+}
+double AcosDeg(double value)
+{
+    return std::acos(value) / kRadPerDegree;
+}
 
 }  // namespace kx3d

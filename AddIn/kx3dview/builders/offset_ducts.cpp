@@ -50,7 +50,10 @@ std::optional<double> ArcRadius(double k, double length)
 
 // The side of its centre a wall's arc lies on: the formulas' square roots are written for a
 // positive radius m, and a negative k (an outlet offset against the gap) gives a negative one.
-double ArcSide(double m) { return m < 0 ? -1.0 : 1.0; }
+double ArcSide(double m)
+{
+    return m < 0 ? -1.0 : 1.0;
+}
 
 std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
 {

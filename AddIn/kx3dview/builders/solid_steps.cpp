@@ -20,8 +20,8 @@ const host::SolidModel* ModelOf(const host::Entity* entity)
     return solid != nullptr ? solid->Model() : nullptr;
 }
 
-std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bottom,
-                                            double length, double taper)
+std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bottom, double length,
+                                            double taper)
 {
     if (bottom.size() < 3)
         return std::nullopt;

@@ -16,7 +16,7 @@ ElementEntity SolidFromStep(host::Result<host::SolidModel> step);
 const host::SolidModel* ModelOf(const host::Entity* entity);
 // The prism over the closed outline of the points' x and y from z = 0 to z = length (taper
 // drawing the outline in); none when the host cannot model it.
-std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bottom,
-                                            double length, double taper);
+std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bottom, double length,
+                                            double taper);
 
 }  // namespace kx3d

@@ -75,9 +75,11 @@ ElementEntity makeSquareCircleTransition(double diameter, double width, double h
         return nullptr;
     const bool circleFirst = direction != 0;
     const double circleX = circleFirst ? 0 : length;
-    const host::Point2d circleCentre = circleFirst ? host::Point2d(0, 0) : host::Point2d(-gapY, -gapZ);
+    const host::Point2d circleCentre =
+        circleFirst ? host::Point2d(0, 0) : host::Point2d(-gapY, -gapZ);
     const double rectangleX = circleFirst ? length : 0;
-    const host::Point2d rectangleCentre = circleFirst ? host::Point2d(gapY, gapZ) : host::Point2d(0, 0);
+    const host::Point2d rectangleCentre =
+        circleFirst ? host::Point2d(gapY, gapZ) : host::Point2d(0, 0);
     std::vector<host::Point3d> points;
     for (int i = 0; i <= stepCount; ++i) {
         const int degrees = 360 * i / stepCount;  // whole degrees, as the steps are counted
@@ -99,14 +101,16 @@ ElementEntity makeDuctFlange(double width, double height, double length)
     const double w = width, h = height, l = length;
     // A plate 5 thick reaching 25 beyond the w x h opening (corner at (25, 25)), a collar 20
     // beyond it from height 5 to l, and a lip back to the opening at l.
-    return MakeMeshFromRows({{{0, 0, 0}, {0, 0, 5}, {20, 20, 5}, {20, 20, l}, {25, 25, l}},
-                             {{0, h + 50, 0}, {0, h + 50, 5}, {20, h + 30, 5}, {20, h + 30, l},
-                              {25, h + 25, l}},
-                             {{w + 50, h + 50, 0}, {w + 50, h + 50, 5}, {w + 30, h + 30, 5},
-                              {w + 30, h + 30, l}, {w + 25, h + 25, l}},
-                             {{w + 50, 0, 0}, {w + 50, 0, 5}, {w + 30, 20, 5}, {w + 30, 20, l},
-                              {w + 25, 25, l}}},
-                            true, false);
+    return MakeMeshFromRows(
+        {{{0, 0, 0}, {0, 0, 5}, {20, 20, 5}, {20, 20, l}, {25, 25, l}},
+         {{0, h + 50, 0}, {0, h + 50, 5}, {20, h + 30, 5}, {20, h + 30, l}, {25, h + 25, l}},
+         {{w + 50, h + 50, 0},
+          {w + 50, h + 50, 5},
+          {w + 30, h + 30, 5},
+          {w + 30, h + 30, l},
+          {w + 25, h + 25, l}},
+         {{w + 50, 0, 0}, {w + 50, 0, 5}, {w + 30, 20, 5}, {w + 30, 20, l}, {w + 25, 25, l}}},
+        true, false);
 }
 
 ElementEntity makeHopper(double inWidth, double inHeight, double outWidth, double outHeight,

@@ -26,11 +26,14 @@ struct RandomBuilder {
 };
 
 const RandomBuilder kRandomBuilders[] = {
-    {"makeCylinder", 2, 12, [](const Values& v, const MeshSteps&) { return makeCylinder(v[0], v[1]); }},
+    {"makeCylinder", 2, 12,
+     [](const Values& v, const MeshSteps&) { return makeCylinder(v[0], v[1]); }},
     {"makeCurveCylinder", 3, 12,
      [](const Values& v, const MeshSteps&) { return makeCurveCylinder(v[0], v[1], v[2]); }},
     {"makeCurveSquarePillar", 4, 12,
-     [](const Values& v, const MeshSteps&) { return makeCurveSquarePillar(v[0], v[1], v[2], v[3]); }},
+     [](const Values& v, const MeshSteps&) {
+         return makeCurveSquarePillar(v[0], v[1], v[2], v[3]);
+     }},
     {"makePillar", 7, 12,
      [](const Values& v, const MeshSteps&) {
          return makePillar({{v[0], v[1], 0}, {v[2], v[3], 0}, {v[4], v[5], 0}}, v[6], 0);
@@ -38,7 +41,8 @@ const RandomBuilder kRandomBuilders[] = {
     {"makeSphere", 1, 12, [](const Values& v, const MeshSteps&) { return makeSphere(v[0]); }},
     {"makeSquarePillar", 3, 12,
      [](const Values& v, const MeshSteps&) { return makeSquarePillar(v[0], v[1], v[2]); }},
-    {"makeCone", 3, 12, [](const Values& v, const MeshSteps&) { return makeCone(v[0], v[1], v[2]); }},
+    {"makeCone", 3, 12,
+     [](const Values& v, const MeshSteps&) { return makeCone(v[0], v[1], v[2]); }},
     {"makeSquareCone", 4, 8,
      [](const Values& v, const MeshSteps&) { return makeSquareCone(v[0], v[1], v[2], v[3]); }},
     {"makeOctagonPillar", 3, 12,
@@ -104,7 +108,16 @@ const RandomBuilder kRandomBuilders[] = {
 // Sizes mostly in a drawing's range, with the edge values of the formulas mixed in.
 double RandomValue(std::mt19937& random)
 {
-    static const double kEdges[] = {0.0, -0.0, 90.0, 180.0, 360.0, -45.0, 1e-9, 5.0, 4.9, 1e7,
+    static const double kEdges[] = {0.0,
+                                    -0.0,
+                                    90.0,
+                                    180.0,
+                                    360.0,
+                                    -45.0,
+                                    1e-9,
+                                    5.0,
+                                    4.9,
+                                    1e7,
                                     std::numeric_limits<double>::quiet_NaN(),
                                     std::numeric_limits<double>::infinity(),
                                     -std::numeric_limits<double>::infinity()};

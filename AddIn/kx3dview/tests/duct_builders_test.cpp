@@ -17,8 +17,14 @@ using host::Point3d;
 
 constexpr MeshSteps kDefaultSteps{32, 20, 5};
 
-double DuctCos(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
-double DuctSin(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
+double DuctCos(double degrees)
+{
+    return std::cos(degrees * std::numbers::pi / 180);
+}
+double DuctSin(double degrees)
+{
+    return std::sin(degrees * std::numbers::pi / 180);
+}
 
 TEST(BentDucts, AnEvenBendWithoutRiseIsTheSolidBarAndAnyOtherAFourRowMesh)
 {

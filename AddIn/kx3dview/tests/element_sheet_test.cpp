@@ -47,7 +47,10 @@ std::vector<SheetElement> SheetElements()
         {"CurveCylinder", [] { return makeCurveCylinder(150, 200, 90); }},
         {"CurveSquarePillar", [] { return makeCurveSquarePillar(300, 200, 200, 90); }},
         {"Pillar",
-         [] { return makePillar({{0, 0, 0}, {500, 0, 0}, {600, 300, 0}, {250, 550, 0}, {-100, 300, 0}}, 600, 0); }},
+         [] {
+             return makePillar(
+                 {{0, 0, 0}, {500, 0, 0}, {600, 300, 0}, {250, 550, 0}, {-100, 300, 0}}, 600, 0);
+         }},
         {"Sphere", [] { return makeSphere(300); }},
         {"SquarePillar", [] { return makeSquarePillar(500, 300, 600); }},
         {"HalfSphere", [] { return makeHalfSphere(400, 250, kSheetSteps); }},
@@ -57,10 +60,15 @@ std::vector<SheetElement> SheetElements()
         {"CurveDuct2", [bend] { return makeCurveDuct2(bend); }},
         {"CurveDuct3", [bend] { return makeCurveDuct3(bend); }},
         {"CurveDuct4",
-         [] { return makeCurveDuct4({400, 300, 300, 300, 90, 0, 100}, 900, 900, 50, 50); }},
+         [] {
+             return makeCurveDuct4({400, 300, 300, 300, 90, 0, 100}, 900, 900, 50, 50);
+         }},
         {"CurveDuct5", [bend] { return makeCurveDuct5(bend); }},
         {"CurveDuct6", [bend] { return makeCurveDuct6(bend, 600, 200, 300, 0); }},
-        {"CurveDuct7", [] { return makeCurveDuct7({400, 300, 300, 300, 60, 0, 200}, 200, 300); }},
+        {"CurveDuct7",
+         [] {
+             return makeCurveDuct7({400, 300, 300, 300, 60, 0, 200}, 200, 300);
+         }},
         {"Hopper", [] { return makeHopper(600, 400, 300, 200, 700, 50, 50); }},
         {"TaikoDuct", [] { return makeTaikoDuct(500, 300, 300, 300, 200, 900, 0, kSheetSteps); }},
         {"SDuct", [] { return makeSDuct(400, 300, 400, 300, 300, 1000, 0, kSheetSteps); }},
@@ -147,7 +155,8 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
             ++slot;
             ASSERT_EQ(transformElement(*built, host::Matrix3d::Translation(place)), 1);
             if (const host::PolygonMesh* mesh = test::MeshOf(built)) {
-                MeshRead grid{mesh->MSize(), mesh->NSize(), mesh->IsClosedM(), mesh->IsClosedN(), {}};
+                MeshRead grid{
+                    mesh->MSize(), mesh->NSize(), mesh->IsClosedM(), mesh->IsClosedN(), {}};
                 for (int m = 0; m < mesh->MSize(); ++m)
                     for (int n = 0; n < mesh->NSize(); ++n)
                         grid.points.push_back(test::At(*mesh, m, n));
@@ -191,8 +200,9 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
 
     // The solids' bodies as ezdxf's ACIS reader loads them, each with the host's volume (the
     // faceted body lies within half a millimetre of the curved faces).
-    ASSERT_EQ(host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "solid_bodies.py",
-                                          {drawing.string()}, m_root / "solids.txt"),
+    ASSERT_EQ(host::test::RunReaderScript(
+                  fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "solid_bodies.py",
+                  {drawing.string()}, m_root / "solids.txt"),
               0);
     const std::vector<double> readVolumes = ReadSolidVolumes(m_root / "solids.txt");
     ASSERT_EQ(readVolumes.size(), builtVolumes.size());
@@ -204,10 +214,10 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
     std::ofstream(m_root / "sheet.scr", std::ios::binary)
         << "@open \"" << drawing.string() << "\"\n-VIEW _SWISO\n";
     const fs::path picture = m_root / "element_sheet.png";
-    const auto run = host::test::RunHostcad({"--root", (m_root / "data").string(), "--script",
-                                             (m_root / "sheet.scr").string(), "--render",
-                                             picture.string()},
-                                            m_root / "stderr.txt");
+    const auto run =
+        host::test::RunHostcad({"--root", (m_root / "data").string(), "--script",
+                                (m_root / "sheet.scr").string(), "--render", picture.string()},
+                               m_root / "stderr.txt");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(fs::exists(picture));
     EXPECT_GT(fs::file_size(picture), 10000u);

@@ -22,8 +22,14 @@ void ExpectPoint(const Point3d& got, const Point3d& want)
     EXPECT_NEAR(got.z, want.z, 1e-9);
 }
 
-double CosOf(int degrees) { return std::cos(degrees * std::numbers::pi / 180); }
-double SinOf(int degrees) { return std::sin(degrees * std::numbers::pi / 180); }
+double CosOf(int degrees)
+{
+    return std::cos(degrees * std::numbers::pi / 180);
+}
+double SinOf(int degrees)
+{
+    return std::sin(degrees * std::numbers::pi / 180);
+}
 
 TEST(MeshBuilders, AHalfSphereOfCircleN32Is17By17OpenInMClosedInN)
 {
@@ -39,9 +45,8 @@ TEST(MeshBuilders, AHalfSphereOfCircleN32Is17By17OpenInMClosedInN)
         for (int i = 0; i <= 16; ++i) {
             SCOPED_TRACE(testing::Message() << "vertex " << c << ", " << i);
             const double u = c * step, v = i * step;
-            ExpectPoint(test::At(*mesh, c, i),
-                        {100 * std::cos(u), 100 * std::sin(u) * std::cos(v),
-                         50 * std::sin(u) * std::sin(v)});
+            ExpectPoint(test::At(*mesh, c, i), {100 * std::cos(u), 100 * std::sin(u) * std::cos(v),
+                                                50 * std::sin(u) * std::sin(v)});
             EXPECT_GE(test::At(*mesh, c, i).z, -1e-9);  // the upper half only
         }
     ExpectPoint(test::At(*mesh, 8, 8), {0, 0, 50});
@@ -73,8 +78,8 @@ TEST(MeshBuilders, ACircleToCircleIs33By2WithItsFirstRowRepeatedLastAndItsBottom
     ExpectPoint(test::At(*mesh, 0, 0), {0, 50, 0});
     ExpectPoint(test::At(*mesh, 0, 1), {300, 100, 50});
     ExpectPoint(test::At(*mesh, 8, 0), {0, 0, 50});
-    ExpectPoint(test::At(*mesh, 24, 0), {0, 0, -50});   // the inlet's lowest point
-    ExpectPoint(test::At(*mesh, 24, 1), {300, 0, -50}); // the outlet's, level with it
+    ExpectPoint(test::At(*mesh, 24, 0), {0, 0, -50});    // the inlet's lowest point
+    ExpectPoint(test::At(*mesh, 24, 1), {300, 0, -50});  // the outlet's, level with it
     for (int n = 0; n < 2; ++n)
         ExpectPoint(test::At(*mesh, 32, n), test::At(*mesh, 0, n));
 }
@@ -139,7 +144,8 @@ TEST(MeshBuilders, ADuctFlangeIsFourRowsOfFiveAndHasNoCollarAtLength5)
     EXPECT_EQ(mesh->NSize(), 5);
     EXPECT_TRUE(mesh->IsClosedM());
     EXPECT_FALSE(mesh->IsClosedN());
-    const Point3d row2[5] = {{350, 250, 0}, {350, 250, 5}, {330, 230, 5}, {330, 230, 40}, {325, 225, 40}};
+    const Point3d row2[5] = {
+        {350, 250, 0}, {350, 250, 5}, {330, 230, 5}, {330, 230, 40}, {325, 225, 40}};
     for (int n = 0; n < 5; ++n)
         ExpectPoint(test::At(*mesh, 2, n), row2[n]);
 

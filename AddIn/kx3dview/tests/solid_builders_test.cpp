@@ -39,18 +39,26 @@ const SolidCase kSolidCases[] = {
     {"a cylinder of radius 50 and length 200 stands on z = 0 and reaches z = 200",
      [] { return makeCylinder(50, 200); }, kSolidPi * 2500 * 200, Box{-50, -50, 0, 50, 50, 200}},
     {"a cylinder of radius 0 is refused", [] { return makeCylinder(0, 200); }, std::nullopt},
-    {"a cylinder of negative radius is refused", [] { return makeCylinder(-5, 200); }, std::nullopt},
+    {"a cylinder of negative radius is refused", [] { return makeCylinder(-5, 200); },
+     std::nullopt},
     {"a sphere of radius 30 is centred on the origin", [] { return makeSphere(30); },
      4.0 / 3 * kSolidPi * 27000, Box{-30, -30, -30, 30, 30, 30}},
     {"a sphere of radius 0 is refused", [] { return makeSphere(0); }, std::nullopt},
     {"a pillar over two points is refused",
-     [] { return makePillar({{0, 0, 0}, {100, 0, 0}}, 50, 0); }, std::nullopt},
+     [] {
+         return makePillar({{0, 0, 0}, {100, 0, 0}}, 50, 0);
+     },
+     std::nullopt},
     {"a pillar over a triangle rises from z = 0 by its length",
-     [] { return makePillar({{0, 0, 7}, {100, 0, 7}, {0, 100, 7}}, 50, 0); }, 5000.0 * 50,
-     Box{0, 0, 0, 100, 100, 50}},
+     [] {
+         return makePillar({{0, 0, 7}, {100, 0, 7}, {0, 100, 7}}, 50, 0);
+     },
+     5000.0 * 50, Box{0, 0, 0, 100, 100, 50}},
     {"a pillar over a clockwise triangle rises along +z too",
-     [] { return makePillar({{0, 0, 0}, {0, 100, 0}, {100, 0, 0}}, 50, 0); }, 5000.0 * 50,
-     Box{0, 0, 0, 100, 100, 50}},
+     [] {
+         return makePillar({{0, 0, 0}, {0, 100, 0}, {100, 0, 0}}, 50, 0);
+     },
+     5000.0 * 50, Box{0, 0, 0, 100, 100, 50}},
     {"a square pillar has one corner on the origin", [] { return makeSquarePillar(100, 50, 30); },
      150000.0, Box{0, 0, 0, 100, 50, 30}},
     {"a square pillar of width 0 is refused", [] { return makeSquarePillar(0, 50, 30); },
@@ -86,13 +94,19 @@ const SolidCase kSolidCases[] = {
     {"a bent bar of 100 x 50 and inner radius 200 covers the quarter towards +x",
      [] { return makeCurveSquarePillar(100, 50, 200, 90); }, 100.0 * 50 * 250 * kSolidPi / 2,
      Box{0, 0, 0, 300, 300, 50}},
+    {"a bent bar whose section crosses the axis is refused, the solid not kept",
+     [] { return makeCurveSquarePillar(100, 50, -50, 90); }, std::nullopt},
+    {"a cylinder of length 0 is refused by the modeller", [] { return makeCylinder(50, 0); },
+     std::nullopt},
+    {"an octagon pillar whose diagonal sides cut its straight ones away is refused",
+     [] { return makeOctagonPillar(200, 100, 50); }, std::nullopt},
     {"an octagon pillar of equal sizes is regular, its axis along x",
-     [] { return makeOctagonPillar(100, 100, 300); },
-     8 * 2500 * std::tan(kSolidPi / 8) * 300, Box{-100, 0, 0, 200, 100, 100}},
+     [] { return makeOctagonPillar(100, 100, 300); }, 8 * 2500 * std::tan(kSolidPi / 8) * 300,
+     Box{-100, 0, 0, 200, 100, 100}},
     {"an octagon pillar of first size 0 is refused", [] { return makeOctagonPillar(0, 100, 300); },
      std::nullopt},
-    {"an octagon pillar of second size 0 is refused",
-     [] { return makeOctagonPillar(100, 0, 300); }, std::nullopt},
+    {"an octagon pillar of second size 0 is refused", [] { return makeOctagonPillar(100, 0, 300); },
+     std::nullopt},
 };
 
 TEST(SolidBuilders, EachBodyHasItsVolumeAndExtentsOrIsRefused)

@@ -1,10 +1,11 @@
 // Parts from XML definitions read through the parts library's two style sheets: parameters, the
 // order of placements, type names, the builders' argument order, refusals, and the read on the
 // part builder's worker thread.
+#include "AddIn/kx3dview/xmlparts/xml_parts.h"
+
 #include "AddIn/kx3dview/tests/builder_checks.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/xmlparts/reader_thread.h"
-#include "AddIn/kx3dview/xmlparts/xml_parts.h"
 
 #include "host/base/text.h"
 #include "host/db/entity.h"
@@ -21,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::wstring Wide(const fs::path& path) { return host::FromUtf8(path.string()); }
+std::wstring Wide(const fs::path& path)
+{
+    return host::FromUtf8(path.string());
+}
 
 const fs::path kSheets = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "KX3D" / "xsl";
 
@@ -48,7 +52,10 @@ Cxmlparts ReaderOf(const std::wstring& file, const PartParameters* parameters)
     return parts;
 }
 
-host::Point3d Placed(const host::Matrix3d& m, const host::Point3d& p) { return m * p; }
+host::Point3d Placed(const host::Matrix3d& m, const host::Point3d& p)
+{
+    return m * p;
+}
 
 struct XmlPartCase {
     const char* says;
@@ -60,7 +67,8 @@ struct XmlPartCase {
 
 const std::string kCylinder =
     "<Element type=\"Cylinder\"><Radius>$D div 2</Radius><Length>$L</Length></Element>";
-const std::string kCylinderParams = "<var name=\"D\" default=\"100\"/><var name=\"L\" default=\"500\"/>";
+const std::string kCylinderParams =
+    "<var name=\"D\" default=\"100\"/><var name=\"L\" default=\"500\"/>";
 
 std::vector<XmlPartCase> XmlPartCases()
 {
@@ -104,7 +112,8 @@ std::vector<XmlPartCase> XmlPartCases()
          }},
         {"a type name in lower case is skipped, the others stay",
          Definition("<Element type=\"cylinder\"><Radius>5</Radius><Length>9</Length></Element>" +
-                    kCylinder, kCylinderParams),
+                        kCylinder,
+                    kCylinderParams),
          std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
@@ -112,11 +121,12 @@ std::vector<XmlPartCase> XmlPartCases()
          }},
         {"one valid element and one of an unknown type read as one element",
          Definition("<Element type=\"Torus\"><Radius>5</Radius></Element><Element><Radius>1"
-                    "</Radius></Element>" + kCylinder, kCylinderParams),
+                    "</Radius></Element>" +
+                        kCylinder,
+                    kCylinderParams),
          std::nullopt, true, [](const Cxmlparts& p) { EXPECT_EQ(p.elements().size(), 1u); }},
-        {"a result without any Element reads false",
-         Definition("", kCylinderParams), std::nullopt, false,
-         [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
+        {"a result without any Element reads false", Definition("", kCylinderParams), std::nullopt,
+         false, [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
         {"a Pillar without points is skipped",
          Definition("<Element type=\"Pillar\"><Length>10</Length></Element>"), std::nullopt, false,
          [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
@@ -152,7 +162,8 @@ TEST(XmlParts, EachDefinitionReadsAsItsElements)
     int index = 0;
     for (const XmlPartCase& c : XmlPartCases()) {
         SCOPED_TRACE(c.says);
-        const std::wstring file = WriteDefinition("case" + std::to_string(index++) + ".kxx", c.definition);
+        const std::wstring file =
+            WriteDefinition("case" + std::to_string(index++) + ".kxx", c.definition);
         Cxmlparts parts = ReaderOf(file, c.parameters ? &*c.parameters : nullptr);
         EXPECT_EQ(parts.readFile(), c.read);
         c.check(parts);
@@ -161,10 +172,10 @@ TEST(XmlParts, EachDefinitionReadsAsItsElements)
 
 TEST(XmlParts, AMissingStyleSheetOrFileReadsFalse)
 {
-    const std::wstring file = WriteDefinition("sheetless.kxx", Definition(kCylinder, kCylinderParams));
+    const std::wstring file =
+        WriteDefinition("sheetless.kxx", Definition(kCylinder, kCylinderParams));
     Cxmlparts parts(file, nullptr);
-    parts.setStyleSheets(Wide(kSheets / "no_such_step.xsl"),
-                         Wide(kSheets / "elements_step2.xsl"));
+    parts.setStyleSheets(Wide(kSheets / "no_such_step.xsl"), Wide(kSheets / "elements_step2.xsl"));
     EXPECT_FALSE(parts.readFile());
     const std::wstring missing = Wide(fs::path(KX_TEST_OUTPUT_DIR) / "no_such_part.kxx");
     EXPECT_FALSE(ReaderOf(missing, nullptr).readFile());

@@ -14,9 +14,8 @@ BentDuctSizes BentSizes(const Prim& e, int angleAt = 4, int diffAt = 5, int radi
     return {v[0], v[1], v[2], v[3], v[angleAt], v[diffAt], v[radiusAt]};
 }
 
-const std::vector<const wchar_t*> kBentDuctNames{L"InWidth", L"InHeight", L"OutWidth",
-                                                 L"OutHeight", L"Angle", L"DiffHeight",
-                                                 L"InsideRadius"};
+const std::vector<const wchar_t*> kBentDuctNames{
+    L"InWidth", L"InHeight", L"OutWidth", L"OutHeight", L"Angle", L"DiffHeight", L"InsideRadius"};
 
 std::vector<const wchar_t*> BentDuctNamesThen(std::initializer_list<const wchar_t*> more)
 {
@@ -25,44 +24,58 @@ std::vector<const wchar_t*> BentDuctNamesThen(std::initializer_list<const wchar_
     return names;
 }
 
-const std::vector<const wchar_t*> kOffsetNames{L"InWidth", L"InHeight", L"OutWidth", L"OutHeight",
-                                               L"Length", L"YGapOfCenter", L"ZGapOfCenter"};
+const std::vector<const wchar_t*> kOffsetNames{L"InWidth",     L"InHeight", L"OutWidth",
+                                               L"OutHeight",   L"Length",   L"YGapOfCenter",
+                                               L"ZGapOfCenter"};
 
 }  // namespace
 
 std::span<const ElementType> ElementTypes()
 {
     static const std::vector<ElementType> kTypes{
-        {L"Cylinder", {L"Radius", L"Length"},
-         [](const Prim& e, const MeshSteps&) { return makeCylinder(e.parameters[0], e.parameters[1]); }},
-        {L"CurveCylinder", {L"Radius", L"CurveR", L"Angle"},
+        {L"Cylinder",
+         {L"Radius", L"Length"},
+         [](const Prim& e, const MeshSteps&) {
+             return makeCylinder(e.parameters[0], e.parameters[1]);
+         }},
+        {L"CurveCylinder",
+         {L"Radius", L"CurveR", L"Angle"},
          [](const Prim& e, const MeshSteps&) {
              return makeCurveCylinder(e.parameters[0], e.parameters[1], e.parameters[2]);
          }},
-        {L"CurveSquarePillar", {L"Width", L"Height", L"CurveR", L"Angle"},
+        {L"CurveSquarePillar",
+         {L"Width", L"Height", L"CurveR", L"Angle"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeCurveSquarePillar(v[0], v[1], v[2], v[3]);
          }},
-        {L"Pillar", {L"Length"},
-         [](const Prim& e, const MeshSteps&) { return makePillar(e.bottom, e.parameters[0], 0.0); }},
-        {L"Sphere", {L"Radius"},
+        {L"Pillar",
+         {L"Length"},
+         [](const Prim& e, const MeshSteps&) {
+             return makePillar(e.bottom, e.parameters[0], 0.0);
+         }},
+        {L"Sphere",
+         {L"Radius"},
          [](const Prim& e, const MeshSteps&) { return makeSphere(e.parameters[0]); }},
-        {L"SquarePillar", {L"Width", L"Height", L"Length"},
+        {L"SquarePillar",
+         {L"Width", L"Height", L"Length"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeSquarePillar(v[0], v[1], v[2]);
          }},
-        {L"HalfSphere", {L"LongRadius", L"ShortRadius"},
+        {L"HalfSphere",
+         {L"LongRadius", L"ShortRadius"},
          [](const Prim& e, const MeshSteps& s) {
              return makeHalfSphere(e.parameters[0], e.parameters[1], s);
          }},
-        {L"Cone", {L"Radius", L"Length", L"OptionalLength"},
+        {L"Cone",
+         {L"Radius", L"Length", L"OptionalLength"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeCone(v[0], v[1], v[2]);
          }},
-        {L"SquareCone", {L"Width", L"Height", L"Length", L"OptionalLength"},
+        {L"SquareCone",
+         {L"Width", L"Height", L"Length", L"OptionalLength"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeSquareCone(v[0], v[1], v[2], v[3]);
@@ -83,7 +96,8 @@ std::span<const ElementType> ElementTypes()
          }},
         {L"CurveDuct5", kBentDuctNames,
          [](const Prim& e, const MeshSteps&) { return makeCurveDuct5(BentSizes(e)); }},
-        {L"CurveDuct6", BentDuctNamesThen({L"OutSideRadius", L"InLength", L"OutLength", L"SwingNo"}),
+        {L"CurveDuct6",
+         BentDuctNamesThen({L"OutSideRadius", L"InLength", L"OutLength", L"SwingNo"}),
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeCurveDuct6(BentSizes(e), v[7], v[8], v[9], v[10]);
@@ -115,7 +129,8 @@ std::span<const ElementType> ElementTypes()
           L"Radius1", L"Radius2", L"YGapOfCenter", L"ZGapOfCenter1", L"ZGapOfCenter2"},
          [](const Prim& e, const MeshSteps& s) {
              const auto& v = e.parameters;
-             return makeTDuct({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]}, s);
+             return makeTDuct({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]},
+                              s);
          }},
         // The circle's centre gaps are given from the circle's side: negated for the builder.
         {L"SquareToCircle",
@@ -130,18 +145,21 @@ std::span<const ElementType> ElementTypes()
              const auto& v = e.parameters;
              return makeSquareCircleTransition(v[0], v[1], v[2], v[3], v[4], v[5], 1, s);
          }},
-        {L"DuctFlange", {L"Width", L"Height", L"Length"},
+        {L"DuctFlange",
+         {L"Width", L"Height", L"Length"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeDuctFlange(v[0], v[1], v[2]);
          }},
-        {L"CircleToCircle", {L"InDiameter", L"OutDiameter", L"Length"},
+        {L"CircleToCircle",
+         {L"InDiameter", L"OutDiameter", L"Length"},
          [](const Prim& e, const MeshSteps& s) {
              const auto& v = e.parameters;
              return makeCircleToCircle(v[0], v[1], v[2], s);
          }},
         // The builder's first size is the element's Height.
-        {L"OctagonPillar", {L"Width", L"Height", L"Length"},
+        {L"OctagonPillar",
+         {L"Width", L"Height", L"Length"},
          [](const Prim& e, const MeshSteps&) {
              const auto& v = e.parameters;
              return makeOctagonPillar(v[1], v[0], v[2]);

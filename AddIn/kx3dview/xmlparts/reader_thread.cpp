@@ -20,10 +20,9 @@ bool RunOnReaderThread(const std::function<void()>& work, std::size_t stackBytes
     if (pthread_attr_init(&attributes) != 0)
         return false;
     pthread_t thread;
-    const bool started =
-        pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
-        pthread_create(&thread, &attributes, RunReaderWork,
-                       const_cast<std::function<void()>*>(&work)) == 0;
+    const bool started = pthread_attr_setstacksize(&attributes, stackBytes) == 0 &&
+                         pthread_create(&thread, &attributes, RunReaderWork,
+                                        const_cast<std::function<void()>*>(&work)) == 0;
     pthread_attr_destroy(&attributes);
     if (started)
         pthread_join(thread, nullptr);

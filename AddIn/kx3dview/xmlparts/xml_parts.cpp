@@ -48,14 +48,17 @@ bool readPlacement(const xml::CxmlNode& node, host::Matrix3d& matrix)
             continue;
         }
         if (value.x != 0)
-            matrix = host::Matrix3d::Rotation(value.x * kPlacementRadPerDegree,
-                                              host::Vector3d::kXAxis) * matrix;
+            matrix =
+                host::Matrix3d::Rotation(value.x * kPlacementRadPerDegree, host::Vector3d::kXAxis) *
+                matrix;
         if (value.y != 0)
-            matrix = host::Matrix3d::Rotation(value.y * kPlacementRadPerDegree,
-                                              host::Vector3d::kYAxis) * matrix;
+            matrix =
+                host::Matrix3d::Rotation(value.y * kPlacementRadPerDegree, host::Vector3d::kYAxis) *
+                matrix;
         if (value.z != 0)
-            matrix = host::Matrix3d::Rotation(value.z * kPlacementRadPerDegree,
-                                              host::Vector3d::kZAxis) * matrix;
+            matrix =
+                host::Matrix3d::Rotation(value.z * kPlacementRadPerDegree, host::Vector3d::kZAxis) *
+                matrix;
     }
     return true;
 }
@@ -101,7 +104,9 @@ ElementEntity Cxmlparts::PrimParts::build(const MeshSteps& steps) const
 }
 
 Cxmlparts::Cxmlparts(const std::wstring& file, const PartParameters* parameters)
-    : m_file(file), m_parameters(parameters), m_firstSheet(Env().xsl1st),
+    : m_file(file),
+      m_parameters(parameters),
+      m_firstSheet(Env().xsl1st),
       m_secondSheet(Env().xsl2nd)
 {
 }

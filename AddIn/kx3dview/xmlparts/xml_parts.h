@@ -28,9 +28,9 @@ class Cxmlparts {
 public:
     // One element of the part.
     struct PrimParts {
-        int type = -1;                    // the element type code, 0 to 24
-        std::vector<double> parameters;   // one value per parameter name of the type
-        host::Matrix3d matrix;            // the element's own placement
+        int type = -1;                      // the element type code, 0 to 24
+        std::vector<double> parameters;     // one value per parameter name of the type
+        host::Matrix3d matrix;              // the element's own placement
         std::vector<host::Point3d> bottom;  // the outline of a Pillar
 
         // Fills this from an Element node; false when its type is missing or unknown, or a
