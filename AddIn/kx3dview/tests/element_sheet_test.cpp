@@ -220,7 +220,20 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
                                m_root / "stderr.txt");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(fs::exists(picture));
-    EXPECT_GT(fs::file_size(picture), 10000u);
+    // Framed on the sheet: its ink fills the picture's width or height and nothing is cut off.
+    ASSERT_EQ(
+        host::test::RunReaderScript(fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "png_ink.py",
+                                    {picture.string()}, m_root / "ink.txt"),
+        0);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::ifstream(m_root / "ink.txt") >> left >> top >> right >> bottom;
+    constexpr int kWidth = 800, kHeight = 600;
+    EXPECT_GT(left, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(right, kWidth - 1);
+    EXPECT_LT(bottom, kHeight - 1);
+    EXPECT_TRUE(right - left > 0.8 * kWidth || bottom - top > 0.8 * kHeight)
+        << left << " " << top << " " << right << " " << bottom;
 }
 
 }  // namespace
