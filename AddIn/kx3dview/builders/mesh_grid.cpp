@@ -11,9 +11,9 @@
 namespace kx3d {
 
 namespace {
-constexpr double kRadPerDegree = std::numbers::pi / 180.0;
+constexpr double kMeshGridRadPerDegree = std::numbers::pi / 180.0;
 
-bool IsFinitePoint(const host::Point3d& p)
+bool IsFiniteMeshPoint(const host::Point3d& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
@@ -37,7 +37,7 @@ ElementEntity MakeMeshGrid(int rows, int columns, const std::vector<host::Point3
                            bool closedM, bool closedN)
 {
     for (const host::Point3d& p : points) {
-        if (!IsFinitePoint(p))
+        if (!IsFiniteMeshPoint(p))
             return nullptr;
     }
     auto mesh = std::make_unique<host::PolygonMesh>();
@@ -70,27 +70,27 @@ std::optional<int> IntegerPart(double value)
 
 double SinDeg(double degrees)
 {
-    return std::sin(degrees * kRadPerDegree);
+    return std::sin(degrees * kMeshGridRadPerDegree);
 }
 double CosDeg(double degrees)
 {
-    return std::cos(degrees * kRadPerDegree);
+    return std::cos(degrees * kMeshGridRadPerDegree);
 }
 double TanDeg(double degrees)
 {
-    return std::tan(degrees * kRadPerDegree);
+    return std::tan(degrees * kMeshGridRadPerDegree);
 }
 double AtanDeg(double value)
 {
-    return std::atan(value) / kRadPerDegree;
+    return std::atan(value) / kMeshGridRadPerDegree;
 }
 double Atan2Deg(double y, double x)
 {
-    return std::atan2(y, x) / kRadPerDegree;
+    return std::atan2(y, x) / kMeshGridRadPerDegree;
 }
 double AcosDeg(double value)
 {
-    return std::acos(value) / kRadPerDegree;
+    return std::acos(value) / kMeshGridRadPerDegree;
 }
 
 }  // namespace kx3d

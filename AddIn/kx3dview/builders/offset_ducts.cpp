@@ -28,14 +28,14 @@ struct WallPair {
     WallFunction low, high;
 };
 
-std::optional<double> RootOf(double value)
+std::optional<double> WallRoot(double value)
 {
     if (!(value >= 0))
         return std::nullopt;
     return std::sqrt(value);
 }
 
-WallFunction StraightWall(double from, double to, double length)
+WallFunction StraightOffsetWall(double from, double to, double length)
 {
     return [=](double x) -> std::optional<double> { return from + (to - from) * x / length; };
 }
@@ -59,7 +59,8 @@ std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
 {
     const double l = d.length;
     if (d.gap == 0)
-        return WallPair{StraightWall(0, d.lowEnd(), l), StraightWall(d.in, d.highEnd(), l)};
+        return WallPair{StraightOffsetWall(0, d.lowEnd(), l),
+                        StraightOffsetWall(d.in, d.highEnd(), l)};
     if (d.gap > 0) {
         const double kLow = (d.in - d.out) / 2 + d.gap, kHigh = (d.out - d.in) / 2 + d.gap;
         const auto mLow = ArcRadius(kLow, l), mHigh = ArcRadius(kHigh, l);
@@ -67,11 +68,11 @@ std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
             return std::nullopt;
         // Low wall tangent to the run at the inlet, high wall at the outlet.
         return WallPair{[m = *mLow](double x) -> std::optional<double> {
-                            const auto root = RootOf(m * m - x * x);
+                            const auto root = WallRoot(m * m - x * x);
                             return root ? std::optional(m - ArcSide(m) * *root) : std::nullopt;
                         },
                         [m = *mHigh, k = kHigh, in = d.in, l](double x) -> std::optional<double> {
-                            const auto root = RootOf(m * m - (x - l) * (x - l));
+                            const auto root = WallRoot(m * m - (x - l) * (x - l));
                             return root ? std::optional(ArcSide(m) * *root + k + in - m)
                                         : std::nullopt;
                         }};
@@ -82,11 +83,11 @@ std::optional<WallPair> TaikoWalls(const OffsetDirection& d)
         return std::nullopt;
     // Low wall tangent at the outlet, high wall at the inlet.
     return WallPair{[m = *mLow, k = kLow, l](double x) -> std::optional<double> {
-                        const auto root = RootOf(m * m - (x - l) * (x - l));
+                        const auto root = WallRoot(m * m - (x - l) * (x - l));
                         return root ? std::optional(m - k - ArcSide(m) * *root) : std::nullopt;
                     },
                     [m = *mHigh, in = d.in](double x) -> std::optional<double> {
-                        const auto root = RootOf(m * m - x * x);
+                        const auto root = WallRoot(m * m - x * x);
                         return root ? std::optional(ArcSide(m) * *root + in - m) : std::nullopt;
                     }};
 }
@@ -112,11 +113,11 @@ std::optional<WallFunction> SBendWall(double inletCentre, double inletRadius, do
         return std::nullopt;
     return WallFunction([=](double x) -> std::optional<double> {
         if (x <= leaveX) {
-            const auto root = RootOf(inletRadius * inletRadius - x * x);
+            const auto root = WallRoot(inletRadius * inletRadius - x * x);
             return root ? std::optional(inletCentre - *root) : std::nullopt;
         }
         if (x >= joinX) {
-            const auto root = RootOf(outletRadius * outletRadius - (x - length) * (x - length));
+            const auto root = WallRoot(outletRadius * outletRadius - (x - length) * (x - length));
             return root ? std::optional(outletCentre + *root) : std::nullopt;
         }
         return leaveY + (joinY - leaveY) * (x - leaveX) / (joinX - leaveX);
@@ -126,7 +127,8 @@ std::optional<WallFunction> SBendWall(double inletCentre, double inletRadius, do
 std::optional<WallPair> SDuctWalls(const OffsetDirection& d)
 {
     const double l = d.length;
-    const WallPair straight{StraightWall(0, d.lowEnd(), l), StraightWall(d.in, d.highEnd(), l)};
+    const WallPair straight{StraightOffsetWall(0, d.lowEnd(), l),
+                            StraightOffsetWall(d.in, d.highEnd(), l)};
     const double reach = std::hypot(d.in + d.out - std::abs(d.gap), l);
     if (d.gap == 0 || reach < std::max(1.5 * d.in + 0.5 * d.out, 1.5 * d.out + 0.5 * d.in))
         return straight;

@@ -16,97 +16,99 @@
 namespace kx3d {
 namespace {
 
-using Values = std::vector<double>;
+using RandomSizes = std::vector<double>;
 
 struct RandomBuilder {
     const char* name;
     int arity;
     int sets;  // solids are slow to model: fewer of them
-    std::function<ElementEntity(const Values&, const MeshSteps&)> build;
+    std::function<ElementEntity(const RandomSizes&, const MeshSteps&)> build;
 };
 
 const RandomBuilder kRandomBuilders[] = {
     {"makeCylinder", 2, 12,
-     [](const Values& v, const MeshSteps&) { return makeCylinder(v[0], v[1]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeCylinder(v[0], v[1]); }},
     {"makeCurveCylinder", 3, 12,
-     [](const Values& v, const MeshSteps&) { return makeCurveCylinder(v[0], v[1], v[2]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeCurveCylinder(v[0], v[1], v[2]); }},
     {"makeCurveSquarePillar", 4, 12,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveSquarePillar(v[0], v[1], v[2], v[3]);
      }},
     {"makePillar", 7, 12,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makePillar({{v[0], v[1], 0}, {v[2], v[3], 0}, {v[4], v[5], 0}}, v[6], 0);
      }},
-    {"makeSphere", 1, 12, [](const Values& v, const MeshSteps&) { return makeSphere(v[0]); }},
+    {"makeSphere", 1, 12, [](const RandomSizes& v, const MeshSteps&) { return makeSphere(v[0]); }},
     {"makeSquarePillar", 3, 12,
-     [](const Values& v, const MeshSteps&) { return makeSquarePillar(v[0], v[1], v[2]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeSquarePillar(v[0], v[1], v[2]); }},
     {"makeCone", 3, 12,
-     [](const Values& v, const MeshSteps&) { return makeCone(v[0], v[1], v[2]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeCone(v[0], v[1], v[2]); }},
     {"makeSquareCone", 4, 8,
-     [](const Values& v, const MeshSteps&) { return makeSquareCone(v[0], v[1], v[2], v[3]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeSquareCone(v[0], v[1], v[2], v[3]); }},
     {"makeOctagonPillar", 3, 12,
-     [](const Values& v, const MeshSteps&) { return makeOctagonPillar(v[0], v[1], v[2]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeOctagonPillar(v[0], v[1], v[2]); }},
     {"makeHalfSphere", 2, 200,
-     [](const Values& v, const MeshSteps& s) { return makeHalfSphere(v[0], v[1], s); }},
+     [](const RandomSizes& v, const MeshSteps& s) { return makeHalfSphere(v[0], v[1], s); }},
     {"makeCircleToCircle", 3, 200,
-     [](const Values& v, const MeshSteps& s) { return makeCircleToCircle(v[0], v[1], v[2], s); }},
+     [](const RandomSizes& v, const MeshSteps& s) {
+         return makeCircleToCircle(v[0], v[1], v[2], s);
+     }},
     {"makeSquareCircleTransition", 7, 200,
-     [](const Values& v, const MeshSteps& s) {
+     [](const RandomSizes& v, const MeshSteps& s) {
          return makeSquareCircleTransition(v[0], v[1], v[2], v[3], v[4], v[5], v[6] > 0 ? 1 : 0, s);
      }},
     {"makeDuctFlange", 3, 200,
-     [](const Values& v, const MeshSteps&) { return makeDuctFlange(v[0], v[1], v[2]); }},
+     [](const RandomSizes& v, const MeshSteps&) { return makeDuctFlange(v[0], v[1], v[2]); }},
     {"makeHopper", 7, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeHopper(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
      }},
     {"makeCurveDuct", 7, 200,
-     [](const Values& v, const MeshSteps& s) {
+     [](const RandomSizes& v, const MeshSteps& s) {
          // Mostly meshes: equal sizes would model a solid each time.
          return makeCurveDuct({v[0], v[1], v[2] + 1, v[3], v[4], v[5], v[6]}, s);
      }},
     {"makeCurveDuct2", 7, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct2({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
      }},
     {"makeCurveDuct3", 7, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct3({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
      }},
     {"makeCurveDuct4", 11, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct4({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], v[8], v[9], v[10]);
      }},
     {"makeCurveDuct5", 7, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct5({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
      }},
     {"makeCurveDuct6", 11, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct6({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], v[8], v[9],
                                v[10] > 500 ? 1 : 0);
      }},
     {"makeCurveDuct7", 9, 200,
-     [](const Values& v, const MeshSteps&) {
+     [](const RandomSizes& v, const MeshSteps&) {
          return makeCurveDuct7({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], v[8]);
      }},
     {"makeTaikoDuct", 7, 200,
-     [](const Values& v, const MeshSteps& s) {
+     [](const RandomSizes& v, const MeshSteps& s) {
          return makeTaikoDuct(v[0], v[1], v[2], v[3], v[4], v[5], v[6], s);
      }},
     {"makeSDuct", 7, 200,
-     [](const Values& v, const MeshSteps& s) {
+     [](const RandomSizes& v, const MeshSteps& s) {
          return makeSDuct(v[0], v[1], v[2], v[3], v[4], v[5], v[6], s);
      }},
     {"makeTDuct", 11, 200,
-     [](const Values& v, const MeshSteps& s) {
+     [](const RandomSizes& v, const MeshSteps& s) {
          return makeTDuct({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]}, s);
      }},
 };
 
 // Sizes mostly in a drawing's range, with the edge values of the formulas mixed in.
-double RandomValue(std::mt19937& random)
+double RandomSize(std::mt19937& random)
 {
     static const double kEdges[] = {0.0,
                                     -0.0,
@@ -135,9 +137,9 @@ TEST(BuildersOnRandomSizes, NoBuilderFailsAndEveryMeshIsFinite)
         SCOPED_TRACE(builder.name);
         int made = 0;
         for (int set = 0; set < builder.sets; ++set) {
-            Values values;
+            RandomSizes values;
             for (int i = 0; i < builder.arity; ++i)
-                values.push_back(RandomValue(random));
+                values.push_back(RandomSize(random));
             const MeshSteps& steps = stepsToTry[set % std::size(stepsToTry)];
             const ElementEntity built = builder.build(values, steps);
             if (built == nullptr)

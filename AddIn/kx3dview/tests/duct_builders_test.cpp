@@ -182,7 +182,7 @@ TEST(BentDucts, AStraightCutBendRunsStraightBetweenItsEnds)
     EXPECT_TRUE(test::At(*mesh, 1, 10).IsEqualTo({250, -50, 0}));
 }
 
-std::vector<double> XsOf(const host::PolygonMesh& mesh)
+std::vector<double> SampleXs(const host::PolygonMesh& mesh)
 {
     std::vector<double> xs;
     for (const Point3d& p : test::RowOf(mesh, 0))
@@ -200,11 +200,11 @@ TEST(OffsetDucts, Length50AtDuctDelta20SamplesAt0_20_40And50)
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->MSize(), 4);
         EXPECT_TRUE(mesh->IsClosedM());
-        EXPECT_EQ(XsOf(*mesh), (std::vector<double>{0, 20, 40, 50}));
+        EXPECT_EQ(SampleXs(*mesh), (std::vector<double>{0, 20, 40, 50}));
         for (int m = 0; m < 4; ++m)
             EXPECT_EQ(test::RowOf(*mesh, m).size(), 4u);
     }
-    EXPECT_EQ(XsOf(*test::MeshOf(makeTaikoDuct(300, 200, 200, 100, 0, 40, 0, steps))),
+    EXPECT_EQ(SampleXs(*test::MeshOf(makeTaikoDuct(300, 200, 200, 100, 0, 40, 0, steps))),
               (std::vector<double>{0, 20, 40}));
 }
 
@@ -269,7 +269,7 @@ TEST(OffsetDucts, AnSDuctWithTooLargeAGapRunsStraightInThatDirectionOnly)
     const ElementEntity built = makeSDuct(100, 100, 100, 100, 200, 100, 20, {32, 20, 5});
     const host::PolygonMesh* mesh = test::MeshOf(built);
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(XsOf(*mesh), (std::vector<double>{0, 20, 40, 60, 80, 100}));
+    EXPECT_EQ(SampleXs(*mesh), (std::vector<double>{0, 20, 40, 60, 80, 100}));
     for (int j = 0; j < mesh->NSize(); ++j) {
         const Point3d p = test::At(*mesh, 0, j);
         EXPECT_NEAR(p.y, 2 * p.x, 1e-9);  // from 0 to 200 in a straight line
@@ -313,7 +313,7 @@ TEST(BranchDuct, TheMiddleRunSpansTheInletFromRadius2WhenTheRadiiDiffer)
     EXPECT_EQ(mesh->MSize(), 6);
     EXPECT_TRUE(mesh->IsClosedM());
     ASSERT_EQ(mesh->NSize(), 5 + 10 + 3 + 3);
-    const std::vector<double> xs = XsOf(*mesh);
+    const std::vector<double> xs = SampleXs(*mesh);
     const std::vector<double> want{0,   20,  40,  60,  80,  100, 100, 120, 140, 160, 180,
                                    200, 220, 240, 260, 280, 300, 300, 320, 340, 360};
     EXPECT_EQ(xs, want);

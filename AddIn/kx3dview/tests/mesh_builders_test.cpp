@@ -15,18 +15,18 @@ namespace {
 
 using host::Point3d;
 
-void ExpectPoint(const Point3d& got, const Point3d& want)
+void ExpectMeshPoint(const Point3d& got, const Point3d& want)
 {
     EXPECT_NEAR(got.x, want.x, 1e-9);
     EXPECT_NEAR(got.y, want.y, 1e-9);
     EXPECT_NEAR(got.z, want.z, 1e-9);
 }
 
-double CosOf(int degrees)
+double MeshCos(int degrees)
 {
     return std::cos(degrees * std::numbers::pi / 180);
 }
-double SinOf(int degrees)
+double MeshSin(int degrees)
 {
     return std::sin(degrees * std::numbers::pi / 180);
 }
@@ -45,11 +45,12 @@ TEST(MeshBuilders, AHalfSphereOfCircleN32Is17By17OpenInMClosedInN)
         for (int i = 0; i <= 16; ++i) {
             SCOPED_TRACE(testing::Message() << "vertex " << c << ", " << i);
             const double u = c * step, v = i * step;
-            ExpectPoint(test::At(*mesh, c, i), {100 * std::cos(u), 100 * std::sin(u) * std::cos(v),
-                                                50 * std::sin(u) * std::sin(v)});
+            ExpectMeshPoint(test::At(*mesh, c, i),
+                            {100 * std::cos(u), 100 * std::sin(u) * std::cos(v),
+                             50 * std::sin(u) * std::sin(v)});
             EXPECT_GE(test::At(*mesh, c, i).z, -1e-9);  // the upper half only
         }
-    ExpectPoint(test::At(*mesh, 8, 8), {0, 0, 50});
+    ExpectMeshPoint(test::At(*mesh, 8, 8), {0, 0, 50});
 }
 
 TEST(MeshBuilders, AHalfSphereFollowsCircleNAndRefusesZeroRadii)
@@ -75,13 +76,13 @@ TEST(MeshBuilders, ACircleToCircleIs33By2WithItsFirstRowRepeatedLastAndItsBottom
     EXPECT_EQ(mesh->NSize(), 2);
     EXPECT_TRUE(mesh->IsClosedM());
     EXPECT_FALSE(mesh->IsClosedN());
-    ExpectPoint(test::At(*mesh, 0, 0), {0, 50, 0});
-    ExpectPoint(test::At(*mesh, 0, 1), {300, 100, 50});
-    ExpectPoint(test::At(*mesh, 8, 0), {0, 0, 50});
-    ExpectPoint(test::At(*mesh, 24, 0), {0, 0, -50});    // the inlet's lowest point
-    ExpectPoint(test::At(*mesh, 24, 1), {300, 0, -50});  // the outlet's, level with it
+    ExpectMeshPoint(test::At(*mesh, 0, 0), {0, 50, 0});
+    ExpectMeshPoint(test::At(*mesh, 0, 1), {300, 100, 50});
+    ExpectMeshPoint(test::At(*mesh, 8, 0), {0, 0, 50});
+    ExpectMeshPoint(test::At(*mesh, 24, 0), {0, 0, -50});    // the inlet's lowest point
+    ExpectMeshPoint(test::At(*mesh, 24, 1), {300, 0, -50});  // the outlet's, level with it
     for (int n = 0; n < 2; ++n)
-        ExpectPoint(test::At(*mesh, 32, n), test::At(*mesh, 0, n));
+        ExpectMeshPoint(test::At(*mesh, 32, n), test::At(*mesh, 0, n));
 }
 
 TEST(MeshBuilders, ACircleToCircleOfANonPositiveDiameterIsRefused)
@@ -105,13 +106,13 @@ TEST(MeshBuilders, ASquareToCircleOfStepAngle7Takes51StepsAtWholeDegrees)
     for (int i = 0; i <= 51; ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i);
         const int t = 360 * i / 51;
-        ExpectPoint(test::At(*mesh, i, 0), {500, 10 + 40 * CosOf(t), -20 + 40 * SinOf(t)});
+        ExpectMeshPoint(test::At(*mesh, i, 0), {500, 10 + 40 * MeshCos(t), -20 + 40 * MeshSin(t)});
         const double y = (t < 90 || t == 360 || t >= 270) ? 100 : -100;
         const double z = t < 180 || t == 360 ? 50 : -50;
-        ExpectPoint(test::At(*mesh, i, 1), {0, y, z});
+        ExpectMeshPoint(test::At(*mesh, i, 1), {0, y, z});
     }
     EXPECT_EQ(360 * 1 / 51, 7);
-    ExpectPoint(test::At(*mesh, 13, 1), {0, -100, 50});  // t = 91: the second quadrant's corner
+    ExpectMeshPoint(test::At(*mesh, 13, 1), {0, -100, 50});  // t = 91: the second quadrant's corner
 }
 
 TEST(MeshBuilders, ACircleToSquarePutsTheRectangleAtTheOutletMovedByTheGaps)
@@ -129,7 +130,7 @@ TEST(MeshBuilders, ACircleToSquarePutsTheRectangleAtTheOutletMovedByTheGaps)
     for (int i = 0; i < 5; ++i)
         for (int n = 0; n < 2; ++n) {
             SCOPED_TRACE(testing::Message() << "row " << i << " vertex " << n);
-            ExpectPoint(test::At(*mesh, i, n), want[i][n]);
+            ExpectMeshPoint(test::At(*mesh, i, n), want[i][n]);
         }
     EXPECT_EQ(makeSquareCircleTransition(0, 200, 100, 500, 0, 0, 1, {}), nullptr);
 }
@@ -147,7 +148,7 @@ TEST(MeshBuilders, ADuctFlangeIsFourRowsOfFiveAndHasNoCollarAtLength5)
     const Point3d row2[5] = {
         {350, 250, 0}, {350, 250, 5}, {330, 230, 5}, {330, 230, 40}, {325, 225, 40}};
     for (int n = 0; n < 5; ++n)
-        ExpectPoint(test::At(*mesh, 2, n), row2[n]);
+        ExpectMeshPoint(test::At(*mesh, 2, n), row2[n]);
 
     const ElementEntity thin = makeDuctFlange(300, 200, 5);
     ASSERT_NE(test::MeshOf(thin), nullptr);
@@ -171,7 +172,7 @@ TEST(MeshBuilders, AHopperJoinsTheInletToTheOutletMovedByTheGaps)
                                 {{0, 400, 0}, {600, 310, 120}}};
     for (int m = 0; m < 4; ++m)
         for (int n = 0; n < 2; ++n)
-            ExpectPoint(test::At(*mesh, m, n), want[m][n]);
+            ExpectMeshPoint(test::At(*mesh, m, n), want[m][n]);
     EXPECT_EQ(makeHopper(400, 300, 200, 100, 0, 0, 0), nullptr);
     EXPECT_EQ(makeHopper(400, 300, 0, 100, 600, 0, 0), nullptr);
 }

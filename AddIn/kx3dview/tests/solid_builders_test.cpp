@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kSolidPi = std::numbers::pi;
 
-struct Box {
+struct SolidBox {
     double x0, y0, z0, x1, y1, z1;
 };
 
@@ -25,7 +25,7 @@ struct SolidCase {
     const char* says;
     std::function<ElementEntity()> build;
     std::optional<double> volume;  // none: the builder answers null
-    std::optional<Box> box = std::nullopt;
+    std::optional<SolidBox> box = std::nullopt;
 };
 
 // A truncated pyramid (or cone) to the apex at length, ended optionalLength below it.
@@ -37,12 +37,13 @@ double TruncatedPyramid(double baseArea, double length, double optionalLength)
 
 const SolidCase kSolidCases[] = {
     {"a cylinder of radius 50 and length 200 stands on z = 0 and reaches z = 200",
-     [] { return makeCylinder(50, 200); }, kSolidPi * 2500 * 200, Box{-50, -50, 0, 50, 50, 200}},
+     [] { return makeCylinder(50, 200); }, kSolidPi * 2500 * 200,
+     SolidBox{-50, -50, 0, 50, 50, 200}},
     {"a cylinder of radius 0 is refused", [] { return makeCylinder(0, 200); }, std::nullopt},
     {"a cylinder of negative radius is refused", [] { return makeCylinder(-5, 200); },
      std::nullopt},
     {"a sphere of radius 30 is centred on the origin", [] { return makeSphere(30); },
-     4.0 / 3 * kSolidPi * 27000, Box{-30, -30, -30, 30, 30, 30}},
+     4.0 / 3 * kSolidPi * 27000, SolidBox{-30, -30, -30, 30, 30, 30}},
     {"a sphere of radius 0 is refused", [] { return makeSphere(0); }, std::nullopt},
     {"a pillar over two points is refused",
      [] {
@@ -53,47 +54,47 @@ const SolidCase kSolidCases[] = {
      [] {
          return makePillar({{0, 0, 7}, {100, 0, 7}, {0, 100, 7}}, 50, 0);
      },
-     5000.0 * 50, Box{0, 0, 0, 100, 100, 50}},
+     5000.0 * 50, SolidBox{0, 0, 0, 100, 100, 50}},
     {"a pillar over a clockwise triangle rises along +z too",
      [] {
          return makePillar({{0, 0, 0}, {0, 100, 0}, {100, 0, 0}}, 50, 0);
      },
-     5000.0 * 50, Box{0, 0, 0, 100, 100, 50}},
+     5000.0 * 50, SolidBox{0, 0, 0, 100, 100, 50}},
     {"a square pillar has one corner on the origin", [] { return makeSquarePillar(100, 50, 30); },
-     150000.0, Box{0, 0, 0, 100, 50, 30}},
+     150000.0, SolidBox{0, 0, 0, 100, 50, 30}},
     {"a square pillar of width 0 is refused", [] { return makeSquarePillar(0, 50, 30); },
      std::nullopt},
     {"a square pillar of height 0 is refused", [] { return makeSquarePillar(100, 0, 30); },
      std::nullopt},
     {"a cone to its apex", [] { return makeCone(50, 100, 0); }, kSolidPi * 2500 * 100 / 3,
-     Box{-50, -50, 0, 50, 50, 100}},
+     SolidBox{-50, -50, 0, 50, 50, 100}},
     {"a cone cut 50 below its apex", [] { return makeCone(50, 100, 50); },
-     kSolidPi * 50 / 3 * (2500 + 1250 + 625), Box{-50, -50, 0, 50, 50, 50}},
+     kSolidPi * 50 / 3 * (2500 + 1250 + 625), SolidBox{-50, -50, 0, 50, 50, 50}},
     {"a cone whose optional length reaches its length is refused",
      [] { return makeCone(50, 100, 100); }, std::nullopt},
     {"a square cone of equal sides is drawn in evenly and not cut",
      [] { return makeSquareCone(100, 100, 100, 50); }, TruncatedPyramid(10000, 100, 50),
-     Box{-50, -50, 0, 50, 50, 50}},
+     SolidBox{-50, -50, 0, 50, 50, 50}},
     {"a 200 x 100 square cone has its long sides cut to atan2(100, L)",
      [] { return makeSquareCone(200, 100, 100, 50); }, TruncatedPyramid(20000, 100, 50),
-     Box{-100, -50, 0, 100, 50, 50}},
+     SolidBox{-100, -50, 0, 100, 50, 50}},
     {"a 100 x 200 square cone has its long sides cut to atan2(100, L)",
      [] { return makeSquareCone(100, 200, 100, 50); }, TruncatedPyramid(20000, 100, 50),
-     Box{-50, -100, 0, 50, 100, 50}},
+     SolidBox{-50, -100, 0, 50, 100, 50}},
     {"a square cone of width 0 is refused", [] { return makeSquareCone(0, 100, 100, 0); },
      std::nullopt},
     {"a bent pipe with CurveR 0 keeps its inner side 0.1 from the axis, bending towards +x",
      [] { return makeCurveCylinder(50, 0, 90); }, kSolidPi * 2500 * 50.1 * kSolidPi / 2,
-     Box{0, 0, -50, 100.1, 100.1, 50}},
+     SolidBox{0, 0, -50, 100.1, 100.1, 50}},
     {"a bent pipe of CurveR 100 over 90 degrees", [] { return makeCurveCylinder(50, 100, 90); },
-     kSolidPi * 2500 * 150 * kSolidPi / 2, Box{0, 0, -50, 200, 200, 50}},
+     kSolidPi * 2500 * 150 * kSolidPi / 2, SolidBox{0, 0, -50, 200, 200, 50}},
     {"a bent pipe of angle 0 is refused", [] { return makeCurveCylinder(50, 100, 0); },
      std::nullopt},
     {"a bent pipe of negative CurveR is refused", [] { return makeCurveCylinder(50, -1, 90); },
      std::nullopt},
     {"a bent bar of 100 x 50 and inner radius 200 covers the quarter towards +x",
      [] { return makeCurveSquarePillar(100, 50, 200, 90); }, 100.0 * 50 * 250 * kSolidPi / 2,
-     Box{0, 0, 0, 300, 300, 50}},
+     SolidBox{0, 0, 0, 300, 300, 50}},
     {"a bent bar whose section crosses the axis is refused, the solid not kept",
      [] { return makeCurveSquarePillar(100, 50, -50, 90); }, std::nullopt},
     {"a cylinder of length 0 is refused by the modeller", [] { return makeCylinder(50, 0); },
@@ -102,7 +103,7 @@ const SolidCase kSolidCases[] = {
      [] { return makeOctagonPillar(200, 100, 50); }, std::nullopt},
     {"an octagon pillar of equal sizes is regular, its axis along x",
      [] { return makeOctagonPillar(100, 100, 300); }, 8 * 2500 * std::tan(kSolidPi / 8) * 300,
-     Box{-100, 0, 0, 200, 100, 100}},
+     SolidBox{-100, 0, 0, 200, 100, 100}},
     {"an octagon pillar of first size 0 is refused", [] { return makeOctagonPillar(0, 100, 300); },
      std::nullopt},
     {"an octagon pillar of second size 0 is refused", [] { return makeOctagonPillar(100, 0, 300); },

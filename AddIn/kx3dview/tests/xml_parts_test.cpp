@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::wstring Wide(const fs::path& path)
+std::wstring WidePartPath(const fs::path& path)
 {
     return host::FromUtf8(path.string());
 }
@@ -30,7 +30,7 @@ std::wstring Wide(const fs::path& path)
 const fs::path kSheets = fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "KX3D" / "xsl";
 
 // A definition of one part whose Shape holds the given elements.
-std::string Definition(const std::string& shape, const std::string& params = "")
+std::string PartDefinition(const std::string& shape, const std::string& params = "")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parts><Part name=\"t\"><Params>" + params +
            "</Params><Shape>" + shape + "</Shape></Part><Part name=\"second\"/></Parts>\n";
@@ -41,18 +41,18 @@ std::wstring WriteDefinition(const std::string& name, const std::string& text)
     const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "xmlparts";
     fs::create_directories(folder);
     std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
-    return Wide(folder / name);
+    return WidePartPath(folder / name);
 }
 
-Cxmlparts ReaderOf(const std::wstring& file, const PartParameters* parameters)
+Cxmlparts PartReaderOf(const std::wstring& file, const PartParameters* parameters)
 {
     Cxmlparts parts(file, parameters);
-    parts.setStyleSheets(Wide(kSheets / "elements_step1.xsl"),
-                         Wide(kSheets / "elements_step2.xsl"));
+    parts.setStyleSheets(WidePartPath(kSheets / "elements_step1.xsl"),
+                         WidePartPath(kSheets / "elements_step2.xsl"));
     return parts;
 }
 
-host::Point3d Placed(const host::Matrix3d& m, const host::Point3d& p)
+host::Point3d PlacedBy(const host::Matrix3d& m, const host::Point3d& p)
 {
     return m * p;
 }
@@ -74,67 +74,69 @@ std::vector<XmlPartCase> XmlPartCases()
 {
     return {
         {"the definition's defaults stand without a parameter map",
-         Definition(kCylinder, kCylinderParams), std::nullopt, true,
+         PartDefinition(kCylinder, kCylinderParams), std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
              EXPECT_EQ(p.elements()[0].type, 0);
              EXPECT_EQ(p.elements()[0].parameters, (std::vector<double>{50, 500}));
          }},
         {"a parameter the drawing part does not give reads 0, not its default",
-         Definition(kCylinder, kCylinderParams), PartParameters{{L"L", L"300"}}, true,
+         PartDefinition(kCylinder, kCylinderParams), PartParameters{{L"L", L"300"}}, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
              EXPECT_EQ(p.elements()[0].parameters, (std::vector<double>{0, 300}));
          }},
         {"a parameter value is text, never an expression of the style sheet",
-         Definition(kCylinder, kCylinderParams),
+         PartDefinition(kCylinder, kCylinderParams),
          PartParameters{{L"D", L"document('/etc/passwd')"}, {L"L", L"300"}}, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
              EXPECT_EQ(p.elements()[0].parameters, (std::vector<double>{0, 300}));
          }},
         {"a Rotate of X 90 and Z 90 turns about X first",
-         Definition("<Element type=\"Sphere\"><Radius>5</Radius><Rotate><X>90</X><Y>0</Y><Z>90</Z>"
-                    "</Rotate></Element>"),
+         PartDefinition(
+             "<Element type=\"Sphere\"><Radius>5</Radius><Rotate><X>90</X><Y>0</Y><Z>90</Z>"
+             "</Rotate></Element>"),
          std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
-             EXPECT_TRUE(Placed(p.elements()[0].matrix, {0, 1, 0}).IsEqualTo({0, 0, 1}));
-             EXPECT_TRUE(Placed(p.elements()[0].matrix, {1, 0, 0}).IsEqualTo({0, 1, 0}));
+             EXPECT_TRUE(PlacedBy(p.elements()[0].matrix, {0, 1, 0}).IsEqualTo({0, 0, 1}));
+             EXPECT_TRUE(PlacedBy(p.elements()[0].matrix, {1, 0, 0}).IsEqualTo({0, 1, 0}));
          }},
         {"a Translate then a Rotate turns the translation too",
-         Definition("<Element type=\"Sphere\"><Radius>5</Radius><Translate><X>100</X><Y>0</Y>"
-                    "<Z>0</Z></Translate><Rotate><Z>90</Z></Rotate></Element>"),
+         PartDefinition("<Element type=\"Sphere\"><Radius>5</Radius><Translate><X>100</X><Y>0</Y>"
+                        "<Z>0</Z></Translate><Rotate><Z>90</Z></Rotate></Element>"),
          std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
-             EXPECT_TRUE(Placed(p.elements()[0].matrix, {0, 0, 0}).IsEqualTo({0, 100, 0}));
+             EXPECT_TRUE(PlacedBy(p.elements()[0].matrix, {0, 0, 0}).IsEqualTo({0, 100, 0}));
          }},
         {"a type name in lower case is skipped, the others stay",
-         Definition("<Element type=\"cylinder\"><Radius>5</Radius><Length>9</Length></Element>" +
-                        kCylinder,
-                    kCylinderParams),
+         PartDefinition(
+             "<Element type=\"cylinder\"><Radius>5</Radius><Length>9</Length></Element>" +
+                 kCylinder,
+             kCylinderParams),
          std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
              EXPECT_EQ(p.elements()[0].parameters[0], 50);
          }},
         {"one valid element and one of an unknown type read as one element",
-         Definition("<Element type=\"Torus\"><Radius>5</Radius></Element><Element><Radius>1"
-                    "</Radius></Element>" +
-                        kCylinder,
-                    kCylinderParams),
+         PartDefinition("<Element type=\"Torus\"><Radius>5</Radius></Element><Element><Radius>1"
+                        "</Radius></Element>" +
+                            kCylinder,
+                        kCylinderParams),
          std::nullopt, true, [](const Cxmlparts& p) { EXPECT_EQ(p.elements().size(), 1u); }},
-        {"a result without any Element reads false", Definition("", kCylinderParams), std::nullopt,
-         false, [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
+        {"a result without any Element reads false", PartDefinition("", kCylinderParams),
+         std::nullopt, false, [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
         {"a Pillar without points is skipped",
-         Definition("<Element type=\"Pillar\"><Length>10</Length></Element>"), std::nullopt, false,
-         [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
+         PartDefinition("<Element type=\"Pillar\"><Length>10</Length></Element>"), std::nullopt,
+         false, [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
         {"a Pillar keeps its bottom points in order",
-         Definition("<Element type=\"Pillar\"><Bottom><Point><X>0</X><Y>0</Y><Z>0</Z></Point>"
-                    "<Point><X>$A</X><Y>0</Y><Z>0</Z></Point><Point><X>0</X><Y>$A</Y><Z>0</Z>"
-                    "</Point></Bottom><Length>10</Length></Element>",
-                    "<var name=\"A\" default=\"40\"/>"),
+         PartDefinition("<Element type=\"Pillar\"><Bottom><Point><X>0</X><Y>0</Y><Z>0</Z></Point>"
+                        "<Point><X>$A</X><Y>0</Y><Z>0</Z></Point><Point><X>0</X><Y>$A</Y><Z>0</Z>"
+                        "</Point></Bottom><Length>10</Length></Element>",
+                        "<var name=\"A\" default=\"40\"/>"),
          std::nullopt, true,
          [](const Cxmlparts& p) {
              ASSERT_EQ(p.elements().size(), 1u);
@@ -143,11 +145,11 @@ std::vector<XmlPartCase> XmlPartCases()
              EXPECT_EQ(p.elements()[0].parameters, (std::vector<double>{10}));
          }},
         {"the part's own placement is read from the Elements list",
-         Definition("<Translate><X>0</X><Y>0</Y><Z>1000</Z></Translate>" + kCylinder,
-                    kCylinderParams),
+         PartDefinition("<Translate><X>0</X><Y>0</Y><Z>1000</Z></Translate>" + kCylinder,
+                        kCylinderParams),
          std::nullopt, true,
          [](const Cxmlparts& p) {
-             EXPECT_TRUE(Placed(p.partMatrix(), {0, 0, 0}).IsEqualTo({0, 0, 1000}));
+             EXPECT_TRUE(PlacedBy(p.partMatrix(), {0, 0, 0}).IsEqualTo({0, 0, 1000}));
          }},
         {"a definition that is not well-formed reads false", "<Parts><Part>", std::nullopt, false,
          [](const Cxmlparts& p) { EXPECT_TRUE(p.elements().empty()); }},
@@ -164,7 +166,7 @@ TEST(XmlParts, EachDefinitionReadsAsItsElements)
         SCOPED_TRACE(c.says);
         const std::wstring file =
             WriteDefinition("case" + std::to_string(index++) + ".kxx", c.definition);
-        Cxmlparts parts = ReaderOf(file, c.parameters ? &*c.parameters : nullptr);
+        Cxmlparts parts = PartReaderOf(file, c.parameters ? &*c.parameters : nullptr);
         EXPECT_EQ(parts.readFile(), c.read);
         c.check(parts);
     }
@@ -173,12 +175,13 @@ TEST(XmlParts, EachDefinitionReadsAsItsElements)
 TEST(XmlParts, AMissingStyleSheetOrFileReadsFalse)
 {
     const std::wstring file =
-        WriteDefinition("sheetless.kxx", Definition(kCylinder, kCylinderParams));
+        WriteDefinition("sheetless.kxx", PartDefinition(kCylinder, kCylinderParams));
     Cxmlparts parts(file, nullptr);
-    parts.setStyleSheets(Wide(kSheets / "no_such_step.xsl"), Wide(kSheets / "elements_step2.xsl"));
+    parts.setStyleSheets(WidePartPath(kSheets / "no_such_step.xsl"),
+                         WidePartPath(kSheets / "elements_step2.xsl"));
     EXPECT_FALSE(parts.readFile());
-    const std::wstring missing = Wide(fs::path(KX_TEST_OUTPUT_DIR) / "no_such_part.kxx");
-    EXPECT_FALSE(ReaderOf(missing, nullptr).readFile());
+    const std::wstring missing = WidePartPath(fs::path(KX_TEST_OUTPUT_DIR) / "no_such_part.kxx");
+    EXPECT_FALSE(PartReaderOf(missing, nullptr).readFile());
 }
 
 TEST(XmlParts, TheBuildersGetTheirArgumentsInTheirOwnOrder)
@@ -188,12 +191,12 @@ TEST(XmlParts, TheBuildersGetTheirArgumentsInTheirOwnOrder)
     // YGapOfCenter 10 builds with -10, which puts the circle's centre at y = +10.
     const std::wstring file = WriteDefinition(
         "order.kxx",
-        Definition("<Element type=\"OctagonPillar\"><Width>150</Width><Height>200</Height>"
-                   "<Length>50</Length></Element><Element type=\"SquareToCircle\"><InWidth>200"
-                   "</InWidth><InHeight>100</InHeight><OutDiameter>80</OutDiameter><Length>300"
-                   "</Length><YGapOfCenter>10</YGapOfCenter><ZGapOfCenter>0</ZGapOfCenter>"
-                   "</Element>"));
-    Cxmlparts parts = ReaderOf(file, nullptr);
+        PartDefinition("<Element type=\"OctagonPillar\"><Width>150</Width><Height>200</Height>"
+                       "<Length>50</Length></Element><Element type=\"SquareToCircle\"><InWidth>200"
+                       "</InWidth><InHeight>100</InHeight><OutDiameter>80</OutDiameter><Length>300"
+                       "</Length><YGapOfCenter>10</YGapOfCenter><ZGapOfCenter>0</ZGapOfCenter>"
+                       "</Element>"));
+    Cxmlparts parts = PartReaderOf(file, nullptr);
     ASSERT_TRUE(parts.readFile());
     ASSERT_EQ(parts.elements().size(), 2u);
     const MeshSteps steps{32, 20, 90};
@@ -220,11 +223,11 @@ TEST(XmlParts, MakeElementPlacesByTheElementFirstThenThePart)
 {
     const std::wstring file = WriteDefinition(
         "placed.kxx",
-        Definition("<Rotate><Z>90</Z></Rotate><Element type=\"Cylinder\"><Radius>10</Radius>"
-                   "<Length>100</Length><Translate><X>500</X><Y>0</Y><Z>0</Z></Translate>"
-                   "</Element><Element type=\"Cylinder\"><Radius>0</Radius><Length>100</Length>"
-                   "</Element>"));
-    Cxmlparts parts = ReaderOf(file, nullptr);
+        PartDefinition("<Rotate><Z>90</Z></Rotate><Element type=\"Cylinder\"><Radius>10</Radius>"
+                       "<Length>100</Length><Translate><X>500</X><Y>0</Y><Z>0</Z></Translate>"
+                       "</Element><Element type=\"Cylinder\"><Radius>0</Radius><Length>100</Length>"
+                       "</Element>"));
+    Cxmlparts parts = PartReaderOf(file, nullptr);
     ASSERT_TRUE(parts.readFile());
     const ElementEntity placed = parts.makeElement({}, 0);
     ASSERT_NE(test::SolidOf(placed), nullptr);
@@ -240,16 +243,16 @@ TEST(XmlParts, MakeElementPlacesByTheElementFirstThenThePart)
 
 TEST(XmlParts, ReadsOnAThreadOfAMillionByteStack)
 {
-    const std::wstring file = Wide(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "KX3D" / "parts" /
-                                   "square_duct_flange.kxx");
+    const std::wstring file = WidePartPath(fs::path(KX_SOURCE_ROOT) / "data" / "Parts" / "KX3D" /
+                                           "parts" / "square_duct_flange.kxx");
     const PartParameters parameters{{L"W", L"500"}, {L"H", L"250"}, {L"L", L"900"}, {L"F", L"40"}};
-    Cxmlparts parts = ReaderOf(file, &parameters);
+    Cxmlparts parts = PartReaderOf(file, &parameters);
     bool read = false;
     ASSERT_TRUE(RunOnReaderThread([&] { read = parts.readFile(); }, kPartReaderStackBytes));
     ASSERT_TRUE(read);
     ASSERT_EQ(parts.elements().size(), 3u);
     EXPECT_EQ(parts.elements()[0].parameters, (std::vector<double>{500, 250, 900}));
-    EXPECT_TRUE(Placed(parts.elements()[2].matrix, {0, 0, 0}).IsEqualTo({-25, -25, 860}));
+    EXPECT_TRUE(PlacedBy(parts.elements()[2].matrix, {0, 0, 0}).IsEqualTo({-25, -25, 860}));
 }
 
 // Every definition of the sample parts library reads and builds every element.
@@ -262,8 +265,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
             continue;
         SCOPED_TRACE(entry.path().filename().string());
         ++definitions;
-        const std::wstring file = Wide(entry.path());
-        Cxmlparts parts = ReaderOf(file, nullptr);
+        const std::wstring file = WidePartPath(entry.path());
+        Cxmlparts parts = PartReaderOf(file, nullptr);
         ASSERT_TRUE(parts.readFile());
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
