@@ -127,13 +127,12 @@ ElementEntity makeCone(double radius, double length, double optionalLength)
         return nullptr;
     // The circle of radius at z = 0 drawn in at atan(radius / length): the apex would lie at
     // length; the cone ends optionalLength below it.
-    auto base = host::SolidRegion::FromCircle(host::Point3d::kOrigin, {0, 0, 1}, radius);
-    if (!base.HasValue())
+    const auto base = CircleProfile(host::Point3d::kOrigin, {0, 0, 1}, radius);
+    if (!base)
         return nullptr;
     const double height = length - optionalLength;
     if (optionalLength > 0)
-        return SolidFromStep(
-            host::SolidModel::Extrude(base.value(), height, std::atan(radius / length)));
+        return SolidFromStep(host::SolidModel::Extrude(*base, height, std::atan(radius / length)));
     // Up to the apex (or past it, a negative optional length): the same cone as a frustum, which
     // the modeller closes in a point.
     auto frustum = host::SolidModel::Frustum(height, radius, radius * optionalLength / length);
@@ -171,11 +170,11 @@ ElementEntity makeCurveCylinder(double radius, double curveRadius, double angle)
 {
     if (!(radius > 0) || !(curveRadius >= 0) || angle == 0 || !std::isfinite(angle))
         return nullptr;
-    auto section = host::SolidRegion::FromCircle(
-        {0, radius + std::max(curveRadius, kLeastCurveRadius), 0}, {1, 0, 0}, radius);
-    if (!section.HasValue())
+    const auto section =
+        CircleProfile({0, radius + std::max(curveRadius, kLeastCurveRadius), 0}, {1, 0, 0}, radius);
+    if (!section)
         return nullptr;
-    return SolidFromStep(RevolveAboutZ(section.value(), -angle));
+    return SolidFromStep(RevolveAboutZ(*section, -angle));
 }
 
 ElementEntity makeCurveSquarePillar(double width, double height, double curveRadius, double angle)
@@ -190,10 +189,10 @@ ElementEntity makeCurveSquarePillar(double width, double height, double curveRad
         toOutlet * host::Point3d(0, curveRadius, height),
         toOutlet * host::Point3d(0, curveRadius + width, height),
         toOutlet * host::Point3d(0, curveRadius + width, 0)};
-    auto region = host::SolidRegion::FromClosedChain(section);
-    if (!region.HasValue())
+    const auto region = ChainProfile(section);
+    if (!region)
         return nullptr;
-    return SolidFromStep(RevolveAboutZ(region.value(), angle));
+    return SolidFromStep(RevolveAboutZ(*region, angle));
 }
 
 ElementEntity makeOctagonPillar(double firstSize, double secondSize, double length)
