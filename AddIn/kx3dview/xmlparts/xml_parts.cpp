@@ -1,0 +1,190 @@
+#include "AddIn/kx3dview/xmlparts/xml_parts.h"
+
+#include "AddIn/kx3dview/settings/env3d.h"
+#include "AddIn/kx3dview/xml/xml_document.h"
+#include "AddIn/kx3dview/xmlparts/element_types.h"
+
+#include "host/db/entity.h"
+
+#include <numbers>
+
+namespace kx3d {
+
+namespace {
+
+constexpr double kPlacementRadPerDegree = std::numbers::pi / 180.0;
+
+// Step 5 of the read: the first sheet's output becomes top-level content of the second sheet.
+void AppendAsSheetContent(const xml::CxmlDocument& output, const xml::CxmlDocument& sheet)
+{
+    const xml::CxmlNode sheetRoot = sheet.root();
+    const xml::CxmlNodeList content = output.root().children();
+    for (long i = 0; i < content.length(); ++i)
+        sheetRoot.appendChild(content.item(i).cloneDeep());
+}
+
+}  // namespace
+
+int ElementTypeCode(const std::wstring& typeName)
+{
+    const auto types = ElementTypes();
+    for (size_t code = 0; code < types.size(); ++code) {
+        if (typeName == types[code].name)
+            return static_cast<int>(code);
+    }
+    return -1;
+}
+
+bool readPlacement(const xml::CxmlNode& node, host::Matrix3d& matrix)
+{
+    const xml::CxmlNodeList steps = node.selectNodes(L"Translate|Rotate");
+    if (steps.isNull())
+        return false;
+    for (long i = 0; i < steps.length(); ++i) {
+        const xml::CxmlNode step = steps.item(i);
+        const host::Point3d value = step.point();
+        if (step.baseName() == L"Translate") {
+            matrix = host::Matrix3d::Translation({value.x, value.y, value.z}) * matrix;
+            continue;
+        }
+        if (value.x != 0)
+            matrix =
+                host::Matrix3d::Rotation(value.x * kPlacementRadPerDegree, host::Vector3d::kXAxis) *
+                matrix;
+        if (value.y != 0)
+            matrix =
+                host::Matrix3d::Rotation(value.y * kPlacementRadPerDegree, host::Vector3d::kYAxis) *
+                matrix;
+        if (value.z != 0)
+            matrix =
+                host::Matrix3d::Rotation(value.z * kPlacementRadPerDegree, host::Vector3d::kZAxis) *
+                matrix;
+    }
+    return true;
+}
+
+bool readPoints(const xml::CxmlNode& node, const std::wstring& childName,
+                std::vector<host::Point3d>& points)
+{
+    const xml::CxmlNodeList items = node.selectNodes(childName + L"/Point");
+    for (long i = 0; i < items.length(); ++i) {
+        const xml::CxmlNode item = items.item(i);
+        if (item)
+            points.push_back(item.point());
+    }
+    return !points.empty();
+}
+
+bool Cxmlparts::PrimParts::readElement(const xml::CxmlNode& node)
+{
+    const std::wstring typeName = node.attribute(L"type").text();
+    if (typeName.empty())
+        return false;
+    type = ElementTypeCode(typeName);
+    if (type < 0)
+        return false;
+    if (typeName == L"Pillar" && !readPoints(node, L"Bottom", bottom))
+        return false;
+    parameters.clear();
+    for (const wchar_t* name : ElementTypes()[type].parameters)
+        parameters.push_back(node.number(name));
+    matrix = host::Matrix3d::Identity();
+    if (!readPlacement(node, matrix))
+        matrix = host::Matrix3d::Identity();
+    return true;
+}
+
+ElementEntity Cxmlparts::PrimParts::build(const MeshSteps& steps) const
+{
+    const auto types = ElementTypes();
+    if (type < 0 || type >= static_cast<int>(types.size()) ||
+        parameters.size() != types[type].parameters.size())
+        return nullptr;
+    return types[type].build(*this, steps);
+}
+
+Cxmlparts::Cxmlparts(const std::wstring& file, const PartParameters* parameters)
+    : m_file(file),
+      m_parameters(parameters),
+      m_firstSheet(Env().xsl1st),
+      m_secondSheet(Env().xsl2nd)
+{
+}
+
+void Cxmlparts::setStyleSheets(std::wstring first, std::wstring second)
+{
+    m_firstSheet = std::move(first);
+    m_secondSheet = std::move(second);
+}
+
+void Cxmlparts::applyParams(const xml::CxmlNode& part, const PartParameters& parameters)
+{
+    const xml::CxmlNodeList vars = part.selectNodes(L"Params/var");
+    for (long i = 0; i < vars.length(); ++i) {
+        const xml::CxmlNode var = vars.item(i);
+        const auto given = parameters.find(var.attribute(L"name").text());
+        var.attribute(L"default").setText(given != parameters.end() ? given->second : L"0");
+    }
+}
+
+bool Cxmlparts::readFile()
+{
+    m_elements.clear();
+    m_partMatrix = host::Matrix3d::Identity();
+    try {
+        return readThrough();
+    } catch (const xml::XmlError&) {
+        // The XML library failed while the documents were navigated: no part from this file.
+        m_elements.clear();
+        m_partMatrix = host::Matrix3d::Identity();
+        return false;
+    }
+}
+
+bool Cxmlparts::readThrough()
+{
+    const xml::CxmlDocument definition = xml::CxmlDocument::create();
+    const xml::CxmlDocument sheet = xml::CxmlDocument::create();
+    const xml::CxmlDocument result = xml::CxmlDocument::create();
+    if (!definition.load(m_file))
+        return false;
+    const xml::CxmlNode part = definition.node().selectSingleNode(L"Parts/Part");
+    if (!part)
+        return false;
+    if (m_parameters != nullptr)
+        applyParams(part, *m_parameters);
+    if (!sheet.load(m_firstSheet) || !definition.transform(sheet) || definition.root().isNull())
+        return false;
+    if (!sheet.load(m_secondSheet) || sheet.root().isNull())
+        return false;
+    AppendAsSheetContent(definition, sheet);
+    if (!result.transform(sheet) || result.root().isNull())
+        return false;
+    if (!readPlacement(result.root(), m_partMatrix))
+        m_partMatrix = host::Matrix3d::Identity();
+    const xml::CxmlNodeList found = result.node().selectNodes(L"Elements/Element");
+    for (long i = 0; i < found.length(); ++i) {
+        const xml::CxmlNode node = found.item(i);
+        if (!node) {
+            m_elements.clear();
+            return false;
+        }
+        PrimParts element;
+        if (element.readElement(node))
+            m_elements.push_back(std::move(element));
+    }
+    return !m_elements.empty();
+}
+
+ElementEntity Cxmlparts::makeElement(const MeshSteps& steps, int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_elements.size()))
+        return nullptr;
+    const PrimParts& element = m_elements[index];
+    ElementEntity entity = element.build(steps);
+    if (entity == nullptr || transformElement(*entity, m_partMatrix * element.matrix) != 1)
+        return nullptr;
+    return entity;
+}
+
+}  // namespace kx3d
