@@ -27,7 +27,6 @@
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
@@ -333,16 +332,6 @@ Result<SolidModel> SolidModel::Transformed(const Matrix3d& m) const
         gp_Trsf trsf;
         trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
                        m(2, 0), m(2, 1), m(2, 2), m(2, 3));
-        if (std::abs(trsf.ScaleFactor() - 1.0) <= 1e-12 && !trsf.IsNegative()) {
-            // A move or a turn keeps the solid valid and its volume: the shape is placed rather
-            // than copied, and shares its faces (and their triangles) with this one.
-            auto impl = std::make_unique<SolidModel::Impl>();
-            impl->shape = m_impl->shape.Moved(TopLoc_Location(trsf));
-            Result<SolidModel> placed = SolidModel::Adopt(std::move(impl));
-            if (placed)
-                placed->m_recordHistory = m_recordHistory;
-            return placed;
-        }
         auto moved = solid_detail::ModelOf(
             BRepBuilderAPI_Transform(m_impl->shape, trsf, true).Shape(), L"transformation");
         if (moved)

@@ -59,7 +59,7 @@ TEST_F(EnvTest, TheSampleSettingsGiveEveryValue)
     EXPECT_EQ(env.pipe, system + L"/KX3D/pipe.csv");
     EXPECT_EQ(env.laceway, system + L"/KX3D/raceway.csv");
     EXPECT_EQ(env.parts3ddir, parts + L"/KX3D/parts/");
-    EXPECT_EQ(env.xsl2nd, parts + L"/KX3D/xsl/step2.xsl");
+    EXPECT_EQ(env.xsl2nd, parts + L"/KX3D/xsl/elements_step2.xsl");
     EXPECT_EQ(env.dwgdir, parts + L"/KX3D/dwg/");
     EXPECT_EQ(env.connectLayer, L"_KX_CONNECT");
     EXPECT_EQ(env.centerLayer, L"_KX_CENTER");
