@@ -7,6 +7,8 @@
 #include "tarvo/duct/core/duct_core.h"
 #include "tarvo/duct/core/part_classification.h"
 #include "tarvo/duct/state/duct_engine_state.h"
+#include "tarvo/flexduct/core/flex_part_classes.h"
+#include "tarvo/flexduct/flex_route_values.h"
 #include "tarvo/routeedit/section/duct_band_block.h"
 #include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/duct_section_geometry.h"
@@ -75,6 +77,20 @@ bool IsSideBranchTee(host::ObjectId part)
 {
     const int vsNo = VsNoOf(part);
     return IsDuctBranchTeePart(part) && vsNo != 5 && vsNo != 6;
+}
+
+// A branch tee whose section piece's double line turns off the view's axis (neither 0 nor 180
+// degrees, rounded): the flexible-duct builder leaves a riser's ends on it as computed, whatever
+// the tee's view number.
+bool IsTurnedFlexBranchTee(host::ObjectId part, host::ObjectId piece)
+{
+    if (!IsDuctBranchTeePart(part))
+        return false;
+    double angle = 0.0;
+    if (KDuctCore_GetDoubleLineAngle(piece, angle) != 0)
+        return false;
+    const int turn = ((static_cast<int>(KxComn_C4O5I(angle)) % 360) + 360) % 360;
+    return turn != 0 && turn != 180;
 }
 
 std::vector<host::Point3d> RiserConnectPoints(host::ObjectId part)
@@ -224,6 +240,10 @@ struct RiserEnds {
 void MeetConnectedPieces(RiserEnds& ends, const std::vector<ConnectedPart>& parts, int marker,
                          const DuctRunParts& run, double baseY)
 {
+    // The flexible-duct builder moves an end to the section piece's connection point nearest
+    // the riser's middle, where the duct builder takes the one in line with the riser.
+    const bool flexible = run.flexiblePieces;
+    const host::Point3d middle((ends.a.x + ends.b.x) / 2.0, (ends.a.y + ends.b.y) / 2.0, 0.0);
     if (parts.size() == 1) {
         const host::ObjectId part = parts.front().part;
         const host::ObjectId listed = run.result.Find(part);
@@ -231,7 +251,10 @@ void MeetConnectedPieces(RiserEnds& ends, const std::vector<ConnectedPart>& part
                                                      : listed;
         if (piece.IsNull())
             return;
-        if (IsSideBranchTee(part)) {
+        if (flexible) {
+            if (IsTurnedFlexBranchTee(part, piece))
+                return;
+        } else if (IsSideBranchTee(part)) {
             const int turn = static_cast<int>(
                 KxComn_C4O5I(host::WtoF(RiserParaText(piece, L"複線角度:")))) % 360;
             if (turn != 0 && turn != 180)
@@ -241,12 +264,21 @@ void MeetConnectedPieces(RiserEnds& ends, const std::vector<ConnectedPart>& part
         const bool nearA = ends.a.DistanceTo(at) <= ends.b.DistanceTo(at);
         host::Point3d& end = nearA ? ends.a : ends.b;
         const host::Point3d& other = nearA ? ends.b : ends.a;
-        const auto point = tarvo::section::duct::FindConnectPointOnLine(piece, at, other);
+        const auto point = flexible ? tarvo::section::duct::NearestConnectPoint(piece, middle)
+                                    : tarvo::section::duct::FindConnectPointOnLine(piece, at, other);
         end = point ? host::Point3d(point->x, point->y, 0.0) : host::Point3d(at.x, at.y, 0.0);
         (nearA ? ends.first : ends.last) = host::Point3d(at.x, at.y, 0.0);
         return;
     }
     if (marker != 0) {
+        if (flexible) {
+            const host::ObjectId first = parts.front().part;
+            const host::ObjectId listed = run.result.Find(first);
+            const host::ObjectId piece =
+                listed.IsNull() ? tarvo::section::duct::SectionPieceOf(first, run.result) : listed;
+            if (!piece.IsNull() && IsTurnedFlexBranchTee(first, piece))
+                return;
+        }
         host::ObjectId chosen;
         double chosenY = 0.0;
         for (const ConnectedPart& c : parts) {
@@ -295,9 +327,14 @@ void MeetConnectedPieces(RiserEnds& ends, const std::vector<ConnectedPart>& part
             continue;
         taken = nearest;
         const host::Point3d at = RuleComn_getInsertPos(nearest);
-        if (DuctCore_GetPartKindDetail(nearest) != 0)
+        if (flexible) {
+            if (KDuctCore_GetPartKindDetail(nearest) != 0)
+                if (const auto point = tarvo::section::duct::NearestConnectPoint(nearest, middle))
+                    end = host::Point3d(point->x, point->y, 0.0);
+        } else if (DuctCore_GetPartKindDetail(nearest) != 0) {
             if (const auto point = tarvo::section::duct::FindConnectPointOnLine(nearest, at, other))
                 end = host::Point3d(point->x, point->y, 0.0);
+        }
         (atA ? ends.first : ends.last) = host::Point3d(at.x, at.y, 0.0);
     }
 }

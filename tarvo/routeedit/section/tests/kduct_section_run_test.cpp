@@ -14,6 +14,7 @@
 #include "tarvo/flexduct/kduct/kduct_state.h"
 #include "tarvo/routeedit/section/duct_section_state.h"
 #include "tarvo/routeedit/section/duct_piece_fittings.h"
+#include "tarvo/routeedit/section/duct_piece_fittings.h"
 #include "tarvo/routeedit/section/kduct_fitting_section.h"
 #include "tarvo/routeedit/section/kduct_section_state.h"
 
@@ -256,9 +257,37 @@ TEST_F(KDuctSectionRunTest, ARiserKeepsItsHeightInARangeAndTakesItsOwnName)
     if (auto reference = host::OpenForRead<host::BlockReference>(piece))
         block = reference->BlockName();
     EXPECT_TRUE(block.starts_with(L"RTM--")) << host::ToUtf8(block);
-    host::Extents3d band;
-    ASSERT_EQ(KxComn_getBlockRefGeomExtents(piece, band, host::Matrix3d::Identity(), 0), 0);
-    EXPECT_NEAR(band.Max().y, 5000.0, 1.0) << "not clipped to the range";
+    // Its top stays at 2500 + 2500; its foot meets the elbow's section piece.
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+    EXPECT_NEAR(std::max(a.y, b.y), 5000.0, 1.0) << "not clipped to the range";
+}
+
+// Its foot goes to the elbow section piece's connection point nearest the riser's middle (from
+// 2500 to 5000: 3750 up), where a duct riser takes the one in line with it.
+TEST_F(KDuctSectionRunTest, AFlexibleRiserMeetsItsElbowNearestItsMiddle)
+{
+    const host::ObjectId riser = builder->PartAt(
+        L"RBS-001", {2000, 200, 0}, {{2000, 200, 0}}, 2,
+        {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"300"}, {L"S401", L"2500"},
+         {L"S304", L"+2500"}});
+    const host::ObjectId elbow = Elbow(L"RBL-001", L"LJD120", 1, 90);
+    Run({elbow, riser}, 0, 6000, 0);
+    const host::ObjectId elbowPiece = PieceOf(elbow);
+    const host::ObjectId piece = PieceOf(riser);
+    ASSERT_FALSE(elbowPiece.IsNull());
+    ASSERT_FALSE(piece.IsNull());
+    host::Point3d a;
+    host::Point3d b;
+    ASSERT_EQ(RuleComn_rootPoint(piece, a, b, false), 0);
+    const host::Point3d top = a.y > b.y ? a : b;
+    const host::Point3d foot = a.y > b.y ? b : a;
+    const auto expected = tarvo::section::duct::NearestConnectPoint(
+        elbowPiece, host::Point3d(top.x, top.y - 1250.0, 0.0));
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_LT(foot.DistanceTo(host::Point3d(expected->x, expected->y, 0.0)), 1.0)
+        << "foot " << foot.x << "," << foot.y << ", top " << top.x << "," << top.y;
 }
 
 TEST_F(KDuctSectionRunTest, EquipmentTurnsWithoutTheArbitraryBaseAngle)
