@@ -10,6 +10,8 @@
 #include "host/base/result.h"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace host {
 
@@ -57,9 +59,28 @@ std::wstring CutToBuffer(std::wstring text, std::size_t bufferChars)
 
 std::filesystem::path ProfilePath(const PathArg& file)
 {
-    if (IsBareName(file.Text()))
-        return NormalizePath(PathToText(WindowsFolder()) + L"/" + file.Text());
-    return file.Resolve();
+    if (!IsBareName(file.Text()))
+        return file.Resolve();
+    // Settings are read by bare name many times a command (each drag sample reads some): the
+    // path a name resolves to under the host root is kept once the file is there, so the
+    // caseless match of the folder is not made again for every read.
+    struct Resolved {
+        std::filesystem::path root;
+        std::unordered_map<std::wstring, std::filesystem::path> paths;
+    };
+    thread_local Resolved resolved;
+    const std::filesystem::path root = HostRoot();
+    if (resolved.root != root) {
+        resolved.root = root;
+        resolved.paths.clear();
+    }
+    if (auto found = resolved.paths.find(file.Text()); found != resolved.paths.end())
+        return found->second;
+    std::filesystem::path path = NormalizePath(PathToText(WindowsFolder()) + L"/" + file.Text());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        resolved.paths.emplace(file.Text(), path);
+    return path;
 }
 
 std::wstring ReadProfileString(const PathArg& file, std::wstring_view section,
