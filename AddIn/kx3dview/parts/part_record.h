@@ -81,9 +81,37 @@ public:
     bool isRoundPart() const;
     bool isRectangularDuct() const;
     bool hasRotate3d() const;
+    bool isRouteEndPiece() const;
+    // Whether the duct piece at the connection converts on its own and has the other shape.
+    // A part met again while its own question is still open answers false, which ends the
+    // chain between two duct pieces connected to each other.
     bool neighbourIsOtherDuctPiece(int index) const;
     double connectionHeightOffset(int index) const;
+    // The length of a sloped route piece along its slope plane; sets the tilt to 0 unless the
+    // part carries KX_SLOPE3D. False, length unchanged, for parts it gives no length.
+    bool trimLength(double& length);
+    // A point turned by the neighbour's KX_ROTATE3D (mode 0 or 1 choose A or B for the neighbour
+    // versions 5 and 6).
+    bool rotateByNeighbour(const std::wstring& handle, host::Point3d& out, int mode,
+                           const host::Point3d& a, const host::Point3d& b) const;
+    bool rotatedEndPoint(int index, host::Point3d& out) const;
+    // The point turned about the neighbour's rotation (mode 1: at the base height first; mode
+    // 2: only for neighbour versions 5 and 6). False, point unchanged, when nothing turns it.
+    bool rotatePointByNeighbour(const std::wstring& handle, host::Point3d& point, int mode) const;
     bool usesVariedColour() const;
+
+    // The conversions that prepare the record for the 3D builder (convert/).
+    bool findPartDrawing();
+    bool convParamRow();
+    std::wstring materialSizeValue(const std::wstring& size, int column) const;
+    bool convTugite();
+    bool convStraightPiece();
+    bool convVerticalPiece();
+    bool convKakuDuct();
+    bool convMaruDuctSlope();
+    void applyShiftParameter();
+    // The conversions of route pieces and library fittings, in the dispatch's order.
+    bool dispatchRoutePiece();
 
     // The matrix that places the 3D part (placement_transform.cpp); none for a version the
     // version table lacks or a "$VER" of fewer than four fields (the part is then skipped).
@@ -98,6 +126,7 @@ public:
     host::Scale3d scale{1.0, 1.0, 1.0};
     int version = 1;
     double tilt = 0.0;
+    int slopeDirection = 0;  // 0 level, 1 falling, 2 rising (from a neighbouring slope end)
     host::Color colour;
     bool madeFromFittingLibrary = false;
     bool builtFromXml = false;

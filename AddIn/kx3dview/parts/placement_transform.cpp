@@ -15,12 +15,12 @@ namespace kx3d {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPlacementPi = 3.141592653589793;
 const host::Vector3d kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
 host::Matrix3d R(double degrees, const host::Vector3d& axis)
 {
-    return host::Matrix3d::Rotation(degrees * kPi / 180.0, axis);
+    return host::Matrix3d::Rotation(degrees * kPlacementPi / 180.0, axis);
 }
 
 host::Matrix3d TableMatrix(const Cvers& entry)
@@ -184,7 +184,7 @@ std::optional<host::Matrix3d> Ckx2dparts::placementTransform() const
 
     m = v * m;
     m = host::Matrix3d::Rotation(tilt, kY) * m;
-    m = host::Matrix3d::Rotation(rotation - extraPlanDegrees * kPi / 180.0, kZ) * m;
+    m = host::Matrix3d::Rotation(rotation - extraPlanDegrees * kPlacementPi / 180.0, kZ) * m;
 
     host::Point3d p = position;
     const auto code = shapeParameters.find(L"複線PG");
