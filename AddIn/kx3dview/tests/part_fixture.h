@@ -18,10 +18,15 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "AddIn/kx3dview/tests/modules/main_plugin_stub.h"
+
+#include "host/base/modules.h"
 #include "hostutil/xdata_core.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace kx3d::testing_parts {
@@ -40,6 +45,8 @@ struct PartSpec {
     double rotation = 0.0;
     std::vector<host::StringList> extraRecords;  // app name first, then the texts
     std::wstring pointLayer = kConnectLayer;     // the layer of the connection points
+    std::wstring partName = L"PART";             // "RT..." for a route piece
+    std::vector<host::Point3d> lengthPoints;     // on the common library's length layer
 };
 
 class PartFixture : public ::testing::Test {
@@ -62,6 +69,15 @@ public:
         env.ductHeight = L"S122";
         env.ductVersion = L"DV";
         env.length = L"S304";
+        env.ductKakuMaru = L"DKM";
+        env.rParam = L"S120";
+        env.angle = L"SANG";
+        env.ductName = L"SNAME";
+        env.parts3d = L"S3DP";
+        env.elbowParam = L"SELB";
+        env.ductMatProp = L"MAT";
+        env.silenceDuct = L"SILENT";
+        env.silenceDuctR = L"25";
         env.pipedir = L"PIPES/";
         env.vertPipeTopHeight = 3000;
         env.vertPipeBottomHeight = 100;
@@ -76,6 +92,11 @@ public:
     }
     void TearDown() override
     {
+        if (m_stub) {
+            if (const auto clear = host::FindExportAs<MainStubClearLinksFn>(m_stub, "MainStubClearLinks"))
+                clear();
+            (void)host::UnloadModule(m_stub);
+        }
         m_lock.reset();
         host::DocumentManager::Get().CloseAll();
         ResetProcessState();
@@ -85,7 +106,7 @@ public:
     // The part's reference in model space; its handle text.
     std::wstring AddPart(const PartSpec& spec)
     {
-        const std::wstring name = L"PART" + std::to_wstring(++m_blocks);
+        const std::wstring name = spec.partName + L"_" + std::to_wstring(++m_blocks);
         host::ObjectId block;
         {
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
@@ -99,6 +120,12 @@ public:
                 auto point = std::make_unique<host::PointEntity>(p);
                 EXPECT_TRUE(host::FindOrAddLayer(Db(), spec.pointLayer));
                 EXPECT_EQ(point->SetLayer(spec.pointLayer), host::Status::Ok);
+                EXPECT_TRUE(record->AppendEntity(std::move(point)));
+            }
+            for (const host::Point3d& p : spec.lengthPoints) {
+                auto point = std::make_unique<host::PointEntity>(p);
+                EXPECT_TRUE(host::FindOrAddLayer(Db(), L"_KX_LENGTH"));
+                EXPECT_EQ(point->SetLayer(L"_KX_LENGTH"), host::Status::Ok);
                 EXPECT_TRUE(record->AppendEntity(std::move(point)));
             }
             for (const auto& [a, b] : spec.centreLines) {
@@ -122,7 +149,8 @@ public:
         if (!spec.link.empty())
             Write(part, L"KX_LINK", {host::Join(spec.link, L"|")});
         if (!spec.attributes.empty()) {
-            host::StringList attr{std::to_wstring(spec.attributes.size()) + L"|PART|1.00|"};
+            host::StringList attr{std::to_wstring(spec.attributes.size()) + L"|" + spec.partName +
+                                  L"|1.00|"};
             for (const auto& [id, value] : spec.attributes)
                 attr.push_back(id + L"|" + value + L"|0|1|1|1|");
             Write(part, L"KX_ATTR", attr);
@@ -148,6 +176,43 @@ public:
         return part;
     }
 
+    // The tests' Tarvo.arx over a settings file with the sample sleeve and attribute-parameter
+    // tables and the given lines of the option section.
+    void UseMainPlugIn(const std::string& options = "")
+    {
+        namespace fs = std::filesystem;
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "parts" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "System");
+        fs::create_directories(m_root / "Parts");
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "干渉チェック",
+                 m_root / "System" / "干渉チェック", fs::copy_options::recursive);
+        fs::copy(fs::path(KX_SAMPLE_DATA_DIR) / "Parts" / "属性IDパラメータ.csv", m_root / "Parts");
+        const fs::path ini = m_root / "main.ini";
+        std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (m_root / "System").string()
+                           << "\n標準部品=" << (m_root / "Parts").string() << "\n[ｵﾌﾟｼｮﾝ]\n"
+                           << options << "\n";
+        auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+        ASSERT_TRUE(stub) << host::ToUtf8(stub.error().message);
+        m_stub = *stub;
+        const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
+        ASSERT_NE(use, nullptr);
+        use(host::PathToText(ini).c_str());
+    }
+    // The parts the main plug-in links to the part (needs UseMainPlugIn).
+    void Link(const std::wstring& part, const std::vector<std::wstring>& linked)
+    {
+        const auto set = host::FindExportAs<MainStubSetLinksFn>(m_stub, "MainStubSetLinks");
+        ASSERT_NE(set, nullptr);
+        host::ObjectIdList ids;
+        for (const std::wstring& handle : linked)
+            ids.push_back(IdOf(handle));
+        set(IdOf(part), &ids);
+    }
+
+    std::filesystem::path m_root;
+    host::ModuleHandle m_stub;
     host::Document* m_doc = nullptr;
     std::optional<host::DocumentLock> m_lock;
     int m_blocks = 0;
