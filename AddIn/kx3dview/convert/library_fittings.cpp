@@ -124,7 +124,7 @@ bool Ckx2dparts::convTugite()
             number -= allowance / 2;
             changed = true;
         }
-        if (key == L"D1" || key == L"D2") {
+        if ((key == L"D1" || key == L"D2") && lining != 0.0) {
             number += lining;
             changed = true;
         }
