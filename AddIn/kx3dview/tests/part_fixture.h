@@ -199,6 +199,7 @@ public:
         const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
         ASSERT_NE(use, nullptr);
         use(host::PathToText(ini).c_str());
+        Env().settingsFile = host::PathToText(ini);
     }
     // The parts the main plug-in links to the part (needs UseMainPlugIn).
     void Link(const std::wstring& part, const std::vector<std::wstring>& linked)
