@@ -6,6 +6,7 @@
 
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
+#include "AddIn/kx3dview/convert/external_references.h"
 #include "AddIn/kx3dview/tables/splitter.h"
 
 #include <filesystem>
@@ -125,6 +126,35 @@ TEST_F(GeometrySourcesTest, TheOutsideDiameterComesFromThePartsMaterialTable)
     EXPECT_EQ(PartWith({}, {L"1", L"a", L"b", L"c", L"NONE"}).materialSizeValue(L"50", 0), L"");
     EXPECT_EQ(PartWith({}, {L"1", L"a", L"b", L"c", L"../材質/SGP"}).materialSizeValue(L"50", 0),
               L"");
+}
+
+TEST_F(GeometrySourcesTest, TheCurrentDrawingsExternalReferencesWithTheirTransforms)
+{
+    host::StringList names{L"old"};
+    std::vector<host::Matrix3d> transforms(3);
+    EXPECT_EQ(ListExternalReferences(names, &transforms), 0);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(transforms.empty());
+
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        auto record = std::make_unique<host::BlockRecord>(L"FLOOR1");
+        ASSERT_EQ(record->SetPathName(L"refs\\floor1.dwg"), host::Status::Ok);
+        ASSERT_EQ(record->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        block = *table->Add(std::move(record));
+    }
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        ASSERT_TRUE(space->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d(10, 20, 30), block)));
+    }
+    EXPECT_EQ(ListExternalReferences(names, &transforms), 1);
+    EXPECT_EQ(names, (host::StringList{L"refs\\floor1.dwg"}));
+    ASSERT_EQ(transforms.size(), 1u);
+    EXPECT_TRUE(transforms[0].IsEqualTo(
+        host::Matrix3d::Translation(host::Vector3d(10, 20, 30))));
+    EXPECT_EQ(ListExternalReferences(names, nullptr), 1);
 }
 
 TEST(SharedSplitter, InnerEmptyPiecesStayAndTheBlankSeparatorDropsEveryEmptyPiece)
