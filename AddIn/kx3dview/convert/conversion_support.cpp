@@ -7,6 +7,7 @@
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
+#include "host/base/result.h"
 #include "kxcomn/data/tables.h"
 
 #include <filesystem>
@@ -78,6 +79,15 @@ bool FileExists(const std::wstring& path)
     const auto found = host::FindCaseless(path);
     std::error_code error;
     return found && std::filesystem::is_regular_file(*found, error);
+}
+
+bool SizeIsNumber(const Ckx2dparts& part, const std::wstring& attributeId, const std::wstring& text)
+{
+    if (host::ParseRealStrict(host::Trim(text)))
+        return true;
+    host::LogLine(L"3D: part " + part.handleText() + L": size " + attributeId + L" \"" + text +
+                  L"\" is not a number; the part is skipped");
+    return false;
 }
 
 }  // namespace kx3d

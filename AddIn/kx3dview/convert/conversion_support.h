@@ -32,4 +32,8 @@ bool IsSafeRelativeName(const std::wstring& name);
 
 bool FileExists(const std::wstring& path);
 
+// A size text that is a number; otherwise false with a log line naming the part and attribute
+// (the part is skipped, the others convert).
+bool SizeIsNumber(const Ckx2dparts& part, const std::wstring& attributeId, const std::wstring& text);
+
 }  // namespace kx3d

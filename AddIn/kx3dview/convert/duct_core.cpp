@@ -181,7 +181,8 @@ static bool DuctCoreStart(Ckx2dparts& part, bool rectangular, duct_core::Start& 
         return false;
     part.shapeName = *rule;
     const std::wstring widthText = part.attribute(rectangular ? env.ductWidth : env.rParam);
-    if (widthText.empty())
+    if (widthText.empty() ||
+        !SizeIsNumber(part, rectangular ? env.ductWidth : env.rParam, widthText))
         return false;
     const double w = host::WtoF(widthText);
     const double allowance = DuctInsulationAllowance(part);
@@ -191,7 +192,7 @@ static bool DuctCoreStart(Ckx2dparts& part, bool rectangular, duct_core::Start& 
     out.width = pass ? w + allowance : w;
     if (rectangular) {
         const std::wstring heightText = part.attribute(env.ductHeight);
-        if (heightText.empty())
+        if (heightText.empty() || !SizeIsNumber(part, env.ductHeight, heightText))
             return false;
         const double h = host::WtoF(heightText);
         part.shapeParameters[L"H1"] = pass ? NumberText(h + allowance) : heightText;

@@ -76,8 +76,13 @@ bool Ckx2dparts::convTugite()
     const std::wstring name = attribute(env.ductName);
     if (name.empty())
         return false;
-    if (!hasParameter(env.ductVersion))
+    if (!hasParameter(env.ductVersion)) {
+        // A fitting of the library whose parameter record lacks its version cannot be placed.
+        if (IsSafeRelativeName(name) && FileExists(env.ductdir + name + L".csv"))
+            host::LogLine(L"3D: part " + handleText() + L": fitting \"" + name + L"\" has no " +
+                      env.ductVersion + L" in KX_DUCTPARA; the part is skipped");
         return false;
+    }
     version = host::WtoI(parameter(env.ductVersion));
     if (!IsSafeRelativeName(name)) {
         host::LogLine(L"3D: part " + handleText() + L": fitting name \"" + name +

@@ -119,6 +119,8 @@ bool Ckx2dparts::convStraightPiece()
         allowance = PipeInsulationAllowance(*this);
     } else if (isDuctPart()) {
         size = attribute(env.rParam);
+        if (!SizeIsNumber(*this, env.rParam, size))
+            return false;
         if (!env.ductMatProp.empty() && parameter(env.ductMatProp) == env.silenceDuct)
             size = NumberText(host::WtoF(size) + host::WtoF(env.silenceDuctR));
         allowance = DuctInsulationAllowance(*this);
