@@ -35,6 +35,16 @@ std::vector<host::StringList> DataRows(const host::StringList& lines, std::size_
     return rows;
 }
 
+// The file, or for a drawing name the ".dxf" beside it, as the drawing reader reads drawings.
+bool DrawingFileExists(const std::wstring& path)
+{
+    if (FileExists(path))
+        return true;
+    const std::wstring lower = host::ToLowerAscii(path);
+    return (EndsWith(lower, L".dwg") || EndsWith(lower, L".dwt")) &&
+           FileExists(path.substr(0, path.size() - 4) + L".dxf");
+}
+
 void LogRefusedName(const Ckx2dparts& part, const wchar_t* what, const std::wstring& name)
 {
     host::LogLine(L"3D: part " + part.handleText() + L": " + what + L" \"" + name +
@@ -99,7 +109,7 @@ bool Ckx2dparts::findPartDrawing()
         return false;
     }
     modelFileName = env.dwgdir + name;
-    if (FileExists(modelFileName))
+    if (DrawingFileExists(modelFileName))
         return true;
     if (host::ToLowerAscii(modelFileName.substr(modelFileName.size() >= 4 ? modelFileName.size() - 4 : 0)) != L".dwg") {
         modelFileName.clear();

@@ -50,12 +50,14 @@ TEST_F(GeometrySourcesTest, APartDrawingIsFoundByItsAttributeAndAKxpStandsInForA
 {
     WriteFile(m_folder / "dwg" / "pump.dxf", "0\nEOF\n");
     WriteFile(m_folder / "dwg" / "fan.kxp", "kxp");
+    WriteFile(m_folder / "dwg" / "floor.dxf", "0\nEOF\n");
     struct Case {
         const wchar_t* value;
         bool found;
         const wchar_t* file;
     } const cases[] = {
         {L"pump.dxf", true, L"pump.dxf"},
+        {L"floor.dwg", true, L"floor.dwg"},  // read through the ".dxf" beside it
         {L"fan.dwg", true, L"fan.kxp"},
         {L"fan.DWG", true, L"fan.kxp"},
         {L"missing.dxf", false, L""},
