@@ -8,6 +8,7 @@
 #include "AddIn/kx3dview/convert/connection_heights.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace kx3d {
@@ -101,6 +102,29 @@ TEST_F(StraightPiecesTest, ALevelDuctLetsGoOfANeighbourMoreThanTwoOffInHeight)
         ASSERT_TRUE(part.convStraightPiece());
         EXPECT_EQ(part.connections[1].connectedHandle, rise > 2 ? L"" : neighbour);
     }
+}
+
+TEST_F(StraightPiecesTest, AFreeEndOfASlopedPieceRisesByItsSlopeAndThePieceTilts)
+{
+    PartSpec spec = RoundDuct();
+    spec.attributes.back().second = L"0.1";  // the slope: 100 over the 1000 of the piece
+    const std::wstring below = FittingAt(2400);
+    Ckx2dparts part = Loaded(AddPart(spec));
+    part.connections[0].connectedHandle = below;
+    part.connections[0].worldPoint.z = 2400;
+    ASSERT_TRUE(part.convStraightPiece());
+    EXPECT_DOUBLE_EQ(part.connections[1].worldPoint.z, 2500);
+    EXPECT_DOUBLE_EQ(part.tilt, -std::atan2(100.0, 1000.0));
+    EXPECT_DOUBLE_EQ(part.position.z, 2450);  // lowered by half the rise
+    EXPECT_EQ(part.shapeParameters[L"L1"], L"1004.987562");
+
+    // Connected at the piece's own height at both ends: level, whatever the slope says.
+    Ckx2dparts level = Loaded(AddPart(spec));
+    level.connections[0].connectedHandle = FittingAt(2500);
+    level.connections[0].worldPoint.z = 2500;
+    ASSERT_TRUE(level.convStraightPiece());
+    EXPECT_DOUBLE_EQ(level.tilt, 0.0);
+    EXPECT_DOUBLE_EQ(level.connections[1].worldPoint.z, 2500);
 }
 
 TEST_F(StraightPiecesTest, APipeTakesItsOutsideDiameterAndInsulation)
