@@ -221,7 +221,7 @@ void OnSmallStack(F call)
 {
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 4 << 20), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 1 << 20), 0);
     pthread_t thread;
     auto body = [](void* arg) -> void* {
         (*static_cast<F*>(arg))();
