@@ -1,17 +1,14 @@
-// The duct route conversion core: a straight duct piece becomes a box (rectangular) or a
-// cylinder (round) between two 3D end points. Beside a reducer, a transition or a vertical
-// elbow the end points are worked out from the fitting's slope, offset and sizes.
+// The rectangular member of the duct route conversion core: a straight rectangular duct piece
+// becomes a box between two 3D end points; beside a reducer, a transition or a vertical elbow
+// the end points are worked out from the fitting's slope, offset and sizes.
 #include "AddIn/kx3dview/parts/part_record.h"
 
-#include "AddIn/kx3dview/app/mode_state.h"
-#include "AddIn/kx3dview/convert/conversion_state.h"
-#include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/convert/duct_core_steps.h"
 #include "AddIn/kx3dview/parts/part_points.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/base/numbers.h"
 #include "host/db/entities/block_reference.h"
-#include "host/geom/tolerance.h"
 #include "kxcomn/data/layer_names.h"
 
 #include <algorithm>
@@ -19,77 +16,8 @@
 
 namespace kx3d {
 
+namespace duct_core {
 namespace {
-
-constexpr double kDuctPi = 3.141592653589793;
-constexpr double kTiny = 1e-10;
-
-double Rad(double degrees)
-{
-    return degrees * kDuctPi / 180.0;
-}
-
-// atan2 of the plan difference, a y difference below 1e-10 taken as 0.
-double PlanAngle(const host::Point3d& from, const host::Point3d& to)
-{
-    double dy = to.y - from.y;
-    if (std::abs(dy) < kTiny)
-        dy = 0;
-    return std::atan2(dy, to.x - from.x);
-}
-
-double DuctPlanDistance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-double Number(const Ckx2dparts& part, const wchar_t* key)
-{
-    return host::WtoF(part.parameter(key));
-}
-
-// What a neighbouring fitting tells an end of the piece.
-struct EndFitting {
-    bool transition = false;
-    int kind = 0;      // k: 0 reducer, 1 rectangular-to-round, 2 round reducer, 3 LJD411
-    double offset = 0; // Z
-    double phi = 0, as = 0, a = 0;
-    int reve = 0, vsNo = 0;
-    double h1 = 0, h2 = 0, d1 = 0, d2 = 0, l2 = 0, z2 = 0, s2 = 0, s4 = 0;
-    bool big = false;
-    bool elbow = false;
-    double elbowH1 = 0, elbowW1 = 0, elbowW2 = 0, pitch = 0;  // pitch in degrees
-};
-
-void ReadFittingNumbers(const Ckx2dparts& n, EndFitting& f)
-{
-    f.phi = Rad(Number(n, L"複線角度"));
-    f.reve = host::WtoI(n.parameter(L"REVE"));
-    f.vsNo = host::WtoI(n.parameter(L"VsNo"));
-    f.as = Number(n, L"AS");
-    f.a = Rad(f.as);
-    f.h1 = Number(n, L"H1");
-    f.h2 = Number(n, L"H2");
-    f.d1 = Number(n, L"D1");
-    f.d2 = Number(n, L"D2");
-    f.l2 = Number(n, L"L2");
-    f.z2 = Number(n, L"Z2");
-    f.s2 = Number(n, L"S2");
-    f.s4 = Number(n, L"S4");
-    f.big = std::abs(f.as) > 0.5;
-}
-
-void ReadElbow(const Ckx2dparts& n, const wchar_t* elbowCode, EndFitting& f)
-{
-    const int vsNo = host::WtoI(n.parameter(L"VsNo"));
-    if (!host::EqualCaseless(n.parameter(L"複線PG"), elbowCode) || (vsNo != 5 && vsNo != 6))
-        return;
-    f.elbow = true;
-    f.elbowH1 = Number(n, L"H1");
-    f.elbowW1 = Number(n, L"W1");
-    f.elbowW2 = Number(n, L"W2");
-    f.pitch = vsNo == 5 ? Number(n, L"A2") : -Number(n, L"A2");
-}
 
 struct HeightChoice {
     double hs = 0, zp = 0, s = 0;
@@ -161,92 +89,16 @@ host::Point3d TransitionBase(const Ckx2dparts::ConnectInfo& c, const EndFitting&
 }
 
 }  // namespace
-
-namespace duct_core {
-
-// Steps shared by both members, up to the choice of placement. False for a refused part.
-struct Start {
-    double width = 0, height = 0;  // working sizes
-    bool ends = false;             // false: the ends coincide in plan (done)
-};
-
 }  // namespace duct_core
-
-static bool DuctCoreStart(Ckx2dparts& part, bool rectangular, duct_core::Start& out)
-{
-    const Cenv3d& env = Env();
-    const std::wstring* rule = rectangular ? env.rectangular.matchName(part.attributes)
-                                           : env.circular.matchName(part.attributes);
-    if (rule == nullptr || part.connections.size() < 2)
-        return false;
-    part.shapeName = *rule;
-    const std::wstring widthText = part.attribute(rectangular ? env.ductWidth : env.rParam);
-    if (widthText.empty() ||
-        !SizeIsNumber(part, rectangular ? env.ductWidth : env.rParam, widthText))
-        return false;
-    const double w = host::WtoF(widthText);
-    const double allowance = DuctInsulationAllowance(part);
-    InsulationAllowance() = allowance;
-    const bool pass = ModeState().insulationPass != 0;
-    part.shapeParameters[L"W1"] = pass ? NumberText(w + allowance) : widthText;
-    out.width = pass ? w + allowance : w;
-    if (rectangular) {
-        const std::wstring heightText = part.attribute(env.ductHeight);
-        if (heightText.empty() || !SizeIsNumber(part, env.ductHeight, heightText))
-            return false;
-        const double h = host::WtoF(heightText);
-        part.shapeParameters[L"H1"] = pass ? NumberText(h + allowance) : heightText;
-        out.height = pass ? h + allowance : h;
-    }
-    return true;
-}
-
-static void DuctCoreHeights(Ckx2dparts& part, duct_core::Start& out)
-{
-    for (int i = 0; i < 2; ++i) {
-        const double rise = part.connectionHeightOffset(i);
-        part.connections[static_cast<std::size_t>(i)].worldPoint.z += rise;
-        part.connections[static_cast<std::size_t>(i)].connectedWorldPoint.z += rise;
-    }
-    const host::Point3d& p0 = part.connections[0].worldPoint;
-    const host::Point3d& p1 = part.connections[1].worldPoint;
-    out.ends = DuctPlanDistance(p0, p1) > host::GetTolerance().equalPoint;
-    if (!out.ends)
-        return;
-    for (int i = 0; i < 2; ++i)
-        if (part.connections[static_cast<std::size_t>(i)].connectedHandle.empty())
-            part.connections[static_cast<std::size_t>(i)].worldPoint.z = part.position.z;
-}
-
-static bool DuctCoreFinish(Ckx2dparts& part)
-{
-    const host::Point3d p0 = part.connections[0].worldPoint;
-    const host::Point3d p1 = part.connections[1].worldPoint;
-    const host::Vector3d v = p1 - p0;
-    double length = v.Length();
-    part.position = p0;
-    part.rotation = std::atan2(v.y, v.x);
-    part.tilt = -std::atan2(v.z, std::hypot(v.x, v.y));
-    part.trimLength(length);
-    part.shapeParameters[L"L1"] = NumberText(length);
-    return true;
-}
-
-static bool IsTransitionCode(const std::wstring& code, std::initializer_list<const wchar_t*> codes)
-{
-    for (const wchar_t* c : codes)
-        if (host::EqualCaseless(code, c))
-            return true;
-    return false;
-}
 
 bool Ckx2dparts::convKakuDuct()
 {
+    using namespace duct_core;
     duct_core::Start start;
-    if (!DuctCoreStart(*this, true, start))
+    if (!CommonStart(*this, true, start))
         return false;
     const bool endTransition = neighbourIsOtherDuctPiece(0) || neighbourIsOtherDuctPiece(1);
-    DuctCoreHeights(*this, start);
+    CommonHeights(*this, start);
     if (!start.ends)
         return true;
 
@@ -258,7 +110,7 @@ bool Ckx2dparts::convKakuDuct()
             continue;
         Ckx2dparts neighbour(database, handle);
         if (neighbour.load() || neighbour.isRectangularDuct())
-            transitionFound = IsTransitionCode(neighbour.parameter(L"複線PG"),
+            transitionFound = IsOneOf(neighbour.parameter(L"複線PG"),
                                                {L"LJD110", L"LJD111", L"LJD411"});
     }
     const bool t = transitionFound && !hasRotate3d();
@@ -267,7 +119,7 @@ bool Ckx2dparts::convKakuDuct()
     if ((endTransition || end0.worldPoint.z == end1.worldPoint.z) && !t) {
         end0.worldPoint.z = position.z;
         end1.worldPoint.z = position.z;
-        return DuctCoreFinish(*this);
+        return Finish(*this);
     }
 
     // The aligned placement.
@@ -369,7 +221,7 @@ bool Ckx2dparts::convKakuDuct()
     // 7-10. End 0.
     double p0 = f[1].transition ? Rad(f[1].as)
                 : f[0].transition ? Rad(f[0].as)
-                                  : std::atan2(B.z - A.z, DuctPlanDistance(A, B));
+                                  : std::atan2(B.z - A.z, PlanDistance(A, B));
     if (f[0].elbow)
         p0 = Rad(f[0].pitch);
     const double r0 = std::tan(p0) * end0.worldPoint.DistanceTo(end0.connectedWorldPoint);
@@ -420,7 +272,7 @@ bool Ckx2dparts::convKakuDuct()
     // 11-14. End 1.
     double p1 = f[1].transition ? -Rad(f[1].as)
                 : f[0].transition ? -Rad(f[0].as)
-                                  : std::atan2(aAtSeven.z - bAtSeven.z, DuctPlanDistance(aAtSeven, bAtSeven));
+                                  : std::atan2(aAtSeven.z - bAtSeven.z, PlanDistance(aAtSeven, bAtSeven));
     if (f[1].elbow && (f[0].elbow || hasRotate3d()))
         p1 = Rad(f[1].pitch);
     const double r1 = std::tan(p1) * end1.worldPoint.DistanceTo(end1.connectedWorldPoint);
@@ -465,135 +317,7 @@ bool Ckx2dparts::convKakuDuct()
         P = turned;
     if (!f[1].transition || anyBig || rotated1)
         end1.worldPoint = P;
-    return DuctCoreFinish(*this);
-}
-
-bool Ckx2dparts::convMaruDuctSlope()
-{
-    duct_core::Start start;
-    if (!DuctCoreStart(*this, false, start))
-        return false;
-    DuctCoreHeights(*this, start);
-    if (!start.ends)
-        return true;
-    ConnectInfo& end0 = connections[0];
-    ConnectInfo& end1 = connections[1];
-
-    EndFitting f[2];
-    bool found = false;
-    for (int i = 0; i < 2; ++i) {
-        ConnectInfo& c = connections[static_cast<std::size_t>(i)];
-        if (c.connectedHandle.empty())
-            continue;
-        Ckx2dparts neighbour(database, c.connectedHandle);
-        const bool loaded = neighbour.load();
-        if ((loaded || neighbour.isRectangularDuct()) &&
-            IsTransitionCode(neighbour.parameter(L"複線PG"), {L"LJD111", L"LJD410", L"LJD411"}))
-            found = true;
-        if (!loaded || neighbour.isRoundPart()) {
-            c.connectedHandle.clear();
-            continue;
-        }
-        const std::wstring code = neighbour.parameter(L"複線PG");
-        ReadFittingNumbers(neighbour, f[i]);
-        if (i == 0 && host::EqualCaseless(code, L"LJD111")) {
-            f[0].transition = true;
-            f[0].kind = 1;
-            f[0].offset = -f[0].z2;
-        } else if (i == 0 && host::EqualCaseless(code, L"LJD410")) {
-            f[0].transition = true;
-            f[0].kind = 2;
-            f[0].offset = f[0].z2;
-        } else if (i == 1 && IsTransitionCode(code, {L"LJD410", L"LJD411"})) {
-            f[1].transition = true;
-            f[1].offset = f[1].z2;
-        }
-        ReadElbow(neighbour, L"LJD420", f[i]);
-    }
-    if (!found && end0.worldPoint.z == end1.worldPoint.z) {
-        end0.worldPoint.z = position.z;
-        end1.worldPoint.z = position.z;
-        return DuctCoreFinish(*this);
-    }
-
-    const host::Point3d C0 = end0.worldPoint, C1 = end1.worldPoint;
-    host::Point3d A = end0.connectedHandle.empty() ? end0.worldPoint : end0.connectedWorldPoint;
-    host::Point3d B = end1.connectedHandle.empty() ? end1.worldPoint : end1.connectedWorldPoint;
-    if (end0.connectedHandle.empty()) {
-        end0.worldPoint.z = A.z;
-        end0.connectedWorldPoint = A;
-    }
-    if (end1.connectedHandle.empty()) {
-        end1.worldPoint.z = B.z;
-        end1.connectedWorldPoint = B;
-    }
-    const bool s402 = attributeNumber(L"S402") != 0;
-
-    double p0 = f[1].transition ? Rad(f[1].as)
-                : f[0].transition ? Rad(f[0].as)
-                                  : std::atan2(B.z - A.z, DuctPlanDistance(A, B));
-    if (f[0].elbow)
-        p0 = Rad(f[0].pitch);
-    const double r0 = std::tan(p0) * end0.worldPoint.DistanceTo(end0.connectedWorldPoint);
-    if (f[0].transition) {
-        const EndFitting& e = f[0];
-        const double theta = PlanAngle(C0, C1);
-        const double a = e.a;
-        host::Point3d g = end0.connectedWorldPoint;
-        if (std::abs(e.as) < 0.01 && (e.vsNo == 1 || e.vsNo == 2) &&
-            (std::abs(e.s4) > 0.01 || std::abs(e.s2) > 0.01 || std::abs(e.offset) > 0.01)) {
-            g.x += e.l2 / 2;
-            g.y += e.vsNo == 1 ? e.s2 + e.s4 : -(e.s2 + e.s4);
-            g = host::Matrix3d::Rotation(theta, host::Vector3d(0, 0, 1), end0.connectedWorldPoint) * g;
-        }
-        double ds = 0;
-        if (a == 0) {
-            if (e.offset == 0)
-                ds = e.h1;
-            else if ((e.offset > 0 && e.d2 < e.h1) || (e.offset < 0 && e.d2 >= e.h1))
-                ds = e.d2;
-            else
-                ds = 2 * e.h1 - e.d2;
-        }
-        double z = g.z + ds / 2;
-        const double halfStep = std::abs(e.h1 - e.d2) / 2;
-        if (a != 0)
-            z = g.z - ds / 2 * std::cos(a) + e.l2 / 2 * std::sin(a) - e.offset / 2 * std::cos(a);
-        else if (e.kind == 1 && halfStep != std::abs(e.offset) && e.offset != 0)
-            z = e.offset < 0 ? g.z + ds / 2 - (std::abs(e.offset) + halfStep)
-                             : g.z + ds / 2 + (std::abs(e.offset) + halfStep);
-        host::Point3d plan = g;
-        if (std::abs(z - B.z) > 0.1) {
-            const double d = e.l2 / 2 * std::cos(a) + e.offset / 2 * std::sin(a) - ds / 2 * std::sin(a);
-            plan = g + host::Vector3d(std::cos(theta), std::sin(theta), 0) * d +
-                   host::Vector3d(-std::sin(theta), std::cos(theta), 0) * e.s2;
-        }
-        end0.worldPoint = host::Point3d(plan.x, plan.y, z);
-    } else {
-        end0.worldPoint.z = end0.connectedWorldPoint.z + (s402 ? r0 : 0.0);
-    }
-
-    double p1 = f[1].transition ? -Rad(f[1].as)
-                : f[0].transition ? -Rad(f[0].as)
-                                  : std::atan2(A.z - B.z, DuctPlanDistance(A, B));
-    if (f[1].elbow && f[0].elbow)
-        p1 = Rad(f[1].pitch);
-    const double r1 = std::tan(p1) * end1.worldPoint.DistanceTo(end1.connectedWorldPoint);
-    if (f[1].transition) {
-        const EndFitting& e = f[1];
-        const double theta = PlanAngle(C1, C0);
-        const double a = e.a;
-        host::Point3d p = end1.connectedWorldPoint;
-        if (a != 0)
-            p.z = p.z - e.l2 / 2 * std::sin(a) - e.z2 / 2 * std::cos(a);
-        const double d = e.l2 / 2 * std::cos(a) - e.z2 / 2 * std::sin(a);
-        p.x += d * std::cos(theta);
-        p.y += d * std::sin(theta);
-        end1.worldPoint = p;
-    } else {
-        end1.worldPoint.z = end1.connectedWorldPoint.z + r1;
-    }
-    return DuctCoreFinish(*this);
+    return Finish(*this);
 }
 
 }  // namespace kx3d
