@@ -179,6 +179,25 @@ TEST_F(PartNeighbourTest, AZeroRotationTurnsNoEndPoint)
     EXPECT_NEAR(out.z, 50, 1e-9);
 }
 
+TEST_F(PartNeighbourTest, ARouteEndPieceIsADuctPartOfTheEndKind)
+{
+    PartSpec spec;
+    spec.link = {L"2", L"x"};
+    spec.attributes = {{L"SBNM", L"端部"}};
+    const std::wstring end = AddPart(spec);
+    spec.attributes = {{L"SBNM", L"SA"}};
+    const std::wstring duct = AddPart(spec);
+    spec.link = {L"1", L"x"};
+    spec.attributes = {{L"SBNM", L"端部"}};
+    const std::wstring pipeEnd = AddPart(spec);
+    // Without the main plug-in the link fields cannot be asked.
+    EXPECT_FALSE(Loaded(end).isRouteEndPiece());
+    UseMainPlugIn();
+    EXPECT_TRUE(Loaded(end).isRouteEndPiece());
+    EXPECT_FALSE(Loaded(duct).isRouteEndPiece());
+    EXPECT_FALSE(Loaded(pipeEnd).isRouteEndPiece());
+}
+
 TEST_F(PartNeighbourTest, VariedColourByKindMaterialAndRack)
 {
     struct Case {

@@ -3,6 +3,8 @@
 // its vertical test, its pipe table, its refusals and its command-line listing.
 #include "AddIn/kx3dview/tests/part_fixture.h"
 
+#include "AddIn/kx3dview/app/mode_state.h"
+
 #include "host/db/entities/line.h"
 #include "host/ui/transcript.h"
 
@@ -238,6 +240,67 @@ TEST_F(PartRecordTest, TheConnectedPartsParameterIsLookedUpByItsHandle)
     EXPECT_EQ(value, L"kept");
     EXPECT_TRUE(part.connectedParameter(1, L"H1", value));
     EXPECT_EQ(value, L"250");
+}
+
+TEST_F(PartRecordTest, TheFloorHeightComesFromTheFramesFloorRecord)
+{
+    PartSpec spec;
+    spec.link = {L"1"};
+    const Ckx2dparts part = Loaded(AddPart(spec));
+    EXPECT_EQ(part.floorHeight(), 3000);  // no frame: the top-height setting
+    host::ObjectId frame;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        frame = *table->Add(std::make_unique<host::BlockRecord>(L"KX_WAKU"));
+    }
+    EXPECT_EQ(part.floorHeight(), 3000);  // a frame block without a reference
+    host::ObjectId reference;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        reference = *space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(), frame));
+    }
+    EXPECT_EQ(part.floorHeight(), 3000);  // no floor record
+    Write(reference, L"KX_FLOOR", {L"1F", L"3850.7"});
+    EXPECT_EQ(part.floorHeight(), 3850);
+}
+
+TEST_F(PartRecordTest, TheInsulationThicknessOfARectangularDuct)
+{
+    PartSpec spec;
+    spec.link = {L"2"};
+    spec.attributes = {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S475", L"25"}};
+    spec.connections = {{0, 0, 0}, {500, 0, 0}};
+    const Ckx2dparts duct = Loaded(AddPart(spec));
+    double thickness = -1;
+    EXPECT_TRUE(duct.insulationThickness(thickness));
+    EXPECT_EQ(thickness, 0.0);  // mode 0
+    ModeState().conversionMode = 1;
+    EXPECT_TRUE(duct.insulationThickness(thickness));
+    EXPECT_EQ(thickness, 25.0);
+    spec.attributes[2].second = L"\u2015";
+    EXPECT_TRUE(Loaded(AddPart(spec)).insulationThickness(thickness));
+    EXPECT_EQ(thickness, 0.0);
+
+    PartSpec widthless = spec;
+    widthless.attributes[1].second = L"";
+    EXPECT_FALSE(Loaded(AddPart(widthless)).insulationThickness(thickness));
+    PartSpec round = spec;
+    round.attributes[0].second = L"MARU";
+    EXPECT_FALSE(Loaded(AddPart(round)).insulationThickness(thickness));
+}
+
+TEST_F(PartRecordTest, TheShiftParameterMovesThePartAlongItsTurnedSide)
+{
+    Ckx2dparts part;
+    part.position = {100, 100, 0};
+    part.rotation = std::numbers::pi / 2;
+    part.parameters = {{L"移動距離", L"50"}};
+    part.applyShiftParameter();
+    EXPECT_NEAR(part.position.x, 50, 1e-9);  // (0, 50) turned a quarter: (-50, 0)
+    EXPECT_NEAR(part.position.y, 100, 1e-9);
+    part.parameters = {{L"移動距離", L"0"}};
+    part.applyShiftParameter();
+    EXPECT_NEAR(part.position.x, 50, 1e-9);
 }
 
 TEST_F(PartRecordTest, PrintWritesTheRecordInItsListingFormat)
