@@ -48,7 +48,8 @@ private:
     bool m_added;
 };
 
-// A KX_ROTATE3D rotation: elements first to first + 6; none when short, not numbers or angle 0.
+// A KX_ROTATE3D rotation: elements first to first + 6; none when short or not numbers, and for
+// the first rotation when its angle is 0 (the part is not turned).
 std::optional<PartRotation> RotationAt(const host::StringList& record, std::size_t first)
 {
     if (record.size() < first + 7)
@@ -60,7 +61,7 @@ std::optional<PartRotation> RotationAt(const host::StringList& record, std::size
             return std::nullopt;
         v[i] = *number;
     }
-    if (v[0] == 0.0)
+    if (first == 0 && v[0] == 0.0)
         return std::nullopt;
     return PartRotation{v[0], host::Vector3d(v[1], v[2], v[3]), host::Point3d(v[4], v[5], v[6])};
 }
