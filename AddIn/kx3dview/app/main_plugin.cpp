@@ -10,6 +10,7 @@ using GetIniFileFn = const wchar_t* (*)() noexcept;
 using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
 using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
 using GetLinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
+using GetAttLinkDataFn = int (*)(host::ObjectId, host::StringList&) noexcept;
 
 template <class Fn>
 Fn Bind(std::string_view name)
@@ -55,6 +56,15 @@ void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids)
 {
     if (const auto get = Bind<GetLinkRootFn>("KXAddinGetLinkRoot"))
         get(0, part, &ids);
+}
+
+std::optional<host::StringList> AttLinkData(host::ObjectId part)
+{
+    const auto get = Bind<GetAttLinkDataFn>("KXAddinGetAttLinkData");
+    host::StringList fields;
+    if (get == nullptr || get(part, fields) != 0)
+        return std::nullopt;
+    return fields;
 }
 
 }  // namespace kx3d

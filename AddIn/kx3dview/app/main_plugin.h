@@ -4,6 +4,7 @@
 // add-in includes no header of the main plug-in.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/ui/icon.h"
 
@@ -37,5 +38,8 @@ std::optional<std::wstring> ConfigData(const std::wstring& section, const std::w
 bool AddMenu(const std::vector<KXMenuParam>& items, const std::wstring& group);
 // KXAddinGetLinkRoot(0, part, ids); ids untouched when it is not exported.
 void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids);
+// The "|"-fields of the part's KX_LINK through KXAddinGetAttLinkData; nullopt when the export is
+// missing or the part has no record.
+std::optional<host::StringList> AttLinkData(host::ObjectId part);
 
 }  // namespace kx3d

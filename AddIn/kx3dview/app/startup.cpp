@@ -6,6 +6,7 @@
 #include "AddIn/kx3dview/app/main_plugin.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
+#include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/context/separate_document.h"
@@ -63,6 +64,7 @@ void ResetProcessState()
     ModeState() = Mode();
     ReactorSlot() = nullptr;
     ClearSleeveTableCache();
+    ResetConversionState();
     ResetShowDisp3d();
     RememberSeparate3dDocument(nullptr);
     CurrentInsulationLook() = InsulationLook();

@@ -5,12 +5,16 @@
 #include "AddIn/kx3dview/tests/modules/main_plugin_stub.h"
 
 #include "hostutil/files_core.h"
+#include "hostutil/xdata_core.h"
+
+#include <map>
 
 namespace {
 
 struct StubState {
     std::wstring settingsFile;
     MainStubMenuCalls menu;
+    std::map<std::uint64_t, host::ObjectIdList> links;  // part id bits -> its linked parts
 };
 StubState& State()
 {
@@ -54,6 +58,38 @@ extern "C" {
     ++menu.calls;
     menu.group = group != nullptr ? group : L"";
     menu.items = items != nullptr ? *items : std::vector<KXMenuParam>{};
+}
+
+// The parts the main plug-in links to a part, as the test sets them.
+[[gnu::visibility("default")]] void MainStubSetLinks(host::ObjectId part,
+                                                     const host::ObjectIdList* linked)
+{
+    State().links[part.Bits()] = linked != nullptr ? *linked : host::ObjectIdList{};
+}
+
+[[gnu::visibility("default")]] void MainStubClearLinks()
+{
+    State().links.clear();
+}
+
+[[gnu::visibility("default")]] void KXAddinGetLinkRoot(int, host::ObjectId part,
+                                                       host::ObjectIdList* ids) noexcept
+{
+    if (ids == nullptr)
+        return;
+    const auto found = State().links.find(part.Bits());
+    if (found != State().links.end())
+        *ids = found->second;
+}
+
+[[gnu::visibility("default")]] int KXAddinGetAttLinkData(host::ObjectId part,
+                                                         host::StringList& fields) noexcept
+{
+    const auto link = hostutil::XDataStrings(part, L"KX_LINK");
+    if (!link || link->empty())
+        return -1;
+    fields = host::Split(link->front(), L"|");
+    return 0;
 }
 
 }  // extern "C"

@@ -15,3 +15,5 @@ struct MainStubMenuCalls {
 
 using MainStubUseSettingsFn = void (*)(const wchar_t* settingsFile);
 using MainStubMenuFn = const MainStubMenuCalls* (*)();
+using MainStubSetLinksFn = void (*)(host::ObjectId part, const host::ObjectIdList* linked);
+using MainStubClearLinksFn = void (*)();

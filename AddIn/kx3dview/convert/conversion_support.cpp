@@ -1,0 +1,93 @@
+#include "AddIn/kx3dview/convert/conversion_support.h"
+
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/parts/part_record.h"
+#include "AddIn/kx3dview/tables/sleeve_tables.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/result.h"
+#include "kxcomn/data/tables.h"
+
+#include <filesystem>
+
+namespace kx3d {
+
+bool IsDashOrEmpty(const std::wstring& value)
+{
+    return value.empty() || value == L"-" || value == L"\u2010" || value == L"\u2015";
+}
+
+double DuctInsulationAllowance(const std::wstring& sbnm, const std::wstring& sc03,
+                               const std::wstring& s016, const std::wstring& s458,
+                               const std::wstring& s475)
+{
+    if (ModeState().conversionMode == 0)
+        return 0.0;
+    if (!IsDashOrEmpty(s458)) {
+        std::wstring insulationCode, textCode;
+        FindAttributeParameter(L"S458", s458, insulationCode);
+        FindAttributeParameter(L"SC03", sc03, textCode);
+        double first = 0, second = 0;
+        return FindDuctSleeveSize(sbnm, textCode, s016, insulationCode, first, second) ? first
+                                                                                        : 0.0;
+    }
+    return IsDashOrEmpty(s475) ? 0.0 : host::WtoF(s475);
+}
+
+double DuctInsulationAllowance(const Ckx2dparts& part)
+{
+    return DuctInsulationAllowance(part.attribute(L"SBNM"), part.attribute(L"SC03"),
+                                   part.attribute(L"S016"), part.attribute(L"S458"),
+                                   part.attribute(L"S475"));
+}
+
+std::optional<host::StringList> ReadRawLines(const std::wstring& path)
+{
+    auto parsed =
+        kxcomn::ReadSharedTable(path, 0, L'\0', {.endLine = false, .comments = false});
+    if (!parsed)
+        return std::nullopt;
+    host::StringList lines;
+    for (const kxcomn::NumberedRow& row : **parsed)
+        lines.push_back(row.fields.empty() ? std::wstring() : row.fields[0]);
+    return lines;
+}
+
+std::wstring NumberText(double value)
+{
+    return host::Format(L"%lf", value);
+}
+
+bool IsSafeRelativeName(const std::wstring& name)
+{
+    if (name.empty() || name.front() == L'/' || name.front() == L'\\')
+        return false;
+    if (name.size() >= 2 && name[1] == L':')
+        return false;
+    std::wstring forward = name;
+    host::ReplaceAll(forward, L"\\", L"/");
+    for (const std::wstring& step : host::Split(forward, L"/"))
+        if (step == L"..")
+            return false;
+    return true;
+}
+
+bool FileExists(const std::wstring& path)
+{
+    const auto found = host::FindCaseless(path);
+    std::error_code error;
+    return found && std::filesystem::is_regular_file(*found, error);
+}
+
+bool SizeIsNumber(const Ckx2dparts& part, const std::wstring& attributeId, const std::wstring& text)
+{
+    if (host::ParseRealStrict(host::Trim(text)))
+        return true;
+    host::LogLine(L"3D: part " + part.handleText() + L": size " + attributeId + L" \"" + text +
+                  L"\" is not a number; the part is skipped");
+    return false;
+}
+
+}  // namespace kx3d

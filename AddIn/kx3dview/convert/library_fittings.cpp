@@ -1,0 +1,172 @@
+// Duct fittings whose 3D shape is a ready part file of the fitting library: the per-name table
+// picks the file (its "_sp" variant for a fitting turned in 3D), the parameters become the shape
+// parameters with the insulation and lining allowances, and the version and rotation are set.
+#include "AddIn/kx3dview/parts/part_record.h"
+
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/convert/conversion_state.h"
+#include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+
+#include "host/base/numbers.h"
+#include "host/base/result.h"
+
+#include <cctype>
+
+namespace kx3d {
+
+namespace {
+
+constexpr double kFittingPi = 3.141592653589793;
+
+// The four part files that have a variant for fittings turned in 3D.
+constexpr std::pair<const wchar_t*, const wchar_t*> kRotatedVariants[] = {
+    {L"tugite_ds_08.kxx", L"tugite_ds_08_sp.kxx"},
+    {L"tugite_ds_24.kxx", L"tugite_ds_24_sp.kxx"},
+    {L"tugite_dr_04.kxx", L"tugite_dr_04_sp.kxx"},
+    {L"tugite_dr_05.kxx", L"tugite_dr_05_sp.kxx"},
+};
+
+std::wstring RotatedVariant(const std::wstring& name)
+{
+    std::wstring lower = host::ToLowerAscii(name);
+    for (const auto& [plain, variant] : kRotatedVariants) {
+        const std::size_t at = lower.find(plain);
+        if (at == std::wstring::npos)
+            continue;
+        lower.replace(at, std::wcslen(plain), variant);
+        return FileExists(Env().parts3ddir + lower) ? lower : name;
+    }
+    return name;
+}
+
+// S458 and S475 of the fitting, or of the first neighbour that has one of them.
+void InsulationValues(const Ckx2dparts& part, std::wstring& s458, std::wstring& s475)
+{
+    s458 = part.attribute(L"S458");
+    s475 = part.attribute(L"S475");
+    if (IsDashOrEmpty(s458))
+        s458.clear();
+    if (IsDashOrEmpty(s475))
+        s475.clear();
+    if (!s458.empty() || !s475.empty())
+        return;
+    for (const Ckx2dparts::ConnectInfo& c : part.connections) {
+        if (c.connectedHandle.empty())
+            continue;
+        Ckx2dparts neighbour(part.database, c.connectedHandle);
+        if (!neighbour.load())
+            continue;
+        if (const std::wstring v = neighbour.attribute(L"S458"); !IsDashOrEmpty(v)) {
+            s458 = v;
+            return;
+        }
+        if (const std::wstring v = neighbour.attribute(L"S475"); !IsDashOrEmpty(v)) {
+            s475 = v;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool Ckx2dparts::convTugite()
+{
+    const Cenv3d& env = Env();
+    const std::wstring name = attribute(env.ductName);
+    if (name.empty())
+        return false;
+    if (!hasParameter(env.ductVersion)) {
+        // A fitting of the library whose parameter record lacks its version cannot be placed.
+        if (IsSafeRelativeName(name) && FileExists(env.ductdir + name + L".csv"))
+            host::LogLine(L"3D: part " + handleText() + L": fitting \"" + name + L"\" has no " +
+                      env.ductVersion + L" in KX_DUCTPARA; the part is skipped");
+        return false;
+    }
+    version = host::WtoI(parameter(env.ductVersion));
+    if (!IsSafeRelativeName(name)) {
+        host::LogLine(L"3D: part " + handleText() + L": fitting name \"" + name +
+                      L"\" is not a name below the fitting tables' folder; refused");
+        return false;
+    }
+    const auto lines = ReadRawLines(env.ductdir + name + L".csv");
+    if (!lines || lines->empty())
+        return false;
+    std::wstring file = lines->front();
+    if (!IsSafeRelativeName(file)) {
+        host::LogLine(L"3D: part " + handleText() + L": 3D part \"" + file +
+                      L"\" is not a name below the 3D parts folder; refused");
+        return false;
+    }
+    if (hasRotate3d())
+        file = RotatedVariant(file);
+    shapeName = file;
+
+    const double lining = isDuctPart() && !env.ductMatProp.empty() &&
+                                  parameter(env.ductMatProp) == env.silenceDuct
+                              ? host::WtoF(env.silenceDuctR)
+                              : 0.0;
+    double allowance = 0.0;
+    if (ModeState().conversionMode != 0) {
+        std::wstring s458, s475;
+        InsulationValues(*this, s458, s475);
+        allowance = DuctInsulationAllowance(attribute(L"SBNM"), attribute(L"SC03"),
+                                            attribute(L"S016"), s458, s475);
+    }
+    InsulationAllowance() = allowance;
+
+    const bool pass = ModeState().insulationPass != 0;
+    for (const auto& [key, value] : parameters) {
+        std::wstring text = value;
+        double number = host::WtoF(value);
+        bool changed = false;
+        const wchar_t first = key.empty() ? L'\0' : static_cast<wchar_t>(std::towupper(key[0]));
+        if (pass && (first == L'W' || first == L'D' || first == L'H') &&
+            !host::EqualCaseless(key, L"Hatch")) {
+            number += allowance;
+            changed = true;
+        } else if (pass && key == L"R2") {
+            number -= allowance / 2;
+            changed = true;
+        }
+        if ((key == L"D1" || key == L"D2") && lining != 0.0) {
+            number += lining;
+            changed = true;
+        }
+        shapeParameters[key] = changed ? NumberText(number) : text;
+    }
+
+    if (const std::wstring svno = attribute(L"SVNO"); !svno.empty()) {
+        version = host::WtoI(svno);
+        shapeParameters[env.ductVersion] = svno;
+    } else if (isPipePart() && linkFields.size() >= 6) {
+        version = host::WtoI(linkFields[5]);
+        shapeParameters[env.ductVersion] = L"";
+    } else if (hasParameter(L"VsNo")) {
+        version = host::WtoI(parameter(L"VsNo"));
+        shapeParameters[env.ductVersion] = parameter(L"VsNo");
+    }
+    if (hasParameter(L"複線角度"))
+        rotation = host::WtoF(parameter(L"複線角度")) * kFittingPi / 180.0;
+    applyShiftParameter();
+    return true;
+}
+
+void Ckx2dparts::applyShiftParameter()
+{
+    const int shift = host::WtoI(parameter(L"移動距離"));
+    if (shift == 0)
+        return;
+    host::Vector3d move(0, shift, 0);
+    const Cenv3d& env = Env();
+    if (version >= 0 && static_cast<std::size_t>(version) < env.versions.size()) {
+        const auto& m = env.versions[static_cast<std::size_t>(version)].matrix;
+        move = host::Vector3d(m[0] * move.x + m[1] * move.y + m[2] * move.z,
+                              m[4] * move.x + m[5] * move.y + m[6] * move.z,
+                              m[8] * move.x + m[9] * move.y + m[10] * move.z);
+    }
+    move = host::Matrix3d::Rotation(rotation, host::Vector3d(0, 0, 1)) * move;
+    position = position + move;
+}
+
+}  // namespace kx3d

@@ -1,0 +1,173 @@
+// Duct fittings from the fitting library: the table's first line names the 3D part (its "_sp"
+// variant for a fitting turned in 3D when that file is there), the parameters become the shape
+// parameters with the insulation and lining allowances, and the version and rotation are set.
+#include "AddIn/kx3dview/tests/part_fixture.h"
+
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/convert/conversion_state.h"
+
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+namespace kx3d {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_parts::PartFixture;
+using testing_parts::PartSpec;
+
+class LibraryFittingsTest : public PartFixture {
+public:
+    void SetUp() override
+    {
+        PartFixture::SetUp();
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "fittings" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "duct");
+        fs::create_directories(m_folder / "parts");
+        Env().ductdir = host::PathToText(m_folder / "duct") + L"/";
+        Env().parts3ddir = host::PathToText(m_folder / "parts") + L"/";
+        std::ofstream(m_folder / "duct" / "ELBOW.csv") << "tugite_ds_24.kxx\nother.kxx\n";
+    }
+    PartSpec Elbow()
+    {
+        PartSpec spec;
+        spec.link = {L"2"};
+        spec.attributes = {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}};
+        spec.ductPara = {L"DV:2", L"W1:500", L"Hatch:1", L"R2:200", L"L1:300", L"D1:300"};
+        spec.connections = {{0, 0, 0}, {300, 0, 0}};
+        return spec;
+    }
+    fs::path m_folder;
+};
+
+TEST_F(LibraryFittingsTest, TheTablesFirstLineNamesThePartAndTheParametersAreCopied)
+{
+    Ckx2dparts part = Loaded(AddPart(Elbow()));
+    ASSERT_TRUE(part.convTugite());
+    EXPECT_EQ(part.shapeName, L"tugite_ds_24.kxx");
+    EXPECT_EQ(part.version, 2);
+    EXPECT_EQ(part.shapeParameters, part.parameters);
+}
+
+TEST_F(LibraryFittingsTest, AFittingTurnedIn3dTakesTheSpVariantWhenItIsThere)
+{
+    PartSpec spec = Elbow();
+    spec.extraRecords = {{L"KX_ROTATE3D", L"0.5", L"0", L"0", L"1", L"0", L"0", L"0"}};
+    const std::wstring handle = AddPart(spec);
+    Ckx2dparts without = Loaded(handle);
+    ASSERT_TRUE(without.convTugite());
+    EXPECT_EQ(without.shapeName, L"tugite_ds_24.kxx");
+    std::ofstream(m_folder / "parts" / "tugite_ds_24_sp.kxx") << "<part/>";
+    Ckx2dparts with = Loaded(handle);
+    ASSERT_TRUE(with.convTugite());
+    EXPECT_EQ(with.shapeName, L"tugite_ds_24_sp.kxx");
+    // Without the record the plain part stays.
+    Ckx2dparts plain = Loaded(AddPart(Elbow()));
+    ASSERT_TRUE(plain.convTugite());
+    EXPECT_EQ(plain.shapeName, L"tugite_ds_24.kxx");
+}
+
+TEST_F(LibraryFittingsTest, TheInsulationPassWidensSizesButNotTheHatchAndNarrowsTheInnerRadius)
+{
+    PartSpec spec = Elbow();
+    spec.attributes.push_back({L"S475", L"25"});
+    ModeState().conversionMode = 1;
+    ModeState().insulationPass = 1;
+    Ckx2dparts part = Loaded(AddPart(spec));
+    ASSERT_TRUE(part.convTugite());
+    EXPECT_EQ(InsulationAllowance(), 25.0);
+    EXPECT_EQ(part.shapeParameters[L"W1"], L"525.000000");
+    EXPECT_EQ(part.shapeParameters[L"D1"], L"325.000000");
+    EXPECT_EQ(part.shapeParameters[L"Hatch"], L"1");
+    EXPECT_EQ(part.shapeParameters[L"R2"], L"187.500000");
+    EXPECT_EQ(part.shapeParameters[L"L1"], L"300");
+}
+
+TEST_F(LibraryFittingsTest, ASilencerDuctsLiningWidensItsDiametersOutsideThePass)
+{
+    PartSpec spec = Elbow();
+    spec.ductPara.push_back(L"MAT:SILENT");
+    Ckx2dparts part = Loaded(AddPart(spec));
+    ASSERT_TRUE(part.convTugite());
+    EXPECT_EQ(part.shapeParameters[L"D1"], L"325.000000");
+    EXPECT_EQ(part.shapeParameters[L"W1"], L"500");
+}
+
+TEST_F(LibraryFittingsTest, ANeighboursInsulationCountsInTheConversionModesOnly)
+{
+    PartSpec bare;
+    bare.link = {L"2"};
+    const std::wstring first = AddPart(bare);
+    bare.attributes = {{L"S475", L"50"}};
+    const std::wstring second = AddPart(bare);
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        ModeState().conversionMode = mode;
+        Ckx2dparts part = Loaded(AddPart(Elbow()));
+        part.connections[0].connectedHandle = first;
+        part.connections[1].connectedHandle = second;
+        InsulationAllowance() = -1;
+        ASSERT_TRUE(part.convTugite());
+        EXPECT_EQ(InsulationAllowance(), mode == 0 ? 0.0 : 50.0);
+    }
+}
+
+TEST_F(LibraryFittingsTest, VersionAndRotationComeFromTheRecord)
+{
+    PartSpec spec = Elbow();
+    spec.attributes.push_back({L"SVNO", L"7"});
+    spec.ductPara.push_back(L"VsNo:5");
+    spec.ductPara.push_back(L"複線角度:90");
+    Ckx2dparts part = Loaded(AddPart(spec));
+    ASSERT_TRUE(part.convTugite());
+    EXPECT_EQ(part.version, 7);
+    EXPECT_EQ(part.shapeParameters[L"DV"], L"7");
+    EXPECT_DOUBLE_EQ(part.rotation, std::numbers::pi / 2);
+
+    spec = Elbow();
+    spec.ductPara.push_back(L"VsNo:5");
+    Ckx2dparts byView = Loaded(AddPart(spec));
+    ASSERT_TRUE(byView.convTugite());
+    EXPECT_EQ(byView.version, 5);
+    EXPECT_EQ(byView.shapeParameters[L"DV"], L"5");
+
+    spec = Elbow();
+    spec.link = {L"1", L"a", L"b", L"c", L"d", L"9"};
+    Ckx2dparts pipe = Loaded(AddPart(spec));
+    ASSERT_TRUE(pipe.convTugite());
+    EXPECT_EQ(pipe.version, 9);
+    EXPECT_EQ(pipe.shapeParameters[L"DV"], L"");
+}
+
+TEST_F(LibraryFittingsTest, AMissingTableNameOrVersionLeavesTheFieldsAlone)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        bool version;
+    } const cases[] = {
+        {"no table", L"TEE", true},
+        {"no name", L"", true},
+        {"no version", L"ELBOW", false},
+        {"a name above the folder", L"../duct/ELBOW", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartSpec spec = Elbow();
+        spec.attributes = {{L"SNAME", c.name}};
+        if (!c.version)
+            spec.ductPara.erase(spec.ductPara.begin());
+        Ckx2dparts part = Loaded(AddPart(spec));
+        part.rotation = 0.25;
+        EXPECT_FALSE(part.convTugite());
+        EXPECT_TRUE(part.shapeName.empty());
+        EXPECT_TRUE(part.shapeParameters.empty());
+        EXPECT_EQ(part.rotation, 0.25);
+    }
+}
+
+}  // namespace
+}  // namespace kx3d
