@@ -30,14 +30,15 @@ host::DialogTemplate CeqDialogTemplate()
     auto add = [&t](int id, const wchar_t* text, int x, int y, int w, int h, unsigned style) {
         t.items.push_back({id, L"Button", text, {x, y, x + w, y + h}, style});
     };
-    add(-1, L"オプション設定", 7, 4, 184, 28, kButtonGroupBox);
+    // Each group box after the buttons it frames, so that the buttons stay on top.
     add(cids::kImportOptions, L"インポートパラメータ設定", 14, 16, 170, 13, kTabStop);
-    add(-1, L"CEQ/DXF-->KX", 7, 33, 184, 28, kButtonGroupBox);
+    add(0, L"オプション設定", 7, 4, 184, 28, kButtonGroupBox);
     add(cids::kImport, L"ｲﾝﾎﾟｰﾄ", 14, 44, 83, 13, kTabStop);
     add(cids::kBatchImport, L"一括変換", 101, 44, 83, 13, kTabStop);
-    add(-1, L"KX-->CEQ/DXF", 7, 63, 184, 28, kButtonGroupBox);
+    add(0, L"CEQ/DXF-->KX", 7, 33, 184, 28, kButtonGroupBox);
     add(cids::kExport, L"ｴｸｽﾎﾟｰﾄ", 14, 74, 83, 13, kTabStop);
     add(cids::kBatchExport, L"一括変換", 101, 74, 83, 13, kTabStop);
+    add(0, L"KX-->CEQ/DXF", 7, 63, 184, 28, kButtonGroupBox);
     return t;
 }
 
