@@ -36,7 +36,11 @@ int CeqImport_NormalizeDxf(std::wstring& path)
         return -1;
     path = host::ToLowerAscii(path);
     const std::filesystem::path source = host::NormalizePath(path);
-    const std::filesystem::path copy = FreeBackupName(source, L".dxf", L".dwg");
+    // The copy's name comes from the lower-cased name, whatever case the file has on disk.
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring lowerName = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::filesystem::path copy =
+        FreeBackupName(source.parent_path() / host::ToPath(lowerName), L".dxf", L".dwg");
 
     const CurrentDocumentLock lock;
     auto read = host::dxf::Read(source);
@@ -48,7 +52,6 @@ int CeqImport_NormalizeDxf(std::wstring& path)
         return -1;
     }
     // The copy keeps the folder text the caller gave; only its file name is the backup's.
-    const std::size_t slash = path.find_last_of(L"\\/");
     path = (slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1)) +
            host::PathToText(copy.filename());
     host::dxf::WriteOptions options;

@@ -88,7 +88,7 @@ protected:
     void Touch(const char* name) { std::ofstream(root / name) << "x"; }
     void WriteDrawing(const char* name)
     {
-        host::Database db;
+        host::Database db = host::Database::CreateDefault();
         host::dxf::WriteOptions options;
         options.version = L"AC1032";
         ASSERT_TRUE(host::dxf::Write(db, root / name, options));
@@ -118,7 +118,7 @@ TEST_F(ImportCopy, TheCopyTakesTheFirstNameNeitherItsDxfNorItsDrawingTwinHolds)
             Touch(name);
         std::wstring path = Path("Plan.DXF");
         ASSERT_EQ(kxceq::CeqImport_NormalizeDxf(path), 0);
-        EXPECT_EQ(fs::path(path).filename(), c.copy);
+        EXPECT_TRUE(path.ends_with(L"/" + host::FromUtf8(c.copy))) << host::ToUtf8(path);
         // The copy is the 2004 format written by our host; the source stays as it was.
         std::ifstream copy(root / c.copy, std::ios::binary);
         const std::string text(std::istreambuf_iterator<char>(copy), {});
@@ -142,7 +142,7 @@ TEST_F(ImportCopy, ADamagedDxfGivesTheReadMessageNamingTheFileAndNoCopy)
     EXPECT_NE(box.text.find(L"bad.dxf"), std::wstring::npos) << host::ToUtf8(box.text);
     EXPECT_EQ(box.icon, host::MessageBoxIcon::Error);
     EXPECT_FALSE(fs::exists(root / "badbak.dxf"));
-    EXPECT_EQ(path, Path("bad.dxf"));  // lower-cased, otherwise as given
+    EXPECT_EQ(path, host::ToLowerAscii(Path("bad.dxf"))) << "lower-cased, otherwise as given";
 
     std::wstring empty;
     EXPECT_EQ(kxceq::CeqImport_NormalizeDxf(empty), -1);

@@ -75,6 +75,11 @@ int RunBatchDwgToCeq(ExchangeState& state, host::Window* parent)
     const BatchLock lock;
     if (!ChooseBatchFiles(state, 1))
         return 1;
+    return ConvertBatchDwgToCeq(state, parent);
+}
+
+int ConvertBatchDwgToCeq(ExchangeState& state, host::Window* parent)
+{
     state.OverwriteAnswer = 0;
     const host::StringList entries = state.BatchFileList;
     int files = 0;
@@ -107,6 +112,11 @@ int RunBatchCeqToDwg(ExchangeState& state, host::Window* parent)
     const BatchLock lock;
     if (!ChooseBatchFiles(state, 2))
         return 1;
+    return ConvertBatchCeqToDwg(state, parent);
+}
+
+int ConvertBatchCeqToDwg(ExchangeState& state, host::Window* parent)
+{
     state.OverwriteAnswer = 0;
     const host::StringList entries = state.BatchFileList;
     int files = 0;

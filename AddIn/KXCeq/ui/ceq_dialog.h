@@ -44,5 +44,8 @@ private:
 // batch ran to its summary, 1 it was not started or was cancelled.
 int RunBatchDwgToCeq(ExchangeState& state, host::Window* parent);
 int RunBatchCeqToDwg(ExchangeState& state, host::Window* parent);
+// The conversion part of each, on the files state.BatchFileList holds (what the file list left).
+int ConvertBatchDwgToCeq(ExchangeState& state, host::Window* parent);
+int ConvertBatchCeqToDwg(ExchangeState& state, host::Window* parent);
 
 }  // namespace kxceq
