@@ -1,0 +1,87 @@
+// KXCeq.arx as the host loads it into this process without Tarvo.arx: KX_CEQ registered, one
+// exchange dialog however often it runs, opened at the active view's top-left, made again once
+// closed, and the unload destroying an open dialog before KX_CEQ goes.
+#include "host/editor/command_loop.h"
+#include "host/editor/command_stack.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/plugin.h"
+#include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/input_events.h"
+#include "host/ui/messages.h"
+#include "host/ui/modeless_dialogs.h"
+#include "host/ui/window_handle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kExchangeDialog = 201;
+
+std::vector<host::Dialog*> ExchangeDialogs()
+{
+    std::vector<host::Dialog*> found;
+    for (host::Dialog* dialog : host::ModelessDialogs())
+        if (dialog->Template().id == kExchangeDialog)
+            found.push_back(dialog);
+    return found;
+}
+
+class CeqModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::DocumentManager::Get().CloseAll();
+        ASSERT_TRUE(host::DocumentManager::Get().New());
+        (void)host::MainFrame();
+        ASSERT_FALSE(host::FindPlugIn(L"Tarvo.arx"));
+        ASSERT_TRUE(host::LoadPlugIn(KX_CEQ_MODULE_PATH));
+    }
+    void TearDown() override
+    {
+        (void)host::UnloadPlugIn(L"KXCeq.arx");
+        host::DocumentManager::Get().CloseAll();
+    }
+};
+
+TEST_F(CeqModule, WithoutTheMainPlugInKxCeqShowsOneDialogAtTheViewsTopLeft)
+{
+    const host::CommandSpec* command = host::CommandStack::Get().Find(L"KX_CEQ");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->group, L"KXCEQ");
+    ASSERT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::Ok);
+    ASSERT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::Ok);
+    const auto dialogs = ExchangeDialogs();
+    ASSERT_EQ(dialogs.size(), 1u) << "the second run only focuses";
+    const host::WindowHandle window = dialogs[0]->Handle();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.Text(), L"Korvex／CEQ属性変換処理");
+    const host::WindowHandle focus = host::FocusedWindow();
+    EXPECT_TRUE(focus == window || focus.IsDescendantOf(window));
+
+    const host::RectPx view = host::DocumentManager::Get().Current()->ViewHandle().ScreenRect();
+    const host::RectPx placed = window.ScreenRect();
+    EXPECT_EQ(placed.left, view.left);
+    EXPECT_EQ(placed.top, view.top);
+}
+
+TEST_F(CeqModule, AClosedDialogIsMadeAgainAndTheUnloadDestroysAnOpenOne)
+{
+    ASSERT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::Ok);
+    host::UiAction close{.windowId = kExchangeDialog, .verb = host::UiVerb::Close,
+                         .value = host::kIdCancel};
+    ASSERT_EQ(host::ActOnModelessDialog(close), host::Status::Ok);
+    EXPECT_TRUE(ExchangeDialogs().empty());
+    ASSERT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::Ok);
+    ASSERT_EQ(ExchangeDialogs().size(), 1u);
+    const host::WindowHandle window = ExchangeDialogs()[0]->Handle();
+
+    ASSERT_EQ(host::UnloadPlugIn(L"KXCeq.arx"), host::Status::Ok);
+    EXPECT_FALSE(window.Exists()) << "destroyed before the module went";
+    EXPECT_TRUE(host::ModelessDialogs().empty());
+    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CEQ"), nullptr);
+    EXPECT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::KeyNotFound);
+}
+
+}  // namespace
