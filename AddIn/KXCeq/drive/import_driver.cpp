@@ -66,7 +66,7 @@ bool SingleTargetAccepted(const std::wstring& target)
 {
     const std::wstring written = WrittenDrawingName(target);
     if (written != target)
-        host::Print(L"\n" + target + L": " + written + L"\n");
+        host::Print(L"\n" + target + L": the drawing is written as " + written + L" (DWG is not written)\n");
     return !ExchangeFileExists(written) ||
            AskExchangeYesNo(host::Format(L"%s既に存在します。上書きしますか。", written.c_str()));
 }
