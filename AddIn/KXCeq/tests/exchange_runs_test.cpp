@@ -8,6 +8,8 @@
 #include "AddIn/KXCeq/ui/small_dialogs.h"
 
 #include "host/base/tests/test_files.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -20,6 +22,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -353,6 +357,95 @@ TEST_F(ExchangeRuns, ConvertingTheSelectionHandsOverTheLastSelectedRowFirst)
     EXPECT_EQ(state.BatchFileList, (host::StringList{folder + L"\\f5.DWG", folder + L"\\f2.DWG"}));
     EXPECT_EQ(state.BatchSaveToFolder, 0);
     EXPECT_FALSE(dialog.Handle().Exists()) << "ended with OK after the confirmation";
+}
+
+}  // namespace
+
+namespace {
+
+// The single export of the sample drawing ceq_src.dxf, read into a side database, as the
+// current drawing's database is handed to the driver.
+class SingleExport : public ExchangeRuns {
+protected:
+    void SetUp() override
+    {
+        ExchangeRuns::SetUp();
+        auto read = host::dxf::Read(fs::path(KX_SAMPLE_DATA_DIR) / "Drawings" / "ceq_src.dxf");
+        ASSERT_TRUE(read);
+        drawing = std::make_unique<host::Database>(std::move(read.value().db));
+        state.BatchDirection = 3;
+    }
+    // The save dialog's answer, then the overwrite question's when one is given.
+    int Export(const fs::path& target, int overwriteAnswer = 0)
+    {
+        InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(target)}});
+        if (overwriteAnswer != 0)
+            Answer(overwriteAnswer);
+        return kxceq::ExportCurrentDrawing(state, *drawing, L"C:\\w\\ceq_src.dxf");
+    }
+    static int Entries(const fs::path& ceq)
+    {
+        // The id lines: "D" or "P", five digits, "GP" and the stamp.
+        std::istringstream lines(Bytes(ceq));
+        const std::regex id("^[DP][0-9]{5}GP[0-9]{12}\r?$");
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += std::regex_match(line, id) ? 1 : 0;
+        return count;
+    }
+    std::unique_ptr<host::Database> drawing;
+};
+
+TEST_F(SingleExport, ACancelledSaveOrAnOverwriteNoStopsWithResultOneAndNoMessage)
+{
+    InputQueue::Get().Push(host::FileDialogAnswer{.cancel = true});
+    EXPECT_EQ(kxceq::ExportCurrentDrawing(state, *drawing, L"C:\\w\\ceq_src.dxf"), 1);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_NE(host::Transcript::Get().Text().find(L"C:\\w\\ceq_src.dxf変換失敗"), std::wstring::npos);
+
+    std::ofstream(work / "taken.ceq") << "old";
+    EXPECT_EQ(Export(work / "taken.dxf", host::kIdNo), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"ファイル既に存在します。上書きしますか。"});
+    EXPECT_EQ(Bytes(work / "taken.ceq"), "old");
+    EXPECT_FALSE(fs::exists(work / "taken.dxf"));
+}
+
+TEST_F(SingleExport, ATakenBackupNameGivesANumberedTemporaryAndTheFileStaysUntouched)
+{
+    std::ofstream(work / "pairbak.dxf") << "mine";
+    ASSERT_EQ(Export(work / "pair.dxf"), 0);
+    EXPECT_EQ(Bytes(work / "pairbak.dxf"), "mine");
+    EXPECT_FALSE(fs::exists(work / "pairbak0.dxf")) << "the temporary is deleted";
+    EXPECT_TRUE(fs::exists(work / "pair.dxf"));
+    EXPECT_EQ(Entries(work / "pair.ceq"), 11);
+}
+
+TEST_F(SingleExport, AnUnsavedChangeOfTheDrawingReachesTheExport)
+{
+    ASSERT_EQ(Export(work / "whole.dxf"), 0);
+    ASSERT_EQ(Entries(work / "whole.ceq"), 11);
+    // Erase the last part reference, as the user does before exporting without saving.
+    auto space = drawing->OpenForRead<host::BlockRecord>(drawing->ModelSpaceId());
+    host::ObjectId last;
+    for (host::ObjectId id : space->EntityIds()) {
+        auto reference = drawing->OpenForRead<host::BlockReference>(id);
+        if (reference && !reference->XData(L"KX_LINK").empty())
+            last = id;
+    }
+    space.Close();
+    ASSERT_EQ(drawing->OpenForWrite<host::DbObject>(last)->Erase(), host::Status::Ok);
+    ASSERT_EQ(Export(work / "changed.dxf"), 0);
+    EXPECT_EQ(Entries(work / "changed.ceq"), 10);
+}
+
+TEST_F(ExchangeRuns, ExportingADrawingNeverSavedSaysSoAndWritesNothing)
+{
+    kxceq::CCeqDlg dialog(state, nullptr);
+    dialog.OnExport();
+    EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{L"図面を保存してから実行して下さい。"});
+    EXPECT_EQ(host::Transcript::Get().MessageBoxes()[0].icon, host::MessageBoxIcon::Warning);
+    EXPECT_EQ(state.BatchDirection, 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(work), {}), 0);
 }
 
 }  // namespace
