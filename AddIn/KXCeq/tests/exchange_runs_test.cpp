@@ -449,3 +449,26 @@ TEST_F(ExchangeRuns, ExportingADrawingNeverSavedSaysSoAndWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExchangeRuns, ClosingTheDialogKeepsTheModeAndVersionAndANewOneClearsTheImportOptions)
+{
+    state.BatchDirection = 2;
+    state.DxfOutVersion = 4;
+    state.ImportOptionsSet = 1;
+    state.PipeOptions[29] = {L"給水"};
+    {
+        kxceq::CCeqDlg dialog(state, nullptr);
+        ASSERT_TRUE(dialog.CreateModeless());
+        EXPECT_EQ(state.ImportOptionsSet, 0) << "cleared each time the window is made";
+        EXPECT_EQ(state.PipeOptions[29], (host::StringList{L"給水", L"", L""})) << "texts kept";
+        EXPECT_EQ(state.RectDuctOptions[0].size(), 4u);
+        dialog.End(0);
+        EXPECT_FALSE(dialog.Handle().Exists());
+    }
+    EXPECT_EQ(state.BatchDirection, 2);
+    EXPECT_EQ(state.DxfOutVersion, 4);
+}
+
+}  // namespace

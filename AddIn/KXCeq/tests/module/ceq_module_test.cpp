@@ -1,6 +1,7 @@
 // KXCeq.arx as the host loads it into this process without Tarvo.arx: KX_CEQ registered, one
 // exchange dialog however often it runs, opened at the active view's top-left, made again once
 // closed, and the unload destroying an open dialog before KX_CEQ goes.
+#include "host/base/modules.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
@@ -14,6 +15,8 @@
 #include "host/ui/window_handle.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -82,6 +85,36 @@ TEST_F(CeqModule, AClosedDialogIsMadeAgainAndTheUnloadDestroysAnOpenOne)
     EXPECT_TRUE(host::ModelessDialogs().empty());
     EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CEQ"), nullptr);
     EXPECT_EQ(host::RunCommand(L"KX_CEQ"), host::Status::KeyNotFound);
+}
+
+}  // namespace
+
+namespace {
+
+// With the main plug-in loaded the add-in offers it one menu record in the group 管理; the
+// command it names is not registered by the add-in.
+TEST(CeqModuleWithMainPlugIn, OffersOneMenuRecordAndRegistersOnlyKxCeq)
+{
+    host::DocumentManager::Get().CloseAll();
+    ASSERT_TRUE(host::DocumentManager::Get().New());
+    auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+    ASSERT_TRUE(stub);
+    ASSERT_TRUE(host::LoadPlugIn(KX_CEQ_MODULE_PATH));
+    using MenuFn = int (*)(std::wstring*, std::wstring*, int*, std::wstring*) noexcept;
+    const auto menu = host::FindExportAs<MenuFn>(*stub, "MainStubMenu");
+    ASSERT_NE(menu, nullptr);
+    std::wstring caption, command, group;
+    int id = 0;
+    EXPECT_EQ(menu(&caption, &command, &id, &group), 101) << "one call with one record";
+    EXPECT_EQ(caption, L"CEQ機能");
+    EXPECT_EQ(command, L"KX_CEQDLG");
+    EXPECT_EQ(id, 7779);
+    EXPECT_EQ(group, L"管理");
+    EXPECT_NE(host::CommandStack::Get().Find(L"KX_CEQ"), nullptr);
+    EXPECT_EQ(host::CommandStack::Get().Find(L"KX_CEQDLG"), nullptr);
+    ASSERT_EQ(host::UnloadPlugIn(L"KXCeq.arx"), host::Status::Ok);
+    (void)host::UnloadModule(*stub);
+    host::DocumentManager::Get().CloseAll();
 }
 
 }  // namespace
