@@ -1,6 +1,8 @@
 // KXCeq.arx as the host loads it into this process without Tarvo.arx: KX_CEQ registered, one
 // exchange dialog however often it runs, opened at the active view's top-left, made again once
 // closed, and the unload destroying an open dialog before KX_CEQ goes.
+#include "tools/testing/hostcad_run.h"
+
 #include "host/base/modules.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -115,6 +119,29 @@ TEST(CeqModuleWithMainPlugIn, OffersOneMenuRecordAndRegistersOnlyKxCeq)
     ASSERT_EQ(host::UnloadPlugIn(L"KXCeq.arx"), host::Status::Ok);
     (void)host::UnloadModule(*stub);
     host::DocumentManager::Get().CloseAll();
+}
+
+}  // namespace
+
+namespace {
+
+// hostcad loading the add-in alone, as a user loads it without the main plug-in: KX_CEQ twice
+// leaves one exchange dialog up, which a picture finds; nothing is refused.
+TEST(CeqModuleInHostcad, LoadsWithoutTheMainPlugInAndKxCeqShowsTheDialog)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad-alone";
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    std::ofstream(root / "job.scr") << "KX_CEQ\nKX_CEQ\n@picture #201 \"" +
+                                           (root / "dialog.png").string() + "\"\n";
+    const auto run = host::test::RunHostcad({"--root", (root / "data").string(), "--load",
+                                             KX_CEQ_MODULE_PATH, "--script",
+                                             (root / "job.scr").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::is_regular_file(root / "dialog.png")) << run.out;
 }
 
 }  // namespace
