@@ -48,13 +48,17 @@ int DxfToDrawing(const std::wstring& dxfPath, const std::wstring& drawingPath)
     }
     host::Database& db = read.value().db;
     GroupImportedRoutes(db);
-    const fs::path target = host::NormalizePath(WrittenDrawingName(drawingPath));
+    const std::wstring written = WrittenDrawingName(drawingPath);
+    if (written != drawingPath)
+        host::Print(L"\n" + drawingPath + L": the drawing is written as " + written +
+                    L" (DWG is not written)\n");
+    const fs::path target = host::NormalizePath(written);
     KeepBackup(target);
     host::dxf::WriteOptions options;
     options.version = L"AC1027";
-    auto written = host::dxf::Write(db, target, options);
-    if (!written) {
-        host::Print(written.error().message + L"\n");
+    auto saved = host::dxf::Write(db, target, options);
+    if (!saved) {
+        host::Print(saved.error().message + L"\n");
         return -1;
     }
     return 0;
@@ -65,8 +69,6 @@ int DxfToDrawing(const std::wstring& dxfPath, const std::wstring& drawingPath)
 bool SingleTargetAccepted(const std::wstring& target)
 {
     const std::wstring written = WrittenDrawingName(target);
-    if (written != target)
-        host::Print(L"\n" + target + L": the drawing is written as " + written + L" (DWG is not written)\n");
     return !ExchangeFileExists(written) ||
            AskExchangeYesNo(host::Format(L"%s既に存在します。上書きしますか。", written.c_str()));
 }

@@ -90,8 +90,8 @@ void CDlgOption::ShowPage(int tab)
 OptionPages CDlgOption::Pages() const
 {
     OptionPages pages;
-    pages.ductRows = const_cast<OptionPage&>(m_duct).Rows();
-    pages.pipeRows = const_cast<OptionPage&>(m_pipe).Rows();
+    pages.ductRows = m_duct.Rows();
+    pages.pipeRows = m_pipe.Rows();
     return pages;
 }
 
