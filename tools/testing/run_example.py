@@ -50,6 +50,7 @@ FRAME_IS_THE_WORK = {
 # The jobs whose work is to leave the drawing as it was opened: their main picture has no entities
 # of the job to be framed on.
 UNCHANGED_IS_THE_WORK = {
+    "ceq_export": "writes the exchange pair beside the job and leaves the drawing as it was",
     "undo-frame-scale": "undoes everything it changed",
     "pickup": "writes the pick-up list beside the drawing and leaves the drawing as it was",
     "solids-iso": "turns the view to the drawing's solids and changes nothing",

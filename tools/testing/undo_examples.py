@@ -28,6 +28,8 @@ except ImportError:
 # Examples whose start is not one saved drawing to compare with, and why. Scripts that open,
 # make, close or switch drawings after their opening lines are found by SECOND_DRAWING as well.
 LEFT_OUT = {
+    "ceq_batch": "writes the converted drawings beside their pairs and opens one of them",
+    "ceq_import": "opens the drawing the import wrote, a document of its own",
     "dialog_bar": "closes the drawing it starts in and opens the sample plan",
     "diagnosis": "runs on data its check prepares, and its set-up run forgets the undo history",
     "kxf_batch": "converts figure files, opening each as a drawing of its own",

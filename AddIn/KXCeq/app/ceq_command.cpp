@@ -1,0 +1,89 @@
+#include "AddIn/KXCeq/app/ceq_command.h"
+
+#include "AddIn/KXCeq/app/module_state.h"
+#include "AddIn/KXCeq/ui/ceq_dialog.h"
+
+#include "host/base/modules.h"
+#include "host/base/resources.h"
+#include "host/editor/command_stack.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/icon.h"
+
+#include <cstdint>
+#include <vector>
+
+// The main plug-in's menu-entry record, as its add-in interface takes it.
+struct KXMenuParam {
+    std::wstring caption;
+    std::wstring command;
+    std::int32_t id = 0;
+    host::IconHandle icon = host::kNoIcon;
+};
+
+namespace kxceq {
+
+namespace {
+
+constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using GetIniFileFn = const wchar_t* (*)() noexcept;
+
+void OfferMenuRecord()
+{
+    const auto add = host::FindLoadedExportAs<AddMenuFn>(kMainModule, "KXAddinAddMenu");
+    if (add == nullptr)
+        return;
+    // The add-in carries no icon of its own: 201 is looked for in the current resources.
+    std::vector<KXMenuParam> items = {
+        {L"CEQ機能", L"KX_CEQDLG", 7779, host::LoadIconResource(host::CurrentResourceModule(), 201)}};
+    add(&items, L"管理");
+    for (const KXMenuParam& item : items)
+        (void)host::DestroyIcon(item.icon);
+}
+
+}  // namespace
+
+void ShowCeqDialog()
+{
+    CeqModuleState& state = ModuleState();
+    if (state.dialog && state.dialog->Handle().Exists()) {
+        (void)state.dialog->Handle().TakeFocus();
+        return;
+    }
+    {
+        const host::ScopedResourceModule resources(host::ThisModule());
+        state.dialog = std::make_unique<CCeqDlg>(*state.exchange, &host::MainFrame());
+        if (!state.dialog->CreateModeless()) {
+            state.dialog.reset();
+            return;
+        }
+    }
+    (void)state.dialog->Handle().Show(host::ShowCommand::Normal);
+    (void)state.dialog->Handle().TakeFocus();
+}
+
+bool RegisterCeqCommand()
+{
+    using host::CommandFlags;
+    return host::CommandStack::Get().Add(kCommandGroup, kCommandName, kCommandName,
+                                         CommandFlags::Transparent | CommandFlags::UsePickSet,
+                                         ShowCeqDialog) == host::Status::Ok;
+}
+
+void UnregisterCeqCommand()
+{
+    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+}
+
+void BindMainPlugIn()
+{
+    if (!host::FindLoadedModule(kMainModule))
+        return;
+    OfferMenuRecord();
+    if (const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile")) {
+        const wchar_t* name = get();
+        ModuleState().iniFile = name != nullptr ? name : L"";
+    }
+}
+
+}  // namespace kxceq
