@@ -6,6 +6,7 @@
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
 
 namespace gentani {
 
@@ -26,6 +27,7 @@ host::EntryResult GenTaniApp::OnInit(void* appId)
         return host::EntryResult::Ok;
     UnregisterCommands();
     FreeLanguage();
+    ResetXrefDrawings();
     return host::EntryResult::Error;
 }
 
@@ -36,6 +38,7 @@ host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
     UnregisterCommands();
     DestroyAddInWindows();
     FreeLanguage();
+    ResetXrefDrawings();
     ResetGentaniData();
     return host::EntryResult::Ok;
 }
@@ -46,6 +49,7 @@ void ResetProcessState()
     ReleaseHandOver();
     ResetGentaniData();
     FreeLanguage();
+    ResetXrefDrawings();
 }
 
 }  // namespace gentani
