@@ -6,7 +6,9 @@
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
 #include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
+#include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 
 namespace gentani {
 
@@ -28,6 +30,8 @@ host::EntryResult GenTaniApp::OnInit(void* appId)
     UnregisterCommands();
     FreeLanguage();
     ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
     return host::EntryResult::Error;
 }
 
@@ -39,6 +43,8 @@ host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
     DestroyAddInWindows();
     FreeLanguage();
     ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
     ResetGentaniData();
     return host::EntryResult::Ok;
 }
@@ -50,6 +56,8 @@ void ResetProcessState()
     ResetGentaniData();
     FreeLanguage();
     ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
 }
 
 }  // namespace gentani

@@ -1,5 +1,6 @@
 #include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
 
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
@@ -35,7 +36,7 @@ host::ObjectId XrefModelSpace(host::ObjectId xrefBlockId)
     const auto file = host::FindXrefFile(block->PathName(), owner->FileName());
     if (!file)
         return {};
-    const std::wstring key = file->wstring();
+    const std::wstring key = host::PathToText(*file);
     auto& cache = XrefDrawingCache();
     auto found = cache.find(key);
     if (found == cache.end()) {
