@@ -9,6 +9,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/editor/plugin.h"
 
 #include <cstdint>
 #include <cwchar>
@@ -197,4 +198,34 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_appendAttributes(
     for (const std::wstring& text : *texts)
         list.push_back({1000, text});
     return entity->SetXData(list) == host::Status::Ok ? 0 : -1;
+}
+
+// A job loads the stand-in as the host loads an object enabler: an entry that registers nothing.
+namespace {
+
+class CustomObjectStandIn : public host::PlugInApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        host::SetUnloadable(appId);
+        return host::EntryResult::Ok;
+    }
+};
+
+CustomObjectStandIn& StandInApp()
+{
+    static CustomObjectStandIn app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(StandInApp(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
 }
