@@ -140,3 +140,56 @@ TEST_F(RoomGathering, AnOutlineInTheHostIsMovedWhereTheReferenceShowsIt)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace gentani_test;
+
+// The room questions of the bar ask the main plug-in for its settings first: without
+// KXAddinGetConfigData nothing is a room object.
+class RoomQuestions : public RoomDrawingTest {
+protected:
+    void LoadMainPlugIn()
+    {
+        auto loaded = host::LoadModule(KX_TARVO_MODULE_PATH);
+        ASSERT_TRUE(loaded);
+        m_main = *loaded;
+    }
+    void TearDown() override
+    {
+        if (m_main)
+            (void)host::UnloadModule(m_main);
+        RoomDrawingTest::TearDown();
+    }
+    host::ModuleHandle m_main{};
+};
+
+TEST_F(RoomQuestions, AStandInRoomIsARoomObjectWithNameAndOutline)
+{
+    const host::ObjectId room = AddRoom(L"事務室", Rectangle({100, 200}, 5000, 3000));
+    const host::ObjectId plain = AddToModelSpace(Outline(Rectangle({0, 0}, 10, 10)));
+    EXPECT_FALSE(gentani::IsRoomObject(room));  // no main plug-in
+    LoadMainPlugIn();
+    EXPECT_TRUE(gentani::IsRoomObject(room));
+    EXPECT_TRUE(gentani::CustomObjectModule());
+    std::wstring name = L"before";
+    EXPECT_TRUE(gentani::GetRoomNameOfObject(room, name));
+    EXPECT_EQ(name, L"事務室");
+    const auto outline = gentani::GetRoomOutline(room);
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->NumVerts(), 4);
+    ExpectNear(outline->PointAt(0).value(), {100, 200});
+    // Anything else: no room, and the bar forgets the module.
+    EXPECT_FALSE(gentani::IsRoomObject(plain));
+    EXPECT_FALSE(gentani::CustomObjectModule());
+    name = L"kept";
+    EXPECT_FALSE(gentani::GetRoomNameOfObject(plain, name));
+    EXPECT_EQ(name, L"kept");
+    EXPECT_EQ(gentani::GetRoomOutline(plain), nullptr);
+    // Without the stand-in every step answers no room.
+    UnloadStandIn();
+    EXPECT_FALSE(gentani::IsRoomObject(room));
+    EXPECT_EQ(gentani::GetRoomOutline(room), nullptr);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 
@@ -302,6 +303,55 @@ TEST_F(SectionBlocks, WallsInsideARotatedContainerGiveItsAngle)
     gentani_test::ExpectNear(Read(id).position, {7000, 0}, 1e-6);
     EXPECT_DOUBLE_EQ(gentani::Section().widthM, 3.0);
     EXPECT_DOUBLE_EQ(gentani::Section().depthM, 4.0);
+}
+
+}  // namespace
+
+namespace {
+
+using gentani_test::At;
+
+// Walls of an architect's plan attached as an external reference turned by 90 degrees.
+class WallsInAReference : public gentani_test::DrawingTest {};
+
+TEST_F(WallsInAReference, GiveASectionWhereTheReferenceShowsThemAndItsAngle)
+{
+    host::Database plan = host::Database::CreateDefault();
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(plan.ModelSpaceId());
+        const double c[5][2] = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}, {0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            auto line = std::make_unique<host::Line>(At({c[i][0], c[i][1]}),
+                                                     At({c[i + 1][0], c[i + 1][1]}));
+            (void)line->SetLayer(L"A42");
+            (void)space->AppendEntity(std::move(line));
+        }
+        auto other = std::make_unique<host::Line>(At({0, 0}), At({100, 100}));
+        (void)other->SetLayer(L"A43");
+        (void)space->AppendEntity(std::move(other));
+    }
+    ASSERT_EQ(host::dxf::Write(plan, Folder() / "plan.dxf").status(), host::Status::Ok);
+    Db().SetFileName(host::PathToText(Folder() / "office.dxf"));
+    auto block = std::make_unique<host::BlockRecord>(L"PLAN");
+    ASSERT_EQ(block->SetPathName(L"plan.dwg"), host::Status::Ok);
+    ASSERT_EQ(block->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+    host::ObjectId planBlock;
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().BlockTableId());
+        planBlock = table->Add(std::move(block)).value();
+    }
+    const host::ObjectId container = AddReference(planBlock, {10000, 0}, std::numbers::pi / 2);
+    // The block picked in the reference: one of this drawing standing for it.
+    std::vector<std::unique_ptr<host::Entity>> members;
+    members.push_back(std::make_unique<host::Line>(At({0, 0}), At({1, 0})));
+    const host::ObjectId seed = AddReference(AddBlock(L"SEED", std::move(members)), {500, 500});
+    const host::Matrix3d transform =
+        host::OpenForRead<host::BlockReference>(container)->BlockTransform();
+    host::ObjectId id;
+    ASSERT_EQ(gentani::CreateSectionFromWalls(seed, true, container, transform, id), 0);
+    EXPECT_EQ(Read(id, gentani::kAutoCreateApp), host::StringList{L"90.0"});
+    gentani_test::ExpectNear(host::OpenForRead<host::BlockReference>(id)->Position(), {7000, 0},
+                             1e-6);
 }
 
 }  // namespace
