@@ -63,7 +63,7 @@ def module_path(build_dir: str) -> str:
     folders = set()
     for folder, subfolders, files in os.walk(os.path.abspath(build_dir)):
         subfolders[:] = [name for name in subfolders if name != "test-output"]
-        if any(name.endswith((".arx", ".dbx")) and os.path.isfile(os.path.join(folder, name))
+        if any(name.endswith(".arx") and os.path.isfile(os.path.join(folder, name))
                for name in files):
             folders.add(folder)
     return ":".join(sorted(folders))

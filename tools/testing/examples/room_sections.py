@@ -6,9 +6,10 @@ Usage: room_sections.py OUT_DIR
 run_example.py calls prepare_data on the job's copy of the sample data before the run: the main
 settings file names the customer variant (CUSTOMNAME=オルムンド in [CUSTOM]), whose command table
 holds the manager, and the proxy table (ﾌﾟﾛｷｼ=KxProxy.txt in [環境設定]), whose GKD row names the
-custom-object stand-in's kind function. After the run the assignment file
-オルムンド用事務所.csv (kept from the job's copy) must read, in CP932, one line per room name with
-the first room usage 事務室: 事務室, 会議室 and 倉庫. room_sections.dxf must audit clean and hold
+custom-object stand-in's kind function. The sample assignment file オルムンド用事務所.csv gives
+事務室 the usage 会議室 and keeps a room 旧応接室 the plan no longer has. After the run it (kept
+from the job's copy) must read, in CP932: 事務室 still 会議室 in its place, 旧応接室 kept, and
+会議室 and 倉庫 appended with the first room usage 事務室; the section of 事務室 records 会議室. room_sections.dxf must audit clean and hold
 on "_KX_LIGHTING" exactly three section references (KX_GENTANI_AUTOCREATE), no more after the
 second 区画作成: 事務室 (8000 x 6000) and 会議室 (5000 x 4000) with angle "0.0", and 倉庫 of the
 reference turned by 90 degrees at (31000, 0) with "90.0"; each block holds its outline and an
@@ -74,9 +75,9 @@ def check_assignments(out: Path, problems: list) -> None:
         problems.append(f"{ASSIGNMENTS} is not CP932")
         return
     rows = [line for line in text.split("\r\n") if line]
-    expected = [f"{name}|事務室" for name in EXPECTED]
-    if sorted(rows) != sorted(expected) or len(rows) != len(set(rows)):
-        problems.append(f"{ASSIGNMENTS} holds {rows}, expected {expected} once each")
+    expected = ["事務室|会議室", "旧応接室|事務室", "会議室|事務室", "倉庫|事務室"]
+    if rows != expected:
+        problems.append(f"{ASSIGNMENTS} holds {rows}, expected {expected}")
 
 
 def section_outline(doc, ref):
@@ -108,6 +109,9 @@ def check_sections(out: Path, problems: list) -> list:
         names = [line[len("室名:"):] for line in record if line.startswith("室名:")]
         name = names[0] if names else "?"
         found[name] = ref
+        usage = "会議室" if name == "事務室" else "事務室"
+        if f"部屋名称:{usage}" not in record:
+            problems.append(f"section {name} does not record the room usage {usage}: {record}")
         if ref.dxf.layer != LIGHTING_LAYER:
             problems.append(f"section {name} is on {ref.dxf.layer}, not {LIGHTING_LAYER}")
     for name, (insert, angle, width, depth) in EXPECTED.items():
