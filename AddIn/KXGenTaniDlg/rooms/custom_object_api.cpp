@@ -86,13 +86,24 @@ bool SelectRowModule(const ProxyKindRow& row)
     return RoomModuleFunction<KindFn>(row.kindFunction.c_str()) != nullptr;
 }
 
-bool RowSaysRoom(const ProxyKindRow& row, host::ObjectId id)
+BoundRoomKind BindRowKind(const ProxyKindRow& row)
 {
     if (!SelectRowModule(row))
+        return {};
+    return {reinterpret_cast<void*>(RoomModuleFunction<KindFn>(row.kindFunction.c_str()))};
+}
+
+bool BoundRoomKind::IsRoom(host::ObjectId id) const
+{
+    if (function == nullptr)
         return false;
     std::int32_t kind = 0, value = 0;
-    const KindFn kindOf = RoomModuleFunction<KindFn>(row.kindFunction.c_str());
-    return kindOf(id, &kind, &value) == 0 && kind == kRoomObjectKind;
+    return reinterpret_cast<KindFn>(function)(id, &kind, &value) == 0 && kind == kRoomObjectKind;
+}
+
+bool RowSaysRoom(const ProxyKindRow& row, host::ObjectId id)
+{
+    return BindRowKind(row).IsRoom(id);
 }
 
 bool ModuleHasRoomName()

@@ -39,6 +39,14 @@ std::optional<std::vector<ProxyKindRow>> ReadProxyKindRows();
 bool RowSaysRoom(const ProxyKindRow& row, host::ObjectId id);
 // Whether the row's kind function is there once its module is made the bar's handle.
 bool SelectRowModule(const ProxyKindRow& row);
+// The kind function of the row's module as SelectRowModule found it, bound once for a pass over
+// many objects: true for a room object. Null when the module or the function is missing.
+struct BoundRoomKind {
+    void* function = nullptr;
+    bool IsRoom(host::ObjectId id) const;
+    explicit operator bool() const { return function != nullptr; }
+};
+BoundRoomKind BindRowKind(const ProxyKindRow& row);
 
 // The module functions, on the bar's handle as it is.
 std::optional<std::wstring> ModuleRoomName(host::ObjectId id);

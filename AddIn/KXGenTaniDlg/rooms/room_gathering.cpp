@@ -126,16 +126,17 @@ void TakeOutOf(host::ObjectIdList& list, host::ObjectId id)
         list.erase(it);
 }
 
-// Room objects among the entities: kind 5 and a name.
-void AppendRoomObject(const ProxyKindRow& row, host::ObjectId id, host::ObjectIdList& ids,
+// A room object (kind 5) with a name is appended; false for anything that is no room object.
+bool AppendRoomObject(const BoundRoomKind& kind, host::ObjectId id, host::ObjectIdList& ids,
                       host::StringList& names)
 {
-    if (!RowSaysRoom(row, id))
-        return;
+    if (!kind.IsRoom(id))
+        return false;
     if (auto name = ModuleRoomName(id)) {
         ids.push_back(id);
         names.push_back(*name);
     }
+    return true;
 }
 
 }  // namespace
@@ -204,16 +205,12 @@ void CollectRooms(host::ObjectIdList& ids, host::StringList& names)
     if (!rows)
         return;
     for (const ProxyKindRow& row : *rows) {
-        if (!SelectRowModule(row))
+        const BoundRoomKind kind = BindRowKind(row);
+        if (!kind)
             continue;
         for (const host::ObjectId candidate : candidates) {
-            if (RowSaysRoom(row, candidate)) {
-                if (auto name = ModuleRoomName(candidate)) {
-                    ids.push_back(candidate);
-                    names.push_back(*name);
-                }
+            if (AppendRoomObject(kind, candidate, ids, names))
                 continue;
-            }
             auto entity = host::OpenForRead<host::Entity>(candidate);
             host::ObjectId xrefBlock;
             if (!entity || !IsXrefReference(*entity, &xrefBlock))
@@ -225,7 +222,7 @@ void CollectRooms(host::ObjectIdList& ids, host::StringList& names)
                 if (member && hostutil::HasXData(*member, kRevitApp))
                     continue;
                 member.Close();
-                AppendRoomObject(row, inside, ids, names);
+                (void)AppendRoomObject(kind, inside, ids, names);
             }
         }
     }
