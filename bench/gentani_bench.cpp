@@ -1,7 +1,9 @@
 // The unit-rate add-in's point-in-outline test, which the lighting-section input runs for every
 // picked point against every existing section: outlines of 50, 200 and 800 vertices. And the
 // placement by unit rate of 500 parts into one section: the first built from its drawing, the
-// others copies of it (budget: under 300 ms).
+// others copies of it (budget: under 300 ms). And the room gathering of a drawing of 100,000
+// entities with 300 imported rooms, their ceiling texts and one attached room drawing (budget:
+// under 300 ms; candidates in one pass, texts tried per outline after an extents test).
 #include "bench_targets.h"
 
 #include "AddIn/KXGenTaniDlg/app/startup.h"
@@ -9,6 +11,9 @@
 #include "AddIn/KXGenTaniDlg/parts/part_blocks.h"
 #include "AddIn/KXGenTaniDlg/placement/run_placement.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/rooms/room_gathering.h"
+
+#include "hostutil/xdata_core.h"
 
 #include "host/base/paths.h"
 #include "host/base/profile.h"
@@ -16,6 +21,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/mtext.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
@@ -127,7 +133,107 @@ void BM_PlaceFiveHundredParts(benchmark::State& state)
 }
 BENCHMARK(BM_PlaceFiveHundredParts)->Unit(benchmark::kMillisecond);
 
+constexpr int kBenchRooms = 300;
+constexpr int kBenchEntities = 100000;
+
+std::unique_ptr<host::Polyline> BenchRoomOutline(double x, double y)
+{
+    auto outline = std::make_unique<host::Polyline>();
+    const double c[4][2] = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+    for (const auto& p : c)
+        (void)outline->AddVertexAt(outline->NumVerts(), host::Point2d(x + p[0], y + p[1]));
+    (void)outline->SetClosed(true);
+    (void)outline->SetLayer(L"R部屋領域");
+    return outline;
+}
+
+host::StringList BenchRevitValues(int room)
+{
+    return {L"a", L"b", L"c", L"d", L"e", L"室" + std::to_wstring(room)};
+}
+
+// The attached room drawing: ten imported rooms.
+fs::path WriteBenchRoomXref()
+{
+    const fs::path root = fs::temp_directory_path() / "gentani_bench_rooms";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    host::Database xref = host::Database::CreateDefault();
+    for (int room = 0; room < 10; ++room) {
+        host::ObjectId id;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(xref.ModelSpaceId());
+            id = space->AppendEntity(BenchRoomOutline(room * 5000.0, 0)).value();
+        }
+        (void)hostutil::WriteXDataStrings(id, L"REVIT", BenchRevitValues(room));
+    }
+    (void)host::dxf::Write(xref, root / "rooms_xref.dxf");
+    return root;
+}
+
+// 300 rooms on a 20 x 15 grid with a ceiling text each, one xref reference, and lines up to
+// 100,000 entities in all.
+void FillBenchRoomDrawing(host::Database& db, const fs::path& root)
+{
+    db.SetFileName(host::PathToText(root / "office.dxf"));
+    int entities = 0;
+    for (int room = 0; room < kBenchRooms; ++room) {
+        const double x = (room % 20) * 5000.0, y = (room / 20) * 4000.0;
+        host::ObjectId outline, text;
+        {
+            auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+            outline = space->AppendEntity(BenchRoomOutline(x, y)).value();
+            auto ceiling = std::make_unique<host::MText>();
+            (void)ceiling->SetContents(L"CH2700");
+            (void)ceiling->SetLocation(host::Point3d(x + 500, y + 500, 0));
+            (void)ceiling->SetLayer(L"A71");
+            text = space->AppendEntity(std::move(ceiling)).value();
+        }
+        (void)hostutil::WriteXDataStrings(outline, L"REVIT", BenchRevitValues(room));
+        (void)hostutil::WriteXDataStrings(text, L"REVIT", {L"ceiling"});
+        entities += 2;
+    }
+    host::ObjectId xrefBlock;
+    {
+        auto block = std::make_unique<host::BlockRecord>(L"ROOMS_X");
+        (void)block->SetPathName(L"rooms_xref.dwg");
+        (void)block->SetBlockFlags(host::block_flags::kExternalReference);
+        auto table = host::OpenForWrite<host::SymbolTable>(db.BlockTableId());
+        xrefBlock = table->Add(std::move(block)).value();
+    }
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    (void)space->AppendEntity(
+        std::make_unique<host::BlockReference>(host::Point3d(0, 100000, 0), xrefBlock));
+    ++entities;
+    for (int i = 0; entities < kBenchEntities; ++i, ++entities) {
+        const double x = (i % 1000) * 100.0, y = (i / 1000) * 100.0;
+        (void)space->AppendEntity(std::make_unique<host::Line>(host::Point3d(x, y, 0),
+                                                               host::Point3d(x + 50, y, 0)));
+    }
+}
+
+void BM_GatherRooms(benchmark::State& state)
+{
+    const fs::path root = WriteBenchRoomXref();
+    host::DocumentManager::Get().CloseAll();
+    gentani::ResetProcessState();
+    host::Document* doc = host::DocumentManager::Get().New().value();
+    FillBenchRoomDrawing(doc->GetDatabase(), root);
+    for (auto _ : state) {
+        host::ObjectIdList ids;
+        host::StringList names;
+        gentani::CollectRooms(ids, names);
+        if (ids.size() != static_cast<std::size_t>(kBenchRooms))
+            state.SkipWithError("the imported rooms were not all gathered");
+        benchmark::DoNotOptimize(names.data());
+    }
+    host::DocumentManager::Get().CloseAll();
+    gentani::ResetProcessState();
+}
+BENCHMARK(BM_GatherRooms)->Unit(benchmark::kMillisecond);
+
 const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_IsPointInOutline/200", 0.02),
-                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 300.0)};
+                                 kx_bench::AtMostMs("BM_PlaceFiveHundredParts", 300.0),
+                                 kx_bench::AtMostMs("BM_GatherRooms", 300.0)};
 
 }  // namespace

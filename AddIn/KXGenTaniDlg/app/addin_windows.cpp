@@ -1,5 +1,6 @@
 #include "AddIn/KXGenTaniDlg/app/addin_windows.h"
 
+#include "AddIn/KXGenTaniDlg/manager/management_dialog.h"
 #include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
 #include "AddIn/KXGenTaniDlg/ui/pane_lists.h"
 
@@ -7,6 +8,7 @@ namespace gentani {
 
 void DestroyAddInWindows()
 {
+    DestroyRoomManager();
     DestroyUnitRatePane();
     SharedPaneLists() = PaneLists();
 }

@@ -3,6 +3,8 @@
 #include "AddIn/KXGenTaniDlg/app/pane_commands.h"
 #include "AddIn/KXGenTaniDlg/app/section_check.h"
 #include "AddIn/KXGenTaniDlg/app/strings.h"
+#include "AddIn/KXGenTaniDlg/manager/management_dialog.h"
+#include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 
 #include "hostutil/files_core.h"
 
@@ -13,10 +15,15 @@ namespace gentani {
 
 namespace {
 
-// Commands whose work comes with the add-in's section commands, room import and manager window:
-// until then each says so on the command line. Owners: the section commands (KX_CAL_GENTANI_B1E,
-// _B2E, _B3E, _ADRAW), the room import (KX_CAL_GENTANI_TAREA) and the manager window
-// (KX_CAL_GENTANI_MNGMT).
+// KX_CAL_GENTANI_TAREA: the rooms the manager left pending, with the pane hidden meanwhile.
+void CreateSectionsOfPendingRooms()
+{
+    CreatePendingSections(true);
+}
+
+// Commands whose work comes with the add-in's section commands: until then each says so on the
+// command line. Owners: the section commands of the bar (KX_CAL_GENTANI_B1E drawing a section,
+// _B2E taking one from the drawing, _B3E placing again, _ADRAW many sections).
 template <const wchar_t* Name>
 void NotAvailableYet()
 {
@@ -26,9 +33,7 @@ void NotAvailableYet()
 constexpr wchar_t kDrawSection[] = L"KX_CAL_GENTANI_B1E";
 constexpr wchar_t kTakeSection[] = L"KX_CAL_GENTANI_B2E";
 constexpr wchar_t kPlaceAgain[] = L"KX_CAL_GENTANI_B3E";
-constexpr wchar_t kAllRooms[] = L"KX_CAL_GENTANI_TAREA";
 constexpr wchar_t kManySections[] = L"KX_CAL_GENTANI_ADRAW";
-constexpr wchar_t kManager[] = L"KX_CAL_GENTANI_MNGMT";
 
 constexpr CommandRow kRows[] = {
     {L"KX_CAL_GENTANI_INIT", InitBar, false},
@@ -38,9 +43,9 @@ constexpr CommandRow kRows[] = {
     {kPlaceAgain, NotAvailableYet<kPlaceAgain>, false},
     {L"KX_CAL_GENTANIHAITI", PlaceCurrentSection, false},
     {L"KX_CAL_GENTANI_HEYA", TakeRoomName, false},
-    {kAllRooms, NotAvailableYet<kAllRooms>, true},
+    {L"KX_CAL_GENTANI_TAREA", CreateSectionsOfPendingRooms, true},
     {kManySections, NotAvailableYet<kManySections>, true},
-    {kManager, NotAvailableYet<kManager>, true},
+    {L"KX_CAL_GENTANI_MNGMT", OpenRoomManager, true},
 };
 
 }  // namespace

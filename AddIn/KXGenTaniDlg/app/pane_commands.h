@@ -13,8 +13,8 @@ void OpenPartsPane();
 void InitBar();
 void TakeRoomName();
 
-// Asks for a text (TEXT or MTEXT, also inside blocks) until one is picked or the pick is
-// cancelled: Normal with its text, Cancel otherwise.
+// The room-name pick of the rooms (PickRoomName, rooms/room_gathering.h) under the name the bar's
+// command uses.
 host::Status PickRoomNameText(std::wstring& text);
 
 }  // namespace gentani

@@ -6,6 +6,9 @@
 #include "AddIn/KXGenTaniDlg/app/strings.h"
 #include "AddIn/KXGenTaniDlg/placement/part_handover.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
+#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
+#include "AddIn/KXGenTaniDlg/rooms/xref_drawings.h"
+#include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 
 namespace gentani {
 
@@ -26,6 +29,9 @@ host::EntryResult GenTaniApp::OnInit(void* appId)
         return host::EntryResult::Ok;
     UnregisterCommands();
     FreeLanguage();
+    ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
     return host::EntryResult::Error;
 }
 
@@ -36,6 +42,9 @@ host::EntryResult GenTaniApp::OnUnload(void* /*appId*/)
     UnregisterCommands();
     DestroyAddInWindows();
     FreeLanguage();
+    ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
     ResetGentaniData();
     return host::EntryResult::Ok;
 }
@@ -46,6 +55,9 @@ void ResetProcessState()
     ReleaseHandOver();
     ResetGentaniData();
     FreeLanguage();
+    ResetXrefDrawings();
+    ResetCustomObjectModule();
+    PendingRooms() = {};
 }
 
 }  // namespace gentani

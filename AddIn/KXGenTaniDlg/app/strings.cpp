@@ -58,6 +58,12 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kEquipmentLayersKey, L"機器画層"},
     {res::kRouteLayersKey, L"経路画層"},
     {res::kListButton, L"計算書／リスト"},
+    {res::kNoRoomObjects, L"対象となるカスタムオブジェクトがありません。"},
+    {res::kUseTableName, L"用途項目テーブル.csv"},
+    {res::kRoomNameColumn, L"部屋名称"},
+    {res::kSectionColumn, L"区画"},
+    {res::kSectionsProgress, L"区画自動作成中..."},
+    {res::kRoomLayer, L"R部屋領域"},
 };
 
 struct LanguageState {

@@ -33,6 +33,12 @@ inline constexpr unsigned kFirstWriteLabel = 165;
 inline constexpr unsigned kEquipmentLayersKey = 183;  // 機器画層
 inline constexpr unsigned kRouteLayersKey = 184;      // 経路画層
 inline constexpr unsigned kListButton = 185;          // 計算書／リスト
+inline constexpr unsigned kNoRoomObjects = 126;  // 対象となるカスタムオブジェクトがありません。
+inline constexpr unsigned kUseTableName = 118;   // 用途項目テーブル.csv
+inline constexpr unsigned kRoomNameColumn = 128;  // 部屋名称
+inline constexpr unsigned kSectionColumn = 129;   // 区画
+inline constexpr unsigned kSectionsProgress = 186;  // 区画自動作成中...
+inline constexpr unsigned kRoomLayer = 188;         // R部屋領域
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section "LANGUAGE"

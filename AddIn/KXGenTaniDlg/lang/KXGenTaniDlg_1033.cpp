@@ -8,6 +8,10 @@ namespace {
 constexpr host::StringEntry kEnglishStrings[] = {
     {153, L"No section is set."},
     {154, L"The section cannot be found."},
+    {126, L"There are no custom objects to work on."},
+    {128, L"Room name"},
+    {129, L"Section"},
+    {186, L"Creating sections..."},
 };
 
 }  // namespace

@@ -167,8 +167,12 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
             EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
         if (variant) {
             ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-            for (const char* name : kCustomer)
-                EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
+            EXPECT_TRUE(Has(run.out, "KX_CAL_GENTANI_ADRAW is not available yet")) << run.out;
+            // The room commands do their work: no pending room, and no room for the manager.
+            for (const char* name : {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_MNGMT"})
+                EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
+            EXPECT_TRUE(Has(run.out + run.err, "対象となるカスタムオブジェクトがありません。"))
+                << run.out;
         } else {
             // The script stops at the first customer command, which the host does not know.
             EXPECT_NE(run.exitCode, 0) << run.out;

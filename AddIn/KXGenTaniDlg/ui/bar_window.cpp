@@ -333,6 +333,20 @@ void CGentaniBarWnd::TakeControlValues()
     bar.m_unitRateText = Control(bar_id::kUnitRate).Text();
 }
 
+bool CGentaniBarWnd::SelectUse(int id, const std::wstring& text)
+{
+    const host::WindowHandle combo = Control(id);
+    const auto index = host::Send(combo, host::msg::kComboFindStringExact,
+                                  static_cast<host::WParam>(-1),
+                                  host::LParamFromPointer(text.c_str()));
+    if (index == host::kControlError)
+        return false;
+    (void)host::Send(combo, host::msg::kComboSetCurSel, static_cast<host::WParam>(index));
+    TakeControlValues();
+    OnUseChanged(id);
+    return true;
+}
+
 void CGentaniBarWnd::OnBarCommand(int id)
 {
     const wchar_t* command = CommandOfId(id);

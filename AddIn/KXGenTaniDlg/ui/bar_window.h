@@ -61,6 +61,9 @@ public:
     void OnBarCommand(int id);
     // Takes the controls' values into the bar's data.
     void TakeControlValues();
+    // Selects the entry of combo 3054 or 3055 equal to text ignoring case and runs that combo's
+    // selection change; false, nothing changed, when the combo has no such entry.
+    bool SelectUse(int id, const std::wstring& text);
 
     const host::StringList& BuildingUses() const { return m_buildingUses; }
     const host::StringList& RoomUses() const { return m_roomUseNames; }

@@ -1,8 +1,21 @@
 // KXCustomOBJ.dbx for the tests: a few of the custom-object module's functions, each recording
 // its arguments (customObjTest_LastCall reads them) and answering a fixed result, so a test sees
-// what the main plug-in's forwarders handed over. The other functions are left out on purpose:
+// what the main plug-in's forwarders handed over. The unit-rate add-in's room functions at the end
+// answer from the drawing's stand-in rooms. The other functions are left out on purpose:
 // a forwarder to one of them must answer that it is missing.
 #include "tarvo/app/tests/modules/custom_object_calls.h"
+
+#include "host/db/coded_value.h"
+#include "host/db/database.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/open.h"
+#include "host/editor/plugin.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,4 +94,138 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetGirderHaunchAttrib
     call.pointers = {out1, out2,  out3,  out4,  out5,  out6,  out7, out8,
                      out9, out10, out11, out12, out13, out14, out15};
     return 15;
+}
+
+// Rooms of the unit-rate add-in: a room object here is a closed lightweight polyline carrying
+// the test data KXTEST_ROOM (room name, ceiling level), so the drawings that hold them stay
+// ordinary DXF. The kind function is the one a GKD row of the proxy table names.
+namespace {
+
+constexpr wchar_t kTestRoomApp[] = L"KXTEST_ROOM";
+constexpr std::int32_t kRoomKind = 5;
+
+// The texts of the room's KXTEST_ROOM data; empty for anything that is no stand-in room.
+std::vector<std::wstring> TestRoomTexts(host::ObjectId id)
+{
+    std::vector<std::wstring> texts;
+    auto polyline = host::OpenForRead<host::Polyline>(id);
+    if (!polyline)
+        return texts;
+    for (const host::CodedValue& value : polyline->XData(kTestRoomApp))
+        if (value.code == 1000)
+            if (auto text = host::TextOf(value.value))
+                texts.push_back(*text);
+    return texts;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetObjectKind(host::ObjectId id,
+                                                                         std::int32_t* kind,
+                                                                         std::int32_t* value)
+{
+    if (kind == nullptr)
+        return -1;
+    *kind = TestRoomTexts(id).empty() ? 0 : kRoomKind;
+    if (value != nullptr)
+        *value = 0;
+    return 0;
+}
+
+extern "C" [[gnu::visibility("default")]] int customObjApi_kkRevit(host::ObjectId id)
+{
+    // Rooms of the stand-in are never imported outlines.
+    return TestRoomTexts(id).empty() ? -1 : 0;
+}
+
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetRoomName(host::ObjectId id,
+                                                                       std::wstring* name)
+{
+    const std::vector<std::wstring> texts = TestRoomTexts(id);
+    if (texts.empty() || name == nullptr)
+        return -1;
+    *name = texts[0];
+    return 0;
+}
+
+// Entry 0: a copy of the room's outline outside any drawing, the caller's to delete.
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetDivisionLine(
+    host::ObjectId id, int kind, std::vector<host::Entity*>* lines)
+{
+    if (lines == nullptr || kind != 3 || TestRoomTexts(id).empty())
+        return -1;
+    auto polyline = host::OpenForRead<host::Polyline>(id);
+    auto copy = std::make_unique<host::Polyline>();
+    for (int i = 0; i < polyline->NumVerts(); ++i)
+        (void)copy->AddVertexAt(i, polyline->Point2dAt(i).value(), polyline->BulgeAt(i).value());
+    (void)copy->SetClosed(true);
+    lines->push_back(copy.release());
+    return 0;
+}
+
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetCeilingLevel(host::ObjectId id,
+                                                                           double* level,
+                                                                           void* /*unused*/)
+{
+    const std::vector<std::wstring> texts = TestRoomTexts(id);
+    if (texts.size() < 2 || level == nullptr || texts[1].empty())
+        return -1;
+    *level = std::wcstod(texts[1].c_str(), nullptr);
+    return 0;
+}
+
+extern "C" [[gnu::visibility("default")]] bool customObjApi_isInsideCurve(
+    const host::Polyline* outline, host::Point3d point)
+{
+    if (outline == nullptr)
+        return false;
+    const host::Result<int> inside = outline->PointContainment(point, 1e-6);
+    return inside && *inside >= 0;
+}
+
+// Writes the texts onto the entity under the application name, replacing what it had there.
+extern "C" [[gnu::visibility("default")]] int customObjApi_appendAttributes(
+    host::ObjectId id, const wchar_t* app, const std::vector<std::wstring>* texts)
+{
+    host::Database* db = id.GetDatabase();
+    if (db == nullptr || app == nullptr || texts == nullptr ||
+        host::RegisterApp(*db, app) != host::Status::Ok)
+        return -1;
+    auto entity = host::OpenForWrite<host::Entity>(id);
+    if (!entity)
+        return -1;
+    host::CodedList list{{1001, std::wstring(app)}};
+    for (const std::wstring& text : *texts)
+        list.push_back({1000, text});
+    return entity->SetXData(list) == host::Status::Ok ? 0 : -1;
+}
+
+// A job loads the stand-in as the host loads an object enabler: an entry that registers nothing.
+namespace {
+
+class CustomObjectStandIn : public host::PlugInApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        host::SetUnloadable(appId);
+        return host::EntryResult::Ok;
+    }
+};
+
+CustomObjectStandIn& StandInApp()
+{
+    static CustomObjectStandIn app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" [[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(StandInApp(), message, appId);
+}
+
+extern "C" [[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
 }
