@@ -5,23 +5,18 @@
 
 #include "kxcomn/ui/in_place_editors.h"
 
-#include "host/base/paths.h"
 #include "host/base/process_state.h"
 #include "host/base/text.h"
-#include "host/ui/canvas.h"
-#include "host/ui/draw_op.h"
 #include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
-#include "host/ui/window_render.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace {
