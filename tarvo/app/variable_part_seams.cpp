@@ -7,6 +7,7 @@
 #include "tarvo/common/double_click_state.h"
 #include "tarvo/common/files/floor_wiring_readers.h"
 #include "tarvo/common/plugin_settings.h"
+#include "tarvo/common/progparts/preview_image.h"
 #include "tarvo/common/records/current_project.h"
 #include "tarvo/common/records/frame_records.h"
 #include "tarvo/common/resources.h"
@@ -195,6 +196,10 @@ void InstallVariablePartSeams()
         part.nozzleRequestReady = false;
         part.nozzleRequestPending = place;
         part.nozzleParam = number;
+    };
+    hooks.drawPreviewImage = [](const std::wstring& drawing, const host::RectPx& rect,
+                                host::Canvas& canvas) {
+        return KxceComn_DrawPreviewImage(drawing, rect, &canvas);
     };
     vp::SetVariablePartHooks(std::move(hooks));
     equipment::SetVariablePartDialog(std::make_unique<ModelessMetricDialog>());

@@ -4,7 +4,13 @@
 
 #include "tarvo/ui/controls/in_place_edit.h"
 
+#include "kxcomn/ui/in_place_editors.h"
+
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/image.h"
+#include "host/ui/paint_scope.h"
+#include "host/ui/system_colors.h"
 #include "host/ui/messages.h"
 #include "host/ui/window_handle.h"
 
@@ -18,6 +24,21 @@ constexpr int kEditListEditIndent = 4, kEditListEditRightGap = 3;
 constexpr wchar_t kEditListEllipsis[] = L"...";
 // The drag image's transparent colour.
 constexpr host::Rgb kEditListDragMask{0, 255, 0};
+// A row whose item data is set is marked: red text, on light grey unless highlighted.
+constexpr host::Rgb kEditListMarkedText{255, 0, 0};
+constexpr host::Rgb kEditListMarkedBack{230, 230, 230};
+constexpr unsigned kEditListRowText =
+    host::text_flag::kSingleLine | host::text_flag::kVCenter | host::text_flag::kNoPrefix;
+constexpr int kEditListCellInset = 6, kEditListFirstEdgeLeft = 2;
+
+unsigned EditListTextAlignment(int format)
+{
+    if (format == host::kListColumnRight)
+        return host::text_flag::kRight;
+    if (format == host::kListColumnCenter)
+        return host::text_flag::kCenter;
+    return 0;
+}
 
 unsigned EditorAlignment(int format)
 {
@@ -115,6 +136,78 @@ std::wstring CEditListCtrl::MakeShortString(const host::Font& font, const std::w
     return kept.substr(0, std::max<std::size_t>(kept.size(), 1)) + kEditListEllipsis;
 }
 
+void CEditListCtrl::DrawItem(const host::DrawItemRecord& record)
+{
+    if (record.canvas == nullptr || record.itemId < 0)
+        return;
+    host::Canvas& canvas = *record.canvas;
+    const int row = record.itemId;
+    host::RectPx label = ItemRect(row, host::kListRectLabel).value_or(record.rect);
+    host::RectPx highlight = ItemRect(row, host::kListRectBounds).value_or(record.rect);
+    highlight.left = label.left;
+    const int parentWidth = Handle().Parent().ClientRect().Width();
+    if (parentWidth > highlight.right)
+        highlight.right = parentWidth - 2;
+
+    const unsigned state = ItemState(row, ~0u);
+    const bool highlighted =
+        (state & host::kListStateDropHilited) != 0 ||
+        ((state & host::kListStateSelected) != 0 &&
+         (Handle().Style() & host::style::kListViewShowSelAlways) != 0);
+    const bool marked = ItemData(row) != 0;
+    host::Rgb text = highlighted ? host::SystemColor(host::sys_color::kHighlightText)
+                                 : host::SystemColor(host::sys_color::kWindowText);
+    const host::Rgb back = highlighted ? host::SystemColor(host::sys_color::kHighlight)
+                           : marked    ? kEditListMarkedBack
+                                       : host::SystemColor(host::sys_color::kWindow);
+    if (marked)
+        text = kEditListMarkedText;
+
+    const int level = canvas.PushState();
+    const host::Font font{kxcomn::FontOfWindow(Handle())};
+    (void)canvas.Use(font);
+    canvas.FillSolid(highlight, back);
+    (void)canvas.SetTextRgb(text);
+    (void)canvas.SetBackTransparent(true);
+    host::RectPx first = label;
+    (void)canvas.DrawTextIn(first, MakeShortString(font, ItemText(row, 0), label.Width()),
+                            kEditListRowText);
+    int edge = label.right - kEditListFirstEdgeLeft;
+    for (int column = 1; column < ColumnCount(); ++column) {
+        const std::optional<host::ListViewColumn> info = Column(column);
+        if (!info)
+            break;
+        host::RectPx cell{edge + kEditListCellInset, highlight.top,
+                          edge + info->widthPx - kEditListCellInset, highlight.bottom};
+        (void)canvas.DrawTextIn(cell, MakeShortString(font, ItemText(row, column), cell.Width()),
+                                kEditListRowText | EditListTextAlignment(info->format));
+        edge += info->widthPx;
+    }
+    if ((state & host::kListStateFocused) != 0 && host::FocusedWindow() == Handle())
+        canvas.DrawFocusBox(highlight);
+    canvas.PopState(level);
+}
+
+void CEditListCtrl::OnPaint(host::Message& paint)
+{
+    // A paint without a canvas draws nothing of a list (only a render draws it): the default.
+    if (paint.wParam == 0) {
+        (void)CListCtrlEx::OnMessage(paint);
+        return;
+    }
+    host::PaintScope scope(paint);
+    host::Canvas& target = scope.Target();
+    const host::RectPx client = Handle().ClientRect();
+    const host::RectPx clip = host::IntersectionOf(target.ClipBox(), client);
+    host::Canvas memory(client.Width(), client.Height(),
+                        host::SystemColor(host::sys_color::kWindow));
+    memory.SetClip(&clip);
+    // The list's default painting, with the off-screen canvas as its target.
+    host::Message own{Handle(), host::msg::kPaint, host::WParamFromPointer(&memory), 0, 0, {}};
+    (void)CListCtrlEx::OnMessage(own);
+    (void)target.Blit(clip, memory, clip.TopLeft());
+}
+
 void CEditListCtrl::OnEndLabelEdit(const GridEndEditNotify& record)
 {
     if (record.text != nullptr)
@@ -182,6 +275,9 @@ host::LResult CEditListCtrl::OnMessage(host::Message& m)
 {
     using namespace host::msg;
     switch (m.id) {
+        case kPaint:
+            OnPaint(m);
+            return 0;
         case kKeyDown:
             (void)OnKeyDown(static_cast<int>(m.wParam));
             return CListCtrlEx::OnMessage(m);
@@ -215,6 +311,14 @@ bool CEditListCtrl::OnReflected(host::Message& m, host::LResult& result)
         if (header->code == host::notify::kListBeginDrag) {
             (void)OnBeginDrag(*host::PointerFromParam<const host::ListViewDragNotify>(m.lParam));
             result = 0;
+            return true;
+        }
+    }
+    if (m.id == host::msg::kDrawItem && m.lParam != 0) {
+        const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+        if (record->controlType == host::kOwnerDrawListView) {
+            DrawItem(*record);
+            result = 1;
             return true;
         }
     }

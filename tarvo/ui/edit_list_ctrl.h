@@ -3,7 +3,9 @@
 // rows, column fitting, the double-click message) it edits any cell in place (EditSubLabel lays a
 // CInPlaceEdit over it and stores the text the editor reports), deletes the selected rows with
 // Delete and drags them, each only when its enable-state bit allows it, and shortens a cell text
-// that does not fit to its longest fitting beginning and "...".
+// that does not fit to its longest fitting beginning and "...". With the owner-draw style it
+// draws its rows itself (rows with item data in red); every paint goes through an off-screen
+// canvas so the list does not flicker.
 #pragma once
 
 #include "tarvo/ui/grid/grid_notify.h"
@@ -19,6 +21,9 @@
 #include <vector>
 
 class CInPlaceEdit;
+namespace host {
+struct DrawItemRecord;
+}
 
 // Sent to the parent after a cell edit ended and the list stored its text; lParam: the
 // editor's end-of-edit record.
@@ -52,6 +57,10 @@ public:
     virtual std::wstring MakeShortString(const host::Font& font, const std::wstring& text, int width);
 
 protected:
+    // One owner-drawn row (kDrawItem of the list view).
+    virtual void DrawItem(const host::DrawItemRecord& record);
+    // The list's own painting into an off-screen canvas, copied to the target in one step.
+    void OnPaint(host::Message& paint);
     bool OnBeginDrag(const host::ListViewDragNotify& drag);
     void OnEndLabelEdit(const GridEndEditNotify& record);
     bool OnKeyDown(int key);

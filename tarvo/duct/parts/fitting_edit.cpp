@@ -4,7 +4,9 @@
 #include "tarvo/duct/parts/fitting_edit.h"
 
 #include "tarvo/annotation/part_picks.h"
+#include "tarvo/common/change_queue_3d.h"
 #include "tarvo/common/resources.h"
+#include "tarvo/common/routines/pick_first.h"
 #include "tarvo/common/routines/shared_routines.h"
 #include "tarvo/duct/core/flex_duct_part.h"
 #include "tarvo/duct/core/para_record.h"
@@ -15,6 +17,7 @@
 #include "tarvo/duct/parts/para_strings.h"
 #include "tarvo/duct/parts/parts_dialog.h"
 #include "tarvo/duct/parts/route_insertion.h"
+#include "tarvo/duct/piece/piece_rebuild.h"
 
 #include "hostutil/blocks.h"
 #include "hostutil/commands.h"
@@ -22,8 +25,11 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/part_groups.h"
+#include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_groups.h"
+#include "kxcomn/data/route/route_replacement.h"
 
 #include "host/base/numbers.h"
 #include "host/base/resources.h"
@@ -53,6 +59,8 @@ namespace tarvo::duct {
 namespace {
 
 constexpr int kPicked = 5100;
+constexpr int kDuctRouteKind = 2;
+constexpr int kRoutePieceClass = 1;  // RT
 
 // The position a rebuild moves the new fitting to; set only while DuctFitting_RebuildAt runs.
 std::optional<host::Point3d>& PendingFittingPosition()
@@ -65,17 +73,6 @@ constexpr wchar_t kHopperCode[] = L"LJD110";
 bool HasParaList(host::ObjectId id)
 {
     return hostutil::HasXData(id, kDuctParaRecordApp);
-}
-
-host::ObjectId ImpliedFitting()
-{
-    host::Document* doc = host::DocumentManager::Get().Current();
-    if (doc == nullptr)
-        return {};
-    for (const host::ObjectId id : doc->PickFirst())
-        if (HasParaList(id))
-            return id;
-    return {};
 }
 
 // Asks until an object with a parameter list is picked or the user gives up (null).
@@ -100,6 +97,50 @@ void KeepHopperItems(host::ObjectId fitting, DuctPartState& state)
         const std::wstring_view key = kSavedHopperKeys[i];
         const auto found = FindParaItem(list, key, KeyCase::Ignored);
         state.savedHopperItems[i] = found ? list[*found].substr(key.size()) : std::wstring();
+    }
+}
+
+// The route pieces (class RT) of the fitting's first duct route group that touch it; read before
+// the new block replaces the old one, whose connection points the pieces meet.
+host::ObjectIdList JoinedRoutePieces(host::ObjectId fitting)
+{
+    int count = 0;
+    host::ObjectIdList groups;
+    host::StringList names;
+    std::vector<int> kinds;
+    (void)RootComn_GetRootGroups(fitting, count, groups, names, kinds, kDuctRouteKind, 0);
+    host::ObjectIdList pieces;
+    if (!groups.empty())
+        (void)RootComn_GetConnectBlock3(groups.front(), fitting, pieces, nullptr,
+                                        kRoutePieceClass, kDuctRouteKind);
+    return pieces;
+}
+
+void GiveLineStyle(host::ObjectId entity, const kxcomn::route::LineStyle& style)
+{
+    auto opened = host::OpenForWrite<host::Entity>(entity);
+    if (!opened)
+        return;
+    (void)opened->SetLayer(style.layer);
+    (void)opened->SetLinetype(style.linetype);
+    (void)opened->SetLineWeight(static_cast<host::LineWeight>(style.lineWeight));
+    (void)opened->SetColorIndex(style.colour);
+}
+
+// Each joined piece rebuilt against the rebuilt fitting, in the style it had; the new pieces are
+// told to the 3D view.
+void RebuildJoinedPieces(host::ObjectId fitting, const host::ObjectIdList& pieces)
+{
+    for (const host::ObjectId piece : pieces) {
+        const std::optional<kxcomn::route::LineStyle> style = kxcomn::route::ReadLineStyle(piece);
+        host::ObjectIdList rebuilt;
+        if (RuleComn_rootReplace(&DuctCore_RebuildPieceAlongLine, piece, fitting, rebuilt, nullptr,
+                                 kDuctRouteKind, false, true, false) != 0)
+            continue;
+        if (style)
+            for (const host::ObjectId made : rebuilt)
+                GiveLineStyle(made, *style);
+        KxceComn_Draw3DList(rebuilt, kDuctRouteKind, 1);
     }
 }
 
@@ -166,7 +207,7 @@ bool EditedInDialog(host::ObjectId fitting)
 
 }  // namespace
 
-int RebuildEditedFitting(host::ObjectId fitting)
+int RebuildEditedFitting(host::ObjectId fitting, host::ObjectIdList* joinedPieces)
 {
     DuctPartState& state = PartState();
     host::Database* db = host::WorkingDatabase();
@@ -189,6 +230,8 @@ int RebuildEditedFitting(host::ObjectId fitting)
     (void)DuctParts_GetArmAngles(items, fitting, old.rotationRad * 180.0 / std::numbers::pi,
                                  nullptr);
     state.savedHopperItems.fill(std::wstring());
+    if (joinedPieces != nullptr)
+        *joinedPieces = JoinedRoutePieces(fitting);
     if (!HandOver(fitting, NewReference(block, old))) {
         (void)ApiComn_BlockErase(name.c_str());
         return 1;
@@ -202,9 +245,9 @@ int RebuildEditedFitting(host::ObjectId fitting)
 
 void RunDuctFittingEditCommand()
 {
-    host::ObjectId fitting = ImpliedFitting();
-    if (fitting.IsNull())
-        fitting = PickedFitting();
+    // The command always asks for its fitting, whatever was selected before it.
+    ClearImpliedSelection();
+    const host::ObjectId fitting = PickedFitting();
     if (fitting.IsNull())
         return;
     const std::wstring partName = CAttributeData().GetValueAttID(fitting, L"SPNM");
@@ -231,13 +274,16 @@ void RunDuctFittingEditCommand()
 
 int DuctFitting_Rebuild(host::ObjectId fitting)
 {
-    if (RebuildEditedFitting(fitting) != 0)
+    host::ObjectIdList joined;
+    if (RebuildEditedFitting(fitting, &joined) != 0)
         return 1;
     DuctFitting_TakeReferenceLayer(fitting);
+    // The fitting goes to its new place before the pieces are rebuilt against it.
     if (const std::optional<host::Point3d>& at = PendingFittingPosition(); at) {
         if (auto reference = host::OpenForWrite<host::BlockReference>(fitting))
             (void)reference->SetPosition(*at);
     }
+    RebuildJoinedPieces(fitting, joined);
     return 0;
 }
 

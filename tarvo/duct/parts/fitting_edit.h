@@ -16,8 +16,8 @@ inline constexpr std::array<const wchar_t*, 12> kSavedHopperKeys = {
     L"ARM1:", L"ARM2:", L"REVE:", L"PTCG:", L"HFLG:", L"HLE1:",
     L"HLE2:", L"HLE3:", L"ODIX:", L"ODIY:", L"ODIZ:", L"ARML:"};
 
-// The command's whole run: the implied selection's first object with a KX_DUCTPARA list, else
-// one picked; a fitting without a part name (SPNM) or with one leaving the parts library does
+// The command's whole run: the pick-first selection cleared, one object with a KX_DUCTPARA list
+// picked; a fitting without a part name (SPNM) or with one leaving the parts library does
 // nothing; a flexible-duct part is refused on the command line. After "OK" a fitting drawn
 // double-line (its KX_LINK display mode not 0) is rebuilt, a single-line one gets its parameter
 // list anew, and the duct reconstruction is sent, also when no new block could be made.
@@ -27,13 +27,15 @@ void RunDuctFittingEditCommand();
 // dialog left them): a new block under the old block name's prefix (up to its first "-"), a
 // reference with the old position, rotation and line style that takes over the fitting's id,
 // handle, records and groups, and a new KX_DUCTPARA list for the old rotation. The old block is
-// erased when nothing references it any more. 0 when rebuilt; 1, the fitting as it was and no
-// new block left behind, otherwise.
-int RebuildEditedFitting(host::ObjectId fitting);
+// erased when nothing references it any more. joinedPieces (may be null) gets the route pieces
+// of its first duct route group that met the old block. 0 when rebuilt; 1, the fitting as it
+// was and no new block left behind, otherwise.
+int RebuildEditedFitting(host::ObjectId fitting, host::ObjectIdList* joinedPieces = nullptr);
 
 // The rebuild as the command and the duct palette's edits run it: RebuildEditedFitting, then the
-// block's ordinary entities onto the reference's layer and, while DuctFitting_RebuildAt runs,
-// the reference moved to its new position. 0 after a rebuild, 1 when no block could be made (the
+// block's ordinary entities onto the reference's layer, while DuctFitting_RebuildAt runs the
+// reference moved to its new position, and the route pieces joined to the fitting rebuilt
+// against it in their own line style (and told to the 3D view). 0 after a rebuild, 1 when no block could be made (the
 // old fitting stays as it was).
 int DuctFitting_Rebuild(host::ObjectId fitting);
 // DuctFitting_Rebuild with the fitting moved to at (none: where it stands); fitting is the id of

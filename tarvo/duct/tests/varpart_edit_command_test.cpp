@@ -20,6 +20,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 
 #include "host/base/encoding.h"
@@ -316,11 +317,33 @@ TEST_F(VarPartEditCommandTest, TheEditedSizeIsDrawnIntoANewBlockInTheFittingsPla
     ASSERT_EQ(ParaValue(fitting, L"W1:"), L"400.000000");
     ASSERT_EQ(Prefix(before.block), L"RBL");
 
-    doc->SetPickFirst({p0, fitting});  // the piece has no parameter list: the fitting is taken
+    // The pieces meet the fitting (the insertion rebuilt them); one has a style of its own.
+    const auto joined = [&] {
+        host::ObjectIdList pieces;
+        (void)RootComn_GetConnectBlock3(group, fitting, pieces, nullptr, 1, 2);
+        return pieces;
+    };
+    const host::ObjectIdList joinedBefore = joined();
+    ASSERT_EQ(joinedBefore.size(), 2u);
+    {
+        auto layers = host::OpenForWrite<host::LayerTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"DUCT-S")));
+    }
+    {
+        auto piece = host::OpenForWrite<host::Entity>(joinedBefore.front());
+        ASSERT_TRUE(piece);
+        ASSERT_EQ(piece->SetLayer(L"DUCT-S"), host::Status::Ok);
+        ASSERT_EQ(piece->SetColorIndex(5), host::Status::Ok);
+    }
+
+    // The pick-first set is emptied: the command asks for its fitting.
+    doc->SetPickFirst({fitting});
+    Pick(fitting);
     Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
     HandlerOf(L"KX_DUCT_VEDIT")();
 
-    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the dialog was answered";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the pick and the dialog were answered";
+    EXPECT_TRUE(doc->PickFirst().empty());
     const Placement after = PlacementOf(fitting);
     ASSERT_FALSE(after.block.empty()) << "the fitting keeps its id";
     EXPECT_EQ(fitting.GetHandle(), handle);
@@ -352,8 +375,23 @@ TEST_F(VarPartEditCommandTest, TheEditedSizeIsDrawnIntoANewBlockInTheFittingsPla
     EXPECT_LT(newBox->Max().DistanceTo(expected->Max()), 1e-6);
     EXPECT_GT(newBox->Max().DistanceTo(newBox->Min()), oldBox->Max().DistanceTo(oldBox->Min()));
 
-    // Still in the pieces' group, and reconstruction asked for once.
+    // Still in the pieces' group, the pieces rebuilt to meet the wider elbow in their own style,
+    // and reconstruction asked for once.
     EXPECT_EQ(RuleComn_getGroupID(fitting, 2), group);
+    const host::ObjectIdList after2 = joined();
+    EXPECT_EQ(after2.size(), 2u) << "both pieces meet the new block's ends";
+    int styled = 0;
+    for (const host::ObjectId piece : after2) {
+        auto opened = host::OpenForRead<host::Entity>(piece);
+        ASSERT_TRUE(opened);
+        if (opened->Layer() == L"DUCT-S") {
+            EXPECT_EQ(opened->ColorIndex(), 5);
+            ++styled;
+        }
+    }
+    EXPECT_EQ(styled, 1) << "the styled piece keeps its layer and colour";
+    for (const host::ObjectId piece : joinedBefore)
+        EXPECT_TRUE(piece.IsErased()) << "each piece was rebuilt against the new block";
     EXPECT_EQ(TakeSentCommands(), (std::vector<std::wstring>{L"KX_DUCT_RECONST "}));
     EXPECT_TRUE(duct::PartState().sizeTable.empty());
 }
@@ -404,7 +442,7 @@ TEST_F(VarPartEditCommandTest, WhatLeavesTheFittingAsItWas)
         }
         const Placement before = PlacementOf(fitting);
         const std::vector<std::wstring> blocks = BlockNames();
-        doc->SetPickFirst({fitting});
+        Pick(fitting);
         Answer(c.answers);
         duct::RunDuctFittingEditCommand();
         EXPECT_EQ(host::InputQueue::Get().IsEmpty(), c.dialogRuns);
@@ -431,7 +469,7 @@ TEST_F(VarPartEditCommandTest, AnEditedHopperKeepsItsSlopeItems)
           L"SL2:50", L"Z2:0", L"F1:30", L"F2:30"})
         para.push_back(item);
     ASSERT_NO_FATAL_FAILURE(PlaceHopper(para));
-    doc->SetPickFirst({fitting});
+    Pick(fitting);
     Answer({SetSize(0, L"700"), Click(ids::kOkButton)});
     duct::RunDuctFittingEditCommand();
 
@@ -454,7 +492,7 @@ TEST_F(VarPartEditCommandTest, ASingleLineFittingKeepsItsBlockAndGetsItsListAnew
     ASSERT_NO_FATAL_FAILURE(SetDisplayMode(0));
     const Placement before = PlacementOf(fitting);
     const std::vector<std::wstring> blocks = BlockNames();
-    doc->SetPickFirst({fitting});
+    Pick(fitting);
     Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
     duct::RunDuctFittingEditCommand();
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
@@ -472,7 +510,7 @@ TEST_F(VarPartEditCommandTest, AFlexibleDuctPartIsRefusedOnTheCommandLine)
     attributes.push_back(L"$P0K|1|1|0|1|1|");
     ASSERT_EQ(ApiComn_appendAttributesArray(fitting, L"KX_ATTR", &attributes, false), 0);
     const Placement before = PlacementOf(fitting);
-    doc->SetPickFirst({fitting});
+    Pick(fitting);
     Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
     duct::RunDuctFittingEditCommand();
     EXPECT_FALSE(host::InputQueue::Get().IsEmpty()) << "no dialog is opened";
@@ -519,7 +557,7 @@ TEST_F(VarPartEditCommandTest, TheEditedDrawingSavesAndAuditsClean)
     if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     ASSERT_NO_FATAL_FAILURE(PlaceElbow());
-    doc->SetPickFirst({fitting});
+    Pick(fitting);
     Answer({SetSize(0, L"600"), Click(ids::kOkButton)});
     duct::RunDuctFittingEditCommand();
     const fs::path folder = Root() / "saved";

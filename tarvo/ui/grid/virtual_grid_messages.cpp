@@ -2,10 +2,12 @@
 // moves, header sizing and press tracking, keys, characters and the editor's end.
 #include "tarvo/ui/grid/grid_edit.h"
 #include "tarvo/ui/grid/virtual_grid_ctrl.h"
+#include "tarvo/ui/grid/virtual_grid_user.h"
 
 #include "host/ui/input_messages.h"
 
 #include "host/ui/canvas.h"
+#include "host/ui/controls.h"
 #include "host/ui/messages.h"
 #include "host/ui/paint_scope.h"
 #include "host/ui/system_colors.h"
@@ -69,6 +71,10 @@ host::LResult CVirtualGridCtrl::OnMessage(host::Message& m)
             OnMouseMove(point);
             return Default(m);
         }
+        case host::msg::kUserSelect:
+            return m.lParam != 0 ? VirtualGridUserSelect(
+                                       *this, *host::PointerFromParam<const host::UserValue>(m.lParam))
+                                 : 0;
         case kLeftButtonDown:
         case kLeftButtonDoubleClick:
             OnLeftButtonDown(host::PointFromLParam(m.lParam), m.id == kLeftButtonDoubleClick);

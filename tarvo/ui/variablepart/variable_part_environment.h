@@ -7,10 +7,15 @@
 
 #include "host/base/text.h"
 #include "host/db/ids.h"
+#include "host/ui/geometry_px.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace host {
+class Canvas;
+}
 
 namespace tarvo::ui::variablepart {
 
@@ -47,6 +52,10 @@ struct VariablePartHooks {
     std::function<void()> cancelEdit;
     // The nozzle request: cleared at loading; at OK the arrangement asked for and its number.
     std::function<void(bool place, const std::wstring& number)> setNozzleRequest;
+    // The picture standing beside the part drawing, drawn into rect when the settings show
+    // pictures; false when nothing was drawn (the drawing itself is shown then).
+    std::function<bool(const std::wstring& drawing, const host::RectPx& rect, host::Canvas& canvas)>
+        drawPreviewImage;
 };
 
 // The shell's hooks; hooks left empty answer as for a new part without a project.

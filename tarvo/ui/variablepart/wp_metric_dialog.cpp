@@ -17,6 +17,7 @@
 #include "host/base/paths.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/controls.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialogs.h"
 #include "host/ui/font_metrics.h"
@@ -366,6 +367,13 @@ host::LResult CWPMetricDlg::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kKeepFocus)
         return m_bModal ? 0 : 1;
+    if (m.id == host::msg::kDrawItem && static_cast<int>(m.wParam) == vids::kPreview &&
+        m.lParam != 0) {
+        const auto* record = host::PointerFromParam<const host::DrawItemRecord>(m.lParam);
+        if (record->canvas != nullptr)
+            DrawPreview(*record->canvas, record->rect);
+        return 1;
+    }
     if (m.id == host::msg::kNotify) {
         auto* header = host::PointerFromParam<host::NotifyHeader>(m.lParam);
         if (header != nullptr && header->from == m_grid.Handle() && !m_grid.Handle().IsNull())

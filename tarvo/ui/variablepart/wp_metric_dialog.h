@@ -66,6 +66,8 @@ public:
     void OnElKillFocus();
     void OnFloorChange();
     host::LResult OnGridNotify(NMVIRTUALGRID& record);
+    // The part preview into rect of control 370's canvas.
+    void DrawPreview(host::Canvas& canvas, const host::RectPx& rect) const;
 
     CVirtualGridCtrl& Grid() { return m_grid; }
     const std::vector<ParamPattern>& Patterns() const { return m_patterns; }
@@ -140,6 +142,7 @@ private:
     bool AcceptModelLine();
     bool TakeSleeveRows();
     void TakeDiagonal();
+    void RedrawPreview() const;
     void ShowItem(int id, bool show) const;
     void EnableItem(int id, bool enable) const;
     void PlaceItem(int id, int x, int y) const;

@@ -276,6 +276,7 @@ void CWPMetricDlg::OnModelChange()
     FillGrid(CurrentPattern());
     UpdateDiagonalButton(true);
     Handle().Invalidate();
+    RedrawPreview();
     (void)TransferData(false);
 }
 
@@ -290,6 +291,7 @@ void CWPMetricDlg::OnDiagonalClick()
         return;
     UpdateRowTypes();
     Handle().Invalidate();
+    RedrawPreview();
 }
 
 void CWPMetricDlg::SetRowValue(int pattern, std::wstring_view id, const std::wstring& value)

@@ -7,6 +7,7 @@
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/controls.h"
+#include "host/ui/label.h"
 #include "host/ui/messages.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr unsigned kDropList = kComboDropList | kTabStop | kVScroll;
 constexpr int kNoId = -1;
 
 const MetricRow kMetricRows[] = {
-    {vids::kPreview, L"Static", L"", {7, 7, 132, 106}, kBorder},
+    {vids::kPreview, L"Static", L"", {7, 7, 132, 106}, kBorder | kLabelOwnerDraw},
     {kNoId, L"Static", L"部品名：", {138, 8, 170, 18}, 0},
     {vids::kPartName, L"Static", L"", {172, 8, 304, 18}, 0},
     {kNoId, L"Static", L"型番：", {138, 23, 170, 33}, 0},

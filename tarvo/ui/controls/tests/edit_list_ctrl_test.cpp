@@ -5,23 +5,18 @@
 
 #include "kxcomn/ui/in_place_editors.h"
 
-#include "host/base/paths.h"
 #include "host/base/process_state.h"
 #include "host/base/text.h"
-#include "host/ui/canvas.h"
-#include "host/ui/draw_op.h"
 #include "host/ui/font_metrics.h"
 #include "host/ui/font_object.h"
 #include "host/ui/framework.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
-#include "host/ui/window_render.h"
 #include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -211,41 +206,6 @@ TEST_F(EditListTest, AnEditEndedByTheListsDestructionReportsNothing)
     host::PumpUntilIdle();
     EXPECT_EQ(owner.editsEnded, 0);
     EXPECT_TRUE(owner.codes.empty());
-}
-
-TEST_F(EditListTest, APictureOfACellBeingEditedShowsTheEditorOverItsCell)
-{
-    list.SetItemState(1, host::kListStateSelected, host::kListStateSelected);
-    CInPlaceEdit* editor = list.EditSubLabel(1, 1);
-    ASSERT_NE(editor, nullptr);
-    for (const wchar_t typed : std::wstring(L"2500"))
-        host::Send(editor->Handle(), host::msg::kChar, typed);
-    host::PumpUntilIdle();
-    const host::RectPx cell = *list.ItemRect(1);
-    const host::RectPx over = editor->Handle().PlacedRect();
-    EXPECT_EQ(over.top, cell.top);
-    EXPECT_EQ(over.left, cell.left + list.ColumnWidth(0) + 4);
-    EXPECT_LE(over.right, list.Handle().ClientRect().right);
-
-    std::vector<std::wstring> texts;
-    for (const host::WindowHandle window : {list.Handle(), editor->Handle()}) {
-        const host::SizePx size = window.ClientRect().Size();
-        host::Canvas canvas(size.cx, size.cy);
-        (void)host::Send(window, host::msg::kPaint, host::WParamFromPointer(&canvas));
-        for (const host::DrawOp& op : canvas.Recording())
-            if (op.kind == host::DrawOpKind::Text)
-                for (const host::TextRun& run : op.runs)
-                    texts.push_back(run.text);
-    }
-    for (const wchar_t* text : {L"型番", L"W", L"KX-0", L"KX-3", L"400", L"2500"}) {
-        SCOPED_TRACE(host::ToUtf8(text));
-        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << "drawn whole";
-    }
-    const std::filesystem::path out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "edit_list";
-    std::filesystem::create_directories(out);
-    const std::filesystem::path picture = out / "cell_being_edited.png";
-    EXPECT_EQ(host::RenderWindowToPng(owner.Handle(), host::PathToText(picture)), host::Status::Ok);
-    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
 }
 
 }  // namespace

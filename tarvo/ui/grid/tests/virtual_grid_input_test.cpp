@@ -4,6 +4,7 @@
 
 #include "host/base/process_state.h"
 #include "host/ui/clipboard_text.h"
+#include "host/ui/controls.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/key_state.h"
 #include "host/ui/menu.h"
@@ -272,6 +273,35 @@ TEST_F(VirtualGridInput, ARightClickOnTheFocusCellOffersCopyAndPasteUnlessItIsRe
         host::SetMenuTrackingHook({});
         EXPECT_EQ(shown, c.items);
         EXPECT_EQ(grid.GetFocusCell(), c.focus) << "the focus cell does not move";
+    }
+}
+
+// A scripted user's choice of a row clicks the row's first cell that is not fixed, as a user's
+// click does: the focus goes there and the owner hears the cell click.
+TEST_F(VirtualGridInput, AScriptedRowChoiceClicksItsFirstCellThatIsNotFixed)
+{
+    grid.SetNotifyClick(true);
+    owner.cells[{0, 5}] = {L"奥行"};
+    struct Case {
+        const char* name;
+        host::UserValue value;
+        host::LResult answer;
+        tarvo::ui::GridCell focus;
+    };
+    const Case cases[] = {
+        {"an index", 4, 1, {1, 4}},
+        {"the first cell's text", std::wstring(L"奥行"), 1, {1, 5}},
+        {"an index past the rows", 30, 0, {1, 5}},
+        {"a text no row has", std::wstring(L"高さ"), 0, {1, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.codes.clear();
+        EXPECT_EQ(host::Send(grid.Handle(), host::msg::kUserSelect, 0,
+                             host::LParamFromPointer(&c.value)),
+                  c.answer);
+        EXPECT_EQ(grid.GetFocusCell(), c.focus);
+        EXPECT_EQ(owner.Count(GVN_CELLCLICK), c.answer == 1 ? 1 : 0);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "host/base/text.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
+#include "host/ui/canvas.h"
 #include "host/ui/controls.h"
+#include "host/ui/draw_op.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
@@ -426,6 +428,58 @@ TEST_F(MetricDialogTest, TheLevelRowAndTheButtonsLieInsideTheNarrowedWindow)
     EXPECT_EQ(host::RenderWindowToPng(m_dialog->Handle(),
                                       host::PathToText(Root() / "variable-part-dialog.png")),
               host::Status::Ok);
+}
+
+// The part preview of control 370: white, then the picture beside the drawing when the shell's
+// routine draws one, else the part drawing itself.
+TEST_F(MetricDialogTest, ThePreviewShowsThePartsPictureElseItsDrawing)
+{
+    Write("VP-1.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1600\n21\n"
+                      "800\n0\nENDSEC\n0\nEOF\n");
+    struct Case {
+        const char* name;
+        bool hook, picture;
+        int pictureCalls;
+        bool drawingDrawn;
+    };
+    const Case cases[] = {
+        {"a picture stands beside the drawing", true, true, 1, false},
+        {"no picture: the drawing", true, false, 1, true},
+        {"no routine handed over: the drawing", false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWPMetricDlg& dialog = Open();
+        EXPECT_EQ(dialog.m_strPreviewDxf, L"C:\\kx\\Parts\\機器\\VP-1.dxf");
+        std::vector<std::wstring> asked;
+        if (c.hook) {
+            VariablePartHooks hooks = CurrentVariablePartHooks();
+            hooks.drawPreviewImage = [&asked, &c](const std::wstring& drawing,
+                                                  const host::RectPx&, host::Canvas&) {
+                asked.push_back(drawing);
+                return c.picture;
+            };
+            SetVariablePartHooks(std::move(hooks));
+        }
+        const host::WindowHandle preview = dialog.Item(ids::kPreview);
+        const host::SizePx size = preview.ClientRect().Size();
+        host::Canvas canvas(size.cx, size.cy, {10, 20, 30});
+        (void)host::Send(preview, host::msg::kPaint, host::WParamFromPointer(&canvas));
+        EXPECT_EQ(static_cast<int>(asked.size()), c.pictureCalls);
+        if (!asked.empty())
+            EXPECT_EQ(asked[0], dialog.m_strPreviewDxf);
+        bool white = false, lines = false;
+        for (const host::DrawOp& op : canvas.Recording()) {
+            if (op.kind == host::DrawOpKind::FillBox && op.brush.color == host::Rgb{255, 255, 255} &&
+                op.rect.Width() >= size.cx - 2)
+                white = true;
+            if (op.kind == host::DrawOpKind::Line || op.kind == host::DrawOpKind::Polyline)
+                lines = true;
+        }
+        EXPECT_TRUE(white) << "the frame is filled white first";
+        EXPECT_EQ(lines, c.drawingDrawn);
+        m_dialog.reset();
+    }
 }
 
 }  // namespace
