@@ -26,9 +26,12 @@ void BM_ConnectedPartsInGroup(benchmark::State& state)
     if (count != 2)
         state.SkipWithError("the middle piece should touch two pieces");
 }
-BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectedPartsInGroup)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// Every route edit starts with this search; it stays well inside an interactive response.
-const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 2.0)};
+// Every route edit starts with this search; it stays well inside an interactive response, and a
+// group four times as large costs at most 4.5 times as much.
+const kx_bench::Targets kTargets{
+    kx_bench::AtMostMs("BM_ConnectedPartsInGroup/5000", 2.0),
+    kx_bench::Against("BM_ConnectedPartsInGroup/20000", "BM_ConnectedPartsInGroup/5000", 1.0 / 4.5)};
 
 }  // namespace

@@ -58,11 +58,13 @@ void BM_FreePortsInGroup(benchmark::State& state)
     if (pointCount != 2 || freeCount != 0)
         state.SkipWithError("the middle piece should have two connected points");
 }
-BENCHMARK(BM_FreePortsInGroup)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreePortsInGroup)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Picking a part to start from must answer at once.
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_FreePortsInGroup/5000", 2.0),
-    kx_bench::Against("BM_FreePortsInGroup/5000", "BM_TouchingPartsInGroup/5000")};
+    kx_bench::Against("BM_FreePortsInGroup/5000", "BM_TouchingPartsInGroup/5000"),
+    // A group four times as large costs at most 4.5 times as much.
+    kx_bench::Against("BM_FreePortsInGroup/20000", "BM_FreePortsInGroup/5000", 1.0 / 4.5)};
 
 }  // namespace

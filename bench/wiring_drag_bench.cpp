@@ -33,11 +33,13 @@ namespace {
 const kx_bench::Targets kTargets{
     kx_bench::AtMostMs("BM_WiringDragSampleWithCornerArc", 0.3),
     kx_bench::AtMostMs("BM_WiringFilletShrinkFrom500", 0.05),
-    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup", 10.0),
+    kx_bench::AtMostMs("BM_WiringAcceptOnLargeGroup/5000", 10.0),
+    // A group four times as large costs at most 4.5 times as much.
+    kx_bench::Against("BM_WiringAcceptOnLargeGroup/20000", "BM_WiringAcceptOnLargeGroup/5000",
+                      1.0 / 4.5),
 };
 
 constexpr int kDrawingLines = 50'000;
-constexpr int kGroupMembers = 2'000;
 
 // The drawing, current and working, with its lines; made once.
 host::Database& WiringDrawing()
@@ -114,7 +116,8 @@ void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
     CWiringView palette;
     palette.m_dRadius = 150;
     host::ObjectIdList members;
-    for (int i = 0; i < kGroupMembers; ++i)
+    const int groupMembers = static_cast<int>(state.range(0));
+    for (int i = 0; i < groupMembers; ++i)
         members.push_back(Piece({0, 10.0 * i + 50'000, 0}, {500, 10.0 * i + 50'000, 0}));
     double y = 0;
     for (auto _ : state) {
@@ -135,6 +138,6 @@ void BM_WiringAcceptOnLargeGroup(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WiringAcceptOnLargeGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WiringAcceptOnLargeGroup)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
