@@ -558,9 +558,19 @@ Result<ScriptAction> ParseFileAnswer(Arguments& args)
     if (args.AtEnd())
         return args.Expected(L"a path like \"C:\\data\\a.dxf\" or cancel");
     while (!args.AtEnd()) {
+        // "type N": the file type chosen, the dialog's N-th filter.
+        if (args.TakeKeyword(L"type")) {
+            auto type = args.Integer(1, 99, L"the number of the file type, from 1");
+            if (!type)
+                return type.error();
+            answer.filter = *type;
+            continue;
+        }
         std::wstring path = args.Take().text;
         answer.paths.push_back(intoOutputFolder ? PathToText(ScriptOutputPath(path)) : path);
     }
+    if (answer.paths.empty())
+        return args.Expected(L"a path like \"C:\\data\\a.dxf\" or cancel");
     return Done(args, std::move(answer));
 }
 

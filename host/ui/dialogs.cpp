@@ -85,6 +85,13 @@ int ShowMessageBox(WindowHandle /*owner*/, std::wstring_view text, std::wstring_
 
 std::optional<StringList> RunFileDialog(const FileDialogSpec& spec)
 {
+    int filter = 1;
+    return RunFileDialog(spec, filter);
+}
+
+std::optional<StringList> RunFileDialog(const FileDialogSpec& spec, int& filter)
+{
+    filter = 1;
     std::wstring line = std::wstring(spec.save ? L"save" : L"open") + L" file dialog " +
                         Quoted(spec.title) + L" -> ";
     const auto* answer = FrontAs<FileDialogAnswer>();
@@ -106,7 +113,10 @@ std::optional<StringList> RunFileDialog(const FileDialogSpec& spec)
     }
     for (std::size_t i = 0; i < taken.paths.size(); ++i)
         line += (i == 0 ? L"" : L" ") + Quoted(taken.paths[i]);
+    if (taken.filter != 1)
+        line += L" (file type " + std::to_wstring(taken.filter) + L")";
     Transcript::Get().AddLine(std::move(line));
+    filter = taken.filter;
     return std::move(taken.paths);
 }
 

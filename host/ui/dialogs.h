@@ -41,6 +41,9 @@ struct FileDialogSpec {
 // when the answer is cancel, when nothing answers, or when several paths answer a single-choice
 // dialog (logged).
 HOST_API std::optional<StringList> RunFileDialog(const FileDialogSpec& spec);
+// The same with the file type chosen: filter gets the number of the filter's pair the answer
+// names, counted from 1 (1 when it names none).
+HOST_API std::optional<StringList> RunFileDialog(const FileDialogSpec& spec, int& filter);
 
 // The chosen folder, from a FileDialogAnswer with one path; onSelect, when given, hears the choice
 // first (as the dialog reports a selection). nullopt on cancel or when nothing answers.

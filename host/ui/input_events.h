@@ -122,6 +122,7 @@ struct MessageBoxAnswer {
 struct FileDialogAnswer {
     std::vector<std::wstring> paths{};
     bool cancel = false;
+    int filter = 1;  // the file type chosen: the filter's pair, counted from 1
 };
 
 // The answer to the next colour dialog: a colour index, or cancel (none).

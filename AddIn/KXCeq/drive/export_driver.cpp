@@ -14,6 +14,8 @@ namespace kxceq {
 
 namespace {
 
+// The version list's number of R12.
+constexpr int kR12Version = 4;
 constexpr wchar_t kExportFilter[] =
     L"AutoCAD 2007 DXF|*.dxf;*.ceq|AutoCAD 2004/LT2004 DXF|*.dxf;*.ceq|AutoCAD 2000/LT2000 "
     L"DXF|*.dxf;*.ceq|AutoCAD R12/LT2 DXF|*.dxf;*.ceq||";
@@ -49,11 +51,15 @@ int ExportCurrentDrawing(ExchangeState& state, const host::Database& drawing,
     spec.save = true;
     spec.file = ProposedName(sourcePath);
     spec.filter = kExportFilter;
-    const auto chosen = host::RunFileDialog(spec);
+    int type = 1;
+    const auto chosen = host::RunFileDialog(spec, type);
     if (!chosen || chosen->empty()) {
         PrintFailed(sourcePath);
         return 1;
     }
+    // The dialog's second file type writes R12 (the fourth of the version list) from now on.
+    if (type == 2)
+        state.DxfOutVersion = kR12Version;
     const ExportTargets targets = SingleExportTargets(chosen->front());
     if ((ExchangeFileExists(targets.dxf) || ExchangeFileExists(targets.ceq)) &&
         !AskExchangeYesNo(L"ファイル既に存在します。上書きしますか。")) {

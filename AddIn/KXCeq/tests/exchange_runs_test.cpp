@@ -396,6 +396,23 @@ protected:
     std::unique_ptr<host::Database> drawing;
 };
 
+// The save dialog's R12 file type sets the version list's fourth entry for this export and the
+// later ones; the first file type leaves the version as it was.
+TEST_F(SingleExport, TheR12FileTypeSetsVersionFourForLaterWrites)
+{
+    state.DxfOutVersion = 2;
+    InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(work / "first.dxf")}});
+    ASSERT_EQ(kxceq::ExportCurrentDrawing(state, *drawing, L"C:\\w\\ceq_src.dxf"), 0);
+    EXPECT_EQ(state.DxfOutVersion, 2);
+    InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(work / "r12.dxf")}, false, 2});
+    ASSERT_EQ(kxceq::ExportCurrentDrawing(state, *drawing, L"C:\\w\\ceq_src.dxf"), 0);
+    EXPECT_EQ(state.DxfOutVersion, 4);
+    EXPECT_NE(Bytes(work / "r12.dxf").find("AC1009"), std::string::npos) << "written as R12";
+    InputQueue::Get().Push(host::FileDialogAnswer{{host::PathToText(work / "later.dxf")}});
+    ASSERT_EQ(kxceq::ExportCurrentDrawing(state, *drawing, L"C:\\w\\ceq_src.dxf"), 0);
+    EXPECT_EQ(state.DxfOutVersion, 4) << "the choice holds for later writes";
+}
+
 TEST_F(SingleExport, ACancelledSaveOrAnOverwriteNoStopsWithResultOneAndNoMessage)
 {
     InputQueue::Get().Push(host::FileDialogAnswer{.cancel = true});

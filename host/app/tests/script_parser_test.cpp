@@ -114,6 +114,8 @@ struct Describe {
         std::wstring out = e.cancel ? L"file cancel" : L"file";
         for (const auto& path : e.paths)
             out += L" " + Quote(path);
+        if (e.filter != 1)
+            out += L" type " + std::to_wstring(e.filter);
         return out;
     }
     std::wstring operator()(const ColorAnswer& e) const
@@ -347,6 +349,7 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@msgbox no", L"msgbox 7"},
         {L"@file \"C:\\data\\a.dxf\" \"b.dxf\"", L"file \"C:\\data\\a.dxf\" \"b.dxf\""},
         {L"@file cancel", L"file cancel"},
+        {L"@file \"b.dxf\" type 2", L"file \"b.dxf\" type 2"},
         {L"@color 3", L"color 3"},
         {L"@color cancel", L"color cancel"},
         {L"@open \"a.dxf\"", L"open \"a.dxf\""},
@@ -492,6 +495,8 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
          L"\"sure\""},
         {L"@file",
          L"a.scr:1: @file: missing argument: expected a path like \"C:\\data\\a.dxf\" or cancel"},
+        {L"@file \"b.dxf\" type 0",
+         L"a.scr:1: @file: expected the number of the file type, from 1, got \"0\""},
         {L"@color 300",
          L"a.scr:1: @color: expected a colour index from 0 to 256 or cancel, got \"300\""},
         {L"@open", L"a.scr:1: @open: missing argument: expected a drawing like \"a.dxf\""},

@@ -102,6 +102,27 @@ TEST_F(DialogsTest, TranscriptLinesSayWhatWasShownAndAnswered)
     EXPECT_TRUE(Transcript::Get().MessageBoxes().empty());
 }
 
+// The file type an answer names comes back with its paths; an answer naming none gives the first.
+TEST_F(DialogsTest, FileDialogTellsTheFileTypeChosen)
+{
+    FileDialogSpec save;
+    save.save = true;
+    save.title = L"Export";
+    save.filter = L"DXF|*.dxf|R12 DXF|*.dxf||";
+    int type = 0;
+    InputQueue::Get().Push(FileDialogAnswer{{L"a.dxf"}, false, 2});
+    EXPECT_EQ(RunFileDialog(save, type), (StringList{L"a.dxf"}));
+    EXPECT_EQ(type, 2);
+    InputQueue::Get().Push(FileDialogAnswer{{L"b.dxf"}});
+    EXPECT_EQ(RunFileDialog(save, type), (StringList{L"b.dxf"}));
+    EXPECT_EQ(type, 1);
+    InputQueue::Get().Push(FileDialogAnswer{{}, true, 2});
+    EXPECT_FALSE(RunFileDialog(save, type).has_value());
+    EXPECT_EQ(type, 1) << "a cancelled dialog chose no type";
+    EXPECT_EQ(Transcript::Get().Lines().front(),
+              L"save file dialog \"Export\" -> \"a.dxf\" (file type 2)");
+}
+
 TEST_F(DialogsTest, FileDialogIsAnsweredByTheQueueOrCancelled)
 {
     FileDialogSpec open;
