@@ -12,6 +12,9 @@
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,40 @@ TEST_F(NfExportRun, TheFilePrefixIsTheDrawingNameKeptInsideTheFolder)
         const fs::path file = Nf() / host::ToPath(prefix + L"_KANN.csv");
         EXPECT_EQ(file.parent_path(), Nf());
     }
+}
+
+TEST_F(NfExportRun, TheOutputButtonSavesTheValuesSilentlyThenShowsTheSuccess)
+{
+    OpenCopy("nf_duct_lines.dxf", "nf_duct.dxf");
+    CKXNFDlg& dialog = Dialog(1);
+    InstallConverter();
+    host::Transcript::Get().Clear();
+    (void)host::Send(dialog.Handle(), host::msg::kCommand,
+                     host::MakeWParam(kxrvmnf::export_dialog::kOutput, host::notify::kButtonClicked));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"NFファイルを出力し、コンバートしました。");
+    EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Information);
+    const fs::path values = host::NormalizePath(dialog.PreviousValuesFile());
+    for (int n = 1; n <= 18; ++n)
+        EXPECT_TRUE(host::ReadProfileString(values, L"ＮＦファイル", L"ダクト項目" + std::to_wstring(n),
+                                            L"?") != L"?")
+            << n;
+    EXPECT_EQ(host::ReadProfileString(values, L"ＮＦファイル", L"ダクト項目1", L""), L"MODEL1");
+}
+
+TEST_F(NfExportRun, AFailedRunShowsItsWarningAndSavesNothing)
+{
+    OpenCopy("nf_duct_lines.dxf", "nf_duct.dxf");
+    CKXNFDlg& dialog = Dialog(5);  // no penetration in the drawing
+    host::Transcript::Get().Clear();
+    (void)host::Send(dialog.Handle(), host::msg::kCommand,
+                     host::MakeWParam(kxrvmnf::export_dialog::kOutput, host::notify::kButtonClicked));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"処理対象の要素が図面内にありません。");
+    EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Warning);
+    EXPECT_FALSE(fs::exists(host::NormalizePath(dialog.PreviousValuesFile())));
 }
 
 TEST(NfResultMessages, EveryCodeShowsItsMessage)
