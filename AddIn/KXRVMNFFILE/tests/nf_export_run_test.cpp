@@ -12,6 +12,7 @@
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/redraw.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
@@ -201,6 +202,26 @@ TEST_F(NfExportRun, AFailedRunShowsItsWarningAndSavesNothing)
     EXPECT_EQ(boxes[0].text, L"処理対象の要素が図面内にありません。");
     EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Warning);
     EXPECT_FALSE(fs::exists(host::NormalizePath(dialog.PreviousValuesFile())));
+}
+
+TEST_F(NfExportRun, ADuplicatedLineNumberHighlightsOnlyTheEntitiesOfTheReturnedCode)
+{
+    // The duct fixtures drawing has two lone ducts numbered 1.
+    OpenCopy("nf_duct.dxf", "nf_duct.dxf");
+    CKXNFDlg& dialog = Dialog(1);
+    host::Transcript::Get().Clear();
+    (void)host::Send(dialog.Handle(), host::msg::kCommand,
+                     host::MakeWParam(kxrvmnf::export_dialog::kOutput, host::notify::kButtonClicked));
+    const auto& boxes = host::Transcript::Get().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"ﾗｲﾝ番号 [1] が重複しているため、出力できませんでした。");
+    int duplicated = 0;
+    for (const NfProblem& problem : dialog.Problems()) {
+        EXPECT_EQ(host::IsHighlighted(problem.entity), problem.code == -6) << problem.code;
+        duplicated += problem.code == -6 ? 1 : 0;
+    }
+    EXPECT_GE(duplicated, 2);
+    EXPECT_TRUE(NfFiles().empty());
 }
 
 TEST(NfResultMessages, EveryCodeShowsItsMessage)
