@@ -72,10 +72,11 @@ def line_file_problems(name: str, written: Path, golden: Path) -> list:
 
 
 def export_problems(out: Path, job: str, line_files, keyword: str, category: str,
-                    first_field: str, source: str) -> list:
-    """Every check of an export job's output folder: the NF files against their goldens, one
-    converter run per file with the keyword, the category's 18 keys and the tolerance 25 in
-    NF前回値.ini, and the saved drawing auditing clean with as many entities as its source."""
+                    first_field: str, source: str, tolerance: bool = True) -> list:
+    """Every check of one category's export in a job's output folder: the NF files against their
+    goldens, one converter run with the keyword per file, the category's 18 keys (and with
+    tolerance the tolerance 25) in NF前回値.ini, and the saved drawing auditing clean with as many
+    entities as its source."""
     problems = []
     for name, golden in line_files:
         if not (out / name).is_file():
@@ -83,7 +84,8 @@ def export_problems(out: Path, job: str, line_files, keyword: str, category: str
         else:
             problems += line_file_problems(name, out / name, GOLDENS / golden)
     calls = converter_calls(out / "converter_calls.txt")
-    if [c[0] for c in calls] != [keyword] * len(line_files):
+    calls = [call for call in calls if call[0] == keyword]
+    if len(calls) != len(line_files):
         problems.append(f"converter runs: {calls}")
     for call, (name, _) in zip(calls, line_files):
         if len(call) != 3 or Path(call[1]).name != name or Path(call[2]).name != "[Convert]" + name:
@@ -92,7 +94,7 @@ def export_problems(out: Path, job: str, line_files, keyword: str, category: str
     if any(f"{category}項目{n}" not in values for n in range(1, 19)) or \
             values.get(f"{category}項目1") != first_field:
         problems.append(f"NF前回値.ini: {category} fields {values}")
-    if values.get("トレランス", "").strip() != "25.000":
+    if tolerance and values.get("トレランス", "").strip() != "25.000":
         problems.append(f"NF前回値.ini: tolerance {values.get('トレランス')!r}")
     doc = ezdxf.readfile(out / f"{job}.dxf")
     problems += [f"{job}.dxf: audit: {e.message}" for e in doc.audit().errors]
