@@ -66,13 +66,14 @@ protected:
         ASSERT_TRUE(opened);
         ASSERT_EQ(host::DocumentManager::Get().SetCurrent(**opened), host::Status::Ok);
     }
-    CKXNFDlg& Dialog(int kind)
+    CKXNFDlg& Dialog(int kind, std::vector<std::wstring> items = {std::begin(kHeaderItems),
+                                                                  std::end(kHeaderItems)})
     {
         m_dialog = std::make_unique<CKXNFDlg>();
         m_dialog->SetKind(kind);
         EXPECT_TRUE(m_dialog->CreateModeless());
         int n = 0;
-        for (const wchar_t* item : kHeaderItems)
+        for (const std::wstring& item : items)
             EXPECT_TRUE(m_dialog->Item(kxrvmnf::export_dialog::kFirstEdit + n++).SetText(item));
         EXPECT_TRUE(m_dialog->Item(kxrvmnf::export_dialog::kTolerance).SetText(L"25"));
         EXPECT_TRUE(m_dialog->TakeFields());
@@ -222,6 +223,34 @@ TEST_F(NfExportRun, ADuplicatedLineNumberHighlightsOnlyTheEntitiesOfTheReturnedC
     }
     EXPECT_GE(duplicated, 2);
     EXPECT_TRUE(NfFiles().empty());
+}
+
+TEST_F(NfExportRun, EachMiscCategoryWritesItsOneFileAndConvertsItWithItsKeyword)
+{
+    const std::vector<std::wstring> items(16, L"X1");  // enough header items for every category
+    struct Case {
+        int kind;
+        const char* file;
+        const char* keyword;
+    };
+    const Case cases[] = {
+        {2, "nf_misc_SUPT.csv", "SUPT"}, {4, "nf_misc_UMEK.csv", "UMEK"},
+        {5, "nf_misc_KANN.csv", "KANN"}, {6, "nf_misc_TURI.csv", "TURI"},
+        {7, "nf_misc_KIKI.csv", "KIKI"}, {8, "nf_misc_KEIS.csv", "KEIS"},
+        {9, "nf_misc_GDAI.csv", "GDAI"},
+    };
+    OpenCopy("nf_misc.dxf", "nf_misc.dxf");
+    InstallConverter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove(Nf() / "converter_calls.txt");
+        ASSERT_EQ(kxrvmnf::NfExport_Run(Dialog(c.kind, items)), 0);
+        EXPECT_TRUE(fs::exists(Nf() / c.file));
+        const std::vector<std::string> calls = Lines(Nf() / "converter_calls.txt");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0], std::string(c.keyword) + "\t" + (Nf() / c.file).string() + "\t" +
+                                (Nf() / ("[Convert]" + std::string(c.file))).string());
+    }
 }
 
 TEST(NfResultMessages, EveryCodeShowsItsMessage)
