@@ -197,8 +197,9 @@ void FillDuctDialog(CKXNFDlg& dialog)
 void BM_DuctExportFromCollectionToFiles(benchmark::State& state)
 {
     NfDuctLinesBenchDrawing drawing;
-    // The sample installation's system table names SA1.
-    kxrvmnf::Shared().systemFolder =
+    // The sample installation's system table names SA1. The dialog's set-up takes the system
+    // folder from the installation's settings, so it is set after every dialog is made.
+    const std::wstring systemFolder =
         host::PathToText(std::filesystem::path(KX_BENCH_SOURCE_ROOT) / "data" / "System");
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nf_duct_bench";
     std::filesystem::create_directories(folder);
@@ -208,6 +209,7 @@ void BM_DuctExportFromCollectionToFiles(benchmark::State& state)
         kxrvmnf::ResetExportData();
         CKXNFDlg dialog;
         FillDuctDialog(dialog);
+        kxrvmnf::Shared().systemFolder = systemFolder;
         state.ResumeTiming();
         kxrvmnf::NfLineTable lines;
         host::StringList files;

@@ -30,6 +30,9 @@ const std::vector<SysVarEntry>& SysVarTable()
         // Plotting in the background: 0 never, 1 plot, 2 publish, 3 both.
         {L"BACKGROUNDPLOT", T::Int16, S::Session, false, Short(2)},
         {L"CMDECHO", T::Int16, S::Session, false, Short(1)},
+        // DONUT's inner and outer diameters, offered as the defaults of its next use.
+        {L"DONUTID", T::Real, S::Session, false, 0.5},
+        {L"DONUTOD", T::Real, S::Session, false, 1.0},
         // Dynamic input; a negative value is the same setting switched off for now.
         {L"DYNMODE", T::Int16, S::Session, false, Short(3)},
         {L"ERRNO", T::Int16, S::Session, false, Short(0)},

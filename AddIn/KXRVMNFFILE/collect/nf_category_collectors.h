@@ -5,6 +5,7 @@
 // list; for pipes also -6, -9, -10 and -14 from the pipe conversion.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CKXNFDlg;

@@ -5,6 +5,9 @@
 #include "AddIn/KXRVMNFFILE/dialog/nf_categories.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_previous_values.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
+#include "AddIn/KXRVMNFFILE/run/nf_export_run.h"
+#include "AddIn/KXRVMNFFILE/run/nf_result_messages.h"
+#include "AddIn/KXRVMNFFILE/services/nf_main_module.h"
 #include "AddIn/KXRVMNFFILE/services/nf_queries.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
 #include "AddIn/KXRVMNFFILE/services/nf_strings.h"
@@ -12,6 +15,9 @@
 
 #include "kxcomn/data/palette_handover.h"
 
+#include "host/db/database.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/document_view.h"
 #include "host/editor/redraw.h"
 #include "host/ui/data_exchange.h"
@@ -175,6 +181,29 @@ void CKXNFDlg::OnSave()
     (void)SaveValues(true);
 }
 
+void CKXNFDlg::OnOutput()
+{
+    if (!CheckHalfWidth())
+        return;
+    ClearProblemHighlight();
+    CollectTexts();
+    (void)TransferData(true);  // a tolerance that is not a number keeps the old value
+    if (host::Document* document = host::DocumentManager::Get().Current()) {
+        // The lock covers only the main plug-in's rewrite of the elevation attributes.
+        host::DocumentLock lock(*document);
+        (void)kxrvmnf::RecomputeElevations(host::WorkingDatabase());
+    }
+    const int code = kxrvmnf::NfExport_Run(*this);
+    if (code == 0)
+        (void)SaveValues(false);
+    if (kxrvmnf::HighlightsProblems(code))
+        (void)MarkProblems(1, code);
+    (void)host::ShowMessageBox(Handle(), kxrvmnf::ResultMessage(code, m_kind, m_duplicatedLine),
+                               L"", host::MessageBoxButtons::Ok,
+                               code == 0 ? host::MessageBoxIcon::Information
+                                         : host::MessageBoxIcon::Warning);
+}
+
 void CKXNFDlg::OnBack()
 {
     kxcomn::ShowPalette(Handle(), static_cast<int>(host::ShowCommand::Hide));
@@ -229,6 +258,7 @@ host::LResult CKXNFDlg::OnMessage(host::Message& m)
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
             case ids::kSave: OnSave(); return 0;
+            case ids::kOutput: OnOutput(); return 0;
             case ids::kBack: OnBack(); return 0;
             default: break;
         }

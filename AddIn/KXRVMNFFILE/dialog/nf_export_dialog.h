@@ -71,6 +71,8 @@ public:
 
 private:
     void OnSave();
+    // 出力: one export run of the category and its message.
+    void OnOutput();
     void OnBack();
     void ClearProblemHighlight();
     void PlaceOnDrawingView();

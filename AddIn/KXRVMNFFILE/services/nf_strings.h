@@ -23,6 +23,16 @@ inline constexpr unsigned kSaved = 152;            // "画面情報を保存し�
 inline constexpr unsigned kProjectSection = 153;   // "プロジェクト"
 inline constexpr unsigned kCurrentProjectKey = 154;  // "カレント"
 inline constexpr unsigned kSaveFailed = 157;       // "画面情報の保存に失敗しました。"
+inline constexpr unsigned kExported = 107;         // "NFファイルを出力し、コンバートしました。"
+inline constexpr unsigned kExportFailed = 108;     // "ｴﾗｰが発生したため、出力できませんでした。"
+inline constexpr unsigned kNothingToExport = 110;  // "処理対象の要素が図面内にありません。"
+inline constexpr unsigned kConvertFailed = 114;    // "NFファイルは出力しましたが、コンバートに失敗しました。"
+inline constexpr unsigned kConvertProgress = 135;  // "NFﾌｧｲﾙｺﾝﾊﾞｰﾄ中...[%d/%d]"
+inline constexpr unsigned kWriteFailed = 137;      // "出力ﾌﾟﾛｸﾞﾗﾑにてｴﾗｰが発生しました。"
+inline constexpr unsigned kDuplicatedLineStart = 158;  // "ﾗｲﾝ番号 ["
+inline constexpr unsigned kDuplicatedLineEnd = 159;    // "] が重複しているため、出力できませんでした。"
+inline constexpr unsigned kWeldSection = 174;      // "貫通孔"
+inline constexpr unsigned kSectionDrawingRefused = 193;  // "断面図での起動はできません。"
 inline constexpr unsigned kFullWidthInput = 163;   // "全角で入力された箇所があります。..."
 }  // namespace text_id
 

@@ -1,15 +1,18 @@
-// LINE, CIRCLE and TEXT: what a script needs to draw.
+// LINE, CIRCLE, DONUT and TEXT: what a script needs to draw.
 #include "host/base/format.h"
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
 #include "host/editor/prompts.h"
+#include "host/editor/sysvars.h"
 
+#include <cmath>
 #include <vector>
 
 namespace host::commands {
@@ -83,6 +86,55 @@ void RunCircle()
                                std::make_unique<Circle>(center.value, Vector3d(0, 0, 1), radius));
 }
 
+// A diameter prompt with the variable's value as its default; a typed value is stored in it.
+// False when the command ends.
+bool AskDonutDiameter(const wchar_t* label, const wchar_t* variable, unsigned flags)
+{
+    PromptOptions options;
+    options.prompt = Format(L"%s <%.4f>: ", label, GetVarReal(variable));
+    options.flags = flags;
+    auto typed = PromptDistance(options);
+    if (Ended(typed.status))
+        return false;
+    if (typed.status == Status::Normal)
+        (void)SetVarReal(variable, typed.value);
+    return true;
+}
+
+// A filled ring as the platform draws it: a closed polyline of two half-circle arcs on the ring's
+// middle circle, as wide as the ring.
+std::unique_ptr<Polyline> DonutAt(const Point3d& centre, double inner, double outer)
+{
+    const double middle = (inner + outer) / 4.0;
+    auto ring = std::make_unique<Polyline>();
+    (void)ring->AddVertexAt(0, Point2d(centre.x - middle, centre.y), 1.0);
+    (void)ring->AddVertexAt(1, Point2d(centre.x + middle, centre.y), 1.0);
+    (void)ring->SetClosed(true);
+    (void)ring->SetConstantWidth(std::abs(outer - inner) / 2.0);
+    (void)ring->SetElevation(centre.z);
+    return ring;
+}
+
+// Inner and outer diameter (Enter keeps DONUTID and DONUTOD), then one ring per centre until
+// Enter. Rings drawn before an Esc stay.
+void RunDonut()
+{
+    Database* db = WritableDrawing();
+    if (db == nullptr)
+        return;
+    if (!AskDonutDiameter(L"Inside diameter of donut", L"DONUTID", kNoNegative) ||
+        !AskDonutDiameter(L"Outside diameter of donut", L"DONUTOD", kNoNegative | kNoZero))
+        return;
+    const double inner = GetVarReal(L"DONUTID");
+    const double outer = GetVarReal(L"DONUTOD");
+    for (;;) {
+        auto centre = AskPoint(L"Center of donut: ");
+        if (Ended(centre.status) || centre.status == Status::None)
+            return;
+        (void)AppendToCurrentSpace(*db, DonutAt(centre.value, inner, outer));
+    }
+}
+
 // One line of text: start point, height (Enter: TEXTSIZE), rotation (Enter: 0), the text.
 void RunText()
 {
@@ -131,6 +183,7 @@ void AddDrawCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"LINE", CommandFlags::Modal, RunLine);
     AddHostCommand(stack, L"CIRCLE", CommandFlags::Modal, RunCircle);
+    AddHostCommand(stack, L"DONUT", CommandFlags::Modal, RunDonut);
     AddHostCommand(stack, L"TEXT", CommandFlags::Modal, RunText);
 }
 

@@ -1,6 +1,9 @@
 #include "host_commands_fixture.h"
 
 #include "host/db/entities/circle.h"
+#include "host/db/entities/polyline.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/sysvars.h"
 #include "host/db/entities/text.h"
 
 namespace host::testing {
@@ -68,6 +71,79 @@ TEST_F(DrawCommandTest, CircleByRadiusOrDiameter)
     EXPECT_DOUBLE_EQ(circles[0].second, 2.0);
     EXPECT_TRUE(SamePoint(circles[1].first, {0, 0, 0}));
     EXPECT_DOUBLE_EQ(circles[1].second, 4.0);
+}
+
+// The rings drawn: centre, middle radius and width of each closed two-arc polyline.
+struct DrawnRing {
+    Point3d centre;
+    double radius, width;
+};
+
+std::vector<DrawnRing> Rings(const ObjectIdList& ids)
+{
+    std::vector<DrawnRing> rings;
+    for (const ObjectId id : ids) {
+        auto ring = OpenForRead<Polyline>(id);
+        if (!ring || ring->NumVerts() != 2 || !ring->IsClosed())
+            continue;
+        const Point2d a = *ring->Point2dAt(0), b = *ring->Point2dAt(1);
+        EXPECT_DOUBLE_EQ(*ring->BulgeAt(0), 1.0);
+        EXPECT_DOUBLE_EQ(*ring->BulgeAt(1), 1.0);
+        rings.push_back({{(a.x + b.x) / 2, (a.y + b.y) / 2, ring->Elevation()},
+                         (b.x - a.x) / 2, ring->ConstantWidth()});
+    }
+    return rings;
+}
+
+TEST_F(DrawCommandTest, DonutDrawsRingsAtEachCentreAndKeepsItsDiameters)
+{
+    Type({L"DONUT", L"10", L"30", L"0,0", L"100,50", L"\n"});
+    RunQueued();
+    const std::vector<DrawnRing> rings = Rings(ModelSpace());
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_TRUE(SamePoint(rings[1].centre, {100, 50, 0}));
+    EXPECT_DOUBLE_EQ(rings[0].radius, 10.0);  // the middle of 5 and 15
+    EXPECT_DOUBLE_EQ(rings[0].width, 10.0);
+    EXPECT_DOUBLE_EQ(GetVarReal(L"DONUTID"), 10.0);
+    EXPECT_DOUBLE_EQ(GetVarReal(L"DONUTOD"), 30.0);
+    EXPECT_TRUE(Heard(L"end:DONUT"));
+    // Enter keeps the diameters of the last use; a zero inner diameter gives a filled disc.
+    ASSERT_EQ(SetVarReal(L"DONUTID", 0.0), Status::Normal);
+    Type({L"DONUT", L"\n", L"\n", L"0,200", L"\n"});
+    RunQueued();
+    const std::vector<DrawnRing> more = Rings(ModelSpace());
+    ASSERT_EQ(more.size(), 3u);
+    EXPECT_DOUBLE_EQ(more[2].radius, 7.5);
+    EXPECT_DOUBLE_EQ(more[2].width, 15.0);
+}
+
+TEST_F(DrawCommandTest, DonutEscKeepsRingsDrawnAndCancels)
+{
+    Type({L"DONUT", L"0", L"150", L"0,0"});
+    Push(EscapeKey{});
+    RunQueued();
+    EXPECT_EQ(Rings(ModelSpace()).size(), 1u);
+    EXPECT_TRUE(Heard(L"cancel:DONUT"));
+    EXPECT_DOUBLE_EQ(GetVarReal(L"DONUTOD"), 150.0);
+}
+
+TEST_F(DrawCommandTest, DonutRingsSaveToDxfAndReadBack)
+{
+    Type({L"DONUT", L"20", L"60", L"5,5", L"\n"});
+    RunQueued();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("donut_" + std::to_string(::getpid()) + ".dxf");
+    ASSERT_TRUE(DocumentManager::Get().SaveCopy(Doc(), file));
+    auto read = dxf::Read(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read);
+    auto space = OpenForRead<BlockRecord>(read->db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    const std::vector<DrawnRing> rings = Rings(space->EntityIds());
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_TRUE(SamePoint(rings[0].centre, {5, 5, 0}));
+    EXPECT_DOUBLE_EQ(rings[0].radius, 20.0);
+    EXPECT_DOUBLE_EQ(rings[0].width, 20.0);
 }
 
 TEST_F(DrawCommandTest, TextTakesHeightRotationAndWords)

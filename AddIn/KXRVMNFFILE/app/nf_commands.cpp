@@ -1,0 +1,84 @@
+#include "AddIn/KXRVMNFFILE/app/nf_commands.h"
+
+#include "AddIn/KXRVMNFFILE/app/nf_weld_surfaces.h"
+#include "AddIn/KXRVMNFFILE/dialog/nf_kind_dialog.h"
+#include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
+#include "AddIn/KXRVMNFFILE/services/nf_strings.h"
+
+#include "kxcomn/data/palette_handover.h"
+
+#include "host/base/text.h"
+#include "host/db/database.h"
+#include "host/db/summary_info.h"
+#include "host/editor/command_stack.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/messages.h"
+
+namespace kxrvmnf {
+
+namespace {
+
+struct NfCommandRow {
+    const wchar_t* group;
+    const wchar_t* name;  // global and local
+    void (*run)();
+};
+
+constexpr NfCommandRow kCommands[] = {
+    {L"KXRVMNF_File", L"KX_RVM_NFFILE", NfFileCommand},
+    {L"KX_MAKEYOSETSU", L"KX_MAKEYOSETSU", MakeYosetsuCommand},
+};
+
+constexpr wchar_t kSectionDrawing[] = L"断面図";
+
+bool IsSectionDrawing()
+{
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    return host::EqualCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawing);
+}
+
+}  // namespace
+
+bool RegisterCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const NfCommandRow& row : kCommands) {
+        if (commands.Add(row.group, row.name, row.name, host::CommandFlags::Modal, row.run) !=
+            host::Status::Ok) {
+            UnregisterCommands();
+            return false;
+        }
+    }
+    return true;
+}
+
+void UnregisterCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const NfCommandRow& row : kCommands)
+        (void)commands.Remove(row.group, row.name);
+}
+
+void NfFileCommand()
+{
+    if (IsSectionDrawing()) {
+        (void)host::ShowMessageBox(host::MainFrame().Handle(), Text(text_id::kSectionDrawingRefused),
+                                   L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+        return;
+    }
+    NfWindows& windows = Windows();
+    if (!windows.kindDialog || !windows.kindDialog->Handle().Exists()) {
+        auto dialog = std::make_unique<CNFKindDlg>(&host::MainFrame());
+        if (!dialog->CreateModeless(&host::MainFrame()))
+            return;
+        windows.kindDialog = std::move(dialog);
+    }
+    KxComn_SetCurrentWindow(windows.kindDialog->Handle(), true, host::msg::kCommand,
+                            static_cast<host::WParam>(host::kIdCancel), 0);
+    (void)windows.kindDialog->Handle().Show(host::ShowCommand::Normal);
+}
+
+}  // namespace kxrvmnf
