@@ -68,34 +68,48 @@ TEST_F(ConversionTraceTest, EveryPartIsTakenByItsConversionAndDamagedOnesAreSkip
         std::string takenBy;
     };
     const std::vector<host::Point3d> run = {{0, 0, 0}, {1000, 0, 0}};
+    // A part's records and points; the rest of the spec as it comes.
+    const auto Spec = [](host::StringList link,
+                         std::vector<std::pair<std::wstring, std::wstring>> attributes,
+                         host::StringList ductPara, host::StringList progParts,
+                         std::vector<host::Point3d> connections) {
+        PartSpec made;
+        made.link = std::move(link);
+        made.attributes = std::move(attributes);
+        made.ductPara = std::move(ductPara);
+        made.progParts = std::move(progParts);
+        made.connections = std::move(connections);
+        return made;
+    };
     std::vector<Part> parts = {
-        {"rectangular duct", {{L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}},
-                              {}, {}, run},
+        {"rectangular duct",
+         Spec({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run),
          "rectangular duct piece"},
-        {"round duct with a height", {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"},
-                                               {L"S401", L"2500"}}, {}, {}, run},
+        {"round duct with a height", Spec({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"},
+                                               {L"S401", L"2500"}}, {}, {}, run),
          "straight piece"},
-        {"pipe", {{L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"},
-                                                     {L"S401", L"2500"}}, {}, {}, run},
+        {"pipe", Spec({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"},
+                                                     {L"S401", L"2500"}}, {}, {}, run),
          "straight piece"},
-        {"riser", {{L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}},
-                   {}, {}, {{0, 0, 0}, {0, 0, 0}}},
+        {"riser", Spec({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}},
+                   {}, {}, {{0, 0, 0}, {0, 0, 0}}),
          "straight piece"},
-        {"library elbow", {{L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"DV:1", L"W1:300"},
-                           {}, run},
+        {"library elbow",
+         Spec({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"DV:1", L"W1:300"},
+                           {}, run),
          "library fitting"},
-        {"equipment with a part drawing", {{L"0"}, {{L"S3DP", L"pump.dxf"}, {L"S401", L"0"}},
-                                           {}, {}, {{0, 0, 0}}},
+        {"equipment with a part drawing", Spec({L"0"}, {{L"S3DP", L"pump.dxf"}, {L"S401", L"0"}},
+                                           {}, {}, {{0, 0, 0}}),
          "part drawing"},
-        {"parametric valve", {{L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"},
-                                                    {L"S401", L"2500"}}, {}, {}, run},
+        {"parametric valve", Spec({L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"},
+                                                    {L"S401", L"2500"}}, {}, {}, run),
          "parametric row"},
         {"duct with a size that is no number",
-         {{L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400mm"}, {L"S122", L"200"}}, {}, {}, run},
+         Spec({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400mm"}, {L"S122", L"200"}}, {}, {}, run),
          "none"},
         {"elbow whose parameters lack the version",
-         {{L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"W1:300"}, {}, run}, "none"},
-        {"equipment nothing takes", {{L"0"}, {{L"S401", L"0"}}, {}, {}, {{0, 0, 0}}}, "none"},
+         Spec({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"W1:300"}, {}, run), "none"},
+        {"equipment nothing takes", Spec({L"0"}, {{L"S401", L"0"}}, {}, {}, {{0, 0, 0}}), "none"},
     };
     std::vector<std::wstring> handles;
     for (Part& part : parts)

@@ -206,9 +206,11 @@ TEST(XmlParts, TheBuildersGetTheirArgumentsInTheirOwnOrder)
     ASSERT_NE(test::SolidOf(direct), nullptr);
     EXPECT_NEAR(test::SolidOf(octagon)->Volume(), test::SolidOf(direct)->Volume(), 1e-6);
     EXPECT_NEAR(test::SolidOf(octagon)->GetExtents().Max().y, 200, 1e-6);
-    EXPECT_NE(std::abs(test::SolidOf(makeOctagonPillar(150, 200, 50))->Volume() -
-                       test::SolidOf(octagon)->Volume()),
-              0);
+    // The same two sizes the other way round make another pillar: its extent differs (the two
+    // volumes are the same by their formula, so only the shape tells the order).
+    EXPECT_GT(std::abs(test::SolidOf(makeOctagonPillar(150, 200, 50))->GetExtents().Max().y -
+                       test::SolidOf(octagon)->GetExtents().Max().y),
+              1.0);
 
     const ElementEntity transition = parts.makeElement(steps, 1);
     ASSERT_NE(test::MeshOf(transition), nullptr);
