@@ -153,7 +153,7 @@ FrameWindow& MainFrame()
         parts.frame.Create({.text = L"hostcad",
                             .style = style::kOverlapped | style::kCaption | style::kSysMenu |
                                      style::kThickFrame | style::kClipChildren | style::kVisible,
-                            .rect = {0, 0, 1024, 768}});
+                            .rect = {0, 0, 1280, 960}});
         parts.view.Create({.style = style::kChild | style::kVisible,
                            .rect = parts.frame.Handle().ClientRect(),
                            .parent = parts.frame.Handle(),
