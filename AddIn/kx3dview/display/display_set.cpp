@@ -110,30 +110,40 @@ void CdispEntity::collect()
     }
 }
 
-// The external drawing's layers are the shown drawing's dependent layers "<block>|<layer>".
+// The host keeps no loaded copy of an external drawing, so its layers are read from its file.
+// A layer counts as the host would name it in the shown drawing, "<block>|<layer>".
 bool CdispEntity::collectXrefLayers(const host::BlockReference& reference)
 {
     const std::wstring blockName = blockNameOf(reference);
-    if (blockName.empty() || m_drawing == nullptr)
+    auto external = readXrefDrawing(reference);
+    if (blockName.empty() || !external)
         return false;
-    auto table = m_drawing->OpenForRead<host::LayerTable>(m_drawing->LayerTableId());
+    auto table = external->OpenForRead<host::LayerTable>(external->LayerTableId());
     if (!table)
         return false;
     const std::size_t n = blockName.size();
     bool found = false;
     for (host::ObjectId id : table->Records()) {
         auto layer = host::OpenForRead<host::LayerRecord>(id);
-        if (!layer)
-            continue;
-        const std::wstring& name = layer->Name();
-        if (name.size() > n + 1 && host::ToUpperAscii(name.substr(0, n)) ==
-                                       host::ToUpperAscii(blockName) &&
-            name[n] == L'|' && has3dLayerAt(name, n + 1)) {
-            addLayerPresent(name.substr(n + 1));
+        if (layer && has3dLayerAt(blockName + L"|" + layer->Name(), n + 1)) {
+            addLayerPresent(layer->Name());
             found = true;
         }
     }
     return found;
+}
+
+std::unique_ptr<host::Database> CdispEntity::readXrefDrawing(
+    const host::BlockReference& reference) const
+{
+    const std::wstring from = m_drawing != nullptr ? m_drawing->FileName() : std::wstring();
+    const auto file = host::FindXrefFile(XrefPathOf(reference), from);
+    if (!file)
+        return nullptr;
+    auto read = host::dxf::Read(*file);
+    if (!read)
+        return nullptr;
+    return std::make_unique<host::Database>(std::move(read->db));
 }
 
 void CdispEntity::build()
@@ -247,15 +257,10 @@ host::ObjectId CdispEntity::copyXrefBlock(const host::BlockReference& reference)
         if (auto found = table->GetId(blockName))
             return *found;
     }
-    // The host keeps no loaded copy of an external drawing: it is read from its file.
-    const std::wstring from = m_drawing != nullptr ? m_drawing->FileName() : std::wstring();
-    const auto file = host::FindXrefFile(path, from);
-    if (!file)
+    auto external = readXrefDrawing(reference);
+    if (!external)
         return {};
-    auto read = host::dxf::Read(*file);
-    if (!read)
-        return {};
-    auto inserted = m_side.Insert(blockName, read->db, true);
+    auto inserted = m_side.Insert(blockName, *external, true);
     return inserted ? *inserted : host::ObjectId{};
 }
 

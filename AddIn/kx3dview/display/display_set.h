@@ -74,6 +74,7 @@ private:
     bool addExploded(const host::BlockReference& reference);
     bool addXrefCopy(const host::BlockReference& reference);
     host::ObjectId copyXrefBlock(const host::BlockReference& reference);
+    std::unique_ptr<host::Database> readXrefDrawing(const host::BlockReference& reference) const;
     std::unique_ptr<host::Entity> copyForDisplay(const host::DbObject& object,
                                                  const host::Entity* parent) const;
     void setSideLayerVisibility();
