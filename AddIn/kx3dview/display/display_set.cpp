@@ -5,6 +5,7 @@
 
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -47,7 +48,9 @@ CdispEntity::CdispEntity(GraphicsView* const& view, GraphicsModel* const& model,
         m_ownLayer = *layer;
 }
 
-CdispEntity::~CdispEntity()
+CdispEntity::~CdispEntity() { dropAll(); }
+
+void CdispEntity::dropAll()
 {
     for (const _entpair& entry : m_entries)
         for (const auto& copy : entry.copies) {
@@ -56,6 +59,8 @@ CdispEntity::~CdispEntity()
             if (m_model != nullptr)
                 m_model->Forget(*copy);
         }
+    m_entries.clear();
+    m_pending.clear();
 }
 
 void CdispEntity::resetAndBuild()
@@ -216,8 +221,14 @@ bool CdispEntity::addExploded(const host::BlockReference& reference)
         if (!part || host::Cast<host::BlockReference>(part.get()) != nullptr)
             continue;
         auto copy = copyForDisplay(*part, &reference);
-        if (copy == nullptr || copy->TransformBy(transform) != host::Status::Ok)
+        if (copy == nullptr)
             continue;
+        // A solid without a body cannot be moved; it is kept so that the window names it.
+        const bool isSolid = host::Cast<host::Solid3d>(copy.get()) != nullptr;
+        if (copy->TransformBy(transform) != host::Status::Ok && !isSolid)
+            continue;
+        if (isSolid && m_model != nullptr)
+            m_model->Name(*copy, part->GetHandle().ToText());
         showCopy(*copy);
         entry.copies.push_back(std::move(copy));
     }

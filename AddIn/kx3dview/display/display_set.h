@@ -52,6 +52,8 @@ public:
     void collect();
     void build();
     void dropErased();
+    // Forgets every entry and pending id (another drawing is shown).
+    void dropAll();
 
     static std::wstring blockNameOf(const host::BlockReference& reference);
     int indexOf(host::ObjectId id) const;

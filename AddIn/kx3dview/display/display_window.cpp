@@ -100,8 +100,17 @@ void Ckx3ddisp::UpdateView()
 
 void Ckx3ddisp::BindDatabase(host::Database* db)
 {
+    if (db != m_db) {
+        if (m_view != nullptr)
+            m_view->EraseAll();
+        if (m_model != nullptr)
+            m_model->Clear();
+        m_scene.dropAll();
+    }
     m_db = db;
     m_scene.resetAndBuild();
+    // The extents of entries shown before (the same drawing bound again) count too.
+    m_scene.recomputeExtents();
     m_viewDirection = 7;
     const host::Extents3d& box = m_scene.extents();
     const host::Point3d centre =
@@ -156,10 +165,9 @@ void Ckx3ddisp::SetShadeMode(int) {}
 
 void Ckx3ddisp::ReloadModel()
 {
+    // The model keeps the triangles of the copies that stay.
     if (m_view != nullptr)
         m_view->EraseAll();
-    if (m_model != nullptr)
-        m_model->Clear();
     m_scene.rebuild();
     if (m_view != nullptr)
         for (const auto& entry : m_scene.entries())
@@ -200,9 +208,13 @@ void Ckx3ddisp::SetMouseMode(int mode)
 
 void Ckx3ddisp::Pan(double a, double b)
 {
+    // Along the screen's own axes, so that the drawing follows the mouse exactly even where the
+    // stored up vector leans toward the view direction (the isometric views).
     const double s = m_camera.fieldWidth / m_width;
-    const host::Vector3d side = UnitOf((m_camera.target - m_camera.eye).CrossProduct(m_camera.up));
-    const host::Vector3d move = -(side * (a * s)) - (m_camera.up * (b * s));
+    host::Vector3d side, up, forward;
+    if (!host::CameraAxes(m_camera, side, up, forward))
+        return;
+    const host::Vector3d move = -(side * (a * s)) - (up * (b * s));
     m_camera.eye += move;
     m_camera.target += move;
 }

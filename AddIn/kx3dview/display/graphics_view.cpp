@@ -147,15 +147,24 @@ const std::vector<host::Triangle3d>& GraphicsModel::TrianglesOf(const host::Enti
     if (found != m_cache.end())
         return found->second;
     std::vector<host::Triangle3d> triangles;
+    const std::size_t noted = m_untriangulated.size();
     AppendTrianglesOf(drawable, host::Matrix3d(), layers, triangles, m_untriangulated, 0);
+    auto named = m_names.find(&drawable);
+    if (named != m_names.end() && m_untriangulated.size() == noted + 1)
+        m_untriangulated.back() = named->second;
     return m_cache.emplace(&drawable, std::move(triangles)).first->second;
 }
 
-void GraphicsModel::Forget(const host::Entity& drawable) { m_cache.erase(&drawable); }
+void GraphicsModel::Forget(const host::Entity& drawable)
+{
+    m_cache.erase(&drawable);
+    m_names.erase(&drawable);
+}
 
 void GraphicsModel::Clear()
 {
     m_cache.clear();
+    m_names.clear();
     m_untriangulated.clear();
 }
 

@@ -25,12 +25,15 @@ public:
     const std::vector<host::Triangle3d>& TrianglesOf(const host::Entity& drawable,
                                                      const host::Database* layers);
     void Forget(const host::Entity& drawable);
+    // How a drawable is named when it cannot be drawn (its source's handle).
+    void Name(const host::Entity& drawable, std::wstring name) { m_names[&drawable] = std::move(name); }
     void Clear();
-    // Handles (or "?" for a solid outside any drawing) of the solids that could not be drawn.
+    // Names (given, else handles, else "?") of the solids that could not be drawn.
     const std::vector<std::wstring>& Untriangulated() const { return m_untriangulated; }
 
 private:
     std::map<const host::Entity*, std::vector<host::Triangle3d>> m_cache;
+    std::map<const host::Entity*, std::wstring> m_names;
     std::vector<std::wstring> m_untriangulated;
 };
 

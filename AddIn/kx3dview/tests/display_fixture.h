@@ -65,13 +65,13 @@ inline std::unique_ptr<host::Entity> CylinderAt(double x, double y, double z, do
     return solid;
 }
 
-// A bent sheet: a grid of 3 x 4 points rising along x.
+// A bent sheet: a grid of 3 x 4 points rising along x and y, so that every fixed view sees it.
 inline std::unique_ptr<host::Entity> MeshAt(double x, double y, double z)
 {
     std::vector<host::Point3d> points;
     for (int m = 0; m < 3; ++m)
         for (int n = 0; n < 4; ++n)
-            points.push_back({x + m * 100.0, y + n * 100.0, z + m * m * 40.0});
+            points.push_back({x + m * 100.0, y + n * 100.0, z + (m + n) * 100.0 + m * m * 20.0});
     auto mesh = std::make_unique<host::PolygonMesh>();
     EXPECT_EQ(mesh->Set(3, 4, points), host::Status::Ok);
     return mesh;
@@ -117,6 +117,27 @@ inline void WriteExternalDrawing(const std::filesystem::path& file)
         ASSERT_TRUE(space->AppendEntity(std::move(plan)));
     }
     ASSERT_TRUE(host::dxf::Write(db, file));
+}
+
+}  // namespace kx3d::display_fixture
+
+namespace kx3d::display_fixture {
+
+// The model of the display window tests: a red and a blue box on "_KX_3D_DUCT", a green cylinder
+// on "_KX_3D_PIPE" and a yellow bent mesh on "_KX_3D_DUCT", each in a 3D block of its own and
+// placed so that every fixed view sees each of them.
+inline void BuildDisplayModel(host::Database& db)
+{
+    const host::ObjectId boxes = AddBlock(db, L"_KX_3D1A");
+    AddToBlock(boxes, BoxAt(0, -200, 0, 1000, 600, 300), L"0", 1);
+    AddToBlock(boxes, BoxAt(1200, 0, 0, 500, 400, 600), L"0", 5);
+    const host::ObjectId pipe = AddBlock(db, L"_KX_3D2B");
+    AddToBlock(pipe, CylinderAt(0, 0, 0, 150, 1200), L"0", 3);
+    const host::ObjectId sheet = AddBlock(db, L"_KX_3D3C");
+    AddToBlock(sheet, MeshAt(0, 0, 0), L"0", 2);
+    Reference(db, boxes, L"_KX_3D_DUCT");
+    Reference(db, pipe, L"_KX_3D_PIPE", {2200, 200, 0});
+    Reference(db, sheet, L"_KX_3D_DUCT", {2500, 800, 0});
 }
 
 }  // namespace kx3d::display_fixture
