@@ -1,6 +1,9 @@
 #include "AddIn/kx3dview/display/display_window.h"
 
 #include "host/editor/command_line.h"
+#include "host/ui/canvas.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -389,6 +392,49 @@ void Ckx3ddisp::OnMouseWheel(unsigned, int delta, int, int)
         m_camera.fieldWidth = w - w / 10;
     UpdateView();
 }
+
+host::LResult Ckx3ddisp::OnMessage(host::Message& m)
+{
+    namespace msg = host::msg;
+    const unsigned flags = host::LowWord(m.wParam);
+    const host::PointPx at = host::PointFromLParam(m.lParam);
+    switch (m.id) {
+    case msg::kSize:
+        OnSize(static_cast<int>(host::LowWord(m.lParam)), static_cast<int>(host::HighWord(m.lParam)));
+        break;
+    case msg::kLeftButtonDown:
+        OnLButtonDown(flags, at.x, at.y);
+        return 0;
+    case msg::kLeftButtonUp:
+        OnLButtonUp(flags, at.x, at.y);
+        return 0;
+    case msg::kMiddleButtonDown:
+        OnMButtonDown(flags, at.x, at.y);
+        return 0;
+    case msg::kMiddleButtonUp:
+        OnMButtonUp(flags, at.x, at.y);
+        return 0;
+    case msg::kRightButtonDown:
+        OnRButtonDown(flags, at.x, at.y);
+        return 0;
+    case msg::kMouseMove:
+        OnMouseMove(flags, at.x, at.y);
+        break;
+    case msg::kMouseWheel:
+        OnMouseWheel(flags, static_cast<std::int16_t>(host::HighWord(m.wParam)), at.x, at.y);
+        break;
+    case msg::kDestroy: {
+        const host::LResult result = host::View::OnMessage(m);
+        ReleaseGraphics();
+        return result;
+    }
+    default:
+        break;
+    }
+    return host::View::OnMessage(m);
+}
+
+void Ckx3ddisp::DrawContent(host::Canvas& canvas) { canvas.DrawBitmap(host::PointPx{0, 0}, Render()); }
 
 host::Bitmap Ckx3ddisp::Render()
 {

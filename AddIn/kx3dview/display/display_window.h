@@ -7,6 +7,8 @@
 #include "AddIn/kx3dview/display/display_set.h"
 #include "AddIn/kx3dview/display/graphics_view.h"
 
+#include "host/ui/view.h"
+
 #include <functional>
 #include <memory>
 
@@ -23,10 +25,12 @@ enum class MouseMode { None = 0, Zoom = 1, Pan = 2, WindowZoom = 3, Orbit = 4 };
 // The smallest field width real-time and wheel zoom go below from, and the least a fit gives.
 inline constexpr double kMinFieldWidth = 10.0;
 
-class Ckx3ddisp {
+// A host view: window messages reach the handlers below and its paint draws the picture of the
+// model; it can also be driven by calling the handlers directly.
+class Ckx3ddisp : public host::View {
 public:
     Ckx3ddisp();
-    ~Ckx3ddisp();
+    ~Ckx3ddisp() override;
     Ckx3ddisp(const Ckx3ddisp&) = delete;
     Ckx3ddisp& operator=(const Ckx3ddisp&) = delete;
 
@@ -61,6 +65,9 @@ public:
     {
         m_viewMenu = std::move(handler);
     }
+
+    host::LResult OnMessage(host::Message& m) override;
+    void DrawContent(host::Canvas& canvas) override;
 
     // The picture of the window's client area. A solid whose body gives no triangles is drawn
     // without and named on the command line once.

@@ -10,6 +10,11 @@
 #include "host/base/paths.h"
 #include "host/ui/png_compare.h"
 #include "host/ui/transcript.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/window_render.h"
+#include "host/ui/windows.h"
+#include "host/ui/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +313,51 @@ TEST_F(DisplayWindowTest, EveryFixedViewPicturesEveryBodyAsItsGoldenPicture)
             picture, host::PathToText(goldens / name), 8, 40, host::PathToText(out));
         EXPECT_TRUE(compared.matches) << testing::PrintToString(compared.message);
     }
+}
+
+}  // namespace
+}  // namespace kx3d
+
+namespace kx3d {
+namespace {
+
+// The window as the host runs it: its messages drive the camera and its paint is the picture.
+TEST(DisplayWindowHosted, WindowMessagesNavigateAndThePaintIsTheModelsPicture)
+{
+    ResetProcessState();
+    Env().layers3d = {L"_KX_3D"};
+    host::Database db = host::Database::CreateDefault();
+    display_fixture::BuildDisplayModel(db);
+    Ckx3ddisp window;
+    host::WindowSpec spec;
+    spec.text = L"3D";
+    spec.style = host::style::kPopup | host::style::kVisible;
+    spec.rect = {0, 0, 320, 240};
+    ASSERT_TRUE(window.Create(spec));
+    window.OnInitialUpdate();
+    window.BindDatabase(&db);
+    const double fitted = window.Camera().fieldWidth;
+
+    (void)host::Send(window.Handle(), host::msg::kMouseWheel,
+                     host::MakeWParam(0, static_cast<unsigned>(-120)), host::MakeLParam(10, 10));
+    EXPECT_NEAR(window.Camera().fieldWidth, fitted * 1.1, 1e-9);
+    window.SetMouseMode(2);
+    const host::Point3d target = window.Camera().target;
+    (void)host::Send(window.Handle(), host::msg::kMouseMove, mouse_flags::kLeft,
+                     host::MakeLParam(100, 100));
+    (void)host::Send(window.Handle(), host::msg::kMouseMove, mouse_flags::kLeft,
+                     host::MakeLParam(130, 100));
+    EXPECT_GT((window.Camera().target - target).Length(), 1);
+    EXPECT_TRUE(window.ViewMoved());
+
+    auto canvas = host::RenderWindow(window.Handle());
+    ASSERT_TRUE(canvas);
+    const host::Bitmap painted = canvas->RenderToBitmap();
+    const host::Bitmap picture = window.Render();
+    ASSERT_EQ(painted.Width(), picture.Width());
+    ASSERT_EQ(painted.Height(), picture.Height());
+    EXPECT_TRUE(host::CompareBitmaps(painted, picture, 0, 0).matches);
+    ResetProcessState();
 }
 
 }  // namespace
