@@ -16,6 +16,7 @@ namespace {
 constexpr int kZoomCursor = 213;
 constexpr int kPanCursor = 212;
 constexpr int kOrbitCursors[] = {217, 214, 215, 216};  // free, vertical, horizontal, roll
+constexpr int kOrbitHandleRadius = 15;
 
 host::Vector3d UnitOf(const host::Vector3d& v)
 {
@@ -259,7 +260,9 @@ void Ckx3ddisp::OrbitHitTest(int x, int y)
     const double cx = m_width / 2.0, cy = m_height / 2.0;
     const double r = std::min(m_width, m_height) / 4.0;
     const double px = x + 16, py = y + 16;
-    const auto near = [px, py](double ox, double oy) { return std::hypot(px - ox, py - oy) <= 15; };
+    const auto near = [px, py](double ox, double oy) {
+        return std::hypot(px - ox, py - oy) <= kOrbitHandleRadius;
+    };
     if (near(cx, cy - r) || near(cx, cy + r))
         m_orbitHandle = 1;
     else if (near(cx + r, cy) || near(cx - r, cy))
@@ -434,7 +437,39 @@ host::LResult Ckx3ddisp::OnMessage(host::Message& m)
     return host::View::OnMessage(m);
 }
 
-void Ckx3ddisp::DrawContent(host::Canvas& canvas) { canvas.DrawBitmap(host::PointPx{0, 0}, Render()); }
+void Ckx3ddisp::DrawContent(host::Canvas& canvas)
+{
+    canvas.DrawBitmap(host::PointPx{0, 0}, Render());
+    DrawGuides(canvas);
+}
+
+void Ckx3ddisp::DrawGuides(host::Canvas& canvas) const
+{
+    const host::Pen oldPen = canvas.Use(host::Pen{host::kPenSolid, 1, {255, 255, 255}});
+    const host::Brush oldBrush = canvas.Use(host::NullBrush());
+    if (m_mouseMode == 4) {
+        // A circle of a quarter of the smaller side about the centre, and its four handles.
+        const int cx = m_width / 2, cy = m_height / 2;
+        const int r = std::min(m_width, m_height) / 4;
+        const auto circle = [&canvas](int x, int y, int radius) {
+            canvas.DrawOval({x - radius, y - radius, x + radius + 1, y + radius + 1});
+        };
+        circle(cx, cy, r);
+        for (const host::PointPx& at : {host::PointPx{cx + r, cy}, host::PointPx{cx - r, cy},
+                                        host::PointPx{cx, cy - r}, host::PointPx{cx, cy + r}})
+            circle(at.x, at.y, kOrbitHandleRadius);
+    } else if (m_mouseMode == 3 && m_trackingShown) {
+        if (m_buttonDrag) {
+            canvas.DrawRect({std::min(m_firstX, m_cornerX), std::min(m_firstY, m_cornerY),
+                             std::max(m_firstX, m_cornerX) + 1, std::max(m_firstY, m_cornerY) + 1});
+        } else {
+            canvas.DrawLine({m_lastX, m_lastY - 16}, {m_lastX, m_lastY + 17});
+            canvas.DrawLine({m_lastX - 16, m_lastY}, {m_lastX + 17, m_lastY});
+        }
+    }
+    (void)canvas.Use(oldBrush);
+    (void)canvas.Use(oldPen);
+}
 
 host::Bitmap Ckx3ddisp::Render()
 {

@@ -96,6 +96,8 @@ private:
     void TrackWindowZoom(int x, int y);
     void UpdateCursor(unsigned flags);
     void FitDirection(int n);
+    // The orbit guide in orbit mode; the crosshair or rubber band of a window zoom.
+    void DrawGuides(host::Canvas& canvas) const;
     double Aspect() const;
 
     host::Database* m_db = nullptr;

@@ -362,3 +362,84 @@ TEST(DisplayWindowHosted, WindowMessagesNavigateAndThePaintIsTheModelsPicture)
 
 }  // namespace
 }  // namespace kx3d
+
+namespace kx3d {
+namespace {
+
+class DisplayOrbitTest : public DisplayWindowTest {};
+
+TEST_F(DisplayOrbitTest, TheHitTestPicksTheHandleUnderTheMouse)
+{
+    // 320 x 240: centre (160, 120), guide radius 60; the test point is 16 right and 16 down.
+    struct Case {
+        const char* what;
+        int x, y;
+        int handle;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"top handle", 144, 44, 1, 214},     {"bottom handle", 144, 164, 1, 214},
+        {"right handle", 204, 104, 2, 215},  {"left handle", 84, 104, 2, 215},
+        {"outside the circle", 0, 0, 3, 216}, {"inside the circle", 144, 104, 0, 217},
+    };
+    m_window.SetMouseMode(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_window.OnMouseMove(0, c.x, c.y);
+        EXPECT_EQ(m_window.OrbitHandle(), c.handle);
+        EXPECT_EQ(m_window.CursorShown(), c.cursor);
+    }
+}
+
+TEST_F(DisplayOrbitTest, AHorizontalOrbitTurnsTheEyeAboutTheUpVector)
+{
+    m_window.SetViewDirection(5);  // front: eye at -y, z up
+    const host::Camera3d before = m_window.Camera();
+    m_window.SetMouseMode(4);
+    m_window.OnMouseMove(0, 204, 104);  // the right handle
+    ASSERT_EQ(m_window.OrbitHandle(), 2);
+    // R = 120: a drag of 60 pixels to the right turns by -pi/2 about z.
+    Drag(100, 100, 60, 0);
+    const host::Camera3d& after = m_window.Camera();
+    const host::Vector3d eyeOffset = after.eye - after.target;
+    EXPECT_NEAR(eyeOffset.x, -1, 1e-9);  // from -y round to -x: the model turns with the mouse
+    EXPECT_NEAR(eyeOffset.y, 0, 1e-9);
+    EXPECT_NEAR((after.up - before.up).Length(), 0, 1e-9);
+    EXPECT_NEAR((after.target - before.target).Length(), 0, 1e-9);
+    EXPECT_TRUE(m_window.ViewMoved());
+}
+
+TEST_F(DisplayOrbitTest, ARollTurnsTheUpVectorAboutTheViewDirection)
+{
+    m_window.SetViewDirection(1);  // plan: looking down, y up
+    const host::Camera3d before = m_window.Camera();
+    m_window.SetMouseMode(4);
+    m_window.OnMouseMove(0, 0, 0);
+    ASSERT_EQ(m_window.OrbitHandle(), 3);
+    // From straight right of the centre to straight above it: a quarter turn.
+    m_window.OnMouseMove(mouse_flags::kLeft, 260, 120);
+    m_window.OnMouseMove(mouse_flags::kLeft, 160, 20);
+    const host::Camera3d& after = m_window.Camera();
+    EXPECT_NEAR((after.eye - before.eye).Length(), 0, 1e-9);
+    EXPECT_NEAR(after.up.DotProduct(before.up), 0, 1e-9);
+    EXPECT_NEAR(after.up.Length(), 1, 1e-9);
+}
+
+TEST_F(DisplayOrbitTest, TheGuideIsPaintedInOrbitModeOnly)
+{
+    const auto whiteAt = [this](int x, int y) {
+        auto canvas = host::Canvas(320, 240, {0, 0, 0});
+        m_window.DrawContent(canvas);
+        return canvas.RenderToBitmap().At(x, y) == host::Rgba{255, 255, 255, 255};
+    };
+    // The guide circle's leftmost point (100, 120) and the top handle's top (160, 45).
+    EXPECT_FALSE(whiteAt(100, 120));
+    m_window.SetMouseMode(4);
+    EXPECT_TRUE(whiteAt(100, 120));
+    EXPECT_TRUE(whiteAt(160, 45));
+    m_window.SetMouseMode(0);
+    EXPECT_FALSE(whiteAt(160, 45));
+}
+
+}  // namespace
+}  // namespace kx3d
