@@ -192,8 +192,10 @@ void Ckx3ddisp::RefreshModel()
 
 void Ckx3ddisp::ApplyLayerVisibility()
 {
-    ReleaseGraphics();
-    CreateGraphics();
+    // A fresh view; the model keeps the triangles of the copies, which are not made again.
+    if (m_view == nullptr)
+        CreateGraphics();
+    m_view->EraseAll();
     m_scene.applyLayerVisibility();
     if (!m_viewMoved)
         SetViewDirection(m_viewDirection);

@@ -443,3 +443,48 @@ TEST_F(DisplayOrbitTest, TheGuideIsPaintedInOrbitModeOnly)
 
 }  // namespace
 }  // namespace kx3d
+
+namespace kx3d {
+namespace {
+
+TEST_F(DisplayWindowTest, NoSizeOrZoomLeavesTheCameraWithoutAField)
+{
+    // A size of nothing is not taken: the field height stays width x 240 / 320.
+    m_window.OnSize(0, 0);
+    m_window.UpdateView();
+    EXPECT_NEAR(m_window.Camera().fieldHeight, m_window.Camera().fieldWidth * 0.75, 1e-9);
+    // A window zoom on a rectangle one pixel high and no pixel wide.
+    m_window.SetMouseMode(3);
+    m_window.OnLButtonDown(kLeft, 100, 100);
+    m_window.OnMouseMove(0, 100, 101);
+    m_window.OnLButtonDown(kLeft, 0, 0);
+    EXPECT_GT(m_window.Camera().fieldWidth, 0);
+    EXPECT_GT(m_window.Camera().fieldHeight, 0);
+    // Wheel turns away from the user stop once the width is not above the limit.
+    for (int i = 0; i < 100; ++i)
+        m_window.OnMouseWheel(0, 120, 0, 0);
+    EXPECT_GT(m_window.Camera().fieldWidth, kMinFieldWidth * 0.9 - 1e-9);
+}
+
+TEST_F(DisplayWindowTest, ApplyingLayerVisibilityShowsOnlyTheShownLayers)
+{
+    m_window.Scene().hiddenLayers() = {L"_KX_3D_PIPE"};
+    m_window.ApplyLayerVisibility();
+    int shown = 0, hidden = 0;
+    for (const auto& entry : m_window.Scene().entries()) {
+        auto source = host::OpenForRead<host::Entity>(entry.source);
+        ASSERT_TRUE(source);
+        for (const auto& copy : entry.copies)
+            (m_window.View()->Holds(copy.get()) ? shown : hidden) += 1;
+        for (const auto& copy : entry.copies)
+            EXPECT_EQ(m_window.View()->Holds(copy.get()), source->Layer() != L"_KX_3D_PIPE");
+    }
+    EXPECT_EQ(hidden, 1);  // the cylinder
+    EXPECT_EQ(shown, 3);   // two boxes and the mesh
+    const BodyPixels bodies = CountBodyPixels(m_window.Render());
+    EXPECT_EQ(bodies.green, 0);
+    EXPECT_GT(bodies.red, 30);
+}
+
+}  // namespace
+}  // namespace kx3d
