@@ -323,10 +323,11 @@ void Ckx3ddisp::OnMouseMove(unsigned flags, int x, int y)
             } else {
                 const int dx = x - m_lastX, dy = m_lastY - y;
                 if (mode == 1 && (dx != 0 || dy != 0)) {
-                    double angle = std::atan2(dy, dx);
-                    if (angle < 0)
-                        angle += 2 * std::numbers::pi;
-                    const int octant = static_cast<int>(angle / std::numbers::pi * 4) % 8;
+                    // The angle in eighths of a half turn, truncated toward zero, then taken
+                    // modulo 8: a steep drag down to the right (-1) counts as octant 7.
+                    const int eighths =
+                        static_cast<int>(std::atan2(dy, dx) / std::numbers::pi * 4);
+                    const int octant = ((eighths % 8) + 8) % 8;
                     const double w = m_camera.fieldWidth;
                     if ((octant == 1 || octant == 2) && w > kMinFieldWidth)
                         m_camera.fieldWidth = w - w / 10;

@@ -82,7 +82,10 @@ TEST_F(DisplayWindowTest, RealTimeZoomStepsByATenthAndStopsAtTheLimit)
     const Case cases[] = {
         {"up from 11", 11, 0, -20, 9.9},  {"up at 10", 10, 0, -20, 10},
         {"down from 10", 10, 0, 20, 11},  {"up and right, octant 1", 11, 10, -20, 9.9},
-        {"horizontal", 50, 30, 0, 50},    {"down and left, octant 5", 10, -10, 20, 11},
+        {"horizontal", 50, 30, 0, 50},    {"down and left, octant 6", 10, -10, 20, 11},
+        {"steeply down and right, octant 7", 50, 10, 20, 50},
+        {"shallowly down and left, octant 5", 10, -20, 10, 11},
+        {"up and left, octant 2", 11, -10, -20, 9.9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
