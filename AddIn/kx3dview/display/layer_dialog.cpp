@@ -14,17 +14,17 @@
 namespace kx3d {
 namespace {
 
-namespace ids = layer_dialog;
+namespace layer_ids = layer_dialog;
 constexpr wchar_t kLayerPrefix3d[] = L"_KX_3D";
 constexpr wchar_t kInsulationMark[] = L"_保温材";
 
 // A lamp: lit green for a shown layer, a dark ring for a switched-off one; black stays clear.
 host::Bitmap DrawOnOffBitmap(bool shown)
 {
-    host::Bitmap picture(ids::kImageWidth, ids::kImageHeight, {0, 0, 0, 255});
-    const double cx = ids::kImageWidth / 2.0, cy = ids::kImageHeight / 2.0, r = 5.5;
-    for (int y = 0; y < ids::kImageHeight; ++y)
-        for (int x = 0; x < ids::kImageWidth; ++x) {
+    host::Bitmap picture(layer_ids::kImageWidth, layer_ids::kImageHeight, {0, 0, 0, 255});
+    const double cx = layer_ids::kImageWidth / 2.0, cy = layer_ids::kImageHeight / 2.0, r = 5.5;
+    for (int y = 0; y < layer_ids::kImageHeight; ++y)
+        for (int x = 0; x < layer_ids::kImageWidth; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
             if (shown && d <= r)
                 picture.Set(x, y, {40, 200, 60, 255});
@@ -48,12 +48,12 @@ bool IsBareLayer(const std::wstring& name)
 
 std::unique_ptr<host::ImageList> makeOnOffImageList(host::ModuleHandle module)
 {
-    auto shown = host::LoadModuleBitmap(module, ids::kShownBitmap);
-    auto hidden = host::LoadModuleBitmap(module, ids::kHiddenBitmap);
+    auto shown = host::LoadModuleBitmap(module, layer_ids::kShownBitmap);
+    auto hidden = host::LoadModuleBitmap(module, layer_ids::kHiddenBitmap);
     if (!shown || !hidden)
         return nullptr;
     auto list = std::make_unique<host::ImageList>();
-    if (!list->Create(ids::kImageWidth, ids::kImageHeight,
+    if (!list->Create(layer_ids::kImageWidth, layer_ids::kImageHeight,
                       host::image_list::kMask | host::image_list::kColor24))
         return nullptr;
     // Each bitmap must land at its own index: 0 shown, 1 switched off.
@@ -64,29 +64,29 @@ std::unique_ptr<host::ImageList> makeOnOffImageList(host::ModuleHandle module)
 
 void RegisterOnOffBitmaps(host::ModuleHandle module)
 {
-    if (!host::LoadModuleBitmap(module, ids::kShownBitmap))
-        (void)host::RegisterModuleBitmap(module, ids::kShownBitmap, DrawOnOffBitmap(true));
-    if (!host::LoadModuleBitmap(module, ids::kHiddenBitmap))
-        (void)host::RegisterModuleBitmap(module, ids::kHiddenBitmap, DrawOnOffBitmap(false));
+    if (!host::LoadModuleBitmap(module, layer_ids::kShownBitmap))
+        (void)host::RegisterModuleBitmap(module, layer_ids::kShownBitmap, DrawOnOffBitmap(true));
+    if (!host::LoadModuleBitmap(module, layer_ids::kHiddenBitmap))
+        (void)host::RegisterModuleBitmap(module, layer_ids::kHiddenBitmap, DrawOnOffBitmap(false));
 }
 
 host::DialogTemplate LayerDialogTemplate()
 {
     using namespace host::style;
-    host::DialogTemplate t{.id = ids::kResource,
+    host::DialogTemplate t{.id = layer_ids::kResource,
                            .caption = L"3d 画層管理",
                            .fontFace = L"MS Shell Dlg",
                            .fontPt = 9,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 300, 200}};
-    t.items.push_back({ids::kList, std::wstring(host::kListViewClass), L"", {6, 6, 294, 140},
+    t.items.push_back({layer_ids::kList, std::wstring(host::kListViewClass), L"", {6, 6, 294, 140},
                        kBorder | kTabStop | kListViewReport | kListViewShowSelAlways});
-    t.items.push_back({ids::kBareLabel, L"Static", L"保温材なし", {6, 150, 60, 160}});
-    t.items.push_back({ids::kBareAllOn, L"Button", L"全てON", {62, 147, 110, 161}, kTabStop});
-    t.items.push_back({ids::kBareAllOff, L"Button", L"全てOFF", {114, 147, 162, 161}, kTabStop});
-    t.items.push_back({ids::kInsulatedLabel, L"Static", L"保温材付き", {6, 166, 60, 176}});
-    t.items.push_back({ids::kInsulatedAllOn, L"Button", L"全てON", {62, 163, 110, 177}, kTabStop});
-    t.items.push_back({ids::kInsulatedAllOff, L"Button", L"全てOFF", {114, 163, 162, 177}, kTabStop});
+    t.items.push_back({layer_ids::kBareLabel, L"Static", L"保温材なし", {6, 150, 60, 160}});
+    t.items.push_back({layer_ids::kBareAllOn, L"Button", L"全てON", {62, 147, 110, 161}, kTabStop});
+    t.items.push_back({layer_ids::kBareAllOff, L"Button", L"全てOFF", {114, 147, 162, 161}, kTabStop});
+    t.items.push_back({layer_ids::kInsulatedLabel, L"Static", L"保温材付き", {6, 166, 60, 176}});
+    t.items.push_back({layer_ids::kInsulatedAllOn, L"Button", L"全てON", {62, 163, 110, 177}, kTabStop});
+    t.items.push_back({layer_ids::kInsulatedAllOff, L"Button", L"全てOFF", {114, 163, 162, 177}, kTabStop});
     t.items.push_back({host::kIdOk, L"Button", L"OK", {186, 180, 238, 194}, kTabStop});
     t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {242, 180, 294, 194}, kTabStop});
     return t;
@@ -105,7 +105,7 @@ Ckx3dlayer::~Ckx3dlayer() = default;
 
 bool Ckx3dlayer::OnInit()
 {
-    (void)m_list.Bind(Item(ids::kList));
+    (void)m_list.Bind(Item(layer_ids::kList));
     m_images = makeOnOffImageList(m_resources);
     if (m_images == nullptr)
         return true;  // shown with an empty list
@@ -120,8 +120,8 @@ bool Ckx3dlayer::OnInit()
     for (int i = 0; i < m_list.Count(); ++i)
         anyInsulated = anyInsulated || IsInsulationLayer(m_list.ItemText(i, 1));
     if (!anyInsulated)
-        for (int id : {ids::kBareLabel, ids::kBareAllOn, ids::kBareAllOff, ids::kInsulatedLabel,
-                       ids::kInsulatedAllOn, ids::kInsulatedAllOff})
+        for (int id : {layer_ids::kBareLabel, layer_ids::kBareAllOn, layer_ids::kBareAllOff, layer_ids::kInsulatedLabel,
+                       layer_ids::kInsulatedAllOn, layer_ids::kInsulatedAllOff})
             (void)Item(id).Show(host::ShowCommand::Hide);
     return true;
 }
@@ -180,16 +180,16 @@ host::LResult Ckx3dlayer::OnMessage(host::Message& m)
 {
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         switch (static_cast<int>(host::LowWord(m.wParam))) {
-        case ids::kBareAllOn:
+        case layer_ids::kBareAllOn:
             SetGroupImage(false, 0);
             return 0;
-        case ids::kBareAllOff:
+        case layer_ids::kBareAllOff:
             SetGroupImage(false, 1);
             return 0;
-        case ids::kInsulatedAllOn:
+        case layer_ids::kInsulatedAllOn:
             SetGroupImage(true, 0);
             return 0;
-        case ids::kInsulatedAllOff:
+        case layer_ids::kInsulatedAllOff:
             SetGroupImage(true, 1);
             return 0;
         default:
@@ -198,7 +198,7 @@ host::LResult Ckx3dlayer::OnMessage(host::Message& m)
     }
     if (m.id == host::msg::kNotify) {
         const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-        if (header != nullptr && header->id == static_cast<std::uintptr_t>(ids::kList)) {
+        if (header != nullptr && header->id == static_cast<std::uintptr_t>(layer_ids::kList)) {
             const auto* change = host::PointerFromParam<const host::ListViewNotify>(m.lParam);
             if (header->code == host::notify::kClick) {
                 ToggleItem(change->item);

@@ -24,7 +24,7 @@
 namespace kx3d {
 namespace {
 
-namespace ids = layer_dialog;
+namespace layer_ids = layer_dialog;
 namespace fs = std::filesystem;
 
 TEST(LayerKinds, InsulationAndBareLayersByName)
@@ -74,7 +74,7 @@ public:
     void ClickItem(int item)
     {
         host::ListViewNotify click;
-        click.header = {m_dialog->Item(ids::kList), static_cast<std::uintptr_t>(ids::kList),
+        click.header = {m_dialog->Item(layer_ids::kList), static_cast<std::uintptr_t>(layer_ids::kList),
                         host::notify::kClick};
         click.item = item;
         (void)host::Send(m_dialog->Handle(), host::msg::kNotify, 0, host::LParamFromPointer(&click));
@@ -108,8 +108,8 @@ TEST_F(LayerDialogTest, ListsThe3dLayersMarkedByTheOffList)
     EXPECT_EQ(m_dialog->List().ColumnCount(), 2);
     EXPECT_EQ(m_dialog->List().Column(0)->text, L"表示");
     EXPECT_EQ(m_dialog->List().Column(1)->text, L"画層名称");
-    for (int id : {ids::kBareLabel, ids::kBareAllOn, ids::kBareAllOff, ids::kInsulatedLabel,
-                   ids::kInsulatedAllOn, ids::kInsulatedAllOff})
+    for (int id : {layer_ids::kBareLabel, layer_ids::kBareAllOn, layer_ids::kBareAllOff, layer_ids::kInsulatedLabel,
+                   layer_ids::kInsulatedAllOn, layer_ids::kInsulatedAllOff})
         EXPECT_TRUE(Shown(id)) << id;
 }
 
@@ -122,13 +122,13 @@ TEST_F(LayerDialogTest, GroupButtonsAndClicksSwitchTheirLayers)
         std::map<std::wstring, int> expected;
     };
     const Step steps[] = {
-        {"bare all off", ids::kBareAllOff,
+        {"bare all off", layer_ids::kBareAllOff,
          {{L"_KX_3DDUCT", 1}, {L"_KX_3DDUCT_保温材", 0}, {L"_KX_3DPIPE", 1}, {L"_KX_3DPIPE_保温材", 1}}},
-        {"insulated all on", ids::kInsulatedAllOn,
+        {"insulated all on", layer_ids::kInsulatedAllOn,
          {{L"_KX_3DDUCT", 1}, {L"_KX_3DDUCT_保温材", 0}, {L"_KX_3DPIPE", 1}, {L"_KX_3DPIPE_保温材", 0}}},
-        {"bare all on", ids::kBareAllOn,
+        {"bare all on", layer_ids::kBareAllOn,
          {{L"_KX_3DDUCT", 0}, {L"_KX_3DDUCT_保温材", 0}, {L"_KX_3DPIPE", 0}, {L"_KX_3DPIPE_保温材", 0}}},
-        {"insulated all off", ids::kInsulatedAllOff,
+        {"insulated all off", layer_ids::kInsulatedAllOff,
          {{L"_KX_3DDUCT", 0}, {L"_KX_3DDUCT_保温材", 1}, {L"_KX_3DPIPE", 0}, {L"_KX_3DPIPE_保温材", 1}}},
         {"a click on the first layer", -1,
          {{L"_KX_3DDUCT", 1}, {L"_KX_3DDUCT_保温材", 1}, {L"_KX_3DPIPE", 0}, {L"_KX_3DPIPE_保温材", 1}}},
@@ -150,13 +150,13 @@ TEST_F(LayerDialogTest, CancelKeepsTheOffListAndOkReplacesIt)
 {
     const host::StringList before = m_off;
     Open();
-    Click(ids::kBareAllOff);
+    Click(layer_ids::kBareAllOff);
     Click(host::kIdCancel);
     EXPECT_EQ(m_off, before);
 
     Open();
-    Click(ids::kBareAllOff);
-    Click(ids::kInsulatedAllOn);
+    Click(layer_ids::kBareAllOff);
+    Click(layer_ids::kInsulatedAllOn);
     Click(host::kIdOk);
     EXPECT_EQ(m_off, (host::StringList{L"_KX_3DDUCT", L"_KX_3DPIPE"}));
 }
@@ -165,10 +165,10 @@ TEST_F(LayerDialogTest, WithoutInsulationLayersTheGroupsAreHidden)
 {
     m_layers = {L"_KX_3DDUCT", L"_KX_3DPIPE"};
     Open();
-    for (int id : {ids::kBareLabel, ids::kBareAllOn, ids::kBareAllOff, ids::kInsulatedLabel,
-                   ids::kInsulatedAllOn, ids::kInsulatedAllOff})
+    for (int id : {layer_ids::kBareLabel, layer_ids::kBareAllOn, layer_ids::kBareAllOff, layer_ids::kInsulatedLabel,
+                   layer_ids::kInsulatedAllOn, layer_ids::kInsulatedAllOff})
         EXPECT_FALSE(Shown(id)) << id;
-    EXPECT_TRUE(Shown(ids::kList));
+    EXPECT_TRUE(Shown(layer_ids::kList));
     EXPECT_TRUE(Shown(host::kIdOk));
 }
 
@@ -216,10 +216,10 @@ TEST_F(LayerDialogTest, TheWindowAppliesTheOffListOfOk)
     EXPECT_TRUE(window.Scene().hiddenLayers().empty());
 
     host::UiAction allOff;
-    allOff.windowId = ids::kResource;
-    allOff.controlId = ids::kInsulatedAllOff;
+    allOff.windowId = layer_ids::kResource;
+    allOff.controlId = layer_ids::kInsulatedAllOff;
     host::UiAction ok;
-    ok.windowId = ids::kResource;
+    ok.windowId = layer_ids::kResource;
     ok.verb = host::UiVerb::Close;
     ok.value = host::kIdOk;
     host::InputQueue::Get().Push(allOff);
