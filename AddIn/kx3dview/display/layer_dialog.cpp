@@ -1,8 +1,11 @@
 #include "AddIn/kx3dview/display/layer_dialog.h"
 
+#include "AddIn/kx3dview/app/strings.h"
+
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
+#include "host/base/resources.h"
 #include "host/ui/controls.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -110,8 +113,8 @@ bool Ckx3dlayer::OnInit()
     if (m_images == nullptr)
         return true;  // shown with an empty list
     (void)m_list.SetImageList(host::kListImageSmall, m_images.get());
-    (void)m_list.InsertColumn(0, L"表示", 40);
-    (void)m_list.InsertColumn(1, L"画層名称", 400);
+    (void)m_list.InsertColumn(0, LoadText(res::kLayerShownColumn), 40);
+    (void)m_list.InsertColumn(1, LoadText(res::kLayerNameColumn), 400);
     if (m_layers != nullptr && m_offLayers != nullptr) {
         Fill();
         Mark();
@@ -219,6 +222,7 @@ host::LResult Ckx3dlayer::OnMessage(host::Message& m)
 int RunLayerDialog(Ckx3ddisp& window, host::ModuleHandle resources)
 {
     RegisterOnOffBitmaps(resources);
+    const host::ScopedResourceModule useResources(resources);
     Ckx3dlayer dialog(&window.Scene().layers3d(), &window.Scene().hiddenLayers(), resources);
     const int result = dialog.RunModal();
     if (result == host::kIdOk)
