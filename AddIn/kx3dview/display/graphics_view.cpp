@@ -170,22 +170,21 @@ void GraphicsModel::Clear()
 
 void GraphicsView::Add(const host::Entity* drawable, GraphicsModel* model)
 {
-    if (drawable == nullptr || Holds(drawable))
+    if (drawable == nullptr || !m_held.insert(drawable).second)
         return;
     m_drawables.push_back({drawable, model});
 }
 
 void GraphicsView::Erase(const host::Entity* drawable)
 {
-    std::erase_if(m_drawables, [drawable](const Shown& s) { return s.drawable == drawable; });
+    if (m_held.erase(drawable) != 0)
+        std::erase_if(m_drawables, [drawable](const Shown& s) { return s.drawable == drawable; });
 }
 
-void GraphicsView::EraseAll() { m_drawables.clear(); }
-
-bool GraphicsView::Holds(const host::Entity* drawable) const
+void GraphicsView::EraseAll()
 {
-    return std::any_of(m_drawables.begin(), m_drawables.end(),
-                       [drawable](const Shown& s) { return s.drawable == drawable; });
+    m_drawables.clear();
+    m_held.clear();
 }
 
 void GraphicsView::Update()

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace host {
@@ -43,7 +44,7 @@ public:
     void Add(const host::Entity* drawable, GraphicsModel* model);
     void Erase(const host::Entity* drawable);
     void EraseAll();
-    bool Holds(const host::Entity* drawable) const;
+    bool Holds(const host::Entity* drawable) const { return m_held.contains(drawable); }
     std::size_t DrawableCount() const { return m_drawables.size(); }
 
     // The drawing whose layer table switches off the layers of block references' content.
@@ -66,6 +67,7 @@ private:
         GraphicsModel* model;
     };
     std::vector<Shown> m_drawables;
+    std::unordered_set<const host::Entity*> m_held;  // what m_drawables holds, for quick tests
     const host::Database* m_layers = nullptr;
     host::Camera3d m_camera;
     bool m_invalid = false;
