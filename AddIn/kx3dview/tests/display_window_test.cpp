@@ -491,3 +491,33 @@ TEST_F(DisplayWindowTest, ApplyingLayerVisibilityShowsOnlyTheShownLayers)
 
 }  // namespace
 }  // namespace kx3d
+
+namespace kx3d {
+namespace {
+
+TEST_F(DisplayWindowTest, RefreshTakesTheObjectsAddedAndReloadCollectsNewReferences)
+{
+    const host::ObjectId block = AddBlock(m_db, L"_KX_3D7F");
+    AddToBlock(block, BoxAt(0, 0, 0, 100, 100, 100), L"0", 1);
+    const host::ObjectId added = Reference(m_db, block, L"_KX_3D_DUCT", {0, 2000, 0});
+    const host::ObjectId collected = Reference(m_db, block, L"_KX_3D_DUCT", {0, 3000, 0});
+
+    // A refresh takes only what it was given.
+    m_window.AddModelObject(added);
+    m_window.RefreshModel();
+    ASSERT_GE(m_window.Scene().indexOf(added), 0);
+    EXPECT_TRUE(m_window.View()->Holds(
+        m_window.Scene().entries()[m_window.Scene().indexOf(added)].copies.front().get()));
+    EXPECT_EQ(m_window.Scene().indexOf(collected), -1);
+
+    // A reload walks the drawing again; the view shows every entry's copies once.
+    m_window.ReloadModel();
+    ASSERT_GE(m_window.Scene().indexOf(collected), 0);
+    std::size_t copies = 0;
+    for (const auto& entry : m_window.Scene().entries())
+        copies += entry.copies.size();
+    EXPECT_EQ(m_window.View()->DrawableCount(), copies);
+}
+
+}  // namespace
+}  // namespace kx3d
