@@ -146,6 +146,17 @@ TEST_F(LayerDialogTest, GroupButtonsAndClicksSwitchTheirLayers)
     EXPECT_EQ(m_dialog->List().SelectedCount(), 0);
 }
 
+TEST_F(LayerDialogTest, NoItemStaysSelectedOrFocused)
+{
+    Open();
+    host::ListView& list = m_dialog->List();
+    ASSERT_TRUE(list.SetItemState(1, host::kListStateSelected | host::kListStateFocused,
+                                  host::kListStateSelected | host::kListStateFocused));
+    EXPECT_EQ(list.SelectedCount(), 0);
+    EXPECT_EQ(list.ItemState(1, host::kListStateSelected | host::kListStateFocused), 0u);
+    EXPECT_EQ(list.ItemImage(1), 0);  // selecting switches nothing
+}
+
 TEST_F(LayerDialogTest, CancelKeepsTheOffListAndOkReplacesIt)
 {
     const host::StringList before = m_off;
