@@ -27,6 +27,8 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kMenuDelete, L"３Ｄ削除"},
     {res::kMenuRealTime, L"リアルタイム３Ｄ"},
     {res::kMenuShow, L"３Ｄ表示"},
+    {res::kLayerShownColumn, L"表示"},
+    {res::kLayerNameColumn, L"画層名称"},
 };
 
 struct LanguageState {

@@ -20,6 +20,8 @@ inline constexpr unsigned kMenuConvert = 175;      // ３Ｄ変換
 inline constexpr unsigned kMenuDelete = 176;       // ３Ｄ削除
 inline constexpr unsigned kMenuRealTime = 177;     // リアルタイム３Ｄ
 inline constexpr unsigned kMenuShow = 178;         // ３Ｄ表示
+inline constexpr unsigned kLayerShownColumn = 167;  // 表示 (the 3D layer dialog's columns)
+inline constexpr unsigned kLayerNameColumn = 168;   // 画層名称
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section

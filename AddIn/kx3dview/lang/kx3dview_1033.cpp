@@ -14,6 +14,8 @@ constexpr host::StringEntry kEnglishStrings[] = {
     {176, L"3D delete"},
     {177, L"Real-time 3D"},
     {178, L"3D view"},
+    {167, L"Shown"},
+    {168, L"Layer name"},
 };
 
 }  // namespace
