@@ -24,6 +24,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <optional>
+#include <unordered_set>
 
 namespace gentani {
 
@@ -119,11 +120,10 @@ const CeilingText* CeilingTextInside(const host::Polyline& outline,
     return nullptr;
 }
 
-void TakeOutOf(host::ObjectIdList& list, host::ObjectId id)
+// Takes the first entry of each of the ids out of the list, the rest in their order.
+void TakeOutOf(host::ObjectIdList& list, std::unordered_set<host::ObjectId> ids)
 {
-    const auto it = std::find(list.begin(), list.end(), id);
-    if (it != list.end())
-        list.erase(it);
+    std::erase_if(list, [&ids](host::ObjectId id) { return ids.erase(id) != 0; });
 }
 
 // A room object (kind 5) with a name is appended; false for anything that is no room object.
@@ -182,14 +182,18 @@ void CollectRooms(host::ObjectIdList& ids, host::StringList& names)
     host::ObjectIdList candidates;
     SortRoomEntities(entities, false, texts, outlines, &candidates);
 
+    // The outlines and, once an outline is read, the ceiling texts leave the candidates: noted
+    // here and taken out in one pass (a search of the whole list for each would grow with the
+    // square of the drawing).
+    std::unordered_set<host::ObjectId> taken;
     for (const ImportedOutline& outline : outlines) {
-        TakeOutOf(candidates, outline.id);
+        taken.insert(outline.id);
         if (!CustomObjectModule())
             CustomObjectModule() = host::FindLoadedModule(kCustomObjectModule);
         std::optional<std::wstring> level;
         if (auto polyline = host::OpenForRead<host::Polyline>(outline.id)) {
             for (const CeilingText& text : texts)
-                TakeOutOf(candidates, text.id);
+                taken.insert(text.id);
             if (const CeilingText* found = CeilingTextInside(*polyline, texts))
                 level = found->contents;
         }
@@ -198,6 +202,7 @@ void CollectRooms(host::ObjectIdList& ids, host::StringList& names)
         ids.push_back(outline.id);
         names.push_back(outline.name);
     }
+    TakeOutOf(candidates, taken);
 
     if (candidates.empty())
         return;
