@@ -61,7 +61,7 @@ private:
     RectPx m_viewArea{};
 };
 
-// The host's main frame: made on first use (a visible 1024 x 768 top-level frame captioned
+// The host's main frame: made on first use (a visible 1280 x 960 top-level frame captioned
 // "hostcad", with a View as its view area) and made again if its window was destroyed.
 HOST_API FrameWindow& MainFrame();
 HOST_API WindowHandle MainWindow();
