@@ -133,14 +133,15 @@ host::StringList ReadJointCodes()
     const auto system = ConfigData(L"環境設定", L"ｼｽﾃﾑ");
     if (!system || system->empty())
         return {};
-    auto rows = kxcomn::ReadConfigTable(*system + L"/Custom/SPNO.csv", 0, kxcomn::ColumnSelection(),
+    auto rows = kxcomn::ReadTable(*system + L"/Custom/SPNO.csv", 0, kxcomn::ColumnSelection(),
                                         L'|');
     host::StringList codes;
     if (!rows)
         return codes;
     for (const host::StringList& row : *rows)
         for (const std::wstring& field : row)
-            codes.push_back(field);
+            if (const std::wstring code = host::Trim(field); !code.empty())
+                codes.push_back(code);
     return codes;
 }
 
