@@ -1,5 +1,5 @@
-// The part-to-3D dispatch over 2,000 plan parts of a plant drawing's kinds (pipes with a height,
-// library elbows, pipe risers, cable-rack risers between two rack partners, sloped racks and
+// The part-to-3D dispatch over 2,000 plan parts of a plant drawing's kinds (round runs with a
+// height, library elbows, round risers, cable-rack risers by their length, sloped racks and
 // generated pumps P100), each loaded into its record and dispatched: under 500 ms for the lot.
 // Each run checks that every part was taken.
 #include "bench_targets.h"
@@ -62,7 +62,7 @@ void UseDispatchSettings(const fs::path& folder)
     env.vertPipeTopHeight = 3000;
     env.vertPipeBottomHeight = 100;
     env.versions.assign(25, kx3d::Cvers{});
-    (void)env.circular.addLine(L"直管/maru_01.kxx|pipe|S016|MARU");
+    (void)env.circular.addLine(L"直管/maru_01.kxx||S016|MARU");
 }
 
 void WriteDispatchTables(const fs::path& folder)
@@ -139,15 +139,15 @@ void BM_DispatchPlantParts2000(benchmark::State& state)
         const host::Point3d at(4000.0 * (i % 50), 4000.0 * (i / 50), 0);
         switch (i % 10) {
         case 0: case 1: case 2: case 3:
-            handles.push_back(AddDispatchPart(db, run, at, L"1|a|1",
-                                              {L"S016|MARU", L"S120|50", L"S401|2500"}));
+            handles.push_back(AddDispatchPart(db, run, at, L"2|a|1",
+                                              {L"S016|MARU", L"S120|200", L"S401|2500"}));
             break;
         case 4: case 5:
             handles.push_back(AddDispatchPart(db, elbow, at, L"2|a|1", {L"SNAME|ELBOW", L"S401|2500"},
                                               {L"DV:1", L"W1:200", L"R2:150"}));
             break;
         case 6:
-            handles.push_back(AddDispatchPart(db, riser, at, L"1|a|1", {L"S016|MARU", L"S120|50"}));
+            handles.push_back(AddDispatchPart(db, riser, at, L"2|a|1", {L"S016|MARU", L"S120|200"}));
             break;
         case 7:
             handles.push_back(AddDispatchPart(db, riser, at, rack,
