@@ -6,6 +6,7 @@
 
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +123,54 @@ TEST_F(DispatchOrderTest, EachPartIsTriedInTheFixedOrderUpToItsConversion)
         if (!part.attribute(L"S401").empty())
             EXPECT_EQ(InsulationAllowance(), 0.0);
         // Nothing is left open: the part opens for write at once.
+        EXPECT_TRUE(host::OpenForWrite<host::BlockReference>(IdOf(handle)));
+    }
+}
+
+}  // namespace
+}  // namespace kx3d
+
+namespace kx3d {
+namespace {
+
+// A plant's parts built in code (round runs with two elbows, a level change and a riser, a rack
+// riser between two rack pieces, a sloped rack, the pump P100): each reaches exactly one
+// conversion and leaves its 3D parameters in the record.
+TEST_F(DispatchOrderTest, EveryPlantPartReachesExactlyOneConversion)
+{
+    const std::pair<std::wstring, std::wstring> height{L"S401", L"2500"};
+    const host::StringList rack = {L"4", L"0", L"1", L"X"};
+    std::vector<PartSpec> plant = {
+        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, {{0, 0, 0}, {3000, 0, 0}}},
+        {{L"2"}, {{L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:200"}, {}, {{0, 0, 0}, {0, 300, 0}}},
+        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, {L"S401", L"3000"}}, {}, {},
+         {{0, 0, 0}, {0, 3000, 0}}},
+        {{L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"3000"}}, {L"DV:1", L"W1:200"}, {},
+         {{0, 0, 0}, {300, 0, 0}}},
+        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}},
+        {rack, {{L"S121", L"300"}, {L"S122", L"100"}, {L"S2DN", L"RK"}, {L"S401", L"1000"},
+                {L"S304", L"2000"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}},
+        {{L"4", L"0", L"1", L"X", L"", L"", L"45"},
+         {{L"S121", L"300"}, {L"S122", L"100"}, {L"S2DN", L"RK"}, {L"S401", L"1200"}}, {}, {},
+         {{0, 0, 0}, {500, 0, 0}}},
+        {{L"0"}, {{L"SZA1", L"P100"}, {L"S2DN", L"P100"}, {L"PMSK", L"5"}, {L"S401", L"0"}}, {}, {},
+         {{0, 0, 0}}},
+    };
+    for (std::size_t i = 0; i < plant.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::wstring handle = AddPart(plant[i]);
+        Ckx2dparts part = Loaded(handle);
+        host::StringList tries;
+        ASSERT_TRUE(part.dispatch(&tries));
+        const auto accepted = std::count_if(tries.begin(), tries.end(), [](const std::wstring& t) {
+            return t.ends_with(L" accepted");
+        });
+        EXPECT_EQ(accepted, 1);
+        EXPECT_TRUE(tries.back().ends_with(L" accepted"));
+        // The equipment parameters fill the parameters only; the others also name the shape.
+        if (tries.back() != L"equipment parameters accepted")
+            EXPECT_TRUE(!part.shapeName.empty() || !part.modelFileName.empty()) << host::ToUtf8(tries.back());
+        EXPECT_FALSE(part.shapeParameters.empty()) << host::ToUtf8(tries.back());
         EXPECT_TRUE(host::OpenForWrite<host::BlockReference>(IdOf(handle)));
     }
 }
