@@ -19,17 +19,17 @@ namespace kx3d {
 
 namespace {
 
-bool IsOperatorChar(wchar_t c)
+bool IsConnectExprOperator(wchar_t c)
 {
     return c == L'+' || c == L'-' || c == L'*' || c == L'/';
 }
 
-bool StartsWith(std::wstring_view text, std::wstring_view start)
+bool ConnectLineStartsWith(std::wstring_view text, std::wstring_view start)
 {
     return text.substr(0, start.size()) == start;
 }
 
-double DegreesToRadians(double degrees)
+double ConnectDegreesToRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
@@ -43,9 +43,9 @@ std::wstring_view nextToken(std::wstring_view text, std::size_t& pos)
     if (pos >= text.size())
         return {};
     const std::size_t start = pos;
-    if (IsOperatorChar(text[pos]))
+    if (IsConnectExprOperator(text[pos]))
         return text.substr(pos++, 1);
-    while (pos < text.size() && text[pos] != L' ' && !IsOperatorChar(text[pos]))
+    while (pos < text.size() && text[pos] != L' ' && !IsConnectExprOperator(text[pos]))
         ++pos;
     return text.substr(start, pos - start);
 }
@@ -56,7 +56,7 @@ bool CpipeConnect::_cptlist::evalExpression(std::wstring_view text, double& out)
     wchar_t pending = 0;
     std::size_t pos = 0;
     for (std::wstring_view token = nextToken(text, pos); !token.empty(); token = nextToken(text, pos)) {
-        if (token.size() == 1 && IsOperatorChar(token.front())) {
+        if (token.size() == 1 && IsConnectExprOperator(token.front())) {
             pending = token.front();
             continue;
         }
@@ -86,7 +86,7 @@ bool CpipeConnect::_cptlist::readConnectPoints()
     const auto lines = m_table.empty() ? std::nullopt : ReadRawLines(m_table);
     if (lines) {
         for (const std::wstring& line : *lines) {
-            if (!StartsWith(line, L"#ConnectType"))
+            if (!ConnectLineStartsWith(line, L"#ConnectType"))
                 continue;
             const host::StringList fields = SplitTrimmed(line, L'|');
             if (fields.size() >= 2)
@@ -95,7 +95,7 @@ bool CpipeConnect::_cptlist::readConnectPoints()
         }
         int k = 1;
         for (const std::wstring& line : *lines) {
-            if (!StartsWith(line, L"#CN" + std::to_wstring(k)))
+            if (!ConnectLineStartsWith(line, L"#CN" + std::to_wstring(k)))
                 continue;
             const host::StringList fields = SplitTrimmed(line, L'|');
             double length = 0.0;
@@ -112,8 +112,8 @@ bool CpipeConnect::_cptlist::readConnectPoints()
     // with the fitting's position.
     bendAngle = host::WtoF(m_part.parameter(L"A2"));
     const double r = host::WtoF(m_part.parameter(L"R2"));
-    const bool roundElbow = StartsWith(m_part.parameter(L"複線PG"), L"LJD420") && bendAngle < 89.5;
-    const double defaultLength = roundElbow ? std::tan(DegreesToRadians(bendAngle) / 2.0) * r : r;
+    const bool roundElbow = ConnectLineStartsWith(m_part.parameter(L"複線PG"), L"LJD420") && bendAngle < 89.5;
+    const double defaultLength = roundElbow ? std::tan(ConnectDegreesToRadians(bendAngle) / 2.0) * r : r;
     auto reference = m_part.openReference();
     if (!reference)
         return false;
@@ -153,7 +153,7 @@ bool CpipeConnect::_cptlist::placeConnectPoints()
     if (points.size() > 4)
         points.resize(4);
     const host::Matrix3d m = m_part.placementTransform().value_or(host::Matrix3d::Identity());
-    const double a = DegreesToRadians(bendAngle);
+    const double a = ConnectDegreesToRadians(bendAngle);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double l = points[i].length;
         host::Point3d local;

@@ -17,13 +17,13 @@ namespace kx3d {
 
 namespace {
 
-bool IsDigitChar(wchar_t c)
+bool IsNumberLeadDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
 }
 
 // The fields of a first line: split at "|", trimmed, a final empty field dropped.
-host::StringList FirstLineFields(const std::wstring& line)
+host::StringList AliasLineFields(const std::wstring& line)
 {
     host::StringList fields = SplitTrimmed(line, L'|');
     if (!fields.empty() && fields.back().empty())
@@ -31,7 +31,7 @@ host::StringList FirstLineFields(const std::wstring& line)
     return fields;
 }
 
-std::optional<std::wstring> FirstLine(const std::wstring& path)
+std::optional<std::wstring> FirstTableLine(const std::wstring& path)
 {
     const auto lines = ReadRawLines(path);
     if (!lines || lines->empty())
@@ -49,7 +49,7 @@ bool parseNumber(std::wstring_view text, double& out)
     if (text.empty())
         return false;
     const std::size_t first = text.front() == L'-' ? 1 : 0;
-    if (first >= text.size() || !IsDigitChar(text[first]))
+    if (first >= text.size() || !IsNumberLeadDigit(text[first]))
         return false;
     out = host::WtoF(text);
     return true;
@@ -85,10 +85,10 @@ bool readAliasTable(const std::wstring& name2d, AttributeMap& aliases)
 {
     if (!IsSafeRelativeName(name2d))
         return false;
-    const auto line = FirstLine(Env().paramKiki2ddir + name2d + L".pat");
+    const auto line = FirstTableLine(Env().paramKiki2ddir + name2d + L".pat");
     if (!line)
         return false;
-    host::StringList fields = FirstLineFields(*line);
+    host::StringList fields = AliasLineFields(*line);
     if (fields.size() <= 2)
         return false;
     for (const wchar_t* text : {L"SKUD", L"PMSK", L"0", L"SKAG", L"PMSS", L"0", L"SKTL", L"PMST", L"0"})
@@ -112,7 +112,7 @@ bool Ckx2dparts::loadEquipmentParams()
     if (name.empty() || name.front() != L'P' || !getAttrText(env.parts2d, name2d) || name2d.empty() ||
         !IsSafeRelativeName(name2d))
         return false;
-    const auto first = FirstLine(env.paramkikidir + name2d + L".csv");
+    const auto first = FirstTableLine(env.paramkikidir + name2d + L".csv");
     if (!first)
         return false;
     equipmentTableLine = *first;

@@ -25,12 +25,12 @@ double RackBendRadius()
     return r == 0.0 ? kDefaultRackBendRadius : r;
 }
 
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
+double RackPlanDistance(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-bool IsLevelAngle(double degrees)
+bool IsLevelRackAngle(double degrees)
 {
     for (const double level : {0.0, 90.0, 180.0, 270.0, 360.0})
         if (degrees == level)
@@ -40,12 +40,12 @@ bool IsLevelAngle(double degrees)
 
 // One end connected to its partner point q, the other end free: both ends shifted so that the
 // rack's bottom meets the partner; freeZ is the free end's height.
-void PlaceFromOneEnd(host::Point3d& connected, host::Point3d& free, const host::Point3d& q,
+void PlaceRackFromOneEnd(host::Point3d& connected, host::Point3d& free, const host::Point3d& q,
                      double freeZ, double distanceToPartner, double h)
 {
     const double e = q.z;
     const double alpha = std::atan2(free.y - q.y, free.x - q.x);
-    const double phi = std::atan2(freeZ - e, PlanDistance(q, free));
+    const double phi = std::atan2(freeZ - e, RackPlanDistance(q, free));
     const double s = std::sin(phi) * h / 2.0;
     const double o = h / 2.0 + std::tan(phi) * distanceToPartner - std::cos(phi) * h / 2.0;
     connected = {connected.x + std::cos(alpha) * s, connected.y + std::sin(alpha) * s, e + o};
@@ -148,7 +148,7 @@ bool Ckx2dparts::rackGeometryFromConnections()
         end1.worldPoint.z = u;
 
     const double theta = linkFields.size() >= 7 ? host::WtoF(linkFields[6]) : 0.0;
-    if (linkFields.size() < 7 || IsLevelAngle(theta)) {
+    if (linkFields.size() < 7 || IsLevelRackAngle(theta)) {
         end0.worldPoint.z = u;
         end1.worldPoint.z = u;
     } else if (connected0 && connected1) {
@@ -157,12 +157,12 @@ bool Ckx2dparts::rackGeometryFromConnections()
         const double d0 = p0.DistanceTo(q0);
         const double d1 = p1.DistanceTo(q1);
         const double alpha = std::atan2(q1.y - q0.y, q1.x - q0.x);
-        const double phi = std::atan2(q1.z - q0.z, PlanDistance(q0, q1));
+        const double phi = std::atan2(q1.z - q0.z, RackPlanDistance(q0, q1));
         const host::Point3d new0{p0.x + std::cos(alpha) * std::sin(phi) * h / 2.0,
                                  p0.y + std::sin(alpha) * std::sin(phi) * h / 2.0,
                                  q0.z + h / 2.0 + std::tan(phi) * d0 - std::cos(phi) * h / 2.0};
         const double alpha1 = std::atan2(new0.y - q1.y, new0.x - q1.x);
-        const double phi1 = std::atan2(new0.z - q1.z, PlanDistance(q1, new0));
+        const double phi1 = std::atan2(new0.z - q1.z, RackPlanDistance(q1, new0));
         end0.worldPoint = new0;
         end1.worldPoint = {p1.x + std::cos(alpha1) * std::sin(phi1) * h / 2.0,
                            p1.y + std::sin(alpha1) * std::sin(phi1) * h / 2.0,
@@ -185,7 +185,7 @@ bool Ckx2dparts::rackGeometryFromConnections()
                 z1 = u > e ? e + rise : e - rise;
         }
         host::Point3d a = p0, b = p1;
-        PlaceFromOneEnd(a, b, q0, z1, p0.DistanceTo(q0), h);
+        PlaceRackFromOneEnd(a, b, q0, z1, p0.DistanceTo(q0), h);
         end0.worldPoint = a;
         end1.worldPoint = b;
     } else if (connected1) {
@@ -195,7 +195,7 @@ bool Ckx2dparts::rackGeometryFromConnections()
         if (std::fabs(z0) <= 0.0001)
             z0 = u <= q1.z ? 2.0 * q1.z - u : q1.z - 2.0 * (u - q1.z);
         host::Point3d a = p1, b = p0;
-        PlaceFromOneEnd(a, b, q1, z0, p1.DistanceTo(q1), h);
+        PlaceRackFromOneEnd(a, b, q1, z0, p1.DistanceTo(q1), h);
         end1.worldPoint = a;
         end0.worldPoint = b;
     }
@@ -204,7 +204,7 @@ bool Ckx2dparts::rackGeometryFromConnections()
     const host::Point3d& e1 = end1.worldPoint;
     position = e0;
     rotation = std::atan2(e1.y - e0.y, e1.x - e0.x);
-    tilt = -std::atan2(e1.z - e0.z, PlanDistance(e0, e1));
+    tilt = -std::atan2(e1.z - e0.z, RackPlanDistance(e0, e1));
     setParamNumber(L"L", e0.DistanceTo(e1));
     return true;
 }
