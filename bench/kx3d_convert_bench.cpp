@@ -131,7 +131,7 @@ void BM_ConvertParts2000(benchmark::State& state)
         int taken = 0;
         for (const std::wstring& handle : handles) {
             kx3d::Ckx2dparts part(&db, handle);
-            if (part.load() && part.dispatchRoutePiece())
+            if (part.load() && part.dispatch())
                 ++taken;
         }
         if (taken != kParts)

@@ -87,7 +87,7 @@ bool ReadNeighbour(Ckx2dparts& neighbour)
 // The translation of the neighbour's placement once it is converted; none when it is not.
 std::optional<host::Point3d> ConvertedOrigin(Ckx2dparts& neighbour)
 {
-    if (!neighbour.dispatchRoutePiece())
+    if (!neighbour.dispatch())
         return std::nullopt;
     const auto m = neighbour.placementTransform();
     if (!m)
@@ -117,7 +117,7 @@ bool Ckx2dparts::neighbourIsOtherDuctPiece(int index) const
     const AskingPart asking(m_handle);
     Ckx2dparts neighbour(database, handle);
     if (!neighbour.load() || neighbour.linkFields.front() != L"2" ||
-        !neighbour.dispatchRoutePiece() || (version != 1 && version != 2))
+        !neighbour.dispatch() || (version != 1 && version != 2))
         return false;
     const std::wstring shape = neighbour.attribute(Env().ductKakuMaru);
     if (shape == L"MARU")

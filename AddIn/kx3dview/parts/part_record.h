@@ -110,8 +110,36 @@ public:
     bool convKakuDuct();
     bool convMaruDuctSlope();
     void applyShiftParameter();
-    // The conversions of route pieces and library fittings, in the dispatch's order.
-    bool dispatchRoutePiece();
+    // The part-to-3D dispatch (part_dispatch.cpp): the conversions in their fixed order, the
+    // first that accepts the part ends it. trace, when given, gets the name of every try.
+    bool dispatch(host::StringList* trace = nullptr);
+
+    // Attribute and 3D parameter access (part_params.cpp).
+    bool getAttrNumber(std::wstring_view id, double& out) const;
+    bool getAttrText(std::wstring_view id, std::wstring& out) const;
+    bool setParamNumber(const std::wstring& name, double value);
+    bool has3DPartFile(const std::wstring& name) const;
+    // The 3D parameters of a generated equipment part from its parameter table and aliases.
+    bool loadEquipmentParams();
+
+    // Cable-rack risers and sloped racks (rack_pieces.cpp).
+    bool isSizedRackPiece() const;
+    bool prepareRackPiece(bool& endType);
+    bool takeLinkVersion();
+    bool readRackDefinition();
+    bool rackSizeFromAttributes();
+    bool rackGeometryFromConnections();
+    bool verticalRackFromConnections();
+
+    // Table-driven sizing (table_sizing.cpp).
+    bool isRacewayPart() const;
+    bool isRacewayStraightRun() const;
+    bool sizeRacewayPart();
+    bool sizeFromSsp1();
+    bool sizeStraightRun();
+    bool sizeDxfEquipment();
+    // Sets point.z from the nearest port's elevation attribute, or by the reference point.
+    bool pointElevation(host::Point3d& point, const host::Point3d& reference) const;
 
     // The matrix that places the 3D part (placement_transform.cpp); none for a version the
     // version table lacks or a "$VER" of fewer than four fields (the part is then skipped).
@@ -125,6 +153,8 @@ public:
     double rotation = 0.0;
     host::Scale3d scale{1.0, 1.0, 1.0};
     int version = 1;
+    bool versionGiven = false;  // set when the link fields gave the version (rack pieces)
+    bool shown = true;          // the on/off byte; cleared for a rack riser
     double tilt = 0.0;
     int slopeDirection = 0;  // 0 level, 1 falling, 2 rising (from a neighbouring slope end)
     host::Color colour;
@@ -138,6 +168,7 @@ public:
     std::wstring modelFileName;
     std::wstring shapeName;
     ParameterMap shapeParameters;
+    std::wstring equipmentTableLine;  // the first line of the equipment parameter table
 
 private:
     void correctFittingPosition(const host::BlockReference& reference);

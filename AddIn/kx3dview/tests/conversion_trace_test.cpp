@@ -118,7 +118,7 @@ TEST_F(ConversionTraceTest, EveryPartIsTakenByItsConversionAndDamagedOnesAreSkip
         SCOPED_TRACE(parts[i].what);
         Ckx2dparts record(&Db(), handles[i]);
         ASSERT_TRUE(record.load());
-        const bool taken = record.dispatchRoutePiece();
+        const bool taken = record.dispatch();
         EXPECT_EQ(taken, parts[i].takenBy != "none");
         if (taken)
             EXPECT_EQ(TakenBy(record), parts[i].takenBy);

@@ -1,0 +1,73 @@
+// The part-to-3D dispatch: the conversions tried in a fixed order on a loaded record, the first
+// that accepts the part ending it and leaving in the record what the 3D builder needs.
+#include "AddIn/kx3dview/parts/part_record.h"
+
+#include "AddIn/kx3dview/convert/conversion_state.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+
+namespace kx3d {
+
+namespace {
+
+// Every try is named in trace, when one is given.
+class DispatchTries {
+public:
+    explicit DispatchTries(host::StringList* trace) : m_trace(trace) {}
+    bool operator()(const wchar_t* name, bool accepted) const
+    {
+        if (m_trace)
+            m_trace->push_back(accepted ? std::wstring(name) + L" accepted" : std::wstring(name));
+        return accepted;
+    }
+
+private:
+    host::StringList* m_trace;
+};
+
+}  // namespace
+
+bool Ckx2dparts::dispatch(host::StringList* trace)
+{
+    const DispatchTries tried(trace);
+    // The conversions run one by one (a later one is never tried once an earlier accepted).
+    const auto straight = [&] { return tried(L"straight piece", convStraightPiece()); };
+    const auto kaku = [&] { return tried(L"rectangular duct", convKakuDuct()); };
+    bool rackOut = false;
+    const auto rack = [&] { return tried(L"cable rack", prepareRackPiece(rackOut)); };
+
+    if (attribute(Env().z).empty()) {
+        if (straight() || kaku()) {
+            builtFromXml = true;
+            return true;
+        }
+        if (!rack())
+            return false;
+        if (rackOut)
+            builtFromXml = true;
+        return true;
+    }
+    InsulationAllowance() = 0.0;
+    if (tried(L"part drawing", findPartDrawing()))
+        return true;
+    if (rack()) {
+        if (rackOut)
+            builtFromXml = true;
+        return true;
+    }
+    if (tried(L"pipe category", sizeRacewayPart()) ||
+        tried(L"equipment figure", sizeDxfEquipment()) ||
+        tried(L"equipment parameters", loadEquipmentParams()) ||
+        tried(L"parametric row", convParamRow()))
+        return true;
+    if (tried(L"library fitting", convTugite())) {
+        madeFromFittingLibrary = true;
+        return true;
+    }
+    if (straight() || kaku()) {
+        builtFromXml = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kx3d

@@ -1,0 +1,1 @@
+P100|pump|KEI|PMSK|SWID
