@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_parts::PartFixture;
 using testing_parts::PartSpec;
+using testing_parts::SpecOf;
 
 std::vector<std::wstring> g_traceLog;
 void KeepTraceLine(const std::wstring& line) { g_traceLog.push_back(line); }
@@ -37,7 +38,8 @@ public:
     void SetUp() override
     {
         PartFixture::SetUp();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "trace";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "trace" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_folder);
         for (const char* sub : {"dwg", "pipe", "duct", "parts"})
             fs::create_directories(m_folder / sub);
@@ -68,48 +70,35 @@ TEST_F(ConversionTraceTest, EveryPartIsTakenByItsConversionAndDamagedOnesAreSkip
         std::string takenBy;
     };
     const std::vector<host::Point3d> run = {{0, 0, 0}, {1000, 0, 0}};
-    // A part's records and points; the rest of the spec as it comes.
-    const auto Spec = [](host::StringList link,
-                         std::vector<std::pair<std::wstring, std::wstring>> attributes,
-                         host::StringList ductPara, host::StringList progParts,
-                         std::vector<host::Point3d> connections) {
-        PartSpec made;
-        made.link = std::move(link);
-        made.attributes = std::move(attributes);
-        made.ductPara = std::move(ductPara);
-        made.progParts = std::move(progParts);
-        made.connections = std::move(connections);
-        return made;
-    };
     std::vector<Part> parts = {
         {"rectangular duct",
-         Spec({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run),
+         SpecOf({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run),
          "rectangular duct piece"},
-        {"round duct with a height", Spec({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"},
+        {"round duct with a height", SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"},
                                                {L"S401", L"2500"}}, {}, {}, run),
          "straight piece"},
-        {"pipe", Spec({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"},
+        {"pipe", SpecOf({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"},
                                                      {L"S401", L"2500"}}, {}, {}, run),
          "straight piece"},
-        {"riser", Spec({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}},
+        {"riser", SpecOf({L"1", L"a", L"b", L"c", L"SGP"}, {{L"SHAPE", L"MARU"}, {L"S120", L"50"}},
                    {}, {}, {{0, 0, 0}, {0, 0, 0}}),
          "straight piece"},
         {"library elbow",
-         Spec({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"DV:1", L"W1:300"},
+         SpecOf({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"DV:1", L"W1:300"},
                            {}, run),
          "library fitting"},
-        {"equipment with a part drawing", Spec({L"0"}, {{L"S3DP", L"pump.dxf"}, {L"S401", L"0"}},
+        {"equipment with a part drawing", SpecOf({L"0"}, {{L"S3DP", L"pump.dxf"}, {L"S401", L"0"}},
                                            {}, {}, {{0, 0, 0}}),
          "part drawing"},
-        {"parametric valve", Spec({L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"},
+        {"parametric valve", SpecOf({L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"},
                                                     {L"S401", L"2500"}}, {}, {}, run),
          "parametric row"},
         {"duct with a size that is no number",
-         Spec({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400mm"}, {L"S122", L"200"}}, {}, {}, run),
+         SpecOf({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400mm"}, {L"S122", L"200"}}, {}, {}, run),
          "none"},
         {"elbow whose parameters lack the version",
-         Spec({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"W1:300"}, {}, run), "none"},
-        {"equipment nothing takes", Spec({L"0"}, {{L"S401", L"0"}}, {}, {}, {{0, 0, 0}}), "none"},
+         SpecOf({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"2500"}}, {L"W1:300"}, {}, run), "none"},
+        {"equipment nothing takes", SpecOf({L"0"}, {{L"S401", L"0"}}, {}, {}, {{0, 0, 0}}), "none"},
     };
     std::vector<std::wstring> handles;
     for (Part& part : parts)

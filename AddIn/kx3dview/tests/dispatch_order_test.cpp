@@ -16,13 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing_parts::PartFixture;
 using testing_parts::PartSpec;
+using testing_parts::SpecOf;
 
 class DispatchOrderTest : public PartFixture {
 public:
     void SetUp() override
     {
         PartFixture::SetUp();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "dispatch-order";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "dispatch-order" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_folder);
         for (const char* sub : {"dwg", "pipe", "duct", "parts/rack", "parts/rw", "parts/kiki",
                                 "rack/親桁", "dxfkiki", "kiki", "kiki2d"})
@@ -66,45 +68,45 @@ TEST_F(DispatchOrderTest, EachPartIsTriedInTheFixedOrderUpToItsConversion)
     const std::pair<std::wstring, std::wstring> height{L"S401", L"2500"};
     const std::vector<Case> cases = {
         {"no height: rectangular duct after the straight piece",
-         {{L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run},
+         SpecOf({L"2"}, {{L"SHAPE", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}}, {}, {}, run),
          {L"straight piece", L"rectangular duct accepted"}, true, false},
         {"no height: all three refuse",
-         {{L"2"}, {{L"SHAPE", L"OTHER"}, {L"S3DP", L"pump.dxf"}}, {L"DV:1", L"W1:300"}, {}, run},
+         SpecOf({L"2"}, {{L"SHAPE", L"OTHER"}, {L"S3DP", L"pump.dxf"}}, {L"DV:1", L"W1:300"}, {}, run),
          {L"straight piece", L"rectangular duct", L"cable rack"}, false, false},
         {"no height: a rack with its out flag",
-         {{L"4", L"0", L"1", L"LRDF0"}, {{L"SSP1", L"200 100 300 100"}, {L"S2DN", L"RK"}}, {}, {}, {}},
+         SpecOf({L"4", L"0", L"1", L"LRDF0"}, {{L"SSP1", L"200 100 300 100"}, {L"S2DN", L"RK"}}, {}, {}, {}),
          {L"straight piece", L"rectangular duct", L"cable rack accepted"}, true, false},
         {"a part drawing beats a library fitting",
-         {{L"2"}, {{L"S3DP", L"pump.dxf"}, {L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:300"}, {}, run},
+         SpecOf({L"2"}, {{L"S3DP", L"pump.dxf"}, {L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:300"}, {}, run),
          {L"part drawing accepted"}, false, false},
         {"a rack with its out flag clear",
-         {{L"4", L"0", L"1", L"X"}, {{L"SSP1", L"200 100 300 100"}, {L"S2DN", L"RK"}, height}, {}, {}, {}},
+         SpecOf({L"4", L"0", L"1", L"X"}, {{L"SSP1", L"200 100 300 100"}, {L"S2DN", L"RK"}, height}, {}, {}, {}),
          {L"part drawing", L"cable rack accepted"}, false, false},
         {"a raceway part",
-         {{L"6", L"a", L"b", L"c", L"d"}, {{L"RWK", L"TRAY"}, {L"SSP1", L"400x100x400x100"}, height}, {}, {}, run},
+         SpecOf({L"6", L"a", L"b", L"c", L"d"}, {{L"RWK", L"TRAY"}, {L"SSP1", L"400x100x400x100"}, height}, {}, {}, run),
          {L"part drawing", L"cable rack", L"pipe category accepted"}, false, false},
         {"equipment from a DXF figure",
-         {{L"0"}, {{L"SNAME", L"FAN.DXF"}, {L"S121", L"300"}, height}, {}, {}, {{0, 0, 0}}},
+         SpecOf({L"0"}, {{L"SNAME", L"FAN.DXF"}, {L"S121", L"300"}, height}, {}, {}, {{0, 0, 0}}),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure accepted"}, false, false},
         {"equipment by its parameters after the others refused",
-         {{L"0"}, {{L"SZA1", L"P100"}, {L"S2DN", L"P100"}, height}, {}, {}, {{0, 0, 0}}},
+         SpecOf({L"0"}, {{L"SZA1", L"P100"}, {L"S2DN", L"P100"}, height}, {}, {}, {{0, 0, 0}}),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
           L"equipment parameters accepted"}, false, false},
         {"a parametric valve",
-         {{L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"}, height}, {}, {}, run},
+         SpecOf({L"1", L"a", L"1"}, {{L"SZA1", L"VALVE"}, {L"SELB", L"50A"}, height}, {}, {}, run),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
           L"equipment parameters", L"parametric row accepted"}, false, false},
         {"a library elbow",
-         {{L"2"}, {{L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:300"}, {}, run},
+         SpecOf({L"2"}, {{L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:300"}, {}, run),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
           L"equipment parameters", L"parametric row", L"library fitting accepted"}, false, true},
         {"a round duct with a height",
-         {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, run},
+         SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, run),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
           L"equipment parameters", L"parametric row", L"library fitting", L"straight piece accepted"},
          true, false},
         {"nothing takes it",
-         {{L"0"}, {{L"SHAPE", L"OTHER"}, height}, {}, {}, {{0, 0, 0}}},
+         SpecOf({L"0"}, {{L"SHAPE", L"OTHER"}, height}, {}, {}, {{0, 0, 0}}),
          {L"part drawing", L"cable rack", L"pipe category", L"equipment figure",
           L"equipment parameters", L"parametric row", L"library fitting", L"straight piece",
           L"rectangular duct"}, false, false},
@@ -141,20 +143,20 @@ TEST_F(DispatchOrderTest, EveryPlantPartReachesExactlyOneConversion)
     const std::pair<std::wstring, std::wstring> height{L"S401", L"2500"};
     const host::StringList rack = {L"4", L"0", L"1", L"X"};
     std::vector<PartSpec> plant = {
-        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, {{0, 0, 0}, {3000, 0, 0}}},
-        {{L"2"}, {{L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:200"}, {}, {{0, 0, 0}, {0, 300, 0}}},
-        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, {L"S401", L"3000"}}, {}, {},
-         {{0, 0, 0}, {0, 3000, 0}}},
-        {{L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"3000"}}, {L"DV:1", L"W1:200"}, {},
-         {{0, 0, 0}, {300, 0, 0}}},
-        {{L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}},
-        {rack, {{L"S121", L"300"}, {L"S122", L"100"}, {L"S2DN", L"RK"}, {L"S401", L"1000"},
-                {L"S304", L"2000"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}},
-        {{L"4", L"0", L"1", L"X", L"", L"", L"45"},
+        SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, height}, {}, {}, {{0, 0, 0}, {3000, 0, 0}}),
+        SpecOf({L"2"}, {{L"SNAME", L"ELBOW"}, height}, {L"DV:1", L"W1:200"}, {}, {{0, 0, 0}, {0, 300, 0}}),
+        SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}, {L"S401", L"3000"}}, {}, {},
+         {{0, 0, 0}, {0, 3000, 0}}),
+        SpecOf({L"2"}, {{L"SNAME", L"ELBOW"}, {L"S401", L"3000"}}, {L"DV:1", L"W1:200"}, {},
+         {{0, 0, 0}, {300, 0, 0}}),
+        SpecOf({L"2"}, {{L"SHAPE", L"MARU"}, {L"S120", L"200"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}),
+        SpecOf(rack, {{L"S121", L"300"}, {L"S122", L"100"}, {L"S2DN", L"RK"}, {L"S401", L"1000"},
+                {L"S304", L"2000"}}, {}, {}, {{0, 0, 0}, {0, 0, 0}}),
+        SpecOf({L"4", L"0", L"1", L"X", L"", L"", L"45"},
          {{L"S121", L"300"}, {L"S122", L"100"}, {L"S2DN", L"RK"}, {L"S401", L"1200"}}, {}, {},
-         {{0, 0, 0}, {500, 0, 0}}},
-        {{L"0"}, {{L"SZA1", L"P100"}, {L"S2DN", L"P100"}, {L"PMSK", L"5"}, {L"S401", L"0"}}, {}, {},
-         {{0, 0, 0}}},
+         {{0, 0, 0}, {500, 0, 0}}),
+        SpecOf({L"0"}, {{L"SZA1", L"P100"}, {L"S2DN", L"P100"}, {L"PMSK", L"5"}, {L"S401", L"0"}}, {}, {},
+         {{0, 0, 0}}),
     };
     for (std::size_t i = 0; i < plant.size(); ++i) {
         SCOPED_TRACE(i);

@@ -131,7 +131,8 @@ class ElementSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "element-sheet";
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "element-sheet" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }

@@ -49,6 +49,21 @@ struct PartSpec {
     std::vector<host::Point3d> lengthPoints;     // on the common library's length layer
 };
 
+// A part spec of its records and connection points, the other fields as they come.
+inline PartSpec SpecOf(host::StringList link,
+                       std::vector<std::pair<std::wstring, std::wstring>> attributes,
+                       host::StringList ductPara = {}, host::StringList progParts = {},
+                       std::vector<host::Point3d> connections = {})
+{
+    PartSpec made;
+    made.link = std::move(link);
+    made.attributes = std::move(attributes);
+    made.ductPara = std::move(ductPara);
+    made.progParts = std::move(progParts);
+    made.connections = std::move(connections);
+    return made;
+}
+
 class PartFixture : public ::testing::Test {
 public:
     void SetUp() override

@@ -29,7 +29,8 @@ public:
     void SetUp() override
     {
         PartFixture::SetUp();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "rack-pieces";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "rack-pieces" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "rack" / "親桁");
         fs::create_directories(m_folder / "rack" / "子桁");

@@ -18,7 +18,8 @@ public:
     void SetUp() override
     {
         PartFixture::SetUp();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "table-sizing";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "table-sizing" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_folder);
         for (const char* sub : {"parts/rw", "parts/kiki", "dxfkiki", "mat"})
             fs::create_directories(m_folder / sub);
