@@ -10,6 +10,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
+#include "host/base/format.h"
 
 #include "hostutil/files_core.h"
 #include "hostutil/xdata_core.h"
