@@ -48,6 +48,21 @@ struct LegendElement {
     std::wstring wireName;       // line-type wire name
     std::wstring legendName;     // the converted wire spec
     std::wstring rawLegendText;  // the legend text as read from the drawing
+    // Filled by the legend check from the wiring kind without a legend.
+    std::wstring legendDrawingName;  // wire-count symbol file name
+    std::wstring layer, textLayer;   // route layer and text layer of its legend row
+    host::ObjectId sourceRoute{};    // the piece the kind was found on
+};
+
+// One row of the legend layout table the legend placement draws.
+struct LegendLayoutRow {
+    std::wstring rowText;  // "未定義" until the placement names it
+    std::wstring kindText;
+    std::wstring symbolFile;
+    std::wstring wireName;
+    std::wstring routeLayer, textLayer;
+    int doubleLine = 0;
+    host::ObjectId sourceRoute{};
 };
 
 // A legend wiring piece the legend survey found, with the name its texts give it.
@@ -105,6 +120,7 @@ struct WireLegendState {
     std::vector<LegendEntry> legendEntries;
     std::vector<LegendTextEntry> legendTexts;
     std::vector<WireKindEntry> wireKinds;  // distinct kinds of ordinary wiring
+    std::vector<LegendLayoutRow> legendLayout;  // one row per element without a legend
     // The other drawings a survey run read; their rows' ids stay valid while they are kept.
     std::vector<std::shared_ptr<host::Database>> surveyedDrawings;
     double legendLineLength = 0.0;
