@@ -10,11 +10,11 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-#include "host/base/format.h"
 
 #include "hostutil/files_core.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/entities/block_reference.h"
