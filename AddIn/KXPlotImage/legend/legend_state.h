@@ -4,10 +4,12 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/fwd.h"
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,21 @@ struct LegendElement {
     std::wstring wireName;       // line-type wire name
     std::wstring legendName;     // the converted wire spec
     std::wstring rawLegendText;  // the legend text as read from the drawing
+    // Filled by the legend check from the wiring kind without a legend.
+    std::wstring legendDrawingName;  // wire-count symbol file name
+    std::wstring layer, textLayer;   // route layer and text layer of its legend row
+    host::ObjectId sourceRoute{};    // the piece the kind was found on
+};
+
+// One row of the legend layout table the legend placement draws.
+struct LegendLayoutRow {
+    std::wstring rowText;  // "未定義" until the placement names it
+    std::wstring kindText;
+    std::wstring symbolFile;
+    std::wstring wireName;
+    std::wstring routeLayer, textLayer;
+    int doubleLine = 0;
+    host::ObjectId sourceRoute{};
 };
 
 // A legend wiring piece the legend survey found, with the name its texts give it.
@@ -58,7 +75,15 @@ struct LegendEntry {
     std::wstring rawLegendText;    // filled by the legend text reading
     host::Point3d leftEnd{}, rightEnd{};
     std::wstring layer, textLayer;  // the piece's layer; the layer of its first row text
+    std::wstring handle;            // hexadecimal
+    int notInUse = 0;               // set by the legend check
+    int duplicate = 0;              // another legend has the same kind text and wire name
+    int racewayFlag = 0;            // kind text begins "R-" or "F-"
+    std::wstring legendDrawingName; // "<kind>.dxf", "R-"/"F-" taken off; empty when unsafe
+    std::wstring colourText;        // the piece's colour index, "%d"
 };
+// A wiring kind in use has the legend row's layout (no ends, legend name or duplicate mark).
+using WireKindEntry = LegendEntry;
 
 // A visible text of a surveyed drawing.
 struct LegendTextEntry {
@@ -67,6 +92,7 @@ struct LegendTextEntry {
     std::wstring text;
     std::wstring layer;
     double height = 0.0;
+    std::wstring colourText;  // "%d"
 };
 
 struct WireLegendState {
@@ -93,6 +119,10 @@ struct WireLegendState {
     // any, -1 while one runs).
     std::vector<LegendEntry> legendEntries;
     std::vector<LegendTextEntry> legendTexts;
+    std::vector<WireKindEntry> wireKinds;  // distinct kinds of ordinary wiring
+    std::vector<LegendLayoutRow> legendLayout;  // one row per element without a legend
+    // The other drawings a survey run read; their rows' ids stay valid while they are kept.
+    std::vector<std::shared_ptr<host::Database>> surveyedDrawings;
     double legendLineLength = 0.0;
     // The wiring linetype lists of WireTool.lin, of equal length.
     host::StringList linetypeNames;

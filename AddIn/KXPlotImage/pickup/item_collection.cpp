@@ -14,6 +14,7 @@
 #include "hostutil/files_core.h"
 #include "hostutil/xdata_core.h"
 
+#include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/db/entities/block_reference.h"

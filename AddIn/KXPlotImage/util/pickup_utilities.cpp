@@ -118,3 +118,12 @@ int LayerVisibility(const host::Database& db, std::wstring_view layer)
 }
 
 }  // namespace kxplot
+
+namespace kxplot {
+
+bool EnsurePlainLayer(host::Database& db, std::wstring_view layer, int colourIndex)
+{
+    return AddPlainLayer(db, layer, colourIndex);
+}
+
+}  // namespace kxplot

@@ -54,3 +54,10 @@ std::size_t AnsiByteLength(std::wstring_view text);
 int LayerVisibility(const host::Database& db, std::wstring_view layer);
 
 }  // namespace kxplot
+
+namespace kxplot {
+
+// Adds the layer to db as PutOnLayer does when it is missing; true when db has it afterwards.
+bool EnsurePlainLayer(host::Database& db, std::wstring_view layer, int colourIndex);
+
+}  // namespace kxplot

@@ -1,0 +1,224 @@
+#include "AddIn/KXPlotImage/legend/check_layer.h"
+
+#include "AddIn/KXPlotImage/util/library_calls.h"
+
+#include "host/base/format.h"
+#include "host/db/database.h"
+#include "host/db/entity.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/command_loop.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/selection.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/status_progress.h"
+#include "hostutil/commands_core.h"
+#include "kxcomn/data/layer_names.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kxplot {
+
+namespace {
+
+std::optional<host::ObjectId> CheckLayerIdByName(std::wstring_view name)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return std::nullopt;
+    auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return std::nullopt;
+    auto id = table->GetId(name);
+    return id ? std::optional<host::ObjectId>(*id) : std::nullopt;
+}
+
+// 1 locked (with the warning), 0 free, -1 not readable.
+int WarnWhenLayerLocked(host::ObjectId layer)
+{
+    auto record = host::OpenForRead<host::LayerRecord>(layer);
+    if (!record)
+        return -1;
+    if (!record->IsLocked())
+        return 0;
+    const std::wstring name = record->Name();
+    record.Close();
+    (void)host::ShowMessageBox({}, host::Format(L"画層 %s がﾛｯｸされています、確認してください。", name),
+                               L"", host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);
+    return 1;
+}
+
+// The entities of the check layer: the pick-first set's when it holds some, else all of them.
+host::ObjectIdList CheckLayerEntities()
+{
+    const host::CodedList filter{{8, std::wstring(kCheckLayerName)}};
+    for (const wchar_t* mode : {L"I", L"A"}) {
+        host::SelectionSetName name{};
+        if (hostutil::SelectObjects(mode, nullptr, nullptr, &filter, name) !=
+            static_cast<int>(host::Status::Normal))
+            continue;
+        host::SelectionSet set(name);
+        host::ObjectIdList ids = set.Ids();
+        if (!ids.empty())
+            return ids;
+    }
+    return {};
+}
+
+// Meter, display and document lock of one erase run; all put back at its end.
+class CheckLayerEraseRun {
+public:
+    CheckLayerEraseRun(const wchar_t* label, bool showProgress, int count)
+        : m_showProgress(showProgress)
+    {
+        if (host::Document* doc = host::DocumentManager::Get().Current())
+            m_lock.emplace(*doc);
+        if (m_showProgress)
+            (void)host::StatusProgress().Start(label, 0, count);
+    }
+    ~CheckLayerEraseRun()
+    {
+        if (m_showProgress)
+            (void)host::StatusProgress().Restore();
+        if (host::Document* doc = host::DocumentManager::Get().Current()) {
+            doc->FlushGraphics();
+            doc->UpdateDisplay();
+        }
+    }
+    void Step(int done)
+    {
+        if (m_showProgress)
+            (void)host::StatusProgress().SetPosition(done);
+    }
+    CheckLayerEraseRun(const CheckLayerEraseRun&) = delete;
+    CheckLayerEraseRun& operator=(const CheckLayerEraseRun&) = delete;
+
+private:
+    bool m_showProgress;
+    std::optional<host::DocumentLock> m_lock;
+};
+
+bool IsUnlockedProgramLayer(const std::wstring& name)
+{
+    const std::wstring* program[] = {
+        &KXCONECT_LAYER,  &KXLENGTH_LAYER,       &KXHIDE_LAYER,    &KXPRIMARY_LAYER,
+        &STANDPIPE_LAYER, &KXSHELTER_LAYER,      &KXBASIS_LAYER,   &KXSERVICESPACE_LAYER,
+        &KXSNAP_LAYER,    &KXARRANGE_LAYER,      &KXSUBHIDE_LAYER, &KXCENTERLINE_LAYER,
+        &KXANNO_LAYER,    &KXANNOSIZE_LAYER,     &KXANNOFL_LAYER,  &KXANNOVARIOUS_LAYER,
+        &KXUNDRAW_LAYER,  &KXSLENDER_LAYER};
+    for (const std::wstring* layer : program)
+        if (name == *layer)
+            return true;
+    for (int number = 0; number <= 16; ++number)
+        if (name == std::to_wstring(number))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int CheckLayerUnlocked(host::ObjectId layer)
+{
+    const int state = WarnWhenLayerLocked(layer);
+    if (state != 0)
+        return state;
+    if (host::Database* db = host::WorkingDatabase()) {
+        const host::ObjectId current = db->CurrentLayer();
+        if (current != layer && WarnWhenLayerLocked(current) == 1)
+            return 1;
+    }
+    UnlockProgramLayers();
+    return 0;
+}
+
+void UnlockProgramLayers()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    host::ObjectIdList records;
+    if (auto table = db->OpenForRead<host::LayerTable>(db->LayerTableId()))
+        records = table->Records();
+    for (host::ObjectId id : records) {
+        auto record = host::OpenForRead<host::LayerRecord>(id);
+        if (!record || !record->IsLocked() || !IsUnlockedProgramLayer(record->Name()))
+            continue;
+        record.Close();
+        if (auto written = host::OpenForWrite<host::LayerRecord>(id))
+            (void)written->SetLocked(false);
+    }
+}
+
+void EraseConfirmMarks(bool showProgress)
+{
+    const host::ObjectIdList ids = CheckLayerEntities();
+    if (ids.empty())
+        return;
+    CheckLayerEraseRun run(L"凡例確認取り消し中…", showProgress, static_cast<int>(ids.size()));
+    std::vector<std::wstring> lockedLayers;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (host::UserBreak())
+            break;
+        run.Step(static_cast<int>(i + 1));
+        std::wstring layerName;
+        if (auto entity = host::OpenForRead<host::Entity>(ids[i]))
+            layerName = entity->Layer();
+        else
+            continue;
+        if (std::find(lockedLayers.begin(), lockedLayers.end(), layerName) != lockedLayers.end())
+            continue;
+        const auto layer = CheckLayerIdByName(layerName);
+        if (!layer || CheckLayerUnlocked(*layer) != 0) {
+            lockedLayers.push_back(layerName);
+            continue;
+        }
+        if (!PartName(ids[i]).starts_with(L"TEMP"))
+            continue;
+        if (auto entity = host::OpenForWrite<host::Entity>(ids[i]))
+            (void)entity->Erase();
+    }
+}
+
+void EraseCheckTexts(bool showProgress)
+{
+    const host::ObjectIdList ids = CheckLayerEntities();
+    if (ids.empty())
+        return;
+    CheckLayerEraseRun run(L"確認用文字削除中…", showProgress, static_cast<int>(ids.size()));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (host::UserBreak())
+            break;
+        run.Step(static_cast<int>(i + 1));
+        if (auto entity = host::OpenForWrite<host::Entity>(ids[i]))
+            (void)entity->Erase();
+    }
+}
+
+int GetLayerFrozenLocked(std::wstring_view layer, bool& frozen, bool& locked)
+{
+    frozen = locked = false;
+    const auto id = CheckLayerIdByName(layer);
+    auto record = id ? host::OpenForRead<host::LayerRecord>(*id) : host::Opened<host::LayerRecord>();
+    if (!record)
+        return -1;
+    frozen = record->IsFrozen();
+    locked = record->IsLocked();
+    return 0;
+}
+
+int SetLayerFrozenLocked(std::wstring_view layer, bool frozen, bool locked)
+{
+    const auto id = CheckLayerIdByName(layer);
+    auto record = id ? host::OpenForWrite<host::LayerRecord>(*id) : host::Opened<host::LayerRecord>();
+    if (!record)
+        return -1;
+    (void)record->SetFrozen(frozen);
+    (void)record->SetLocked(locked);
+    return 0;
+}
+
+}  // namespace kxplot
