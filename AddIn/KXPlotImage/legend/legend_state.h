@@ -44,14 +44,14 @@ inline constexpr std::size_t kLegendInfoFields = 31;
 // One element of the legend element list (the wiring kinds the legend check found, with the
 // wire spec each legend text became).
 struct LegendElement {
-    std::wstring kindText;       // wire-count name, possibly "U-..."
-    std::wstring wireName;       // line-type wire name
-    std::wstring legendName;     // the converted wire spec
-    std::wstring rawLegendText;  // the legend text as read from the drawing
+    std::wstring kindText{};       // wire-count name, possibly "U-..."
+    std::wstring wireName{};       // line-type wire name
+    std::wstring legendName{};     // the converted wire spec
+    std::wstring rawLegendText{};  // the legend text as read from the drawing
     // Filled by the legend check from the wiring kind without a legend.
-    std::wstring legendDrawingName;  // wire-count symbol file name
-    std::wstring layer, textLayer;   // route layer and text layer of its legend row
-    host::ObjectId sourceRoute{};    // the piece the kind was found on
+    std::wstring legendDrawingName{};  // wire-count symbol file name
+    std::wstring layer{}, textLayer{};   // route layer and text layer of its legend row
+    host::ObjectId sourceRoute{};      // the piece the kind was found on
 };
 
 // One row of the legend layout table the legend placement draws.
@@ -75,12 +75,12 @@ struct LegendEntry {
     std::wstring rawLegendText;    // filled by the legend text reading
     host::Point3d leftEnd{}, rightEnd{};
     std::wstring layer, textLayer;  // the piece's layer; the layer of its first row text
-    std::wstring handle;            // hexadecimal
-    int notInUse = 0;               // set by the legend check
-    int duplicate = 0;              // another legend has the same kind text and wire name
-    int racewayFlag = 0;            // kind text begins "R-" or "F-"
-    std::wstring legendDrawingName; // "<kind>.dxf", "R-"/"F-" taken off; empty when unsafe
-    std::wstring colourText;        // the piece's colour index, "%d"
+    std::wstring handle{};            // hexadecimal
+    int notInUse = 0;                 // set by the legend check
+    int duplicate = 0;                // another legend has the same kind text and wire name
+    int racewayFlag = 0;              // kind text begins "R-" or "F-"
+    std::wstring legendDrawingName{}; // "<kind>.dxf", "R-"/"F-" taken off; empty when unsafe
+    std::wstring colourText{};        // the piece's colour index, "%d"
 };
 // A wiring kind in use has the legend row's layout (no ends, legend name or duplicate mark).
 using WireKindEntry = LegendEntry;
