@@ -14,6 +14,9 @@
 #include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 #include "AddIn/KXGenTaniDlg/ui/bar_window.h"
 #include "AddIn/KXGenTaniDlg/ui/dock_part_wnd.h"
+#include "AddIn/KXGenTaniDlg/ui/part_frame.h"
+#include "AddIn/KXGenTaniDlg/ui/preview_items.h"
+#include "AddIn/KXGenTaniDlg/ui/preview_view.h"
 
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/route_upkeep.h"
@@ -74,6 +77,14 @@ std::wstring MeasureText(double value)
     return TrimDecimalZeros(trimmed);
 }
 
+// "-NN" of the preview's checked view; the plan view's without a pane.
+std::wstring CurrentViewSuffix()
+{
+    const CPreView* preview = CurrentPreview();
+    const int position = preview != nullptr ? preview->CheckedViewPosition() : 0;
+    return ViewSuffix(ViewNameAtPosition(position)).value_or(std::wstring());
+}
+
 // Every unit-rate row of the bar's building and room use.
 void PlaceAllRows(host::ObjectId section)
 {
@@ -83,6 +94,7 @@ void PlaceAllRows(host::ObjectId section)
     PlacementRequest request;
     (void)ReadUnitRateRows(bar.m_buildingUse, bar.m_roomUse, request.rows);
     request.selectedRow = -1;
+    request.viewSuffix = CurrentViewSuffix();
     (void)RunPlacement(section, request);
 }
 
@@ -102,7 +114,7 @@ void EraseSectionParts(host::ObjectId section)
     for (const std::wstring& handle : *handles) {
         const host::ObjectId part = IdOfHandle(handle);
         if (!part.IsNull())
-            kxcomn::route::EraseRoutePart(part);
+            (void)RuleComn_eraseAll(part);
     }
 }
 

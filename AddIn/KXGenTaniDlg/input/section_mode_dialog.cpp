@@ -27,14 +27,14 @@ host::DialogTemplate SectionModeTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
                            .rectDlu = {0, 0, 127, 49}};
-    // Rectangles as left, top, right, bottom. OK and Cancel stay hidden: Enter and Escape still
-    // reach them.
+    // Rectangles as left, top, right, bottom. The group box comes last so that it lies beneath
+    // the buttons.
     t.items = {
-        ModeItem(-1, L"作図ﾓｰﾄﾞ", {7, 7, 120, 42}, kVisible | host::style::kButtonGroupBox),
         ModeItem(mode_id::kRectangle, L"矩形ﾓｰﾄﾞ", {12, 18, 62, 32}, kVisible | kTabStop),
         ModeItem(mode_id::kSegments, L"線分ﾓｰﾄﾞ", {66, 18, 116, 32}, kVisible | kTabStop),
         ModeItem(host::kIdOk, L"OK", {7, 28, 57, 42}, kTabStop | host::style::kButtonDefaultPush),
         ModeItem(host::kIdCancel, L"キャンセル", {70, 28, 120, 42}, kTabStop),
+        ModeItem(-1, L"作図ﾓｰﾄﾞ", {7, 7, 120, 42}, kVisible | host::style::kButtonGroupBox),
     };
     return t;
 }
@@ -52,6 +52,9 @@ bool CSYSLINE_DLG::OnInit()
 {
     (void)host::Dialog::OnInit();
     m_mode = 0;
+    // OK and Cancel are not shown: Enter and Escape still reach them.
+    for (const int id : {host::kIdOk, host::kIdCancel})
+        (void)Item(id).Show(host::ShowCommand::Hide);
     (void)Handle().Place(CentredOnFrame(host::MainFrame().Handle().ScreenRect(),
                                         Handle().ScreenRect()));
     return true;
