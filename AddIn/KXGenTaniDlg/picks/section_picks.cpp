@@ -240,18 +240,20 @@ bool PartNameBeginsWith(host::ObjectId id, std::wstring_view prefix)
            host::CompareCaseless(partName.substr(0, prefix.size()), prefix) == 0;
 }
 
-bool IsRoomBlock(host::ObjectId id, bool inXref)
+bool IsRoomBlockLayer(std::wstring_view layer, bool inXref)
 {
-    auto ref = host::OpenForRead<host::BlockReference>(id);
-    if (!ref)
-        return false;
-    std::wstring layer = ref->Layer();
     if (inXref) {
         const auto bar = layer.rfind(L'|');
-        if (bar != std::wstring::npos)
+        if (bar != std::wstring_view::npos)
             layer = layer.substr(bar + 1);
     }
     return layer == kRoomBlockLayer;
+}
+
+bool IsRoomBlock(host::ObjectId id, bool inXref)
+{
+    auto ref = host::OpenForRead<host::BlockReference>(id);
+    return ref && IsRoomBlockLayer(ref->Layer(), inXref);
 }
 
 std::wstring RoomNameAttribute(host::ObjectId roomBlock)

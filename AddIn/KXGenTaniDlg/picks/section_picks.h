@@ -8,6 +8,7 @@
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <string_view>
 
 namespace gentani {
 
@@ -21,6 +22,7 @@ host::Status PickLightingSection(host::ObjectId& id);
 // Whether the block reference lies on the room-block layer "A71" (within an external reference,
 // the part of its layer name after the last '|').
 bool IsRoomBlock(host::ObjectId id, bool inXref);
+bool IsRoomBlockLayer(std::wstring_view layer, bool inXref);
 // The "ROOMNAME" attribute of a room block; empty when it has none.
 std::wstring RoomNameAttribute(host::ObjectId roomBlock);
 // Whether the part name begins with prefix, compared without case.
