@@ -4,7 +4,7 @@ reader).
 
 Usage: unit_rate.py OUT_DIR
 unit_rate.dxf must audit clean and hold one section drawn by hand: a hatched block reference at
-1000,1000 whose block's outline runs 6000 x 4000, with KX_GENTANIPARA naming an "RKL-" section
+1000,1000 whose block (part name "RKL-…" in its KX_ELEMENT) has an outline of 6000 x 4000, with KX_GENTANIPARA naming an "RKL-" section
 of 6.0 x 4.0 m and 24.0 m² and KX_ILLUMI_PLACEMENTANGLE "0", "0". Its KX_GENTANI_KIKI lists the
 lights of both rows of 事務室 once (3 at one per 10 m², 5 by the fixed count "*5": the second
 一括配置 replaced the first one's), each a reference with KX_LINK and KX_ATTR inside the section;
@@ -52,6 +52,9 @@ def check_section(doc, section, problems):
     if xdata_strings(section, "KX_ILLUMI_PLACEMENTANGLE") != ["0", "0"]:
         problems.append("KX_ILLUMI_PLACEMENTANGLE is not 0, 0")
     block = doc.blocks.get(section.dxf.name)
+    element = xdata_strings(block.block_record, "KX_ELEMENT") if block is not None else None
+    if not element or not element[0].startswith("RKL-"):
+        problems.append(f"the section's block is no RKL- part: KX_ELEMENT {element}")
     kinds = [e.dxftype() for e in block] if block is not None else []
     if "HATCH" not in kinds or "LWPOLYLINE" not in kinds:
         problems.append(f"the section's block holds {kinds}, expected a hatch and an outline")
