@@ -329,7 +329,8 @@ TEST_F(GenTaniLoadTest, SectionCommandsDrawTakeAndFillSections)
     const Case cases[] = {
         {"a rectangle filled twice keeps one set of parts (3 at rate 10, 5 at *5)",
          open + draw + "KX_CAL_GENTANI_B3E\nKX_CAL_GENTANI_B3E\n", 1, 8,
-         {"線分を選択 または[角度(A)]", "基点:1000,1000", "終点7000,5000"}},
+         {"IllumiStub: KX_CAL_ILLUMI_LAYERDISP", "線分を選択 または[角度(A)]", "基点:1000,1000",
+          "終点7000,5000"}},
         {"parts erased by hand are refilled without error",
          open + draw + "KX_CAL_GENTANI_B3E\nERASE ALL R 1000,1000\n\nKX_CAL_GENTANI_B3E\n", 1, 8,
          {"終点7000,5000"}},

@@ -11,6 +11,8 @@
 #include "kxcomn/data/layer_names.h"
 
 #include "host/base/modules.h"
+#include "host/db/entities/attribute.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
 #include "host/ui/input_queue.h"
@@ -82,6 +84,36 @@ TEST_F(SectionPicks, ARoutePieceGivesTheDirectionFromItsFirstToItsSecondConnecti
     EXPECT_EQ(gentani::PickReferenceAngle(angle, point, {}, created), host::Status::Normal);
     EXPECT_NEAR(angle, 90.0, 1e-9);
     EXPECT_TRUE(created.IsNull());
+}
+
+TEST_F(SectionPicks, ALineInARoomBlockGivesTheDirectionAndTheBlockTheRoomName)
+{
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(Db().LayerTableId());
+        ASSERT_TRUE(table->Add(std::make_unique<host::LayerRecord>(L"A71")));
+    }
+    std::vector<std::unique_ptr<host::Entity>> members;
+    members.push_back(std::make_unique<host::Line>(At({0, 0}), At({0, -1000})));
+    const host::ObjectId block = AddBlock(L"ROOM-A", std::move(members));
+    const host::ObjectId room = AddReference(block, {3000, 3000});
+    {
+        auto ref = host::OpenForWrite<host::BlockReference>(room);
+        ASSERT_EQ(ref->SetLayer(L"A71"), host::Status::Ok);
+        ASSERT_TRUE(ref->AppendAttribute(
+            std::make_unique<host::Attribute>(At({3000, 3000}), L"会議室", L"ROOMNAME", 100.0)));
+    }
+    std::wstring lineHandle;
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(block);
+        lineHandle = HandleOf(definition->EntityIds().front());
+    }
+    Queue(host::PickByHandle{{HandleOf(room), lineHandle}});
+    double angle = -1;
+    host::Point3d point;
+    host::ObjectId created;
+    EXPECT_EQ(gentani::PickReferenceAngle(angle, point, {}, created), host::Status::Normal);
+    EXPECT_NEAR(angle, 270.0, 1e-9);
+    EXPECT_EQ(host::ToUtf8(gentani::GentaniBar().m_roomName), "会議室");
 }
 
 TEST_F(SectionPicks, AStandInRoomMakesItsSectionAndEndsThePrompt)
