@@ -8,10 +8,13 @@
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
 #include "AddIn/KXGenTaniDlg/sections/section_blocks.h"
 
+#include "hostutil/drag/drag.h"
+#include "hostutil/drag/drag_data.h"
 #include "hostutil/files_core.h"
 #include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
+#include "host/db/entities/line.h"
 #include "host/editor/prompts.h"
 #include "host/editor/selection.h"
 #include "host/ui/dialogs.h"
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 namespace gentani {
 
@@ -154,6 +158,60 @@ void OutlineFrame(const PointList& points, double angleDeg, host::Point3d& base,
     opposite = {maxU * u.x + maxV * v.x, maxU * u.y + maxV * v.y, 0.0};
 }
 
+// The rectangle drag: four preview sides from the base corner to the cursor along the heading.
+struct RectangleDrag {
+    host::Point3d base;
+    double heading = 0;
+    host::Point3d opposite;
+    bool cancelled = false;
+};
+
+void MoveRectangleSides(dragdata* data)
+{
+    auto* rectangle = static_cast<RectangleDrag*>(data->userData);
+    if (rectangle == nullptr || data->drag == nullptr)
+        return;
+    const auto corners = RectangleAlong(rectangle->base, data->point, rectangle->heading);
+    for (int side = 0; side < 4 && side < data->drag->Length(); ++side)
+        if (auto* line = host::Cast<host::Line>(data->drag->At(side))) {
+            (void)line->SetStart(corners[static_cast<std::size_t>(side)]);
+            (void)line->SetEnd(corners[static_cast<std::size_t>((side + 1) % 4)]);
+        }
+}
+
+int AcceptRectangle(dragdata* data)
+{
+    if (auto* rectangle = static_cast<RectangleDrag*>(data->userData)) {
+        rectangle->opposite = data->point;
+        rectangle->cancelled = false;
+    }
+    return 0;  // the opposite corner ends the drag
+}
+
+int CancelRectangle(dragdata* data)
+{
+    if (auto* rectangle = static_cast<RectangleDrag*>(data->userData))
+        rectangle->cancelled = true;
+    return 0;
+}
+
+// The opposite corner by a drag of the rectangle's four sides; nullopt when it was cancelled.
+std::optional<host::Point3d> DragRectangle(const host::Point3d& base, double heading)
+{
+    RectangleDrag rectangle{.base = base, .heading = heading};
+    CDrag drag;
+    drag.Data().drag = &drag;
+    for (int side = 0; side < 4; ++side)
+        (void)drag.Append(new host::Line(base, base));
+    drag.SetLocate(0, 0, nullptr, nullptr);
+    const int result = drag.Dynamic(LoadText(res::kEndPointPrompt).c_str(), &AcceptRectangle,
+                                    &CancelRectangle, &MoveRectangleSides, nullptr, &rectangle,
+                                    nullptr);
+    if (result != 0 || rectangle.cancelled)
+        return std::nullopt;
+    return rectangle.opposite;
+}
+
 std::wstring Formatted(double value)
 {
     wchar_t text[64];
@@ -272,11 +330,10 @@ int InputLightingSection(SectionMeasures& measures, host::ObjectId& sectionId)
         if (first.status != host::Status::Normal)
             return input_result::kNoBasePoint;
         base = first.value;
-        const auto second = host::PromptPoint(
-            {.prompt = LoadText(res::kEndPointPrompt), .basePoint = base});
-        if (second.status != host::Status::Normal)
+        const std::optional<host::Point3d> second = DragRectangle(base, heading);
+        if (!second)
             return input_result::kDragCancelled;
-        opposite = second.value;
+        opposite = *second;
     }
     bar.m_baseCorner = base;
     bar.m_oppositeCorner = opposite;
