@@ -64,6 +64,16 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kSectionColumn, L"区画"},
     {res::kSectionsProgress, L"区画自動作成中..."},
     {res::kRoomLayer, L"R部屋領域"},
+    {res::kPlacingAllProgress, L"一括自動配置中..."},
+    {res::kDirectionPrompt, L"\n線分を選択 または[角度(A)]"},
+    {res::kBasePointPrompt, L"\n基点:"},
+    {res::kEndPointPrompt, L"終点"},
+    {res::kAutoCreating, L"\n区画を自動生成します ... "},
+    {res::kAutoCreated, L"自動生成されました。\n"},
+    {res::kNotAutoCreated, L"自動生成されませんでした。\n"},
+    {res::kTypeAnglePrompt, L"角度を入力:"},
+    {res::kPickSectionPrompt, L"\r\n照明区画をﾛｹｰﾄ:"},
+    {res::kOptionSection, L"ｵﾌﾟｼｮﾝ"},
 };
 
 struct LanguageState {

@@ -39,6 +39,16 @@ inline constexpr unsigned kRoomNameColumn = 128;  // 部屋名称
 inline constexpr unsigned kSectionColumn = 129;   // 区画
 inline constexpr unsigned kSectionsProgress = 186;  // 区画自動作成中...
 inline constexpr unsigned kRoomLayer = 188;         // R部屋領域
+inline constexpr unsigned kPlacingAllProgress = 149;  // 一括自動配置中...
+inline constexpr unsigned kDirectionPrompt = 175;     // \n線分を選択 または[角度(A)]
+inline constexpr unsigned kBasePointPrompt = 176;     // \n基点:
+inline constexpr unsigned kEndPointPrompt = 177;      // 終点
+inline constexpr unsigned kAutoCreating = 178;        // \n区画を自動生成します ...
+inline constexpr unsigned kAutoCreated = 179;         // 自動生成されました。\n
+inline constexpr unsigned kNotAutoCreated = 180;      // 自動生成されませんでした。\n
+inline constexpr unsigned kTypeAnglePrompt = 181;     // 角度を入力:
+inline constexpr unsigned kPickSectionPrompt = 182;   // \r\n照明区画をﾛｹｰﾄ:
+inline constexpr unsigned kOptionSection = 189;       // ｵﾌﾟｼｮﾝ
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section "LANGUAGE"

@@ -5,6 +5,11 @@
 #include "host/base/encoding.h"
 #include "host/base/modules.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
+#include "hostutil/xdata_core.h"
 #include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
@@ -15,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -31,11 +38,10 @@ const char* const kAlways[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS"
                                "KX_CAL_GENTANI_HEYA"};
 const char* const kCustomer[] = {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_ADRAW",
                                  "KX_CAL_GENTANI_MNGMT"};
-// The commands still waiting for the section commands; the others do their own work.
-const char* const kStandIns[] = {"KX_CAL_GENTANI_B1E", "KX_CAL_GENTANI_B2E",
-                                 "KX_CAL_GENTANI_B3E"};
+// Every command does its own work: none answers that it is not available.
 const char* const kWorking[] = {"KX_CAL_GENTANI_INIT", "KX_CAL_GENTANI_AREAPARTS",
-                                "KX_CAL_GENTANI_HEYA"};
+                                "KX_CAL_GENTANI_B1E",  "KX_CAL_GENTANI_B2E",
+                                "KX_CAL_GENTANI_B3E",  "KX_CAL_GENTANI_HEYA"};
 
 TEST(GenTaniInProcess, WithoutTheMainPlugInSevenCommandsAndUnloadLeavesNothingCallable)
 {
@@ -114,6 +120,7 @@ protected:
             args.insert(args.end(), {"--load", KX_ILLUMI_STUB_PATH});
         args.insert(args.end(),
                     {"--load", KX_GENTANI_MODULE_PATH, "--script", (m_root / "job.scr").string()});
+        args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -134,6 +141,7 @@ protected:
         return script;
     }
     fs::path m_root;
+    std::vector<std::string> m_extraArgs;
 };
 
 bool Has(const std::string& out, const std::string& text)
@@ -161,15 +169,15 @@ TEST_F(GenTaniLoadTest, SevenCommandsOnTheSampleDataTenForTheCustomer)
         const auto run = Run(AllCommands(), c.withTarvo);
         const bool variant = c.customer && c.withTarvo;
         EXPECT_FALSE(Has(run.out + run.err, "refused")) << run.out;
-        for (const char* name : kStandIns)
-            EXPECT_TRUE(Has(run.out, std::string(name) + " is not available yet")) << name;
         for (const char* name : kWorking)
             EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
         if (variant) {
             ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-            EXPECT_TRUE(Has(run.out, "KX_CAL_GENTANI_ADRAW is not available yet")) << run.out;
-            // The room commands do their work: no pending room, and no room for the manager.
-            for (const char* name : {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_MNGMT"})
+            // The room and section commands do their work: no pending room, no room for the
+            // manager and no automatic section to fill (so no progress meter either).
+            EXPECT_FALSE(Has(run.out, "一括自動配置中")) << run.out;
+            for (const char* name :
+                 {"KX_CAL_GENTANI_TAREA", "KX_CAL_GENTANI_MNGMT", "KX_CAL_GENTANI_ADRAW"})
                 EXPECT_FALSE(Has(run.out, std::string(name) + " is not available yet")) << name;
             EXPECT_TRUE(Has(run.out + run.err, "対象となるカスタムオブジェクトがありません。"))
                 << run.out;
@@ -248,11 +256,11 @@ TEST_F(GenTaniLoadTest, TheBarsButtonsSendTheirCommands)
     std::string script;
     for (const char* button : {"3051", "3056", "3059", "3057"})
         script += std::string("KX_CAL_GENTANI_AREAPARTS\n@ui \"原単位配置\" ") + button +
-                  " click\n" + (std::string(button) == "3059" ? "@esc\n" : "");
+                  " click\n" + (std::string(button) == "3057" ? "" : "@esc\n");
     const auto run = Run(script, true, true);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ExpectInOrder(run.out, {"KX_CAL_GENTANI_B1E is not available yet",
-                            "KX_CAL_GENTANI_B2E is not available yet", "ﾃｷｽﾄを選択*Cancel*",
+    ExpectInOrder(run.out, {"線分を選択 または[角度(A)]*Cancel*", "照明区画をﾛｹｰﾄ:*Cancel*",
+                            "ﾃｷｽﾄを選択*Cancel*",
                             "区画設定がされていません。", "IllumiStub: KX_CAL_ILLUMI_LAYERDISP"});
 
     SetUp();
@@ -264,6 +272,109 @@ TEST_F(GenTaniLoadTest, TheBarsButtonsSendTheirCommands)
     ASSERT_EQ(customer.exitCode, 0) << customer.out << customer.err;
     EXPECT_TRUE(Has(customer.out, "IllumiStub: KX_CAL_ILLUMI_LIST")) << customer.out;
     EXPECT_TRUE(fs::exists(m_root / "customer.png"));
+}
+
+// What a saved job drawing holds of the unit-rate work: the hand-drawn sections (references with
+// KX_GENTANIPARA) and the placed parts (KX_LINK), with each section's list of placed parts.
+struct SavedSections {
+    int sections = 0;
+    int parts = 0;
+    std::vector<host::StringList> lists;
+    std::vector<host::StringList> records;
+};
+
+SavedSections ReadSaved(const fs::path& drawing)
+{
+    SavedSections saved;
+    auto read = host::dxf::Read(drawing);
+    EXPECT_TRUE(read) << drawing;
+    if (!read)
+        return saved;
+    const host::Database& db = read->db;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return saved;
+    for (const host::ObjectId id : space->EntityIds()) {
+        if (!host::OpenForRead<host::BlockReference>(id))
+            continue;
+        if (hostutil::HasXData(id, L"KX_LINK")) {
+            ++saved.parts;
+        } else if (auto record = hostutil::XDataStrings(id, L"KX_GENTANIPARA")) {
+            ++saved.sections;
+            saved.records.push_back(*record);
+            saved.lists.push_back(
+                hostutil::XDataStrings(id, L"KX_GENTANI_KIKI").value_or(host::StringList{}));
+        }
+    }
+    return saved;
+}
+
+bool HasElement(const host::StringList& list, const std::wstring& element)
+{
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+// The section commands on the office plan through the real load: a rectangle drawn along the
+// axes and filled twice, a take-over, and the commands' locks given back each time.
+TEST_F(GenTaniLoadTest, SectionCommandsDrawTakeAndFillSections)
+{
+    struct Case {
+        const char* what;
+        std::string script;
+        int sections, parts;  // in the saved drawing
+        std::vector<std::string> said;
+    };
+    const std::string open = "@open \"data/Drawings/office.dxf\"\nKX_CAL_GENTANI_AREAPARTS\n";
+    const std::string draw = "KX_CAL_GENTANI_B1E\n\n@ui #2055 216 click\n1000,1000\n7000,5000\n";
+    const Case cases[] = {
+        {"a rectangle filled twice keeps one set of parts (3 at rate 10, 5 at *5)",
+         open + draw + "KX_CAL_GENTANI_B3E\nKX_CAL_GENTANI_B3E\n", 1, 8,
+         {"IllumiStub: KX_CAL_ILLUMI_LAYERDISP", "線分を選択 または[角度(A)]", "基点:1000,1000",
+          "終点:7000,5000"}},
+        {"parts erased by hand are refilled without error",
+         open + draw + "KX_CAL_GENTANI_B3E\nERASE ALL R 1000,1000\n\nKX_CAL_GENTANI_B3E\n", 1, 8,
+         {"終点:7000,5000"}},
+        {"Cancel in the mode dialog ends the command: no section, nothing placed",
+         open + "KX_CAL_GENTANI_B1E\n\n@ui #2055 2 click\nKX_CAL_GENTANI_B3E\n", 0, 0,
+         {"線分を選択 または[角度(A)]"}},
+        {"an outline given up with F ends as a cancel",
+         open + "KX_CAL_GENTANI_B1E\n\n@ui #2055 217 click\n1000,1000\n7000,1000\n"
+                "7000,5000\nF\nKX_CAL_GENTANI_B3E\n",
+         0, 0, {"始点を指定", "次の点を指定"}},
+        {"an outline closed with C after three points makes a triangle",
+         open + "KX_CAL_GENTANI_B1E\n\n@ui #2055 217 click\n1000,1000\n7000,1000\n"
+                "7000,5000\nC\n",
+         1, 0, {"次の点を指定"}},
+        {"B2E takes the section back; Enter after the pick answers it",
+         open + draw + "KX_CAL_GENTANI_B2E\n1000,1000\n\nKX_CAL_GENTANI_B3E\n", 1, 8,
+         {"照明区画をﾛｹｰﾄ:"}},
+        {"B2E with Enter keeps the section",
+         open + draw + "KX_CAL_GENTANI_B2E\n\nKX_CAL_GENTANI_B3E\n", 1, 8, {"照明区画をﾛｹｰﾄ:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        m_extraArgs = {"--save-as", (m_root / "saved.dxf").string()};
+        const auto run = Run(c.script, true, true);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        for (const std::string& text : c.said)
+            EXPECT_TRUE(Has(run.out, text)) << text << "\n" << run.out;
+        EXPECT_FALSE(Has(run.out + run.err, "not available yet")) << run.out;
+        EXPECT_FALSE(Has(run.out + run.err, "lock")) << run.out << run.err;
+        const SavedSections saved = ReadSaved(m_root / "saved.dxf");
+        EXPECT_EQ(saved.sections, c.sections);
+        EXPECT_EQ(saved.parts, c.parts);
+        if (c.parts > 0 && saved.lists.size() == 1) {
+            const host::StringList& list = saved.lists.front();
+            EXPECT_EQ(list.size(), static_cast<std::size_t>(c.parts));
+            EXPECT_EQ(std::set<std::wstring>(list.begin(), list.end()).size(), list.size());
+        }
+        if (c.sections == 1 && c.parts > 0) {
+            const host::StringList& record = saved.records.front();
+            for (const wchar_t* element : {L"間口:6.0", L"奥行:4.0", L"面積:24.0"})
+                EXPECT_TRUE(HasElement(record, element)) << host::ToUtf8(element);
+        }
+    }
 }
 
 }  // namespace
