@@ -238,7 +238,7 @@ void CKxDrag3D::SaveLayer()
     const std::wstring current = host::GetVarString(L"CLAYER");
     if (current.empty() || SameTextCaseless(current, kLayerZero) || !LayerZeroExists())
         return;
-    if (host::SetVarString(L"CLAYER", kLayerZero) == host::Status::Ok)
+    if (host::SetVarString(L"CLAYER", kLayerZero) == host::Status::Normal)
         m_savedLayer = current;
 }
 
