@@ -37,7 +37,7 @@ extern "C" {
 }
 
 // A double click on entity at point (world x, y, z) for the double-click editor.
-[[gnu::visibility("default")]] void KcDclick3D(host::Entity* entity, const double* point) noexcept
+[[gnu::visibility("default")]] void KcDclick3D(host::Entity* entity, const double* point)
 {
     kxdrag3d::CKxDrag3D* companion = kxdrag3d::AddInState().companion.get();
     if (entity == nullptr || point == nullptr || companion == nullptr)
@@ -51,7 +51,7 @@ extern "C" {
 }
 
 // The 3D view asks it before switching a layer's display; kept doing nothing, answering 0.
-[[gnu::visibility("default")]] int KxShowDisp3D() noexcept
+[[gnu::visibility("default")]] int KxShowDisp3D()
 {
     return 0;
 }
