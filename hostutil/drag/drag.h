@@ -138,6 +138,9 @@ public:
     bool HasBasePoint() const { return m_hasBasePoint != 0; }
     host::Point3d GetBasePoint() const { return m_basePoint; }
     double GetBaseAngle() const { return m_baseAngle; }
+    // The owner's (or option callback's) reply to the keyword being handled, which a notify
+    // window's reply replaces: a notify window that leaves the keyword alone answers this.
+    int OwnerOptionReply() const { return m_ownerOptionReply; }
     void SetBaseAngle(double degrees);
     void SetBasePoint(const host::Point3d& point);
     void lineOption(const host::Point3d& p1, const host::Point3d& p2);
@@ -253,6 +256,7 @@ public:
     DragVoidFunc m_samplerFunc = nullptr;
     DragVoidFunc m_worldDrawFunc = nullptr;
     DragAttributesFunc m_attributesFunc = nullptr;
+    int m_ownerOptionReply = 0;
 
     // The two option prompt texts (with and without correction angle), shared by all drags.
     static std::wstring& OptionPrompt(bool withCorrectionAngle);

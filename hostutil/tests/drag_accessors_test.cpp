@@ -59,3 +59,45 @@ TEST_F(DragTest, ReadoutTextIsReadableFromTheNotifyWindowDuringTheDrag)
 }
 
 }  // namespace
+
+namespace {
+
+using hostutil_drag_test::DragTest;
+
+// The notify window reads the owner's reply to a keyword and may answer it unchanged.
+TEST_F(DragTest, NotifyWindowReadsTheOwnersKeywordReply)
+{
+    struct Window : host::Window {
+        explicit Window(host::LResult reply) : optionReply(reply)
+        {
+            Create({.text = L"w", .style = host::style::kPopup, .rect = {0, 0, 9, 9}});
+        }
+        host::LResult OnMessage(host::Message& m) override
+        {
+            if (m.id == DRAGMSG_OPTION && m.lParam != 0) {
+                const CDrag* drag = reinterpret_cast<dragdata*>(m.lParam)->drag;
+                seen.push_back(drag != nullptr ? drag->OwnerOptionReply() : -99);
+                return passOn && drag != nullptr ? drag->OwnerOptionReply() : optionReply;
+            }
+            return m.id >= DRAGMSG_MOVE && m.id <= DRAGMSG_SAMPLE ? 0 : Default(m);
+        }
+        host::LResult optionReply;
+        bool passOn = false;
+        std::vector<int> seen;
+    };
+    Window owner(1);
+    Window notify(0);
+    notify.passOn = true;
+    CDrag::notifyWnd(&notify);
+    CDrag drag;
+    drag.Append(PreviewLine());
+    drag.AddOption(L"X", L"extra(X)");
+    Type(L"X");
+    Type(L"X");
+    Esc();
+    EXPECT_EQ(drag.Dynamic(&owner, L"point"), -1) << "the owner's 1 kept the drag going to Esc";
+    CDrag::notifyWnd(nullptr);
+    EXPECT_EQ(notify.seen, (std::vector<int>{1, 1}));
+}
+
+}  // namespace

@@ -121,10 +121,24 @@ void CKxDrag3D::SetSteps(std::unique_ptr<CompanionSteps> steps)
     m_steps = steps ? std::move(steps) : std::make_unique<CompanionSteps>();
 }
 
+bool CKxDrag3D::IsNested(const dragdata& data) const
+{
+    return m_drag != nullptr && data.drag != nullptr && data.drag != m_drag;
+}
+
 host::LResult CKxDrag3D::OnMessage(host::Message& m)
 {
-    if (m.lParam == 0)
+    if (m.lParam == 0 || m.id < DRAGMSG_MOVE || m.id > DRAGMSG_SAMPLE)
         return Default(m);
+    // A drag started inside the followed one (the route move of a palette's drag) is its
+    // owner's alone: following it would end the outer drag's state at its end.
+    if (IsNested(DataOf(m.lParam))) {
+        if (m.id == DRAGMSG_LOCATE)
+            return static_cast<host::LResult>(m.wParam);
+        if (m.id == DRAGMSG_OPTION)
+            return DataOf(m.lParam).drag->OwnerOptionReply();
+        return m.id == DRAGMSG_DRAW || m.id == DRAGMSG_SAMPLE ? 0 : 1;
+    }
     const long wParam = static_cast<long>(m.wParam);
     switch (m.id) {
     case DRAGMSG_START:
@@ -354,12 +368,12 @@ long CKxDrag3D::Point(dragdata& data, long wParam)
 
 long CKxDrag3D::Pick(dragdata& /*data*/, long ownerResult)
 {
-    if (m_drag != nullptr && (m_drag->Get3DMode() & 2) != 0)
+    if (m_rise.active)
         return 1;
     if (ownerResult == 0 || m_row < 0 || !(IsRouteRow(m_row) || m_row == kReworkRow))
         return ownerResult;
-    // Picks of 3D blocks are the selection steps' to come; a 2D pick stays the owner's.
-    return 1;
+    // Picks of 3D blocks are the selection steps' to come; a 2D pick keeps the owner's answer.
+    return ownerResult;
 }
 
 long CKxDrag3D::Preview(dragdata& data)

@@ -60,6 +60,7 @@ struct RiseState {
     double slope = 0.0;  // degrees / 45
     double savedSnapAngle = -1.0;
     bool switchedOff = false;
+    bool active = false;  // the value 2 of the drag's 3D flags: a rise is being drawn
 };
 
 class CKxDrag3D : public host::Window {
@@ -109,6 +110,8 @@ public:
     int lastDisplayMode = 0;
 
 private:
+    // Whether data belongs to a drag begun while another is followed.
+    bool IsNested(const dragdata& data) const;
     void LookUpRow();
     void SaveLayer();
     void RestoreLayer();

@@ -22,8 +22,9 @@ public:
     // Selection through 3D blocks: the replacement selection function of a drag.
     virtual void InstallSelection(CKxDrag3D&) {}
     virtual void RestoreSelection(CKxDrag3D&) {}
-    // Drag keywords (0x1408); the result goes back to the drag.
-    virtual long ChooseKeyword(CKxDrag3D&, dragdata&) { return 0; }
+    // Drag keywords (0x1408); the result replaces the owner's. Until the companion's own
+    // keywords are handled, every keyword keeps the owner's answer.
+    virtual long ChooseKeyword(CKxDrag3D&, dragdata& data);
     // 3D steps: the offer of 3D drawing while no part is drawn, a start from a picked 3D block,
     // the height step by mouse at a point, and the step sets a drag end clears.
     virtual void Offer3dDrawing(CKxDrag3D&, dragdata&) {}

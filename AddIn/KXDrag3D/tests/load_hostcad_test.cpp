@@ -1,12 +1,13 @@
 // KXDrag3D.arx as hostcad loads it after Tarvo.arx and the 3D view on a copy of the sample data:
 // no refusal, its commands run, and a duct drag of the real duct palette offers the rise keyword
-// that the sample option ",UCS" switches on.
+// that the option ",UCS" switches on.
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+        // The 3D link on, with the rise keyword of duct and pipe drags, in the copy's option
+        // section (the sample settings leave it off).
+        const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string key = "\nREALACCURACY=";
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + 1, "ROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n");
+        std::ofstream(ini, std::ios::binary) << text;
     }
     host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true)
     {
