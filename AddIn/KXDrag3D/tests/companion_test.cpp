@@ -287,3 +287,47 @@ TEST_F(CompanionTest, MenuIsEmptyWithoutSyncOrWithoutADrag)
 }
 
 }  // namespace
+
+namespace {
+
+class CompanionNestingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(host::DocumentManager::Get().New()); }
+};
+
+// A drag begun inside the followed one (the route move of a palette) is its owner's alone: its
+// end leaves the followed drag and its saved settings in place, its pick and keyword answers
+// are the owner's.
+TEST_F(CompanionNestingTest, NestedDragIsLeftToItsOwner)
+{
+    kxdrag3d::CompanionSources sources;
+    sources.runningCommand = [] { return std::wstring(L"KX_MAKE_PIPE"); };
+    CKxDrag3D companion(sources, kxdrag3d::ParseRoute3dOption(L"ON"));
+    ASSERT_TRUE(companion.CreateHidden({}));
+    gblComn_acedUpdateDisplay = 1;
+    CDrag outer;
+    outer.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    outer.Data().drag = &outer;
+    CDrag inner;
+    inner.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    inner.Data().drag = &inner;
+    const auto send = [&](CDrag& drag, host::MessageId id, host::WParam wParam) {
+        return host::Send(companion.Handle(), id, wParam,
+                          reinterpret_cast<host::LParam>(&drag.Data()));
+    };
+    send(outer, DRAGMSG_START, 1);
+    send(outer, DRAGMSG_START, 0);
+    ASSERT_EQ(companion.RunningDrag(), &outer);
+    send(inner, DRAGMSG_START, 1);
+    send(inner, DRAGMSG_START, 0);
+    EXPECT_EQ(send(inner, DRAGMSG_LOCATE, 7), 7) << "the owner's pick answer";
+    send(inner, DRAGMSG_END, 0);
+    EXPECT_EQ(companion.RunningDrag(), &outer);
+    EXPECT_EQ(gblComn_acedUpdateDisplay, 0) << "still the followed drag's";
+    EXPECT_TRUE(inner.Options().empty()) << "no keyword offered to the nested drag";
+    send(outer, DRAGMSG_END, 0);
+    EXPECT_EQ(companion.RunningDrag(), nullptr);
+    EXPECT_EQ(gblComn_acedUpdateDisplay, 1);
+}
+
+}  // namespace
