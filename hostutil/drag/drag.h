@@ -128,6 +128,19 @@ public:
     int Get3DMode() const { return m_3dMode; }
     void SetSnapAngle(double angle, const host::Point3d* point);
     double GetSnapAngle() const { return m_snapAngle; }
+    // What a notify window reads of the running drag: the mode word, the length step of the
+    // readout, its text, the lock state, the base point and angle (degrees).
+    int GetDispMode() const { return m_dispMode; }
+    double GetDistance() const { return m_distance; }
+    const std::wstring& GetReadout() const { return m_readout; }
+    int GetLockKind() const { return m_lockKind; }
+    bool IsLockOn() const { return m_lockOn != 0; }
+    bool HasBasePoint() const { return m_hasBasePoint != 0; }
+    host::Point3d GetBasePoint() const { return m_basePoint; }
+    double GetBaseAngle() const { return m_baseAngle; }
+    // The owner's (or option callback's) reply to the keyword being handled, which a notify
+    // window's reply replaces: a notify window that leaves the keyword alone answers this.
+    int OwnerOptionReply() const { return m_ownerOptionReply; }
     void SetBaseAngle(double degrees);
     void SetBasePoint(const host::Point3d& point);
     void lineOption(const host::Point3d& p1, const host::Point3d& p2);
@@ -243,6 +256,7 @@ public:
     DragVoidFunc m_samplerFunc = nullptr;
     DragVoidFunc m_worldDrawFunc = nullptr;
     DragAttributesFunc m_attributesFunc = nullptr;
+    int m_ownerOptionReply = 0;
 
     // The two option prompt texts (with and without correction angle), shared by all drags.
     static std::wstring& OptionPrompt(bool withCorrectionAngle);

@@ -269,6 +269,7 @@ int CDrag::KeywordStep(int status, bool& endLoop)
             reply = static_cast<int>(SendOwner(*this, DRAGMSG_OPTION, 0, d));
         else if (m_optionFunc != nullptr)
             reply = m_optionFunc(&d);
+        m_ownerOptionReply = reply;  // for a notify window that leaves the keyword to the owner
         if (Shared().notifyWindow != nullptr)
             reply = static_cast<int>(SendNotify(DRAGMSG_OPTION, 0, d));
     }

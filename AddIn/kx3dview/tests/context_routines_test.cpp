@@ -11,6 +11,7 @@
 #include "AddIn/kx3dview/context/view_routines.h"
 
 #include "host/base/modules.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -23,6 +24,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/view_records.h"
+#include "host/editor/plugin.h"
 #include "host/editor/view.h"
 #include "host/geom/matrix.h"
 #include "host/editor/document.h"
@@ -305,6 +307,22 @@ TEST_F(ContextRoutinesTest, KxShowDisp3DIsFoundOnceItsModuleLoadsAndNotLookedUpA
     EXPECT_FALSE(ShowDisp3dKeepsLayerOn());
     ResetShowDisp3d();
     ASSERT_EQ(host::UnloadModule(*module), host::Status::Ok);
+}
+
+// The real 3D route editing add-in, loaded as the product loads it, answers the look-up: its
+// KxShowDisp3D does nothing and answers 0.
+TEST_F(ContextRoutinesTest, KxShowDisp3DOfTheRealEditingAddInIsFound)
+{
+    auto loaded = host::LoadPlugIn(KX_DRAG3D_MODULE_PATH);
+    ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
+    {
+        C3dPartContext context(&Db());
+        ASSERT_NE(FoundShowDisp3d(), nullptr);
+        EXPECT_EQ(FoundShowDisp3d()(), 0);
+    }
+    EXPECT_FALSE(ShowDisp3dKeepsLayerOn());
+    ResetShowDisp3d();
+    ASSERT_EQ(host::UnloadPlugIn(L"KXDrag3D.arx"), host::Status::Ok);
 }
 
 TEST_F(ContextRoutinesTest, AViewRecordTakesTheCurrentViewDirectionAndTheCentreSeenAlongIt)

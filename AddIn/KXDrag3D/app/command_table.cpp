@@ -1,0 +1,71 @@
+#include "AddIn/KXDrag3D/app/command_table.h"
+
+#include "AddIn/KXDrag3D/app/addin_state.h"
+#include "AddIn/KXDrag3D/app/double_click_3d.h"
+#include "AddIn/KXDrag3D/companion/companion.h"
+
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
+
+namespace kxdrag3d {
+
+namespace {
+
+using host::CommandFlags;
+
+constexpr CommandFlags kEveryCommand = CommandFlags::Transparent | CommandFlags::NoHistory;
+
+// _kx_Elev: the current drawing's elevation back to 0.
+void ResetElevation()
+{
+    (void)host::SetVarReal(L"ELEVATION", 0.0);
+}
+
+// _KcDclick3d: the double-click editing of the first entity of the implied selection, at the
+// last point the user gave.
+void DoubleClickPickFirst()
+{
+    host::Document* doc = host::DocumentManager::Get().Current();
+    CKxDrag3D* companion = AddInState().companion.get();
+    if (doc == nullptr || companion == nullptr)
+        return;
+    for (const host::ObjectId id : doc->PickFirst()) {
+        if (auto entity = host::OpenForRead<host::Entity>(id)) {
+            StartDoubleClickEdit(*companion, *entity, host::GetVarPoint(L"LASTPOINT"));
+            return;
+        }
+    }
+}
+
+constexpr CommandRow kRows[] = {
+    {L"kx_Elev", L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
+    {L"KcDclick3d", L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
+     DoubleClickPickFirst},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandRows()
+{
+    return kRows;
+}
+
+bool RegisterCommands()
+{
+    host::CommandStack& commands = host::CommandStack::Get();
+    for (const CommandRow& row : kRows)
+        if (commands.Add(kCommandGroup, row.globalName, row.localName, row.flags, row.run) !=
+            host::Status::Ok)
+            return false;
+    return true;
+}
+
+void UnregisterCommands()
+{
+    (void)host::CommandStack::Get().RemoveGroup(kCommandGroup);
+}
+
+}  // namespace kxdrag3d

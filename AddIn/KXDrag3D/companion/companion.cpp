@@ -1,0 +1,389 @@
+#include "AddIn/KXDrag3D/companion/companion.h"
+
+#include "AddIn/KXDrag3D/app/module_bindings.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/db/database.h"
+#include "host/db/open.h"
+#include "host/db/summary_info.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/messages.h"
+
+#include <cwctype>
+
+namespace kxdrag3d {
+
+namespace {
+
+constexpr wchar_t kSectionDrawingRevision[] = L"断面図";
+constexpr wchar_t kLayerZero[] = L"0";
+constexpr wchar_t kRiseKeyword[] = L"SE";
+constexpr wchar_t kRiseKeywordText[] = L"振上げ有効(SE)";
+
+bool SameTextCaseless(std::wstring_view a, std::wstring_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::towupper(a[i]) != std::towupper(b[i]))
+            return false;
+    return true;
+}
+
+// A section drawing (summary revision text "断面図") never enters 3D drawing.
+bool IsSectionDrawing()
+{
+    const host::Database* db = host::WorkingDatabase();
+    return db != nullptr &&
+           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
+}
+
+bool LayerZeroExists()
+{
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    auto table = host::OpenForRead<host::LayerTable>(db->LayerTableId());
+    return table && table->Has(kLayerZero);
+}
+
+std::optional<int> ReadIntVar(std::wstring_view name)
+{
+    if (!host::DescribeSysVar(name))
+        return std::nullopt;
+    return host::GetVarInt(name);
+}
+
+dragdata& DataOf(host::LParam lParam)
+{
+    return *reinterpret_cast<dragdata*>(lParam);
+}
+
+// The one companion the hooks below reach (the 3D view's callback carries no data).
+CKxDrag3D*& ViewCallbackTarget()
+{
+    static CKxDrag3D* target = nullptr;
+    return target;
+}
+
+void OnViewChange(int /*kind*/, const void* /*list*/)
+{
+    // The slope correction and the viewport layer split of the 3D view's changes are the
+    // companion's steps to come; the callback is registered so that the view reaches them.
+}
+
+host::Menu* BuildMenuHook(const host::ClassInfo*, const host::ObjectIdList*, host::Menu* menu,
+                          CCmdsContextMenu*, void* word)
+{
+    return word != nullptr ? static_cast<CKxDrag3D*>(word)->BuildMenu(menu) : menu;
+}
+
+void HandleMenuHook(unsigned id, CCmdsContextMenu*, void* word)
+{
+    if (word != nullptr)
+        static_cast<CKxDrag3D*>(word)->HandleMenu(id);
+}
+
+}  // namespace
+
+CKxDrag3D::CKxDrag3D(CompanionSources sources, const Route3dOption& option)
+    : m_sources(std::move(sources)),
+      m_option(option),
+      m_commandTable(BuildCommandModeTable(option)),
+      m_steps(std::make_unique<CompanionSteps>())
+{
+    ViewCallbackTarget() = this;
+}
+
+CKxDrag3D::~CKxDrag3D()
+{
+    if (m_menuInstalled)
+        (void)AddCmdMenu(nullptr, nullptr, nullptr);
+    if (ViewCallbackTarget() == this)
+        ViewCallbackTarget() = nullptr;
+}
+
+bool CKxDrag3D::CreateHidden(host::WindowHandle parent)
+{
+    host::WindowSpec spec;
+    spec.style = host::style::kPopup;
+    spec.rect = {0, 0, 61, 8};
+    spec.parent = parent;
+    return Create(spec);
+}
+
+void CKxDrag3D::SetSteps(std::unique_ptr<CompanionSteps> steps)
+{
+    m_steps = steps ? std::move(steps) : std::make_unique<CompanionSteps>();
+}
+
+bool CKxDrag3D::IsNested(const dragdata& data) const
+{
+    return m_drag != nullptr && data.drag != nullptr && data.drag != m_drag;
+}
+
+host::LResult CKxDrag3D::OnMessage(host::Message& m)
+{
+    if (m.lParam == 0 || m.id < DRAGMSG_MOVE || m.id > DRAGMSG_SAMPLE)
+        return Default(m);
+    // A drag started inside the followed one (the route move of a palette's drag) is its
+    // owner's alone: following it would end the outer drag's state at its end.
+    if (IsNested(DataOf(m.lParam))) {
+        if (m.id == DRAGMSG_LOCATE)
+            return static_cast<host::LResult>(m.wParam);
+        if (m.id == DRAGMSG_OPTION)
+            return DataOf(m.lParam).drag->OwnerOptionReply();
+        return m.id == DRAGMSG_DRAW || m.id == DRAGMSG_SAMPLE ? 0 : 1;
+    }
+    const long wParam = static_cast<long>(m.wParam);
+    switch (m.id) {
+    case DRAGMSG_START:
+        return wParam == 1 ? Prepare(DataOf(m.lParam)) : Start(DataOf(m.lParam));
+    case DRAGMSG_END:
+        return End(DataOf(m.lParam));
+    case DRAGMSG_CANCEL:
+        return Cancel(DataOf(m.lParam));
+    case DRAGMSG_ACCEPT:
+        return Step(DataOf(m.lParam), wParam);
+    case DRAGMSG_MOVE:
+        return Point(DataOf(m.lParam), wParam);
+    case DRAGMSG_LOCATE:
+        return Pick(DataOf(m.lParam), wParam);
+    case DRAGMSG_OPTION:
+        return m_steps->ChooseKeyword(*this, DataOf(m.lParam));
+    case DRAGMSG_DRAW:
+        return Preview(DataOf(m.lParam));
+    case DRAGMSG_SAMPLE:
+        return 0;
+    default:
+        return Default(m);
+    }
+}
+
+void CKxDrag3D::LookUpRow()
+{
+    m_row = -1;
+    m_kind = CommandKind::Route;
+    if (!m_sources.runningCommand)
+        return;
+    if (const auto match = FindCommandRow(m_commandTable, m_sources.runningCommand())) {
+        m_row = match->row;
+        m_kind = match->kind;
+    }
+}
+
+long CKxDrag3D::Prepare(dragdata& /*data*/)
+{
+    if (!m_option.On()) {
+        m_row = -1;
+        return 1;
+    }
+    m_steps->ApplyViewportGuard(*this);
+    m_previewEntities.clear();
+    m_savedLayer.reset();
+    LookUpRow();
+    m_steps->StartInputMonitor(*this);
+    return 1;
+}
+
+void CKxDrag3D::AddRiseKeyword(CDrag& drag)
+{
+    const bool duct = m_row == 2 || m_row == 3;
+    const bool pipe = m_row == 0 || m_row == 1;
+    const bool ucs = m_option.Has(L",UCS");
+    if ((duct && ucs) || (pipe && ucs && m_option.Has(L",SPPIPE")))
+        drag.AddOption(kRiseKeyword, kRiseKeywordText);
+}
+
+long CKxDrag3D::Start(dragdata& data)
+{
+    if (!m_option.On() || !m_sources.runningCommand) {
+        m_row = -1;
+        return 1;
+    }
+    m_steps->ApplyViewportGuard(*this);
+    m_previewEntities.clear();
+    m_savedLayer.reset();
+    LookUpRow();
+    if (m_row < 0)
+        return 1;
+    m_drag = nullptr;
+    if (IsSectionDrawing()) {
+        m_row = -1;
+        return 1;
+    }
+    m_rise = RiseState{};
+    m_startOnSymbol = -1;
+    m_in3dMode = false;
+    m_drag = data.drag;
+    m_joinList.clear();
+    m_pickedBlock = {};
+    if (m_drag != nullptr) {
+        if (m_row == kReworkRow && m_doubleClick.block3d.IsNull())
+            m_drag->AddOption(kLink3dKeyword, L"");
+        AddRiseKeyword(*m_drag);
+    }
+    m_savedUpdateDisplay = gblComn_acedUpdateDisplay;
+    gblComn_acedUpdateDisplay = 0;
+    m_steps->InstallSelection(*this);
+    m_menuInstalled = AddCmdMenu(BuildMenuHook, HandleMenuHook, this);
+    if (ReadIntVar(L"MBUTTONPAN") == 0) {
+        (void)host::SetVarInt(L"MBUTTONPAN", 1);
+        m_restoreMButtonPan = true;
+    }
+    m_steps->SwitchLinkOffWithout3dView(*this);
+    m_rise.slope = 0.0;
+    m_rise.savedSnapAngle = -1.0;
+    (void)SetViewReactor(OnViewChange);
+    m_savedFlush = SetViewFlush(0);
+    SaveLayer();
+    m_savedCmdEcho = ReadIntVar(L"CMDECHO");
+    if (m_savedCmdEcho)
+        (void)host::SetVarInt(L"CMDECHO", 0);
+    return 1;
+}
+
+void CKxDrag3D::SaveLayer()
+{
+    const std::wstring current = host::GetVarString(L"CLAYER");
+    if (current.empty() || SameTextCaseless(current, kLayerZero) || !LayerZeroExists())
+        return;
+    if (host::SetVarString(L"CLAYER", kLayerZero) == host::Status::Normal)
+        m_savedLayer = current;
+}
+
+void CKxDrag3D::RestoreLayer()
+{
+    if (!m_savedLayer)
+        return;
+    (void)host::SetVarString(L"CLAYER", *m_savedLayer);
+    m_savedLayer.reset();
+}
+
+long CKxDrag3D::End(dragdata& /*data*/)
+{
+    m_steps->StopInputMonitor(*this);
+    m_editBoxFlag = 0;
+    m_drag = nullptr;
+    m_doubleClick = DoubleClickRecord{};
+    if (m_row >= 0) {
+        m_steps->ClearStepSets(*this);
+        (void)host::SetVarReal(L"ELEVATION", 0.0);
+        m_in3dMode = false;
+    }
+    // A drag that ends without a step leaves the layer it found.
+    RestoreLayer();
+    if (m_savedUpdateDisplay) {
+        gblComn_acedUpdateDisplay = *m_savedUpdateDisplay;
+        m_savedUpdateDisplay.reset();
+        m_steps->RestoreSelection(*this);
+    }
+    if (m_menuInstalled) {
+        (void)AddCmdMenu(nullptr, nullptr, nullptr);
+        m_menuInstalled = false;
+    }
+    if (m_savedFlush) {
+        (void)SetViewFlush(*m_savedFlush);
+        m_savedFlush.reset();
+    }
+    if (m_restoreMButtonPan) {
+        (void)host::SetVarInt(L"MBUTTONPAN", 0);
+        m_restoreMButtonPan = false;
+    }
+    if (m_savedCmdEcho) {
+        (void)host::SetVarInt(L"CMDECHO", *m_savedCmdEcho);
+        m_savedCmdEcho.reset();
+    }
+    return 1;
+}
+
+long CKxDrag3D::Cancel(dragdata& /*data*/)
+{
+    RestoreLayer();
+    return 1;
+}
+
+long CKxDrag3D::Step(dragdata& data, long wParam)
+{
+    if (m_row < 0 || m_kind == CommandKind::Rework)
+        return 1;
+    if (m_editBoxFlag == 1) {
+        m_editBoxFlag = 0;
+        return -1;
+    }
+    if (wParam == 0)
+        RestoreLayer();
+    if (m_drag != nullptr && IsRouteRow(m_row))
+        m_steps->Offer3dDrawing(*this, data);
+    if (wParam == 0)
+        m_steps->WriteStepRecords(*this, data);
+    if (!data.locate.id.IsNull()) {
+        if (!IsRouteRow(m_row))
+            return 1;
+        m_steps->Start3dDrawingFrom(*this, data);
+        return 0;
+    }
+    if (wParam == 1 && IsRouteRow(m_row) && m_joinState == 1)
+        m_steps->StartJoin(*this, data);
+    return 0;
+}
+
+long CKxDrag3D::Point(dragdata& data, long wParam)
+{
+    if (m_row < 0)
+        return 1;
+    const int link = LinkState(m_option, viewport2d, viewport3d, host::GetVarInt(L"CVPORT"));
+    if (link != 1 && link != 2 && (m_row > 5 || m_startOnSymbol == 0))
+        return 1;
+    if (m_row == kReworkRow && !m_doubleClick.block3d.IsNull() &&
+        !m_doubleClick.source.IsNull()) {
+        m_doubleClick = DoubleClickRecord{};
+        return 1;
+    }
+    if (m_kind == CommandKind::Route && !data.locate.id.IsNull()) {
+        if (m_doubleClick.source == data.locate.id && !m_doubleClick.block3d.IsNull()) {
+            data.locate.id = m_doubleClick.block3d;
+            m_doubleClick = DoubleClickRecord{};
+        }
+        const long result = Step(data, wParam);
+        RestoreLayer();
+        return result;
+    }
+    if (m_in3dMode) {
+        if (IsRouteRow(m_row)) {
+            m_steps->HeightStepByMouse(*this, data);
+            return m_steps->ReadPointRecords(*this, data, wParam);
+        }
+        return 1;
+    }
+    if (DisplayState(m_option, m_paneStyle, lastDisplayMode) == 8 && viewport3d != 0 &&
+        host::GetVarInt(L"CVPORT") == viewport3d)
+        m_in3dMode = true;
+    return 1;
+}
+
+long CKxDrag3D::Pick(dragdata& /*data*/, long ownerResult)
+{
+    if (m_rise.active)
+        return 1;
+    if (ownerResult == 0 || m_row < 0 || !(IsRouteRow(m_row) || m_row == kReworkRow))
+        return ownerResult;
+    // Picks of 3D blocks are the selection steps' to come; a 2D pick keeps the owner's answer.
+    return ownerResult;
+}
+
+long CKxDrag3D::Preview(dragdata& data)
+{
+    if (!m_in3dMode || m_row < 0 || m_row > 13)
+        return 0;
+    m_steps->DrawRouteEndDimensions(*this, data);
+    if (IsRouteRow(m_row))
+        m_steps->Draw3dPreview(*this, data);
+    return 0;
+}
+
+}  // namespace kxdrag3d

@@ -1,0 +1,149 @@
+// CKxDrag3D: the add-in's hidden companion window, the drag framework's notify window. It hears
+// every drag of the main plug-in, follows those of the commands in its command-mode table, saves
+// and restores drawing settings around each drag, and hands the 3D work to its steps
+// (companion_steps.h) at fixed places. Main thread only; one companion for the add-in's life.
+#pragma once
+
+#include "AddIn/KXDrag3D/companion/companion_steps.h"
+#include "AddIn/KXDrag3D/option/route3d_option.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/framework.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDrag;
+
+namespace host {
+class Menu;
+}
+
+namespace kxdrag3d {
+
+// The keyword that switches a drag into 3D, and the menu entry's text that offers it.
+inline constexpr wchar_t kLink3dKeyword[] = L"KX$3D";
+inline constexpr wchar_t kLink3dText[] = L"３Ｄ連動";
+
+// Context-menu ids of the companion's entries.
+inline constexpr unsigned kMenuLink3d = 12000;
+inline constexpr unsigned kMenuJoinMode = 12001;
+inline constexpr unsigned kMenuMoveMatch = 12002;
+inline constexpr unsigned kMenuMoveSelect = 12003;
+inline constexpr unsigned kMenuInterference = 12004;
+inline constexpr unsigned kMenuChangeShape = 20200;
+
+// What the companion reads of the host and the main plug-in at start-up and at each drag.
+struct CompanionSources {
+    std::wstring settingsFile;                       // empty without the main plug-in
+    std::function<std::wstring()> runningCommand{};  // empty: the main plug-in is not bound
+};
+
+// The double-click record: where the user double-clicked and what.
+struct DoubleClickRecord {
+    host::Point3d point;
+    host::ObjectId block3d;  // the 3D block, null for a 2D entity
+    host::ObjectId source;   // the 2D source
+};
+
+// The rise of a route (angle 0: none).
+struct RiseState {
+    double angle = 0.0;
+    host::Vector3d axis;
+    host::Vector3d zDirection;
+    host::Point3d base;
+    double baseElevation = 0.0;
+    double slope = 0.0;  // degrees / 45
+    double savedSnapAngle = -1.0;
+    bool switchedOff = false;
+    bool active = false;  // the value 2 of the drag's 3D flags: a rise is being drawn
+};
+
+class CKxDrag3D : public host::Window {
+public:
+    CKxDrag3D(CompanionSources sources, const Route3dOption& option);
+    ~CKxDrag3D() override;
+
+    // Makes the hidden window; false when the host refuses it.
+    bool CreateHidden(host::WindowHandle parent);
+    void SetSteps(std::unique_ptr<CompanionSteps> steps);
+    CompanionSteps& Steps() { return *m_steps; }
+
+    host::LResult OnMessage(host::Message& m) override;
+
+    // The notification handlers (public for the steps that later continue them).
+    long Prepare(dragdata& data);
+    long Start(dragdata& data);
+    long End(dragdata& data);
+    long Cancel(dragdata& data);
+    long Step(dragdata& data, long wParam);
+    long Point(dragdata& data, long wParam);
+    long Pick(dragdata& data, long ownerResult);
+    long Preview(dragdata& data);
+
+    // Context menu of a followed drag.
+    host::Menu* BuildMenu(host::Menu* menu);
+    void HandleMenu(unsigned id);
+
+    const Route3dOption& Option() const { return m_option; }
+    const std::vector<std::wstring>& CommandTable() const { return m_commandTable; }
+    const std::wstring& SettingsFile() const { return m_sources.settingsFile; }
+    int Row() const { return m_row; }
+    CommandKind Kind() const { return m_kind; }
+    CDrag* RunningDrag() const { return m_drag; }
+    bool In3dMode() const { return m_in3dMode; }
+    void SetIn3dMode(bool on) { m_in3dMode = on; }
+    int& EditBoxFlag() { return m_editBoxFlag; }
+    int& JoinState() { return m_joinState; }
+    int InterferenceFlag() const { return m_interference & 1; }
+    int& PaneStyle() { return m_paneStyle; }
+    RiseState& Rise() { return m_rise; }
+    DoubleClickRecord& DoubleClick() { return m_doubleClick; }
+    const std::optional<std::wstring>& SavedLayer() const { return m_savedLayer; }
+    // Viewport numbers of the split display (0 while none) and the current viewport.
+    int viewport2d = 0;
+    int viewport3d = 0;
+    int lastDisplayMode = 0;
+
+private:
+    // Whether data belongs to a drag begun while another is followed.
+    bool IsNested(const dragdata& data) const;
+    void LookUpRow();
+    void SaveLayer();
+    void RestoreLayer();
+    void AddRiseKeyword(CDrag& drag);
+
+    CompanionSources m_sources;
+    Route3dOption m_option;
+    std::vector<std::wstring> m_commandTable;
+    std::unique_ptr<CompanionSteps> m_steps;
+
+    int m_row = -1;
+    CommandKind m_kind = CommandKind::Route;
+    CDrag* m_drag = nullptr;
+    bool m_in3dMode = false;
+    DoubleClickRecord m_doubleClick;
+    RiseState m_rise;
+    host::ObjectIdList m_previewEntities;
+    host::ObjectIdList m_joinList;
+    host::ObjectId m_pickedBlock;
+    int m_joinState = 0;
+    int m_interference = 0;
+    int m_editBoxFlag = 0;
+    int m_startOnSymbol = -1;
+    int m_paneStyle = 2;
+
+    // Saved at a drag start, given back at its end.
+    std::optional<std::wstring> m_savedLayer;
+    std::optional<int> m_savedUpdateDisplay;
+    std::optional<int> m_savedCmdEcho;
+    bool m_restoreMButtonPan = false;
+    std::optional<int> m_savedFlush;
+    bool m_menuInstalled = false;
+};
+
+}  // namespace kxdrag3d

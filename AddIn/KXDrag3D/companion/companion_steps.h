@@ -1,0 +1,43 @@
+// The companion's steps that the display switching, screen moves, re-make, keywords, 3D steps,
+// preview and joins carry out. The companion calls them at fixed places of its notification
+// handlers; each does nothing until the work it names is built, and a later steps object takes
+// over by CKxDrag3D::SetSteps.
+#pragma once
+
+struct dragdata;
+
+namespace kxdrag3d {
+
+class CKxDrag3D;
+
+class CompanionSteps {
+public:
+    virtual ~CompanionSteps() = default;
+
+    // Display switching and viewports.
+    virtual void ApplyViewportGuard(CKxDrag3D&) {}
+    virtual void StartInputMonitor(CKxDrag3D&) {}
+    virtual void StopInputMonitor(CKxDrag3D&) {}
+    virtual void SwitchLinkOffWithout3dView(CKxDrag3D&) {}
+    // Selection through 3D blocks: the replacement selection function of a drag.
+    virtual void InstallSelection(CKxDrag3D&) {}
+    virtual void RestoreSelection(CKxDrag3D&) {}
+    // Drag keywords (0x1408); the result replaces the owner's. Until the companion's own
+    // keywords are handled, every keyword keeps the owner's answer.
+    virtual long ChooseKeyword(CKxDrag3D&, dragdata& data);
+    // 3D steps: the offer of 3D drawing while no part is drawn, a start from a picked 3D block,
+    // the height step by mouse at a point, and the step sets a drag end clears.
+    virtual void Offer3dDrawing(CKxDrag3D&, dragdata&) {}
+    virtual void Start3dDrawingFrom(CKxDrag3D&, dragdata&) {}
+    virtual void HeightStepByMouse(CKxDrag3D&, dragdata&) {}
+    virtual void ClearStepSets(CKxDrag3D&) {}
+    // 3D placement records of the drag's pieces: written at a step, read at a point.
+    virtual void WriteStepRecords(CKxDrag3D&, dragdata&) {}
+    virtual long ReadPointRecords(CKxDrag3D&, dragdata&, long /*wParam*/) { return 1; }
+    // Preview and joins.
+    virtual void DrawRouteEndDimensions(CKxDrag3D&, dragdata&) {}
+    virtual void Draw3dPreview(CKxDrag3D&, dragdata&) {}
+    virtual void StartJoin(CKxDrag3D&, dragdata&) {}
+};
+
+}  // namespace kxdrag3d

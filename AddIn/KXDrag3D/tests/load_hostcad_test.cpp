@@ -1,0 +1,86 @@
+// KXDrag3D.arx as hostcad loads it after Tarvo.arx and the 3D view on a copy of the sample data:
+// no refusal, its commands run, and a duct drag of the real duct palette offers the rise keyword
+// that the option ",UCS" switches on.
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Drag3dHostcadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "drag3d_hostcad" / info->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+        // The 3D link on, with the rise keyword of duct and pipe drags, in the copy's option
+        // section (the sample settings leave it off).
+        const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string key = "\nREALACCURACY=";
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + 1, "ROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n");
+        std::ofstream(ini, std::ios::binary) << text;
+    }
+    host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true)
+    {
+        // The main plug-in takes its edition file at each start.
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
+        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                         KX_TARVO_MODULE_PATH, "--load", KX_3DVIEW_MODULE_PATH};
+        if (withDrag3d)
+            args.insert(args.end(), {"--load", KX_DRAG3D_MODULE_PATH});
+        args.insert(args.end(), {"--script", (m_root / "job.scr").string()});
+        const fs::path was = fs::current_path();
+        fs::current_path(m_root);
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    fs::path m_root;
+};
+
+// A square duct run of two points drawn with the palette's draw button.
+constexpr const char* kDuctDrag =
+    "@new \"Template/kx.dxf\"\n"
+    "_kx_Elev\n"
+    "KX_VIEW_DUCT\n"
+    "@esc\n"
+    "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n"
+    "@ui \"ﾀﾞｸﾄ\" 413 click\n"
+    "0,0\n"
+    "@move 3000,0\n"
+    "3000,0\n"
+    "\n";
+
+TEST_F(Drag3dHostcadTest, LoadsBesideTheMainPlugInAndFollowsItsDuctDrag)
+{
+    const auto run = Run(kDuctDrag);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Unknown command \"KX_ELEV\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("振上げ有効(SE)"), std::string::npos) << run.out;
+
+    const auto without = Run(kDuctDrag, false);
+    EXPECT_NE(without.out.find("Unknown command \"KX_ELEV\""), std::string::npos) << without.out;
+    EXPECT_EQ(without.out.find("振上げ有効(SE)"), std::string::npos) << without.out;
+}
+
+}  // namespace
