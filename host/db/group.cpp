@@ -22,6 +22,8 @@ constexpr std::size_t kGroupMemberSetFrom = 64;
 
 }  // namespace
 
+Group::Group() = default;
+
 Group::Group(std::wstring_view description, bool selectable)
     : m_description(description), m_selectable(selectable)
 {

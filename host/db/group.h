@@ -12,7 +12,7 @@ namespace host {
 
 class HOST_API Group final : public DbObject {
 public:
-    Group() = default;
+    Group();
     explicit Group(std::wstring_view description, bool selectable = true);
     ~Group() override;
     static const ClassInfo& Type();
