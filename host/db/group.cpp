@@ -2,6 +2,7 @@
 #include "host/db/group.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/db/detail/database_impl.h"
 #include "host/db/dictionary.h"
@@ -9,6 +10,19 @@
 #include "host/db/entity.h"
 
 namespace host {
+
+struct Group::MemberSet {
+    std::unordered_set<ObjectId> ids;
+};
+
+namespace {
+
+// Below this many members a scan of the list is as quick as a set and costs no memory.
+constexpr std::size_t kGroupMemberSetFrom = 64;
+
+}  // namespace
+
+Group::Group() = default;
 
 Group::Group(std::wstring_view description, bool selectable)
     : m_description(description), m_selectable(selectable)
@@ -84,6 +98,8 @@ Status Group::InsertAt(std::size_t index, ObjectId entity)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(index), entity);
+    if (m_memberSet)
+        m_memberSet->ids.insert(entity);
     detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
     return Status::Ok;
 }
@@ -96,6 +112,8 @@ Status Group::Remove(ObjectId entity)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_members.erase(it);
+    if (m_memberSet)
+        m_memberSet->ids.erase(entity);
     if (DbObject* member = DatabaseInternals()->Peek(entity))
         detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
     return Status::Ok;
@@ -109,6 +127,7 @@ void Group::RestoreMembers(const ObjectIdList& members)
         if (DbObject* member = db != nullptr ? db->Peek(id) : nullptr)
             detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
     m_members = members;
+    m_memberSet.reset();
     if (!live)
         return;
     for (ObjectId id : m_members)
@@ -123,6 +142,12 @@ void detail::ObjectAccess::RestoreGroupMembers(Group& group, const ObjectIdList&
 
 bool Group::Has(ObjectId entity) const
 {
+    if (!m_memberSet && m_members.size() >= kGroupMemberSetFrom) {
+        m_memberSet = std::make_unique<MemberSet>();
+        m_memberSet->ids.insert(m_members.begin(), m_members.end());
+    }
+    if (m_memberSet)
+        return m_memberSet->ids.count(entity) != 0;
     return std::find(m_members.begin(), m_members.end(), entity) != m_members.end();
 }
 

@@ -12,7 +12,7 @@ namespace host {
 
 class HOST_API Group final : public DbObject {
 public:
-    Group() = default;
+    Group();
     explicit Group(std::wstring_view description, bool selectable = true);
     ~Group() override;
     static const ClassInfo& Type();
@@ -60,6 +60,10 @@ private:
     std::wstring m_description;
     bool m_selectable = true;
     ObjectIdList m_members;
+    // The members as a set, made by the first Has on a large group and kept in step with
+    // m_members after, so that asking a large group stays cheap; null until then.
+    struct MemberSet;
+    mutable std::unique_ptr<MemberSet> m_memberSet;
 };
 
 // The groups (not erased) that hold the entity, in the order they took it.

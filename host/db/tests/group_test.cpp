@@ -89,6 +89,42 @@ TEST_F(GroupTest, ErasedMembersAreLeftOutButKept)
     EXPECT_EQ(OpenForRead<Group>(group)->AllEntityIds(), (ObjectIdList{b, a}));
 }
 
+// A large group answers Has from a set of its members; every change to the list keeps the answers
+// those of the list itself, undo included.
+TEST_F(GroupTest, LargeGroupAnswersHasThroughEveryChange)
+{
+    const ObjectId group = AddGroup(L"LONG", std::make_unique<Group>());
+    ObjectIdList lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back(AppendToModelSpace(db, std::make_unique<Line>()));
+    {
+        auto opened = OpenForWrite<Group>(group);
+        for (ObjectId line : lines)
+            ASSERT_EQ(opened->Append(line), Status::Ok);
+    }
+    const auto answers = [&](ObjectId id) { return OpenForRead<Group>(group)->Has(id); };
+    EXPECT_TRUE(answers(lines.front()));
+    EXPECT_TRUE(answers(lines[117]));
+    EXPECT_TRUE(answers(lines.back()));
+    EXPECT_FALSE(answers(a));
+    EXPECT_EQ(OpenForWrite<Group>(group)->Append(lines[117]), Status::DuplicateKey);
+
+    ASSERT_EQ(OpenForWrite<Group>(group)->Prepend(a), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(group)->InsertAt(100, b), Status::Ok);
+    ASSERT_EQ(OpenForWrite<Group>(group)->Remove(lines[117]), Status::Ok);
+    EXPECT_TRUE(answers(a));
+    EXPECT_TRUE(answers(b));
+    EXPECT_FALSE(answers(lines[117]));
+    EXPECT_FALSE(answers(c));
+    EXPECT_EQ(OpenForWrite<Group>(group)->Remove(lines[117]), Status::KeyNotFound);
+    ASSERT_EQ(OpenForWrite<Group>(group)->Append(lines[117]), Status::Ok);
+    EXPECT_TRUE(answers(lines[117]));
+    EXPECT_EQ(OpenForRead<Group>(group)->StoredEntityIds().size(), lines.size() + 2);
+    // An erased member stays stored, and so stays held.
+    ASSERT_EQ(OpenForWrite(lines[3])->Erase(), Status::Ok);
+    EXPECT_TRUE(answers(lines[3]));
+}
+
 TEST_F(GroupTest, GroupOutsideADrawingTakesNoMembers)
 {
     Group free;

@@ -7,6 +7,8 @@
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "host/db/database.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,9 +50,13 @@ int KeptIndexesKey()
 
 std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
 {
-    std::optional<host::ObjectIdList> members = GroupMembers(group);
-    if (!members)
-        return nullptr;
+    bool openForWrite = false;
+    {
+        auto opened = host::OpenForRead<host::Group>(group);
+        if (!opened)
+            return nullptr;
+        openForWrite = opened->IsWriteEnabled();
+    }
     const host::Database* db = group.GetDatabase();
     if (db == nullptr)
         return nullptr;
@@ -66,7 +72,14 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
         kept->state = now;
     }
     std::shared_ptr<KeptIndex>& entry = kept->groups[group];
-    // A group open for write changes its members before the drawing counts the change.
+    // Every erase and every closed change counts in the drawing, so a kept index read under the
+    // same count still has the group's members, and a query costs no walk of a large group. Only
+    // a group open for write changes its members before the drawing counts the change.
+    if (entry && !openForWrite)
+        return {entry, &entry->index};
+    std::optional<host::ObjectIdList> members = GroupMembers(group);
+    if (!members)
+        return nullptr;
     if (!entry || entry->index.Members() != *members)
         entry = std::make_shared<KeptIndex>(std::move(*members));
     return {entry, &entry->index};

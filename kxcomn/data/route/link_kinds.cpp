@@ -6,20 +6,25 @@
 #include "kxcomn/data/route/route_part_support.h"
 
 #include "host/base/result.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
 
 namespace kxcomn::route {
 namespace {
 
 enum class StopAt { NonZero, AboveZero };
 
-// Walks the members in order; an unreadable group gives nullopt.
+// Walks the members left (not erased) in order; an unreadable group gives nullopt. The walk
+// mostly stops at the first member, so it reads the stored list instead of copying it.
 std::optional<int> DerivedKind(host::ObjectId group, StopAt stop)
 {
-    auto members = GroupMembers(group);
-    if (!members)
+    auto opened = host::OpenForRead<host::Group>(group);
+    if (!opened)
         return std::nullopt;
     int kind = 0;
-    for (host::ObjectId member : *members) {
+    for (host::ObjectId member : opened->StoredEntityIds()) {
+        if (member.IsErased())
+            continue;
         kind = PartKind(member);
         if (stop == StopAt::NonZero ? kind != 0 : kind > 0)
             break;

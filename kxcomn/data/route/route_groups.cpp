@@ -13,6 +13,7 @@
 #include "host/db/open.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kxcomn::route {
 namespace {
@@ -86,11 +87,16 @@ void LeaveKindZeroGroups(host::ObjectId part, host::ObjectId target)
 std::optional<host::ObjectId> CreateGroup(const std::wstring& name, const host::ObjectIdList& ids,
                                           bool selectable)
 {
-    // Only entities of the work drawing can be members.
+    // Only entities of the work drawing can be members; a set finds the repeats, which a search
+    // of the list made quadratic in the size of the group.
     host::ObjectIdList unique;
+    std::unordered_set<host::ObjectId> seen;
+    seen.reserve(ids.size());
     for (host::ObjectId id : ids)
-        if (!Holds(unique, id) && IsEntityOf(WorkDatabase(), id))
+        if (!seen.contains(id) && IsEntityOf(WorkDatabase(), id)) {
+            seen.insert(id);
             unique.push_back(id);
+        }
     if (unique.empty())
         return std::nullopt;
     return EnterGroup(name, unique, selectable);

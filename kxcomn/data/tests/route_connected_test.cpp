@@ -233,6 +233,16 @@ TEST_F(ConnectedPartTest, SearchSeesEditsAfterTheFirstSearch)
         ASSERT_EQ(group->Remove(s.pump), host::Status::Ok);
     }
     EXPECT_EQ(touching(), (host::ObjectIdList{s.elbow, s.pipe2}));
+    // Erasing a member, and unerasing it, are seen by the next search too.
+    ASSERT_EQ(host::OpenForWrite(s.elbow)->Erase(), host::Status::Ok);
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.pipe2}));
+    ASSERT_EQ(host::OpenForWrite(s.elbow, true)->Erase(false), host::Status::Ok);
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.elbow, s.pipe2}));
+    {
+        auto group = host::OpenForWrite<host::Group>(s.pipeGroup);
+        ASSERT_EQ(group->Prepend(s.pump), host::Status::Ok);
+    }
+    EXPECT_EQ(touching(), (host::ObjectIdList{s.pump, s.elbow, s.pipe2}));
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ TEST_F(RouteKindTest, KindOfAGroupComesFromItsMembers)
         EXPECT_EQ(RootComn_GetRootKind2(group, kind), c.result2);
         EXPECT_EQ(kind, c.kind2);
     }
+    // An erased member stays stored in the group but gives it no kind.
+    const host::ObjectId erasedDuct = PartWithLink(host::StringList{L"2|"});
+    const host::ObjectId group = builder.Group(L"*", {erasedDuct, s.pipe1});
+    ASSERT_EQ(host::OpenForWrite(erasedDuct)->Erase(), host::Status::Ok);
+    int kind = 42;
+    EXPECT_EQ(RootComn_GetRootKind(group, kind), 0);
+    EXPECT_EQ(kind, 1);
+    kind = 42;
+    EXPECT_EQ(RootComn_GetRootKind2(group, kind), 0);
+    EXPECT_EQ(kind, 1);
 }
 
 TEST_F(RouteKindTest, GroupsThatCannotBeReadOrNamed)
