@@ -160,9 +160,9 @@ void OutlineFrame(const PointList& points, double angleDeg, host::Point3d& base,
 
 // The rectangle drag: four preview sides from the base corner to the cursor along the heading.
 struct RectangleDrag {
-    host::Point3d base;
+    host::Point3d base{};
     double heading = 0;
-    host::Point3d opposite;
+    host::Point3d opposite{};
     bool cancelled = false;
 };
 
