@@ -20,6 +20,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/redraw.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
@@ -112,6 +113,26 @@ host::ObjectId NfQry_FrameBlock()
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return {};
+    // The frame block's own references answer without a walk over model space (asked for each
+    // element an export writes): none, or one in model space, is the answer; several are ordered
+    // by the walk.
+    if (auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId())) {
+        const auto block = table->GetId(kFrameBlock);
+        if (!block)
+            return {};
+        auto record = host::OpenForRead<host::BlockRecord>(*block);
+        if (!record)
+            return {};
+        host::ObjectIdList inModelSpace;
+        for (const host::ObjectId id : record->BlockReferenceIds(true))
+            if (auto reference = host::OpenForRead<host::BlockReference>(id);
+                reference && reference->OwnerId() == db->ModelSpaceId())
+                inModelSpace.push_back(id);
+        if (inModelSpace.empty())
+            return {};
+        if (inModelSpace.size() == 1)
+            return inModelSpace.front();
+    }
     auto modelSpace = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
     if (!modelSpace)
         return {};
