@@ -29,25 +29,16 @@ constexpr int kStraightKind = 4;
 constexpr int kVerticalKind = 5;
 constexpr int kPartKind = 7;
 
-int Count()
-{
-    return static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
+using kxrvmnf::ExportElementCount;
 bool IsValid(int index)
 {
-    return index >= 0 && index < Count();
+    return index >= 0 && index < ExportElementCount();
 }
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 bool IsDuct(int index)
 {
-    return Link(index).kind == kStraightKind || Link(index).kind == kVerticalKind;
+    return ExportLink(index).kind == kStraightKind || ExportLink(index).kind == kVerticalKind;
 }
 
 std::wstring Attribute(host::ObjectId id, const wchar_t* key)
@@ -62,7 +53,7 @@ struct OutletMount {
 };
 OutletMount MountOf(int outlet)
 {
-    const host::ObjectId id = Element(outlet).entity;
+    const host::ObjectId id = ExportElement(outlet).entity;
     return {Attribute(id, L"PMSK"), Attribute(id, L"PMSD"), Attribute(id, L"DLOC"),
             host::WtoF(Attribute(id, L"PMSS"))};
 }
@@ -79,14 +70,14 @@ bool NearZ(double a, double b)
 
 void SetInLine(int outlet, int mounting)
 {
-    Link(outlet).outletMounting = mounting;
-    Element(outlet).recordType = kOwnRecord;
+    ExportLink(outlet).outletMounting = mounting;
+    ExportElement(outlet).recordType = kOwnRecord;
 }
 // An outlet on a duct's side: "N" in its NF name from its first blank on.
 void SetOnSide(int outlet)
 {
     SetInLine(outlet, 2);
-    NfRec_ReplaceFromBlank(Element(outlet).nfName, L"N", 14);
+    NfRec_ReplaceFromBlank(ExportElement(outlet).nfName, L"N", 14);
 }
 
 host::Point3d Halfway(const host::Point3d& a, const host::Point3d& b)
@@ -97,8 +88,8 @@ host::Point3d Halfway(const host::Point3d& a, const host::Point3d& b)
 void Attach(kxrvmnf::NfLineTable& lines, int hostIndex, int element)
 {
     NfLine_InsertAfter(lines, hostIndex, element, true);
-    Link(element).owner = hostIndex;
-    Element(element).airFlowCode = Element(hostIndex).airFlowCode;
+    ExportLink(element).owner = hostIndex;
+    ExportElement(element).airFlowCode = ExportElement(hostIndex).airFlowCode;
 }
 
 // Whether p lies in plan on one of the lines a copy of the duct's block explodes into.
@@ -147,10 +138,10 @@ bool OnVerticalDuct(const NfDuctElement& o, const NfDuctElement& d)
 // outlet against many ducts.
 bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
 {
-    if (!IsValid(outlet) || !IsValid(duct) || Element(outlet).outlet == 0)
+    if (!IsValid(outlet) || !IsValid(duct) || ExportElement(outlet).outlet == 0)
         return false;
-    const NfDuctElement& o = Element(outlet);
-    const NfDuctElement& d = Element(duct);
+    const NfDuctElement& o = ExportElement(outlet);
+    const NfDuctElement& d = ExportElement(duct);
     if (m.pmsd == L"3" ? !NfDuct_IsElbowFamily(d.shapeProgram) : !IsDuct(duct))
         return false;
     if (PlacedByPoints(m)) {
@@ -175,10 +166,10 @@ bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
 int NfDuct_TeeOnDuct(int tee, int duct)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(tee) || !IsValid(duct) || !IsDuct(duct) || Element(tee).shapeProgram != kBranchTee)
+    if (!IsValid(tee) || !IsValid(duct) || !IsDuct(duct) || ExportElement(tee).shapeProgram != kBranchTee)
         return -1;
-    const NfDuctElement& a = Element(tee);
-    const NfDuctElement& b = Element(duct);
+    const NfDuctElement& a = ExportElement(tee);
+    const NfDuctElement& b = ExportElement(duct);
     const double f = host::WtoF(Attribute(b.entity, b.shape == 0 ? L"S120" : L"S122"));
     const double lo = std::min(b.start.z, b.end.z) - f, hi = std::max(b.start.z, b.end.z) + f;
     const int zOk = a.start.z > lo && a.start.z < hi ? 1 : 0;
@@ -205,10 +196,10 @@ int NfDuct_TeeOnDuct(int tee, int duct)
 void NfLine_FindTeeNeighbours()
 {
     using namespace nf_attached_detail;
-    for (int i = 0; i < Count(); ++i) {
-        Link(i).sideTees.clear();
-        Link(i).endTees.clear();
-        Link(i).sideTeeCount = Link(i).endTeeCount = 0;
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        ExportLink(i).sideTees.clear();
+        ExportLink(i).endTees.clear();
+        ExportLink(i).sideTeeCount = ExportLink(i).endTeeCount = 0;
     }
     const auto setDuct = [](std::vector<int>& list, int duct) {
         if (list.empty())
@@ -218,24 +209,24 @@ void NfLine_FindTeeNeighbours()
     };
     // The branch tees once, so every element is tested against the tees only.
     std::vector<int> tees;
-    for (int c = 0; c < Count(); ++c)
-        if (Element(c).shapeProgram == kBranchTee)
+    for (int c = 0; c < ExportElementCount(); ++c)
+        if (ExportElement(c).shapeProgram == kBranchTee)
             tees.push_back(c);
-    for (int i = 0; i < Count(); ++i)
+    for (int i = 0; i < ExportElementCount(); ++i)
         for (const int c : tees) {
             if (c == i)
                 continue;
             if (NfDuct_TeeOnDuct(c, i) == 1) {
-                Link(i).sideTees.push_back(c);
-                ++Link(i).sideTeeCount;
-                setDuct(Link(c).sideTees, i);
+                ExportLink(i).sideTees.push_back(c);
+                ++ExportLink(i).sideTeeCount;
+                setDuct(ExportLink(c).sideTees, i);
             }
-            const host::Point3d& end = Element(c).end;
-            if (NfGeo_SamePlanPoint(end, Element(i).start, kTol) ||
-                NfGeo_SamePlanPoint(end, Element(i).end, kTol)) {
-                Link(i).endTees.push_back(c);
-                ++Link(i).endTeeCount;
-                setDuct(Link(c).endTees, i);
+            const host::Point3d& end = ExportElement(c).end;
+            if (NfGeo_SamePlanPoint(end, ExportElement(i).start, kTol) ||
+                NfGeo_SamePlanPoint(end, ExportElement(i).end, kTol)) {
+                ExportLink(i).endTees.push_back(c);
+                ++ExportLink(i).endTeeCount;
+                setDuct(ExportLink(c).endTees, i);
             }
         }
 }
@@ -254,8 +245,8 @@ void NfLine_InsertAfter(kxrvmnf::NfLineTable& lines, int hostIndex, int element,
             const std::vector<int>& now = lines.Line(line);
             if (skip)
                 while (at < static_cast<int>(now.size()) && IsValid(now[at]) &&
-                       Element(now[at]).shapeProgram == kBranchTee &&
-                       Link(now[at]).kind == kPartKind)
+                       ExportElement(now[at]).shapeProgram == kBranchTee &&
+                       ExportLink(now[at]).kind == kPartKind)
                     ++at;
             lines.Insert(line, at, element);
             ++inserted;
@@ -272,11 +263,11 @@ void NfLine_InsertSideTees(kxrvmnf::NfLineTable& lines)
             const int e = lines.Line(line)[static_cast<std::size_t>(j)];
             if (!IsValid(e))
                 continue;
-            for (int n = 0; n < Link(e).sideTeeCount; ++n) {
-                const int tee = Link(e).sideTees[static_cast<std::size_t>(n)];
+            for (int n = 0; n < ExportLink(e).sideTeeCount; ++n) {
+                const int tee = ExportLink(e).sideTees[static_cast<std::size_t>(n)];
                 lines.Insert(line, j + 1 + n, tee);
-                Element(tee).recordType = kAttachedRecord;
-                Link(tee).owner = e;
+                ExportElement(tee).recordType = kAttachedRecord;
+                ExportLink(tee).owner = e;
             }
         }
 }
@@ -286,19 +277,19 @@ bool NfDuct_Is3DMemberOf(int element, int duct)
     using namespace nf_attached_detail;
     if (!IsValid(element) || !IsValid(duct))
         return false;
-    const NfDuctElement& a = Element(element);
-    return a.coordinates3d.present && Link(duct).kind == kStraightKind &&
-           NfQry_IdFromHandle(a.coordinates3d.hostHandle) == Element(duct).entity;
+    const NfDuctElement& a = ExportElement(element);
+    return a.coordinates3d.present && ExportLink(duct).kind == kStraightKind &&
+           NfQry_IdFromHandle(a.coordinates3d.hostHandle) == ExportElement(duct).entity;
 }
 
 void NfLine_Attach3DMembers(kxrvmnf::NfLineTable& lines)
 {
     using namespace nf_attached_detail;
-    for (int a = 0; a < Count(); ++a) {
-        if (!Element(a).coordinates3d.present)
+    for (int a = 0; a < ExportElementCount(); ++a) {
+        if (!ExportElement(a).coordinates3d.present)
             continue;
-        for (int b = 0; b < Count(); ++b)
-            if (Link(b).kind == kStraightKind && NfDuct_Is3DMemberOf(a, b)) {
+        for (int b = 0; b < ExportElementCount(); ++b)
+            if (ExportLink(b).kind == kStraightKind && NfDuct_Is3DMemberOf(a, b)) {
                 Attach(lines, b, a);
                 break;
             }
@@ -308,7 +299,7 @@ void NfLine_Attach3DMembers(kxrvmnf::NfLineTable& lines)
 bool NfDuct_OutletOnDuct(int outlet, int duct)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet) || !IsValid(duct) || Element(outlet).outlet == 0)
+    if (!IsValid(outlet) || !IsValid(duct) || ExportElement(outlet).outlet == 0)
         return false;
     return OutletOnDuctMounted(MountOf(outlet), outlet, duct);
 }
@@ -316,10 +307,10 @@ bool NfDuct_OutletOnDuct(int outlet, int duct)
 bool NfDuct_OutletOnAnyOther(int outlet)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet) || Element(outlet).outlet == 0)
+    if (!IsValid(outlet) || ExportElement(outlet).outlet == 0)
         return false;
     const OutletMount mount = MountOf(outlet);
-    for (int d = 0; d < Count(); ++d)
+    for (int d = 0; d < ExportElementCount(); ++d)
         if (d != outlet && OutletOnDuctMounted(mount, outlet, d))
             return true;
     return false;
@@ -329,12 +320,12 @@ void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
 {
     using namespace nf_attached_detail;
     std::vector<int> outlets, ducts, elbows;
-    for (int i = 0; i < Count(); ++i) {
-        if (Element(i).outlet != 0)
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        if (ExportElement(i).outlet != 0)
             outlets.push_back(i);
         if (IsDuct(i))
             ducts.push_back(i);
-        if (NfDuct_IsElbowFamily(Element(i).shapeProgram))
+        if (NfDuct_IsElbowFamily(ExportElement(i).shapeProgram))
             elbows.push_back(i);
     }
     // Each outlet's attributes are read once for all the ducts it is tested against.
@@ -348,7 +339,7 @@ void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
                 break;
             }
     for (std::size_t n = 0; n < outlets.size(); ++n)
-        if (Element(outlets[n]).slopeBlock.present)
+        if (ExportElement(outlets[n]).slopeBlock.present)
             for (const int e : elbows)
                 if (OutletOnDuctMounted(mounts[n], outlets[n], e))
                     Attach(lines, e, outlets[n]);
@@ -359,11 +350,11 @@ void NfDuct_JoinOutletToDuct(int outlet)
     using namespace nf_attached_detail;
     if (!IsValid(outlet))
         return;
-    for (int i = 0; i < Count(); ++i) {
-        if (i == outlet || Link(i).kind != kStraightKind)
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        if (i == outlet || ExportLink(i).kind != kStraightKind)
             continue;
-        NfDuctElement& a = Element(outlet);
-        const NfDuctElement& duct = Element(i);
+        NfDuctElement& a = ExportElement(outlet);
+        const NfDuctElement& duct = ExportElement(i);
         const double f = host::WtoF(Attribute(duct.entity, duct.shape != 0 ? L"S122" : L"S120"));
         const bool near = f > std::abs(duct.start.z - a.start.z) ||
                           f > std::abs(duct.start.z - a.end.z) ||
@@ -406,11 +397,11 @@ void NfDuct_JoinOutletToVertical(int outlet)
     using namespace nf_attached_detail;
     if (!IsValid(outlet))
         return;
-    for (int i = 0; i < Count(); ++i) {
-        if (Link(i).kind != kVerticalKind)
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        if (ExportLink(i).kind != kVerticalKind)
             continue;
-        NfDuctElement& a = Element(outlet);
-        const NfDuctElement& v = Element(i);
+        NfDuctElement& a = ExportElement(outlet);
+        const NfDuctElement& v = ExportElement(i);
         if (!NfGeo_SamePlanPoint(a.start, v.start, kTol))
             continue;
         const double s = a.start.z, e = a.end.z, v5 = a.values[5];
@@ -449,12 +440,12 @@ int NfDuct_PortKind(int element)
     using namespace nf_attached_detail;
     if (element < 0 || !IsValid(element))
         return -1;
-    const NfDuctElement& x = Element(element);
+    const NfDuctElement& x = ExportElement(element);
     if (x.nfKind == L"RED " || x.nfKind == L"TRAN")
         return 0;
     if (x.nfKind == L"BTEE")
         return 5;
-    if (Link(element).kind == kStraightKind)
+    if (ExportLink(element).kind == kStraightKind)
         return 1;
     if (x.orientation == 1 || x.orientation == 2)
         return 1;
@@ -464,7 +455,7 @@ int NfDuct_PortKind(int element)
         const OutletMount m = MountOf(element);
         if (m.dloc != L"0" && m.pmsk != L"-1")
             return 3;
-        return Link(element).outletMounting == 0 ? 6 : 1;
+        return ExportLink(element).outletMounting == 0 ? 6 : 1;
     }
     return 4;
 }

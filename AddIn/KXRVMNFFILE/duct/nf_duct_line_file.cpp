@@ -19,14 +19,8 @@ using kxrvmnf::NfRecordBuilder;
 
 constexpr std::size_t kHeaderItems = 12;
 
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 bool IsValid(int index)
 {
     return index >= 0 && index < static_cast<int>(kxrvmnf::ExportData().elements.size());
@@ -87,7 +81,7 @@ std::optional<std::wstring> LineRecord(int first, const host::StringList& h)
     record.Raw(Padded(h[8], 9)).Raw(Padded(names.code3, 4)).Raw(Padded(names.code2, 4));
     record.Raw((name.size() >= 3 ? name.substr(name.size() - 3) : name) + L" ");
     record.Raw(Padded(h[9], 4)).Raw(Padded(h[10], 4)).Raw(Padded(h[11], 4));
-    return record.Finish(386, Element(first).entity);
+    return record.Finish(386, ExportElement(first).entity);
 }
 
 std::optional<std::wstring> BranchPointRecord(int parent, int subNumber, const NfDuctElement& x)
@@ -95,7 +89,7 @@ std::optional<std::wstring> BranchPointRecord(int parent, int subNumber, const N
     NfRecordBuilder record(L"DUCT03  ");
     record.Raw(L"BTPT").Filler(4);
     if (IsValid(parent))
-        record.Counter(Element(parent).number, 4);
+        record.Counter(ExportElement(parent).number, 4);
     else
         record.Raw(L"0000");
     record.Counter(subNumber, 4).Point(x.start).Filler(72).Axis(x.port1.direction);
@@ -153,7 +147,7 @@ std::optional<std::wstring> ElementRecord(const NfDuctElement& x, const NfDuctEl
 int RunHost(const std::vector<int>& line, std::size_t j)
 {
     for (std::size_t p = j; p-- > 0;)
-        if (IsValid(line[p]) && Element(line[p]).recordType != L"DUCT12  ")
+        if (IsValid(line[p]) && ExportElement(line[p]).recordType != L"DUCT12  ")
             return line[p];
     return -1;
 }
@@ -184,8 +178,8 @@ int NfDuctLineRecords(const std::vector<int>& line, const host::StringList& head
         const int e = line[k];
         if (!IsValid(e))
             continue;
-        NfDuctElement& x = Element(e);
-        const NfDuctLink& link = Link(e);
+        NfDuctElement& x = ExportElement(e);
+        const NfDuctLink& link = ExportLink(e);
         const std::wstring& code = x.shapeProgram;
         if (code == L"LJD140" || code == L"LJD150") {
             const int m = RunHost(line, k);

@@ -15,22 +15,13 @@
 
 namespace nf_line_finishing_detail {
 
-int Count()
-{
-    return static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
+using kxrvmnf::ExportElementCount;
 bool IsValid(int index)
 {
-    return index >= 0 && index < Count();
+    return index >= 0 && index < ExportElementCount();
 }
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 
 // The members of a line that its ends are oriented along.
 std::vector<int> OrientedMembers(const std::vector<int>& line)
@@ -39,8 +30,8 @@ std::vector<int> OrientedMembers(const std::vector<int>& line)
     for (const int e : line) {
         if (!IsValid(e))
             continue;
-        const NfDuctElement& x = Element(e);
-        const int mounting = Link(e).outletMounting;
+        const NfDuctElement& x = ExportElement(e);
+        const int mounting = ExportLink(e).outletMounting;
         if (x.attached == 0 ||
             ((mounting == 1 || mounting == 2) &&
              (x.shapeProgram == L"P360" || x.shapeProgram == L"P361")))
@@ -85,9 +76,9 @@ void NfLine_OrientEnds(const kxrvmnf::NfLineTable& lines, int mode)
             }
             if (!flags[2])
                 NfDuct_SwapEnds(d, mode);
-            const std::wstring& code = Element(d).shapeProgram;
+            const std::wstring& code = ExportElement(d).shapeProgram;
             if (code == L"LMDP011" || code == L"LMDP011S")
-                Element(d).airFlowCode = Element(c).airFlowCode;
+                ExportElement(d).airFlowCode = ExportElement(c).airFlowCode;
         }
     }
 }
@@ -95,10 +86,10 @@ void NfLine_OrientEnds(const kxrvmnf::NfLineTable& lines, int mode)
 void NfLine_SetHopperMiddles()
 {
     using namespace nf_line_finishing_detail;
-    for (int e = 0; e < Count(); ++e) {
-        const std::wstring& code = Element(e).shapeProgram;
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        const std::wstring& code = ExportElement(e).shapeProgram;
         if (code == L"LJD110" || code == L"LJD111" || code == L"LJD411")
-            Element(e).middle = Element(e).start;
+            ExportElement(e).middle = ExportElement(e).start;
     }
 }
 
@@ -106,8 +97,8 @@ void NfLine_SetTeeExtraPoint()
 {
     using namespace nf_line_finishing_detail;
     constexpr double kPastMiddle = 225.0;
-    for (int e = 0; e < Count(); ++e) {
-        NfDuctElement& x = Element(e);
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        NfDuctElement& x = ExportElement(e);
         if (x.shapeProgram != L"LJD440" || x.variantFlag != 0)
             continue;
         host::Vector3d along;
@@ -120,25 +111,25 @@ void NfLine_SetTeeExtraPoint()
 void NfLine_FlipBranchOutlets()
 {
     using namespace nf_line_finishing_detail;
-    for (int e = 0; e < Count(); ++e) {
-        const int owner = Link(e).owner;
-        if (Link(e).outletMounting != 2 || !IsValid(owner))
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        const int owner = ExportLink(e).owner;
+        if (ExportLink(e).outletMounting != 2 || !IsValid(owner))
             continue;
-        NfDuctElement& x = Element(e);
+        NfDuctElement& x = ExportElement(e);
         const host::Point3d oldStart = x.start;
         std::swap(x.start, x.branch);
-        if (NfGeo_SamePoint(oldStart, Element(owner).start, 2) == 1)
-            Link(e).reversalMark = L"1";
+        if (NfGeo_SamePoint(oldStart, ExportElement(owner).start, 2) == 1)
+            ExportLink(e).reversalMark = L"1";
     }
 }
 
 void NfLine_SetStraightLengths()
 {
     using namespace nf_line_finishing_detail;
-    for (int e = 0; e < Count(); ++e) {
-        if (Link(e).kind != 4 && Link(e).kind != 5)
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        if (ExportLink(e).kind != 4 && ExportLink(e).kind != 5)
             continue;
-        NfDuctElement& x = Element(e);
+        NfDuctElement& x = ExportElement(e);
         x.values[x.shape == 1 ? 2 : 1] = NfGeo_Distance(x.start, x.end);
     }
 }
@@ -146,8 +137,8 @@ void NfLine_SetStraightLengths()
 void NfLine_FinishNames()
 {
     using namespace nf_line_finishing_detail;
-    for (int e = 0; e < Count(); ++e) {
-        NfDuctElement& x = Element(e);
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        NfDuctElement& x = ExportElement(e);
         auto& v = x.values;
         const std::wstring& k = x.nfKind;
         const std::wstring& c = x.shapeProgram;
@@ -197,11 +188,11 @@ void NfLine_Number(const kxrvmnf::NfLineTable& lines)
             const int e = members[j];
             if (!IsValid(e))
                 continue;
-            NfDuctElement& x = Element(e);
+            NfDuctElement& x = ExportElement(e);
             x.number = a + static_cast<int>(j);
             if (x.attached != 0) {
-                const int owner = Link(e).owner;
-                x.previousNumber = IsValid(owner) ? Element(owner).number : 0;
+                const int owner = ExportLink(e).owner;
+                x.previousNumber = IsValid(owner) ? ExportElement(owner).number : 0;
             } else {
                 x.previousNumber = b;
                 b = x.number;
@@ -226,9 +217,9 @@ int NfLine_CheckDuplicateNumbers(const kxrvmnf::NfLineTable& lines, CKXNFDlg& di
             if (numbers[i] != numbers[j])
                 continue;
             dialog.SetDuplicatedLineNumber(numbers[i]);
-            for (int e = 0; e < Count(); ++e)
+            for (int e = 0; e < ExportElementCount(); ++e)
                 if (LineNumberOf(e) == numbers[i])
-                    dialog.Problems().push_back({Element(e).entity, -6});
+                    dialog.Problems().push_back({ExportElement(e).entity, -6});
             return -6;
         }
     return 0;

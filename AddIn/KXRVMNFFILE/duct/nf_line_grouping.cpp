@@ -18,18 +18,9 @@ constexpr int kVerticalKind = 5;
 constexpr int kFittingKind = 6;
 constexpr int kPartKind = 7;
 
-int Count()
-{
-    return static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElementCount;
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 
 bool FreeEnd(int element, int end)
 {
@@ -42,14 +33,14 @@ bool FreeEnd(int element, int end)
 void BranchTeeStarts(int tee, std::vector<int>& starts)
 {
     int host = -1;
-    for (int j = 0; j < Count() && host < 0; ++j)
+    for (int j = 0; j < ExportElementCount() && host < 0; ++j)
         if (j != tee && NfDuct_TeeOnDuct(tee, j) != 0)
             host = j;
     if (host < 0) {
         starts.push_back(tee);
         return;
     }
-    const int orientation = Element(tee).orientation;
+    const int orientation = ExportElement(tee).orientation;
     if (orientation != 5 && orientation != 6)
         return;
     NfNeighbourList middle;
@@ -57,11 +48,11 @@ void BranchTeeStarts(int tee, std::vector<int>& starts)
         return;
     std::vector<int> risers;
     for (const NfDuctLink& link : middle)
-        if (link.kind == kVerticalKind || Element(link.index).shapeProgram == L"LJD110")
+        if (link.kind == kVerticalKind || ExportElement(link.index).shapeProgram == L"LJD110")
             risers.push_back(link.index);
     if (risers.empty())
         return;
-    const auto byElevation = [](int a, int b) { return Element(a).elevation < Element(b).elevation; };
+    const auto byElevation = [](int a, int b) { return ExportElement(a).elevation < ExportElement(b).elevation; };
     const int lowest = *std::min_element(risers.begin(), risers.end(), byElevation);
     const int highest = *std::max_element(risers.begin(), risers.end(), byElevation);
     if (risers.size() == middle.size()) {
@@ -78,10 +69,10 @@ bool NfDuct_TreatOutlets()
 {
     using namespace nf_line_grouping_detail;
     CAttributeData attributes;
-    for (int i = 0; i < Count(); ++i) {
-        if (Element(i).outlet == 0)
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        if (ExportElement(i).outlet == 0)
             continue;
-        const host::ObjectId id = Element(i).entity;
+        const host::ObjectId id = ExportElement(i).entity;
         const std::wstring pmsk = attributes.GetValueAttID(id, L"PMSK");
         const std::wstring pmsd = attributes.GetValueAttID(id, L"PMSD");
         const std::wstring dloc = attributes.GetValueAttID(id, L"DLOC");
@@ -90,8 +81,8 @@ bool NfDuct_TreatOutlets()
         if (pmsd == L"1" || pmsd == L"2") {
             NfDuct_JoinOutletToDuct(i);
         } else if (pmsd == L"3") {
-            Link(i).outletMounting = 1;
-            Element(i).recordType = L"DUCT02  ";
+            ExportLink(i).outletMounting = 1;
+            ExportElement(i).recordType = L"DUCT02  ";
         } else {
             NfDuct_JoinOutletToVertical(i);
         }
@@ -103,17 +94,17 @@ bool NfDuct_FindStartElements(std::vector<int>& starts)
 {
     using namespace nf_line_grouping_detail;
     starts.clear();
-    for (int i = 0; i < Count(); ++i) {
-        if (Element(i).coordinates3d.present)
+    for (int i = 0; i < ExportElementCount(); ++i) {
+        if (ExportElement(i).coordinates3d.present)
             continue;
-        const int kind = Link(i).kind;
+        const int kind = ExportLink(i).kind;
         if (kind == kStraightKind || kind == kVerticalKind) {
             if (FreeEnd(i, 0) || FreeEnd(i, 1))
                 starts.push_back(i);
         } else if (kind == kPartKind) {
             if (!NfDuct_OutletOnAnyOther(i))
                 starts.push_back(i);
-        } else if (Element(i).shapeProgram == L"LJD141") {
+        } else if (ExportElement(i).shapeProgram == L"LJD141") {
             BranchTeeStarts(i, starts);
         } else if (kind == kFittingKind) {
             if (FreeEnd(i, 0) && FreeEnd(i, 1))
@@ -127,7 +118,7 @@ int NfDuct_BuildSystems(kxrvmnf::NfLineTable& lines, const std::vector<int>& sta
 {
     using namespace nf_line_grouping_detail;
     for (const int start : starts) {
-        if (start < 0 || start >= Count() || Link(start).used != 0)
+        if (start < 0 || start >= ExportElementCount() || ExportLink(start).used != 0)
             continue;
         const int line = lines.OpenLine();
         if (line == kxrvmnf::NfLineTable::kTooManyLines)

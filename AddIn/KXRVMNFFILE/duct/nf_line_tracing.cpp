@@ -20,18 +20,9 @@ constexpr int kFittingKind = 6;
 constexpr int kStraightKind = 4;
 constexpr int kVerticalKind = 5;
 
-int Count()
-{
-    return static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElementCount;
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 
 bool Near(double a, double b)
 {
@@ -63,7 +54,7 @@ int EndNeighbours(int element, int end, bool in3d, std::vector<int>& out)
 void Take(int line, int element, kxrvmnf::NfLineTable& lines)
 {
     lines.Append(line, element);
-    Link(element).used = 1;
+    ExportLink(element).used = 1;
 }
 
 // The junction walk at fitting a over its neighbours; the last element appended, or -1.
@@ -71,20 +62,20 @@ int JunctionWalk(int a, const std::vector<int>& neighbours, int line, kxrvmnf::N
 {
     std::vector<int> vertical, others;
     for (const int n : neighbours)
-        (Link(n).kind == kVerticalKind ? vertical : others).push_back(n);
-    const double elevation = Element(a).elevation;
+        (ExportLink(n).kind == kVerticalKind ? vertical : others).push_back(n);
+    const double elevation = ExportElement(a).elevation;
     NfLine_SortByElevation(vertical, elevation);
     NfLine_SortByElevation(others, elevation);
     if (vertical.size() == 1 && others.empty()) {
         Take(line, vertical[0], lines);
         return vertical[0];
     }
-    double h = Element(a).start.z, l = Element(a).end.z;
+    double h = ExportElement(a).start.z, l = ExportElement(a).end.z;
     bool force = false;
     std::size_t taken = 0, nextVertical = 0;
     int last = -1;
     for (std::size_t step = 0; step < neighbours.size() && taken < others.size(); ++step) {
-        const NfDuctElement& s = Element(others[taken]);
+        const NfDuctElement& s = ExportElement(others[taken]);
         if (force || Near(s.start.z, h) || Near(s.start.z, l) || Near(s.end.z, h) ||
             Near(s.end.z, l)) {
             last = others[taken];
@@ -116,7 +107,7 @@ int JunctionWalk(int a, const std::vector<int>& neighbours, int line, kxrvmnf::N
 bool NfLine_SortByElevation(std::vector<int>& elements, double height)
 {
     using namespace nf_line_tracing_detail;
-    const auto distance = [height](int e) { return std::abs(Element(e).elevation - height); };
+    const auto distance = [height](int e) { return std::abs(ExportElement(e).elevation - height); };
     for (std::size_t p = 0; p + 1 < elements.size(); ++p)
         for (std::size_t k = p + 1; k < elements.size(); ++k)
             if (distance(elements[p]) > distance(elements[k]))
@@ -131,8 +122,8 @@ bool NfLine_OrderStarts(std::vector<int>& starts)
         return false;
     for (std::size_t p = 0; p + 1 < starts.size(); ++p)
         for (std::size_t k = p + 1; k < starts.size(); ++k) {
-            const NfDuctLink& lp = Link(starts[p]);
-            const NfDuctLink& lk = Link(starts[k]);
+            const NfDuctLink& lp = ExportLink(starts[p]);
+            const NfDuctLink& lk = ExportLink(starts[k]);
             if (lk.sizeNumber > lp.sizeNumber ||
                 (lk.sizeNumber == lp.sizeNumber && lp.kind == kStraightKind &&
                  lk.kind == kVerticalKind))
@@ -140,9 +131,9 @@ bool NfLine_OrderStarts(std::vector<int>& starts)
         }
     // A start that an in-line outlet connects to opens its line after all others.
     std::vector<bool> partner(starts.size(), false);
-    for (int e = 0; e < Count(); ++e) {
-        const std::wstring& code = Element(e).shapeProgram;
-        if (Link(e).outletMounting != 1 || (code != L"P360" && code != L"P361"))
+    for (int e = 0; e < ExportElementCount(); ++e) {
+        const std::wstring& code = ExportElement(e).shapeProgram;
+        if (ExportLink(e).outletMounting != 1 || (code != L"P360" && code != L"P361"))
             continue;
         for (std::size_t s = 0; s < starts.size(); ++s)
             if (NfDuct_OutletOnDuct(e, starts[s])) {
@@ -162,7 +153,7 @@ bool NfLine_OrderStarts(std::vector<int>& starts)
 int NfLine_Trace(int line, int element, kxrvmnf::NfLineTable& lines)
 {
     using namespace nf_line_tracing_detail;
-    if (element < 0 || element >= Count() || Link(element).kind < 1 || Link(element).kind > 7)
+    if (element < 0 || element >= ExportElementCount() || ExportLink(element).kind < 1 || ExportLink(element).kind > 7)
         return -1;
     // The walk is depth first: each element reached is traced to its end before its
     // predecessor goes on. An explicit stack keeps a line of any length off the call stack.
@@ -175,8 +166,8 @@ int NfLine_Trace(int line, int element, kxrvmnf::NfLineTable& lines)
     std::vector<Step> stack;
     std::vector<int> atStart, atEnd, neighbours;
     const auto enter = [&](int e) {
-        Link(e).used = 1;
-        const bool in3d = !Element(e).placement3d.present;
+        ExportLink(e).used = 1;
+        const bool in3d = !ExportElement(e).placement3d.present;
         if (EndNeighbours(e, 0, in3d, atStart) == kxrvmnf::kTooManyNeighbours ||
             EndNeighbours(e, 1, in3d, atEnd) == kxrvmnf::kTooManyNeighbours)
             return false;
@@ -198,7 +189,7 @@ int NfLine_Trace(int line, int element, kxrvmnf::NfLineTable& lines)
         if (n == 1) {
             next = neighbours[0];
             Take(line, next, lines);
-        } else if (n > 1 && Link(step.element).kind == kFittingKind) {
+        } else if (n > 1 && ExportLink(step.element).kind == kFittingKind) {
             next = JunctionWalk(step.element, neighbours, line, lines);
         } else if (n > 1 && stack.size() == 1) {
             return -1;  // a junction at the start element, which is no fitting

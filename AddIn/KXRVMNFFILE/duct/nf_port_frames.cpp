@@ -22,22 +22,13 @@ namespace nf_port_frames_detail {
 constexpr double kDeg = std::numbers::pi / 180.0;
 const host::Vector3d kUp{0, 0, 1};
 
-int Count()
-{
-    return static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
+using kxrvmnf::ExportElementCount;
 bool IsValid(int index)
 {
-    return index >= 0 && index < Count();
+    return index >= 0 && index < ExportElementCount();
 }
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
-NfDuctLink& Link(int index)
-{
-    return kxrvmnf::ExportData().links[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElement;
+using kxrvmnf::ExportLink;
 
 host::Vector3d Unit(const host::Point3d& from, const host::Point3d& to)
 {
@@ -142,10 +133,10 @@ void NfDuct_SetPortDirections(host::Point3d start, host::Point3d end, host::Poin
     using namespace nf_port_frames_detail;
     if (!IsValid(element))
         return;
-    NfDuctElement& x = Element(element);
+    NfDuctElement& x = ExportElement(element);
     const host::Vector3d zero{0, 0, 0};
     if (NfDuct_PortKind(element) == 0) {
-        const host::Vector3d d = IsValid(previous) ? Element(previous).port2.direction : zero;
+        const host::Vector3d d = IsValid(previous) ? ExportElement(previous).port2.direction : zero;
         x.port1.direction = x.port2.direction = d;
         x.port3.direction = zero;
         return;
@@ -183,7 +174,7 @@ void NfDuct_SetTeeBranchUpLevel(int element, host::Vector3d& out)
     using namespace nf_port_frames_detail;
     if (!IsValid(element))
         return;
-    NfDuctElement& x = Element(element);
+    NfDuctElement& x = ExportElement(element);
     out = x.teeBranch.direction;
     x.teeBranch.up = Perp(Phi(x.teeBranch.direction));
 }
@@ -193,7 +184,7 @@ void NfDuct_SetTeeBranchUpSloped(int element, host::Vector3d& out)
     using namespace nf_port_frames_detail;
     if (!IsValid(element))
         return;
-    NfDuctElement& x = Element(element);
+    NfDuctElement& x = ExportElement(element);
     const host::Vector3d& b = x.teeBranch.direction;
     const host::Vector3d w = Unit(x.middle, x.branch);
     out = Normalised({b.x - w.x, b.y - w.y, b.z - w.z});
@@ -215,13 +206,13 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
     (void)previous;
     if (!IsValid(element))
         return;
-    NfDuctElement& x = Element(element);
+    NfDuctElement& x = ExportElement(element);
     const int kind = NfDuct_PortKind(element);
-    const int owner = Link(element).owner;
+    const int owner = ExportLink(element).owner;
     const host::Vector3d zero{0, 0, 0};
     if (kind == 3) {
         if (IsValid(owner)) {
-            const NfDuctElement& o = Element(owner);
+            const NfDuctElement& o = ExportElement(owner);
             x.port1.up = o.port1.up;
             x.port2.up = o.port2.up;
             x.port3.up = o.port3.up;
@@ -234,7 +225,7 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
     }
     if (kind == 6) {
         if (x.slopeBlock.present)
-            SetAll(x, IsValid(owner) ? Element(owner).port2.up : zero);
+            SetAll(x, IsValid(owner) ? ExportElement(owner).port2.up : zero);
         else
             SetAll(x, Perp(Phi(x.port1.direction)));
         return;
@@ -326,12 +317,12 @@ void NfLine_SetPortFrames(const kxrvmnf::NfLineTable& lines)
                 continue;
             int previous = -1;
             for (std::size_t p = j; p-- > 0;)
-                if (IsValid(members[p]) && Element(members[p]).attached == 0) {
+                if (IsValid(members[p]) && ExportElement(members[p]).attached == 0) {
                     previous = members[p];
                     break;
                 }
-            NfDuctElement& x = Element(a);
-            const bool reversed = Link(a).reversalMark == L"1";
+            NfDuctElement& x = ExportElement(a);
+            const bool reversed = ExportLink(a).reversalMark == L"1";
             NfDuct_SetPortDirections(x.start, x.end, x.middle, a, previous);
             if (reversed)
                 x.port2.direction = Negated(x.port2.direction);

@@ -22,10 +22,7 @@ using host::Vector3d;
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-NfDuctElement& Element(int index)
-{
-    return kxrvmnf::ExportData().elements[static_cast<std::size_t>(index)];
-}
+using kxrvmnf::ExportElement;
 bool IsValid(int index)
 {
     return index >= 0 && index < static_cast<int>(kxrvmnf::ExportData().elements.size());
@@ -155,7 +152,7 @@ void SetValues(NfDuctElement& part, const std::vector<std::pair<std::wstring, do
 // The incoming side axis: the host's, or horizontal across the incoming direction.
 Vector3d SideAxis(int host, const Vector3d& incoming)
 {
-    return IsValid(host) ? Element(host).port1.up : SideOf(incoming);
+    return IsValid(host) ? ExportElement(host).port1.up : SideOf(incoming);
 }
 
 // A straight part from a to b with its axes.
@@ -257,7 +254,7 @@ std::vector<NfDuctElement> NfSplitLJD140(int tee, int host)
     using namespace nf_tee_split_detail;
     if (!IsValid(tee))
         return {};
-    const NfDuctElement& t = Element(tee);
+    const NfDuctElement& t = ExportElement(tee);
     const TeeParameters p(t.entity);
     const TeeFrame f = FrameOf(t);
     double w2 = 0, w3 = 0;
@@ -299,7 +296,7 @@ std::vector<NfDuctElement> NfSplitLJD150(int tee, int host)
     using namespace nf_tee_split_detail;
     if (!IsValid(tee))
         return {};
-    const NfDuctElement& t = Element(tee);
+    const NfDuctElement& t = ExportElement(tee);
     const TeeParameters p(t.entity);
     const TeeFrame f = FrameOf(t);
     const double w1 = p(L"W1:"), h1 = p(L"H1:");

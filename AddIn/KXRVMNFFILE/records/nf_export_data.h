@@ -5,6 +5,7 @@
 
 #include "AddIn/KXRVMNFFILE/records/nf_duct_element.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace kxrvmnf {
@@ -18,5 +19,19 @@ struct NfExportData {
 
 NfExportData& ExportData();
 void ResetExportData();
+
+// The export data's elements and links by index, and how many elements it holds.
+inline int ExportElementCount()
+{
+    return static_cast<int>(ExportData().elements.size());
+}
+inline NfDuctElement& ExportElement(int index)
+{
+    return ExportData().elements[static_cast<std::size_t>(index)];
+}
+inline NfDuctLink& ExportLink(int index)
+{
+    return ExportData().links[static_cast<std::size_t>(index)];
+}
 
 }  // namespace kxrvmnf
