@@ -60,6 +60,7 @@ void ResetProcessState()
     // Windows with their controls, canvases, accelerators and timers; what they posted on the
     // way out is pumped before the messages, timers and cursor are dropped.
     DestroyAllWindows();
+    (void)SetWindowCreateHook(nullptr);
     PumpUntilIdle();
     (void)TakeQuit();
     state::ResetPump();

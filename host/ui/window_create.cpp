@@ -19,6 +19,8 @@ WindowHandle NewWindow(const WindowSpec& spec)
     const auto found = classes.find(spec.className);
     if (found == classes.end())
         return {};
+    if (registry.createHook != nullptr && !registry.createHook(spec))
+        return {};
     const bool child = (spec.style & style::kChild) != 0;
     if (child) {
         const detail::WindowRecord* parent = registry.Find(spec.parent);
@@ -68,6 +70,11 @@ WindowHandle NewWindow(const WindowSpec& spec)
     if ((spec.style & style::kVisible) != 0)
         window.Show(ShowCommand::Show);
     return window.Exists() ? window : WindowHandle();
+}
+
+WindowCreateHook SetWindowCreateHook(WindowCreateHook hook)
+{
+    return std::exchange(detail::WindowRegistry::Get().createHook, hook);
 }
 
 std::vector<WindowHandle> TopWindows()

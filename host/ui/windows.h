@@ -58,6 +58,13 @@ struct WindowSpec {
 // children.
 HOST_API WindowHandle NewWindow(const WindowSpec& spec);
 
+// The creation hook (the platform's training hook at window creation): asked with the spec before
+// a window is made; false refuses it, and NewWindow answers null with no window made and no
+// message sent. One hook at a time, null for none; answers the hook it replaced. The process
+// reset removes it.
+using WindowCreateHook = bool (*)(const WindowSpec& spec);
+HOST_API WindowCreateHook SetWindowCreateHook(WindowCreateHook hook);
+
 // Top-level windows in z-order, topmost first.
 HOST_API std::vector<WindowHandle> TopWindows();
 // The first top-level window (z-order) whose class and text match, caseless; an empty argument

@@ -63,9 +63,35 @@ int Collect(CKXNFDlg& dialog, int category, NfRunRecords& run)
     }
 }
 
-// The one file of a category other than ducts and pipes: nothing is written for no texts.
-bool WriteOneFile(const std::wstring& folder, const std::wstring& prefix, const wchar_t* part,
-                  const host::StringList& texts, host::StringList& names)
+bool WriteFiles(CKXNFDlg& dialog, int category, NfRunRecords& run, host::StringList& names)
+{
+    names.clear();
+    (void)EnsureNfFolder();
+    const std::wstring folder = host::PathToText(NfFolderPath());
+    std::wstring prefix;
+    NfExport_FilePrefix(prefix);
+    const auto one = [&](const wchar_t* part, const host::StringList& texts) {
+        return NfExport_WriteOneFile(folder, prefix, part, texts, names);
+    };
+    switch (category) {
+        case 1: return WriteDuctLineFiles(dialog, run.lines, folder, prefix, names) == 0;
+        case 3: return WritePipeLineFiles(run.pipes, run.lines, folder, prefix, names) == 0;
+        case 2: return one(L"SUPT", AllTexts(run.supports));
+        case 9: return one(L"GDAI", AllTexts(run.supports));
+        case 4: return one(L"UMEK", EmbeddedFileLines(run.plates));
+        case 5: return one(L"KANN", AllTexts(run.penetrations));
+        case 6: return one(L"TURI", HangerPieceFileLines(run.attached));
+        case 7: return one(L"KIKI", EquipmentFileTexts(run.equipment));
+        case 8: return one(L"KEIS", AllTexts(run.attached));
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool NfExport_WriteOneFile(const std::wstring& folder, const std::wstring& prefix,
+                           const wchar_t* part, const host::StringList& texts,
+                           host::StringList& names)
 {
     if (texts.empty())
         return true;
@@ -75,31 +101,6 @@ bool WriteOneFile(const std::wstring& folder, const std::wstring& prefix, const 
     names.push_back(name);
     return true;
 }
-
-bool WriteFiles(CKXNFDlg& dialog, int category, NfRunRecords& run, host::StringList& names)
-{
-    names.clear();
-    (void)EnsureNfFolder();
-    const std::wstring folder = host::PathToText(NfFolderPath());
-    std::wstring prefix;
-    NfExport_FilePrefix(prefix);
-    switch (category) {
-        case 1: return WriteDuctLineFiles(dialog, run.lines, folder, prefix, names) == 0;
-        case 3: return WritePipeLineFiles(run.pipes, run.lines, folder, prefix, names) == 0;
-        case 2: return WriteOneFile(folder, prefix, L"SUPT", AllTexts(run.supports), names);
-        case 9: return WriteOneFile(folder, prefix, L"GDAI", AllTexts(run.supports), names);
-        case 4: return WriteOneFile(folder, prefix, L"UMEK", EmbeddedFileLines(run.plates), names);
-        case 5: return WriteOneFile(folder, prefix, L"KANN", AllTexts(run.penetrations), names);
-        case 6:
-            return WriteOneFile(folder, prefix, L"TURI", HangerPieceFileLines(run.attached), names);
-        case 7:
-            return WriteOneFile(folder, prefix, L"KIKI", EquipmentFileTexts(run.equipment), names);
-        case 8: return WriteOneFile(folder, prefix, L"KEIS", AllTexts(run.attached), names);
-        default: return false;
-    }
-}
-
-}  // namespace
 
 int NfExport_Run(CKXNFDlg& dialog)
 {

@@ -15,4 +15,10 @@ class NfLineTable;
 // -8 to -13 the first problem code of the dialog's list; -14 more lines than the table holds.
 int NfExport_Run(CKXNFDlg& dialog);
 
+// The one file of a category other than ducts and pipes: folder + "/" + prefix + "_" + part +
+// ".csv" holding texts, its bare name added to names. No texts: nothing written or named, true.
+bool NfExport_WriteOneFile(const std::wstring& folder, const std::wstring& prefix,
+                           const wchar_t* part, const host::StringList& texts,
+                           host::StringList& names);
+
 }  // namespace kxrvmnf

@@ -3,11 +3,11 @@
 // slots the main plug-in cancels at another command's start, and the commands registered once by
 // every load of the module.
 #include "AddIn/KXRVMNFFILE/app/nf_commands.h"
+
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_kind_dialog.h"
 #include "AddIn/KXRVMNFFILE/dialog/nf_windows.h"
 #include "AddIn/KXRVMNFFILE/tests/nf_drawing_fixture.h"
-
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/db/database.h"
@@ -20,6 +20,7 @@
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
+#include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,31 @@ TEST_F(NfCommands, ACategoryChosenTwiceReplacesTheExportDialog)
     (void)host::Send(close_pLastWnd2, close_Msg2, close_wParam2, close_lParam2);
     EXPECT_TRUE(second.Exists());
     EXPECT_FALSE(second.IsVisible());
+}
+
+bool RefuseTheExportDialog(const host::WindowSpec& spec)
+{
+    return spec.text != NfExportDialogTemplate().caption;
+}
+
+TEST_F(NfCommands, AnExportDialogThatCannotBeMadeLeavesTheCategoryDialogOpen)
+{
+    kxrvmnf::NfFileCommand();
+    Click(KindWindow(), 163);  // 貫通孔: a first export dialog
+    ASSERT_TRUE(kxrvmnf::Windows().exportDialog);
+    const host::WindowHandle first = kxrvmnf::Windows().exportDialog->Handle();
+    (void)host::SetWindowCreateHook(&RefuseTheExportDialog);
+    Click(KindWindow(), 159);  // ダクト: refused
+    (void)host::SetWindowCreateHook(nullptr);
+    EXPECT_FALSE(kxrvmnf::Windows().exportDialog);
+    EXPECT_FALSE(first.Exists()) << "the open export dialog goes before a new one is made";
+    ASSERT_TRUE(KindWindow().Exists());
+    EXPECT_TRUE(KindWindow().IsVisible());
+    // The category dialog still answers: the next choice makes its export dialog.
+    Click(KindWindow(), 159);
+    ASSERT_TRUE(kxrvmnf::Windows().exportDialog);
+    EXPECT_EQ(kxrvmnf::Windows().exportDialog->GetKind(), 1);
+    EXPECT_TRUE(kxrvmnf::Windows().exportDialog->Handle().IsVisible());
 }
 
 TEST_F(NfCommands, EveryCategoryButtonOpensItsCategory)

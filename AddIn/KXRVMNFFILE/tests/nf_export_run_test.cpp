@@ -2,9 +2,11 @@
 // as a document, its line files written into the NF folder equal to their goldens and converted
 // in line order; a drawing without the category, a missing converter, the file prefix of saved,
 // unsaved and oddly named drawings, and the message of every result code.
+#include "AddIn/KXRVMNFFILE/run/nf_export_run.h"
+
 #include "AddIn/KXRVMNFFILE/dialog/nf_export_dialog.h"
 #include "AddIn/KXRVMNFFILE/records/nf_system_names.h"
-#include "AddIn/KXRVMNFFILE/run/nf_export_run.h"
+#include "AddIn/KXRVMNFFILE/run/nf_converter_run.h"
 #include "AddIn/KXRVMNFFILE/run/nf_folder.h"
 #include "AddIn/KXRVMNFFILE/run/nf_result_messages.h"
 #include "AddIn/KXRVMNFFILE/services/nf_shared_texts.h"
@@ -136,6 +138,28 @@ TEST_F(NfExportRun, ADrawingWithoutTheCategoryGivesMinusOneAndNoFile)
         SCOPED_TRACE(kind);
         EXPECT_EQ(kxrvmnf::NfExport_Run(Dialog(kind)), -1);
         EXPECT_EQ(NfFiles(), std::vector<std::string>{"Adds01.exe"});
+    }
+}
+
+TEST_F(NfExportRun, ASupportOrStandFileWithoutTextsIsNeitherWrittenNorNamed)
+{
+    fs::create_directories(Nf());
+    const std::wstring folder = host::PathToText(Nf());
+    for (const wchar_t* part : {L"SUPT", L"GDAI"}) {
+        SCOPED_TRACE(host::ToUtf8(part));
+        host::StringList names;
+        EXPECT_TRUE(kxrvmnf::NfExport_WriteOneFile(folder, L"P", part, {}, names));
+        EXPECT_TRUE(names.empty());
+        EXPECT_TRUE(NfFiles().empty());
+        // Nothing named: the converter has no file to run on, and the run succeeds.
+        EXPECT_TRUE(kxrvmnf::RunNfConverter(part == std::wstring(L"SUPT") ? 2 : 9, names));
+        EXPECT_FALSE(fs::exists(Nf() / "converter_calls.txt"));
+        // With texts the file is written and named.
+        EXPECT_TRUE(kxrvmnf::NfExport_WriteOneFile(folder, L"P", part, {L"LINE"}, names));
+        const std::string file = "P_" + host::ToUtf8(part) + ".csv";
+        EXPECT_EQ(names, host::StringList{host::FromUtf8(file)});
+        EXPECT_EQ(Lines(Nf() / file).size(), 1u);
+        fs::remove(Nf() / file);
     }
 }
 

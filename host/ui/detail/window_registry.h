@@ -91,6 +91,8 @@ public:
     WindowHandle active;
     // Set by Window::Create; NewWindow binds it to the new window before any message.
     Window* pendingBind = nullptr;
+    // SetWindowCreateHook's hook; null: every window may be made.
+    WindowCreateHook createHook = nullptr;
 
 private:
     WindowRegistry() = default;

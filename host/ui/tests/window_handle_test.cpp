@@ -318,5 +318,28 @@ TEST_F(WindowHandleTest, FindTopWindowMatchesClassAndTextCaselessly)
     EXPECT_TRUE(FindTopWindow(L"Edit", L"").IsNull());
 }
 
+bool RefuseWindowsCalledRefused(const WindowSpec& spec)
+{
+    return spec.text != L"Refused";
+}
+
+TEST_F(WindowHandleTest, TheCreationHookRefusesAWindowBeforeItIsMade)
+{
+    EXPECT_EQ(SetWindowCreateHook(&RefuseWindowsCalledRefused), nullptr);
+    const std::size_t before = TopWindows().size();
+    MessageLog().clear();
+    EXPECT_TRUE(NewWindow({.className = kRecorderClass, .text = L"Refused", .style = style::kPopup})
+                    .IsNull());
+    EXPECT_EQ(TopWindows().size(), before);
+    EXPECT_TRUE(MessageLog().empty()) << "a refused window gets no message";
+    const WindowHandle made =
+        NewWindow({.className = kRecorderClass, .text = L"Made", .style = style::kPopup});
+    EXPECT_TRUE(made.Exists());
+    // Removing the hook answers it; every window may be made again.
+    EXPECT_EQ(SetWindowCreateHook(nullptr), &RefuseWindowsCalledRefused);
+    EXPECT_TRUE(NewWindow({.className = kRecorderClass, .text = L"Refused", .style = style::kPopup})
+                    .Exists());
+}
+
 }  // namespace
 }  // namespace host::test
