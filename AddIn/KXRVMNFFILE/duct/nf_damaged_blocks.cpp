@@ -15,6 +15,9 @@
 #include "host/base/format.h"
 #include "host/base/result.h"
 #include "host/db/ids.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 
 #include <vector>
 
@@ -90,6 +93,16 @@ void NfDuct_ReportDamage(host::ObjectId entity, const std::wstring& damage,
     const std::wstring handle = entity.IsValid() ? entity.GetHandle().ToText() : L"-";
     host::LogLine(host::Format(L"NF export: block %s left out (problem %d): %s", handle.c_str(),
                                kxrvmnf::kDamagedRecord, damage.c_str()));
+    // The user is told too: which drawing, which block and why, since the export goes on without
+    // it and its line may come out broken.
+    const host::Document* document = host::DocumentManager::Get().Current();
+    const std::wstring path = document != nullptr ? document->FileName() : std::wstring();
+    const std::size_t folderEnd = path.find_last_of(L"\\/");
+    const std::wstring drawing = folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
+    host::Print(host::Format(L"\n%s: ブロック（ハンドル %s）のデータが壊れているため出力しません"
+                             L"（問題コード %d：%s）。",
+                             drawing.c_str(), handle.c_str(), kxrvmnf::kDamagedRecord,
+                             damage.c_str()));
 }
 
 bool NfDuct_CaptureFitting(host::ObjectId entity, std::wstring_view code, NfDuctElement& element,

@@ -9,6 +9,7 @@
 #include "ductform/query/connection_points.h"
 
 #include "host/base/result.h"
+#include "host/ui/transcript.h"
 
 #include <array>
 
@@ -260,12 +261,18 @@ TEST_F(NfDuctCapture, DamagedBlocksAreReportedWithTheirHandleAndLeftOut)
         NfDuctElement e = Blank();
         problems.clear();
         log.clear();
+        host::Transcript::Get().Clear();
         EXPECT_FALSE(NfDuct_CaptureFitting(id, c.code, e, m_link, problems));
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].entity, id);
         EXPECT_EQ(problems[0].code, kxrvmnf::kDamagedRecord);
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].find(id.GetHandle().ToText()), std::wstring::npos);
+        // The command line tells the user which block was left out, and why.
+        const std::wstring said = host::Transcript::Get().Text();
+        EXPECT_NE(said.find(L"（ハンドル " + id.GetHandle().ToText() + L"）"), std::wstring::npos)
+            << host::ToUtf8(said);
+        EXPECT_NE(said.find(L"問題コード -15"), std::wstring::npos);
     }
     // A sound fitting is captured with nothing reported; the run goes on past the damaged ones.
     const host::ObjectId sound = Fitting(L"LJD120", {}, {{0, 0, 0}, {1, 0, 0}},
