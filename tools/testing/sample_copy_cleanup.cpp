@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,13 +24,24 @@ namespace fs = std::filesystem;
 // How deep below a case's folder its copies of the installation are looked for.
 constexpr int kSearchDepth = 3;
 
+// Block by block: the test programs are built without optimisation and with sanitizers, where a
+// character-by-character comparison of the installation's files took most of many cases' time.
 bool SameBytes(const fs::path& a, const fs::path& b)
 {
     std::ifstream one(a, std::ios::binary), two(b, std::ios::binary);
     if (!one || !two)
         return false;
-    return std::equal(std::istreambuf_iterator<char>(one), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(two), std::istreambuf_iterator<char>());
+    constexpr std::size_t kBlock = 1 << 16;
+    std::vector<char> left(kBlock), right(kBlock);
+    for (;;) {
+        one.read(left.data(), kBlock);
+        two.read(right.data(), kBlock);
+        const std::streamsize got = one.gcount();
+        if (got != two.gcount() || std::memcmp(left.data(), right.data(), got) != 0)
+            return false;
+        if (got < static_cast<std::streamsize>(kBlock))
+            return one.eof() && two.eof();
+    }
 }
 
 bool IsInstallationCopy(const fs::path& folder)
