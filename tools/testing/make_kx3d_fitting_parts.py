@@ -1,17 +1,24 @@
 #!/usr/bin/python3
-"""Writes the 3D part definitions (.kxx) of the duct fittings that the sample fitting tables of
-the 3D view name (data/Parts/KX3D/duct/LJD120.csv and LJD141.csv), with the "_sp" variant of
-each for fittings turned in 3D, into data/Parts/KX3D/parts/:
+"""Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
+data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
+(data/Parts/KX3D/duct/LJD120.csv and LJD141.csv), with the "_sp" variant of each for fittings
+turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
+maruDuct.csv and kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
                        (W2 x H2) through the angle A2 with the inner radius R2, leg 2 raised by Z2;
   tugite_dr_04.kxx     the rectangular tee LJD141: the run (W1 x H1 in, W2 x H2 on) and the
                        branch (W3 x H3), both bent with the inner radius R2, raised by Z2 and Z3;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
-                       turned in 3D bends up and down instead of across.
+                       turned in 3D bends up and down instead of across;
+  直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
+                       diameter W1 and the length L1 along x (the pipe also of D and L, the
+                       names of the pipe folder's SGP rows);
+  角/kaku_01.kxx        a straight rectangular duct W1 x H1 of the length L1 along x.
 
-The parameter names are the fittings' own KX_DUCTPARA keys as the duct route writes them, so
-that the library-fitting conversion hands them over unchanged; a key a fitting lacks reads 0.
+The fittings' parameter names are their own KX_DUCTPARA keys as the duct route writes them, so
+that the library-fitting conversion hands them over unchanged; the straight pieces' are those the
+straight-piece and duct conversions write. A key a part lacks reads 0.
 
 Usage: make_kx3d_fitting_parts.py [ROOT]   (ROOT: the repository, default the current folder)
 """
@@ -73,8 +80,50 @@ PARTS = [
 ]
 
 
+CYLINDER_SHAPE = """      <Element type="Cylinder">
+        <Radius>$W1 div 2</Radius>
+        <Length>$L1</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+# The pillar stands on its corner along z: centred on its axis, then laid along x, its first
+# side (H1) up.
+# The straight pipe is named both by the round-part rules (the straight-piece conversion writes
+# W1 and L1) and by the SGP rows of the pipe folder (D and L): the one not given reads 0.
+PIPE_SHAPE = """      <Element type="Cylinder">
+        <Radius>($W1 + $D) div 2</Radius>
+        <Length>$L1 + $L</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+BOX_SHAPE = """      <Element type="SquarePillar">
+        <Width>$H1</Width>
+        <Height>$W1</Height>
+        <Length>$L1</Length>
+        <Translate><X>0 - $H1 div 2</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+STRAIGHTS = [
+    ("直管/chokkan_01", "A straight pipe: a cylinder of the diameter W1 (or D) and the length L1 "
+     "(or L) along x.", [("W1", 60.5), ("L1", 1000), ("D", 0), ("L", 0)], PIPE_SHAPE),
+    ("直管/maru_01", "A straight round duct: a cylinder of the diameter W1 and the length L1 along "
+     "x.", [("W1", 200), ("L1", 1000)], CYLINDER_SHAPE),
+    ("角/kaku_01", "A straight rectangular duct W1 x H1 of the length L1 along x.",
+     [("W1", 400), ("H1", 300), ("L1", 1000)], BOX_SHAPE),
+]
+
+
 def main(root: Path) -> int:
     folder = root / "data" / "Parts" / "KX3D" / "parts"
+    for name, comment, params, shape in STRAIGHTS:
+        out = folder / f"{name}.kxx"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_text(definition(Path(name).name, comment, params, shape, False), encoding="utf-8")
+        print(f"make_kx3d_fitting_parts: wrote {out}")
     for name, comment, params, shape in PARTS:
         for turned in (False, True):
             part = name + ("_sp" if turned else "")
