@@ -83,7 +83,7 @@ TEST_F(EnvTest, TheSampleSettingsGiveEveryValue)
     EXPECT_EQ(env.circleN, 36);
     EXPECT_EQ(env.ductDelta, 25);
     EXPECT_EQ(env.ductStepAngle, 10);
-    EXPECT_EQ(env.circular.rules().size(), 2u);
+    EXPECT_EQ(env.circular.rules().size(), 3u);
     EXPECT_EQ(env.rectangular.rules().size(), 1u);
     ASSERT_EQ(env.raceway.rules().size(), 1u);
     EXPECT_EQ(env.raceway.rules()[0].kind, L"pipe");

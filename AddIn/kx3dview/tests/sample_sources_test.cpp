@@ -66,5 +66,24 @@ TEST_F(SampleSourcesTest, TheSgpRowsGiveTheOutsideDiameter)
     EXPECT_EQ(part.shapeParameters[L"D"], L"60.5");
 }
 
+// The pipe route writes a steel pipe's material in S040 (its SBNM, the pipe use of a rule the pipe
+// tool adds, stays unset): the sample round-part rules still name its straight 3D part.
+TEST_F(SampleSourcesTest, APipeAsThePipeRouteWritesItMatchesTheStraightPipeRule)
+{
+    PartSpec spec;
+    spec.link = {L"1", L"給水", L"鋼管", L"KX01", L"SGP", L"CONTINUOUS", L"25"};
+    spec.attributes = {{L"S501", L"KX01"}, {L"S330", L"SGP"}, {L"S401", L"2800"},
+                       {L"S120", L"15"},   {L"S304", L"6000"}, {L"S040", L"SGP"}};
+    spec.connections = {{0, 0, 0}, {6000, 0, 0}};
+    Ckx2dparts part = Loaded(AddPart(spec));
+    EXPECT_TRUE(part.isRoundPart());
+    const std::wstring* rule = Env().circular.matchName(part.attributes);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(*rule, L"直管/chokkan_01.kxx");
+    // Another material is no steel pipe of the rule.
+    spec.attributes.back().second = L"VP";
+    EXPECT_FALSE(Loaded(AddPart(spec)).isRoundPart());
+}
+
 }  // namespace
 }  // namespace kx3d

@@ -273,7 +273,7 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    EXPECT_EQ(definitions, 6);
+    EXPECT_EQ(definitions, 10);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
+data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
+(data/Parts/KX3D/duct/LJD120.csv and LJD141.csv), with the "_sp" variant of each for fittings
+turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
+maruDuct.csv and kakuDuct.csv):
+
+  tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
+                       (W2 x H2) through the angle A2 with the inner radius R2, leg 2 raised by Z2;
+  tugite_dr_04.kxx     the rectangular tee LJD141: the run (W1 x H1 in, W2 x H2 on) and the
+                       branch (W3 x H3), both bent with the inner radius R2, raised by Z2 and Z3;
+  *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
+                       turned in 3D bends up and down instead of across;
+  直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
+                       diameter W1 and the length L1 along x (the pipe also of D and L, the
+                       names of the pipe folder's SGP rows);
+  角/kaku_01.kxx        a straight rectangular duct W1 x H1 of the length L1 along x.
+
+The fittings' parameter names are their own KX_DUCTPARA keys as the duct route writes them, so
+that the library-fitting conversion hands them over unchanged; the straight pieces' are those the
+straight-piece and duct conversions write. A key a part lacks reads 0.
+
+Usage: make_kx3d_fitting_parts.py [ROOT]   (ROOT: the repository, default the current folder)
+"""
+import sys
+from pathlib import Path
+
+HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n'
+
+ELBOW_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("R2", 200), ("A2", 90),
+                ("Z2", 0)]
+TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 300), ("H3", 300),
+              ("R2", 175), ("Z2", 0), ("Z3", 0)]
+
+ELBOW_SHAPE = """      <Element type="CurveDuct">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutWidth>$W2</OutWidth>
+        <OutHeight>$H2</OutHeight>
+        <Angle>$A2</Angle>
+        <DiffHeight>$Z2</DiffHeight>
+        <InsideRadius>$R2</InsideRadius>
+{placement}      </Element>
+"""
+
+TEE_SHAPE = """      <Element type="TDuct">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutWidth1>$W2</OutWidth1>
+        <OutHeight1>$H2</OutHeight1>
+        <OutWidth2>$W3</OutWidth2>
+        <OutHeight2>$H3</OutHeight2>
+        <Radius1>$R2</Radius1>
+        <Radius2>$R2</Radius2>
+        <YGapOfCenter>0</YGapOfCenter>
+        <ZGapOfCenter1>$Z2</ZGapOfCenter1>
+        <ZGapOfCenter2>$Z3</ZGapOfCenter2>
+{placement}      </Element>
+"""
+
+# The inlet runs along +y: a quarter turn about y stands the bend's plane up.
+TURNED = "        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>\n"
+
+
+def definition(name, comment, params, shape, turned):
+    lines = [HEADER, f"<!-- {comment} -->\n", "<Parts>\n", f'  <Part name="{name}">\n',
+             "    <Params>\n"]
+    lines += [f'      <var name="{key}" default="{value}"/>\n' for key, value in params]
+    lines += ["    </Params>\n", "    <Shape>\n", shape.format(placement=TURNED if turned else ""),
+              "    </Shape>\n", "  </Part>\n", "</Parts>\n"]
+    return "".join(lines)
+
+
+PARTS = [
+    ("tugite_ds_08", "The rectangular elbow LJD120: leg 1 W1 x H1 bent through A2 degrees with "
+     "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE),
+    ("tugite_dr_04", "The rectangular tee LJD141: the inlet W1 x H1 parting into the run W2 x H2 "
+     "and the branch W3 x H3, each bent with the inner radius R2 and raised by Z2 and Z3.",
+     TEE_PARAMS, TEE_SHAPE),
+]
+
+
+CYLINDER_SHAPE = """      <Element type="Cylinder">
+        <Radius>$W1 div 2</Radius>
+        <Length>$L1</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+# The pillar stands on its corner along z: centred on its axis, then laid along x, its first
+# side (H1) up.
+# The straight pipe is named both by the round-part rules (the straight-piece conversion writes
+# W1 and L1) and by the SGP rows of the pipe folder (D and L): the one not given reads 0.
+PIPE_SHAPE = """      <Element type="Cylinder">
+        <Radius>($W1 + $D) div 2</Radius>
+        <Length>$L1 + $L</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+BOX_SHAPE = """      <Element type="SquarePillar">
+        <Width>$H1</Width>
+        <Height>$W1</Height>
+        <Length>$L1</Length>
+        <Translate><X>0 - $H1 div 2</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+      </Element>
+"""
+
+STRAIGHTS = [
+    ("直管/chokkan_01", "A straight pipe: a cylinder of the diameter W1 (or D) and the length L1 "
+     "(or L) along x.", [("W1", 60.5), ("L1", 1000), ("D", 0), ("L", 0)], PIPE_SHAPE),
+    ("直管/maru_01", "A straight round duct: a cylinder of the diameter W1 and the length L1 along "
+     "x.", [("W1", 200), ("L1", 1000)], CYLINDER_SHAPE),
+    ("角/kaku_01", "A straight rectangular duct W1 x H1 of the length L1 along x.",
+     [("W1", 400), ("H1", 300), ("L1", 1000)], BOX_SHAPE),
+]
+
+
+def main(root: Path) -> int:
+    folder = root / "data" / "Parts" / "KX3D" / "parts"
+    for name, comment, params, shape in STRAIGHTS:
+        out = folder / f"{name}.kxx"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_text(definition(Path(name).name, comment, params, shape, False), encoding="utf-8")
+        print(f"make_kx3d_fitting_parts: wrote {out}")
+    for name, comment, params, shape in PARTS:
+        for turned in (False, True):
+            part = name + ("_sp" if turned else "")
+            text = comment + (" Turned a quarter about the inlet's axis, for a fitting turned"
+                              " in 3D." if turned else "")
+            out = folder / f"{part}.kxx"
+            out.write_text(definition(part, text, params, shape, turned), encoding="utf-8")
+            print(f"make_kx3d_fitting_parts: wrote {out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(Path(sys.argv[1]) if len(sys.argv) > 1 else Path(".")))
