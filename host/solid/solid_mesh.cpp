@@ -69,6 +69,9 @@ std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
     }
     auto mesh = std::make_shared<const SolidMesh>(
         solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
+    // A few tolerances at a time: callers ask for one or two (files, pictures of a size).
+    if (m_meshes.size() == kKeptTolerances)
+        m_meshes.erase(m_meshes.begin());
     m_meshes.emplace_back(chordTolerance, mesh);
     return mesh;
 }

@@ -29,6 +29,7 @@ public:
     std::shared_ptr<const SolidMesh> At(double chordTolerance);
 
 private:
+    static constexpr std::size_t kKeptTolerances = 4;
     TopoDS_Shape m_shape;
     std::mutex m_lock;
     std::vector<std::pair<double, std::shared_ptr<const SolidMesh>>> m_meshes;

@@ -130,6 +130,24 @@ TEST(SolidMeshSharing, ScaledMirroredAndTinySolidsGoThroughTheChecks)
     EXPECT_EQ(speck.error().status, Status::NullExtents);
 }
 
+TEST(SolidMeshSharing, EveryToleranceAskedInTurnGetsTrianglesWithinIt)
+{
+    // More tolerances than a solid keeps triangles for, coarse and fine in turn, then again.
+    const SolidModel cylinder = MadeForSharing(SolidModel::Frustum(2, 10, 10));
+    const SolidModel turned = MadeForSharing(
+        cylinder.Transformed(Matrix3d::Rotation(kSharingPi / 5, {0, 1, 0}, {3, 0, 0})));
+    for (double tolerance : {1.0, 0.01, 0.5, 0.25, 0.125, 0.0625, 1.0, 0.01}) {
+        SCOPED_TRACE(tolerance);
+        for (const SolidModel* solid : {&cylinder, &turned}) {
+            const double faceted = solid->Triangulated(tolerance).Volume();
+            // Chords within the tolerance of a radius of 10 keep all but 2 tolerance / 10 of the
+            // cross-section.
+            EXPECT_LT(faceted, solid->Volume());
+            EXPECT_GT(faceted, solid->Volume() * (1 - 2 * tolerance / 10));
+        }
+    }
+}
+
 TEST(SolidMeshSharing, SolidsThatOnlyTouchOrLieApartHaveNoCommonVolume)
 {
     const SolidModel box = MadeForSharing(SolidModel::Box(10, 10, 10));
