@@ -23,14 +23,14 @@ double SolidMesh::Volume() const
     return sum / 6.0;
 }
 
-SolidMesh SolidModel::Triangulated(double chordTolerance) const
+namespace solid_mesh_steps {
+
+// The kernel's triangles of the shape's faces (the kernel keeps them on the faces it meshed; a
+// finer request meshes again).
+SolidMesh MeshOfShape(const TopoDS_Shape& shape, double chordTolerance)
 {
     SolidMesh mesh;
-    // The kernel keeps the triangles on the faces it meshed (copies of this solid share them);
-    // a finer request meshes again.
-    const TopoDS_Shape& shape = m_impl->shape;
-    BRepMesh_IncrementalMesh(shape, chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance,
-                             false, kSolidFacetAngleRad, false);
+    BRepMesh_IncrementalMesh(shape, chordTolerance, false, kSolidFacetAngleRad, false);
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         TopLoc_Location where;
@@ -51,6 +51,47 @@ SolidMesh SolidModel::Triangulated(double chordTolerance) const
                 std::swap(b, c);
             mesh.triangles.insert(mesh.triangles.end(), {base + a - 1, base + b - 1, base + c - 1});
         }
+    }
+    return mesh;
+}
+
+}  // namespace solid_mesh_steps
+
+namespace solid_detail {
+
+std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
+{
+    // One solid at a time: the kernel writes its triangles onto the faces it meshes.
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const auto& [tolerance, mesh] : m_meshes) {
+        if (tolerance == chordTolerance)
+            return mesh;
+    }
+    auto mesh = std::make_shared<const SolidMesh>(
+        solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
+    // A few tolerances at a time: callers ask for one or two (files, pictures of a size).
+    if (m_meshes.size() == kKeptTolerances)
+        m_meshes.erase(m_meshes.begin());
+    m_meshes.emplace_back(chordTolerance, mesh);
+    return mesh;
+}
+
+}  // namespace solid_detail
+
+SolidMesh SolidModel::Triangulated(double chordTolerance) const
+{
+    const std::shared_ptr<const SolidMesh> made =
+        m_impl->meshes->At(chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
+    if (!m_impl->placed)
+        return *made;
+    // A move or a turn keeps every triangle and its winding; only the points go along.
+    SolidMesh mesh;
+    mesh.triangles = made->triangles;
+    mesh.points.reserve(made->points.size());
+    for (const Point3d& p : made->points) {
+        gp_XYZ moved(p.x, p.y, p.z);
+        m_impl->placement.Transforms(moved);
+        mesh.points.push_back({moved.X(), moved.Y(), moved.Z()});
     }
     return mesh;
 }

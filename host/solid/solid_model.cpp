@@ -25,12 +25,15 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -75,7 +78,11 @@ gp_Pnt RegionCentre(const TopoDS_Face& face)
 
 using namespace solid_model_steps;
 
-SolidModel::SolidModel(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+SolidModel::SolidModel(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
+{
+    if (m_impl->meshes == nullptr)
+        m_impl->meshes = std::make_shared<solid_detail::SolidMeshCache>(m_impl->shape);
+}
 SolidModel SolidModel::Adopt(std::unique_ptr<Impl> impl)
 {
     return SolidModel(std::move(impl));
@@ -112,6 +119,7 @@ Result<SolidModel> ModelOf(const TopoDS_Shape& shape, const wchar_t* what)
         kept.Reverse();
     auto impl = std::make_unique<SolidModel::Impl>();
     impl->shape = kept;
+    impl->volume = std::abs(volume);
     return SolidModel::Adopt(std::move(impl));
 }
 
@@ -130,17 +138,60 @@ Result<SolidModel> Modelled(const wchar_t* what, Make make)
     }
 }
 
+// True when the boxes of the two shapes (each holding its shape and its tolerances) do not meet.
+bool BoxesApart(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    Bnd_Box boxA, boxB;
+    BRepBndLib::Add(a, boxA, false);
+    BRepBndLib::Add(b, boxB, false);
+    return !boxA.IsVoid() && !boxB.IsVoid() && boxA.IsOut(boxB);
+}
+
+// A primitive of these sizes and volume needs no check: every size is one the kernel models
+// exactly (none below its confusion distance) and the volume is above nothing.
+bool PrimitiveIsSound(std::initializer_list<double> sizes, double volume)
+{
+    for (double size : sizes) {
+        if (!(size > Precision::Confusion()))
+            return false;
+    }
+    return std::isfinite(volume) && volume > kEmptyVolume;
+}
+
+// A primitive: taken as made when its sizes are sound, sharing its triangles with every other of
+// the same kind and key (the sizes that make it); else through the checks like any other step.
+template <class Make>
+Result<SolidModel> Primitive(const wchar_t* what, solid_detail::PrimitiveKind kind,
+                             const std::array<double, 3>& key, bool sound, double volume,
+                             Make make)
+{
+    if (!sound)
+        return Modelled(what, make);
+    try {
+        auto impl = std::make_unique<SolidModel::Impl>();
+        impl->shape = make();
+        impl->volume = volume;
+        impl->meshes = solid_detail::SharedPrimitiveMeshes(kind, key[0], key[1], key[2], make);
+        return SolidModel::Adopt(std::move(impl));
+    } catch (const Standard_Failure&) {
+        return Error{Status::InvalidInput, std::wstring(what) + L": the kernel refused the input"};
+    }
+}
+
 }  // namespace solid_model_steps
 
 Result<SolidModel> SolidModel::Box(double lengthX, double widthY, double heightZ)
 {
     if (!IsPositive(lengthX) || !IsPositive(widthY) || !IsPositive(heightZ))
         return Refusal(L"a box needs sizes above zero");
-    return Modelled(L"box", [&] {
-        return BRepPrimAPI_MakeBox(gp_Pnt(-lengthX / 2, -widthY / 2, -heightZ / 2), lengthX,
-                                   widthY, heightZ)
-            .Shape();
-    });
+    const double volume = lengthX * widthY * heightZ;
+    return Primitive(L"box", solid_detail::PrimitiveKind::Box, {lengthX, widthY, heightZ},
+                     PrimitiveIsSound({lengthX, widthY, heightZ}, volume), volume, [=] {
+                         return BRepPrimAPI_MakeBox(
+                                    gp_Pnt(-lengthX / 2, -widthY / 2, -heightZ / 2), lengthX,
+                                    widthY, heightZ)
+                             .Shape();
+                     });
 }
 
 Result<SolidModel> SolidModel::Frustum(double height, double baseRadius, double topRadius)
@@ -148,19 +199,33 @@ Result<SolidModel> SolidModel::Frustum(double height, double baseRadius, double 
     if (!IsPositive(height) || !IsPositive(baseRadius) || !(topRadius >= 0.0) ||
         !std::isfinite(topRadius))
         return Refusal(L"a frustum needs a height and base radius above zero");
-    return Modelled(L"frustum", [&]() -> TopoDS_Shape {
-        const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp::DZ());
-        if (baseRadius == topRadius)
-            return BRepPrimAPI_MakeCylinder(base, baseRadius, height).Shape();
-        return BRepPrimAPI_MakeCone(base, baseRadius, topRadius, height).Shape();
-    });
+    const double volume = std::numbers::pi * height *
+                          (baseRadius * baseRadius + baseRadius * topRadius +
+                           topRadius * topRadius) / 3;
+    // A cone closed in a point has no top to size, and a cylinder no slope; any other top and
+    // slope are sizes the kernel must model.
+    const bool cone = topRadius != baseRadius;
+    const bool sound =
+        PrimitiveIsSound({height, baseRadius}, volume) &&
+        (topRadius == 0.0 || topRadius > Precision::Confusion()) &&
+        (!cone || std::abs(baseRadius - topRadius) > Precision::Confusion());
+    return Primitive(L"frustum", solid_detail::PrimitiveKind::Frustum,
+                     {height, baseRadius, topRadius}, sound, volume, [=]() -> TopoDS_Shape {
+                         const gp_Ax2 base(gp_Pnt(0, 0, -height / 2), gp::DZ());
+                         if (!cone)
+                             return BRepPrimAPI_MakeCylinder(base, baseRadius, height).Shape();
+                         return BRepPrimAPI_MakeCone(base, baseRadius, topRadius, height).Shape();
+                     });
 }
 
 Result<SolidModel> SolidModel::Sphere(double radius)
 {
     if (!IsPositive(radius))
         return Refusal(L"a sphere needs a radius above zero");
-    return Modelled(L"sphere", [&] { return BRepPrimAPI_MakeSphere(radius).Shape(); });
+    const double volume = 4 * std::numbers::pi * radius * radius * radius / 3;
+    return Primitive(L"sphere", solid_detail::PrimitiveKind::Sphere, {radius, 0.0, 0.0},
+                     PrimitiveIsSound({radius}, volume), volume,
+                     [=] { return BRepPrimAPI_MakeSphere(radius).Shape(); });
 }
 
 Result<SolidModel> SolidModel::Prism(double height, int sides, double circumRadius)
@@ -288,23 +353,37 @@ Result<SolidModel> SolidModel::FromText(std::string_view text)
 
 Result<SolidModel> SolidModel::Combined(SolidBoolean operation, const SolidModel& other) const
 {
+    const TopoDS_Shape& a = m_impl->shape;
+    const TopoDS_Shape& b = other.m_impl->shape;
+    // Solids whose boxes (which hold them, with the kernel's tolerances) lie apart share
+    // nothing: the intersection is empty without running the kernel's step.
+    if (operation == SolidBoolean::Intersect && BoxesApart(a, b))
+        return Error{Status::NullExtents, L"Boolean: nothing of volume"};
     return Modelled(L"Boolean", [&]() -> TopoDS_Shape {
-        const TopoDS_Shape& a = m_impl->shape;
-        const TopoDS_Shape& b = other.m_impl->shape;
-        auto result = [](auto&& algo) {
+        auto result = [&](auto&& algo) {
+            TopTools_ListOfShape first, second;
+            first.Append(a);
+            second.Append(b);
+            algo.SetArguments(first);
+            algo.SetTools(second);
+            // Every solid here has its volume outward (ModelOf turns one built inside out), so
+            // the kernel need not classify each for being inverted.
+            algo.SetCheckInverted(false);
+            algo.SetToFillHistory(false);
+            algo.Build();
             if (algo.HasErrors())
                 throw Standard_Failure("the Boolean step failed");
             return algo.Shape();
         };
         switch (operation) {
         case SolidBoolean::Union:
-            return result(BRepAlgoAPI_Fuse(a, b));
+            return result(BRepAlgoAPI_Fuse());
         case SolidBoolean::Subtract:
-            return result(BRepAlgoAPI_Cut(a, b));
+            return result(BRepAlgoAPI_Cut());
         case SolidBoolean::Intersect:
             break;
         }
-        return result(BRepAlgoAPI_Common(a, b));
+        return result(BRepAlgoAPI_Common());
     });
 }
 
@@ -332,8 +411,23 @@ Result<SolidModel> SolidModel::Transformed(const Matrix3d& m) const
         gp_Trsf trsf;
         trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
                        m(2, 0), m(2, 1), m(2, 2), m(2, 3));
-        auto moved = solid_detail::ModelOf(
-            BRepBuilderAPI_Transform(m_impl->shape, trsf, true).Shape(), L"transformation");
+        const TopoDS_Shape copied = BRepBuilderAPI_Transform(m_impl->shape, trsf, true).Shape();
+        if (std::abs(trsf.ScaleFactor() - 1.0) <= 1e-12 && !trsf.IsNegative() &&
+            m_impl->volume > 0) {
+            // A move or a turn of a valid solid is valid and keeps its volume: the copy needs no
+            // check, and it takes its triangles from this solid's, moved along. The copy keeps
+            // faces of its own, so later kernel steps on either never touch the other.
+            auto impl = std::make_unique<SolidModel::Impl>();
+            impl->shape = copied;
+            impl->volume = m_impl->volume;
+            impl->meshes = m_impl->meshes;
+            impl->placement = trsf * m_impl->placement;
+            impl->placed = true;
+            SolidModel placed = SolidModel::Adopt(std::move(impl));
+            placed.m_recordHistory = m_recordHistory;
+            return placed;
+        }
+        auto moved = solid_detail::ModelOf(copied, L"transformation");
         if (moved)
             moved->m_recordHistory = m_recordHistory;
         return moved;
@@ -344,7 +438,7 @@ Result<SolidModel> SolidModel::Transformed(const Matrix3d& m) const
 
 double SolidModel::Volume() const
 {
-    return std::abs(ShapeVolume(m_impl->shape));
+    return m_impl->volume > 0 ? m_impl->volume : std::abs(ShapeVolume(m_impl->shape));
 }
 
 Extents3d SolidModel::GetExtents() const

@@ -14,12 +14,21 @@
 #include "host/ui/aci_colors.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kx3d {
 namespace {
 
 // Chord tolerance of the triangulation, as a share of the solid's size.
 constexpr double kDisplayChordShare = 0.01;
+
+// The chord tolerance for a solid of this size: the share of it, taken down to a power of two so
+// that copies of one solid turned every way (whose boxes differ a little) ask for the same
+// triangles, which the solid then makes once.
+double DisplayChordTolerance(double size)
+{
+    return std::exp2(std::floor(std::log2(size * kDisplayChordShare)));
+}
 
 host::Rgba DisplayColourOf(const host::Entity& entity)
 {
@@ -69,7 +78,7 @@ void AppendTrianglesOf(const host::Entity& entity, const host::Matrix3d& m,
             const host::Extents3d box = model->GetExtents();
             const double size = box.IsValid() ? (box.Max() - box.Min()).Length() : 0.0;
             if (size > 0)
-                mesh = model->Triangulated(size * kDisplayChordShare);
+                mesh = model->Triangulated(DisplayChordTolerance(size));
         }
         if (mesh.triangles.empty()) {
             const host::Handle handle = solid->GetHandle();
