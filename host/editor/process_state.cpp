@@ -38,7 +38,9 @@ namespace host {
 // - the program's own module handle (base/modules.cpp) and the DXF reader's warnings
 //   (dxf/reader.cpp): the one never changes, the others are emptied by every read;
 // - counters that hand out keys (document slots, database attachments, hook ids): a key never
-//   comes back, so nothing stale can name a new owner.
+//   comes back, so nothing stale can name a new owner;
+// - the shared meshes of primitive solids (solid/primitive_meshes.cpp): weak references only, so
+//   a mesh lives while a solid holds it and no case sees another's.
 void ResetProcessState()
 {
     // Documents first: their per-document state (variables, views, selection filters, input
