@@ -1,6 +1,7 @@
 // The ADTObjApi_ exports: each a firewall over its C++ function; none lets an exception out.
 #include "aecutil/aec_objects.h"
 #include "aecutil/aec_objects_core.h"
+#include "aecutil/library_strings.h"
 
 #include "host/db/entity.h"
 
@@ -22,6 +23,7 @@ extern "C" {
 
 int ADTObjApi_Check(host::ObjectId id, int* kind)
 {
+    aecutil::EnsureLibraryStrings();
     try {
         int answer = 0;
         const int result = aecutil::CheckObject(id, answer);
@@ -35,6 +37,7 @@ int ADTObjApi_Check(host::ObjectId id, int* kind)
 
 int ADTObjApi_Explode(host::ObjectId id, std::vector<host::Entity*>* list)
 {
+    aecutil::EnsureLibraryStrings();
     try {
         aecutil::EntityList entities;
         const int result = aecutil::ExplodeObject(id, entities);
@@ -48,17 +51,20 @@ int ADTObjApi_Explode(host::ObjectId id, std::vector<host::Entity*>* list)
 
 int ADTObjApi_ExplodeEnt(void)
 {
+    aecutil::EnsureLibraryStrings();
     return 0;
 }
 
 int ADTObjApi_GetEntity(void)
 {
+    aecutil::EnsureLibraryStrings();
     return 0;
 }
 
 int ADTObjApi_CheckOnLine(const host::Point3d* point, const host::Point3d* start,
                           const host::Point3d* end)
 {
+    aecutil::EnsureLibraryStrings();
     if (point == nullptr || start == nullptr || end == nullptr)
         return -1;
     return aecutil::PointOnPlanLine(*point, *start, *end);
@@ -66,11 +72,13 @@ int ADTObjApi_CheckOnLine(const host::Point3d* point, const host::Point3d* start
 
 int ADTObjApi_CheckVertLine(double a, double b, double c, double d)
 {
+    aecutil::EnsureLibraryStrings();
     return aecutil::IsRightTriangle(a, b, c, d);
 }
 
 int ADTObjApi_SetInstallHeight(host::ObjectId id, double dz)
 {
+    aecutil::EnsureLibraryStrings();
     try {
         return aecutil::ShiftInstallHeight(id, dz);
     } catch (...) {
@@ -80,6 +88,7 @@ int ADTObjApi_SetInstallHeight(host::ObjectId id, double dz)
 
 int ADTObjApi_SetInstallHeightEnt(host::DbObject* object, double dz)
 {
+    aecutil::EnsureLibraryStrings();
     try {
         return aecutil::ShiftInstallHeight(object, dz);
     } catch (...) {
@@ -90,6 +99,7 @@ int ADTObjApi_SetInstallHeightEnt(host::DbObject* object, double dz)
 int ADTObjApi_GetGirderInfo(host::ObjectId id, double* width, double* depth, double* topElevation,
                             int* type)
 {
+    aecutil::EnsureLibraryStrings();
     try {
         aecutil::GirderInfo info;
         if (aecutil::MeasureGirder(id, info) != 0)
@@ -114,6 +124,7 @@ int ADTObjApi_GetIntersectPoint(host::ObjectId id, const host::Matrix3d* /*trans
                                 std::vector<host::Point3d>* firstSide,
                                 std::vector<host::Point3d>* secondSide)
 {
+    aecutil::EnsureLibraryStrings();
     if (routeStart == nullptr || routeEnd == nullptr || crossings == nullptr ||
         firstSide == nullptr || secondSide == nullptr)
         return 0;

@@ -9,6 +9,8 @@
 #include "host/db/entities/opaque_entity.h"
 #include "host/dxf/dxf_file.h"
 #include "host/ui/transcript.h"
+#include "host/base/modules.h"
+#include "host/base/resources.h"
 
 #include <functional>
 #include <string>
@@ -182,6 +184,16 @@ TEST(AecExplosion, TheExportDeletesWhatTheCallersListHeldAndHandsOverNewEntities
     EXPECT_EQ(ADTObjApi_ExplodeEnt(), 0);
     EXPECT_EQ(ADTObjApi_GetEntity(), 0);
     drawing.ExpectNothingOpen();
+}
+
+TEST(AecLibrary, ItsStringTableHoldsItsNameOnceAnExportHasBeenCalled)
+{
+    int kind = 0;
+    (void)ADTObjApi_Check(host::ObjectId{}, &kind);
+    EXPECT_EQ(kind, 0);
+    const host::ModuleHandle library = host::FindLoadedModule(L"AecUtil.dll");
+    ASSERT_TRUE(library);
+    EXPECT_EQ(host::LoadResourceString(library, 100), std::optional<std::wstring>(L"AecUtil"));
 }
 
 }  // namespace

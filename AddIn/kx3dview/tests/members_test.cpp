@@ -16,6 +16,7 @@
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/aec_member_styles.h"
 #include "host/db/entities/aec_member.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
@@ -391,6 +392,8 @@ TEST_F(MembersTest, TheSavedMembersAndTheirSolidsReadBackInEzdxfAndPictureFramed
             ASSERT_EQ(asMember->TransformBy(host::Matrix3d::Translation({0, 0, 3100})), host::Status::Ok);
             if (member->Start().z != member->End().z)
                 ASSERT_EQ(asMember->TransformBy(host::Matrix3d::Translation({0, 0, -3000})), host::Status::Ok);
+            if (!asMember->StyleName().empty())
+                ASSERT_TRUE(host::EnsureAecMemberStyle(db, asMember->StyleName()));
             (void)copy.release();
             ASSERT_TRUE(space->AppendEntity(std::unique_ptr<host::Entity>(asMember)));
         }
