@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "host/db/class_info.h"
 #include "host/db/dxf_record.h"
@@ -52,8 +53,8 @@ std::array<Point3d, 4> SectionCorners(const Point3d& base, const MemberFrame& fr
 
 const CodedList& ClassRecordOf(std::wstring_view dxfName, std::wstring_view className)
 {
-    // One record per class, made once; the host's three member classes are all there are.
-    static std::vector<std::pair<std::wstring, CodedList>> records;
+    // One record per class, made once; a deque keeps the records handed out where they are.
+    static std::deque<std::pair<std::wstring, CodedList>> records;
     for (const auto& [name, fields] : records)
         if (name == dxfName)
             return fields;
