@@ -130,10 +130,12 @@ TEST(AecClassification, AMemberWithDamagedFileFieldsIsNothingAndExplodesIntoNoth
         EntityList list;
         EXPECT_EQ(ExplodeObject(id, list), -1);
         EXPECT_TRUE(list.empty());
+        const int justification = host::OpenForRead<host::AecMember>(id)->Justification();
         GirderInfo info;
-        EXPECT_EQ(MeasureGirder(id, info), 0);
+        EXPECT_EQ(MeasureGirder(id, info), 0);  // its explosion fails: nothing to measure
         EXPECT_EQ(info.type, 8);
         EXPECT_EQ(info.width, 0.0);
+        EXPECT_EQ(host::OpenForRead<host::AecMember>(id)->Justification(), justification);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "AddIn/kx3dview/context/record_routines.h"
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/members/build_member.h"
+#include "AddIn/kx3dview/members/member_profiles.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/tables.h"
@@ -153,6 +154,20 @@ void ExpectBox(const host::Extents3d& box, const host::Point3d& low, const host:
 }
 
 const MemberPlace kFloor{3000.0, {0, 0, 100}, {}};
+
+TEST(MemberProfiles, AGirdersDirectionIsItsPlanAngleInWholeDegreesWith360AsZero)
+{
+    struct {
+        host::Point3d end;
+        int degrees;
+    } const cases[] = {
+        {{100, 0, 50}, 0},    {{0, 100, 0}, 90},   {{-100, 0, 0}, 180},
+        {{0, -100, 0}, 270},  {{100, 100, 0}, 45}, {{100, -0.5, 0}, 0},  // 359.7 rounds to 360
+        {{100, -3, 0}, 358},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GirderDirectionDegrees({0, 0, 0}, c.end), c.degrees) << c.end.x << "," << c.end.y;
+}
 
 TEST_F(MembersTest, AGirderHangsAlongTheStretchBetweenItsGridLinesBelowTheNextFloor)
 {
