@@ -6,6 +6,7 @@
 #include "host/db/curve.h"
 #include "host/db/dictionary.h"
 #include "host/db/dim_style_record.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
@@ -74,6 +75,8 @@ void EnsureHostClasses()
         &Angular3PointDimension::Type(), &OrdinateDimension::Type(),
         &Leader::Type(), &MLeader::Type(), &Table::Type(), &Viewport::Type(),
         &KeptGroupsEntity::Type(), &Solid3d::Type(), &RasterImage::Type(), &OpaqueEntity::Type(),
+        &AecMember::Type(), &AecStructuralMember::Type(), &AecFrameMember::Type(),
+        &AecPanelMember::Type(),
     };
     (void)classes;
 }

@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
@@ -192,6 +193,8 @@ private:
             fields = &e->ClassFields();
         else if (Cast<Material>(&obj) != nullptr)
             fields = &MaterialClassFields();
+        else if (const auto* member = Cast<AecMember>(&obj))
+            fields = &member->ClassRecordFields();
         const std::wstring type = RecordTypeOf(obj);
         if (m_r12) {
             WriteR12Form(obj, type, handleCode);

@@ -1,0 +1,276 @@
+// Structural members: axis, section and justification, the exploded box, and DXF fields with the
+// CLASS record their files need.
+#include "host/db/entities/aec_member.h"
+
+#include <array>
+#include <cmath>
+#include <deque>
+
+#include "host/db/class_info.h"
+#include "host/db/dxf_record.h"
+#include "host/db/entities/curve_support.h"
+#include "host/db/entities/line.h"
+#include "host/geom/extents.h"
+#include "host/geom/matrix.h"
+
+namespace host {
+
+namespace {
+
+constexpr wchar_t kMemberMarker[] = L"AecDbMember";
+
+// The section's directions at a point of the axis.
+struct MemberFrame {
+    Vector3d side;  // to the left of the axis, level
+    Vector3d up;    // square to the axis and the side
+};
+
+MemberFrame FrameOfAxis(const Vector3d& along)
+{
+    // A level axis keeps its up exactly vertical, so the section's side edges are vertical lines.
+    if (std::abs(along.z) < 1e-12)
+        return {Vector3d(-along.y, along.x, 0.0).Normal(), Vector3d::kZAxis};
+    const Vector3d level(-along.y, along.x, 0.0);
+    const Vector3d side = level.IsZeroLength() ? Vector3d::kXAxis : level.Normal();
+    return {side, along.CrossProduct(side).Normal()};
+}
+
+// The four corners of a section placed on the axis at base, in the order lower-left,
+// lower-right, upper-right, upper-left (left and right seen along the axis).
+std::array<Point3d, 4> SectionCorners(const Point3d& base, const MemberFrame& frame, int justification,
+                                      double width, double depth)
+{
+    const int column = (justification - 1) % 3;  // 0 axis on the left edge, 1 middle, 2 right
+    const int row = (justification - 1) / 3;     // 0 axis on the top edge, 1 middle, 2 bottom
+    const double sideLow = column == 0 ? -width : column == 1 ? -width / 2.0 : 0.0;
+    const double upLow = row == 0 ? -depth : row == 1 ? -depth / 2.0 : 0.0;
+    const double sideHigh = sideLow + width;
+    const double upHigh = upLow + depth;
+    auto at = [&](double s, double u) { return base + frame.side * s + frame.up * u; };
+    // Right of the axis is the negative side.
+    return {at(sideHigh, upLow), at(sideLow, upLow), at(sideLow, upHigh), at(sideHigh, upHigh)};
+}
+
+const CodedList& ClassRecordOf(std::wstring_view dxfName, std::wstring_view className)
+{
+    // One record per class, made once; a deque keeps the records handed out where they are.
+    static std::deque<std::pair<std::wstring, CodedList>> records;
+    for (const auto& [name, fields] : records)
+        if (name == dxfName)
+            return fields;
+    CodedList fields = {{1, std::wstring(dxfName)},
+                        {2, std::wstring(className)},
+                        {3, std::wstring(L"KxAecMembers")},
+                        {90, std::int32_t{0}},
+                        {91, std::int32_t{0}},
+                        {280, std::int16_t{0}},
+                        {281, std::int16_t{1}}};
+    records.emplace_back(std::wstring(dxfName), std::move(fields));
+    return records.back().second;
+}
+
+}  // namespace
+
+AecMember::~AecMember() = default;
+
+const ClassInfo& AecMember::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AecMember", L"", &Entity::Type(), nullptr});
+    return info;
+}
+
+Status AecMember::SetAxis(const Point3d& start, const Point3d& end)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_start = start;
+    m_end = end;
+    return Status::Ok;
+}
+
+Status AecMember::SetJustification(int code)
+{
+    if (!IsJustification(code))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_justification = code;
+    return Status::Ok;
+}
+
+Status AecMember::SetSection(double width, double depth)
+{
+    if (!(width >= 0.0) || !(depth >= 0.0))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_width = width;
+    m_depth = depth;
+    return Status::Ok;
+}
+
+Status AecMember::SetTypeCode(int code)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_typeCode = code;
+    return Status::Ok;
+}
+
+Status AecMember::SetStyleName(std::wstring_view name)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_styleName = name;
+    return Status::Ok;
+}
+
+Result<Extents3d> AecMember::GeomExtents() const
+{
+    std::vector<std::unique_ptr<Entity>> edges;
+    if (Explode(edges) != Status::Ok) {
+        if (m_damaged)
+            return Status::InvalidInput;
+        return Extents3d(m_start, m_end);
+    }
+    Extents3d box;
+    for (const auto& edge : edges) {
+        const auto& line = static_cast<const Line&>(*edge);
+        box.AddPoint(line.Start());
+        box.AddPoint(line.End());
+    }
+    return box;
+}
+
+Status AecMember::TransformBy(const Matrix3d& m)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_start = m * m_start;
+    m_end = m * m_end;
+    return Status::Ok;
+}
+
+Status AecMember::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
+{
+    const Vector3d axis = m_end - m_start;
+    if (m_damaged || axis.IsZeroLength())
+        return Status::NotApplicable;
+    const MemberFrame frame = FrameOfAxis(axis.Normal());
+    const auto first = SectionCorners(m_start, frame, m_justification, m_width, m_depth);
+    const auto last = SectionCorners(m_end, frame, m_justification, m_width, m_depth);
+    auto add = [&](const Point3d& from, const Point3d& to) {
+        auto line = std::make_unique<Line>(from, to);
+        geometry::CopyEntityProperties(*this, *line);
+        parts.push_back(std::move(line));
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+        add(first[i], last[i]);
+    for (const auto* corners : {&first, &last})
+        for (std::size_t i = 0; i < 4; ++i)
+            add((*corners)[i], (*corners)[(i + 1) % 4]);
+    add(m_start, m_end);
+    return Status::Ok;
+}
+
+void AecMember::AppendDxfFields(CodedList& out) const
+{
+    Entity::AppendDxfFields(out);
+    out.push_back({100, std::wstring(kMemberMarker)});
+    out.push_back({10, m_start});
+    out.push_back({11, m_end});
+    out.push_back({70, static_cast<std::int16_t>(m_justification)});
+    out.push_back({40, m_width});
+    out.push_back({41, m_depth});
+    out.push_back({75, static_cast<std::int16_t>(m_typeCode)});
+    out.push_back({2, m_styleName});
+}
+
+// A member whose axis end or justification cannot be taken is kept, marked damaged, with a note
+// naming its handle; the other fields are read as they are.
+Status AecMember::ReadDxfFields(const DxfRecord& record)
+{
+    if (Status s = Entity::ReadDxfFields(record); s != Status::Ok)
+        return s;
+    const DxfSection section = record.Section(kMemberMarker);
+    if (!section.IsPresent())
+        return Status::Ok;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    const std::wstring who = L"member " + GetHandle().ToText() + L": ";
+    const auto start = section.Point(10);
+    const auto end = section.Point(11);
+    if (start && end) {
+        m_start = *start;
+        m_end = *end;
+    } else {
+        m_damaged = true;
+        record.AddNote(start ? 11 : 10, who + L"no axis " + (start ? L"end" : L"start") +
+                                            L" point: the member is not used");
+    }
+    if (const auto justification = section.Int(70)) {
+        if (IsJustification(*justification)) {
+            m_justification = *justification;
+        } else {
+            m_damaged = true;
+            record.AddNote(70, who + L"justification " + std::to_wstring(*justification) +
+                                   L" outside 1-9: the member is not used");
+        }
+    }
+    m_width = section.Real(40).value_or(m_width);
+    m_depth = section.Real(41).value_or(m_depth);
+    m_typeCode = section.Int(75).value_or(m_typeCode);
+    m_styleName = section.Text(2).value_or(m_styleName);
+    return Status::Ok;
+}
+
+const CodedList& AecMember::ClassRecordFields() const
+{
+    return ClassRecordOf(Class().DxfName(), Class().Name());
+}
+
+AecStructuralMember::~AecStructuralMember() = default;
+
+const ClassInfo& AecStructuralMember::Type()
+{
+    static const ClassInfo& info =
+        ClassInfo::Register({L"AecDbStructuralMember", L"AECSTRUCTURALMEMBER",
+                             &AecMember::Type(), &CreateInstance<AecStructuralMember>});
+    return info;
+}
+
+std::unique_ptr<DbObject> AecStructuralMember::Clone() const
+{
+    return std::unique_ptr<DbObject>(new AecStructuralMember(*this));
+}
+
+AecFrameMember::~AecFrameMember() = default;
+
+const ClassInfo& AecFrameMember::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AecDbFrameMember", L"AECFRAMEMEMBER", &AecMember::Type(), &CreateInstance<AecFrameMember>});
+    return info;
+}
+
+std::unique_ptr<DbObject> AecFrameMember::Clone() const
+{
+    return std::unique_ptr<DbObject>(new AecFrameMember(*this));
+}
+
+AecPanelMember::~AecPanelMember() = default;
+
+const ClassInfo& AecPanelMember::Type()
+{
+    static const ClassInfo& info = ClassInfo::Register(
+        {L"AecDbPanelMember", L"AECPANELMEMBER", &AecMember::Type(), &CreateInstance<AecPanelMember>});
+    return info;
+}
+
+std::unique_ptr<DbObject> AecPanelMember::Clone() const
+{
+    return std::unique_ptr<DbObject>(new AecPanelMember(*this));
+}
+
+}  // namespace host

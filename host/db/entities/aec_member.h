@@ -1,0 +1,113 @@
+// Structural members of the building model (beams, girders, columns): an axis from a start to an
+// end point, a rectangular section of a width and a depth placed on the axis by a justification
+// 1-9, the member's type code and the name of its member style. Three classes share the data:
+// the structural member itself, a frame member and a panel member. They explode into the
+// section's box, twelve edges, and the axis as a thirteenth line.
+#pragma once
+
+#include "host/db/coded_value.h"
+#include "host/db/entity.h"
+#include "host/export.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace host {
+
+class HOST_API AecMember : public Entity {
+public:
+    ~AecMember() override;
+    static const ClassInfo& Type();
+
+    // Justification: 1-3 put the axis on the section's top edge, 4-6 on its middle, 7-9 on its
+    // bottom edge; 1, 4, 7 on its left side, 2, 5, 8 on its middle, 3, 6, 9 on its right side
+    // (seen from the start along the axis).
+    static constexpr int kTopCentre = 2;
+    static bool IsJustification(int code) { return code >= 1 && code <= 9; }
+
+    const Point3d& Start() const { return m_start; }
+    const Point3d& End() const { return m_end; }
+    // Sets both ends at once (a member never has one end moved without the other in view).
+    Status SetAxis(const Point3d& start, const Point3d& end);
+    double Length() const { return m_start.DistanceTo(m_end); }
+    int Justification() const { return m_justification; }
+    // InvalidInput outside 1-9.
+    Status SetJustification(int code);
+    double Width() const { return m_width; }
+    double Depth() const { return m_depth; }
+    // InvalidInput for a negative size.
+    Status SetSection(double width, double depth);
+    int TypeCode() const { return m_typeCode; }
+    Status SetTypeCode(int code);
+    const std::wstring& StyleName() const { return m_styleName; }
+    Status SetStyleName(std::wstring_view name);
+    // A member read from a file whose axis or justification could not be taken: it keeps its
+    // fields for writing back, answers no geometry and explodes into nothing.
+    bool IsDamaged() const { return m_damaged; }
+
+    Result<Extents3d> GeomExtents() const override;
+    Status TransformBy(const Matrix3d& m) override;
+    // The box's four long edges, the four edges of the start section, the four of the end
+    // section, then the axis: 13 lines. NotApplicable for a damaged member or a zero-length axis.
+    Status Explode(std::vector<std::unique_ptr<Entity>>& parts) const override;
+
+    void AppendDxfFields(CodedList& out) const override;
+    Status ReadDxfFields(const DxfRecord& record) override;
+    // The CLASS record a drawing file holding members of this class needs.
+    const CodedList& ClassRecordFields() const;
+
+protected:
+    AecMember() = default;
+    AecMember(const AecMember&) = default;
+
+private:
+    Point3d m_start;
+    Point3d m_end{1.0, 0.0, 0.0};
+    int m_justification = kTopCentre;
+    double m_width = 0.0;
+    double m_depth = 0.0;
+    int m_typeCode = 0;
+    std::wstring m_styleName;
+    bool m_damaged = false;
+};
+
+// The structural member (beam, girder or column by its type code).
+class HOST_API AecStructuralMember final : public AecMember {
+public:
+    AecStructuralMember() = default;
+    ~AecStructuralMember() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override;
+
+private:
+    AecStructuralMember(const AecStructuralMember&) = default;
+};
+
+// A member of a frame (a brace or a truss rod), exploded like a structural member.
+class HOST_API AecFrameMember final : public AecMember {
+public:
+    AecFrameMember() = default;
+    ~AecFrameMember() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override;
+
+private:
+    AecFrameMember(const AecFrameMember&) = default;
+};
+
+// A member of a panel (a stud or a rail of a wall panel).
+class HOST_API AecPanelMember final : public AecMember {
+public:
+    AecPanelMember() = default;
+    ~AecPanelMember() override;
+    static const ClassInfo& Type();
+    const ClassInfo& Class() const override { return Type(); }
+    std::unique_ptr<DbObject> Clone() const override;
+
+private:
+    AecPanelMember(const AecPanelMember&) = default;
+};
+
+}  // namespace host
