@@ -1,0 +1,112 @@
+// Structural members in DXF: each class with its CLASS record and the member styles written and
+// read back, and a damaged member kept damaged with a warning naming the file and the member.
+#include "host/db/aec_member_styles.h"
+#include "host/db/entities/aec_member.h"
+#include "host/db/tests/db_test_support.h"
+#include "host/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace host {
+namespace {
+
+std::unique_ptr<AecStructuralMember> TestMember(const Point3d& start, const Point3d& end,
+                                                int justification, double width = 150.0,
+                                                double depth = 300.0)
+{
+    auto member = std::make_unique<AecStructuralMember>();
+    EXPECT_EQ(member->SetAxis(start, end), Status::Ok);
+    EXPECT_EQ(member->SetJustification(justification), Status::Ok);
+    EXPECT_EQ(member->SetSection(width, depth), Status::Ok);
+    return member;
+}
+
+void ExpectMemberPoint(const Point3d& got, const Point3d& want)
+{
+    EXPECT_EQ(got.x, want.x);
+    EXPECT_EQ(got.y, want.y);
+    EXPECT_EQ(got.z, want.z);
+}
+
+TEST(AecMemberFile, MembersOfEachClassComeBackFromTheirFileWithTheirClassRecords)
+{
+    Database db = Database::CreateDefault();
+    auto girder = TestMember({0, 0, 2700}, {5000, 0, 2900}, 8, 200, 600);
+    ASSERT_EQ(girder->SetTypeCode(2), Status::Ok);
+    ASSERT_EQ(girder->SetStyleName(L"H-600"), Status::Ok);
+    ASSERT_TRUE(EnsureAecMemberStyle(db, L"H-600"));
+    const ObjectId girderId = test::AppendToModelSpace(db, std::move(girder));
+    const ObjectId frameId = test::AppendToModelSpace(db, std::make_unique<AecFrameMember>());
+    const ObjectId panelId = test::AppendToModelSpace(db, std::make_unique<AecPanelMember>());
+    auto text = dxf::WriteText(db);
+    ASSERT_TRUE(text);
+    for (const char* record : {"AECSTRUCTURALMEMBER\n  2\nAecDbStructuralMember",
+                               "AECFRAMEMEMBER\n  2\nAecDbFrameMember",
+                               "AECPANELMEMBER\n  2\nAecDbPanelMember", "AEC_MEMBER_STYLES"})
+        EXPECT_NE(text->find(record), std::string::npos) << record;
+
+    auto read = dxf::ReadText(*text, L"members.dxf");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->warnings.empty()) << dxf::ReadWarningsLine(read->warnings);
+    auto id = read->db.IdFromHandle(girderId.GetHandle());
+    ASSERT_TRUE(id);
+    auto member = OpenForRead<AecStructuralMember>(*id);
+    ASSERT_TRUE(member);
+    ExpectMemberPoint(member->Start(), Point3d(0, 0, 2700));
+    ExpectMemberPoint(member->End(), Point3d(5000, 0, 2900));
+    EXPECT_EQ(member->Justification(), 8);
+    EXPECT_EQ(member->Width(), 200.0);
+    EXPECT_EQ(member->Depth(), 600.0);
+    EXPECT_EQ(member->TypeCode(), 2);
+    EXPECT_EQ(member->StyleName(), L"H-600");
+    EXPECT_FALSE(member->IsDamaged());
+    EXPECT_TRUE(FindAecMemberStyle(read->db, L"H-600"));
+    EXPECT_TRUE(OpenForRead<AecFrameMember>(*read->db.IdFromHandle(frameId.GetHandle())));
+    EXPECT_TRUE(OpenForRead<AecPanelMember>(*read->db.IdFromHandle(panelId.GetHandle())));
+}
+
+struct MemberDamage {
+    const char* what;
+    std::string from;  // the member's groups as written
+    std::string to;    // as damaged
+    const char* warning;
+};
+
+TEST(AecMemberFile, AMemberWithADamagedAxisOrJustificationIsKeptDamagedWithAWarningNamingIt)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId id = test::AppendToModelSpace(db, TestMember({0, 0, 2700}, {5000, 0, 2700}, 2));
+    auto text = dxf::WriteText(db);
+    ASSERT_TRUE(text);
+    const MemberDamage cases[] = {
+        {"no end point", " 11\n5000", " 12\n5000", "no axis end point"},
+        {"justification 12", " 70\n2\n", " 70\n12\n", "justification 12 outside 1-9"},
+    };
+    for (const MemberDamage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = *text;
+        const auto at = damaged.find(c.from, damaged.find("AecDbMember\n"));
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, c.from.size(), c.to);
+        auto read = dxf::ReadText(damaged, L"damaged.dxf");
+        ASSERT_TRUE(read);
+        const std::wstring line = dxf::ReadWarningsLine(read->warnings);
+        EXPECT_NE(line.find(L"damaged.dxf"), std::wstring::npos) << line;
+        EXPECT_NE(line.find(L"member " + id.GetHandle().ToText()), std::wstring::npos) << line;
+        EXPECT_NE(line.find(std::wstring(c.warning, c.warning + std::strlen(c.warning))),
+                  std::wstring::npos)
+            << line;
+        auto member = OpenForRead<AecMember>(*read->db.IdFromHandle(id.GetHandle()));
+        ASSERT_TRUE(member);
+        EXPECT_TRUE(member->IsDamaged());
+        std::vector<std::unique_ptr<Entity>> parts;
+        EXPECT_EQ(member->Explode(parts), Status::NotApplicable);
+        EXPECT_TRUE(parts.empty());
+    }
+}
+
+}  // namespace
+}  // namespace host
