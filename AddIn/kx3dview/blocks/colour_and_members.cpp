@@ -13,6 +13,7 @@
 #include "host/db/entity.h"
 #include "host/geom/matrix.h"
 #include "host/ui/aci_colors.h"
+#include "host/ui/aci_match.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,9 +71,11 @@ bool fittingColour(const C3dPartContext& builder, host::Entity& entity, const Ck
     }
     const int material = static_cast<int>(part.attributeNumber(L"材質"));
     const Rgb3 shifted = FittingColourOf(RgbOfColour(colour), material);
-    (void)entity.SetColor(host::Color::FromRgb(static_cast<std::uint8_t>(shifted.red),
-                                               static_cast<std::uint8_t>(shifted.green),
-                                               static_cast<std::uint8_t>(shifted.blue)));
+    const host::Rgb rgb{static_cast<std::uint8_t>(shifted.red),
+                        static_cast<std::uint8_t>(shifted.green),
+                        static_cast<std::uint8_t>(shifted.blue)};
+    // The nearest index colour stands for it where only indexes are understood.
+    (void)entity.SetColor(host::Color::FromRgb(rgb.r, rgb.g, rgb.b, host::NearestColorIndex(rgb)));
     return true;
 }
 

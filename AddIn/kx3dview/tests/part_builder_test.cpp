@@ -120,7 +120,7 @@ TEST_F(PartBuilderTest, APartBecomesItsBlockReferenceOnItsLayerAndTellsTheCallba
     EXPECT_EQ(reference->BlockName(), block);
     EXPECT_EQ(reference->Layer(), L"_KX_3DPLAN");
     // A pipe takes the varied colour (no offset here: green as a true colour).
-    EXPECT_EQ(reference->GetColor(), part.usesVariedColour() ? host::Color::FromRgb(0, 255, 0)
+    EXPECT_EQ(reference->GetColor(), part.usesVariedColour() ? host::Color::FromRgb(0, 255, 0, 3)
                                                              : host::Color::FromIndex(3));
     EXPECT_EQ(context.lastResult, reference->Id());
     auto layer = LayerRecordByName(L"_KX_3DPLAN", host::OpenMode::Read, Db());
@@ -284,7 +284,7 @@ TEST_F(PartBuilderTest, TheInsulationColourAppliesOnlyWhenSet)
 {
     // Without an insulation colour the reference keeps the build's colour (the pipe's varied
     // green, a true colour).
-    const host::Color built = host::Color::FromRgb(0, 255, 0);
+    const host::Color built = host::Color::FromRgb(0, 255, 0, 3);
     const struct {
         int hoon;
         host::Color colour;
