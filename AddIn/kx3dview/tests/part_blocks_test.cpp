@@ -168,6 +168,41 @@ TEST_F(PartBlocksTest, SkirtSettingsTakeTheirRangesAndDefaults)
     }
 }
 
+TEST_F(PartBlocksTest, TheSampleSettingsShowInsulationAndSkirtsThrough)
+{
+    // The sample main settings file, then a copy of the option section with other values.
+    auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+    ASSERT_TRUE(stub);
+    m_stub = *stub;
+    const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
+    ASSERT_NE(use, nullptr);
+    const fs::path sample = fs::path(KX_SAMPLE_DATA_DIR) / "Windows" / "QZMEAEEEE2017.ini";
+    use(host::PathToText(sample).c_str());
+    ReadInsulationTransparency();
+    EXPECT_TRUE(InsulationTransparency().on);
+    EXPECT_EQ(InsulationTransparency().rate, 50);
+    EXPECT_EQ(InsulationTransparency().colour, 4);
+    (void)host::UnloadModule(m_stub);
+    m_stub = {};
+    UseMainPlugIn("3DHOON_TRANS=OFF\n3DHOON_TRANS_RATE=100\n3DHOON_TRANS_COLOR=red");
+    ReadInsulationTransparency();
+    EXPECT_FALSE(InsulationTransparency().on);
+    EXPECT_EQ(InsulationTransparency().rate, 0);
+    EXPECT_EQ(InsulationTransparency().colour, 0);
+
+    // The sample KxConfig.ini's skirt section.
+    const fs::path ini = m_folder / "sample.ini";
+    std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (fs::path(KX_SAMPLE_DATA_DIR) / "System").string()
+                       << "\n";
+    KxComn_SetIniFile(host::PathToText(ini).c_str());
+    bool flag = false;
+    int rate = -1, colour = -1;
+    readSkirtSettings(flag, rate, colour);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(rate, 50);
+    EXPECT_EQ(colour, 4);
+}
+
 TEST_F(PartBlocksTest, ARefusedBlockSaysText171)
 {
     C3dPartContext builder(&Db());
