@@ -148,6 +148,25 @@ bool Append3dReference(C3dPartContext& context, std::unique_ptr<host::BlockRefer
     return true;
 }
 
+void EraseBuilt3dBlock(C3dPartContext& context, const std::wstring& handle)
+{
+    if (context.database == nullptr)
+        return;
+    const std::wstring name = Part3dNamesOf(handle, L"").block;
+    (void)Erase3dBlockReferences(context, name);
+    auto block = blockRecordByName(*context.database, name, host::OpenMode::Write);
+    if (!block)
+        return;
+    for (host::ObjectId id : block->BlockReferenceIds())
+        if (auto reference = host::OpenForWrite<host::Entity>(id))
+            (void)reference->Erase();
+    const host::ObjectId id = block->Id();
+    block.Close();
+    EmptyBlockDefinition(context, id);
+    if (auto erased = blockRecordByName(*context.database, name, host::OpenMode::Write))
+        (void)erased->Erase();
+}
+
 bool Erase3dCopyWithoutReferences(C3dPartContext& context, const std::wstring& blockName)
 {
     host::Document* separate = OpenSeparate3dDocument();

@@ -89,8 +89,12 @@ bool Build3dPart(C3dPartContext& context, Ckx2dparts& part)
     if (context.database == nullptr)
         return false;
     const Mode& mode = ModeState();
-    if (mode.conversionMode == 0 && Has3dBlock(context, part.handleText()))
-        return false;
+    if (mode.conversionMode == 0) {
+        if (Has3dBlock(context, part.handleText()))
+            return false;
+        // With the 3D document open a referenced block is rebuilt too: the old one goes first.
+        EraseBuilt3dBlock(context, part.handleText());
+    }
     const Part3dNames names = Part3dNamesOf(part.handleText(), part.layer);
     context.shapeDefinition = Env().parts3ddir + part.shapeName;
     context.blockName = names.block;

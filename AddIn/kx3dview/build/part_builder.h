@@ -44,6 +44,9 @@ bool IsTargetLayerFrozen(const C3dPartContext& context, const std::wstring& name
 // dropped when the append fails.
 bool Append3dReference(C3dPartContext& context, std::unique_ptr<host::BlockReference> reference,
                        const std::wstring& planLayer, const std::wstring& planHandle);
+// Erases the part's 3D block of the current run (its references, their copies in the 3D
+// document, then the definition), so that it can be built anew.
+void EraseBuilt3dBlock(C3dPartContext& context, const std::wstring& handle);
 // Erases every entity of the block definition; nothing for an id that is none.
 void EmptyBlockDefinition(C3dPartContext& context, host::ObjectId block);
 

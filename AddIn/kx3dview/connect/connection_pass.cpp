@@ -2,7 +2,6 @@
 
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/build/part_builder.h"
-#include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/parts/connect_points.h"
 #include "AddIn/kx3dview/parts/part_record.h"
@@ -12,25 +11,6 @@
 #include "host/db/entity.h"
 
 namespace kx3d {
-
-void EraseBuilt3dBlock(C3dPartContext& context, const std::wstring& handle)
-{
-    if (context.database == nullptr)
-        return;
-    const std::wstring name = Part3dNamesOf(handle, L"").block;
-    (void)Erase3dBlockReferences(context, name);
-    auto block = blockRecordByName(*context.database, name, host::OpenMode::Write);
-    if (!block)
-        return;
-    for (host::ObjectId id : block->BlockReferenceIds())
-        if (auto reference = host::OpenForWrite<host::Entity>(id))
-            (void)reference->Erase();
-    const host::ObjectId id = block->Id();
-    block.Close();
-    EmptyBlockDefinition(context, id);
-    if (auto erased = blockRecordByName(*context.database, name, host::OpenMode::Write))
-        (void)erased->Erase();
-}
 
 int connectionPass(C3dPartContext& context, std::vector<Ckx2dparts>& parts)
 {

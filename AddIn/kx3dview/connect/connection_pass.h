@@ -16,10 +16,6 @@ class Ckx2dparts;
 // Fits and rebuilds every flagged part of the list; the number rebuilt.
 int connectionPass(C3dPartContext& context, std::vector<Ckx2dparts>& parts);
 
-// Erases the part's 3D block of the current run (its references, their copies in the 3D
-// document, then the definition), so that it can be built anew.
-void EraseBuilt3dBlock(C3dPartContext& context, const std::wstring& handle);
-
 // Loads and dispatches each plan part by handle, builds its 3D block reference, then runs the
 // connection pass. A part that does not load or dispatch is skipped (with a log line); the
 // number of parts built.

@@ -9,6 +9,7 @@
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
+#include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/tests/part_fixture.h"
@@ -329,6 +330,31 @@ TEST_F(PartBuilderTest, AMissingPartFileIsNamedAndTheOthersAreBuilt)
     EXPECT_NE(said.find(missing.handleText()), std::wstring::npos);
     ASSERT_EQ(References3d().size(), 1u);
     EXPECT_FALSE(blockRecordByName(Db(), L"_KX_3D" + missing.handleText(), host::OpenMode::Read));
+}
+
+TEST_F(PartBuilderTest, TheOpen3dDocumentGetsACopyOfTheBlockAndItsReference)
+{
+    auto made = host::DocumentManager::Get().New();
+    ASSERT_TRUE(made);
+    host::Document* model = *made;
+    RememberSeparate3dDocument(model);
+    (void)host::DocumentManager::Get().SetCurrent(*m_doc, false);
+    Ckx2dparts part = PipePart(Spec());
+    C3dPartContext context(&Db());
+    ASSERT_TRUE(Build3dPart(context, part));
+    const std::wstring copy = CopyBlockName(L"_KX_3D" + part.handleText(), *m_doc);
+    auto block = blockRecordByName(model->GetDatabase(), copy, host::OpenMode::Read);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->EntityIds().size(), 1u);
+    EXPECT_EQ(block->BlockReferenceIds().size(), 1u);
+    block.Close();
+
+    // In insert mode with the 3D document open a referenced block is built again, the old one
+    // replaced.
+    ModeState().conversionMode = 0;
+    ASSERT_TRUE(Build3dPart(context, part));
+    EXPECT_EQ(References3d().size(), 1u);
+    EXPECT_EQ(EntityCount(L"_KX_3D" + part.handleText()), 1u);
 }
 
 TEST(AirTerminalGeometry, DirectionFromTheAxis)
