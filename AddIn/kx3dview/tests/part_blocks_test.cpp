@@ -15,6 +15,7 @@
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/material.h"
 #include "host/dxf/dxf_file.h"
+#include "host/db/database.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,76 @@ TEST_F(PartBlocksTest, InsulationElementsGetOnePerRunAndNoneInherits)
     ASSERT_EQ(entities.size(), 1u);
     EXPECT_TRUE(host::OpenForRead<host::Entity>(entities[0])->MaterialId().IsNull());
     EXPECT_TRUE(CurrentInsulationLook().materialName.empty());
+}
+
+TEST_F(PartBlocksTest, BlockAndLayerOperations)
+{
+    // setLayerFrozenLocked: the working drawing's layer, or -1.
+    host::SetWorkingDatabase(&Db());
+    ASSERT_TRUE(host::FindOrAddLayer(Db(), L"ROUTE"));
+    EXPECT_EQ(setLayerFrozenLocked(L"ROUTE", true, true), 0);
+    {
+        auto layer = LayerRecordByName(L"ROUTE", host::OpenMode::Read, Db());
+        EXPECT_TRUE(layer->IsFrozen());
+        EXPECT_TRUE(layer->IsLocked());
+    }
+    EXPECT_EQ(setLayerFrozenLocked(L"NONE", true, false), -1);
+
+    // openBlockRecord: a block definition, nothing for another object.
+    C3dPartContext builder(&Db());
+    builder.blockName = L"_KX_3DB1";
+    ASSERT_TRUE(createPartBlocks(builder));
+    auto block = blockRecordByName(Db(), L"_KX_3DB1", host::OpenMode::Write);
+    ASSERT_TRUE(block);
+    const host::ObjectId blockId = block->Id();
+    auto line = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0));
+    (void)line->SetColorIndex(3);
+    const host::ObjectId lineId = *block->AppendEntity(std::move(line));
+    block.Close();
+    EXPECT_TRUE(openBlockRecord(blockId, host::OpenMode::Read));
+    EXPECT_FALSE(openBlockRecord(lineId, host::OpenMode::Read));
+
+    // makeContentByBlock: the definition's entities follow the reference.
+    host::ObjectId referenceId;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(Db().ModelSpaceId());
+        referenceId = *space->AppendEntity(
+            std::make_unique<host::BlockReference>(host::Point3d::kOrigin, blockId));
+    }
+    {
+        auto reference = host::OpenForRead<host::BlockReference>(referenceId);
+        makeContentByBlock(*reference);
+    }
+    auto made = host::OpenForRead<host::Entity>(lineId);
+    EXPECT_EQ(made->GetColor(), host::Color::ByBlock());
+    EXPECT_EQ(made->GetLineWeight(), host::LineWeight::ByBlock);
+    made.Close();
+
+    // copyLayerToWorkingDrawing: the entity's layer comes over from its own drawing.
+    auto other = host::DocumentManager::Get().New();
+    ASSERT_TRUE(other);
+    host::ObjectId source;
+    {
+        const host::DocumentLock lock(**other);
+        host::Database& db = (*other)->GetDatabase();
+        ASSERT_TRUE(host::FindOrAddLayer(db, L"GIRDER"));
+        {
+            auto layer = LayerRecordByName(L"GIRDER", host::OpenMode::Write, db);
+            (void)layer->SetColor(host::Color::FromIndex(6));
+        }
+        auto beam = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 0, 0));
+        (void)beam->SetLayer(L"GIRDER");
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        source = *space->AppendEntity(std::move(beam));
+    }
+    host::SetWorkingDatabase(&Db());
+    std::wstring layerName;
+    host::Color colour;
+    copyLayerToWorkingDrawing(source, **other, layerName, colour);
+    EXPECT_EQ(layerName, L"GIRDER");
+    auto copied = LayerRecordByName(L"GIRDER", host::OpenMode::Read, Db());
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->GetColor(), host::Color::FromIndex(6));
 }
 
 TEST_F(PartBlocksTest, MemberSolidsAreExtrudedAlongTheirAxis)

@@ -83,22 +83,41 @@ public:
         spec.extraRecords = {{L"KX_RCONNECT3D", level, L"0", L"0", rising, L"0", L"0"}};
         return AddPart(spec);
     }
+    // Pipe, elbow, rising pipe, elbow, pipe, linked in a row.
+    host::StringList Plant()
+    {
+        const std::wstring p1 = Pipe({0, 0, 0}, {2000, 0, 0}, L"1000");
+        const std::wstring e1 = Elbow({2000, 0, 1000}, false);
+        const std::wstring p2 = Pipe({2000, 0, 0}, {4000, 0, 0}, L"1000");
+        const std::wstring e2 = Elbow({4000, 0, 2000}, true);
+        const std::wstring p3 = Pipe({4000, 0, 0}, {6000, 0, 0}, L"2000");
+        Link(p1, {e1});
+        Link(e1, {p1, p2});
+        Link(p2, {e1, e2});
+        Link(e2, {p2, p3});
+        Link(p3, {e2});
+        return {p1, e1, p2, e2, p3};
+    }
     fs::path m_folder;
 };
 
+TEST_F(PlantModelTest, BothPassesOverAListOfHandlesSkipWhatDoesNotLoad)
+{
+    host::StringList handles = Plant();
+    handles.insert(handles.begin() + 1, L"FFFFF");
+    C3dPartContext context(&Db());
+    EXPECT_EQ(BuildPartsWithConnectionPass(context, handles), 5);
+    for (const std::wstring& handle : handles) {
+        auto block = blockRecordByName(Db(), L"_KX_3D" + handle, host::OpenMode::Read);
+        EXPECT_EQ(static_cast<bool>(block), handle != L"FFFFF") << host::ToUtf8(handle);
+        if (block)
+            EXPECT_EQ(block->BlockReferenceIds().size(), 1u) << host::ToUtf8(handle);
+    }
+}
+
 TEST_F(PlantModelTest, ThePipesMeetTheElbowsInTheBuiltModel)
 {
-    const std::wstring p1 = Pipe({0, 0, 0}, {2000, 0, 0}, L"1000");
-    const std::wstring e1 = Elbow({2000, 0, 1000}, false);
-    const std::wstring p2 = Pipe({2000, 0, 0}, {4000, 0, 0}, L"1000");
-    const std::wstring e2 = Elbow({4000, 0, 2000}, true);
-    const std::wstring p3 = Pipe({4000, 0, 0}, {6000, 0, 0}, L"2000");
-    Link(p1, {e1});
-    Link(e1, {p1, p2});
-    Link(p2, {e1, e2});
-    Link(e2, {p2, p3});
-    Link(p3, {e2});
-    const host::StringList handles{p1, e1, p2, e2, p3};
+    const host::StringList handles = Plant();
 
     C3dPartContext context(&Db());
     std::vector<Ckx2dparts> parts;
