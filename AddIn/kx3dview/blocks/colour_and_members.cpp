@@ -23,20 +23,20 @@ namespace kx3d {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kMemberDegree = std::numbers::pi / 180.0;
 
-int ClampChannel(int value)
+int ColourChannelClamped(int value)
 {
     return std::clamp(value, 0, 255);
 }
 
-Rgb3 Shifted(const Rgb3& c, const RgbOffset& by, int sign)
+Rgb3 ShiftedColour(const Rgb3& c, const RgbOffset& by, int sign)
 {
-    return {ClampChannel(c.red + sign * by.red), ClampChannel(c.green + sign * by.green),
-            ClampChannel(c.blue + sign * by.blue)};
+    return {ColourChannelClamped(c.red + sign * by.red), ColourChannelClamped(c.green + sign * by.green),
+            ColourChannelClamped(c.blue + sign * by.blue)};
 }
 
-Rgb3 RgbOfColour(const host::Color& colour)
+Rgb3 RgbOfPartColour(const host::Color& colour)
 {
     if (colour.IsTrueColor()) {
         const std::uint32_t rgb = colour.TrueColor();
@@ -56,9 +56,9 @@ Rgb3 FittingColourOf(const Rgb3& colour, int material)
     const RgbOffset& offset =
         (material == 1 || material == 2) && !(env.flexColour == notSet) ? env.flexColour
                                                                          : env.elbowColour;
-    const Rgb3 added = Shifted(colour, offset, 1);
+    const Rgb3 added = ShiftedColour(colour, offset, 1);
     if (added == colour)
-        return Shifted(colour, env.elbowColour, -1);
+        return ShiftedColour(colour, env.elbowColour, -1);
     return added;
 }
 
@@ -70,7 +70,7 @@ bool fittingColour(const C3dPartContext& builder, host::Entity& entity, const Ck
             return false;
     }
     const int material = static_cast<int>(part.attributeNumber(L"材質"));
-    const Rgb3 shifted = FittingColourOf(RgbOfColour(colour), material);
+    const Rgb3 shifted = FittingColourOf(RgbOfPartColour(colour), material);
     const host::Rgb rgb{static_cast<std::uint8_t>(shifted.red),
                         static_cast<std::uint8_t>(shifted.green),
                         static_cast<std::uint8_t>(shifted.blue)};
@@ -83,7 +83,7 @@ std::vector<std::unique_ptr<host::Line>> MemberOutlineLines(const std::vector<ho
                                                             const host::Point3d& a0,
                                                             double rollDegrees)
 {
-    const host::Matrix3d roll = host::Matrix3d::Rotation(std::trunc(rollDegrees) * kDegree,
+    const host::Matrix3d roll = host::Matrix3d::Rotation(std::trunc(rollDegrees) * kMemberDegree,
                                                          host::Vector3d(0, 0, 1), a0);
     std::vector<std::unique_ptr<host::Line>> lines;
     const auto add = [&](const host::Point3d& a, const host::Point3d& b) {
@@ -103,7 +103,7 @@ int GirderTurnDegrees(const host::Point3d& a0, const host::Point3d& a1)
     double alpha = std::atan2(a1.y - a0.y, a1.x - a0.x);
     if (alpha < 0)
         alpha += 2 * std::numbers::pi;
-    const int t = static_cast<int>(alpha / kDegree);
+    const int t = static_cast<int>(alpha / kMemberDegree);
     return t >= 90 && t < 270 ? 270 : 90;
 }
 
@@ -131,7 +131,7 @@ bool memberSolid(double height, std::unique_ptr<host::Solid3d>& solid,
         const host::Vector3d axis(std::fabs(std::trunc(a1.x) - std::trunc(a0.x)),
                                   std::fabs(std::trunc(a1.y) - std::trunc(a0.y)),
                                   std::fabs(std::trunc(a1.z) - std::trunc(a0.z)));
-        const double g = GirderTurnDegrees(a0, a1) * kDegree;
+        const double g = GirderTurnDegrees(a0, a1) * kMemberDegree;
         (void)solid->TransformBy(host::Matrix3d::Rotation(g, axis, a0));
         (void)solid->TransformBy(host::Matrix3d::Translation(host::Vector3d(0, 0, height)));
     }

@@ -32,7 +32,7 @@ namespace kx3d {
 namespace {
 
 // An empty block definition of that name based at the origin; false when the drawing refuses.
-bool AddEmptyBlock(host::Database& db, const std::wstring& name)
+bool AddEmptyPartBlock(host::Database& db, const std::wstring& name)
 {
     auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
     if (!table)
@@ -43,7 +43,7 @@ bool AddEmptyBlock(host::Database& db, const std::wstring& name)
 }
 
 // Erases the block of that name and its references; nothing when there is none.
-void EraseBlockNamed(host::Database& db, const std::wstring& name)
+void ErasePartBlockNamed(host::Database& db, const std::wstring& name)
 {
     auto block = blockRecordByName(db, name, host::OpenMode::Write);
     if (!block)
@@ -55,7 +55,7 @@ void EraseBlockNamed(host::Database& db, const std::wstring& name)
 }
 
 // The document the builder's drawing belongs to; the current one when none holds it.
-host::Document* BuilderDocument(const C3dPartContext& builder)
+host::Document* PartBuilderDocument(const C3dPartContext& builder)
 {
     host::DocumentManager& documents = host::DocumentManager::Get();
     if (builder.database != nullptr)
@@ -64,7 +64,7 @@ host::Document* BuilderDocument(const C3dPartContext& builder)
     return documents.Current();
 }
 
-void SayRefusedBlock()
+void SayRefusedPartBlock()
 {
     host::Print(LoadText(res::kBlockRefused));
 }
@@ -95,7 +95,7 @@ private:
 
 // The file the drawing reader reads for a part drawing: ".kxp" from the ".dxf" beside it (the
 // reader itself does so for ".dwg").
-std::wstring DrawingFileToRead(const std::wstring& path)
+std::wstring PartDrawingFileToRead(const std::wstring& path)
 {
     const std::wstring lower = host::ToLowerAscii(path.substr(path.size() - 4));
     if (lower == L".kxp")
@@ -118,20 +118,20 @@ bool createPartBlocks(C3dPartContext& builder)
 {
     if (builder.blockName.empty())
         return true;
-    if (builder.database == nullptr || !AddEmptyBlock(*builder.database, builder.blockName)) {
-        SayRefusedBlock();
+    if (builder.database == nullptr || !AddEmptyPartBlock(*builder.database, builder.blockName)) {
+        SayRefusedPartBlock();
         return false;
     }
     host::Document* separate = OpenSeparate3dDocument();
-    host::Document* plan = BuilderDocument(builder);
+    host::Document* plan = PartBuilderDocument(builder);
     if (separate == nullptr || plan == nullptr || separate == plan)
         return true;
     const Locked3dDocument working(*separate);
     host::Database& target = separate->GetDatabase();
     const std::wstring copyName = CopyBlockName(builder.blockName, *plan);
-    EraseBlockNamed(target, copyName);
-    if (!AddEmptyBlock(target, copyName)) {
-        SayRefusedBlock();
+    ErasePartBlockNamed(target, copyName);
+    if (!AddEmptyPartBlock(target, copyName)) {
+        SayRefusedPartBlock();
         return false;
     }
     return true;
@@ -147,7 +147,7 @@ bool blockFromPartDrawing(C3dPartContext& builder, const std::wstring& path)
     host::StringList layers;
     if (!ListLayers(builder, layers))
         return false;
-    auto read = host::dxf::Read(host::NormalizePath(DrawingFileToRead(path)));
+    auto read = host::dxf::Read(host::NormalizePath(PartDrawingFileToRead(path)));
     if (!read)
         return false;
     host::dxf::LogReadWarnings(read->warnings);

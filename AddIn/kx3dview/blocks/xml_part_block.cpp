@@ -26,13 +26,13 @@ namespace {
 
 // A transparent look for one element: the material made in the target and the colour index
 // the element takes (0: keeps its colour).
-struct ElementLook {
+struct XmlElementLook {
     host::ObjectId material;
     int colourIndex = 0;
 };
 
 // The material "matRRRGGGBBB" of colour index c with opacity 1 - rate / 100 in the target.
-host::ObjectId TransparentMaterialOf(host::Database& db, int colourIndex, int rate)
+host::ObjectId XmlTransparentMaterialOf(host::Database& db, int colourIndex, int rate)
 {
     const host::Rgb rgb = host::AciToRgb(colourIndex);
     const std::wstring name = TransparentMaterialName(rgb.r, rgb.g, rgb.b);
@@ -42,7 +42,7 @@ host::ObjectId TransparentMaterialOf(host::Database& db, int colourIndex, int ra
     return found ? *found : host::ObjectId{};
 }
 
-std::optional<ElementLook> InsulationLookOf(host::Database& db, const host::Color& partColour)
+std::optional<XmlElementLook> XmlInsulationLookOf(host::Database& db, const host::Color& partColour)
 {
     const Mode& mode = ModeState();
     const TransparencyOptions& options = InsulationTransparency();
@@ -52,7 +52,7 @@ std::optional<ElementLook> InsulationLookOf(host::Database& db, const host::Colo
     int c = options.colour;
     if (c < 1 || c > 255)
         c = partColour.Index();
-    ElementLook look{TransparentMaterialOf(db, c, options.rate), 0};
+    XmlElementLook look{XmlTransparentMaterialOf(db, c, options.rate), 0};
     if (look.material.IsNull())
         return std::nullopt;
     if (options.colour >= 1 && options.colour <= 255)
@@ -60,7 +60,7 @@ std::optional<ElementLook> InsulationLookOf(host::Database& db, const host::Colo
     return look;
 }
 
-std::optional<ElementLook> SkirtLookOf(host::Database& db, const std::wstring& sourceFile)
+std::optional<XmlElementLook> XmlSkirtLookOf(host::Database& db, const std::wstring& sourceFile)
 {
     if (sourceFile.find(L"P394.kxx") == std::wstring::npos)
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<ElementLook> SkirtLookOf(host::Database& db, const std::wstring& s
     readSkirtSettings(flag, rate, colour);
     if (!flag)
         return std::nullopt;
-    ElementLook look{TransparentMaterialOf(db, colour, rate), 0};
+    XmlElementLook look{XmlTransparentMaterialOf(db, colour, rate), 0};
     if (look.material.IsNull())
         return std::nullopt;
     if (colour >= 1 && colour <= 255)
@@ -78,7 +78,7 @@ std::optional<ElementLook> SkirtLookOf(host::Database& db, const std::wstring& s
 }
 
 // Gives the block's last entity (the element just appended) the look.
-void ApplyLookToLast(host::ObjectId block, const ElementLook& look)
+void ApplyXmlLookToLast(host::ObjectId block, const XmlElementLook& look)
 {
     auto record = host::OpenForRead<host::BlockRecord>(block);
     if (!record)
@@ -95,7 +95,7 @@ void ApplyLookToLast(host::ObjectId block, const ElementLook& look)
         (void)entity->SetColorIndex(look.colourIndex);
 }
 
-void SayUnreadable(const std::wstring& file, const std::wstring& handle)
+void SayPartFileUnreadable(const std::wstring& file, const std::wstring& handle)
 {
     host::Print(host::Format(LoadText(res::kPartFileUnreadable).c_str(), file.c_str(),
                              handle.c_str()));
@@ -114,7 +114,7 @@ bool blockFromXmlDefinition(C3dPartContext& builder,
     bool read = false;
     if (!RunOnReaderThread([&] { read = definition.readFile(); }) || !read ||
         definition.elements().empty()) {
-        SayUnreadable(builder.shapeDefinition, partHandle);
+        SayPartFileUnreadable(builder.shapeDefinition, partHandle);
         return false;
     }
     const std::wstring blockName = builder.blockName;
@@ -132,13 +132,13 @@ bool blockFromXmlDefinition(C3dPartContext& builder,
         if (entity == nullptr)
             continue;
         made = true;
-        std::optional<ElementLook> look = InsulationLookOf(*builder.database, partColour);
-        if (const auto skirt = SkirtLookOf(*builder.database, definition.fileName()))
+        std::optional<XmlElementLook> look = XmlInsulationLookOf(*builder.database, partColour);
+        if (const auto skirt = XmlSkirtLookOf(*builder.database, definition.fileName()))
             look = skirt;
         if (!AppendToBuildTarget(builder, std::move(entity)))
             continue;
         if (look && !block.IsNull())
-            ApplyLookToLast(block, *look);
+            ApplyXmlLookToLast(block, *look);
     }
     CurrentInsulationLook().materialName.clear();
     builder.blockName.clear();

@@ -21,30 +21,30 @@ namespace kx3d {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kToRadians = kPi / 180.0;
+constexpr double kTerminalPi = std::numbers::pi;
+constexpr double kTerminalToRadians = kTerminalPi / 180.0;
 
-double PlanDistance(const host::Point3d& a, const host::Point3d& b)
+double TerminalPlanDistance(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double Number(const Ckx2dparts& part, const wchar_t* key)
+double TerminalParameter(const Ckx2dparts& part, const wchar_t* key)
 {
     return RecordNumber(part.parameter(key)).value_or(0.0);
 }
 
 // What the terminal's duct gives: its height, its elevation attributes and its plan angle.
-struct DuctData {
+struct TerminalDuctData {
     double height = 0.0;
     std::wstring sfln, seld;
     double seldNumber = 0.0;
     double angle = 0.0;
 };
 
-DuctData ReadDuct(host::Database* db, const std::wstring& handle)
+TerminalDuctData ReadTerminalDuct(host::Database* db, const std::wstring& handle)
 {
-    DuctData duct;
+    TerminalDuctData duct;
     Ckx2dparts part(db, handle);
     if (handle.empty() || part.objectId().IsNull() || !part.load())
         return duct;
@@ -61,7 +61,7 @@ DuctData ReadDuct(host::Database* db, const std::wstring& handle)
 }
 
 // Replaces the value of the element "<id>|..." or appends the given element.
-void SetOrAppend(host::StringList& attr, const std::wstring& id, const std::wstring& value,
+void SetOrAppendAttribute(host::StringList& attr, const std::wstring& id, const std::wstring& value,
                  const wchar_t* appended)
 {
     const std::wstring prefix = id + L"|";
@@ -88,16 +88,16 @@ TerminalDirection TerminalDirectionOf(const host::Vector3d& v)
     if (v.x > 0 && v.y < 0)
         return {std::asin(std::clamp(v.x, -1.0, 1.0)), 1, 1};
     if (v.x > 0)
-        return {std::acos(std::clamp(v.x, -1.0, 1.0)) + kPi / 2, -1, 1};
+        return {std::acos(std::clamp(v.x, -1.0, 1.0)) + kTerminalPi / 2, -1, 1};
     if (v.y > 0)
-        return {std::asin(std::clamp(-v.x, -1.0, 1.0)) + kPi, -1, -1};
-    return {std::acos(std::clamp(-v.x, -1.0, 1.0)) + 3 * kPi / 2, 1, -1};
+        return {std::asin(std::clamp(-v.x, -1.0, 1.0)) + kTerminalPi, -1, -1};
+    return {std::acos(std::clamp(-v.x, -1.0, 1.0)) + 3 * kTerminalPi / 2, 1, -1};
 }
 
 std::array<host::Point3d, 5> BendPoints(const host::Point3d& l, double bendDegrees, double k,
                                         double w)
 {
-    const double a2 = bendDegrees * kToRadians;
+    const double a2 = bendDegrees * kTerminalToRadians;
     const double d = std::tan(a2 / 2) * k;
     const host::Point3d p0 = l;
     const host::Point3d p1 = p0 - host::Vector3d(d, 0, 0);
@@ -124,9 +124,9 @@ host::StringList WithElevationAttributes(host::StringList attr, const std::wstri
 {
     if (attr.empty())
         attr.push_back(L"0|||");
-    SetOrAppend(attr, L"SELV", selv, L"SELV|%ls|6|1|99|1|");
-    SetOrAppend(attr, L"SFLN", sfln, L"SFLN|%ls|2|1|99|1|");
-    SetOrAppend(attr, L"SELD", seld, L"SELD|%ls|6|1|99|1|");
+    SetOrAppendAttribute(attr, L"SELV", selv, L"SELV|%ls|6|1|99|1|");
+    SetOrAppendAttribute(attr, L"SFLN", sfln, L"SFLN|%ls|2|1|99|1|");
+    SetOrAppendAttribute(attr, L"SELD", seld, L"SELD|%ls|6|1|99|1|");
     return attr;
 }
 
@@ -139,15 +139,15 @@ void PlaceAirTerminal(C3dPartContext& context, const Ckx2dparts& terminal,
     if (shape.empty())
         shape = terminal.attribute(L"S041");
     const bool rectangular = shape == L"KAKU";
-    const DuctData duct = ReadDuct(context.database, connect.ductHandle);
+    const TerminalDuctData duct = ReadTerminalDuct(context.database, connect.ductHandle);
     const Cenv3d& env = Env();
     // A terminal without a version parameter counts as version 0 (the oldest rules).
     const int version = env.ductVersion.empty()
                             ? 0
                             : static_cast<int>(RecordNumber(terminal.parameter(env.ductVersion)).value_or(0));
     const double e = records.connect3dAngle ? *records.connect3dAngle - duct.angle : 0.0;
-    const double w1 = Number(terminal, L"W1"), h1 = Number(terminal, L"H1");
-    const double r2 = Number(terminal, L"R2"), d1 = Number(terminal, L"D1");
+    const double w1 = TerminalParameter(terminal, L"W1"), h1 = TerminalParameter(terminal, L"H1");
+    const double r2 = TerminalParameter(terminal, L"R2"), d1 = TerminalParameter(terminal, L"D1");
     const double a = rotation.angle;
     const host::Vector3d& v = rotation.axis;
     const host::Point3d& b = rotation.base;
@@ -164,14 +164,14 @@ void PlaceAirTerminal(C3dPartContext& context, const Ckx2dparts& terminal,
     double y = b0.y, x = b0.x;
     if (std::fabs(v.x) > 0.01) {
         const double u = std::fabs(t * v.x);
-        const double minus = PlanDistance(p, {b.x, b.y - u, 0});
-        const double plus = PlanDistance(p, {b.x, b.y + u, 0});
+        const double minus = TerminalPlanDistance(p, {b.x, b.y - u, 0});
+        const double plus = TerminalPlanDistance(p, {b.x, b.y + u, 0});
         y = a > 0 ? (minus <= plus ? b.y - u : b.y + u) : (plus <= minus ? b.y - u : b.y + u);
     }
     if (std::fabs(v.y) > 0.01) {
         const double u = std::fabs(t * v.y);
-        const double toPlus = PlanDistance(p, {b.x + u, b.y, 0});
-        const double toMinus = PlanDistance(p, {b.x - u, b.y, 0});
+        const double toPlus = TerminalPlanDistance(p, {b.x + u, b.y, 0});
+        const double toMinus = TerminalPlanDistance(p, {b.x - u, b.y, 0});
         x = a > 0 ? (toMinus > toPlus ? b.x + u : b.x - u) : (toPlus > toMinus ? b.x + u : b.x - u);
     }
     const TerminalDirection dir = TerminalDirectionOf(v);
@@ -179,10 +179,10 @@ void PlaceAirTerminal(C3dPartContext& context, const Ckx2dparts& terminal,
     const host::Point3d along = start + host::Vector3d(std::cos(dir.k), std::sin(dir.k), 0) * 1000;
     const host::Point3d flat(p.x, p.y, 0);
     const host::Point3d across =
-        flat + host::Vector3d(std::cos(dir.k + kPi / 2), std::sin(dir.k + kPi / 2), 0) * 1000;
+        flat + host::Vector3d(std::cos(dir.k + kTerminalPi / 2), std::sin(dir.k + kTerminalPi / 2), 0) * 1000;
     host::Point3d corrected = p;
     if (const auto meet = host::IntersectLines2d(start, along, flat, across, true)) {
-        const double s = PlanDistance(start, *meet);
+        const double s = TerminalPlanDistance(start, *meet);
         const double r = s / std::cos(a) - s;
         corrected = p + host::Vector3d(std::fabs(std::cos(dir.k) * r) * dir.sx,
                                        std::fabs(std::sin(dir.k) * r) * dir.sy, 0);
@@ -210,7 +210,7 @@ void PlaceAirTerminal(C3dPartContext& context, const Ckx2dparts& terminal,
     // Step 11: the height below the duct.
     if (records.terminalFlag == 0) {
         const host::Point3d now = reference.Position();
-        const double q = std::tan(connect.bendAngle * kToRadians / 2);
+        const double q = std::tan(connect.bendAngle * kTerminalToRadians / 2);
         const double g = rectangular ? q * (w1 / 2 + r2) : q * r2;
         double z = now.z;
         if (version == 3 || version == 6)

@@ -27,17 +27,17 @@ namespace kx3d {
 
 namespace {
 
-bool HasLayer(host::Database& db, const std::wstring& name)
+bool TargetHasLayer(host::Database& db, const std::wstring& name)
 {
     return !name.empty() && static_cast<bool>(LayerRecordByName(name, host::OpenMode::Read, db));
 }
 
 // The layer of the finished reference by the run.
-std::wstring ReferenceLayer(C3dPartContext& context, const std::wstring& planLayer)
+std::wstring Finished3dReferenceLayer(C3dPartContext& context, const std::wstring& planLayer)
 {
     const int mode = ModeState().conversionMode;
     const std::wstring wanted = mode == 0 ? L"_KX_3D" + planLayer : context.layerName;
-    return HasLayer(*context.database, wanted) ? wanted : L"0";
+    return TargetHasLayer(*context.database, wanted) ? wanted : L"0";
 }
 
 // Whether the plan part's reference is lowered by half the insulation allowance.
@@ -63,7 +63,7 @@ bool DropsByInsulation(const Ckx2dparts& plan)
 }
 
 // The id of the entity appended last to model space.
-host::ObjectId LastInModelSpace(host::Database& db)
+host::ObjectId LastAppendedInModelSpace(host::Database& db)
 {
     auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
     if (!space)
@@ -105,7 +105,7 @@ bool Ensure3dLayer(C3dPartContext& context, const std::wstring& name, bool creat
 {
     if (context.database == nullptr)
         return false;
-    if (HasLayer(*context.database, name))
+    if (TargetHasLayer(*context.database, name))
         return true;
     auto table = host::OpenForWrite<host::LayerTable>(context.database->LayerTableId());
     if (!table)
@@ -129,7 +129,7 @@ bool Append3dReference(C3dPartContext& context, std::unique_ptr<host::BlockRefer
     if (context.database == nullptr || reference == nullptr)
         return false;
     const Mode& mode = ModeState();
-    (void)reference->SetLayer(ReferenceLayer(context, planLayer));
+    (void)reference->SetLayer(Finished3dReferenceLayer(context, planLayer));
     if (mode.conversionMode != 0 && mode.insulationPass != 0) {
         Ckx2dparts plan(context.database, planHandle);
         const double s = InsulationAllowance();
@@ -139,7 +139,7 @@ bool Append3dReference(C3dPartContext& context, std::unique_ptr<host::BlockRefer
     context.blockName.clear();  // appends go to model space
     if (!AppendToBuildTarget(context, std::move(reference)))
         return false;
-    context.lastResult = LastInModelSpace(*context.database);
+    context.lastResult = LastAppendedInModelSpace(*context.database);
     const int hoonColour = CurrentInsulationLook().colourIndex;
     if ((mode.conversionMode == 1 || mode.conversionMode == 2) && mode.insulationPass != 0 &&
         hoonColour >= 1 && hoonColour <= 255)

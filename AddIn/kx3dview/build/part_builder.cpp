@@ -22,7 +22,7 @@ namespace {
 
 constexpr wchar_t k3dPrefix[] = L"_KX_3D";
 
-void CallReactor(int mode, const void* first, const void* second)
+void CallBuildReactor(int mode, const void* first, const void* second)
 {
     const ChangeCallback callback = ReactorSlot();
     if (callback == nullptr)
@@ -32,7 +32,7 @@ void CallReactor(int mode, const void* first, const void* second)
 }
 
 // The block built for the part, or none.
-host::ObjectId BuiltBlock(C3dPartContext& context, const std::wstring& name)
+host::ObjectId BuiltPartBlock(C3dPartContext& context, const std::wstring& name)
 {
     if (!context.blockDefinition.IsNull())
         return context.blockDefinition;
@@ -48,7 +48,7 @@ bool BuildPartBlock(C3dPartContext& context, Ckx2dparts& part, const std::wstrin
                            ? blockFromPartDrawing(context, part.modelFileName)
                            : blockFromXmlDefinition(context, part.shapeParameters, part.colour,
                                                     part.handleText());
-    context.blockDefinition = BuiltBlock(context, blockName);
+    context.blockDefinition = BuiltPartBlock(context, blockName);
     if (built && !context.blockDefinition.IsNull())
         return true;
     if (!context.blockDefinition.IsNull())
@@ -59,7 +59,7 @@ bool BuildPartBlock(C3dPartContext& context, Ckx2dparts& part, const std::wstrin
 }
 
 // Step 13: the varied colour, or the part's own.
-void ColourReference(C3dPartContext& context, host::BlockReference& reference,
+void ColourPartReference(C3dPartContext& context, host::BlockReference& reference,
                      const Ckx2dparts& part)
 {
     if (!part.usesVariedColour() || !fittingColour(context, reference, part))
@@ -127,15 +127,15 @@ bool Build3dPart(C3dPartContext& context, Ckx2dparts& part)
         PlaceByRotation(context, part, records, *reference);
 
     const host::ObjectId planId = records.id;
-    CallReactor(1, &planId, reference.get());
-    ColourReference(context, *reference, part);
+    CallBuildReactor(1, &planId, reference.get());
+    ColourPartReference(context, *reference, part);
     if (!Append3dReference(context, std::move(reference), part.layer, part.handleText())) {
         EmptyBlockDefinition(context, block);
         context.blockDefinition = {};
         return false;
     }
     const host::ObjectId made = context.lastResult;
-    CallReactor(2, &planId, &made);
+    CallBuildReactor(2, &planId, &made);
     return true;
 }
 

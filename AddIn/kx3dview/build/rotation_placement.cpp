@@ -22,14 +22,14 @@ namespace kx3d {
 
 namespace {
 
-bool RouteOptionSaysBottom()
+bool RotationOptionSaysBottom()
 {
     const auto option = ConfigData(L"ｵﾌﾟｼｮﾝ", L"ROUTE3D");
     return option && option->find(L",Bottom") != std::wstring::npos;
 }
 
 // Elements first to first + 3 of the rotation as angle and axis; false when one is not a number.
-bool AngleAndAxis(const host::StringList& rotation, std::size_t first, double& angle,
+bool RotationAngleAndAxis(const host::StringList& rotation, std::size_t first, double& angle,
                   host::Vector3d& axis)
 {
     if (rotation.size() < first + 4)
@@ -47,7 +47,7 @@ bool AngleAndAxis(const host::StringList& rotation, std::size_t first, double& a
 }
 
 // Step 2: the connection points of a straight piece in its block, from the block's extents.
-std::vector<host::Point3d> PutConnectionPoints(const C3dPartContext& context,
+std::vector<host::Point3d> PutStraightConnectionPoints(const C3dPartContext& context,
                                                const Ckx2dparts& part,
                                                const host::BlockReference& reference,
                                                bool rectangular)
@@ -87,7 +87,7 @@ void PlaceByRotation(C3dPartContext& context, const Ckx2dparts& part,
     std::vector<host::Point3d> points;
     std::wstring h1;
     if (straight) {
-        points = PutConnectionPoints(context, part, reference, rectangular);
+        points = PutStraightConnectionPoints(context, part, reference, rectangular);
         if (rectangular) {
             c = part.attributeNumber(env.ductHeight) / 2;
             if (centre)
@@ -101,12 +101,12 @@ void PlaceByRotation(C3dPartContext& context, const Ckx2dparts& part,
         else if (!(h1 = part.parameter(L"H1")).empty())
             c = d = RecordNumber(h1).value_or(0.0) / 2;
     }
-    if (rectangular && RouteOptionSaysBottom())
+    if (rectangular && RotationOptionSaysBottom())
         c = d = 0.0;
 
     double a = 0.0;
     host::Vector3d v;
-    if (!AngleAndAxis(records.rotation, 0, a, v) || records.rotation.size() < 7)
+    if (!RotationAngleAndAxis(records.rotation, 0, a, v) || records.rotation.size() < 7)
         return;
     const host::Point3d b0(RecordNumber(records.rotation[4]).value_or(0.0),
                            RecordNumber(records.rotation[5]).value_or(0.0),
@@ -119,7 +119,7 @@ void PlaceByRotation(C3dPartContext& context, const Ckx2dparts& part,
     } else if (!straight && !env.ductVersion.empty() && part.hasParameter(env.ductVersion)) {
         const int version = static_cast<int>(RecordNumber(part.parameter(env.ductVersion)).value_or(0));
         if (version == 6 && records.rotation.size() >= 14 && records.rotation[0] != L"0")
-            (void)AngleAndAxis(records.rotation, 7, a, v);
+            (void)RotationAngleAndAxis(records.rotation, 7, a, v);
         if (version == 5 || version == 6) {
             b = reference.Position();
             d = 0.0;

@@ -57,7 +57,7 @@ namespace {
 constexpr double kConnectDegree = 3.14159265358979323846 / 180.0;
 
 // The 3D parameter as a number; none when the piece lacks it.
-std::optional<double> ShapeNumber(const Ckx2dparts& part, const wchar_t* key)
+std::optional<double> PieceShapeNumber(const Ckx2dparts& part, const wchar_t* key)
 {
     const auto found = part.shapeParameters.find(key);
     if (found == part.shapeParameters.end())
@@ -67,7 +67,7 @@ std::optional<double> ShapeNumber(const Ckx2dparts& part, const wchar_t* key)
 
 // The block reference's extents after it is turned as the transform says, on a copy: the
 // neighbour in the drawing stays as it is.
-std::optional<host::Extents3d> TurnedExtents(const host::BlockReference& block,
+std::optional<host::Extents3d> TurnedNeighbourExtents(const host::BlockReference& block,
                                              const host::Matrix3d& turn)
 {
     host::BlockReference copy(block.Position(), block.BlockRecordId());
@@ -204,12 +204,12 @@ bool CpipeConnect::connectPiece()
     const bool samePlan = samePlanPosition(p0, p1);
     double angle = samePlan ? m_piece->rotation : std::atan2(d.y, d.x);
     const double slope = -std::atan2(d.z, PlanLength(d));
-    const auto w = ShapeNumber(*m_piece, L"W1");
+    const auto w = PieceShapeNumber(*m_piece, L"W1");
     if (!w)
         return false;
     double h = *w;
     if (!m_piece->isRoundPart()) {
-        const auto h1 = ShapeNumber(*m_piece, L"H1");
+        const auto h1 = PieceShapeNumber(*m_piece, L"H1");
         if (!h1)
             return false;
         h = *h1;
@@ -374,7 +374,7 @@ bool CpipeConnect::solidEndPoint(const host::BlockReference& block, const host::
     const host::Point3d at = block.Position();
     const host::Matrix3d turn = host::Matrix3d::Rotation(-tilt, minusY, at) *
                                 host::Matrix3d::Rotation(-angle, z, at);
-    const auto extents = TurnedExtents(block, turn);
+    const auto extents = TurnedNeighbourExtents(block, turn);
     if (!extents)
         return false;
     out = host::Point3d(extents->Max().x, b.y, b.z);

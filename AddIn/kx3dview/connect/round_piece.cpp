@@ -23,7 +23,7 @@ namespace {
 constexpr double kRoundDegree = std::numbers::pi / 180.0;
 
 // A neighbour's KX_RCONNECT3D as numbers (an element that is no number reads 0).
-std::vector<double> StoredEndOffsets(host::ObjectId neighbour)
+std::vector<double> StoredElbowEndOffsets(host::ObjectId neighbour)
 {
     std::vector<double> values;
     for (const std::wstring& text : ReadPlacementRecord(neighbour, L"KX_RCONNECT3D"))
@@ -31,14 +31,14 @@ std::vector<double> StoredEndOffsets(host::ObjectId neighbour)
     return values;
 }
 
-bool IsTilted(const Ckx2dparts& part)
+bool IsTiltedNeighbour(const Ckx2dparts& part)
 {
     return std::fabs(part.attributeNumber(L"$3SA")) > 0.1 ||
            std::fabs(part.attributeNumber(L"$3UA")) > 0.1;
 }
 
 // The bend angle of an elbow in degrees: A2R when it has at least 12 parameters, else A2.
-double SpaceBendDegrees(const Ckx2dparts& elbow)
+double ElbowSpaceBendDegrees(const Ckx2dparts& elbow)
 {
     return elbow.parameters.size() >= 12 ? FittingNumber(elbow, L"A2R")
                                          : FittingNumber(elbow, L"A2");
@@ -54,8 +54,8 @@ bool CpipeConnect::elbowOffset(int end, double dz, host::Point3d& offset) const
     const double a = FittingNumber(elbow, L"A2") * kRoundDegree;
     const double uDegrees = FittingNumber(elbow, L"UA");
     const double u = uDegrees * kRoundDegree;
-    const double ar = SpaceBendDegrees(elbow) * kRoundDegree;
-    if (SpaceBendDegrees(elbow) <= 0.1)
+    const double ar = ElbowSpaceBendDegrees(elbow) * kRoundDegree;
+    if (ElbowSpaceBendDegrees(elbow) <= 0.1)
         return false;
     const bool rises = std::fabs(dz) > 0.5;
     const double t = r * std::tan(ar / 2);
@@ -127,8 +127,8 @@ bool CpipeConnect::connectRoundPiece()
     for (int end = 0; end < 2; ++end) {
         if (!loaded[end])
             continue;
-        stored[end] = StoredEndOffsets(m_neighbours[end]->objectId());
-        tilted[end] = IsTilted(*m_neighbours[end]);
+        stored[end] = StoredElbowEndOffsets(m_neighbours[end]->objectId());
+        tilted[end] = IsTiltedNeighbour(*m_neighbours[end]);
     }
 
     // The base points the offsets are taken from.
@@ -156,7 +156,7 @@ bool CpipeConnect::connectRoundPiece()
             continue;
         const Ckx2dparts& n = *m_neighbours[end];
         const double tangent =
-            FittingNumber(n, L"R2") * std::tan(SpaceBendDegrees(n) * kRoundDegree / 2);
+            FittingNumber(n, L"R2") * std::tan(ElbowSpaceBendDegrees(n) * kRoundDegree / 2);
         host::Point3d offset;
         bool have = false;
         if (stored[end].size() == 6) {
