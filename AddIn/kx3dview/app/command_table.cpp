@@ -2,6 +2,7 @@
 
 #include "AddIn/kx3dview/app/att_plane.h"
 #include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/blocks/part_blocks.h"
 
 namespace kx3d {
 
@@ -12,6 +13,7 @@ using host::CommandFlags;
 constexpr CommandRow kRows[] = {
     {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
+    {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
 };
 
 }  // namespace

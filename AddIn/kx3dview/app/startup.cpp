@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/app/startup.h"
 
+#include "AddIn/kx3dview/blocks/display_settings.h"
+
 #include "AddIn/kx3dview/app/addin_menu.h"
 #include "AddIn/kx3dview/app/command_table.h"
 #include "AddIn/kx3dview/app/exports_state.h"
@@ -68,6 +70,7 @@ void ResetProcessState()
     ResetShowDisp3d();
     RememberSeparate3dDocument(nullptr);
     CurrentInsulationLook() = InsulationLook();
+    InsulationTransparency() = TransparencyOptions();
     xml::SetStyleSheetReadRoot({});
     FreeLanguage();
 }

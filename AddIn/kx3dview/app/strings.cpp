@@ -29,6 +29,11 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kMenuShow, L"３Ｄ表示"},
     {res::kLayerShownColumn, L"表示"},
     {res::kLayerNameColumn, L"画層名称"},
+    {res::kPartXmlPrompt, L"部品XML:"},
+    {res::kParameterXmlPrompt, L"パラメータXML:"},
+    {res::kBlockRefused, L"\n3dビュー: システムが発生しました。\n"},
+    {res::kStandalonePlacement, L"単独配置"},
+    {res::kPartFileUnreadable, L"\n3dビュー: 3D部品ファイルを読めません: %s (部品 %s)\n"},
 };
 
 struct LanguageState {

@@ -22,6 +22,11 @@ inline constexpr unsigned kMenuRealTime = 177;     // リアルタイム３Ｄ
 inline constexpr unsigned kMenuShow = 178;         // ３Ｄ表示
 inline constexpr unsigned kLayerShownColumn = 167;  // 表示 (the 3D layer dialog's columns)
 inline constexpr unsigned kLayerNameColumn = 168;   // 画層名称
+inline constexpr unsigned kPartXmlPrompt = 161;       // 部品XML:
+inline constexpr unsigned kParameterXmlPrompt = 162;  // パラメータXML:
+inline constexpr unsigned kBlockRefused = 171;        // \n3dビュー: システムが発生しました。\n
+inline constexpr unsigned kStandalonePlacement = 174;  // 単独配置 (a riser symbol's parameter)
+inline constexpr unsigned kPartFileUnreadable = 179;   // 3D部品ファイルを読めません (file, handle)
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section

@@ -25,8 +25,9 @@ class C3dPartContext;
 
 // The look of insulation solids while an insulation pass runs: the transparent material the
 // shape build leaves for the current part (empty: none) and the insulation colour index
-// (HoonColor, 1-255 applies). Set by the 3D model commands' shape build (not built yet: until
-// then only their callers and tests set it).
+// (HoonColor, 1-255 applies). The XML part block builder empties the material name for every
+// element it makes (each element gets its own material there); the insulation colour index is
+// the 3D model commands' to set.
 struct InsulationLook {
     std::wstring materialName;
     int colourIndex = 0;

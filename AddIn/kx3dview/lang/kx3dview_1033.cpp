@@ -16,6 +16,11 @@ constexpr host::StringEntry kEnglishStrings[] = {
     {178, L"3D view"},
     {167, L"Shown"},
     {168, L"Layer name"},
+    {161, L"Part XML:"},
+    {162, L"Parameter XML:"},
+    {171, L"\n3D view: a system error occurred.\n"},
+    {174, L"単独配置"},
+    {179, L"\n3D view: cannot read the 3D part file: %s (part %s)\n"},
 };
 
 }  // namespace

@@ -24,6 +24,18 @@ private:
     host::StringList* m_trace;
 };
 
+// A round pipe piece with a neighbour is fitted between its neighbours' bodies after the first
+// pass.
+bool NeedsConnectionPass(const Ckx2dparts& part)
+{
+    if (!part.isPipePart() || !part.isRoundPart())
+        return false;
+    for (const Ckx2dparts::ConnectInfo& connection : part.connections)
+        if (!connection.connectedHandle.empty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool Ckx2dparts::dispatch(host::StringList* trace)
@@ -38,12 +50,14 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
     if (attribute(Env().z).empty()) {
         if (straight() || kaku()) {
             builtFromXml = true;
+            connectionPass = NeedsConnectionPass(*this);
             return true;
         }
         if (!rack())
             return false;
         if (rackOut)
             builtFromXml = true;
+        connectionPass = rackOut;
         return true;
     }
     InsulationAllowance() = 0.0;
@@ -52,6 +66,7 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
     if (rack()) {
         if (rackOut)
             builtFromXml = true;
+        connectionPass = rackOut;
         return true;
     }
     if (tried(L"pipe category", sizeRacewayPart()) ||
@@ -65,6 +80,7 @@ bool Ckx2dparts::dispatch(host::StringList* trace)
     }
     if (straight() || kaku()) {
         builtFromXml = true;
+        connectionPass = NeedsConnectionPass(*this);
         return true;
     }
     return false;

@@ -169,6 +169,9 @@ public:
     std::wstring shapeName;
     ParameterMap shapeParameters;
     std::wstring equipmentTableLine;  // the first line of the equipment parameter table
+    bool connectionPass = false;  // the connection pass fits the piece between its neighbours
+    bool directionFlag = false;   // cleared for a rack riser the connection pass placed
+    int offsetDirection = 0;      // 0, 1 or 2: the sign of a neighbour's "$P04" under "$P03" SE
 
 private:
     void correctFittingPosition(const host::BlockReference& reference);

@@ -132,4 +132,17 @@ TEST_F(Kx3dViewLoadTest, LanguageModuleBesideTheAddIn)
     EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
 }
 
+// makePartsFromXML of the loaded add-in asks for the part and parameter XML names and builds
+// nothing; a cancelled first prompt ends it.
+TEST_F(Kx3dViewLoadTest, MakePartsFromXmlAsksForItsTwoNames)
+{
+    auto run = Run("makePartsFromXML\nparts.xml\nparams.xml\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto part = run.out.find("部品XML:");
+    ASSERT_NE(part, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("パラメータXML:", part), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("システムが発生しました"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ struct ExpectedCommand {
 // In the order of registration: the command map, then the modal commands of the load's end.
 constexpr ExpectedCommand kCommands[] = {
     {L"toggleRealTimeOn", host::CommandFlags::Transparent},
+    {L"makePartsFromXML", host::CommandFlags::Modal},
     {L"attPlane", host::CommandFlags::Modal},
 };
 constexpr const char* kExports[] = {"HostModuleEntry", "HostModuleApiVersion", "kx3DRealTime",
