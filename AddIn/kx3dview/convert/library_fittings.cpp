@@ -68,12 +68,22 @@ void InsulationValues(const Ckx2dparts& part, std::wstring& s458, std::wstring& 
     }
 }
 
+// The name of the fitting's table: its part-name attribute, else its fitting code. The duct and
+// pipe routes write no part-name attribute on the fittings they draw; the code, "複線PG" of the
+// duct route's KX_DUCTPARA or of a program part's KX_PROG_PARTS, names the fitting's kind.
+std::wstring FittingTableName(const Ckx2dparts& part)
+{
+    if (std::wstring name = part.attribute(Env().ductName); !name.empty())
+        return name;
+    return part.parameter(L"複線PG");
+}
+
 }  // namespace
 
 bool Ckx2dparts::convTugite()
 {
     const Cenv3d& env = Env();
-    const std::wstring name = attribute(env.ductName);
+    const std::wstring name = FittingTableName(*this);
     if (name.empty())
         return false;
     if (!hasParameter(env.ductVersion)) {

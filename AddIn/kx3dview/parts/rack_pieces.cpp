@@ -78,8 +78,12 @@ bool Ckx2dparts::readRackDefinition()
     if (linkFields.size() < 2)
         return false;
     const Cenv3d& env = Env();
+    // The rack route writes no 2D-name attribute on its pieces: a piece without one is named by
+    // its fitting code, link field 3 (the code the rack engine reads as its "複線PG:").
     std::wstring name2d;
-    if (!getAttrText(env.parts2d, name2d) || name2d.empty() || !IsSafeRelativeName(name2d))
+    if (!getAttrText(env.parts2d, name2d) || name2d.empty())
+        name2d = linkFields.size() > 3 ? linkFields[3] : std::wstring();
+    if (name2d.empty() || !IsSafeRelativeName(name2d))
         return false;
     const wchar_t* folder = linkFields[1] == L"0" ? L"親桁/" : L"子桁/";
     const auto lines = ReadRawLines(env.cablerackdir + folder + name2d + L".csv");

@@ -142,6 +142,43 @@ TEST_F(LibraryFittingsTest, VersionAndRotationComeFromTheRecord)
     EXPECT_EQ(pipe.shapeParameters[L"DV"], L"");
 }
 
+// The duct and pipe routes write no part-name attribute on their fittings: a fitting without one
+// is named by its fitting code, from KX_DUCTPARA or from its program part's KX_PROG_PARTS; the
+// attribute, where there is one, wins.
+TEST_F(LibraryFittingsTest, AFittingWithoutAPartNameIsNamedByItsFittingCode)
+{
+    std::ofstream(m_folder / "duct" / "LJD120.csv") << "tugite_ds_08.kxx\n";
+    std::ofstream(m_folder / "duct" / "LJD420.csv") << "pipe_elbow.kxx\n";
+    PartSpec duct = Elbow();
+    duct.attributes = {{L"S401", L"2700"}};
+    duct.ductPara.push_back(L"複線PG:LJD120");
+    PartSpec named = duct;
+    named.attributes.push_back({L"SNAME", L"ELBOW"});
+    PartSpec pipe;
+    pipe.link = {L"1", L"給水", L"鋼管", L"KX01", L"SGP", L"01", L"CONTINUOUS", L"25"};
+    pipe.attributes = {{L"S401", L"2800"}, {L"S120", L"15x15"}};
+    pipe.progParts = {L"D1:21.700000", L"R2:100.000000", L"A2:90.000000", L"複線PG:LJD420",
+                      L"DV:2"};
+    pipe.connections = {{0, 0, 0}, {100, 100, 0}};
+    struct Case {
+        const char* what;
+        PartSpec spec;
+        const wchar_t* shape;
+        int version;
+    } const cases[] = {
+        {"a duct elbow by its KX_DUCTPARA code", duct, L"tugite_ds_08.kxx", 2},
+        {"the part name wins", named, L"tugite_ds_24.kxx", 2},
+        {"a pipe elbow by its program part's code", pipe, L"pipe_elbow.kxx", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ckx2dparts part = Loaded(AddPart(c.spec));
+        ASSERT_TRUE(part.convTugite());
+        EXPECT_EQ(part.shapeName, c.shape);
+        EXPECT_EQ(part.version, c.version);
+    }
+}
+
 TEST_F(LibraryFittingsTest, AMissingTableNameOrVersionLeavesTheFieldsAlone)
 {
     struct Case {

@@ -1,11 +1,12 @@
-// The sample plant drawing, drawn by the route palettes and the design manager (examples/plant.scr),
-// opened with the host and every plan part of it dispatched through the sample settings: each
-// reaches exactly one conversion, the one its kind names, and leaves its 3D parameters; nothing
-// stays open.
+// The sample plant drawing, drawn by the route palettes and the design manager
+// (tools/testing/jobs/plant.scr), opened with the host and every plan part of it dispatched
+// through the sample settings: each reaches exactly one conversion, the one its kind names, and
+// leaves its 3D shape and the sizes of its own records; nothing stays open.
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
+#include "host/base/numbers.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -16,9 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <optional>
 
 namespace kx3d {
@@ -95,87 +97,123 @@ host::StringList TriedUpTo(const std::wstring& taker)
     return tries;
 }
 
-struct PlantOutcome {
-    int parts = 0;
-    std::map<std::wstring, int> takenBy;  // the taking conversion, "" for none
+// What the conversion a plan part's kind names writes: the taking conversion, the shape and the
+// sizes (shape parameters, exact texts) that come from the part's own records.
+struct PlantExpectation {
+    std::wstring taker;
+    std::wstring shape;
+    std::map<std::wstring, std::wstring> sizes;
 };
 
-// Dispatches every plan part of the drawing, checking each against the conversion expected of
-// its kind (link field 0) and that nothing is left open; what took how many.
-PlantOutcome DispatchPlant(host::Database& db,
-                           const std::vector<std::pair<host::ObjectId, std::wstring>>& parts,
-                           const std::map<std::wstring, std::wstring>& takerOfKind)
+// The conversion of each kind of part the plant job draws, told apart by the link kind (field 0)
+// and, for route parts, by the fitting code ("複線PG") a fitting carries and a straight piece lacks.
+PlantExpectation ExpectedOf(const Ckx2dparts& part)
 {
-    PlantOutcome outcome;
-    for (const auto& [id, link] : parts) {
-        const std::wstring kind = link.substr(0, link.find(L'|'));
+    const std::wstring kind = part.linkFields.empty() ? L"" : part.linkFields.front();
+    const bool fitting = part.hasParameter(L"複線PG");
+    if (kind == L"0")  // the pump P100: its parameters, sized from its attributes
+        return {L"equipment parameters", L"", {{L"S011", L"P100"}, {L"S401", L"600.000000"}}};
+    if (kind == L"1" && fitting)  // the steel pipe's elbows, SGP 15A
+        return {L"library fitting",
+                L"pipe_elbow.kxx",
+                {{L"D1", L"21.700000"}, {L"D2", L"21.700000"}, {L"R2", L"100.000000"}}};
+    if (kind == L"1")  // the pipe pieces and the riser, its material in its link: SGP 15A
+        return {L"straight piece", L"直管/chokkan_01.kxx", {{L"W1", L"21.7"}}};
+    if (kind == L"2" && fitting)  // the duct elbow LJD120, 400 x 300
+        return {L"library fitting",
+                L"tugite_ds_08.kxx",
+                {{L"W1", L"400.000000"}, {L"H1", L"300.000000"}, {L"R2", L"200.000000"}}};
+    if (kind == L"2")  // the duct pieces, 400 x 300
+        return {L"rectangular duct", L"角/kaku_01.kxx", {{L"W1", L"400"}, {L"H1", L"300"}}};
+    if (kind == L"4" && part.linkFields.size() > 3 && part.linkFields[3] == L"LRDF0")
+        // the rack's straight pieces and its riser, 300 x 100
+        return {L"cable rack",
+                L"square_duct_flange.kxx",
+                {{L"W", L"300.000000"}, {L"H", L"100.000000"}}};
+    if (kind == L"4")  // the rack's bends, sized from SSP1
+        return {L"cable rack",
+                L"rack_bend.kxx",
+                {{L"W1", L"300.000000"}, {L"H1", L"100.000000"}, {L"W2", L"300.000000"}}};
+    return {};
+}
+
+double ParameterNumber(const Ckx2dparts& part, const wchar_t* key)
+{
+    const auto found = part.shapeParameters.find(key);
+    return found == part.shapeParameters.end() ? -1.0 : host::WtoF(found->second);
+}
+
+// Under the sample settings every plan part of the drawing reaches the conversion its kind names,
+// tried in the dispatch's order up to it, and takes its sizes from its own records; nothing
+// stays open.
+TEST_F(PlantDrawingTest, EveryPartConvertsByTheConversionItsKindNamesWithItsSizes)
+{
+    std::map<std::wstring, int> takenBy;
+    int parts = 0;
+    for (const auto& [id, link] : PlanParts()) {
         const std::wstring handle = HandleTextOf(id);
         SCOPED_TRACE(host::ToUtf8(handle + L" " + link));
-        Ckx2dparts part(&db, handle);
-        EXPECT_TRUE(part.load());
+        Ckx2dparts part(&Db(), handle);
+        ASSERT_TRUE(part.load());
+        const PlantExpectation expected = ExpectedOf(part);
+        ASSERT_FALSE(expected.taker.empty());
         host::StringList tries;
-        const bool taken = part.dispatch(&tries);
-        const auto expected = takerOfKind.find(kind);
-        const std::wstring taker = expected != takerOfKind.end() ? expected->second : L"";
-        EXPECT_EQ(tries, taker.empty() ? kPlantTries : TriedUpTo(taker));
-        EXPECT_EQ(taken, !taker.empty());
-        if (taken) {
-            // The equipment parameters fill the parameters only; the others also name the shape.
-            if (taker != L"equipment parameters")
-                EXPECT_FALSE(part.shapeName.empty());
-            EXPECT_FALSE(part.shapeParameters.empty());
-        }
-        ++outcome.parts;
-        ++outcome.takenBy[taken ? taker : L""];
+        EXPECT_TRUE(part.dispatch(&tries));
+        EXPECT_EQ(tries, TriedUpTo(expected.taker));
+        EXPECT_EQ(part.shapeName, expected.shape);
+        for (const auto& [key, value] : expected.sizes)
+            EXPECT_EQ(part.shapeParameters[key], value) << host::ToUtf8(key);
+        ++parts;
+        ++takenBy[expected.taker];
         EXPECT_TRUE(host::OpenForWrite<host::BlockReference>(id));
     }
-    return outcome;
+    // The drawing holds what the plant job draws: 8 pipe parts (4 pieces, 3 elbows, the riser),
+    // 3 duct parts, 12 rack parts and the pump.
+    EXPECT_EQ(parts, 24);
+    EXPECT_EQ(takenBy, (std::map<std::wstring, int>{{L"straight piece", 5},
+                                                    {L"library fitting", 4},
+                                                    {L"rectangular duct", 2},
+                                                    {L"cable rack", 12},
+                                                    {L"equipment parameters", 1}}));
 }
 
-// Under the sample settings: the duct pieces and the duct elbow are taken by the rectangular
-// duct conversion (the library fitting is refused: the settings name a fitting by SBNM and its
-// version by SVER, and the duct route writes neither), the pump P100 by its parameters; the
-// pipes and the rack pieces are refused by every conversion, since the settings read a round
-// part's size from SR01 (the pipe route writes S120) and a rack piece's definition from SDNM
-// (the rack route writes no 2D name).
-TEST_F(PlantDrawingTest, EveryPartIsTriedInOrderAndTheDuctsAndThePumpConvert)
+// The lengths the route conversions give: a pipe piece runs level between its connection points,
+// the riser too, whose single-line symbol of the sample library holds its two connection points
+// at the ends of its 300 long plan mark (only coincident points make a piece vertical); the rack
+// riser stands between its partners, 943.38 apart, less the two bends of radius 58.5; a rack
+// bend turns by its SSP2 angle.
+TEST_F(PlantDrawingTest, TheRouteConversionsGiveLengthsFromTheDrawing)
 {
-    const auto parts = PlanParts();
-    const PlantOutcome outcome =
-        DispatchPlant(Db(), parts, {{L"2", L"rectangular duct"}, {L"0", L"equipment parameters"}});
-    // The drawing holds what the plant job draws: 8 pipe parts, 3 duct parts, 12 rack parts and
-    // the pump.
-    EXPECT_EQ(outcome.parts, 24);
-    EXPECT_EQ(outcome.takenBy, (std::map<std::wstring, int>{
-                                   {L"", 20}, {L"rectangular duct", 3}, {L"equipment parameters", 1}}));
-}
-
-// With the size read from S120, the attribute the pipe route writes it in, the straight pipe
-// pieces reach the straight-piece conversion and take the SGP 15A outside diameter; the elbows
-// (program parts of no rule's size) and the riser (whose link names its size where the material
-// stands) stay refused.
-TEST_F(PlantDrawingTest, WithTheSizeWhereThePipeRouteWritesItTheStraightPipesConvert)
-{
-    Env().rParam = L"S120";
-    std::vector<std::pair<host::ObjectId, std::wstring>> pipes;
-    for (const auto& part : PlanParts()) {
-        if (part.second.starts_with(L"1|"))
-            pipes.push_back(part);
-    }
-    ASSERT_EQ(pipes.size(), 8u);
-    int straight = 0;
-    for (const auto& [id, link] : pipes) {
+    int levelPipes = 0;
+    int rackRisers = 0;
+    int slopeBends = 0;
+    for (const auto& [id, link] : PlanParts()) {
+        SCOPED_TRACE(host::ToUtf8(link));
         Ckx2dparts part(&Db(), HandleTextOf(id));
         ASSERT_TRUE(part.load());
-        host::StringList tries;
-        if (!part.dispatch(&tries))
-            continue;
-        EXPECT_EQ(tries, TriedUpTo(L"straight piece"));
-        EXPECT_EQ(part.shapeName, L"直管/chokkan_01.kxx");
-        EXPECT_EQ(part.shapeParameters[L"W1"], L"21.7");
-        ++straight;
+        ASSERT_TRUE(part.dispatch());
+        const std::wstring kind = part.linkFields.front();
+        if (kind == L"1" && !part.hasParameter(L"複線PG")) {
+            ASSERT_EQ(part.connections.size(), 2u);
+            const host::Point3d a = part.connections[0].worldPoint;
+            const host::Point3d b = part.connections[1].worldPoint;
+            ++levelPipes;
+            EXPECT_NEAR(ParameterNumber(part, L"L1"), std::hypot(b.x - a.x, b.y - a.y), 1e-6);
+            EXPECT_EQ(part.tilt, 0.0);
+        }
+        if (kind == L"4" && part.linkFields[2] == L"3" && part.linkFields[3] == L"LRDF0") {
+            ++rackRisers;
+            EXPECT_NEAR(ParameterNumber(part, L"L"), 943.38 - 2 * 58.5, 1e-6);
+            EXPECT_NEAR(part.tilt, -std::numbers::pi / 2, 1e-12);
+        }
+        if (kind == L"4" && part.linkFields[3] == L"LJDF30") {
+            ++slopeBends;
+            EXPECT_EQ(part.shapeParameters[L"TH"], L"30.000000");
+        }
     }
-    EXPECT_EQ(straight, 4);
+    EXPECT_EQ(levelPipes, 5);
+    EXPECT_EQ(rackRisers, 1);
+    EXPECT_EQ(slopeBends, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 
 namespace kx3d {
@@ -268,6 +269,39 @@ TEST_F(RackPiecesTest, TheDefinitionSubfolderFollowsLinkFieldOne)
         Ckx2dparts part;
         part.linkFields = {L"4", c.field1};
         part.attributes = {{L"S2DN", c.name2d}};
+        EXPECT_EQ(part.readRackDefinition(), c.found);
+        EXPECT_EQ(part.shapeName, c.definition);
+    }
+}
+
+// The rack route writes no 2D-name attribute on its pieces: such a piece is named by its fitting
+// code (link field 3); a 2D name, where a piece has one, wins.
+TEST_F(RackPiecesTest, APieceWithoutATwoDNameIsNamedByItsFittingCode)
+{
+    std::ofstream(m_folder / "rack" / "親桁" / "LRDF0.csv") << "# straight\nrack/ko.kxx\n";
+    struct Case {
+        const char* what;
+        host::StringList link;
+        std::map<std::wstring, std::wstring> attributes;
+        bool found;
+        const wchar_t* definition;
+    };
+    const Case cases[] = {
+        {"the code names the table", {L"4", L"0", L"1", L"LRDF0"}, {}, true, L"rack/ko.kxx"},
+        {"the 2D name wins", {L"4", L"0", L"1", L"LRDF0"}, {{L"S2DN", L"RK"}}, true,
+         L"rack/oya.kxx"},
+        {"an empty 2D name falls back", {L"4", L"0", L"1", L"LRDF0"}, {{L"S2DN", L""}}, true,
+         L"rack/ko.kxx"},
+        {"a code without a table", {L"4", L"0", L"1", L"LJDF99"}, {}, false, L""},
+        {"no code", {L"4", L"0", L"1"}, {}, false, L""},
+        {"a code naming a folder above", {L"4", L"0", L"1", L"../RK"}, {}, false, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ckx2dparts part;
+        part.linkFields = c.link;
+        for (const auto& [id, value] : c.attributes)
+            part.attributes[id] = value;
         EXPECT_EQ(part.readRackDefinition(), c.found);
         EXPECT_EQ(part.shapeName, c.definition);
     }

@@ -69,11 +69,11 @@ ReadFitting ReadThroughSampleSheets(const Ckx2dparts& part)
 
 TEST_F(SampleFittingPartsTest, TheSampleFittingsNamePartFilesThatReadWithTheirSizesAndBuild)
 {
-    const host::StringList elbow = {L"SVER:2",       L"複線PG:LJD120", L"Hatch:ANSI31",
+    const host::StringList elbow = {L"VsNo:2",       L"複線PG:LJD120", L"Hatch:ANSI31",
                                     L"W1:500.000000", L"H1:300.000000", L"W2:400.000000",
                                     L"H2:300.000000", L"l1:25.000000",  L"R2:200.000000",
                                     L"A2:90.000000",  L"Z2:0",          L"F1:25.000000"};
-    const host::StringList tee = {L"SVER:2",        L"複線PG:LJD141", L"W1:400.000000",
+    const host::StringList tee = {L"VsNo:2",        L"複線PG:LJD141", L"W1:400.000000",
                                   L"H1:300.000000", L"W2:400.000000", L"H2:300.000000",
                                   L"W3:300.000000", L"H3:250.000000", L"R2:175.000000",
                                   L"Z2:0",          L"Z3:-0",         L"L3:900.000000"};

@@ -79,10 +79,13 @@ TEST_F(SamplePartFilesTest, EveryPartFileTheSampleTablesNameIsThereAndBuilds)
         for (const auto& rule : rules->rules())
             named.insert(rule.name);
     const fs::path ductTables = host::ToPath(env.ductdir);
+    // The elbow and the tee have a variant turned in 3D; the round elbow has none.
+    const std::set<std::wstring> turned = {L"tugite_ds_08.kxx", L"tugite_dr_04.kxx"};
     for (const auto& table : fs::directory_iterator(ductTables)) {
         const std::wstring file = FirstNamedLine(table.path());
         named.insert(file);
-        named.insert(file.substr(0, file.size() - 4) + L"_sp.kxx");
+        if (turned.contains(file))
+            named.insert(file.substr(0, file.size() - 4) + L"_sp.kxx");
     }
     for (const wchar_t* girder : {L"親桁", L"子桁"})
         for (const auto& table : fs::directory_iterator(host::ToPath(env.cablerackdir + girder)))
@@ -92,8 +95,9 @@ TEST_F(SamplePartFilesTest, EveryPartFileTheSampleTablesNameIsThereAndBuilds)
     ASSERT_EQ(fan.size(), 2u);
     named.insert(host::Split(fan[1], L"|").front());
     // The names: three straight pieces, the raceway run (the child girder's too), two fittings
-    // and their variants, the parent girder's piece (the equipment figure's too).
-    EXPECT_EQ(named.size(), 9u);
+    // and their variants, the round elbow, the parent girder's piece (the equipment figure's and
+    // the straight rack piece's too) and the rack bend.
+    EXPECT_EQ(named.size(), 11u);
     for (const std::wstring& name : named) {
         SCOPED_TRACE(host::ToUtf8(name));
         const std::wstring file = env.parts3ddir + name;
@@ -112,10 +116,10 @@ struct StraightCase {
 TEST_F(SamplePartFilesTest, StraightPiecesBuildAlongXWithTheSizesTheirConversionsWrite)
 {
     const std::vector<StraightCase> cases = {
-        // The sample settings read the size of a round part from SR01.
+        // The sample settings read the size of a round part from S120, where the routes write it.
         {"a steel pipe through the straight-piece conversion",
          testing_parts::SpecOf({L"1", L"給水", L"鋼管", L"KX01", L"SGP", L"CONTINUOUS", L"25"},
-                               {{L"SR01", L"15"}, {L"S040", L"SGP"}, {L"S401", L"2800"}},
+                               {{L"S120", L"15"}, {L"S040", L"SGP"}, {L"S401", L"2800"}},
                                {}, {}, {{0, 0, 0}, {6000, 0, 0}}),
          L"直管/chokkan_01.kxx", {6000, 21.7, 21.7}},
         {"a rectangular duct through the duct conversion",
@@ -124,7 +128,7 @@ TEST_F(SamplePartFilesTest, StraightPiecesBuildAlongXWithTheSizesTheirConversion
                                {}, {}, {{0, 0, 0}, {3000, 0, 0}}),
          L"角/kaku_01.kxx", {3000, 400, 300}},
         {"a round duct through the straight-piece conversion",
-         testing_parts::SpecOf({L"2"}, {{L"S016", L"MARU"}, {L"SR01", L"250"}, {L"S401", L"2700"}},
+         testing_parts::SpecOf({L"2"}, {{L"S016", L"MARU"}, {L"S120", L"250"}, {L"S401", L"2700"}},
                                {}, {}, {{0, 0, 0}, {2000, 0, 0}}),
          L"直管/maru_01.kxx", {2000, 250, 250}},
     };

@@ -48,7 +48,7 @@ TEST_F(SampleSourcesTest, TheLibraryFittingsNameTheirPartFiles)
         PartSpec spec;
         spec.link = {L"2"};
         spec.attributes = {{L"SBNM", name}, {L"S401", L"2500"}};
-        spec.ductPara = {L"SVER:1", L"W1:300"};
+        spec.ductPara = {L"VsNo:1", L"W1:300"};
         Ckx2dparts part = Loaded(AddPart(spec));
         ASSERT_TRUE(part.convTugite());
         EXPECT_EQ(part.shapeName, file);

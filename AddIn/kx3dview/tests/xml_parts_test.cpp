@@ -273,7 +273,8 @@ TEST(XmlParts, TheSampleDefinitionsBuildEveryElement)
         for (int i = 0; i < static_cast<int>(parts.elements().size()); ++i)
             EXPECT_NE(parts.makeElement({}, i), nullptr) << "element " << i;
     }
-    EXPECT_EQ(definitions, 10);
+    // Among them the round elbow and the rack bend.
+    EXPECT_EQ(definitions, 12);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ RoutePartOwner PipeOwner()
     owner.palette = FindPalette(PaletteKind::Pipe);
     owner.window = pipe->Handle();
     owner.productPath = pipe->m_strRouteTable;
-    owner.riserText = pipe->m_strSize;
+    // A pipe riser's link holds the material where every pipe part holds it (field 4).
+    owner.riserText = reads.MaterialBoxText(*pipe);
     owner.doubleLineDrawing = reads.DoubleLine(*pipe);
     owner.lineStyles =
         owner.doubleLineDrawing

@@ -4,6 +4,8 @@
 #include "pipe_palette_fixture.h"
 
 #include "tarvo/equipment/palette/kiki_palette_host.h"
+#include "tarvo/equipment/palette/kiki_route_part_opener.h"
+#include "tarvo/pipe/palette/pipe_view_reads.h"
 #include "tarvo/pipe/palette/pipe_view_riser.h"
 
 #include "host/db/block_record.h"
@@ -102,6 +104,26 @@ TEST_F(PipePaletteRiserTest, NothingIsSentWithoutAnyRiserDrawing)
     PlaceWithSizeValue(2.0);
     EXPECT_TRUE(TakeSentCommands().empty());
     EXPECT_TRUE(equipment::RiserPartPath().empty());
+}
+
+// The riser button's riser joins the route as the riser at a route end does: its link holds the
+// palette's material in field 4, where every pipe part holds it, and never the size.
+TEST_F(PipePaletteRiserTest, TheRiserLinkHoldsThePalettesMaterialNotItsSize)
+{
+    CPipeView& palette = Palette();
+    palette.m_strSize = L"15";
+    const std::wstring material = pipe::PipeViewReads().MaterialBoxText(palette);
+    ASSERT_FALSE(material.empty());
+    ASSERT_NE(material, L"15");
+    const equipment::RoutePartOwner owner =
+        equipment::ReadRoutePartOwner(equipment::kRoutePartPipe);
+    EXPECT_EQ(owner.riserText, material);
+    const host::StringList fields = host::Split(
+        equipment::RoutePartLinkText(L"RBS", equipment::kRoutePartPipe, owner, 1, 0), L"|");
+    ASSERT_GT(fields.size(), 5u);
+    EXPECT_EQ(fields[0], L"1");
+    EXPECT_EQ(fields[4], material);
+    EXPECT_EQ(fields[5], L"01");
 }
 
 }  // namespace
