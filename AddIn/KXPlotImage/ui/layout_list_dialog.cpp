@@ -10,16 +10,6 @@
 
 namespace kxplot {
 
-namespace layout_list_local {
-
-host::ListView* ListOf(const host::Dialog& dialog)
-{
-    return dynamic_cast<host::ListView*>(host::Window::FromHandle(dialog.Item(layout_list::kList)));
-}
-
-}  // namespace layout_list_local
-using namespace layout_list_local;
-
 host::DialogTemplate LayoutListTemplate()
 {
     using namespace host::style;
@@ -38,13 +28,18 @@ host::DialogTemplate LayoutListTemplate()
     return t;
 }
 
-CLayoutList::CLayoutList(host::Window* parent) : host::Dialog(LayoutListTemplate(), parent) {}
+CLayoutList::CLayoutList(host::Window* parent)
+    : host::Dialog(LayoutListTemplate(), parent), m_list(std::make_unique<host::ListView>())
+{
+}
+
+CLayoutList::~CLayoutList() = default;
 
 bool CLayoutList::OnInit()
 {
     (void)host::Dialog::OnInit();
-    host::ListView* list = ListOf(*this);
-    if (list != nullptr) {
+    host::ListView* list = m_list.get();
+    if (list->Bind(Item(layout_list::kList))) {
         (void)list->SetExtendedStyle(host::style::kListViewExFullRowSelect |
                                      host::style::kListViewExCheckBoxes |
                                      host::style::kListViewExGridLines);
@@ -62,10 +57,9 @@ bool CLayoutList::OnInit()
 void CLayoutList::OnAccept()
 {
     host::StringList chosen;
-    if (const host::ListView* list = ListOf(*this))
-        for (int row = 0; row < list->Count(); ++row)
-            if (list->IsChecked(row))
-                chosen.push_back(list->ItemText(row));
+    for (int row = 0; row < m_list->Count(); ++row)
+        if (m_list->IsChecked(row))
+            chosen.push_back(m_list->ItemText(row));
     if (chosen.empty()) {
         (void)host::ShowMessageBox(Handle(), L"レイアウトタブを指定して下さい。　", L"",
                                    host::MessageBoxButtons::Ok, host::MessageBoxIcon::Warning);

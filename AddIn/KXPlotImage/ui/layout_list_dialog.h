@@ -5,6 +5,12 @@
 
 #include "host/ui/dialog.h"
 
+#include <memory>
+
+namespace host {
+class ListView;
+}
+
 namespace kxplot {
 
 namespace layout_list {
@@ -17,11 +23,16 @@ host::DialogTemplate LayoutListTemplate();
 class CLayoutList : public host::Dialog {
 public:
     explicit CLayoutList(host::Window* parent = nullptr);
+    ~CLayoutList() override;
 
     bool OnInit() override;
     void OnAccept() override;
     void OnDismiss() override;
     host::LResult OnMessage(host::Message& m) override;
+    host::ListView& List() { return *m_list; }
+
+private:
+    std::unique_ptr<host::ListView> m_list;  // control 286
 };
 
 }  // namespace kxplot
