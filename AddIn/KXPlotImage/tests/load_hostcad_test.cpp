@@ -222,7 +222,9 @@ TEST_F(PlotImageJobTest, MakeImageTypedFirstPlotsNothingAndSaysSo)
 TEST_F(PlotImageJobTest, TheModelTabPlotsOneImageInTheChosenFormat)
 {
     const fs::path image = m_root / "model.jpg";
-    const auto run = Run(kOpen + "KX_PLOTIMAGE\n@ui #200 200 select 1\n@ui #200 201 select 2\n"
+    // The picture of the dialog on the model tab: hostcad fails the job when a text is cut.
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n@picture #200 model-tab.png fit\n"
+                         "@ui #200 200 select 1\n@ui #200 201 select 2\n"
                          "@ui #200 1 click\n@file save \"" + image.string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_TRUE(fs::exists(image)) << run.out;

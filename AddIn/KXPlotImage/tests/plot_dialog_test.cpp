@@ -96,6 +96,17 @@ TEST_F(PlotDialogTest, TheModelTabAndAnUnusablePageSetupDisableTheirBoxes)
     dialog.End(host::kIdCancel);
 }
 
+TEST_F(PlotDialogTest, WithoutRasterFormatsTheFormatListIsEmpty)
+{
+    PlotImage().formatNames.clear();  // an odd プロッタ名 gives none
+    PlotImage().formatExtensions.clear();
+    PlotImageDlg dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(ComboCount(dialog, ids::kFormat), 0);
+    EXPECT_EQ(host::Send(dialog.Item(ids::kFormat), host::msg::kComboGetCurSel), -1);
+    dialog.End(host::kIdCancel);
+}
+
 TEST_F(PlotDialogTest, OkOnADrawingWithoutLayoutsSaysSoAndCloses)
 {
     host::Database& db = host::DocumentManager::Get().Current()->GetDatabase();
