@@ -118,9 +118,12 @@ void PlaceOnMedia(const host::Database& db, PlotImageState& state, host::PlotSet
     }
 }
 
-// Step 3: the copy edited for the chosen format, paper and table. Nullptr message: done.
-const wchar_t* EditCopy(const host::Database& db, PlotImageState& state, host::PlotSettings& copy,
-                        const std::wstring& formatName, const std::wstring& paperName)
+}  // namespace layout_plot_local
+using namespace layout_plot_local;
+
+const wchar_t* EditPageSetupCopy(const host::Database& db, PlotImageState& state,
+                                 host::PlotSettings& copy, const std::wstring& formatName,
+                                 const std::wstring& paperName)
 {
     const host::PlotSettings layoutOwn = copy;
     if (host::SetPlotConfiguration(copy, host::Format(L"%s.pc3", formatName)) != host::Status::Ok)
@@ -139,6 +142,8 @@ const wchar_t* EditCopy(const host::Database& db, PlotImageState& state, host::P
     return nullptr;
 }
 
+namespace layout_plot_local {
+
 // Step 2: the named layout made current and its page setup copied.
 void CopyNamedLayout(PlotImageState& state, const std::wstring& layoutName)
 {
@@ -152,7 +157,6 @@ void CopyNamedLayout(PlotImageState& state, const std::wstring& layoutName)
 }
 
 }  // namespace layout_plot_local
-using namespace layout_plot_local;
 
 double DotsPerMm(double widthPx, double heightPx)
 {
@@ -196,7 +200,8 @@ int PlotLayout(const std::wstring& formatName, const std::wstring& paperName,
     }
     host::PlotSettings copy = *state.pageSetup;
     if (!state.defaultSettings)
-        if (const wchar_t* refusal = EditCopy(doc->GetDatabase(), state, copy, formatName, paperName))
+        if (const wchar_t* refusal =
+                EditPageSetupCopy(doc->GetDatabase(), state, copy, formatName, paperName))
             return Refuse(refusal);
     host::PlotRequest request{state.plotLayout, copy, host::NormalizePath(imagePath),
                               doc->FileName(),

@@ -2,6 +2,9 @@
 // list, through the host's publish engine with the plot settings edited on a page-setup copy.
 #pragma once
 
+#include "host/db/fwd.h"
+#include "host/db/plot_settings.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +19,15 @@ double DotsPerMm(double widthPx, double heightPx);
 // nullopt, refused on the command line, for a layout name with a separator or "..".
 std::optional<std::wstring> LayoutImagePath(const std::wstring& outputPath,
                                             const std::wstring& layoutName);
+
+struct PlotImageState;
+
+// Step 3 of a layout plot: the page-setup copy given the chosen raster format ("%s.pc3") and
+// paper, the scale and origin of the tab and the PICK-UP flag, rotation 0 and the plot style
+// table. nullptr when done, else the refusal's message (the copy half edited).
+const wchar_t* EditPageSetupCopy(const host::Database& db, PlotImageState& state,
+                                 host::PlotSettings& copy, const std::wstring& formatName,
+                                 const std::wstring& paperName);
 
 // One layout plot: the named layout (empty: the current one) with the chosen raster format and
 // paper to the file. 0 after a plot or an engine failure; -1 when it was refused. The page-setup

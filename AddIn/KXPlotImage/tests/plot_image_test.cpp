@@ -395,3 +395,51 @@ TEST(LayoutListRow, APieceIsShiftedIntoTheSheetFrameWithTheViewportsScale)
 
 }  // namespace
 }  // namespace kxplot::test
+
+namespace kxplot::test {
+namespace {
+
+TEST_F(PlotImageTest, WithPickUpALayoutPlotsAtTheMediumsDotsPerMillimetreFromItsOwnOrigin)
+{
+    {
+        auto layout = host::OpenForWrite<host::Layout>(host::FindLayout(Db(), L"Layout1"));
+        ASSERT_TRUE(layout);
+        host::PlotSettings own;
+        own.originX = 10, own.originY = 5;
+        own.leftMargin = 2, own.bottomMargin = 3;
+        own.customDenominator = 1.0;
+        ASSERT_EQ(layout->SetPlot(own), host::Status::Ok);
+    }
+    ASSERT_EQ(host::SetCurrentLayout(L"Layout1"), host::Status::Ok);
+    PlotImageState& state = PlotImage();
+    ASSERT_TRUE(CheckPageSetup(Db(), state));
+    state.modelTab = false;
+    state.pickupFlag = true;
+    state.chosenStyle = L"mono.ctb";
+    Pickup().imageMode = true;
+    host::PlotSettings copy = *state.pageSetup;
+    ASSERT_EQ(EditPageSetupCopy(Db(), state, copy, L"Raster", L"A1 200dpi (6622.05 X 4677.16 ピクセル)"),
+              nullptr);
+    EXPECT_EQ(copy.deviceName, L"Raster.pc3");
+    EXPECT_EQ(copy.mediaName, L"Raster A1 200");
+    EXPECT_EQ(copy.plotType, host::PlotType::Layout);
+    EXPECT_FALSE(copy.useStandardScale);
+    EXPECT_DOUBLE_EQ(copy.customNumerator / copy.customDenominator, 7.874015748031496);
+    EXPECT_DOUBLE_EQ(copy.originX, 12 * 7.874015748031496) << "origin x + left margin";
+    EXPECT_DOUBLE_EQ(copy.originY, 8 * 7.874015748031496) << "origin y + bottom margin";
+    EXPECT_EQ(copy.rotation, 0);
+    EXPECT_EQ(copy.styleSheet, L"mono.ctb");
+
+    // Without PICK-UP the sheet is fitted to the medium and centred.
+    state.pickupFlag = false;
+    state.plotStyleTable = false;
+    copy = *state.pageSetup;
+    copy.paperWidth = 841, copy.paperHeight = 594;
+    ASSERT_EQ(EditPageSetupCopy(Db(), state, copy, L"Raster", L"A1 10dpi (331.10 X 233.86 ピクセル)"),
+              nullptr);
+    EXPECT_TRUE(copy.centred);
+    EXPECT_EQ(copy.styleSheet, L"") << "no table with the switch off";
+}
+
+}  // namespace
+}  // namespace kxplot::test
