@@ -2,6 +2,8 @@
 
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
+#include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 
 #include "host/base/format.h"
 
@@ -82,25 +84,6 @@ void SortViews(std::vector<SheetView>& views)
                 std::swap(views[i], views[j]);
 }
 
-std::wstring LayoutListText(const PickupState& state, const std::wstring& layout,
-                            const std::vector<PickupItem>& rows)
-{
-    std::wstring text = ListHead(state, layout);
-    SheetViewTable table;
-    if (ReadLayoutViews(layout, table) != 0 || table.views.empty() ||
-        table.views.size() > kMaxSheetViews - 1)
-        return text;
-    SortViews(table.views);
-    for (const SheetView& view : table.views)
-        for (const PickupItem& item : rows) {
-            if (item.outputMark == 0)
-                continue;
-            if (const auto clipped = ClipToView(item, view.topLeft, view.bottomRight))
-                text += LayoutListRow(item, *clipped, view, state.settings);
-        }
-    return text;
-}
-
 }  // namespace layout_lists_local
 using namespace layout_lists_local;
 
@@ -120,17 +103,17 @@ void KeepImageItemRows()
         }
 }
 
-std::optional<ClippedItem> ClipToView(const PickupItem& item, const host::Point3d& topLeft,
-                                      const host::Point3d& bottomRight)
+namespace layout_lists_local {
+
+ViewBox BoxOf(const host::Point3d& topLeft, const host::Point3d& bottomRight)
 {
-    const ViewBox box{std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x),
-                      std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y)};
-    const host::Point3d start(item.startX, item.startY, 0.0), end(item.endX, item.endY, 0.0);
-    if (IsRiser(item) || item.IsPointItem()) {
-        if (!box.Contains(start.x, start.y))
-            return std::nullopt;
-        return ClippedItem{start, start};
-    }
+    return {std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x),
+            std::min(topLeft.y, bottomRight.y), std::max(topLeft.y, bottomRight.y)};
+}
+
+std::optional<ClippedItem> ClipSegment(const host::Point3d& start, const host::Point3d& end,
+                                       const ViewBox& box)
+{
     const bool startIn = box.Contains(start.x, start.y), endIn = box.Contains(end.x, end.y);
     if (startIn && endIn)
         return ClippedItem{start, end};
@@ -142,6 +125,38 @@ std::optional<ClippedItem> ClipToView(const PickupItem& item, const host::Point3
     if (crossings.size() < 2)
         return std::nullopt;
     return ClippedItem{crossings.front(), crossings.back()};
+}
+
+// The sheet frame of a viewport: from the sheet's top-left corner, y downwards, in model units;
+// model coordinates unchanged with the debug switch.
+host::Point3d SheetPoint(const host::Point3d& p, const SheetView& view, const PickupSettings& settings)
+{
+    if (settings.debugDrawing == 1)
+        return p;
+    const double scale = view.scaleDenominator;
+    return host::Point3d((settings.correctionX + view.leftOffset) * scale + (p.x - view.topLeft.x),
+                         (settings.correctionY + view.topOffset) * scale + (view.topLeft.y - p.y),
+                         0.0);
+}
+
+std::wstring ScaleText(const SheetView& view)
+{
+    return host::Format(L"1/%d", static_cast<int>(view.scaleDenominator + 0.01));
+}
+
+}  // namespace layout_lists_local
+
+std::optional<ClippedItem> ClipToView(const PickupItem& item, const host::Point3d& topLeft,
+                                      const host::Point3d& bottomRight)
+{
+    const ViewBox box = BoxOf(topLeft, bottomRight);
+    const host::Point3d start(item.startX, item.startY, 0.0), end(item.endX, item.endY, 0.0);
+    if (IsRiser(item) || item.IsPointItem()) {
+        if (!box.Contains(start.x, start.y))
+            return std::nullopt;
+        return ClippedItem{start, start};
+    }
+    return ClipSegment(start, end, box);
 }
 
 void MergeRisers(std::vector<PickupItem>& rows)
@@ -182,22 +197,13 @@ std::wstring LayoutListRow(const PickupItem& item, const ClippedItem& clipped,
 {
     if (IsRiser(item) && !(settings.riserFlag == 2 || (settings.riserFlag == 1 && item.cappedMark == 0)))
         return {};
-    const double scale = view.scaleDenominator;
-    auto sheet = [&](const host::Point3d& p) {
-        if (settings.debugDrawing == 1)
-            return p;
-        // The sheet frame: from the sheet's top-left corner, y downwards, in model units.
-        return host::Point3d((settings.correctionX + view.leftOffset) * scale + (p.x - view.topLeft.x),
-                             (settings.correctionY + view.topOffset) * scale + (view.topLeft.y - p.y),
-                             0.0);
-    };
-    const host::Point3d start = sheet(clipped.start), end = sheet(clipped.end);
+    const host::Point3d start = SheetPoint(clipped.start, view, settings);
+    const host::Point3d end = SheetPoint(clipped.end, view, settings);
     const bool pointForm = IsRiser(item) || item.IsPointItem();
     const std::wstring ends =
         pointForm ? host::Format(L"%.3lf,%.3lf,,", start.x, start.y)
                   : host::Format(L"%.3lf,%.3lf,%.3lf,%.3lf", start.x, start.y, end.x, end.y);
-    const std::wstring scaleText =
-        host::Format(L"1/%d", static_cast<int>(view.scaleDenominator + 0.01));
+    const std::wstring scaleText = ScaleText(view);
     return host::Format(L"000,%s,,%s,,%s,%s,%s,,%.3lf,%d,%d,%d,%s,,%d,%s,", item.className,
                         item.constructionClass, item.size1, item.size2, item.size3, item.lengthM,
                         item.quantity, item.riserMark, item.spareInt, item.spareText1,
@@ -208,6 +214,59 @@ std::wstring LayoutListRow(const PickupItem& item, const ClippedItem& clipped,
                         item.lowerLevel, item.upperLevel, item.typeCode, item.spareText7,
                         item.spareText8, scaleText);
 }
+
+std::wstring WiringLayoutListRow(const ImageWiringRow& row, const WirePickupItem& item,
+                                 const ClippedItem& clipped, const SheetView& view,
+                                 const PickupSettings& settings)
+{
+    if (row.spec.empty())
+        return {};
+    const host::Point3d start = SheetPoint(clipped.start, view, settings);
+    const host::Point3d end = SheetPoint(clipped.end, view, settings);
+    return host::Format(L"000,%s,,%s,%s,%s,%s,%s,%s,%.3lf,%d,%d,%d,%s,%s,%d,%s,", item.columns1To3[0],
+                        item.columns1To3[2], row.spec, item.columns5To8[0], item.columns5To8[1],
+                        item.columns5To8[2], item.columns5To8[3], row.lengthM,
+                        item.columns10To12[0], item.columns10To12[1], item.columns10To12[2],
+                        item.columns13To14[0], item.columns13To14[1], item.column15,
+                        item.column16) +
+           host::Format(L"%.3lf,%.3lf,%.3lf,%.3lf,%s,%s,%s,%s,0.000,0.000,%s,%s,%s,%s\r\n", start.x,
+                        start.y, end.x, end.y, item.columns21To24[0], item.columns21To24[1],
+                        item.columns21To24[2], item.columns21To24[3], item.columns27To29[0],
+                        item.columns27To29[1], item.columns27To29[2], ScaleText(view));
+}
+
+namespace layout_lists_local {
+
+std::wstring LayoutListText(const PickupState& state, const std::wstring& layout,
+                            const std::vector<PickupItem>& rows)
+{
+    std::wstring text = ListHead(state, layout);
+    SheetViewTable table;
+    if (ReadLayoutViews(layout, table) != 0 || table.views.empty() ||
+        table.views.size() > kMaxSheetViews - 1)
+        return text;
+    SortViews(table.views);
+    for (const SheetView& view : table.views) {
+        for (const PickupItem& item : rows) {
+            if (item.outputMark == 0)
+                continue;
+            if (const auto clipped = ClipToView(item, view.topLeft, view.bottomRight))
+                text += LayoutListRow(item, *clipped, view, state.settings);
+        }
+        const std::vector<WirePickupItem>& wiringItems = WirePickup().items;
+        for (const ImageWiringRow& row : ImageWiringRows()) {
+            if (row.spec.empty() || row.item < 0 ||
+                static_cast<std::size_t>(row.item) >= wiringItems.size())
+                continue;
+            if (const auto clipped = ClipSegment(row.start, row.end, BoxOf(view.topLeft, view.bottomRight)))
+                text += WiringLayoutListRow(row, wiringItems[static_cast<std::size_t>(row.item)],
+                                            *clipped, view, state.settings);
+        }
+    }
+    return text;
+}
+
+}  // namespace layout_lists_local
 
 int WriteLayoutLists(const std::wstring& listPath, const host::StringList& layouts)
 {

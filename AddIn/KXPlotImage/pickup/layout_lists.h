@@ -1,5 +1,5 @@
-// The per-layout pick-up lists of image mode: the items the drawing list would write, kept in
-// model coordinates, then written once per layout chosen for the plot, clipped to each of the
+// The per-layout pick-up lists of image mode: the items the drawing list would write and the
+// wiring rows, kept in model coordinates, then written once per layout chosen for the plot, clipped to each of the
 // layout's model viewports and shifted into its sheet frame ("%s-%s.csv" with the base path and
 // the layout name).
 #pragma once
@@ -15,6 +15,8 @@
 namespace kxplot {
 
 struct SheetView;
+struct ImageWiringRow;
+struct WirePickupItem;
 
 // Image mode's drawing-list writer: the item rows kept for the per-layout lists (emptied first),
 // by the drawing list's riser rules.
@@ -35,6 +37,12 @@ void MergeRisers(std::vector<PickupItem>& rows);
 // The row of a kept item in a viewport; empty when the riser rules leave it out.
 std::wstring LayoutListRow(const PickupItem& item, const ClippedItem& clipped,
                            const SheetView& view, const PickupSettings& settings);
+
+// The row of a kept wiring row (its spec not empty) clipped to a viewport: the item's columns,
+// column 3 empty, the levels 0.000.
+std::wstring WiringLayoutListRow(const ImageWiringRow& row, const WirePickupItem& item,
+                                 const ClippedItem& clipped, const SheetView& view,
+                                 const PickupSettings& settings);
 
 // Writes the list of every chosen layout. listPath: the drawing list's path, whose base names
 // the files. 0; -1 when the output path has no extension or a file cannot be written (the
