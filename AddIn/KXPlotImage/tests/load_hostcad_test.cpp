@@ -269,4 +269,25 @@ TEST_F(PlotImageJobTest, AnUnknownPaperIsRefusedWithItsMessageAndNoFile)
     EXPECT_FALSE(fs::exists(image));
 }
 
+TEST_F(PlotImageJobTest, AMissingPlotStyleTableWithoutSourceIsNamed)
+{
+    fs::remove(m_root / "data" / "drive-c" / "Users" / "kx" / "Plot Styles" / "kx.ctb");
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t at = run.out.find("下記の印刷スタイルテーブルがセットアップされていません。");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("kx.ctb", at), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("monochrome.ctb", at), std::string::npos) << "only the missing one";
+}
+
+TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarning)
+{
+    // The cancel after the warning reaches the dialog only while it is still open.
+    const auto run = Run("@open \"data/Drawings/pickup_wiring_plan.dxf\"\nKX_PLOTIMAGE\n"
+                         "@ui #200 1 click\n@ui #200 2 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("印刷ジョブの進行状況"), std::string::npos) << "nothing plotted";
+}
+
 }  // namespace
