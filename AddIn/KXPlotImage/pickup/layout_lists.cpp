@@ -84,27 +84,6 @@ void SortViews(std::vector<SheetView>& views)
                 std::swap(views[i], views[j]);
 }
 
-}  // namespace layout_lists_local
-using namespace layout_lists_local;
-
-void KeepImageItemRows()
-{
-    PickupState& state = Pickup();
-    state.imageItemRows.clear();
-    const int riserFlag = state.settings.riserFlag;
-    for (const std::vector<int>& system : state.outputOrder)
-        for (int index : system) {
-            const PickupItem& item = state.items[static_cast<std::size_t>(index)];
-            if (item.riserMark == 1 && !((riserFlag == 1 || riserFlag == 2) && item.outputMark != 0))
-                continue;
-            if (item.riserMark == 2 && riserFlag != 2)
-                continue;
-            state.imageItemRows.push_back(item);
-        }
-}
-
-namespace layout_lists_local {
-
 ViewBox BoxOf(const host::Point3d& topLeft, const host::Point3d& bottomRight)
 {
     return {std::min(topLeft.x, bottomRight.x), std::max(topLeft.x, bottomRight.x),
@@ -145,6 +124,24 @@ std::wstring ScaleText(const SheetView& view)
 }
 
 }  // namespace layout_lists_local
+using namespace layout_lists_local;
+
+void KeepImageItemRows()
+{
+    PickupState& state = Pickup();
+    state.imageItemRows.clear();
+    const int riserFlag = state.settings.riserFlag;
+    for (const std::vector<int>& system : state.outputOrder)
+        for (int index : system) {
+            const PickupItem& item = state.items[static_cast<std::size_t>(index)];
+            if (item.riserMark == 1 && !((riserFlag == 1 || riserFlag == 2) && item.outputMark != 0))
+                continue;
+            if (item.riserMark == 2 && riserFlag != 2)
+                continue;
+            state.imageItemRows.push_back(item);
+        }
+}
+
 
 std::optional<ClippedItem> ClipToView(const PickupItem& item, const host::Point3d& topLeft,
                                       const host::Point3d& bottomRight)
