@@ -14,6 +14,7 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/plot_devices.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/data_problems.h"
 #include "host/editor/document_manager.h"
@@ -319,6 +320,7 @@ JobExit RunHostJob(const HostCommandLine& given)
 {
     if (given.root)
         SetHostRoot(*given.root);
+    (void)EnsurePrinterProfileKeys();
     const HostCommandLine line = WithSupportFolders(given);
     const auto scripts = ParseScripts(line);
     if (!scripts)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/db/object.h"
+#include "host/db/plot_settings.h"
 #include "host/export.h"
 
 namespace host {
@@ -26,6 +27,9 @@ public:
     Status SetTabOrder(int order);
     ObjectId BlockRecordId() const { return m_blockRecord; }
     Status SetBlockRecordId(ObjectId block);
+    // The layout's page setup.
+    const PlotSettings& Plot() const { return m_plot; }
+    Status SetPlot(const PlotSettings& settings);
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
@@ -35,6 +39,7 @@ private:
     std::wstring m_name;
     int m_tabOrder = 1;
     ObjectId m_blockRecord;
+    PlotSettings m_plot;
 };
 
 }  // namespace host

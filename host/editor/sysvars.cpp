@@ -1,6 +1,8 @@
 // Getting and setting system variables: the host's table first, then the drawing's header.
 #include "host/editor/sysvars.h"
 
+#include "host/editor/layout_manager.h"
+
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"
@@ -115,11 +117,8 @@ Value ComputedValue(const detail::SysVarEntry& entry)
             return PathToText(HostRoot()) + L"/";
         return PathToText(ToPath(doc->FileName()).parent_path()) + L"/";
     }
-    if (name == L"CTAB") {
-        const auto tile = doc != nullptr ? doc->GetDatabase().HeaderVar(L"TILEMODE") : std::nullopt;
-        const bool model = !tile || IntOf(tile->value).value_or(1) != 0;
-        return std::wstring(model ? L"Model" : L"Layout1");
-    }
+    if (name == L"CTAB")
+        return CurrentLayoutName();
     if (name == L"TARGET")
         return view.target;
     if (name == L"BACKZ")
@@ -149,10 +148,8 @@ Status SetComputed(const detail::SysVarEntry& entry, const Value& value)
 {
     Document* doc = Current();
     if (std::wstring_view(entry.name) == L"CTAB" && doc != nullptr) {
-        // Only the two spaces exist as tabs: "Model" is model space, any layout name paper space.
-        const bool model = CompareCaseless(std::get<std::wstring>(value), L"Model") == 0;
-        return doc->GetDatabase().SetHeaderVar(
-            L"TILEMODE", CodedValue{70, static_cast<std::int16_t>(model ? 1 : 0)});
+        // "Model" is model space, a layout of the drawing its paper space.
+        return SetCurrentLayout(std::get<std::wstring>(value));
     }
     return Status::Error;
 }

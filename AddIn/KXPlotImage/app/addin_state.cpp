@@ -2,6 +2,7 @@
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/plot/plot_image_state.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 #include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
@@ -24,6 +25,7 @@ void ResetProcessState()
     WirePickup() = WirePickupState();
     ClearWiringRows();
     WiringCircuits().clear();
+    ResetPlotImageState();
 }
 
 }  // namespace kxplot

@@ -4,6 +4,8 @@
 #include "AddIn/KXPlotImage/app/variable_commands.h"
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
 #include "AddIn/KXPlotImage/pickup/output_command.h"
+#include "AddIn/KXPlotImage/plot/layout_plot.h"
+#include "AddIn/KXPlotImage/plot/plot_image_command.h"
 
 namespace kxplot {
 

@@ -17,8 +17,6 @@ struct StandInRow {
 // Each stand-in names its owner; the legend check's dialog is KX_WIREHANREI's last step, whose
 // checks before it are built (wire_legend_command.cpp).
 constexpr StandInRow kStandIns[] = {
-    {L"KX_PLOTIMAGE", L"The plot to image for the user"},
-    {L"KX_MAKEIMAGE", L"The raster plot of layouts"},
     {L"KX_DRAWHANREI", L"The legend placement for the user"},
     {L"KX_CONFWIREINFO", L"The wiring information check for the user"},
     {L"KX_WIREHANREI", L"The legend check for the user"},
@@ -39,16 +37,6 @@ std::wstring StandInNote(const std::wstring& globalName)
                    L" is not available yet\n";
     }
     return {};
-}
-
-void PlotImageCommand()
-{
-    PrintNote(L"KX_PLOTIMAGE");
-}
-
-void MakeImageCommand()
-{
-    PrintNote(L"KX_MAKEIMAGE");
 }
 
 void DrawLegendCommand()

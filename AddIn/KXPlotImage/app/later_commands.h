@@ -1,5 +1,5 @@
-// Stand-ins for the commands whose bodies come with the plot dialog, the raster plot, the legend
-// placement palette and the wiring information check. Each prints one note
+// Stand-ins for the commands whose bodies come with the legend placement palette and the wiring
+// information check. Each prints one note
 // naming what it stands for (StandInNote) and changes nothing.
 #pragma once
 
@@ -7,8 +7,6 @@
 
 namespace kxplot {
 
-void PlotImageCommand();        // KX_PLOTIMAGE: owner, the plot-to-image dialog and its settings
-void MakeImageCommand();        // KX_MAKEIMAGE: owner, the raster plot of layouts
 void DrawLegendCommand();       // KX_DRAWHANREI: owner, the legend placement palette
 void ConfirmWireInfoCommand();  // KX_CONFWIREINFO: owner, the wiring information check
 

@@ -1,5 +1,7 @@
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 
+#include "AddIn/KXPlotImage/pickup/layout_lists.h"
+
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
@@ -186,6 +188,13 @@ std::wstring DrawingListRow(const PickupItem& source, int system, const PickupSe
 int WriteDrawingList(const std::wstring& path)
 {
     PickupState& state = Pickup();
+    if (state.imageMode) {
+        // The rows go to the per-layout lists, written once the wiring has been picked up.
+        KeepImageItemRows();
+        if (state.settings.debugDrawing == 1)
+            DrawCheckPolylines();
+        return 0;
+    }
     std::wstring text = ListHeader() + ListDrawingLine(state);
     for (std::size_t system = 0; system < state.outputOrder.size(); ++system)
         for (int item : state.outputOrder[system])

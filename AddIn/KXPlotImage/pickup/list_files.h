@@ -24,7 +24,8 @@ int ScaleDenominator(double drawingScale);
 std::wstring DrawingListRow(const PickupItem& item, int system, const PickupSettings& settings,
                             double drawingScale);
 
-// The whole drawing list of the pick-up state's written systems. With the debug switch the
+// The whole drawing list of the pick-up state's written systems (in image mode the rows kept
+// for the per-layout lists instead, nothing written). With the debug switch the
 // check polylines are drawn as well. When the drawing has wiring too, the list is left open in
 // the pick-up state for the wiring rows, which write it. 0, or -1 when the file cannot be
 // written.

@@ -5,10 +5,12 @@
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_tables.h"
 #include "AddIn/KXPlotImage/pickup/item_collection.h"
+#include "AddIn/KXPlotImage/pickup/layout_lists.h"
 #include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/pickup/system_walk.h"
+#include "AddIn/KXPlotImage/plot/plot_image_state.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_systems.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
 
@@ -163,8 +165,12 @@ void OutputPickupCommand()
         if (state.settings.debugDrawing == 1)
             (void)WriteCheckList(base + L"T.csv");
     }
-    if (wiring > 0 && !PickupWiring(doc->GetDatabase(), programBlocks, base + L".csv"))
+    if (wiring > 0 && !PickupWiring(doc->GetDatabase(), programBlocks, base + L".csv")) {
         state.cancelled = true;
+        return;
+    }
+    if (state.imageMode)
+        (void)WriteLayoutLists(base + L".csv", PlotImage().chosenLayouts);
 }
 
 }  // namespace kxplot

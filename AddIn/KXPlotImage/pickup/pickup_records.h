@@ -115,6 +115,9 @@ struct PickupState {
     std::vector<int> systemParents;
     // The written systems, in writing order.
     std::vector<std::vector<int>> outputOrder;
+    // Image mode: copies of the items the drawing list would write, in model coordinates, for
+    // the per-layout lists.
+    std::vector<PickupItem> imageItemRows;
     PickupSettings settings;
     std::wstring floorName, floorLevel;
     double drawingScale = 1.0;

@@ -18,6 +18,7 @@ void ClearPickupRecords()
     state.systems.clear();
     state.systemParents.clear();
     state.outputOrder.clear();
+    state.imageItemRows.clear();
     state.segmentEnds.clear();
     state.systemLimitHit = false;
     state.routeRowsWritten = false;

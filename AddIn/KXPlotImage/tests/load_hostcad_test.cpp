@@ -1,6 +1,7 @@
 // KXPlotImage.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: no refusal,
-// the refusal without the main plug-in, the legend check's refusal of an unsaved drawing, and
-// KX_OUTPUTPICKUP's lists and check drawing on the sample plan.
+// the refusal without the main plug-in, the legend check's and the plot's refusal of an unsaved
+// drawing, KX_OUTPUTPICKUP's lists and check drawing on the sample plan, and KX_PLOTIMAGE with
+// KX_MAKEIMAGE: the settings file and plotter files it needs, the images and per-layout lists.
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -84,10 +85,13 @@ TEST_F(PlotImageLoadTest, LoadsAfterTheMainPlugInAndRefusesAnUnsavedDrawingsLege
     const auto run = Run("KX_FILEIDA0\nKX_FILEIDA1\nKX_BGPLOT\nKX_WIREHANREI\nKX_PLOTIMAGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("図面を保存してから実行して下さい。"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("The plot to image for the user: KX_PLOTIMAGE is not available yet"),
-              std::string::npos)
-        << run.out;
+    // Both the legend check and the plot to image refuse it, the plot without its dialog.
+    const std::string saveFirst = "図面を保存してから実行して下さい。";
+    const std::size_t first = run.out.find(saveFirst);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveFirst, first + 1), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_PLOTIMAGE is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("画像出力"), std::string::npos) << "no dialog: " << run.out;
 }
 
 TEST_F(PlotImageLoadTest, PickupWritesTheDrawingListAndWithDebugTheCheckListAndCheckLines)
@@ -159,6 +163,131 @@ TEST_F(PlotImageLoadTest, WithoutTheMainPlugInTheLoadIsRefused)
     EXPECT_EQ(run.exitCode, 3) << run.out;
     EXPECT_NE((run.out + run.err).find("KXPlotImage.arx: refused to load"), std::string::npos)
         << run.out << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+class PlotImageJobTest : public PlotImageLoadTest {
+protected:
+    fs::path Plotters() { return m_root / "data" / "drive-c" / "Users" / "kx" / "Plotters"; }
+    fs::path Sources() { return m_root / "data" / "System" / "Custom" / "Plotters"; }
+    static constexpr const char* kTiff = "TIFF Version 6 (CCITT G4 2D 圧縮) カスタム";
+    static constexpr const char* kJpeg = "Independent JPEG Group JFIF (JPEG 圧縮) カスタム";
+    const std::string kOpen = "@open \"data/Drawings/pickup_plan.dxf\"\n";
+};
+
+TEST_F(PlotImageJobTest, WithoutTheSettingsFileOnlyItsMessageWithTheFullPathIsShown)
+{
+    fs::remove(m_root / "data" / "System" / "Custom" / "Pickup" / "KXPLOTIMAGE.INI");
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t at = run.out.find("画像出力用プロット定義ファイル ( ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string named = run.out.substr(at, run.out.find('\n', at) - at);
+    EXPECT_NE(named.find("\\Custom\\Pickup\\KXPLOTIMAGE.INI ) がありません。"), std::string::npos)
+        << named;
+    EXPECT_EQ(run.out.find("message box", at + 1), std::string::npos) << "nothing after it";
+}
+
+TEST_F(PlotImageJobTest, AMissingPlotterConfigurationIsCopiedFromItsSourceOrNamedWithoutOne)
+{
+    fs::create_directories(Sources() / "PMP Files");
+    fs::rename(Plotters() / (std::string(kTiff) + ".pc3"), Sources() / (std::string(kTiff) + ".pc3"));
+    fs::copy_file(Plotters() / "PMP Files" / (std::string(kTiff) + ".pmp"),
+                  Sources() / "PMP Files" / (std::string(kTiff) + ".pmp"));
+    auto run = Run(kOpen + "KX_PLOTIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(Plotters() / (std::string(kTiff) + ".pc3"))) << "copied silently";
+    EXPECT_EQ(run.out.find("セットアップされていません"), std::string::npos) << run.out;
+
+    fs::remove(Plotters() / (std::string(kJpeg) + ".pc3"));
+    run = Run(kOpen + "KX_PLOTIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("下記のプロッタ環境設定ファイルがセットアップされていません。"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(kJpeg), std::string::npos) << "the name without a source";
+    EXPECT_FALSE(fs::exists(Plotters() / (std::string(kJpeg) + ".pc3")));
+}
+
+TEST_F(PlotImageJobTest, MakeImageTypedFirstPlotsNothingAndSaysSo)
+{
+    const auto run = Run(kOpen + "KX_MAKEIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("KX_PLOTIMAGE を実行して下さい"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("印刷ジョブの進行状況"), std::string::npos) << run.out;
+}
+
+TEST_F(PlotImageJobTest, TheModelTabPlotsOneImageInTheChosenFormat)
+{
+    const fs::path image = m_root / "model.jpg";
+    // The picture of the dialog on the model tab: hostcad fails the job when a text is cut.
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n@picture #200 model-tab.png fit\n"
+                         "@ui #200 200 select 1\n@ui #200 201 select 2\n"
+                         "@ui #200 1 click\n@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_TRUE(fs::exists(image)) << run.out;
+    const std::string bytes = Read(image);
+    EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
+    EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "pickup_plan-Model.csv"))
+        << "no pick-up from the model tab";
+    EXPECT_NE(run.out.find("次のシートを処理しています。  Model"), std::string::npos) << run.out;
+}
+
+TEST_F(PlotImageJobTest, ChosenLayoutsGiveOneImageAndOneListEach)
+{
+    const fs::path image = m_root / "A-1.tif";
+    const auto run = Run(kOpen + "SETVAR CTAB S2\nKX_PLOTIMAGE\n@ui #200 1 click\n@ui #216 1 click\n"
+                         "@file save \"" + image.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* layout : {"S1", "S2"}) {
+        SCOPED_TRACE(layout);
+        const fs::path plotted = m_root / ("A-1-" + std::string(layout) + ".tif");
+        ASSERT_TRUE(fs::exists(plotted)) << run.out;
+        EXPECT_EQ(Read(plotted).substr(0, 3), "II*");
+        const std::string list = Read(m_root / ("A-1-" + std::string(layout) + ".csv"));
+        EXPECT_NE(list.find("A-1-" + std::string(layout) + ",,,1,"), std::string::npos) << list;
+        EXPECT_NE(list.find(",1/100\r\n"), std::string::npos) << list;
+    }
+    EXPECT_FALSE(fs::exists(image)) << "only the layouts' images";
+    EXPECT_EQ(run.out.find("レイアウトタブが設定されていません"), std::string::npos);
+}
+
+TEST_F(PlotImageJobTest, AnUnknownPaperIsRefusedWithItsMessageAndNoFile)
+{
+    const fs::path ini = m_root / "data" / "System" / "Custom" / "Pickup" / "KXPLOTIMAGE.INI";
+    std::string text = Read(ini);
+    const std::size_t at = text.find("用紙サイズ=");
+    text.insert(at + std::string("用紙サイズ=").size(), "B0 1dpi|");
+    std::ofstream(ini, std::ios::binary) << text;
+    const fs::path image = m_root / "paper.tif";
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n@ui #200 1 click\n@file save \"" + image.string() +
+                         "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("指定した用紙サイズを設定できませんでした。"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(image));
+}
+
+TEST_F(PlotImageJobTest, AMissingPlotStyleTableWithoutSourceIsNamed)
+{
+    fs::remove(m_root / "data" / "drive-c" / "Users" / "kx" / "Plot Styles" / "kx.ctb");
+    const auto run = Run(kOpen + "KX_PLOTIMAGE\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t at = run.out.find("下記の印刷スタイルテーブルがセットアップされていません。");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("kx.ctb", at), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("monochrome.ctb", at), std::string::npos) << "only the missing one";
+}
+
+TEST_F(PlotImageJobTest, WiringWithoutALegendKeepsTheDialogOpenWithItsWarning)
+{
+    // The cancel after the warning reaches the dialog only while it is still open.
+    const auto run = Run("@open \"data/Drawings/pickup_wiring_plan.dxf\"\nKX_PLOTIMAGE\n"
+                         "@ui #200 1 click\n@ui #200 2 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("凡例要素が定義されていません。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("印刷ジョブの進行状況"), std::string::npos) << "nothing plotted";
 }
 
 }  // namespace

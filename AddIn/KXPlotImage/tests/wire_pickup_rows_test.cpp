@@ -2,6 +2,8 @@
 // tables and systems made here; the list files are compared byte for byte (CP932, CR LF).
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/pickup/layout_lists.h"
+#include "AddIn/KXPlotImage/pickup/layout_utilities.h"
 #include "AddIn/KXPlotImage/pickup/list_files.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
@@ -339,6 +341,50 @@ TEST_F(WiringRowsTest, AFileThatCannotBeWrittenIsReported)
     Piece(0, 1000, L"3", {L"A"});
     Systems({{0}});
     EXPECT_EQ(WriteWiringPickupRows(host::PathToText(m_dir / "missing" / "plan_a.csv")), -1);
+}
+
+}  // namespace
+}  // namespace kxplot::test
+
+namespace kxplot::test {
+namespace {
+
+TEST_F(WiringRowsTest, InImageModeTheRowsAreKeptForTheLayoutListsAndNoListIsWritten)
+{
+    Piece(0, 1000, L"3", {L"IV2.0-3C"});
+    At(0).columns5To8[3] = L"ころがし";
+    Systems({{0}});
+    Pickup().imageMode = true;
+    ASSERT_EQ(WriteWiringPickupRows(ListPath()), 0);
+    EXPECT_FALSE(fs::exists(m_dir / "plan_a.csv"));
+    ASSERT_EQ(ImageWiringRows().size(), 1u);
+    const ImageWiringRow& kept = ImageWiringRows()[0];
+    EXPECT_EQ(kept.spec, L"IV2.0-3C");
+    EXPECT_DOUBLE_EQ(kept.start.x, 0.0) << "model coordinates";
+    EXPECT_DOUBLE_EQ(kept.end.x, 1000.0);
+    EXPECT_DOUBLE_EQ(kept.lengthM, 1.0);
+
+    SheetView view;
+    view.scaleDenominator = 100;
+    view.leftOffset = 10.0;
+    view.topLeft = {-500, 500, 0};
+    const auto clipped = ClipToView([&] {
+        PickupItem item;
+        item.typeCode = L"4";
+        item.startX = kept.start.x, item.startY = kept.start.y;
+        item.endX = kept.end.x, item.endY = kept.end.y;
+        return item;
+    }(), view.topLeft, {600, -500, 0});
+    ASSERT_TRUE(clipped);
+    EXPECT_DOUBLE_EQ(clipped->end.x, 600.0) << "cut at the viewport's edge";
+    // x' = 10 x 100 + (x + 500), y' = 0 x 100 + (500 - y); the run's whole length stays.
+    EXPECT_EQ(WiringLayoutListRow(kept, At(0), *clipped, view, Pickup().settings),
+              L"000,,,,IV2.0-3C,,,,ころがし,1.000,1,0,0,,,30,,1500.000,500.000,2100.000,500.000,,,,,"
+              L"0.000,0.000,5,,,1/100\r\n");
+    ImageWiringRow unnamed = kept;
+    unnamed.spec.clear();
+    EXPECT_EQ(WiringLayoutListRow(unnamed, At(0), *clipped, view, Pickup().settings), L"")
+        << "only rows with a wire spec";
 }
 
 }  // namespace

@@ -119,6 +119,13 @@ std::vector<WirePickupRow>& WiringRows()  // main thread only
 void ClearWiringRows()
 {
     WiringRows().clear();
+    ImageWiringRows().clear();
+}
+
+std::vector<ImageWiringRow>& ImageWiringRows()  // main thread only
+{
+    static std::vector<ImageWiringRow> rows;
+    return rows;
 }
 
 void DiscardOpenList()
@@ -173,6 +180,7 @@ int WriteWiringPickupRows(const std::wstring& path)
     PickupState& pickup = Pickup();
     WirePickupState& state = WirePickup();
     std::vector<WirePickupRow>& rows = WiringRows();
+    ImageWiringRows().clear();
     std::wstring text = pickup.routeRowsWritten ? pickup.openListText : DrawingListHead();
     DiscardOpenList();
 
@@ -248,6 +256,10 @@ int WriteWiringPickupRows(const std::wstring& path)
                 debugExits.push_back(row.exitEnd);
                 continue;
             }
+            if (pickup.imageMode) {
+                ImageWiringRows().push_back({row.item, row.spec, a, b, length});
+                continue;
+            }
             if (row.spec.empty() && settings.wiringNoSpecFlag != 1)
                 continue;
             const auto image = [&](const host::Point3d& p) {
@@ -259,6 +271,8 @@ int WriteWiringPickupRows(const std::wstring& path)
         if (debug)
             DrawDebugPolyline(debugStarts, debugEnds, debugExits);
     }
+    if (pickup.imageMode && !debug)
+        return 0;  // the per-layout lists write the kept rows
     return WriteListText(path, text);
 }
 

@@ -21,7 +21,18 @@ struct WirePickupRow {
 };
 
 std::vector<WirePickupRow>& WiringRows();
+// Empties the rows and the rows kept for the per-layout lists.
 void ClearWiringRows();
+
+// Image mode: a written row kept for the per-layout lists instead, its ends (shifted beside its
+// run) in model coordinates and the length of the whole run in metres.
+struct ImageWiringRow {
+    int item = 0;
+    std::wstring spec;
+    host::Point3d start{}, end{};
+    double lengthM = 0.0;
+};
+std::vector<ImageWiringRow>& ImageWiringRows();
 
 // Whether a row has a neighbour of the same spec at its end `end` (0 start, 1 end); the found
 // row's position and spec index.
@@ -34,7 +45,8 @@ void ShiftedRowLine(const WirePickupRow& row, double distance, host::Point3d& st
 
 // Builds and writes the rows of the numbered systems to the list at path: after the rows the
 // route pass left open, or after the two header lines written here. 0; -1 when the file could
-// not be written.
+// not be written. In image mode (without the debug switch) the rows are kept instead and
+// nothing is written.
 int WriteWiringPickupRows(const std::wstring& path);
 
 // Forgets the list the route pass left open (nothing is written).

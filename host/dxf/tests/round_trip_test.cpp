@@ -15,6 +15,7 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/group.h"
 #include "host/db/layer_record.h"
+#include "host/db/layout.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
@@ -450,6 +451,50 @@ TEST(DxfRoundTrip, KeepsLayerTransparencyDescriptionPlotStyleHiddenAndNewViewpor
     EXPECT_FALSE(plain->IsHidden());
     EXPECT_FALSE(plain->IsFrozenInNewViewports());
     EXPECT_TRUE(plain->XDataApplications().empty());
+}
+
+}  // namespace
+}  // namespace host::dxf
+
+namespace host::dxf {
+namespace {
+
+ObjectId LayoutNamed(const Database& db, std::wstring_view name)
+{
+    auto layouts = db.OpenForRead<Dictionary>(db.LayoutDictionaryId());
+    for (const auto& [key, id] : layouts->Entries())
+        if (key == name)
+            return id;
+    return {};
+}
+
+TEST(DxfRoundTrip, KeepsALayoutsPageSetup)
+{
+    Database db = Database::CreateDefault();
+    PlotSettings plot;
+    plot.deviceName = L"TIFF.pc3";
+    plot.mediaName = L"Raster A1";
+    plot.styleSheet = L"mono.ctb";
+    plot.plotType = PlotType::Extents;
+    plot.originX = 12.5, plot.originY = -3.0;
+    plot.rotation = 1;
+    plot.centred = true;
+    plot.useStandardScale = true;
+    plot.customNumerator = 7.874015748031496, plot.customDenominator = 2.0;
+    plot.scaleLineweights = true;
+    plot.paperWidth = 841, plot.paperHeight = 594;
+    plot.leftMargin = 5, plot.bottomMargin = 6, plot.rightMargin = 7, plot.topMargin = 8;
+    {
+        auto layout = db.OpenForWrite<Layout>(LayoutNamed(db, L"Layout1"));
+        ASSERT_EQ(layout->SetPlot(plot), Status::Ok);
+    }
+    auto read = WriteAndReadBack(db, "page_setup.dxf");
+    ASSERT_TRUE(read);
+    auto layout = read->db.OpenForRead<Layout>(LayoutNamed(read->db, L"Layout1"));
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Plot(), plot);
+    auto model = read->db.OpenForRead<Layout>(LayoutNamed(read->db, L"Model"));
+    EXPECT_EQ(model->Plot(), PlotSettings()) << "a layout without a device keeps the short form";
 }
 
 }  // namespace

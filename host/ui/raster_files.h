@@ -1,0 +1,21 @@
+// Raster image files of a plot: TIFF (libtiff), JPEG (libjpeg) and BMP (the device-independent
+// bitmap packing), each written to a temporary file beside the path and renamed over it, so a
+// failed write leaves what was there.
+#pragma once
+
+#include "host/base/result.h"
+#include "host/export.h"
+#include "host/ui/image.h"
+
+#include <filesystem>
+
+namespace host {
+
+enum class RasterFileKind { Tiff, Jpeg, Bmp };
+
+// Writes the bitmap's colours (alpha dropped) as 8-bit RGB at dotsPerInch. The error names the
+// path and the reason; InvalidInput for an empty bitmap.
+HOST_API Status WriteRasterFile(const Bitmap& image, RasterFileKind kind,
+                                const std::filesystem::path& path, double dotsPerInch = 200.0);
+
+}  // namespace host
