@@ -2,6 +2,7 @@
 
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
+#include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 #include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
@@ -17,6 +18,7 @@ PlotAddInState& AddInState()  // main thread only
 
 void ResetProcessState()
 {
+    DestroyLegendCheckDialog();
     AddInState() = PlotAddInState();
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();

@@ -14,14 +14,12 @@ struct StandInRow {
     const wchar_t* owner;  // the work that replaces the stand-in with the real body
 };
 
-// Each stand-in names its owner; the legend check's dialog is KX_WIREHANREI's last step, whose
-// checks before it are built (wire_legend_command.cpp).
+// Each stand-in names its owner.
 constexpr StandInRow kStandIns[] = {
     {L"KX_PLOTIMAGE", L"The plot to image for the user"},
     {L"KX_MAKEIMAGE", L"The raster plot of layouts"},
     {L"KX_DRAWHANREI", L"The legend placement for the user"},
     {L"KX_CONFWIREINFO", L"The wiring information check for the user"},
-    {L"KX_WIREHANREI", L"The legend check for the user"},
 };
 
 void PrintNote(const wchar_t* globalName)
