@@ -81,10 +81,12 @@ protected:
 
 TEST_F(PlotImageLoadTest, LoadsAfterTheMainPlugInAndRefusesAnUnsavedDrawingsLegendCheck)
 {
+    // KX_WIREHANREI stops at the unsaved drawing; its dialog is the real one (no stand-in note).
     const auto run = Run("KX_FILEIDA0\nKX_FILEIDA1\nKX_BGPLOT\nKX_WIREHANREI\nKX_PLOTIMAGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("図面を保存してから実行して下さい。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("KX_WIREHANREI is not available yet"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("The plot to image for the user: KX_PLOTIMAGE is not available yet"),
               std::string::npos)
         << run.out;

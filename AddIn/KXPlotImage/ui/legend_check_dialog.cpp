@@ -28,6 +28,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/view.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
@@ -62,8 +63,8 @@ host::DialogTemplate LegendCheckDialogTemplate()
         {legend_ids::kTextHeight, std::wstring(host::kEditClass), L"", {153, 74, 176, 86},
          kVisible | kTabStop | kBorder | kEditAutoHScroll},
         {-1, label, L"mm", {180, 76, 196, 85}, kVisible},
-        {host::kIdOk, button, L"OK", {0, 0, 1, 1}, kButtonDefaultPush},
-        {host::kIdCancel, button, L"キャンセル", {0, 0, 1, 1}, 0},
+        {host::kIdOk, button, L"OK", {7, 6, 57, 20}, kButtonDefaultPush},
+        {host::kIdCancel, button, L"キャンセル", {71, 6, 121, 20}, 0},
         {-1, button, L"凡例確認", {6, 29, 197, 59}, kVisible | kButtonGroupBox},
         {-1, button, L"情報確認", {6, 62, 198, 92}, kVisible | kButtonGroupBox},
     };
@@ -152,7 +153,8 @@ bool CHanreiMainDlg::OnInit()
         Handle().Place({drawing.left, drawing.top, drawing.left + own.Width(),
                         drawing.top + own.Height()});
     }
-    kxplot::ResizeLegendCheckDialog(*this, false, true);
+    m_fullHeight = Handle().ScreenRect().Height();
+    kxplot::ResizeLegendCheckDialog(*this, false, true, m_fullHeight);
     m_confirmColour = {0, 255, 255};
     m_colourIndexText = std::to_wstring(host::NearestColorIndex(m_confirmColour));
     m_colourButton.SetColor(m_confirmColour);
@@ -163,7 +165,7 @@ void CHanreiMainDlg::OnExpand()
 {
     m_expanded = !m_expanded;
     (void)Item(legend_ids::kExpand).SetText(m_expanded ? L"↑" : L"↓");
-    kxplot::ResizeLegendCheckDialog(*this, m_expanded, false);
+    kxplot::ResizeLegendCheckDialog(*this, m_expanded, false, m_fullHeight);
 }
 
 void CHanreiMainDlg::OnChooseColour()
@@ -352,17 +354,18 @@ void DestroyLegendCheckDialog()
     slot.closed.reset();
 }
 
-void ResizeLegendCheckDialog(host::Window& dialog, bool expanded, bool initialising)
+void ResizeLegendCheckDialog(host::Window& dialog, bool expanded, bool initialising,
+                             int fullHeight)
 {
     const host::WindowHandle line = dialog.Handle().Child(legend_ids::kFoldLine);
     if (!line.Exists())
         return;
+    host::RectPx rect = dialog.Handle().ScreenRect();
     int bottom = line.ScreenRect().bottom;
     if (expanded)
-        bottom += 115;
+        bottom = std::max(bottom + 115, rect.top + fullHeight);
     else if (initialising && HostReleaseYear() >= 2009)
         bottom += 5;
-    host::RectPx rect = dialog.Handle().ScreenRect();
     rect.bottom = bottom;
     dialog.Handle().Place(rect);
 }

@@ -61,6 +61,7 @@ private:
     bool m_expanded = false;
     host::Rgb m_confirmColour{0, 255, 255};
     double m_checkTextHeight = 1.0;
+    int m_fullHeight = 0;  // the window's height as the template made it
 };
 
 namespace kxplot {
@@ -74,8 +75,10 @@ void CloseLegendCheckDialog();
 // Destroys the dialog (unload and the test fixtures).
 void DestroyLegendCheckDialog();
 
-// Sets the dialog's bottom edge: the fold line's bottom edge (+115 pixels expanded; collapsed,
-// +5 when initialising under a host of release 2009 or later).
-void ResizeLegendCheckDialog(host::Window& dialog, bool expanded, bool initialising);
+// Sets the dialog's bottom edge: the fold line's bottom edge (+115 pixels expanded, at least the
+// whole template's height fullHeight so that both groups show whole; collapsed, +5 when
+// initialising under a host of release 2009 or later).
+void ResizeLegendCheckDialog(host::Window& dialog, bool expanded, bool initialising,
+                             int fullHeight);
 
 }  // namespace kxplot
