@@ -174,6 +174,23 @@ TEST_F(LegendDialogsTest, TheGroupDialogMovesDrawingsAndStampsTheTargetsKeepingO
     EXPECT_EQ(Read(m_plans / "b.dxf"), groupB);
 }
 
+// 実行 of 情報確認: without a legend in the group it says so and starts nothing; with one the
+// wiring information check is typed.
+TEST_F(LegendDialogsTest, TheInformationCheckNeedsALegendInTheGroup)
+{
+    SavePlan("a.dxf", "b.dxf");
+    const std::string script = "KX_WIREHANREI\n" + std::string(kPanel) + "305 click\n" + kPanel +
+                               "313 click\n";
+    const auto none = Run(Open("b.dxf") + script);
+    ASSERT_EQ(none.exitCode, 0) << none.out << Read(m_root / "stderr.txt");
+    EXPECT_NE(none.out.find("凡例要素が定義されていません。"), std::string::npos) << none.out;
+    EXPECT_EQ(none.out.find("KX_CONFWIREINFO"), std::string::npos) << none.out;
+    const auto found = Run(Open("a.dxf") + script);
+    ASSERT_EQ(found.exitCode, 0) << found.out << Read(m_root / "stderr.txt");
+    EXPECT_EQ(found.out.find("凡例要素が定義されていません。"), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find("KX_CONFWIREINFO"), std::string::npos) << found.out;
+}
+
 // The sample floor set: the group found by its id, the kind of four strokes without a legend gets
 // its mark file and the placement starts; the mark files there are kept.
 TEST_F(LegendDialogsTest, TheSampleFloorSetIsOneGroupAndItsKindWithoutLegendGoesToThePlacement)

@@ -3,6 +3,7 @@
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/legend/check_layer.h"
 #include "AddIn/KXPlotImage/legend/confirm_copies.h"
+#include "AddIn/KXPlotImage/legend/drawing_group.h"
 #include "AddIn/KXPlotImage/legend/legend_marking.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_survey.h"
@@ -264,7 +265,8 @@ void CHanreiMainDlg::OnInfoCheck()
         state.legendTexts.clear();
         for (std::size_t i = 0; i < state.legendTargetDrawings.size(); ++i)
             (void)kxplot::CollectLegendData(
-                static_cast<int>(i), state.drawingFolder + L"\\" + state.legendTargetDrawings[i]);
+                static_cast<int>(i),
+                kxplot::GroupDrawingPath(state.drawingFolder, state.legendTargetDrawings[i]));
         if (state.legendEntries.empty()) {
             (void)host::ShowMessageBox(Handle(), L"凡例要素が定義されていません。　", L"",
                                        host::MessageBoxButtons::Ok,
