@@ -7,12 +7,12 @@ The three drawings are one floor set: each carries the drawing property PICKUP_G
 targets. Parts are built as in make_pickup_wiring_plan.py; a wiring piece's wire count is its
 strokes, short lines on the wire-size layer "_KX_配線サイズ" inside its block.
 
-  plan_1f.dxf  a board (分電盤) with a run of 2 strokes and a run of 3 strokes, a raceway, and a
+  a.dxf   a board (分電盤) with a run of 2 strokes and a run of 3 strokes, a raceway, and a
                stub-out part (突き出し配管) with a run of 2 strokes leaving it (kind "U-2"); the
-               legend table at x 20000: samples of 2 and 3 strokes (KX_WIREHANREI) with their
-               texts "IV1.6-2C" and "IV2.0-3C" beside them
-  plan_2f.dxf  a board with runs of 2 and 4 strokes: the kind 4 has no legend in the set
-  plan_3f.dxf  a board with a run of 2 strokes
+               legend table at x 20000: sample pieces of 2 and 3 strokes with their texts
+               "IV1.6-2C" and "IV2.0-3C" beside them, not yet made legends (凡例化 does that)
+  b.dxf   a board with runs of 2 and 4 strokes: the kind 4 has no legend in the set
+  c.dxf   a board with a run of 2 strokes
 
 The marks are drawn as the wire-count mark files are (layer "1" for the mark, "15" for the frame
 of 1080 x 720 about the origin, AutoCAD 2000 format): 3.dxf three strokes 100 apart, 300 long at
@@ -28,7 +28,7 @@ import ezdxf
 
 from make_pickup_plan import attribute_records, CONNECT, LENGTH, HIDE
 
-APPS = ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_FLOOR", "KX_WIREHANREI")
+APPS = ("KX_ELEMENT", "KX_LINK", "KX_ATTR", "KX_WAKU", "KX_FLOOR")
 LAYERS = {"WIRE": 6, "RACEWAY": 5, "EQUIP": 2, "TEXT": 7}
 WIRE_SIZE = "_KX_配線サイズ"
 WIRE_LINK = "3|\\配線\\電力\\電灯コンセント設備|0|"
@@ -72,10 +72,7 @@ def part(doc, msp, name, at, sbnm, connect, half):
 
 
 def legend(doc, msp, y, strokes, text):
-    sample = piece(doc, msp, (20000, y), (22000, y), strokes)
-    sample.dxf.color = 6
-    sample.set_xdata("KX_WIREHANREI", [(1000, str(strokes)), (1000, "Continuous"), (1000, "0"),
-                                       (1000, "256")])
+    piece(doc, msp, (20000, y), (22000, y), strokes)
     msp.add_text(text, height=300, dxfattribs={"layer": "TEXT", "insert": (22300, y - 150)})
 
 
@@ -113,16 +110,16 @@ def plans(folder):
     piece(doc, msp, (8000, 0), (10000, 0), 2)
     legend(doc, msp, 0, 2, "IV1.6-2C")
     legend(doc, msp, -1000, 3, "IV2.0-3C")
-    save_plan(doc, os.path.join(folder, "plan_1f.dxf"))
+    save_plan(doc, os.path.join(folder, "a.dxf"))
 
     doc, msp = new_plan()
     piece(doc, msp, (300, 0), (5000, 0), 2)
     piece(doc, msp, (300, 0), (300, -3000), 4)
-    save_plan(doc, os.path.join(folder, "plan_2f.dxf"))
+    save_plan(doc, os.path.join(folder, "b.dxf"))
 
     doc, msp = new_plan()
     piece(doc, msp, (300, 0), (5000, 0), 2)
-    save_plan(doc, os.path.join(folder, "plan_3f.dxf"))
+    save_plan(doc, os.path.join(folder, "c.dxf"))
 
 
 def mark_frame(msp):

@@ -191,21 +191,21 @@ TEST_F(LegendDialogsTest, TheInformationCheckNeedsALegendInTheGroup)
     EXPECT_NE(found.out.find("KX_CONFWIREINFO"), std::string::npos) << found.out;
 }
 
-// The sample floor set: the group found by its id, the kind of four strokes without a legend gets
-// its mark file and the placement starts; the mark files there are kept.
+// The sample floor set before its samples are made legends: the group found by its id, the kinds
+// without a legend get their mark files and the placement starts; the mark files there are kept.
 TEST_F(LegendDialogsTest, TheSampleFloorSetIsOneGroupAndItsKindWithoutLegendGoesToThePlacement)
 {
     const fs::path counts = m_root / "data" / "System" / "配線条数";
     const std::string three = Read(counts / "3.dxf");
-    const auto run = Run("@open \"data/Drawings/wiring_legends/plan_1f.dxf\"\nKX_WIREHANREI\n" +
+    const auto run = Run("@open \"data/Drawings/wiring_legends/a.dxf\"\nKX_WIREHANREI\n" +
                          std::string(kPanel) + "308 click\n" +
                          "@picture \"凡例チェック図面の選択\" floors.png fit\n" + kGroup +
                          "1 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
-    EXPECT_EQ(run.out.find("message box"), std::string::npos) << "no legend unused or doubled\n"
-                                                              << run.out;
+    EXPECT_EQ(run.out.find("message box"), std::string::npos) << "no legend to judge\n" << run.out;
     EXPECT_NE(run.out.find("KX_DRAWHANREI"), std::string::npos) << run.out;
-    EXPECT_TRUE(fs::exists(counts / "4.dxf")) << "the missing mark made";
+    for (const char* made : {"2.dxf", "4.dxf"})
+        EXPECT_TRUE(fs::exists(counts / made)) << made << ": the missing mark made";
     EXPECT_FALSE(fs::exists(counts / "U-2.dxf")) << "stub-out kinds get no row";
     EXPECT_EQ(Read(counts / "3.dxf"), three);
 }
