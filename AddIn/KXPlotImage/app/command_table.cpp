@@ -2,6 +2,7 @@
 
 #include "AddIn/KXPlotImage/app/later_commands.h"
 #include "AddIn/KXPlotImage/app/variable_commands.h"
+#include "AddIn/KXPlotImage/app/wire_info_command.h"
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
 #include "AddIn/KXPlotImage/pickup/output_command.h"
 

@@ -19,7 +19,6 @@ constexpr StandInRow kStandIns[] = {
     {L"KX_PLOTIMAGE", L"The plot to image for the user"},
     {L"KX_MAKEIMAGE", L"The raster plot of layouts"},
     {L"KX_DRAWHANREI", L"The legend placement for the user"},
-    {L"KX_CONFWIREINFO", L"The wiring information check for the user"},
 };
 
 void PrintNote(const wchar_t* globalName)
@@ -52,11 +51,6 @@ void MakeImageCommand()
 void DrawLegendCommand()
 {
     PrintNote(L"KX_DRAWHANREI");
-}
-
-void ConfirmWireInfoCommand()
-{
-    PrintNote(L"KX_CONFWIREINFO");
 }
 
 }  // namespace kxplot

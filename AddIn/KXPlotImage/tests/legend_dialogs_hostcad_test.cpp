@@ -55,7 +55,8 @@ protected:
         (void)host::OpenForWrite<host::Entity>(piece)->SetLinetype(L"Continuous");
         return piece;
     }
-    host::test::HostcadRun Run(const std::string& script)
+    // saveAs: where hostcad saves the drawing after the script and what it typed has run.
+    host::test::HostcadRun Run(const std::string& script, const fs::path& saveAs = {})
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
@@ -63,10 +64,12 @@ protected:
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(
-            {"--root", (m_root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
-             KX_PLOTIMAGE_MODULE_PATH, "--script", (m_root / "job.scr").string()},
-            m_root / "stderr.txt");
+        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                         KX_TARVO_MODULE_PATH, "--load", KX_PLOTIMAGE_MODULE_PATH,
+                                         "--script", (m_root / "job.scr").string()};
+        if (!saveAs.empty())
+            args.insert(args.end(), {"--save-as", saveAs.string()});
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
         fs::current_path(was);
         return run;
     }
@@ -184,11 +187,16 @@ TEST_F(LegendDialogsTest, TheInformationCheckNeedsALegendInTheGroup)
     const auto none = Run(Open("b.dxf") + script);
     ASSERT_EQ(none.exitCode, 0) << none.out << Read(m_root / "stderr.txt");
     EXPECT_NE(none.out.find("凡例要素が定義されていません。"), std::string::npos) << none.out;
-    EXPECT_EQ(none.out.find("KX_CONFWIREINFO"), std::string::npos) << none.out;
-    const auto found = Run(Open("a.dxf") + script);
+    EXPECT_EQ(none.out.find("配線情報確認中"), std::string::npos) << none.out;
+    const fs::path checked = m_root / "checked.dxf";
+    const auto found = Run(Open("a.dxf") + script, checked);
     ASSERT_EQ(found.exitCode, 0) << found.out << Read(m_root / "stderr.txt");
     EXPECT_EQ(found.out.find("凡例要素が定義されていません。"), std::string::npos) << found.out;
-    EXPECT_NE(found.out.find("KX_CONFWIREINFO"), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find("配線情報確認中"), std::string::npos) << "the check ran\n" << found.out;
+    EXPECT_EQ(found.out.find("is not available yet"), std::string::npos) << found.out;
+    // The legend has no text, so the wiring's spec stays open: it is marked on the check layer.
+    const std::string dxf = Read(checked);
+    EXPECT_NE(dxf.find("_KX_REPORTCHECK"), std::string::npos);
 }
 
 // The sample floor set before its samples are made legends: the group found by its id, the kinds

@@ -1,6 +1,7 @@
 // KXPlotImage.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: no refusal,
 // the refusal without the main plug-in, the legend check's refusal of an unsaved drawing, and
-// KX_OUTPUTPICKUP's lists and check drawing on the sample plan.
+// KX_OUTPUTPICKUP's lists and check drawing on the sample plan, and the wiring information check's
+// refusals.
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -153,6 +154,21 @@ TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
     EXPECT_NE(run.out.find("処理できる系統数の最大( 3000 )を超えました。"), std::string::npos)
         << run.out.substr(0, 2000);
     EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
+}
+
+// The wiring information check needs the legend check dialog's colour: typed before
+// KX_WIREHANREI it says so; on a drawing of pipes and ducts only it finds nothing to check.
+TEST_F(PlotImageLoadTest, TheWiringInformationCheckWantsTheDialogAndWiring)
+{
+    const fs::path saved = m_root / "checked.dxf";
+    const auto run = Run("@open \"data/Drawings/pickup_plan.dxf\"\nKX_CONFWIREINFO\n"
+                         "KX_WIREHANREI\nKX_CONFWIREINFO\n@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("凡例チェックダイアログ (KX_WIREHANREI) から実行して下さい。"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("処理対象の要素が図面内にありません。"), std::string::npos) << run.out;
+    EXPECT_EQ(EntitiesOnLayer(Read(saved), "_KX_REPORTCHECK"), 0u);
 }
 
 TEST_F(PlotImageLoadTest, WithoutTheMainPlugInTheLoadIsRefused)

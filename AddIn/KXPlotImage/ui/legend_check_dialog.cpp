@@ -4,6 +4,7 @@
 #include "AddIn/KXPlotImage/legend/check_layer.h"
 #include "AddIn/KXPlotImage/legend/confirm_copies.h"
 #include "AddIn/KXPlotImage/legend/drawing_group.h"
+#include "AddIn/KXPlotImage/legend/legend_lookups.h"
 #include "AddIn/KXPlotImage/legend/legend_marking.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_survey.h"
@@ -288,6 +289,7 @@ void CHanreiMainDlg::OnInfoCheck()
         element.rawLegendText = entry.rawLegendText;
         state.legendElements.push_back(std::move(element));
     }
+    kxplot::FillLegendInfoFromElements();  // the walk of the information check reads it
     m_checkTextHeight = std::wcstod(m_textHeightText.c_str(), nullptr);
     kxplot::TypeCommand(L"KX_CONFWIREINFO\n");
 }
