@@ -3,6 +3,7 @@
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
+#include "AddIn/KXPlotImage/ui/legend_settings_window.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 #include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
@@ -19,6 +20,7 @@ PlotAddInState& AddInState()  // main thread only
 void ResetProcessState()
 {
     DestroyLegendCheckDialog();
+    DestroyLegendSettingsWindow();
     AddInState() = PlotAddInState();
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();

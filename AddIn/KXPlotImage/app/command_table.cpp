@@ -5,6 +5,7 @@
 #include "AddIn/KXPlotImage/app/wire_info_command.h"
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
 #include "AddIn/KXPlotImage/pickup/output_command.h"
+#include "AddIn/KXPlotImage/ui/legend_settings_window.h"
 
 namespace kxplot {
 

@@ -18,7 +18,6 @@ struct StandInRow {
 constexpr StandInRow kStandIns[] = {
     {L"KX_PLOTIMAGE", L"The plot to image for the user"},
     {L"KX_MAKEIMAGE", L"The raster plot of layouts"},
-    {L"KX_DRAWHANREI", L"The legend placement for the user"},
 };
 
 void PrintNote(const wchar_t* globalName)
@@ -46,11 +45,6 @@ void PlotImageCommand()
 void MakeImageCommand()
 {
     PrintNote(L"KX_MAKEIMAGE");
-}
-
-void DrawLegendCommand()
-{
-    PrintNote(L"KX_DRAWHANREI");
 }
 
 }  // namespace kxplot

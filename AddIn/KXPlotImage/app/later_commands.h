@@ -1,5 +1,5 @@
-// Stand-ins for the commands whose bodies come with the plot dialog, the raster plot and the legend
-// placement palette. Each prints one note
+// Stand-ins for the commands whose bodies come with the plot dialog and the raster plot. Each
+// prints one note
 // naming what it stands for (StandInNote) and changes nothing.
 #pragma once
 
@@ -9,7 +9,6 @@ namespace kxplot {
 
 void PlotImageCommand();        // KX_PLOTIMAGE: owner, the plot-to-image dialog and its settings
 void MakeImageCommand();        // KX_MAKEIMAGE: owner, the raster plot of layouts
-void DrawLegendCommand();       // KX_DRAWHANREI: owner, the legend placement palette
 
 // The note a stand-in prints for the command (global name); empty for a command that has its
 // own body.

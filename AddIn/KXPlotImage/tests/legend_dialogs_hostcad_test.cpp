@@ -211,7 +211,7 @@ TEST_F(LegendDialogsTest, TheSampleFloorSetIsOneGroupAndItsKindWithoutLegendGoes
                          "1 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
     EXPECT_EQ(run.out.find("message box"), std::string::npos) << "no legend to judge\n" << run.out;
-    EXPECT_NE(run.out.find("KX_DRAWHANREI"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("凡例記入"), std::string::npos) << "the placement's drag\n" << run.out;
     for (const char* made : {"2.dxf", "4.dxf"})
         EXPECT_TRUE(fs::exists(counts / made)) << made << ": the missing mark made";
     EXPECT_FALSE(fs::exists(counts / "U-2.dxf")) << "stub-out kinds get no row";
