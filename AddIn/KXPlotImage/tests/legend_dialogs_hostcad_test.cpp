@@ -6,6 +6,7 @@
 
 #include "tools/testing/hostcad_run.h"
 
+#include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
 #include <chrono>
@@ -216,6 +217,44 @@ TEST_F(LegendDialogsTest, TheSampleFloorSetIsOneGroupAndItsKindWithoutLegendGoes
         EXPECT_TRUE(fs::exists(counts / made)) << made << ": the missing mark made";
     EXPECT_FALSE(fs::exists(counts / "U-2.dxf")) << "stub-out kinds get no row";
     EXPECT_EQ(Read(counts / "3.dxf"), three);
+}
+
+// The names of the saved drawing's blocks that begin with the prefix.
+std::vector<std::string> BlocksNamed(const fs::path& dxf, const std::wstring& prefix)
+{
+    std::vector<std::string> names;
+    auto read = host::dxf::Read(dxf);
+    if (!read)
+        return {"unreadable"};
+    auto table = host::OpenForRead<host::BlockTable>(read->db.BlockTableId());
+    for (const host::ObjectId id : table->Records())
+        if (auto block = host::OpenForRead<host::BlockRecord>(id); block &&
+            block->Name().starts_with(prefix))
+            names.push_back(host::ToUtf8(block->Name()));
+    return names;
+}
+
+// KX_DRAWHANREI before any legend check drags an empty legend and places nothing; a cancelled
+// placement leaves none of the blocks it made.
+TEST_F(LegendDialogsTest, AnEmptyOrCancelledPlacementLeavesNothing)
+{
+    const fs::path empty = m_root / "empty.dxf";
+    auto run = Run("@open \"data/Drawings/wiring_legends/a.dxf\"\nKX_DRAWHANREI\n"
+                   "@move 20000,-3000\n@pick 20000,-3000\n@save \"" + empty.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
+    EXPECT_NE(run.out.find("凡例記入"), std::string::npos) << run.out;
+    EXPECT_EQ(Read(empty).find("KX_WIREJOSU\n"), std::string::npos) << "no row placed";
+    EXPECT_TRUE(BlocksNamed(empty, L"RT").empty()) << testing::PrintToString(BlocksNamed(empty, L"RT"));
+
+    const fs::path cancelled = m_root / "cancelled.dxf";
+    run = Run("@open \"data/Drawings/wiring_legends/a.dxf\"\nKX_WIREHANREI\n" + std::string(kPanel) +
+              "308 click\n" + kGroup + "1 click\n@picture \"配線凡例チェック\" panel.png\n@esc\n"
+              "@save \"" + cancelled.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
+    EXPECT_NE(run.out.find("凡例記入"), std::string::npos) << run.out;
+    EXPECT_TRUE(BlocksNamed(cancelled, L"RT").empty())
+        << testing::PrintToString(BlocksNamed(cancelled, L"RT"));
+    EXPECT_EQ(Read(cancelled).find("KX_WIREJOSU\n"), std::string::npos) << "no row placed";
 }
 
 }  // namespace

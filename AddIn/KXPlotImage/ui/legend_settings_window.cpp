@@ -82,6 +82,22 @@ host::ObjectIdList SampleBlocksOf(host::ObjectId legendBlock)
     return blocks;
 }
 
+// The legend's own block and its sample blocks, the rows' references in it first so that the
+// samples are referenced no more. The block may be gone already (a cancelled drag erases it), its
+// entities with it or not.
+void EraseLegendBlocks(host::ObjectId legendBlock, const host::ObjectIdList& samples)
+{
+    host::ObjectIdList rows;
+    if (auto block = host::OpenForRead<host::BlockRecord>(legendBlock, true))
+        rows = block->EntityIds(true);
+    for (host::ObjectId row : rows)
+        if (auto entity = host::OpenForWrite<host::Entity>(row); entity && !entity->IsErased())
+            (void)entity->Erase();
+    hostutil::EraseBlockIfUnreferenced(legendBlock);
+    for (host::ObjectId sample : samples)
+        hostutil::EraseBlockIfUnreferenced(sample);
+}
+
 std::unique_ptr<CDrawJosu>& SettingsWindow()  // main thread only
 {
     static std::unique_ptr<CDrawJosu> window;
@@ -135,9 +151,7 @@ bool CDrawJosu::StartLegendPlacement()
         if (!block || !kxplot::BuildLegendRows(*block, measures, m_globalScale,
                                                SystemFolderOfSuite(), m_rows)) {
             block.Close();
-            for (host::ObjectId sample : SampleBlocksOf(legendBlock))
-                hostutil::EraseBlockIfUnreferenced(sample);
-            hostutil::EraseBlockIfUnreferenced(legendBlock);
+            EraseLegendBlocks(legendBlock, SampleBlocksOf(legendBlock));
             return false;
         }
     }
@@ -161,9 +175,7 @@ bool CDrawJosu::StartLegendPlacement()
     if (result != 0) {
         // Cancelled: the legend and its sample blocks were the drag's alone.
         drag.RemoveAll(0);
-        hostutil::EraseBlockIfUnreferenced(legendBlock);
-        for (host::ObjectId sample : samples)
-            hostutil::EraseBlockIfUnreferenced(sample);
+        EraseLegendBlocks(legendBlock, samples);
     }
     return true;
 }
