@@ -1,5 +1,7 @@
 #include "AddIn/KXPlotImage/legend/route_sample.h"
 
+#include "AddIn/KXPlotImage/legend/mark_cut.h"
+
 #include "kxcomn/data/layer_names.h"
 
 #include "hostutil/blocks_core.h"
@@ -108,6 +110,16 @@ int BuildRouteSample(const RouteSampleSpec& spec, std::vector<std::unique_ptr<ho
         std::vector<std::unique_ptr<host::Entity>> mark;
         if (!ExplodedMark(spec, middle, mark))
             return 0;
+        // The route lines give way to their pieces outside the mark's outline; the sample keeps
+        // its four points, by which the legend survey knows it.
+        std::vector<std::unique_ptr<host::Entity>> pieces;
+        if (CutRouteUnderMark(mark, route, pieces)) {
+            std::erase_if(route, [](const std::unique_ptr<host::Entity>& entity) {
+                return dynamic_cast<const host::Line*>(entity.get()) != nullptr;
+            });
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                route.insert(route.begin() + static_cast<std::ptrdiff_t>(i), std::move(pieces[i]));
+        }
         for (std::unique_ptr<host::Entity>& entity : mark) {
             markHadPoint = markHadPoint || dynamic_cast<host::PointEntity*>(entity.get()) != nullptr;
             // The outline is compared exactly: "_kx_hide" is a visible part of the mark.

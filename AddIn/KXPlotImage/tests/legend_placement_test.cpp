@@ -5,6 +5,7 @@
 
 #include "AddIn/KXPlotImage/legend/legend_placement.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
+#include "AddIn/KXPlotImage/legend/legend_survey.h"
 #include "AddIn/KXPlotImage/legend/route_sample.h"
 
 #include "host/base/paths.h"
@@ -74,6 +75,29 @@ protected:
         std::vector<std::unique_ptr<host::Entity>> parts;
         EXPECT_EQ(reference.Explode(parts), host::Status::Ok);
         return PlaceLegendRows(parts, rows);
+    }
+    // The mark 2.dxf: two strokes and a circle with its outline on "_KX_HIDE", radius 200.
+    void WriteMark()
+    {
+        {
+            kxcomn_test::RouteDrawingBuilder mark;
+            auto space = host::OpenForWrite<host::BlockRecord>(mark.Db().ModelSpaceId());
+            for (double x : {-50.0, 50.0}) {
+                auto stroke = std::make_unique<host::Line>(host::Point3d(x, -100, 0),
+                                                           host::Point3d(x + 100, 100, 0));
+                (void)stroke->SetLayer(L"0");
+                (void)space->AppendEntity(std::move(stroke));
+            }
+            auto visible = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 30.0);
+            (void)visible->SetLayer(L"MARK");
+            (void)space->AppendEntity(std::move(visible));
+            auto outline = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 200.0);
+            (void)outline->SetLayer(L"_KX_HIDE");
+            (void)space->AppendEntity(std::move(outline));
+            space.Close();
+            ASSERT_TRUE(host::dxf::Write(mark.Db(), m_dir / "配線条数" / "2.dxf"));
+        }
+        host::SetWorkingDatabase(&m_builder.Db());  // the mark's builder took it over
     }
     fs::path m_dir;
 };
@@ -230,44 +254,55 @@ TEST_F(LegendPlacementTest, RouteSamplesHaveTheirPointsAndTheirMarks)
         EXPECT_EQ(point->Layer(), i < 6 ? L"_KX_CONNECT" : L"_KX_LENGTH");
     }
 
-    // A mark of two strokes and a circle with its outline on "_KX_HIDE".
-    {
-        kxcomn_test::RouteDrawingBuilder mark;
-        auto space = host::OpenForWrite<host::BlockRecord>(mark.Db().ModelSpaceId());
-        for (double x : {-50.0, 50.0}) {
-            auto stroke = std::make_unique<host::Line>(host::Point3d(x, -100, 0),
-                                                       host::Point3d(x + 100, 100, 0));
-            (void)stroke->SetLayer(L"0");
-            (void)space->AppendEntity(std::move(stroke));
-        }
-        auto visible = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 30.0);
-        (void)visible->SetLayer(L"MARK");
-        (void)space->AppendEntity(std::move(visible));
-        auto outline = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 200.0);
-        (void)outline->SetLayer(L"_KX_HIDE");
-        (void)space->AppendEntity(std::move(outline));
-        space.Close();
-        ASSERT_TRUE(host::dxf::Write(mark.Db(), m_dir / "配線条数" / "2.dxf"));
-    }
-    host::SetWorkingDatabase(&m_builder.Db());  // the mark's builder took it over
+    WriteMark();
     RouteSampleSpec wiring;
     wiring.routeLayer = L"WIRE";
     wiring.globalScale = 100.0;
     wiring.symbolPath = host::PathToText(m_dir / "配線条数" / "2.dxf");
     out.clear();
     ASSERT_EQ(BuildRouteSample(wiring, out), 1);
-    ASSERT_EQ(out.size(), 5u + 3u + 1u) << "line, four points, two strokes and the circle, a point";
-    auto* stroke = dynamic_cast<host::Line*>(out[5].get());
+    // The line cut in two under the outline of radius 200 about the middle; the four points kept.
+    ASSERT_EQ(out.size(), 2u + 4u + 3u + 1u) << "two pieces, four points, two strokes, the circle, a point";
+    auto* left = dynamic_cast<host::Line*>(out[0].get());
+    auto* right = dynamic_cast<host::Line*>(out[1].get());
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_NEAR(std::min(left->Start().x, left->End().x), 0.0, 1e-6);
+    EXPECT_NEAR(std::max(left->Start().x, left->End().x), 800.0, 1e-6);
+    EXPECT_NEAR(std::min(right->Start().x, right->End().x), 1200.0, 1e-6);
+    EXPECT_NEAR(std::max(right->Start().x, right->End().x), 2000.0, 1e-6);
+    EXPECT_EQ(left->Layer(), L"WIRE");
+    for (std::size_t i = 2; i < 6; ++i)
+        EXPECT_NE(dynamic_cast<host::PointEntity*>(out[i].get()), nullptr) << i;
+    auto* stroke = dynamic_cast<host::Line*>(out[6].get());
     ASSERT_NE(stroke, nullptr);
     EXPECT_EQ(stroke->Layer(), L"_KX_配線サイズ");
     EXPECT_NEAR(stroke->Start().x, 1000.0 - 50.0, 1e-6) << "scale 100: the mark at scale 1";
     EXPECT_EQ(hostutil::XDataStrings(*stroke, L"KX_JOSU_INDEX"),
               (host::StringList{L"1", L"1", L"1", L"1", L"0", L"1000.000000,0.000000,0.000000"}));
-    EXPECT_NE(dynamic_cast<host::Circle*>(out[7].get()), nullptr) << "the circle, not the outline";
-    auto* added = dynamic_cast<host::PointEntity*>(out[8].get());
+    EXPECT_NE(dynamic_cast<host::Circle*>(out[8].get()), nullptr) << "the circle, not the outline";
+    auto* added = dynamic_cast<host::PointEntity*>(out[9].get());
     ASSERT_NE(added, nullptr);
     EXPECT_TRUE(added->Position().IsEqualTo(host::Point3d(1000, 0, 0)));
     EXPECT_EQ(added->Layer(), L"_KX_配線サイズ");
+}
+
+// A placed row whose sample was cut under its mark is still a legend to the legend survey.
+TEST_F(LegendPlacementTest, ACutSampleKeepsItsPointsAndIsALegendToTheSurvey)
+{
+    WriteMark();
+    LegendState().wireCountTextsWanted = true;
+    LegendLayoutRow row = Row(L"IV1.6-2C", L"2");
+    row.symbolFile = L"2.dxf";
+    row.sourceRoute = Piece({0, 5000, 0}, {1000, 5000, 0});  // the wiring the kind was found on
+    LegendState().legendLayout = {row};
+    std::vector<LegendRowValues> rows;
+    ASSERT_EQ(Place(BuildLegend(100.0, rows), rows, {20000, 0, 0}), 0);
+    ASSERT_EQ(CollectLegendData(0, L"current.dxf"), 0);
+    ASSERT_EQ(LegendState().legendEntries.size(), 1u);
+    const LegendEntry& legend = LegendState().legendEntries.front();
+    EXPECT_NEAR(legend.leftEnd.x, 20000.0, 1e-6);
+    EXPECT_NEAR(legend.rightEnd.x, 22000.0, 1e-6) << "the whole sample, its cut line's ends";
 }
 
 }  // namespace
