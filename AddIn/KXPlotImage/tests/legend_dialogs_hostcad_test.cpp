@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kPanel[] = "@ui \"配線凡例チェック\" ";
+constexpr char kPanel[] = "@ui \"凡例チェック\" ";
 constexpr char kGroup[] = "@ui \"凡例チェック図面の選択\" ";
 
 class LegendDialogsTest : public WiringFixture {
@@ -108,12 +108,12 @@ TEST_F(LegendDialogsTest, ThePanelOpensCollapsedItsColourMakesRedCopiesAndEscOnl
     const fs::path red = m_root / "red.dxf";
     const fs::path kept = m_root / "kept.dxf";
     const auto run = Run(Open("a.dxf") + "KX_WIREHANREI\n" +
-                         "@picture \"配線凡例チェック\" collapsed.png fit\n" + kPanel +
-                         "305 click\n@picture \"配線凡例チェック\" expanded.png fit\n" + kPanel +
+                         "@picture \"凡例チェック\" collapsed.png fit\n" + kPanel +
+                         "305 click\n@picture \"凡例チェック\" expanded.png fit\n" + kPanel +
                          "307 click\n@color 1\n" + kPanel + "311 click\n@save \"" + red.string() +
                          "\"\n" + kPanel + "307 click\n@color cancel\n" + kPanel +
                          "close cancel\nKX_WIREHANREI\n" +
-                         "@picture \"配線凡例チェック\" again.png fit\n" + kPanel +
+                         "@picture \"凡例チェック\" again.png fit\n" + kPanel +
                          "311 click\n@save \"" + kept.string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
@@ -133,7 +133,7 @@ TEST_F(LegendDialogsTest, ADrawingSwitchClosesThePanelWithTheRelaunchWarning)
     const auto run = Run(Open("a.dxf") + "KX_WIREHANREI\n" + kPanel +
                          "305 click\n@new \"Template/kx.dxf\"\n" + kPanel + "308 click\n" +
                          "@activate \"a.dxf\"\nKX_WIREHANREI\n" +
-                         "@picture \"配線凡例チェック\" fresh.png fit\n");
+                         "@picture \"凡例チェック\" fresh.png fit\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
     EXPECT_NE(run.out.find("凡例チェックダイアログを再度立ち上げて下さい。"), std::string::npos)
         << run.out;
@@ -248,7 +248,7 @@ TEST_F(LegendDialogsTest, AnEmptyOrCancelledPlacementLeavesNothing)
 
     const fs::path cancelled = m_root / "cancelled.dxf";
     run = Run("@open \"data/Drawings/wiring_legends/a.dxf\"\nKX_WIREHANREI\n" + std::string(kPanel) +
-              "308 click\n" + kGroup + "1 click\n@picture \"配線凡例チェック\" panel.png\n@esc\n"
+              "308 click\n" + kGroup + "1 click\n@picture \"凡例チェック\" panel.png\n@esc\n"
               "@save \"" + cancelled.string() + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << Read(m_root / "stderr.txt");
     EXPECT_NE(run.out.find("凡例記入"), std::string::npos) << run.out;

@@ -43,7 +43,7 @@ host::DialogTemplate LegendCheckDialogTemplate()
     const std::wstring label(host::kStaticClass);
     constexpr unsigned kPush = kVisible | kTabStop;
     host::DialogTemplate t{.id = legend_ids::kTemplate,
-                           .caption = L"配線凡例チェック",
+                           .caption = L"凡例チェック",
                            .fontFace = L"MS Shell Dlg",
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu | kDialogFrame,
