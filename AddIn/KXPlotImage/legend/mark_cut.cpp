@@ -7,6 +7,7 @@
 
 #include "host/db/entities/arc.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entity.h"
 
@@ -73,6 +74,30 @@ bool ToShapeItem(const host::Entity& entity, KXEntity& item)
         item.value[5] = end > start ? end - start : end + (360.0 - start);
         return true;
     }
+    if (const auto* ellipse = dynamic_cast<const host::Ellipse*>(&entity)) {
+        const host::Vector3d& major = ellipse->MajorAxis();
+        const double majorRadius = std::hypot(major.x, major.y);
+        double start = BelowFullTurn(ellipse->StartParamRad() * kCutDegPerRad);
+        double end = BelowFullTurn(ellipse->EndParamRad() * kCutDegPerRad);
+        if (ellipse->Normal().z == -1.0) {
+            const double flippedStart = 180.0 - end;
+            end = 180.0 - start;
+            start = flippedStart;
+        }
+        double direction = std::atan2(major.y, major.x) * kCutDegPerRad;
+        if (direction < 0.0)
+            direction += 360.0;
+        item.kind = ductform::kKindEllipse;
+        item.value[0] = ellipse->Center().x;
+        item.value[1] = ellipse->Center().y;
+        item.value[2] = ellipse->Center().z;
+        item.value[3] = majorRadius;
+        item.value[4] = ellipse->RadiusRatio() * majorRadius;
+        item.value[5] = BelowFullTurn(direction);
+        item.value[6] = start;
+        item.value[7] = end;
+        return true;
+    }
     return false;
 }
 
@@ -90,6 +115,18 @@ std::unique_ptr<host::Entity> FromShapeItem(const KXEntity& item)
         return std::make_unique<host::Arc>(host::Point3d(item.value[0], item.value[1], item.value[2]),
                                            host::Vector3d(0, 0, 1), item.value[3],
                                            start / kCutDegPerRad, end / kCutDegPerRad);
+    }
+    if (item.kind == ductform::kKindEllipse && item.value[3] > 0.0) {
+        const double start = BelowFullTurn(item.value[6]);
+        double end = item.value[7];
+        for (int turn = 0; turn < 2 && end >= 360.0; ++turn)
+            end -= 360.0;
+        const double direction = item.value[5] / kCutDegPerRad;
+        const host::Vector3d major(item.value[3] * std::cos(direction),
+                                   item.value[3] * std::sin(direction), 0.0);
+        return std::make_unique<host::Ellipse>(
+            host::Point3d(item.value[0], item.value[1], item.value[2]), host::Vector3d(0, 0, 1),
+            major, item.value[4] / item.value[3], start / kCutDegPerRad, end / kCutDegPerRad);
     }
     return nullptr;
 }

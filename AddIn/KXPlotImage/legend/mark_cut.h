@@ -1,6 +1,6 @@
 // The cut of a legend route sample under its wire-count mark: the route lines cut at the mark's
-// outline (its entities on "_KX_HIDE") by the shape library's clip, so that the mark stands in a
-// gap of the line.
+// outline (its lines, circles, arcs and ellipses on "_KX_HIDE") by the shape library's clip, so
+// that the mark stands in a gap of the line.
 #pragma once
 
 #include <memory>

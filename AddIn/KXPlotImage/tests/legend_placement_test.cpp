@@ -4,6 +4,7 @@
 #include "AddIn/KXPlotImage/tests/wiring_fixture.h"
 
 #include "AddIn/KXPlotImage/legend/legend_placement.h"
+#include "AddIn/KXPlotImage/legend/mark_cut.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_survey.h"
 #include "AddIn/KXPlotImage/legend/route_sample.h"
@@ -13,6 +14,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/ellipse.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
@@ -22,7 +24,9 @@
 #include "hostutil/blocks_core.h"
 #include "hostutil/xdata_core.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace kxplot::test {
 namespace {
@@ -303,6 +307,57 @@ TEST_F(LegendPlacementTest, ACutSampleKeepsItsPointsAndIsALegendToTheSurvey)
     const LegendEntry& legend = LegendState().legendEntries.front();
     EXPECT_NEAR(legend.leftEnd.x, 20000.0, 1e-6);
     EXPECT_NEAR(legend.rightEnd.x, 22000.0, 1e-6) << "the whole sample, its cut line's ends";
+}
+
+}  // namespace
+}  // namespace kxplot::test
+
+namespace kxplot::test {
+namespace {
+
+// The outline may be an ellipse or an arc as well as a circle: the line gives way where it
+// crosses it.
+TEST(MarkCutTest, LinesAreCutAtEllipseAndCircleOutlines)
+{
+    struct Case {
+        const char* why;
+        std::function<std::unique_ptr<host::Entity>()> outline;
+        double gapFrom, gapTo;
+    } cases[] = {
+        {"a circle of radius 200", [] { return std::make_unique<host::Circle>(
+                                            host::Point3d(1000, 0, 0), host::Vector3d(0, 0, 1), 200.0); },
+         800.0, 1200.0},
+        {"an ellipse 300 by 100 along x", [] { return std::make_unique<host::Ellipse>(
+                                                   host::Point3d(1000, 0, 0), host::Vector3d(0, 0, 1),
+                                                   host::Vector3d(300, 0, 0), 1.0 / 3.0); },
+         700.0, 1300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::unique_ptr<host::Entity>> mark, route, pieces;
+        mark.push_back(c.outline());
+        (void)mark.back()->SetLayer(L"_KX_HIDE");
+        route.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(2000, 0, 0)));
+        (void)route.back()->SetLayer(L"WIRE");
+        ASSERT_TRUE(CutRouteUnderMark(mark, route, pieces));
+        std::vector<std::pair<double, double>> spans;
+        for (const auto& piece : pieces) {
+            auto* line = dynamic_cast<host::Line*>(piece.get());
+            ASSERT_NE(line, nullptr);
+            spans.emplace_back(std::min(line->Start().x, line->End().x),
+                               std::max(line->Start().x, line->End().x));
+        }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_EQ(spans.size(), 2u);
+        EXPECT_NEAR(spans[0].first, 0.0, 1e-6);
+        EXPECT_NEAR(spans[0].second, c.gapFrom, 1e-6);
+        EXPECT_NEAR(spans[1].first, c.gapTo, 1e-6);
+        EXPECT_NEAR(spans[1].second, 2000.0, 1e-6);
+    }
+    std::vector<std::unique_ptr<host::Entity>> noOutline, route, pieces;
+    route.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(2000, 0, 0)));
+    EXPECT_FALSE(CutRouteUnderMark(noOutline, route, pieces));
+    EXPECT_TRUE(pieces.empty());
 }
 
 }  // namespace
