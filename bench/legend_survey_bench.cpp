@@ -1,10 +1,13 @@
 // The legend survey of a legend check over a drawing group: ten drawings of about 5 MB each
 // (wiring pieces with wire-count strokes, legend samples and many texts) are read from their
-// files and surveyed into the survey tables; the whole must stay under three seconds. The kind
-// and legend look-ups stay linear in the few distinct kinds, so the time goes to reading.
+// files and surveyed into the survey tables, and the legends' texts read beside them; the whole
+// must stay under three seconds. The kind and legend look-ups stay linear in the few distinct
+// kinds, and each legend meets only the texts near its height (a plan index), so the time goes to
+// reading.
 #include "AddIn/KXPlotImage/app/addin_state.h"
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/legend_survey.h"
+#include "AddIn/KXPlotImage/legend/legend_texts.h"
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -99,6 +102,9 @@ void BM_LegendSurveyOfTenDrawings(benchmark::State& state)
         for (int i = 0; i < kSurveyDrawings; ++i)
             if (kxplot::CollectLegendData(i + 1, files[static_cast<std::size_t>(i)]) != 0)
                 state.SkipWithError("a drawing could not be surveyed");
+        legends.legendLineLength = 1000.0;
+        if (kxplot::ReadLegendTexts() != 0)
+            state.SkipWithError("no legend texts read");
         benchmark::DoNotOptimize(legends.legendTexts.size());
         kxplot::ReleaseSurveyedDrawings();
     }

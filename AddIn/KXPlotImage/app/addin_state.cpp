@@ -3,6 +3,8 @@
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/pickup/pickup_records.h"
 #include "AddIn/KXPlotImage/plot/plot_image_state.h"
+#include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
+#include "AddIn/KXPlotImage/ui/legend_settings_window.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_items.h"
 #include "AddIn/KXPlotImage/wiring/wire_pickup_rows.h"
 #include "AddIn/KXPlotImage/wiring/wiring_circuits.h"
@@ -18,6 +20,8 @@ PlotAddInState& AddInState()  // main thread only
 
 void ResetProcessState()
 {
+    DestroyLegendCheckDialog();
+    DestroyLegendSettingsWindow();
     AddInState() = PlotAddInState();
     LegendState() = WireLegendState();
     WiringRecords() = WiringRecordLists();

@@ -1,11 +1,12 @@
 #include "AddIn/KXPlotImage/app/command_table.h"
 
-#include "AddIn/KXPlotImage/app/later_commands.h"
 #include "AddIn/KXPlotImage/app/variable_commands.h"
+#include "AddIn/KXPlotImage/app/wire_info_command.h"
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
 #include "AddIn/KXPlotImage/pickup/output_command.h"
 #include "AddIn/KXPlotImage/plot/layout_plot.h"
 #include "AddIn/KXPlotImage/plot/plot_image_command.h"
+#include "AddIn/KXPlotImage/ui/legend_settings_window.h"
 
 namespace kxplot {
 

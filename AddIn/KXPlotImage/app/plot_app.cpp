@@ -4,6 +4,8 @@
 #include "AddIn/KXPlotImage/app/command_table.h"
 #include "AddIn/KXPlotImage/app/main_plugin.h"
 #include "AddIn/KXPlotImage/app/strings.h"
+#include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
+#include "AddIn/KXPlotImage/ui/list_ctrl_ext.h"
 
 CKXPlotImageApp::~CKXPlotImageApp() = default;
 
@@ -21,6 +23,7 @@ host::EntryResult CKXPlotImageApp::OnInit(void* appId)
         kxplot::UnregisterCommands();
         return host::EntryResult::Error;
     }
+    kxplot::RegisterListCtrlExtClass();
     AddInState().mainPlugInBound = true;
     AddInState().mainSettingsFile = *settingsFile;
     host::SetUnloadable(appId);
@@ -31,6 +34,7 @@ host::EntryResult CKXPlotImageApp::OnInit(void* appId)
 host::EntryResult CKXPlotImageApp::OnUnload(void* /*appId*/)
 {
     kxplot::UnregisterCommands();
+    kxplot::DestroyLegendCheckDialog();  // no window of the add-in outlives its code
     kxplot::ResetProcessState();
     return host::EntryResult::Ok;
 }

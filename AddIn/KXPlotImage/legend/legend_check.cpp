@@ -23,6 +23,12 @@ namespace kxplot {
 
 namespace {
 
+// Raceway and floor-duct kinds ("R-", "F-") are drawn as double lines.
+bool RacewayKind(const std::wstring& kindText)
+{
+    return host::StartsWithCaseless(kindText, L"R-") || host::StartsWithCaseless(kindText, L"F-");
+}
+
 bool BeginsU(const std::wstring& text) { return host::StartsWithCaseless(text, L"U-"); }
 
 std::wstring WithoutU(const std::wstring& text) { return BeginsU(text) ? text.substr(2) : text; }
@@ -127,7 +133,8 @@ void BuildLegendLayoutTable()
     std::vector<LegendLayoutRow> rows;
     for (const LegendElement& element : LegendState().legendElements)
         rows.push_back({L"未定義", element.kindText, element.legendDrawingName, element.wireName,
-                        element.layer, element.textLayer, 0, element.sourceRoute});
+                        element.layer, element.textLayer, RacewayKind(element.kindText) ? 1 : 0,
+                        element.sourceRoute});
     LegendState().legendLayout = std::move(rows);
 }
 

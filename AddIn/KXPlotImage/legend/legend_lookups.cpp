@@ -90,6 +90,21 @@ int FindLegendSpecification(const std::wstring& wireText, const std::wstring& li
     return -1;
 }
 
+void FillLegendInfoFromElements()
+{
+    WireLegendState& state = LegendState();
+    state.legendInfo.clear();
+    for (const LegendElement& element : state.legendElements) {
+        if (state.legendInfo.size() >= kMaxLegendInfo)
+            break;
+        host::StringList entry(kLegendInfoFields);
+        entry[7] = element.kindText;
+        entry[10] = element.wireName;
+        entry[12] = element.legendName;
+        state.legendInfo.push_back(std::move(entry));
+    }
+}
+
 int FindConstructionCategory(const std::wstring& linetype, std::wstring& category)
 {
     category.clear();

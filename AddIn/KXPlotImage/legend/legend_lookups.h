@@ -25,6 +25,10 @@ int MapLinetypeToWireKind(const std::wstring& name, std::wstring& wireKind);
 int FindLegendSpecification(const std::wstring& wireText, const std::wstring& linetype,
                             std::wstring& wireSpec);
 
+// Refills the legend information table from the legend element list, one entry per element
+// (at most 1000): field 7 its kind text, 10 its line-type wire name, 12 its legend name.
+void FillLegendInfoFromElements();
+
 // The category of the first construction-category pair whose line type equals the given one
 // (ignoring case). 0 when it is not empty; -1 otherwise (also for an empty table).
 int FindConstructionCategory(const std::wstring& linetype, std::wstring& category);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace kxplot {
@@ -133,8 +135,49 @@ int LowerNeighbour(const std::vector<LegendEntry>& legends, std::size_t c, doubl
 
 constexpr std::size_t kMaxTextsPerLegend = 10;
 
+// The survey's texts by drawing, ordered by the height of their centre, with the tallest text of
+// each drawing: a legend looks only at the texts whose centre lies within three text heights
+// below or one above its line, and meets them in table order as the whole table would give them.
+class LegendTextIndex {
+public:
+    explicit LegendTextIndex(const std::vector<LegendTextEntry>& texts)
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const LegendTextEntry& text = texts[i];
+            Band& band = m_bands[text.drawingIndex];
+            band.byHeight.push_back({(text.minPoint.y + text.maxPoint.y) / 2.0, i});
+            band.tallest = std::max(band.tallest, std::abs(text.height));
+        }
+        for (auto& [drawing, band] : m_bands)
+            std::sort(band.byHeight.begin(), band.byHeight.end());
+    }
+    // The table positions of the texts of the drawing that may lie beside a line at height y.
+    std::vector<std::size_t> Near(int drawingIndex, double y) const
+    {
+        std::vector<std::size_t> found;
+        const auto at = m_bands.find(drawingIndex);
+        if (at == m_bands.end())
+            return found;
+        const Band& band = at->second;
+        const double reach = 3.0 * band.tallest;
+        auto from = std::lower_bound(band.byHeight.begin(), band.byHeight.end(),
+                                     std::pair<double, std::size_t>{y - reach, 0});
+        for (; from != band.byHeight.end() && from->first <= y + reach; ++from)
+            found.push_back(from->second);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    struct Band {
+        std::vector<std::pair<double, std::size_t>> byHeight;  // centre height, table position
+        double tallest = 0.0;
+    };
+    std::map<int, Band> m_bands;
+};
+
 void ReadOneLegend(std::vector<LegendEntry>& legends, std::size_t c, double searchWidth,
-                   double columnTolerance)
+                   double columnTolerance, const LegendTextIndex& index)
 {
     WireLegendState& state = LegendState();
     LegendEntry& legend = legends[c];
@@ -146,9 +189,8 @@ void ReadOneLegend(std::vector<LegendEntry>& legends, std::size_t c, double sear
 
     std::vector<SortedText> rowTexts, lowerTexts;
     bool layerTaken = false;
-    for (const LegendTextEntry& text : state.legendTexts) {
-        if (text.drawingIndex != legend.drawingIndex)
-            continue;
+    for (const std::size_t at : index.Near(legend.drawingIndex, y1)) {
+        const LegendTextEntry& text = state.legendTexts[at];
         if (!(text.maxPoint.x > x2 && text.minPoint.x > x1 - searchWidth))
             continue;
         const double h = text.height;
@@ -295,8 +337,9 @@ int ReadLegendTexts()
     const double width = LegendSearchWidth(state.legendLineLength, state.drawingScale,
                                            state.settings.wiringLength);
     const double tolerance = LegendColumnTolerance(state.legendLineLength, state.drawingScale);
+    const LegendTextIndex index(state.legendTexts);
     for (std::size_t c = 0; c < state.legendEntries.size(); ++c)
-        ReadOneLegend(state.legendEntries, c, width, tolerance);
+        ReadOneLegend(state.legendEntries, c, width, tolerance, index);
     return 0;
 }
 

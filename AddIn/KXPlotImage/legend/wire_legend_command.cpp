@@ -1,10 +1,10 @@
 #include "AddIn/KXPlotImage/legend/wire_legend_command.h"
 
 #include "AddIn/KXPlotImage/app/addin_state.h"
-#include "AddIn/KXPlotImage/app/later_commands.h"
 #include "AddIn/KXPlotImage/legend/legend_lookups.h"
 #include "AddIn/KXPlotImage/legend/legend_tables.h"
 #include "AddIn/KXPlotImage/legend/wire_linetypes.h"
+#include "AddIn/KXPlotImage/ui/legend_check_dialog.h"
 
 #include "kxcomn/data/part_blocks.h"
 
@@ -160,8 +160,7 @@ void WireLegendCommand()
         return;
     }
     state.wireCountTextsWanted = true;
-    // The legend dialog (CHanreiMainDlg) is the stand-in's owner's to build.
-    host::Print(StandInNote(L"KX_WIREHANREI"));
+    ShowLegendCheckDialog();
 }
 
 }  // namespace kxplot

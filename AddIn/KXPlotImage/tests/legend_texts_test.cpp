@@ -231,3 +231,32 @@ TEST(AlignedTextTest, CodesAreLaidOutLikeAKeypad)
 
 }  // namespace
 }  // namespace kxplot::test
+
+namespace kxplot::test {
+namespace {
+
+// The texts near a legend are found through their heights: a tall text reaches as far as its
+// own height allows among small ones, and the first ten texts in table order are the ones taken.
+TEST_F(LegendReadingTest, TextsAreMetByTheirOwnHeightsAndInTableOrder)
+{
+    Legend(0, 10000);
+    Legend(0, 50000);
+    for (int i = 0; i < 12; ++i)
+        Text(i % 2 == 0 ? L"A" : L"B", 2500.0 + 100.0 * (12 - i), 50000);  // right to left
+    Text(L"IV2.0", 2500, 10000);
+    LegendTextEntry tall;
+    tall.text = L"IV8";
+    tall.layer = L"TEXT";
+    tall.height = 1000.0;
+    tall.minPoint = {2500, 7000, 0};  // its middle 2500 below the line: within 3 x 1000
+    tall.maxPoint = {3500, 8000, 0};
+    LegendState().legendTexts.push_back(tall);
+    Text(L"IV14", 2500, 8000);  // 300 high: 2000 below is too far for it
+    ASSERT_EQ(ReadLegendTexts(), 0);
+    EXPECT_EQ(At(0).legendName, L"IV2.0+IV8");
+    // Ten of the twelve, the first ten added, joined from the left.
+    EXPECT_EQ(At(1).rawLegendText, L"BABABABABA");
+}
+
+}  // namespace
+}  // namespace kxplot::test

@@ -1,7 +1,8 @@
 // KXPlotImage.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: no refusal,
 // the refusal without the main plug-in, the legend check's and the plot's refusal of an unsaved
-// drawing, KX_OUTPUTPICKUP's lists and check drawing on the sample plan, and KX_PLOTIMAGE with
-// KX_MAKEIMAGE: the settings file and plotter files it needs, the images and per-layout lists.
+// drawing, KX_OUTPUTPICKUP's lists and check drawing on the sample plan, KX_PLOTIMAGE with
+// KX_MAKEIMAGE: the settings file and plotter files it needs, the images and per-layout lists,
+// and the wiring information check's refusals.
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -82,6 +83,7 @@ protected:
 
 TEST_F(PlotImageLoadTest, LoadsAfterTheMainPlugInAndRefusesAnUnsavedDrawingsLegendCheck)
 {
+    // KX_WIREHANREI stops at the unsaved drawing; its dialog is the real one (no stand-in note).
     const auto run = Run("KX_FILEIDA0\nKX_FILEIDA1\nKX_BGPLOT\nKX_WIREHANREI\nKX_PLOTIMAGE\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("refused"), std::string::npos) << run.out;
@@ -90,7 +92,7 @@ TEST_F(PlotImageLoadTest, LoadsAfterTheMainPlugInAndRefusesAnUnsavedDrawingsLege
     const std::size_t first = run.out.find(saveFirst);
     ASSERT_NE(first, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(saveFirst, first + 1), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("KX_PLOTIMAGE is not available yet"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("画像出力"), std::string::npos) << "no dialog: " << run.out;
 }
 
@@ -155,6 +157,21 @@ TEST_F(PlotImageLoadTest, PickupOfThreeThousandSystemsSaysSoAndWritesNoList)
     EXPECT_NE(run.out.find("処理できる系統数の最大( 3000 )を超えました。"), std::string::npos)
         << run.out.substr(0, 2000);
     EXPECT_FALSE(fs::exists(m_root / "data" / "Drawings" / "many.csv"));
+}
+
+// The wiring information check needs the legend check dialog's colour: typed before
+// KX_WIREHANREI it says so; on a drawing of pipes and ducts only it finds nothing to check.
+TEST_F(PlotImageLoadTest, TheWiringInformationCheckWantsTheDialogAndWiring)
+{
+    const fs::path saved = m_root / "checked.dxf";
+    const auto run = Run("@open \"data/Drawings/pickup_plan.dxf\"\nKX_CONFWIREINFO\n"
+                         "KX_WIREHANREI\nKX_CONFWIREINFO\n@save \"" + saved.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("凡例チェックダイアログ (KX_WIREHANREI) から実行して下さい。"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("処理対象の要素が図面内にありません。"), std::string::npos) << run.out;
+    EXPECT_EQ(EntitiesOnLayer(Read(saved), "_KX_REPORTCHECK"), 0u);
 }
 
 TEST_F(PlotImageLoadTest, WithoutTheMainPlugInTheLoadIsRefused)
