@@ -12,6 +12,15 @@ constexpr host::StringEntry kEnglishStrings[] = {
     {128, L"Room name"},
     {129, L"Section"},
     {186, L"Creating sections..."},
+    {149, L"Placing parts in every section..."},
+    {175, L"\nSelect a line or [Angle(A)]"},
+    {176, L"\nBase point:"},
+    {177, L"End point"},
+    {178, L"\nCreating the section automatically ... "},
+    {179, L"Created automatically.\n"},
+    {180, L"Not created automatically.\n"},
+    {181, L"Enter an angle:"},
+    {182, L"\r\nLocate a lighting section:"},
 };
 
 }  // namespace

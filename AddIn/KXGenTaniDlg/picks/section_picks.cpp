@@ -4,6 +4,7 @@
 #include "AddIn/KXGenTaniDlg/geometry/section_geometry.h"
 #include "AddIn/KXGenTaniDlg/records/gentani_bar.h"
 #include "AddIn/KXGenTaniDlg/records/section_records.h"
+#include "AddIn/KXGenTaniDlg/rooms/custom_object_api.h"
 #include "AddIn/KXGenTaniDlg/rooms/room_gathering.h"
 #include "AddIn/KXGenTaniDlg/sections/room_sections.h"
 #include "AddIn/KXGenTaniDlg/sections/walls_section.h"
@@ -129,6 +130,10 @@ host::Status PickEntity(bool keepAsking, bool nested, host::ObjectId& id, host::
             }
             picked = answer.value.entity;
             point = answer.value.point;
+            if (host::OpenForRead<host::Entity>(picked))
+                (void)ModuleReviewNestedPick(picked, answer.value.containers.empty()
+                                                         ? host::ObjectId()
+                                                         : answer.value.containers.front());
             TakeRoomOfPick(picked, answer.value, context.inXref);
         } else {
             const auto answer = host::PickEntity({.prompt = prompt});

@@ -23,6 +23,7 @@ using DivisionLineFn = int (*)(host::ObjectId, int, std::vector<host::Entity*>*)
 using CeilingLevelFn = int (*)(host::ObjectId, double*, void*);
 using InsideCurveFn = bool (*)(const host::Polyline*, host::Point3d);
 using AppendAttributesFn = int (*)(host::ObjectId, const wchar_t*, const std::vector<std::wstring>*);
+using NestedPickFn = int (*)(host::ObjectId*, host::ObjectId);
 
 constexpr int kOutlineKind = 3;
 constexpr wchar_t kProxyKey[] = L"ﾌﾟﾛｷｼ";
@@ -104,6 +105,19 @@ bool BoundRoomKind::IsRoom(host::ObjectId id) const
 bool RowSaysRoom(const ProxyKindRow& row, host::ObjectId id)
 {
     return BindRowKind(row).IsRoom(id);
+}
+
+bool ModuleReviewNestedPick(host::ObjectId picked, host::ObjectId container)
+{
+    if (!CustomObjectModule())
+        CustomObjectModule() = host::FindLoadedModule(kCustomObjectModule);
+    const auto review = RoomModuleFunction<NestedPickFn>("customObjApi_kkRevit");
+    if (review == nullptr)
+        return false;
+    // The module may put another id in place; the pick goes on with its own.
+    host::ObjectId handedOver = picked;
+    (void)review(&handedOver, container);
+    return true;
 }
 
 bool ModuleHasRoomName()

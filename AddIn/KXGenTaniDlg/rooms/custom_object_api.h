@@ -48,6 +48,12 @@ struct BoundRoomKind {
 };
 BoundRoomKind BindRowKind(const ProxyKindRow& row);
 
+// A nested pick handed to the module's customObjApi_kkRevit before the pick is examined: the
+// picked entity and its first container (or the null id). The bar's handle is looked up by the
+// module's file name when it has none yet. Nothing of the call's answer is used; false when the
+// module or the function is missing.
+bool ModuleReviewNestedPick(host::ObjectId picked, host::ObjectId container);
+
 // The module functions, on the bar's handle as it is.
 std::optional<std::wstring> ModuleRoomName(host::ObjectId id);
 bool ModuleHasRoomName();

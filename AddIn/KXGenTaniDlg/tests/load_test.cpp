@@ -231,6 +231,22 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts
     }
 }
 
+// The section commands' prompts in English: a rectangle drawn along the typed direction, then
+// the section picked back.
+TEST_F(GenTaniLoadTest, TheSectionPromptsHaveTheirEnglishTexts)
+{
+    Edit("Windows/QZMEAEEEE2017.ini", "\\[環境設定\\]", "[LANGUAGE]\nLCID=1033\n[環境設定]");
+    const auto run = Run("@open \"data/Drawings/office.dxf\"\nKX_CAL_GENTANI_AREAPARTS\n"
+                         "KX_CAL_GENTANI_B1E\n\n@ui #2055 216 click\n1000,1000\n7000,5000\n"
+                         "KX_CAL_GENTANI_B2E\n\n",
+                         true, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectInOrder(run.out, {"Select a line or [Angle(A)]", "Base point:1000,1000",
+                            "End point:7000,5000", "Locate a lighting section:"});
+    EXPECT_FALSE(Has(run.out, "線分を選択")) << run.out;
+    EXPECT_FALSE(Has(run.out, "照明区画をﾛｹｰﾄ")) << run.out;
+}
+
 // The pane shows the lighting-section layer whenever it opens; a second run, a command of the
 // main plug-in starting, hides it first.
 TEST_F(GenTaniLoadTest, ThePaneShowsTheLayerAndAnotherCommandHidesIt)

@@ -146,6 +146,9 @@ protected:
         return AddReference(blockId, at, rotationRad);
     }
 
+    // The stand-in as loaded, for the records it keeps of the calls made to it.
+    host::ModuleHandle StandInModule() const { return m_module; }
+
 private:
     host::ModuleHandle m_module{};
 };

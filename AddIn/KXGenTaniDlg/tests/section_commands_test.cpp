@@ -54,6 +54,14 @@ protected:
         return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
     }
     static std::string Said() { return host::ToUtf8(host::Transcript::Get().Text()); }
+    // The stand-in's count of customObjApi_kkRevit calls, with the last call's arguments.
+    int KkRevitCalls(host::ObjectId* picked = nullptr, host::ObjectId* container = nullptr) const
+    {
+        using Calls = int (*)(host::ObjectId*, host::ObjectId*);
+        const auto calls = host::FindExportAs<Calls>(StandInModule(), "customObjTest_kkRevitCalls");
+        EXPECT_NE(calls, nullptr);
+        return calls != nullptr ? calls(picked, container) : -1;
+    }
     // A route piece "RT-TEST" with connection marks at the points, referenced at the position.
     host::ObjectId AddRoutePiece(const std::vector<XY>& marks, const XY& at)
     {
@@ -111,9 +119,31 @@ TEST_F(SectionPicks, ALineInARoomBlockGivesTheDirectionAndTheBlockTheRoomName)
     double angle = -1;
     host::Point3d point;
     host::ObjectId created;
+    const int callsBefore = KkRevitCalls();
     EXPECT_EQ(gentani::PickReferenceAngle(angle, point, {}, created), host::Status::Normal);
     EXPECT_NEAR(angle, 270.0, 1e-9);
     EXPECT_EQ(host::ToUtf8(gentani::GentaniBar().m_roomName), "会議室");
+    // The custom-object module was handed the nested pick before it was examined.
+    host::ObjectId picked, container;
+    EXPECT_EQ(KkRevitCalls(&picked, &container), callsBefore + 1);
+    {
+        auto definition = host::OpenForRead<host::BlockRecord>(block);
+        EXPECT_EQ(picked, definition->EntityIds().front());
+    }
+    EXPECT_EQ(container, room);
+}
+
+TEST_F(SectionPicks, APlainPickIsNotHandedToTheCustomObjectModule)
+{
+    const host::ObjectId piece = AddRoutePiece({{0, 0}, {100, 0}}, {5000, 5000});
+    // Not a section: asked again, then Enter.
+    Queue(host::PickByHandle{{HandleOf(piece)}});
+    Queue(host::EnterKey{});
+    Queue(host::EnterKey{});
+    const int callsBefore = KkRevitCalls();
+    host::ObjectId picked;
+    EXPECT_EQ(gentani::PickLightingSection(picked), host::Status::None);
+    EXPECT_EQ(KkRevitCalls(), callsBefore);
 }
 
 TEST_F(SectionPicks, AStandInRoomMakesItsSectionAndEndsThePrompt)

@@ -14,6 +14,7 @@
 #include "tarvo/common/plugin_settings.h"
 #include "tarvo/app/reactors.h"
 #include "tarvo/common/records/current_project.h"
+#include "tarvo/common/records/program_blocks.h"
 #include "tarvo/common/resources.h"
 #include "tarvo/app/route_free_group.h"
 #include "tarvo/app/route_piece_repairs.h"
@@ -210,6 +211,22 @@ std::optional<AnnotationPick> SelectAnnotation(host::ObjectId object, const host
     return result;
 }
 
+namespace {
+
+// The mirror watch off for the elevation rewrite, on again however the rewrite ends.
+class ElevationWriteWatchOff {
+public:
+    ElevationWriteWatchOff() : m_saved(MirrorWatch()) { MirrorWatch() = false; }
+    ~ElevationWriteWatchOff() { MirrorWatch() = m_saved; }
+    ElevationWriteWatchOff(const ElevationWriteWatchOff&) = delete;
+    ElevationWriteWatchOff& operator=(const ElevationWriteWatchOff&) = delete;
+
+private:
+    bool m_saved;
+};
+
+}  // namespace
+
 int ReplaceElevations(host::Database& db)
 {
     std::vector<host::ObjectId> ids;
@@ -217,6 +234,9 @@ int ReplaceElevations(host::Database& db)
         ids = space->EntityIds();
     std::vector<host::ObjectId> unlocked;
     int changed = 0;
+    // Only the elevation items change: a turned piece written here is not the user's turn, and
+    // must not be made upright at the end of whatever command runs next (it may be UNDO).
+    const ElevationWriteWatchOff watchOff;
     for (host::ObjectId id : ids) {
         host::StringList record;
         if (hostutil::ReadXDataStrings(id, kxcomn::kAttributeApp, record) !=

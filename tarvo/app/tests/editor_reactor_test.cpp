@@ -6,6 +6,8 @@
 #include "hostutil/xdata.h"
 #include "kxcomn/data/palette_handover.h"
 #include "tarvo/app/command_registration.h"
+#include "tarvo/app/shell/addin_hooks.h"
+#include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/records/program_blocks.h"
 #include "tarvo/flexduct/pipe/kpipe_palette_host.h"
 #include "tarvo/flexduct/pipe/kpipe_view.h"
@@ -427,6 +429,31 @@ TEST_F(EditorReactorTest, MirroredEquipmentMadeUnmirroredIsFoundByBoxSelectionWh
     ASSERT_EQ(kxedSSGet(L"_B", p1, p2, nullptr, name, 0), kRtNorm);
     EXPECT_EQ(host::SelectionSet(name).Ids(), host::ObjectIdList{part});
     RADUvezDisable();
+}
+
+// The elevation rewrite before an export or a save changes attribute items only: a turned straight
+// piece it writes is not listed as turned by the user, so no later command end (UNDO among them)
+// makes it upright.
+TEST_F(EditorReactorTest, ElevationRewriteLeavesTurnedPiecesUnlisted)
+{
+    kxcomn_test::PartSpec spec;
+    spec.name = L"RT-0002";
+    spec.connectMarks = {{0, 0, 0}, {2000, 0, 0}};
+    spec.rotationDeg = 90;
+    spec.attributes = {{L"SELV", L"0"}, {L"S401", L"2500"}, {L"SELD", L"100"}};
+    const host::ObjectId piece = builder->Place(spec);
+    Editor().mirroredParts.clear();
+    EXPECT_EQ(tarvo::ReplaceElevations(builder->Db()), 1);
+    EXPECT_EQ(tarvo::AttributeValue(Record(piece, L"KX_ATTR"), L"SELV"), L"2600");
+    EXPECT_TRUE(Editor().mirroredParts.empty());
+    EXPECT_TRUE(tarvo::MirrorWatch()) << "the watch is on again for the user's own turns";
+    // A turn of the user's is still listed.
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(piece);
+        ASSERT_EQ(reference->SetRotationRad(std::numbers::pi), host::Status::Ok);
+    }
+    EXPECT_EQ(Editor().mirroredParts, host::ObjectIdList{piece});
+    Editor().mirroredParts.clear();
 }
 
 TEST_F(EditorReactorTest, DuctFittingTurnedAwayFromItsDataIsListedAsMirrored)

@@ -8,10 +8,15 @@ unit_rate.dxf must audit clean and hold one section drawn by hand: a hatched blo
 of 6.0 x 4.0 m and 24.0 m² and KX_ILLUMI_PLACEMENTANGLE "0", "0". Its KX_GENTANI_KIKI lists the
 lights of both rows of 事務室 once (3 at one per 10 m², 5 by the fixed count "*5": the second
 一括配置 replaced the first one's), each a reference with KX_LINK and KX_ATTR inside the section;
-no other light stays in the drawing. The pane, mode and main pictures must exist. One line per
-problem; exit 0 when there is none, 1 otherwise.
+no other light stays in the drawing. The pane, mode and main pictures must exist. The job is run
+again with its transcript kept: the illuminance add-in's stand-in was sent the layer display
+command the pane sends when it opens. One line per problem; exit 0 when there is none, 1
+otherwise.
 """
+import os
+import shutil
 import sys
+import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -28,6 +33,8 @@ NAME = "unit_rate"
 LIGHTS = 3 + 5
 BOX = ((1000.0, 1000.0), (7000.0, 5000.0))
 PICTURES = ("unit_rate.png", "unit_rate-pane.png", "unit_rate-mode.png")
+SCRIPT = HERE.parents[2] / "examples" / f"{NAME}.scr"
+LAYER_DISPLAY = "IllumiStub: KX_CAL_ILLUMI_LAYERDISP"
 
 
 def xdata_strings(entity, app):
@@ -68,6 +75,28 @@ def check_section(doc, section, problems):
         problems.append(f"the section lies at {tuple(section.dxf.insert)[:2]}")
 
 
+def transcript_problems() -> list:
+    """What the stand-in said on the command line of the job run again."""
+    keys = ("KX_JOB_HOSTCAD", "KX_JOB_DATA", "KX_JOB_LOADER_LIST", "KX_JOB_BUILD_DIR")
+    hostcad, data, loader_list, build_dir = [os.environ.get(key) for key in keys]
+    if not hostcad or not data:
+        return ["the job's hostcad is not known (run this check through run_example.py)"]
+    import run_example  # noqa: E402 (only when the job runs again)
+    with tempfile.TemporaryDirectory(prefix=f"kx-{NAME}-") as scratch:
+        root, out = Path(scratch) / "data", Path(scratch) / "out"
+        out.mkdir()
+        shutil.copytree(data, root)
+        transcript = Path(scratch) / "transcript.txt"
+        with open(transcript, "wb") as kept:
+            code = run_example.run_job(hostcad, root, str(SCRIPT), out, out / f"{NAME}.dxf",
+                                       out / f"{NAME}.png", loader_list, build_dir, stdout=kept)
+        text = transcript.read_text(encoding="utf-8", errors="replace")
+    problems = [] if code == 0 else [f"the second run: hostcad exited {code}"]
+    if LAYER_DISPLAY not in text:
+        problems.append(f"the stand-in was not sent the layer display ({LAYER_DISPLAY!r})")
+    return problems
+
+
 def main() -> int:
     out = Path(sys.argv[1])
     problems = []
@@ -103,6 +132,7 @@ def main() -> int:
         x, y = light.dxf.insert.x, light.dxf.insert.y
         if not inside(x, y):
             problems.append(f"light {light.dxf.handle} at ({x:.0f}, {y:.0f}) lies outside")
+    problems += transcript_problems()
     for problem in problems:
         print(f"{NAME}: {problem}")
     return 1 if problems else 0

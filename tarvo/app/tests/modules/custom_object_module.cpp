@@ -132,10 +132,51 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetObjectKind(host::O
     return 0;
 }
 
-extern "C" [[gnu::visibility("default")]] int customObjApi_kkRevit(host::ObjectId id)
+namespace {
+
+// The calls of customObjApi_kkRevit since the module was loaded, the last one's arguments kept.
+struct KkRevitCalls {
+    int count = 0;
+    host::ObjectId picked;
+    host::ObjectId container;
+};
+
+KkRevitCalls& KkRevitRecord()
 {
-    // Rooms of the stand-in are never imported outlines.
-    return TestRoomTexts(id).empty() ? -1 : 0;
+    static KkRevitCalls calls;
+    return calls;
+}
+
+}  // namespace
+
+// The picked entity (in-out) and its first container, or the null id: non-zero when the module
+// takes the pick as a room. The stand-in's rooms are taken as they are; the id stays.
+extern "C" [[gnu::visibility("default")]] int customObjApi_kkRevit(host::ObjectId* id,
+                                                                   host::ObjectId container)
+{
+    CustomObjectCall& call = Recorded("customObjApi_kkRevit");
+    call.idAddress = id;
+    if (id == nullptr)
+        return 0;
+    call.id = *id;
+    call.ids = {container};
+    KkRevitCalls& calls = KkRevitRecord();
+    ++calls.count;
+    calls.picked = *id;
+    calls.container = container;
+    return TestRoomTexts(*id).empty() ? 0 : 1;
+}
+
+// How many times customObjApi_kkRevit was called, with the last call's picked id and container.
+extern "C" [[gnu::visibility("default")]] int customObjTest_kkRevitCalls(host::ObjectId* picked,
+                                                                          host::ObjectId* container)
+{
+    const KkRevitCalls& calls = KkRevitRecord();
+    if (picked != nullptr)
+        *picked = calls.picked;
+    if (container != nullptr)
+        *container = calls.container;
+    return calls.count;
 }
 
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetRoomName(host::ObjectId id,
