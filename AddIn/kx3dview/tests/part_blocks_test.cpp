@@ -275,7 +275,9 @@ TEST_F(PartBlocksTest, ADefinitionOfNoElementsMakesNoBlockAndIsNamed)
     std::ofstream(m_folder / "empty.kxx")
         << "<?xml version=\"1.0\"?><Parts><Part name=\"e\"><Shape/></Part></Parts>\n";
     std::ofstream(m_folder / "broken.kxx") << "not xml at all";
-    for (const char* file : {"empty.kxx", "broken.kxx", "missing.kxx"}) {
+    // A part naming no shape names the parts folder itself: not read, no crash.
+    fs::create_directories(m_folder / "folder.kxx");
+    for (const char* file : {"empty.kxx", "broken.kxx", "missing.kxx", "folder.kxx"}) {
         C3dPartContext builder(&Db());
         builder.blockName = L"_KX_3DE1";
         builder.shapeDefinition = host::PathToText(m_folder / file);
