@@ -4,6 +4,7 @@
 #include "AddIn/kx3dview/members/build_member.h"
 
 #include "AddIn/kx3dview/app/att_plane.h"
+#include "AddIn/kx3dview/blocks/locked_3d_document.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/context/record_routines.h"
 #include "AddIn/kx3dview/context/separate_document.h"
@@ -32,31 +33,6 @@
 namespace kx3d::members {
 
 namespace {
-
-// The 3D document current and locked for write for the scope; the document current before is
-// current again after, however the scope ends.
-class InMemberDocument {
-public:
-    explicit InMemberDocument(host::Document& doc)
-        : m_previous(host::DocumentManager::Get().Current()), m_doc(doc)
-    {
-        (void)host::DocumentManager::Get().SetCurrent(doc, false);
-        m_lock.emplace(doc);
-    }
-    ~InMemberDocument()
-    {
-        m_lock.reset();
-        if (m_previous != nullptr && m_previous != &m_doc)
-            (void)host::DocumentManager::Get().SetCurrent(*m_previous, false);
-    }
-    InMemberDocument(const InMemberDocument&) = delete;
-    InMemberDocument& operator=(const InMemberDocument&) = delete;
-
-private:
-    host::Document* m_previous;
-    host::Document& m_doc;
-    std::optional<host::DocumentLock> m_lock;
-};
 
 struct RowExports {
     void* first = nullptr;
@@ -249,7 +225,7 @@ void BuildMember(C3dPartContext& /*context*/, const MemberPlace& place, host::Ob
     host::Document* separate = OpenSeparate3dDocument();
     if (separate == nullptr)
         return;
-    const InMemberDocument working(*separate);
+    const Locked3dDocument working(*separate);
     const wchar_t* name = memberType == kGirderType ? kGirderRow : kColumnRow;
     for (const auto& row : table) {
         const std::optional<RowExports> exports = ExportsOfRow(row, name);
