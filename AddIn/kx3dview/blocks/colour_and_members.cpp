@@ -3,15 +3,14 @@
 
 #include "AddIn/kx3dview/context/layer_routines.h"
 #include "AddIn/kx3dview/context/part_context.h"
-#include "AddIn/kx3dview/context/shared_3d_routines.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
-#include "host/db/entities/polyline3d.h"
 #include "host/db/entity.h"
 #include "host/geom/matrix.h"
+#include "host/solid/solid_model.h"
 #include "host/ui/aci_colors.h"
 #include "host/ui/aci_match.h"
 
@@ -111,30 +110,45 @@ bool memberSolid(double height, std::unique_ptr<host::Solid3d>& solid,
                  const std::vector<host::Point3d>& outline, const host::Point3d& a0,
                  const host::Point3d& a1, double rollDegrees, bool alongAxis)
 {
+    // The outline is drawn in plan at a0's height: for a girder x runs across the axis and y
+    // up (its depth below a0), for a column it is the section itself.
     std::vector<std::unique_ptr<host::Line>> lines = MemberOutlineLines(outline, a0, rollDegrees);
-    const double length = a0.DistanceTo(a1);
+    const double alpha = std::atan2(a1.y - a0.y, a1.x - a0.x);
     if (alongAxis) {
-        const double alpha = std::atan2(a1.y - a0.y, a1.x - a0.x);
+        // Its y now points along the axis, its x across it.
         const host::Matrix3d turn = host::Matrix3d::Rotation(std::numbers::pi / 2 + alpha,
                                                              host::Vector3d(0, 0, 1), a0);
         for (auto& line : lines)
             (void)line->TransformBy(turn);
     }
-    // The region maker takes closed curves: the lines, in their order, as one closed chain.
+    // The region the lines bound, in their order, as one closed chain.
     std::vector<host::Point3d> chain;
     for (const auto& line : lines)
         if (auto start = line->StartPoint())
             chain.push_back(*start);
-    if (chain.size() < 3 || !ExtrudeCurve(host::Polyline3d(chain, true), length, solid))
+    auto region = host::SolidRegion::FromClosedChain(chain);
+    if (!region)
+        return false;
+    // Upwards whichever way the outline winds.
+    const double length = a0.DistanceTo(a1);
+    auto model = host::SolidModel::Extrude(*region, region->Normal().z < 0 ? -length : length);
+    if (!model)
         return false;
     if (alongAxis) {
-        const host::Vector3d axis(std::fabs(std::trunc(a1.x) - std::trunc(a0.x)),
-                                  std::fabs(std::trunc(a1.y) - std::trunc(a0.y)),
-                                  std::fabs(std::trunc(a1.z) - std::trunc(a0.z)));
-        const double g = GirderTurnDegrees(a0, a1) * kMemberDegree;
-        (void)solid->TransformBy(host::Matrix3d::Rotation(g, axis, a0));
-        (void)solid->TransformBy(host::Matrix3d::Translation(host::Vector3d(0, 0, height)));
+        // The upright extrusion is laid down along the axis by the girder's turn about the level
+        // line across the axis through a0, pointed so that the turn brings the top towards a1 and
+        // the outline's y upright; then lifted by the height.
+        const int g = GirderTurnDegrees(a0, a1);
+        host::Vector3d across(-std::sin(alpha), std::cos(alpha), 0);
+        if (g == 270)
+            across = -across;
+        model = model->Transformed(host::Matrix3d::Rotation(g * kMemberDegree, across, a0));
+        if (model)
+            model = model->Transformed(host::Matrix3d::Translation(host::Vector3d(0, 0, height)));
+        if (!model)
+            return false;
     }
+    solid = std::make_unique<host::Solid3d>(std::move(*model));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 
 #include "AddIn/kx3dview/app/strings.h"
+#include "AddIn/kx3dview/blocks/locked_3d_document.h"
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/layer_routines.h"
 #include "AddIn/kx3dview/context/part_context.h"
@@ -68,30 +69,6 @@ void SayRefusedPartBlock()
 {
     host::Print(LoadText(res::kBlockRefused));
 }
-
-// The 3D document made current and locked for writing for the scope.
-class Locked3dDocument {
-public:
-    explicit Locked3dDocument(host::Document& doc)
-        : m_previous(host::DocumentManager::Get().Current()), m_doc(doc)
-    {
-        (void)host::DocumentManager::Get().SetCurrent(doc, false);
-        m_lock.emplace(doc);
-    }
-    ~Locked3dDocument()
-    {
-        m_lock.reset();
-        if (m_previous != nullptr && m_previous != &m_doc)
-            (void)host::DocumentManager::Get().SetCurrent(*m_previous, false);
-    }
-    Locked3dDocument(const Locked3dDocument&) = delete;
-    Locked3dDocument& operator=(const Locked3dDocument&) = delete;
-
-private:
-    host::Document* m_previous;
-    host::Document& m_doc;
-    std::optional<host::DocumentLock> m_lock;
-};
 
 // The file the drawing reader reads for a part drawing: ".kxp" from the ".dxf" beside it (the
 // reader itself does so for ".dwg").

@@ -72,8 +72,11 @@ std::vector<std::unique_ptr<host::Line>> MemberOutlineLines(const std::vector<ho
 // The turn about the axis a girder from a0 to a1 gets: 270 when its plan angle in whole degrees
 // is from 90 up to 270, else 90.
 int GirderTurnDegrees(const host::Point3d& a0, const host::Point3d& a1);
-// A girder (alongAxis) or column solid of the section outline from a0 to a1; false when no solid
-// could be extruded.
+// A girder (alongAxis) or column solid of the section outline, drawn in plan at a0's height and
+// turned by roll whole degrees about Z around a0, false when none could be extruded. A column's
+// outline rises from a0 by the distance to a1. A girder's outline has x across the axis and y up
+// (its depth hangs below a0): it is stood across the axis, runs level from a0 for the distance
+// to a1 in a1's plan direction and is lifted by the height.
 bool memberSolid(double height, std::unique_ptr<host::Solid3d>& solid,
                  const std::vector<host::Point3d>& outline, const host::Point3d& a0,
                  const host::Point3d& a1, double rollDegrees, bool alongAxis);

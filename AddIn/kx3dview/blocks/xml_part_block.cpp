@@ -13,12 +13,17 @@
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
 
 #include "host/base/format.h"
+#include "host/base/paths.h"
 #include "host/db/block_record.h"
 #include "host/db/color.h"
 #include "host/db/entity.h"
 #include "host/db/material.h"
 #include "host/editor/command_line.h"
 #include "host/ui/aci_colors.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace kx3d {
 
@@ -112,7 +117,18 @@ bool blockFromXmlDefinition(C3dPartContext& builder,
     const PartParameters values(parameters.begin(), parameters.end());
     Cxmlparts definition(builder.shapeDefinition, &values);
     bool read = false;
-    if (!RunOnReaderThread([&] { read = definition.readFile(); }) || !read ||
+    // A folder or a missing file (a part naming no shape) is not read at all; nothing the read
+    // throws may leave the worker.
+    std::error_code unused;
+    const bool isFile = std::filesystem::is_regular_file(host::NormalizePath(builder.shapeDefinition), unused);
+    const auto readOnWorker = [&] {
+        try {
+            read = definition.readFile();
+        } catch (const std::exception&) {
+            read = false;
+        }
+    };
+    if (!isFile || !RunOnReaderThread(readOnWorker) || !read ||
         definition.elements().empty()) {
         SayPartFileUnreadable(builder.shapeDefinition, partHandle);
         return false;

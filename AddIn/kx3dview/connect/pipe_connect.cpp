@@ -4,9 +4,9 @@
 #include "AddIn/kx3dview/parts/connect_points.h"
 
 #include "AddIn/kx3dview/app/main_plugin.h"
-#include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/build/part_builder.h"
 #include "AddIn/kx3dview/connect/connect_steps.h"
 #include "AddIn/kx3dview/display/display_set.h"
 #include "AddIn/kx3dview/parts/part_record.h"
@@ -141,12 +141,8 @@ void CpipeConnect::applyPiece(const host::Point3d& start, double length, double 
 
 host::Opened<host::BlockReference> CpipeConnect::find3dBlock(const std::wstring& handle) const
 {
-    const Mode& mode = ModeState();
-    std::wstring name = L"_KX_3D" + handle;
-    if (mode.conversionMode == 2)
-        name += mode.insulationPass != 0 ? L"_IH" : L"_IO";
-    else if (mode.conversionMode == 1 && mode.insulationPass != 0)
-        name += L"_H";
+    // The name the builder gives the neighbour's block in this run.
+    const std::wstring name = Part3dNamesOf(handle, {}).block;
     if (m_database == nullptr)
         return host::Opened<host::BlockReference>(host::Status::NullId);
     auto block = blockRecordByName(*m_database, name, host::OpenMode::Read);

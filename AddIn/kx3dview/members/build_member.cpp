@@ -4,11 +4,12 @@
 #include "AddIn/kx3dview/members/build_member.h"
 
 #include "AddIn/kx3dview/app/att_plane.h"
+#include "AddIn/kx3dview/blocks/locked_3d_document.h"
+#include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/context/record_routines.h"
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/context/shared_3d_routines.h"
 #include "AddIn/kx3dview/members/member_profiles.h"
-#include "AddIn/kx3dview/members/member_solid.h"
 
 #include "kxcomn/data/part_blocks.h"
 
@@ -32,31 +33,6 @@
 namespace kx3d::members {
 
 namespace {
-
-// The 3D document current and locked for write for the scope; the document current before is
-// current again after, however the scope ends.
-class InMemberDocument {
-public:
-    explicit InMemberDocument(host::Document& doc)
-        : m_previous(host::DocumentManager::Get().Current()), m_doc(doc)
-    {
-        (void)host::DocumentManager::Get().SetCurrent(doc, false);
-        m_lock.emplace(doc);
-    }
-    ~InMemberDocument()
-    {
-        m_lock.reset();
-        if (m_previous != nullptr && m_previous != &m_doc)
-            (void)host::DocumentManager::Get().SetCurrent(*m_previous, false);
-    }
-    InMemberDocument(const InMemberDocument&) = delete;
-    InMemberDocument& operator=(const InMemberDocument&) = delete;
-
-private:
-    host::Document* m_previous;
-    host::Document& m_doc;
-    std::optional<host::DocumentLock> m_lock;
-};
 
 struct RowExports {
     void* first = nullptr;
@@ -127,14 +103,10 @@ std::vector<MadeSolid> GirderSolids(host::ObjectId member, const RowExports& exp
     for (host::Point3d& p : path)
         p.z += place.ground.z;
     const SectionSizes sizes = SizesFrom(dims, 0);
-    MemberSolidRequest request;
-    request.outline = kind == 1 ? GirderRectangle(path[0], sizes) : GirderHSection(path[0], sizes);
-    request.start = path[0];
-    request.end = path[1];
-    request.height = place.floorHeight;
-    request.lay = MemberLay::AlongAxis;
-    MadeSolid made{MemberSolid(request), {}};
-    if (made.solid == nullptr)
+    const std::vector<host::Point3d> outline =
+        kind == 1 ? GirderRectangle(path[0], sizes) : GirderHSection(path[0], sizes);
+    MadeSolid made;
+    if (!memberSolid(place.floorHeight, made.solid, outline, path[0], path[1], 0.0, true))
         return {};
     made.elements = {host::Format(L"%d %d", kGirderType, kind),
                      GirderPlacementText(direction, path[0], path[1]),
@@ -144,16 +116,14 @@ std::vector<MadeSolid> GirderSolids(host::ObjectId member, const RowExports& exp
     return solids;
 }
 
-std::unique_ptr<host::Solid3d> UprightSolid(std::vector<host::Point3d> outline, const host::Point3d& bottom,
-                                            const host::Point3d& top, double angleDeg)
+std::unique_ptr<host::Solid3d> UprightSolid(const std::vector<host::Point3d>& outline,
+                                            const host::Point3d& bottom, const host::Point3d& top,
+                                            double angleDeg)
 {
-    MemberSolidRequest request;
-    request.outline = std::move(outline);
-    request.start = bottom;
-    request.end = top;
-    request.rollDeg = angleDeg;
-    request.lay = MemberLay::Upright;
-    return MemberSolid(request);
+    std::unique_ptr<host::Solid3d> solid;
+    if (!memberSolid(0.0, solid, outline, bottom, top, angleDeg, false))
+        return nullptr;
+    return solid;
 }
 
 std::vector<MadeSolid> ColumnSolids(host::ObjectId member, const RowExports& exports,
@@ -255,7 +225,7 @@ void BuildMember(C3dPartContext& /*context*/, const MemberPlace& place, host::Ob
     host::Document* separate = OpenSeparate3dDocument();
     if (separate == nullptr)
         return;
-    const InMemberDocument working(*separate);
+    const Locked3dDocument working(*separate);
     const wchar_t* name = memberType == kGirderType ? kGirderRow : kColumnRow;
     for (const auto& row : table) {
         const std::optional<RowExports> exports = ExportsOfRow(row, name);
@@ -263,7 +233,8 @@ void BuildMember(C3dPartContext& /*context*/, const MemberPlace& place, host::Ob
             continue;
         std::wstring layer;
         host::Color colour;
-        CopyLayerToWorkingDrawing(member, source, layer, colour);
+        if (source != nullptr)
+            copyLayerToWorkingDrawing(member, *source, layer, colour);
         std::vector<MadeSolid> solids = memberType == kGirderType
                                             ? GirderSolids(member, *exports, place, memberKind)
                                             : ColumnSolids(member, *exports, place, memberKind);

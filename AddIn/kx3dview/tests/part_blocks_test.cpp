@@ -16,12 +16,16 @@
 #include "host/db/material.h"
 #include "host/dxf/dxf_file.h"
 #include "host/db/database.h"
+#include "host/solid/solid_model.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 namespace kx3d {
 namespace {
@@ -271,7 +275,9 @@ TEST_F(PartBlocksTest, ADefinitionOfNoElementsMakesNoBlockAndIsNamed)
     std::ofstream(m_folder / "empty.kxx")
         << "<?xml version=\"1.0\"?><Parts><Part name=\"e\"><Shape/></Part></Parts>\n";
     std::ofstream(m_folder / "broken.kxx") << "not xml at all";
-    for (const char* file : {"empty.kxx", "broken.kxx", "missing.kxx"}) {
+    // A part naming no shape names the parts folder itself: not read, no crash.
+    fs::create_directories(m_folder / "folder.kxx");
+    for (const char* file : {"empty.kxx", "broken.kxx", "missing.kxx", "folder.kxx"}) {
         C3dPartContext builder(&Db());
         builder.blockName = L"_KX_3DE1";
         builder.shapeDefinition = host::PathToText(m_folder / file);
@@ -398,25 +404,54 @@ TEST_F(PartBlocksTest, BlockAndLayerOperations)
     EXPECT_EQ(copied->GetColor(), host::Color::FromIndex(6));
 }
 
-TEST_F(PartBlocksTest, MemberSolidsAreExtrudedAlongTheirAxis)
+TEST_F(PartBlocksTest, GirdersHangLevelAlongTheirAxisBelowTheLiftInEveryPlanDirection)
 {
-    // A girder's section is drawn upright (x across, z up); a column's lies in plan.
-    const std::vector<host::Point3d> upright{{-50, 0, -100}, {50, 0, -100}, {50, 0, 100},
-                                             {-50, 0, 100}};
-    const std::vector<host::Point3d> section{{-50, -100, 0}, {50, -100, 0}, {50, 100, 0},
-                                             {-50, 100, 0}};
-    std::unique_ptr<host::Solid3d> girder;
-    ASSERT_TRUE(memberSolid(3000, girder, upright, {0, 0, 0}, {2000, 0, 0}, 0, true));
-    auto extents = girder->GeomExtents();
-    ASSERT_TRUE(extents);
-    EXPECT_NEAR(extents->Max().x - extents->Min().x, 2000, 1e-6);
+    // The girder's outline in plan: 100 across the axis, its depth of 200 down y from a0.
+    const host::Point3d a0(100, 200, 50);
+    const std::vector<host::Point3d> outline{{50, 200, 50}, {50, 0, 50}, {150, 0, 50}, {150, 200, 50}};
+    for (double degrees : {0.0, 30.0, 90.0, 120.0, 180.0, 210.0, 270.0, 300.0}) {
+        SCOPED_TRACE(degrees);
+        const double a = degrees * std::numbers::pi / 180.0;
+        const host::Vector3d along(std::cos(a), std::sin(a), 0), across(-std::sin(a), std::cos(a), 0);
+        const host::Point3d a1 = a0 + along * 2000;
+        std::unique_ptr<host::Solid3d> girder;
+        ASSERT_TRUE(memberSolid(3000, girder, outline, a0, a1, 0, true));
+        const auto extents = girder->GeomExtents();
+        ASSERT_TRUE(extents);
+        double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
+        for (const host::Point3d& end : {a0, a1})
+            for (double side : {-50.0, 50.0}) {
+                const host::Point3d corner = end + across * side;
+                low[0] = std::min(low[0], corner.x), high[0] = std::max(high[0], corner.x);
+                low[1] = std::min(low[1], corner.y), high[1] = std::max(high[1], corner.y);
+            }
+        EXPECT_NEAR(extents->Min().x, low[0], 1e-6);
+        EXPECT_NEAR(extents->Max().x, high[0], 1e-6);
+        EXPECT_NEAR(extents->Min().y, low[1], 1e-6);
+        EXPECT_NEAR(extents->Max().y, high[1], 1e-6);
+        EXPECT_NEAR(extents->Min().z, 50 + 3000 - 200, 1e-6);
+        EXPECT_NEAR(extents->Max().z, 50 + 3000, 1e-6);
+        EXPECT_NEAR(girder->Model()->Volume(), 2000.0 * 100 * 200, 1e-3);
+    }
+}
+
+TEST_F(PartBlocksTest, ColumnsRiseFromTheirBaseWhicheverWayTheOutlineWinds)
+{
+    // Drawn clockwise, as the column sections are, and turned 90.7 (whole degrees: 90).
+    const std::vector<host::Point3d> section{{-50, -100, 10}, {-50, 100, 10}, {50, 100, 10},
+                                             {50, -100, 10}};
     std::unique_ptr<host::Solid3d> column;
-    ASSERT_TRUE(memberSolid(0, column, section, {0, 0, 0}, {0, 0, 2800}, 0, false));
-    extents = column->GeomExtents();
+    ASSERT_TRUE(memberSolid(0, column, section, {0, 0, 10}, {0, 0, 2810}, 90.7, false));
+    const auto extents = column->GeomExtents();
     ASSERT_TRUE(extents);
-    EXPECT_NEAR(extents->Max().z - extents->Min().z, 2800, 1e-6);
+    EXPECT_NEAR(extents->Min().z, 10, 1e-6);
+    EXPECT_NEAR(extents->Max().z, 2810, 1e-6);
+    EXPECT_NEAR(extents->Min().x, -100, 1e-6);
+    EXPECT_NEAR(extents->Max().y, 50, 1e-6);
     std::unique_ptr<host::Solid3d> none;
     EXPECT_FALSE(memberSolid(0, none, {{0, 0, 0}, {10, 0, 0}}, {0, 0, 0}, {0, 0, 100}, 0, false));
+    EXPECT_FALSE(memberSolid(0, none, section, {0, 0, 10}, {0, 0, 10}, 0, false));
+    EXPECT_EQ(none, nullptr);
 }
 
 }  // namespace

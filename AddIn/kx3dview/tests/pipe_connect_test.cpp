@@ -2,8 +2,10 @@
 // stored end offsets and programmed elbows, level changes at the 0.5 limit, riser symbols,
 // vertical pieces without neighbours, ends made exactly vertical, LJD440 risers and the case no
 // rule covers, and neighbours left closed.
+#include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/build/part_builder.h"
 #include "AddIn/kx3dview/parts/connect_points.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/tests/part_fixture.h"
@@ -59,7 +61,7 @@ public:
         host::ObjectId block;
         {
             auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-            block = *table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + handle));
+            block = *table->Add(std::make_unique<host::BlockRecord>(Part3dNamesOf(handle, {}).block));
         }
         {
             auto record = host::OpenForWrite<host::BlockRecord>(block);
@@ -111,6 +113,30 @@ TEST_F(PipeConnectTest, ALevelChangeBetweenElbowsEndsAtTheirStoredOffsets)
     EXPECT_NEAR(piece.position.DistanceTo(p0), 0, 1e-9);
     EXPECT_NEAR(L1Of(piece), p0.DistanceTo(p1), 1e-5);
     EXPECT_NEAR(piece.rotation, std::atan2(p1.y - p0.y, p1.x - p0.x), 1e-9);
+}
+
+TEST_F(PipeConnectTest, NeighboursAreFoundUnderTheNamesTheBuilderGivesThemInEveryRun)
+{
+    struct {
+        int mode, second, insulation;
+        const wchar_t* suffix;
+    } const runs[] = {{0, 0, 0, L""}, {1, 0, 0, L""}, {1, 1, 1, L"_H"}, {2, 0, 0, L"_IO"},
+                      {2, 1, 1, L"_IH"}};
+    const host::StringList elbow{L"R2:150", L"A2:90"};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.mode * 100 + run.second * 10 + run.insulation);
+        ModeState().conversionMode = run.mode;
+        ModeState().secondPass = run.second;
+        ModeState().insulationPass = run.insulation;
+        const std::wstring n0 = AddFitting({-100, 0, 1000}, 0, elbow, {L"1", L"2", L"3", L"100", L"20", L"0"});
+        const std::wstring n1 =
+            AddFitting({1100, 0, 1000}, kConnectTestPi, elbow, {L"1", L"2", L"3", L"100", L"20", L"0"});
+        EXPECT_TRUE(blockRecordByName(Db(), L"_KX_3D" + n0 + run.suffix, host::OpenMode::Read));
+        Ckx2dparts piece = RoundPiece({0, 0, 1000}, n0, {1000, 0, 1000}, n1);
+        CpipeConnect connector(&Db(), &piece);
+        EXPECT_TRUE(connector.connect());
+    }
+    ModeState().conversionMode = ModeState().secondPass = ModeState().insulationPass = 0;
 }
 
 TEST_F(PipeConnectTest, HalfAUnitOfRiseIsStillLevel)

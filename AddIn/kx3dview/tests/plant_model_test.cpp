@@ -1,8 +1,9 @@
-// A small plant built in code (three round pipes, two elbows between them, the middle pipe rising
-// from one to the other) taken through the part records, the dispatch, the 3D builder and the
-// connection pass: every part has its 3D block, the pipes meet the elbows, the drawing audits
-// clean in an independent reader with every solid loading, and hostcad pictures it from the
-// south-west.
+// Plants taken through the part records, the dispatch, the 3D builder and the connection pass.
+// A small one built in code (three round pipes, two elbows between them, the middle pipe rising
+// from one to the other): every part has its 3D block, the pipes meet the elbows, the drawing
+// audits clean in an independent reader with every solid loading, and hostcad pictures it from
+// the south-west. The sample plant drawing: every part that converts under the sample settings
+// has its 3D block, before and after the connection pass.
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/build/part_builder.h"
 #include "AddIn/kx3dview/app/mode_state.h"
@@ -16,10 +17,15 @@
 #include "host/base/paths.h"
 #include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "hostutil/xdata_core.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -218,6 +224,133 @@ TEST_F(PlantModelTest, ThePipesMeetTheElbowsInTheBuiltModel)
     EXPECT_LT(bottom, kHeight - 1);
     EXPECT_TRUE(right - left > 0.8 * kWidth || bottom - top > 0.8 * kHeight)
         << left << " " << top << " " << right << " " << bottom;
+}
+
+
+// The sample plant drawing (tools/testing/jobs/plant.scr) opened from a copy with the sample
+// settings: its plan parts taken through their records, the dispatch, the 3D builder and the
+// connection pass.
+class PlantDrawingModelTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        host::DocumentManager::Get().CloseAll();
+        ResetProcessState();
+        const fs::path data(KX_SAMPLE_DATA_DIR);
+        ASSERT_TRUE(ReadEnvFile({host::PathToText(data / "System"), host::PathToText(data / "Parts")},
+                                Env()));
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "plant-model" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::copy_file(data / "Drawings" / "plant.dxf", m_folder / "plant.dxf");
+        auto doc = host::DocumentManager::Get().Open(m_folder / "plant.dxf");
+        ASSERT_TRUE(doc) << host::ToUtf8(doc.error().message);
+        m_doc = *doc;
+        m_lock.emplace(*m_doc);
+        ModeState().conversionMode = 1;
+    }
+    void TearDown() override
+    {
+        m_lock.reset();
+        host::DocumentManager::Get().CloseAll();
+        ResetProcessState();
+    }
+    host::Database& Db() { return m_doc->GetDatabase(); }
+
+    // The handles of model space's plan parts (references with a link record).
+    host::StringList PlanParts()
+    {
+        host::StringList handles;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        EXPECT_TRUE(space);
+        if (!space)
+            return handles;
+        for (const host::ObjectId id : space->EntityIds()) {
+            host::StringList link;
+            if (hostutil::ReadXDataStrings(id, L"KX_LINK", link) == hostutil::XDataRead::Found)
+                handles.push_back(HandleTextOf(id));
+        }
+        return handles;
+    }
+
+    fs::path m_folder;
+    host::Document* m_doc = nullptr;
+    std::optional<host::DocumentLock> m_lock;
+};
+
+// Under the sample settings 20 of the drawing's 24 plan parts convert (the three rack bends of
+// versions without a placement and the pump, whose equipment names no shape file, do not): each
+// that does has its one "_KX_3D<handle>" reference, also after the connection pass has refitted
+// the rack pieces between their neighbours; the others have none. The drawing audits
+// clean in an independent reader with every solid loading.
+TEST_F(PlantDrawingModelTest, ThePlantsPartsBecome3dBlocksThroughBothPasses)
+{
+    // The main plug-in that drew the plant answers its parts' links.
+    auto tarvo = host::LoadModule(KX_TARVO_MODULE_PATH);
+    ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
+    struct Unload {
+        host::ModuleHandle module;
+        ~Unload() { (void)host::UnloadModule(module); }
+    } const unload{*tarvo};
+
+    C3dPartContext context(&Db());
+    std::vector<Ckx2dparts> built;
+    host::StringList refused;
+    for (const std::wstring& handle : PlanParts()) {
+        SCOPED_TRACE(host::ToUtf8(handle));
+        Ckx2dparts part(&Db(), handle);
+        ASSERT_TRUE(part.load());
+        if (part.dispatch() && Build3dPart(context, part))
+            built.push_back(std::move(part));
+        else
+            refused.push_back(handle);
+    }
+    EXPECT_EQ(built.size(), 20u);
+    EXPECT_EQ(refused.size(), 4u);
+    const auto referencesOf = [&](const std::wstring& handle) -> std::size_t {
+        auto block = blockRecordByName(Db(), L"_KX_3D" + handle, host::OpenMode::Read);
+        return block ? block->BlockReferenceIds().size() : 0;
+    };
+    const auto expectEveryBuiltPartReferencedOnce = [&] {
+        for (const Ckx2dparts& part : built) {
+            auto block = blockRecordByName(Db(), L"_KX_3D" + part.handleText(), host::OpenMode::Read);
+            ASSERT_TRUE(block) << host::ToUtf8(part.handleText());
+            EXPECT_EQ(block->BlockReferenceIds().size(), 1u) << host::ToUtf8(part.handleText());
+            EXPECT_FALSE(block->EntityIds().empty()) << host::ToUtf8(part.handleText());
+        }
+    };
+    expectEveryBuiltPartReferencedOnce();
+    for (const std::wstring& handle : refused)
+        EXPECT_EQ(referencesOf(handle), 0u) << host::ToUtf8(handle);
+
+    const auto flagged = std::count_if(built.begin(), built.end(),
+                                       [](const Ckx2dparts& part) { return part.connectionPass; });
+    EXPECT_EQ(flagged, 6);
+    // The rack riser between the two bends that did not convert finds no 3D block to meet and
+    // keeps its first model.
+    EXPECT_EQ(connectionPass(context, built), 5);
+    expectEveryBuiltPartReferencedOnce();
+
+    // The drawing as an independent reader reads it.
+    const fs::path drawing = m_folder / "plant_model.dxf";
+    ASSERT_TRUE(host::dxf::Write(Db(), drawing));
+    ASSERT_EQ(host::test::RunReaderScript(fs::path(KX_TEST_DATA_DIR) / "block_solids.py",
+                                          {drawing.string()}, m_folder / "solids.txt"),
+              0);
+    std::ifstream read(m_folder / "solids.txt");
+    int solids = -1;
+    std::size_t references3d = 0;
+    for (std::string line, word; std::getline(read, line);) {
+        std::istringstream fields(line);
+        fields >> word;
+        if (word == "solids")
+            fields >> solids;
+        else if (word == "reference" && line.find("_KX_3D") != std::string::npos)
+            ++references3d;
+    }
+    EXPECT_EQ(solids, 20);
+    EXPECT_EQ(references3d, built.size());
 }
 
 }  // namespace
