@@ -41,12 +41,16 @@ inline void LinkToItself(const fs::path& path)
     fs::create_symlink(path.filename(), path);
 }
 
-// The file cut near its middle, after a one-byte character so that the text still decodes.
+// The file cut near its middle, after a one-byte character so that the text still decodes, and
+// never just after a line end: the last line is left without one, as a cut file's is.
 inline void CutInHalf(const fs::path& path)
 {
     const std::string bytes = ReadBytes(path);
     std::size_t cut = bytes.size() / 2;
-    while (cut > 0 && static_cast<unsigned char>(bytes[cut - 1]) >= 0x80)
+    const auto keepsGoingBack = [&](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r';
+    };
+    while (cut > 0 && keepsGoingBack(bytes[cut - 1]))
         --cut;
     WriteBytes(path, bytes.substr(0, cut));
 }
