@@ -244,15 +244,18 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
         const host::ObjectId id = AddToCurrentSpace(std::move(copy));
         if (id.IsNull())
             continue;
+        const bool baked = BakeScaledRoutePiece(id) == PieceBake::Baked;
         if (record.levelOffset != 0)
             RaiseLevel(id, record.levelOffset);
         if (!linked)
+            continue;
+        placed.push_back(id);
+        if (baked)
             continue;
         // A part the drawing holds mirrored or turned is put right as a part drawn here would be.
         (void)SyncMirroredFittingBlock(id);
         if (PipeComn_PgetPartsType(id) == kEquipmentPartsType)
             (void)NormaliseMirroredEquipment(id);
-        placed.push_back(id);
     }
     if (!joined.empty())
         GroupAndAlignJoined(joined, placed);

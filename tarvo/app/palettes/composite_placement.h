@@ -56,6 +56,15 @@ int PlacementCancel(dragdata* data);
 // coordinates.
 std::vector<host::Point3d> DefinitionConnectPoints(host::ObjectId definition);
 
+// Whether a placed part was a route piece ("RT...") at a scale other than 1 and took the scale
+// into its geometry.
+enum class PieceBake { NotScaledPiece, Baked, Failed };
+// A placed route piece at a scale other than 1 gets a definition of its own holding its members
+// as shown, and scale 1 and rotation 0: the other references of the definition keep their look.
+// When the piece's explosion does not match its definition "経路再作画エラー" is printed and the
+// piece stays as placed (Failed).
+PieceBake BakeScaledRoutePiece(host::ObjectId reference);
+
 // Joins the placed copy reference into the picked route piece when their connection points lie
 // on one line: the piece rebuilt at the copy (split or cut back); the rebuilt pieces, empty when
 // nothing was joined.
