@@ -4,6 +4,7 @@
 
 #include "tarvo/app/palettes/composite_palette.h"
 #include "tarvo/app/route_piece_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -253,6 +254,7 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
         if (baked)
             continue;
         // A part the drawing holds mirrored or turned is put right as a part drawn here would be.
+        (void)NormaliseMirroredPartBlock(id);
         (void)SyncMirroredFittingBlock(id);
         if (PipeComn_PgetPartsType(id) == kEquipmentPartsType)
             (void)NormaliseMirroredEquipment(id);

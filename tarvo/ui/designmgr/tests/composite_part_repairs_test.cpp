@@ -1,6 +1,7 @@
 // The parts of a placed composite drawing put right as parts drawn here would be: a route piece
 // placed at another scale takes the scale into a definition of its own, leaving every other
-// reference of its definition as it was.
+// reference of its definition as it was; a linked part placed mirrored or turned is rewritten
+// unmirrored with the same look.
 #include "drawing_panes_fixture.h"
 
 #include "tarvo/app/command_handlers.h"
@@ -19,6 +20,7 @@
 #include "host/ui/transcript.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::ui::testing {
 namespace {
@@ -164,6 +166,56 @@ TEST_F(CompositePartRepairsTest, ARoutePieceAtScaleOneIsNotBaked)
     EXPECT_EQ(host::Transcript::Get().Text().find(L"経路再作画エラー"), std::wstring::npos);
     EXPECT_EQ(tarvo::palettes::BakeScaledRoutePiece(placed[0]),
               tarvo::palettes::PieceBake::NotScaledPiece);
+}
+
+TEST_F(CompositePartRepairsTest, ALinkedPartPlacedMirroredOrTurnedIsRewrittenWithTheSameLook)
+{
+    struct Case {
+        const char* what;
+        kxcomn_test::PartSpec spec;
+        host::Scale3d scale;
+        std::vector<std::wstring> options;  // before the point
+        double turnDeg;                     // the placement's turn
+        double rotationDeg;                 // of the placed reference
+        std::wstring link;                  // its KX_LINK record after
+    };
+    kxcomn_test::PartSpec valve;
+    valve.name = L"RBV-001";
+    valve.connectMarks = {{0, 0, 0}, {20, 0, 0}};
+    valve.codeLayerLines = {{L"1", {20, 6, 0}}};
+    valve.rotationDeg = 30;
+    valve.linkRecord = L"1|P|0|0|0|V01|1|";
+    valve.attributes = {{L"SSCL", L"1/2"}};
+    // The mirror table of the system folder: "V01|V02|90|1".
+    const Case cases[] = {
+        {"mirrored valve takes its mirror row", valve, {-1, 1, 1}, {}, 0, 120,
+         L"1|P|0|0|0|V02|"},
+        {"route piece turned with the drawing ends unturned", PieceSpec(), {1, 1, 1},
+         {L"SR", L"90"}, 90, 0, L"1|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectIdList before = PlacedParts();
+        std::vector<Point3d> look;
+        (void)WriteDrawingOf("PART", c.spec, c.scale, look);
+        std::vector<std::wstring> typed = c.options;
+        typed.push_back(L"1000,0");
+        Place(L"PART.dxf", typed);
+        const host::ObjectIdList placed = PlacedParts(before);
+        ASSERT_EQ(placed.size(), 1u);
+        auto reference = host::OpenForRead<host::BlockReference>(placed[0]);
+        EXPECT_GT(reference->ScaleFactors().sx, 0) << "no longer mirrored";
+        EXPECT_NEAR(reference->RotationRad() * 180 / std::numbers::pi, c.rotationDeg, 1e-9);
+        reference.Close();
+        const host::Matrix3d turn = host::Matrix3d::Rotation(
+            c.turnDeg * std::numbers::pi / 180, host::Vector3d::kZAxis, Point3d::kOrigin);
+        std::vector<Point3d> expected = look;
+        for (Point3d& p : expected)
+            p = turn * p + host::Vector3d(1000, 0, 0);
+        ExpectLook(expected, Look(placed[0]));
+        EXPECT_TRUE(hostutil::XDataStrings(placed[0], L"KX_LINK")->front().starts_with(c.link))
+            << host::ToUtf8(hostutil::XDataStrings(placed[0], L"KX_LINK")->front());
+    }
 }
 
 }  // namespace
