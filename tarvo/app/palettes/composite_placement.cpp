@@ -260,7 +260,7 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
             (void)NormaliseMirroredEquipment(id);
     }
     if (!joined.empty())
-        GroupAndAlignJoined(joined, placed);
+        GroupAndAlignJoined(joined, placed, preview.ScaleFactors().sx);
     record.lastJoined = joined;
     ++record.placedCopies;
     return placed;

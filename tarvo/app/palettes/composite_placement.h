@@ -70,8 +70,13 @@ PieceBake BakeScaledRoutePiece(host::ObjectId reference);
 // nothing was joined.
 host::ObjectIdList JoinIntoRoute(host::ObjectId piece, host::ObjectId placedReference);
 // After a join: the placed parts and the first joined piece in one route group, and for a pipe
-// piece the levels of the placed parts aligned with it: the connected part takes the piece's
-// level, every other part keeps its height difference to it.
-void GroupAndAlignJoined(const host::ObjectIdList& joined, const host::ObjectIdList& placed);
+// piece the placed parts aligned with it: the connected part takes the piece's level, every
+// other part keeps its height difference to it; the pieces are rebuilt at the parts they meet;
+// with the pipe palette open the placed route pieces take the pipe's category, use and line
+// settings; where a piece meets a placed part of another size a reducer is put at the part's
+// port, and a placed route piece of its size at its end gives way to the piece. The rebuilds run
+// as the pipe change with the palette at partScale. placed loses the route pieces that went.
+void GroupAndAlignJoined(const host::ObjectIdList& joined, host::ObjectIdList& placed,
+                         double partScale);
 
 }  // namespace tarvo::palettes
