@@ -23,6 +23,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
@@ -238,8 +239,10 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
     for (std::unique_ptr<host::Entity>& copy :
          DefinitionCopies(preview.BlockRecordId(), preview.BlockTransform())) {
         const bool hasAttributes = hostutil::HasXData(*copy, kxcomn::kAttributeApp);
+        // Plain 3D solids and building members stand at the level the parts are raised to.
         if (!hasAttributes && record.levelOffset != 0 && record.zValueFollows &&
-            host::Cast<host::Solid3d>(copy.get()) != nullptr)
+            (host::Cast<host::Solid3d>(copy.get()) != nullptr ||
+             host::Cast<host::AecMember>(copy.get()) != nullptr))
             (void)copy->TransformBy(host::Matrix3d::Translation({0, 0, double(record.levelOffset)}));
         const bool linked = hostutil::HasXData(*copy, kxcomn::kLinkApp);
         const host::ObjectId id = AddToCurrentSpace(std::move(copy));
