@@ -4,6 +4,7 @@
 
 #include "tarvo/app/palettes/composite_palette.h"
 #include "tarvo/app/route_piece_repairs.h"
+#include "tarvo/routeedit/edit/part_block_repairs.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -22,6 +23,7 @@
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
@@ -237,25 +239,31 @@ host::ObjectIdList PlaceCopy(dragdata* data, host::BlockReference& preview)
     for (std::unique_ptr<host::Entity>& copy :
          DefinitionCopies(preview.BlockRecordId(), preview.BlockTransform())) {
         const bool hasAttributes = hostutil::HasXData(*copy, kxcomn::kAttributeApp);
+        // Plain 3D solids and building members stand at the level the parts are raised to.
         if (!hasAttributes && record.levelOffset != 0 && record.zValueFollows &&
-            host::Cast<host::Solid3d>(copy.get()) != nullptr)
+            (host::Cast<host::Solid3d>(copy.get()) != nullptr ||
+             host::Cast<host::AecMember>(copy.get()) != nullptr))
             (void)copy->TransformBy(host::Matrix3d::Translation({0, 0, double(record.levelOffset)}));
         const bool linked = hostutil::HasXData(*copy, kxcomn::kLinkApp);
         const host::ObjectId id = AddToCurrentSpace(std::move(copy));
         if (id.IsNull())
             continue;
+        const bool baked = BakeScaledRoutePiece(id) == PieceBake::Baked;
         if (record.levelOffset != 0)
             RaiseLevel(id, record.levelOffset);
         if (!linked)
             continue;
+        placed.push_back(id);
+        if (baked)
+            continue;
         // A part the drawing holds mirrored or turned is put right as a part drawn here would be.
+        (void)NormaliseMirroredPartBlock(id);
         (void)SyncMirroredFittingBlock(id);
         if (PipeComn_PgetPartsType(id) == kEquipmentPartsType)
             (void)NormaliseMirroredEquipment(id);
-        placed.push_back(id);
     }
     if (!joined.empty())
-        GroupAndAlignJoined(joined, placed);
+        GroupAndAlignJoined(joined, placed, preview.ScaleFactors().sx);
     record.lastJoined = joined;
     ++record.placedCopies;
     return placed;

@@ -56,13 +56,27 @@ int PlacementCancel(dragdata* data);
 // coordinates.
 std::vector<host::Point3d> DefinitionConnectPoints(host::ObjectId definition);
 
+// Whether a placed part was a route piece ("RT...") at a scale other than 1 and took the scale
+// into its geometry.
+enum class PieceBake { NotScaledPiece, Baked, Failed };
+// A placed route piece at a scale other than 1 gets a definition of its own holding its members
+// as shown, and scale 1 and rotation 0: the other references of the definition keep their look.
+// When the piece's explosion does not match its definition "経路再作画エラー" is printed and the
+// piece stays as placed (Failed).
+PieceBake BakeScaledRoutePiece(host::ObjectId reference);
+
 // Joins the placed copy reference into the picked route piece when their connection points lie
 // on one line: the piece rebuilt at the copy (split or cut back); the rebuilt pieces, empty when
 // nothing was joined.
 host::ObjectIdList JoinIntoRoute(host::ObjectId piece, host::ObjectId placedReference);
 // After a join: the placed parts and the first joined piece in one route group, and for a pipe
-// piece the levels of the placed parts aligned with it: the connected part takes the piece's
-// level, every other part keeps its height difference to it.
-void GroupAndAlignJoined(const host::ObjectIdList& joined, const host::ObjectIdList& placed);
+// piece the placed parts aligned with it: the connected part takes the piece's level, every
+// other part keeps its height difference to it; the pieces are rebuilt at the parts they meet;
+// with the pipe palette open the placed route pieces take the pipe's category, use and line
+// settings; where a piece meets a placed part of another size a reducer is put at the part's
+// port, and a placed route piece of its size at its end gives way to the piece. The rebuilds run
+// as the pipe change with the palette at partScale. placed loses the route pieces that went.
+void GroupAndAlignJoined(const host::ObjectIdList& joined, host::ObjectIdList& placed,
+                         double partScale);
 
 }  // namespace tarvo::palettes

@@ -11,6 +11,7 @@
 
 #include "kxcomn/data/attribute_data.h"
 
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/block_reference.h"
 #include "hostutil/drag/drag.h"
 #include "host/editor/drag_wait_hook.h"
@@ -321,6 +322,48 @@ TEST_F(CompositePlacementTest, OptionShRaisesThePlacedPartsLevels)
     const Placed placed = Drawn();
     EXPECT_TRUE(HasLine(placed, {1000, 0, 0}, {1100, 0, 0}, L"3300"));
     EXPECT_EQ(placed.lines.size(), 2u) << "the parts shown for the pick are gone";
+}
+
+// With DWG_DRAW_ZVAL "ON" the building members of the drawing without records of their own
+// rise with SH's offset; without it they stay.
+TEST_F(CompositePlacementTest, ShRaisesPlainMembersOnlyWithTheZValueOption)
+{
+    host::Database source = host::Database::CreateDefault();
+    FillDrawing(source, {{{0, 0, 0}, {100, 0, 0}, 2800}});
+    {
+        auto space = source.OpenForWrite<host::BlockRecord>(source.ModelSpaceId());
+        ASSERT_TRUE(space);
+        auto member = std::make_unique<host::AecStructuralMember>();
+        ASSERT_EQ(member->SetAxis({0, 200, 0}, {100, 200, 0}), host::Status::Ok);
+        ASSERT_EQ(member->SetSection(20, 40), host::Status::Ok);
+        ASSERT_TRUE(space->AppendEntity(std::move(member)));
+    }
+    ASSERT_TRUE(host::dxf::Write(source, FolderPath() / "BEAM.dxf"));
+    const std::pair<const char*, double> cases[] = {{"ON", 500}, {"OFF", 0}};
+    for (const auto& [option, height] : cases) {
+        SCOPED_TRACE(option);
+        UseSettings("複合図=C:\\kx\\Parts\\複合図", std::string("DWG_DRAW_ZVAL=") + option);
+        Queue({host::TypedText{L"\"" + Folder() + L"\\BEAM.dxf\""}, host::TypedText{L"SH"},
+               host::PickAtPoint{.point = {50, 0, 0}}, host::TypedText{L"500"},
+               host::TypedText{L"1000,0"}, host::EscapeKey{}});
+        Run(L"KX_PLACE_DWG");
+        std::vector<host::Point3d> starts;
+        host::ObjectIdList members;
+        {
+            auto space = Db().OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+            for (const host::ObjectId id : space->EntityIds())
+                if (auto member = Db().OpenForRead<host::AecMember>(id)) {
+                    starts.push_back(member->Start());
+                    members.push_back(id);
+                }
+        }
+        for (const host::ObjectId id : members)  // the next case places its own
+            if (auto erased = Db().OpenForWrite<host::Entity>(id))
+                (void)erased->Erase();
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_TRUE(starts[0].IsEqualTo({1000, 200, height})) << starts[0].z;
+        EXPECT_TRUE(HasLine(Drawn(), {1000, 0, 0}, {1100, 0, 0}, L"3300"));
+    }
 }
 
 // The drag's options and readout as the drag shows them, the system mode and the drawing aids
