@@ -4,6 +4,7 @@
 // (companion_steps.h) at fixed places. Main thread only; one companion for the add-in's life.
 #pragma once
 
+#include "AddIn/KXDrag3D/app/palette_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
@@ -41,6 +42,8 @@ inline constexpr unsigned kMenuChangeShape = 20200;
 struct CompanionSources {
     std::wstring settingsFile;                       // empty without the main plug-in
     std::function<std::wstring()> runningCommand{};  // empty: the main plug-in is not bound
+    // Reads the palette that owns a drag (its owner window); the main plug-in's exports.
+    std::function<PaletteRefs(const host::Window*)> readPalette = ReadPalette;
 };
 
 // The double-click record: where the user double-clicked and what.
@@ -102,6 +105,11 @@ public:
     int InterferenceFlag() const { return m_interference & 1; }
     int& PaneStyle() { return m_paneStyle; }
     RiseState& Rise() { return m_rise; }
+    // The owning palette as last read (at the drag start, each step, point and preview).
+    const PaletteRefs& Palette() const { return m_palette; }
+    void ReadOwnerPalette();
+    // Sets a number field of the owning palette.
+    bool SetPaletteField(PaletteField field, double value);
     DoubleClickRecord& DoubleClick() { return m_doubleClick; }
     const std::optional<std::wstring>& SavedLayer() const { return m_savedLayer; }
     // Viewport numbers of the split display (0 while none) and the current viewport.
@@ -128,6 +136,7 @@ private:
     bool m_in3dMode = false;
     DoubleClickRecord m_doubleClick;
     RiseState m_rise;
+    PaletteRefs m_palette;
     host::ObjectIdList m_previewEntities;
     host::ObjectIdList m_joinList;
     host::ObjectId m_pickedBlock;

@@ -31,8 +31,10 @@ public:
     virtual void Start3dDrawingFrom(CKxDrag3D&, dragdata&) {}
     virtual void HeightStepByMouse(CKxDrag3D&, dragdata&) {}
     virtual void ClearStepSets(CKxDrag3D&) {}
-    // 3D placement records of the drag's pieces: written at a step, read at a point.
-    virtual void WriteStepRecords(CKxDrag3D&, dragdata&) {}
+    // The rise's 2D turn of the drag's centre line towards the stored rise points, before the
+    // step's records are written (the rise keyword stores the points).
+    virtual void TurnRiseCentreLine(CKxDrag3D&, dragdata&) {}
+    // 3D placement records of the newest part read at a point.
     virtual long ReadPointRecords(CKxDrag3D&, dragdata&, long /*wParam*/) { return 1; }
     // Preview and joins.
     virtual void DrawRouteEndDimensions(CKxDrag3D&, dragdata&) {}

@@ -37,7 +37,7 @@ public:
     void InstallSelection(CKxDrag3D&) override { m_log.push_back("selection on"); }
     void RestoreSelection(CKxDrag3D&) override { m_log.push_back("selection off"); }
     void Offer3dDrawing(CKxDrag3D&, dragdata&) override { m_log.push_back("offer 3D"); }
-    void WriteStepRecords(CKxDrag3D&, dragdata&) override { m_log.push_back("write records"); }
+    void TurnRiseCentreLine(CKxDrag3D&, dragdata&) override { m_log.push_back("turn line"); }
     void ClearStepSets(CKxDrag3D&) override { m_log.push_back("clear step sets"); }
     void StartJoin(CKxDrag3D&, dragdata&) override { m_log.push_back("join"); }
 
@@ -110,7 +110,7 @@ TEST_F(CompanionTest, FollowedDragCallsTheStepsInTheirOrder)
     const std::vector<std::string> expected = {
         "viewport guard", "monitor on",                      // preparation
         "viewport guard", "selection on", "link check",      // start
-        "offer 3D",       "write records", "offer 3D",       // the accepted point
+        "offer 3D",       "offer 3D",                        // the accepted point
         "monitor off",    "clear step sets", "selection off",  // end
     };
     EXPECT_EQ(m_log, expected);

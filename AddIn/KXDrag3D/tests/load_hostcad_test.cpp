@@ -24,17 +24,14 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        // The 3D link on, with the rise keyword of duct and pipe drags, in the copy's option
-        // section (the sample settings leave it off).
+        // The sample settings switch the 3D link on, with the rise keyword of duct and pipe
+        // drags.
         const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
         std::ifstream in(ini, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::string key = "\nREALACCURACY=";
-        const std::size_t at = text.find(key);
-        ASSERT_NE(at, std::string::npos);
-        text.insert(at + 1, "ROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n");
-        std::ofstream(ini, std::ios::binary) << text;
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        ASSERT_NE(text.find("\nROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n"),
+                  std::string::npos);
     }
     host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true)
     {
