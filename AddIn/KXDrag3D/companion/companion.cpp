@@ -35,14 +35,6 @@ bool SameTextCaseless(std::wstring_view a, std::wstring_view b)
     return true;
 }
 
-// A section drawing (summary revision text "断面図") never enters 3D drawing.
-bool IsSectionDrawing()
-{
-    const host::Database* db = host::WorkingDatabase();
-    return db != nullptr &&
-           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
-}
-
 bool LayerZeroExists()
 {
     const host::Database* db = host::WorkingDatabase();
@@ -108,10 +100,30 @@ CKxDrag3D::CKxDrag3D(CompanionSources sources, const Route3dOption& option)
 
 CKxDrag3D::~CKxDrag3D()
 {
+    if (m_pane.Bar() != nullptr)
+        (void)m_pane.Bar()->RemovePane(&m_pane);
     if (m_menuInstalled)
         (void)AddCmdMenu(nullptr, nullptr, nullptr);
     if (ViewCallbackTarget() == this)
         ViewCallbackTarget() = nullptr;
+}
+
+bool CKxDrag3D::IsSectionDrawing()
+{
+    const host::Database* db = host::WorkingDatabase();
+    return db != nullptr &&
+           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
+}
+
+bool CKxDrag3D::InstallStatusPane(host::StatusBar& bar)
+{
+    if (!m_option.Sync() || bar.PaneCount() < 1)
+        return false;
+    m_pane.SetText(kPaneText);
+    m_pane.SetToolTip(kPaneToolTip);
+    m_pane.SetStyle(kPaneStyle2d);
+    m_pane.SetStatusBar(&bar);
+    return bar.InsertPane(1, &m_pane);
 }
 
 bool CKxDrag3D::CreateHidden(host::WindowHandle parent)

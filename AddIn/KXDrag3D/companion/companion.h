@@ -6,6 +6,7 @@
 
 #include "AddIn/KXDrag3D/app/palette_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
+#include "AddIn/KXDrag3D/companion/status_pane.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
 #include "host/db/ids.h"
@@ -73,6 +74,12 @@ public:
 
     // Makes the hidden window; false when the host refuses it.
     bool CreateHidden(host::WindowHandle parent);
+    // With "ON,SYNC", puts the status-bar pane at index 1 of the application status bar when it
+    // has a pane; false otherwise. The companion takes it out again when it goes.
+    bool InstallStatusPane(host::StatusBar& bar);
+    CSatPane& StatusPane() { return m_pane; }
+    // A section drawing (summary revision text "断面図") never enters 3D drawing.
+    static bool IsSectionDrawing();
     void SetSteps(std::unique_ptr<CompanionSteps> steps);
     CompanionSteps& Steps() { return *m_steps; }
 
@@ -137,6 +144,7 @@ private:
     DoubleClickRecord m_doubleClick;
     RiseState m_rise;
     PaletteRefs m_palette;
+    CSatPane m_pane{*this};
     host::ObjectIdList m_previewEntities;
     host::ObjectIdList m_joinList;
     host::ObjectId m_pickedBlock;
