@@ -71,7 +71,7 @@ void CKxDrag3D::HandleMenu(unsigned id)
 {
     switch (id) {
     case kMenuLink3d:
-        m_paneStyle = 8;
+        m_pane.SetStyle(kPaneStyle3d);
         (void)SetViewRealTime(true);
         if (m_drag == nullptr)
             return;

@@ -275,6 +275,29 @@ TEST_F(CompanionTest, MenuEntryLinkTogglesAndSwitchesTheDrag)
     companion->End(data);
 }
 
+TEST_F(CompanionTest, MenuEntriesSendTheirCommandTexts)
+{
+    auto companion = MakeCompanion(L"ON,SYNC,EXMODE", L"KX_MAKE_DUCT");
+    struct Case {
+        unsigned id;
+        int joinState;
+        const wchar_t* sent;
+    };
+    const Case cases[] = {{12001, 0, L"'joint "}, {12001, 1, L"'ejoin "},
+                          {12002, 0, L"'cmove "}, {12003, 0, L"'smove "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        m_doc->PendingStrings().clear();
+        companion->JoinState() = c.joinState;
+        companion->HandleMenu(c.id);
+        ASSERT_EQ(m_doc->PendingStrings().size(), 1u);
+        EXPECT_EQ(m_doc->PendingStrings().front().text, c.sent);
+    }
+    m_doc->PendingStrings().clear();
+    companion->HandleMenu(20200);
+    EXPECT_TRUE(m_doc->PendingStrings().empty()) << "left to the main plug-in's handler";
+}
+
 TEST_F(CompanionTest, MenuIsEmptyWithoutSyncOrWithoutADrag)
 {
     auto plain = MakeCompanion(L"ON", L"KX_MAKE_DUCT");
