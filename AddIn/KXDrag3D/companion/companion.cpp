@@ -397,7 +397,7 @@ long CKxDrag3D::Point(dragdata& data, long wParam)
         }
         return 1;
     }
-    if (DisplayState(m_option, m_paneStyle, lastDisplayMode) == 8 && viewport3d != 0 &&
+    if (DisplayState(m_option, m_paneStyle, display.mode) == 8 && viewport3d != 0 &&
         host::GetVarInt(L"CVPORT") == viewport3d)
         m_in3dMode = true;
     return 1;

@@ -7,6 +7,7 @@
 #include "AddIn/KXDrag3D/app/palette_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/companion/status_pane.h"
+#include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
 #include "host/db/ids.h"
@@ -122,7 +123,8 @@ public:
     // Viewport numbers of the split display (0 while none) and the current viewport.
     int viewport2d = 0;
     int viewport3d = 0;
-    int lastDisplayMode = 0;
+    // The display mode last chosen by the display commands and the 2D view they saved.
+    DisplaySwitch display;
 
 private:
     // Whether data belongs to a drag begun while another is followed.

@@ -93,6 +93,14 @@ TEST_F(Drag3dHostcadTest, LoadsBesideTheMainPlugInAndFollowsItsDuctDrag)
     EXPECT_EQ(without.out.find("振上げ有効(SE)"), std::string::npos) << without.out;
 }
 
+TEST_F(Drag3dHostcadTest, TheDisplayCommandsTurnToTheModelAndBack)
+{
+    const auto run = Run(std::string(kDuctDrag) + "kx_Disp3d\nkx_Disp2d\nVSCURRENT\n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3DORBIT: the view is turned"), std::string::npos) << run.out;
+}
+
 // A pipe run of two points drawn with the pipe palette's draw button.
 constexpr const char* kPipeDrag =
     "@new \"Template/kx.dxf\"\n"
