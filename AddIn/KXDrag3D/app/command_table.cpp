@@ -4,6 +4,7 @@
 #include "AddIn/KXDrag3D/app/double_click_3d.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
+#include "AddIn/KXDrag3D/display/remake.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -60,6 +61,12 @@ void DisplayBoth()
     SwitchDisplayTo(kDisplayBoth);
 }
 
+// _kx_Remake3d: the 3D model made again from the plan.
+void Remake3d()
+{
+    (void)Remake3dModel();
+}
+
 constexpr CommandRow kRows[] = {
     {L"kx_Elev", L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
     {L"KcDclick3d", L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
@@ -67,6 +74,7 @@ constexpr CommandRow kRows[] = {
     {L"kx_Disp2d", L"kx_Disp2d", kEveryCommand, Display2d},
     {L"kx_Disp3d", L"kx_Disp3d", kEveryCommand, Display3d},
     {L"kx_Disp23d", L"kx_Disp23d", kEveryCommand, DisplayBoth},
+    {L"kx_Remake3d", L"kx_Remake3d", kEveryCommand, Remake3d},
 };
 
 }  // namespace

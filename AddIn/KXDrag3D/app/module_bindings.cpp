@@ -12,6 +12,7 @@ using GetCmdMenuFn = CmdMenuBuilder (*)() noexcept;
 using SetReactorFn = ChangeCallback (*)(ChangeCallback);
 using SetRealTimeFn = void (*)(bool);
 using SetFlushFn = int (*)(int);
+using AddModDelFn = void (*)(ViewChangeList*);
 
 template <class Fn>
 Fn MainExport(const char* name)
@@ -93,6 +94,20 @@ bool SetViewRealTime(bool on)
     if (set == nullptr)
         return false;
     set(on);
+    return true;
+}
+
+bool HasViewChangeReport()
+{
+    return ViewExport<AddModDelFn>("KX3D_AddModDel") != nullptr;
+}
+
+bool ReportViewChanges(ViewChangeList& changes)
+{
+    const auto report = ViewExport<AddModDelFn>("KX3D_AddModDel");
+    if (report == nullptr)
+        return false;
+    report(&changes);
     return true;
 }
 
