@@ -50,6 +50,11 @@ std::wstring RunningCommandName()
     return name != nullptr ? name : L"";
 }
 
+bool HasRunningCommandName()
+{
+    return MainExport<CmdNameFn>("KxAddIn_cmdName") != nullptr;
+}
+
 bool HasConfigData()
 {
     return MainExport<void*>("KXAddinGetConfigData") != nullptr;

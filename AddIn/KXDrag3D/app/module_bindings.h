@@ -51,6 +51,7 @@ bool MainPlugInLoaded();
 std::optional<std::wstring> MainSettingsFile();
 // KxAddIn_cmdName's text of the running command; empty when missing.
 std::wstring RunningCommandName();
+bool HasRunningCommandName();
 // Whether KXAddinGetConfigData is exported (looked up at load, not called).
 bool HasConfigData();
 // KxAddCmdMenu; false when it is not exported.

@@ -19,6 +19,8 @@ public:
     virtual void StartInputMonitor(CKxDrag3D&) {}
     virtual void StopInputMonitor(CKxDrag3D&) {}
     virtual void SwitchLinkOffWithout3dView(CKxDrag3D&) {}
+    // The viewport pair built again (after a command the selection filter watched ended).
+    virtual void BuildViewportPair(CKxDrag3D&) {}
     // Selection through 3D blocks: the replacement selection function of a drag.
     virtual void InstallSelection(CKxDrag3D&) {}
     virtual void RestoreSelection(CKxDrag3D&) {}
