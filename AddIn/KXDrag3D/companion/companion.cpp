@@ -2,6 +2,7 @@
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
+#include "AddIn/KXDrag3D/display/selection_hook.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -262,7 +263,8 @@ long CKxDrag3D::Start(dragdata& data)
     }
     m_savedUpdateDisplay = gblComn_acedUpdateDisplay;
     gblComn_acedUpdateDisplay = 0;
-    m_steps->InstallSelection(*this);
+    savedSelection = ApiComn_ssget();
+    ApiComn_ssgetFunc(CompanionSelection);
     m_menuInstalled = AddCmdMenu(BuildMenuHook, HandleMenuHook, this);
     if (ReadIntVar(L"MBUTTONPAN") == 0) {
         (void)host::SetVarInt(L"MBUTTONPAN", 1);
@@ -313,7 +315,8 @@ long CKxDrag3D::End(dragdata& /*data*/)
     if (m_savedUpdateDisplay) {
         gblComn_acedUpdateDisplay = *m_savedUpdateDisplay;
         m_savedUpdateDisplay.reset();
-        m_steps->RestoreSelection(*this);
+        ApiComn_ssgetFunc(savedSelection);
+        savedSelection = nullptr;
     }
     if (m_menuInstalled) {
         (void)AddCmdMenu(nullptr, nullptr, nullptr);

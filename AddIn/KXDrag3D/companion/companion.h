@@ -10,6 +10,8 @@
 #include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
+#include "hostutil/commands.h"
+
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
 #include "host/ui/framework.h"
@@ -120,6 +122,10 @@ public:
     bool SetPaletteField(PaletteField field, double value);
     DoubleClickRecord& DoubleClick() { return m_doubleClick; }
     const std::optional<std::wstring>& SavedLayer() const { return m_savedLayer; }
+    // The entities under the cursor aperture at the last computed point, and the selection
+    // function installed before the companion's own at a drag start.
+    host::ObjectIdList cursorEntities;
+    ApiComnSelectionFunction savedSelection = nullptr;
     // Viewport numbers of the split display (0 while none) and the current viewport.
     int viewport2d = 0;
     int viewport3d = 0;

@@ -21,9 +21,6 @@ public:
     virtual void SwitchLinkOffWithout3dView(CKxDrag3D&) {}
     // The viewport pair built again (after a command the selection filter watched ended).
     virtual void BuildViewportPair(CKxDrag3D&) {}
-    // Selection through 3D blocks: the replacement selection function of a drag.
-    virtual void InstallSelection(CKxDrag3D&) {}
-    virtual void RestoreSelection(CKxDrag3D&) {}
     // Drag keywords (0x1408); the result replaces the owner's. Until the companion's own
     // keywords are handled, every keyword keeps the owner's answer.
     virtual long ChooseKeyword(CKxDrag3D&, dragdata& data);

@@ -101,7 +101,8 @@ void CSSGetFilter3D::OnSelectionEnd(host::Status /*status*/, unsigned /*flags*/,
     std::vector<host::ObjectId> sources;
     for (int i = service.ItemCount() - 1; i >= 0; --i) {
         const auto item = service.Item(i);
-        const host::ObjectId source = item ? SourceOfPicked3dBlock(PickedEntityOf(*item)) : host::ObjectId{};
+        const host::ObjectId source =
+            item ? SourceOfPicked3dBlock(PickedEntityOf(*item)) : host::ObjectId{};
         if (source.IsNull())
             continue;
         (void)service.RemoveItem(i);

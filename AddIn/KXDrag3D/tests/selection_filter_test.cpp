@@ -92,7 +92,8 @@ protected:
     {
         host::Database& db = m_doc->GetDatabase();
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        const auto block = table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + handleText));
+        const auto block =
+            table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + handleText));
         table.Close();
         auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
         return space->AppendEntity(std::make_unique<host::BlockReference>(Point3d(), *block))
