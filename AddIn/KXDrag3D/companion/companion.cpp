@@ -2,7 +2,6 @@
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
-#include "AddIn/KXDrag3D/display/selection_hook.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -263,8 +262,7 @@ long CKxDrag3D::Start(dragdata& data)
     }
     m_savedUpdateDisplay = gblComn_acedUpdateDisplay;
     gblComn_acedUpdateDisplay = 0;
-    savedSelection = ApiComn_ssget();
-    ApiComn_ssgetFunc(CompanionSelection);
+    m_steps->InstallSelection(*this);
     m_menuInstalled = AddCmdMenu(BuildMenuHook, HandleMenuHook, this);
     if (ReadIntVar(L"MBUTTONPAN") == 0) {
         (void)host::SetVarInt(L"MBUTTONPAN", 1);
@@ -315,8 +313,7 @@ long CKxDrag3D::End(dragdata& /*data*/)
     if (m_savedUpdateDisplay) {
         gblComn_acedUpdateDisplay = *m_savedUpdateDisplay;
         m_savedUpdateDisplay.reset();
-        ApiComn_ssgetFunc(savedSelection);
-        savedSelection = nullptr;
+        m_steps->RestoreSelection(*this);
     }
     if (m_menuInstalled) {
         (void)AddCmdMenu(nullptr, nullptr, nullptr);

@@ -19,6 +19,11 @@ public:
     virtual void StartInputMonitor(CKxDrag3D&) {}
     virtual void StopInputMonitor(CKxDrag3D&) {}
     virtual void SwitchLinkOffWithout3dView(CKxDrag3D&) {}
+    // The companion's selection function (display/selection_hook.h) for the length of a drag.
+    // It answers the drag's cursor query from the cursor list, which the input-point monitor
+    // fills: installed with the monitor, since an empty list would leave every drag pick empty.
+    virtual void InstallSelection(CKxDrag3D&) {}
+    virtual void RestoreSelection(CKxDrag3D&) {}
     // The viewport pair built again (after a command the selection filter watched ended).
     virtual void BuildViewportPair(CKxDrag3D&) {}
     // Drag keywords (0x1408); the result replaces the owner's. Until the companion's own

@@ -34,6 +34,8 @@ public:
     void StartInputMonitor(CKxDrag3D&) override { m_log.push_back("monitor on"); }
     void StopInputMonitor(CKxDrag3D&) override { m_log.push_back("monitor off"); }
     void SwitchLinkOffWithout3dView(CKxDrag3D&) override { m_log.push_back("link check"); }
+    void InstallSelection(CKxDrag3D&) override { m_log.push_back("selection on"); }
+    void RestoreSelection(CKxDrag3D&) override { m_log.push_back("selection off"); }
     void Offer3dDrawing(CKxDrag3D&, dragdata&) override { m_log.push_back("offer 3D"); }
     void TurnRiseCentreLine(CKxDrag3D&, dragdata&) override { m_log.push_back("turn line"); }
     void ClearStepSets(CKxDrag3D&) override { m_log.push_back("clear step sets"); }
@@ -107,9 +109,9 @@ TEST_F(CompanionTest, FollowedDragCallsTheStepsInTheirOrder)
     RunDrag(*companion);
     const std::vector<std::string> expected = {
         "viewport guard", "monitor on",                      // preparation
-        "viewport guard", "link check",                      // start
+        "viewport guard", "selection on", "link check",      // start
         "offer 3D",       "offer 3D",                        // the accepted point
-        "monitor off",    "clear step sets",                 // end
+        "monitor off",    "clear step sets", "selection off",  // end
     };
     EXPECT_EQ(m_log, expected);
     EXPECT_EQ(companion->Row(), 2);
