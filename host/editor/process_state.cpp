@@ -13,6 +13,7 @@
 #include "host/ui/menu_kit.h"
 #include "host/ui/pump.h"
 #include "host/ui/screen_metrics.h"
+#include "host/ui/status_panes.h"
 #include "host/ui/status_progress.h"
 #include "host/ui/transcript.h"
 #include "host/ui/windows.h"
@@ -71,6 +72,7 @@ void ResetProcessState()
     state::ResetClipboardText();
     ResetMenuKit();
     StatusProgress() = ProgressMeter{};
+    ApplicationStatusBar().Reset();
     InputQueue::Get().Clear();
     Transcript::Get().Clear();
     ReleaseAllKeys();

@@ -55,6 +55,10 @@ const std::vector<SysVarEntry>& SysVarTable()
         // Per drawing, not saved with it.
         // The current viewport's number: 2 is the model-space view the host shows.
         {L"CVPORT", T::Int16, S::Document, false, Short(2)},
+        // The current viewport's visual style ("2" the 2D wireframe, "r" realistic ...) and
+        // whether its edges are drawn over the shading (VSCURRENT, VSEDGES commands).
+        {L"VSCURRENT", T::String, S::Document, false, std::wstring(L"2")},
+        {L"VSEDGES", T::Int16, S::Document, false, Short(1)},
         {L"DRAGMODE", T::Int16, S::Document, false, Short(2)},
         {L"LASTPOINT", T::Point, S::Document, false, Point3d()},
         {L"SNAPANG", T::Real, S::Document, false, 0.0},

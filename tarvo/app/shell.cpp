@@ -16,6 +16,7 @@
 #include "tarvo/common/resources.h"
 #include "tarvo/common/records/selection_data.h"
 #include "tarvo/common/settings_access.h"
+#include "tarvo/common/windows/drag_palette_access.h"
 #include "tarvo/common/windows/drawing_aid_dialog.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
@@ -212,6 +213,7 @@ void ShutDownShell()
     ForgetFrameLookups();
     // Each palette's window is destroyed only when it exists; palettes never opened are absent.
     DestroyAllPalettes();
+    ResetDragPaletteAccess();
     // The variable-part window goes while the host still knows its modeless dialogs.
     equipment::CurrentVariablePartDialog().Destroy();
     // The duct palette object goes with the plug-in's code, while the host still knows its window.

@@ -195,6 +195,13 @@ def text_damage(change):
     return damage
 
 
+def is_key_row(data: bytes, start: int) -> bool:
+    """Whether the settings row beginning at start is a key row ("key=value")."""
+    end = data.find(b"\n", start)
+    row = data[start:end if end >= 0 else len(data)].strip()
+    return b"=" in row and not row.startswith((b";", b"#", b"["))
+
+
 def truncated(path: Path, rel: str):
     """The file cut near its middle, inside a row: a cut that lands on a line end would leave a
     whole, shorter table that no reader can tell from a sound one, so it moves back into the row
@@ -208,7 +215,16 @@ def truncated(path: Path, rel: str):
         cut -= 1
     if rel.lower().endswith(".ini"):
         start = data.rfind(b"\n", 0, cut) + 1
-        equals = data.find(b"=", start, cut)
+        # A comment or section row cut anywhere leaves a sound, shorter file as well: the cut
+        # moves back to the last key row before it.
+        while start > 0 and not is_key_row(data, start):
+            start = data.rfind(b"\n", 0, start - 1) + 1
+        row_end = data.find(b"\n", start)
+        if row_end < 0 or row_end >= cut:
+            equals = data.find(b"=", start, cut)
+        else:
+            equals = data.find(b"=", start, row_end)
+            cut = row_end
         if equals > start + 1:
             cut = start + (equals - start) // 2
     path.write_bytes(data[:cut])

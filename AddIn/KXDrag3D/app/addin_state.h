@@ -14,11 +14,16 @@ namespace kxdrag3d {
 class CKxDrag3D;
 
 // The selection filter that maps 3D blocks back to their 2D sources while one of its commands
-// runs; what it does to a selection belongs to the selection steps to come.
+// runs (display/selection_filter.cpp).
 class CSSGetFilter3D : public host::SelectionFilter {
 public:
     host::StringList commands;  // from KX3DCOM.csv, in file order
-    int mode = 0;
+    int mode = 0;               // 1 while the end of a listed command is watched
+
+    // At the end of a selection during a listed command: each picked 3D block whose handle
+    // resolves leaves the set, and its 2D source joins the set's end, last picked first.
+    void OnSelectionEnd(host::Status status, unsigned flags, host::SelectionService& service,
+                        host::SelectionSetName set) override;
 };
 
 struct Drag3dState {

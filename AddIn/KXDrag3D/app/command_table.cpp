@@ -3,6 +3,8 @@
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/app/double_click_3d.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/display/display_modes.h"
+#include "AddIn/KXDrag3D/display/remake.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -40,10 +42,39 @@ void DoubleClickPickFirst()
     }
 }
 
+// _kx_Disp2d, _kx_Disp3d, _kx_Disp23d: the whole drawing as plan, model or both.
+void SwitchDisplayTo(int mode)
+{
+    if (CKxDrag3D* companion = AddInState().companion.get())
+        (void)SwitchDisplay(companion->display, mode, companion->Option().visualStyle);
+}
+void Display2d()
+{
+    SwitchDisplayTo(kDisplay2d);
+}
+void Display3d()
+{
+    SwitchDisplayTo(kDisplay3d);
+}
+void DisplayBoth()
+{
+    SwitchDisplayTo(kDisplayBoth);
+}
+
+// _kx_Remake3d: the 3D model made again from the plan.
+void Remake3d()
+{
+    (void)Remake3dModel();
+}
+
 constexpr CommandRow kRows[] = {
     {L"kx_Elev", L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
     {L"KcDclick3d", L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
      DoubleClickPickFirst},
+    {L"kx_Disp2d", L"kx_Disp2d", kEveryCommand, Display2d},
+    {L"kx_Disp3d", L"kx_Disp3d", kEveryCommand, Display3d},
+    {L"kx_Disp23d", L"kx_Disp23d", kEveryCommand, DisplayBoth},
+    {L"kx_Remake3d", L"kx_Remake3d", kEveryCommand, Remake3d},
 };
 
 }  // namespace

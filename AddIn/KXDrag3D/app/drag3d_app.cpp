@@ -10,6 +10,7 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/ui/frame_window.h"
+#include "host/ui/status_panes.h"
 
 namespace kxdrag3d {
 
@@ -40,6 +41,7 @@ bool StartCompanion()
     auto companion = std::make_unique<CKxDrag3D>(std::move(sources), ParseRoute3dOption(option));
     if (!companion->CreateHidden(host::MainFrame().Handle()))
         return false;
+    (void)companion->InstallStatusPane(host::ApplicationStatusBar());
     CDrag::notifyWnd(companion.get());
     AddInState().companion = std::move(companion);
     return true;

@@ -12,6 +12,7 @@ using GetCmdMenuFn = CmdMenuBuilder (*)() noexcept;
 using SetReactorFn = ChangeCallback (*)(ChangeCallback);
 using SetRealTimeFn = void (*)(bool);
 using SetFlushFn = int (*)(int);
+using AddModDelFn = void (*)(ViewChangeList*);
 
 template <class Fn>
 Fn MainExport(const char* name)
@@ -47,6 +48,11 @@ std::wstring RunningCommandName()
     const auto get = MainExport<CmdNameFn>("KxAddIn_cmdName");
     const wchar_t* name = get != nullptr ? get() : nullptr;
     return name != nullptr ? name : L"";
+}
+
+bool HasRunningCommandName()
+{
+    return MainExport<CmdNameFn>("KxAddIn_cmdName") != nullptr;
 }
 
 bool HasConfigData()
@@ -93,6 +99,20 @@ bool SetViewRealTime(bool on)
     if (set == nullptr)
         return false;
     set(on);
+    return true;
+}
+
+bool HasViewChangeReport()
+{
+    return ViewExport<AddModDelFn>("KX3D_AddModDel") != nullptr;
+}
+
+bool ReportViewChanges(ViewChangeList& changes)
+{
+    const auto report = ViewExport<AddModDelFn>("KX3D_AddModDel");
+    if (report == nullptr)
+        return false;
+    report(&changes);
     return true;
 }
 

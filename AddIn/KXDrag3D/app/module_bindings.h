@@ -6,10 +6,23 @@
 
 #include "host/db/ids.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CCmdsContextMenu;  // the main plug-in's command context menu, opaque here
+
+// One change reported to the 3D view (KX3D_AddModDel), in the layout the 3D view reads the main
+// plug-in's change queue in, under the same name.
+struct KX3DParam {
+    host::ObjectId id;
+    std::wstring blockName;
+    std::int32_t mode = 0;  // 0 added or changed
+    std::wstring partName3D;
+    std::int32_t vsNo = 0;
+    std::int32_t partType = 0;
+};
 
 namespace host {
 class ClassInfo;
@@ -30,11 +43,15 @@ using CmdMenuHandler = void (*)(unsigned id, CCmdsContextMenu* owner, void* word
 // entities, kind 2 with two object ids (host::ObjectIdList).
 using ChangeCallback = void (*)(int kind, const void* list);
 
+using ViewChange = KX3DParam;
+using ViewChangeList = std::vector<KX3DParam>;
+
 bool MainPlugInLoaded();
 // KXAddinGetIniFile; nullopt when the module or export is missing.
 std::optional<std::wstring> MainSettingsFile();
 // KxAddIn_cmdName's text of the running command; empty when missing.
 std::wstring RunningCommandName();
+bool HasRunningCommandName();
 // Whether KXAddinGetConfigData is exported (looked up at load, not called).
 bool HasConfigData();
 // KxAddCmdMenu; false when it is not exported.
@@ -47,6 +64,9 @@ std::wstring LoadedViewModule();
 // setkx3DReactor, setkx3DRealTime; false when missing.
 bool SetViewReactor(ChangeCallback callback);
 bool SetViewRealTime(bool on);
+// KX3D_AddModDel: whether it is exported, and the call; false when missing.
+bool HasViewChangeReport();
+bool ReportViewChanges(ViewChangeList& changes);
 // setkx3DFlush, which the 3D view does not export: nullopt, the call skipped.
 std::optional<int> SetViewFlush(int on);
 

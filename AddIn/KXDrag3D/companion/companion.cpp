@@ -1,6 +1,7 @@
 #include "AddIn/KXDrag3D/companion/companion.h"
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
+#include "AddIn/KXDrag3D/companion/piece_records.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -34,14 +35,6 @@ bool SameTextCaseless(std::wstring_view a, std::wstring_view b)
     return true;
 }
 
-// A section drawing (summary revision text "断面図") never enters 3D drawing.
-bool IsSectionDrawing()
-{
-    const host::Database* db = host::WorkingDatabase();
-    return db != nullptr &&
-           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
-}
-
 bool LayerZeroExists()
 {
     const host::Database* db = host::WorkingDatabase();
@@ -70,10 +63,16 @@ CKxDrag3D*& ViewCallbackTarget()
     return target;
 }
 
-void OnViewChange(int /*kind*/, const void* /*list*/)
+// Kind 0, before the 3D view rebuilds changed entities: the sloped segments among them get
+// their height attributes from their 3D direction. The layer split of kind 2 is the display
+// switching's.
+void OnViewChange(int kind, const void* list)
 {
-    // The slope correction and the viewport layer split of the 3D view's changes are the
-    // companion's steps to come; the callback is registered so that the view reaches them.
+    CKxDrag3D* companion = ViewCallbackTarget();
+    if (kind != 0 || list == nullptr || companion == nullptr)
+        return;
+    (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
+                                     companion->SettingsFile());
 }
 
 host::Menu* BuildMenuHook(const host::ClassInfo*, const host::ObjectIdList*, host::Menu* menu,
@@ -101,10 +100,30 @@ CKxDrag3D::CKxDrag3D(CompanionSources sources, const Route3dOption& option)
 
 CKxDrag3D::~CKxDrag3D()
 {
+    if (m_pane.Bar() != nullptr)
+        (void)m_pane.Bar()->RemovePane(&m_pane);
     if (m_menuInstalled)
         (void)AddCmdMenu(nullptr, nullptr, nullptr);
     if (ViewCallbackTarget() == this)
         ViewCallbackTarget() = nullptr;
+}
+
+bool CKxDrag3D::IsSectionDrawing()
+{
+    const host::Database* db = host::WorkingDatabase();
+    return db != nullptr &&
+           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
+}
+
+bool CKxDrag3D::InstallStatusPane(host::StatusBar& bar)
+{
+    if (!m_option.Sync() || bar.PaneCount() < 1)
+        return false;
+    m_pane.SetText(kPaneText);
+    m_pane.SetToolTip(kPaneToolTip);
+    m_pane.SetStyle(kPaneStyle2d);
+    m_pane.SetStatusBar(&bar);
+    return bar.InsertPane(1, &m_pane);
 }
 
 bool CKxDrag3D::CreateHidden(host::WindowHandle parent)
@@ -197,6 +216,20 @@ void CKxDrag3D::AddRiseKeyword(CDrag& drag)
     const bool ucs = m_option.Has(L",UCS");
     if ((duct && ucs) || (pipe && ucs && m_option.Has(L",SPPIPE")))
         drag.AddOption(kRiseKeyword, kRiseKeywordText);
+    if (duct)
+        (void)SetPaletteField(PaletteField::TickRiseCheck, 0.0);
+}
+
+void CKxDrag3D::ReadOwnerPalette()
+{
+    const host::Window* owner = m_drag != nullptr ? m_drag->GetWnd() : nullptr;
+    m_palette = m_sources.readPalette ? m_sources.readPalette(owner) : PaletteRefs{};
+}
+
+bool CKxDrag3D::SetPaletteField(PaletteField field, double value)
+{
+    const host::Window* owner = m_drag != nullptr ? m_drag->GetWnd() : nullptr;
+    return SetPaletteNumber(owner, field, value);
 }
 
 long CKxDrag3D::Start(dragdata& data)
@@ -317,10 +350,11 @@ long CKxDrag3D::Step(dragdata& data, long wParam)
     }
     if (wParam == 0)
         RestoreLayer();
-    if (m_drag != nullptr && IsRouteRow(m_row))
+    ReadOwnerPalette();
+    if (m_drag != nullptr && IsRouteRow(m_row) && m_palette.parts.empty())
         m_steps->Offer3dDrawing(*this, data);
     if (wParam == 0)
-        m_steps->WriteStepRecords(*this, data);
+        WriteStepRecords(*this, data);
     if (!data.locate.id.IsNull()) {
         if (!IsRouteRow(m_row))
             return 1;
@@ -355,12 +389,15 @@ long CKxDrag3D::Point(dragdata& data, long wParam)
     }
     if (m_in3dMode) {
         if (IsRouteRow(m_row)) {
+            ReadOwnerPalette();
+            (void)SetPaletteField(PaletteField::RiseAngle,
+                                  m_rise.switchedOff ? 0.0 : m_rise.angle);
             m_steps->HeightStepByMouse(*this, data);
             return m_steps->ReadPointRecords(*this, data, wParam);
         }
         return 1;
     }
-    if (DisplayState(m_option, m_paneStyle, lastDisplayMode) == 8 && viewport3d != 0 &&
+    if (DisplayState(m_option, m_paneStyle, display.mode) == 8 && viewport3d != 0 &&
         host::GetVarInt(L"CVPORT") == viewport3d)
         m_in3dMode = true;
     return 1;
@@ -381,8 +418,10 @@ long CKxDrag3D::Preview(dragdata& data)
     if (!m_in3dMode || m_row < 0 || m_row > 13)
         return 0;
     m_steps->DrawRouteEndDimensions(*this, data);
-    if (IsRouteRow(m_row))
+    if (IsRouteRow(m_row)) {
+        ReadOwnerPalette();
         m_steps->Draw3dPreview(*this, data);
+    }
     return 0;
 }
 

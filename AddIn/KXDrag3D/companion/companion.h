@@ -4,8 +4,13 @@
 // (companion_steps.h) at fixed places. Main thread only; one companion for the add-in's life.
 #pragma once
 
+#include "AddIn/KXDrag3D/app/palette_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
+#include "AddIn/KXDrag3D/companion/status_pane.h"
+#include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
+
+#include "hostutil/commands.h"
 
 #include "host/db/ids.h"
 #include "host/geom/point_vector.h"
@@ -41,6 +46,8 @@ inline constexpr unsigned kMenuChangeShape = 20200;
 struct CompanionSources {
     std::wstring settingsFile;                       // empty without the main plug-in
     std::function<std::wstring()> runningCommand{};  // empty: the main plug-in is not bound
+    // Reads the palette that owns a drag (its owner window); the main plug-in's exports.
+    std::function<PaletteRefs(const host::Window*)> readPalette = ReadPalette;
 };
 
 // The double-click record: where the user double-clicked and what.
@@ -70,6 +77,12 @@ public:
 
     // Makes the hidden window; false when the host refuses it.
     bool CreateHidden(host::WindowHandle parent);
+    // With "ON,SYNC", puts the status-bar pane at index 1 of the application status bar when it
+    // has a pane; false otherwise. The companion takes it out again when it goes.
+    bool InstallStatusPane(host::StatusBar& bar);
+    CSatPane& StatusPane() { return m_pane; }
+    // A section drawing (summary revision text "断面図") never enters 3D drawing.
+    static bool IsSectionDrawing();
     void SetSteps(std::unique_ptr<CompanionSteps> steps);
     CompanionSteps& Steps() { return *m_steps; }
 
@@ -102,12 +115,22 @@ public:
     int InterferenceFlag() const { return m_interference & 1; }
     int& PaneStyle() { return m_paneStyle; }
     RiseState& Rise() { return m_rise; }
+    // The owning palette as last read (at the drag start, each step, point and preview).
+    const PaletteRefs& Palette() const { return m_palette; }
+    void ReadOwnerPalette();
+    // Sets a number field of the owning palette.
+    bool SetPaletteField(PaletteField field, double value);
     DoubleClickRecord& DoubleClick() { return m_doubleClick; }
     const std::optional<std::wstring>& SavedLayer() const { return m_savedLayer; }
+    // The entities under the cursor aperture at the last computed point, and the selection
+    // function installed before the companion's own at a drag start.
+    host::ObjectIdList cursorEntities;
+    ApiComnSelectionFunction savedSelection = nullptr;
     // Viewport numbers of the split display (0 while none) and the current viewport.
     int viewport2d = 0;
     int viewport3d = 0;
-    int lastDisplayMode = 0;
+    // The display mode last chosen by the display commands and the 2D view they saved.
+    DisplaySwitch display;
 
 private:
     // Whether data belongs to a drag begun while another is followed.
@@ -128,6 +151,8 @@ private:
     bool m_in3dMode = false;
     DoubleClickRecord m_doubleClick;
     RiseState m_rise;
+    PaletteRefs m_palette;
+    CSatPane m_pane{*this};
     host::ObjectIdList m_previewEntities;
     host::ObjectIdList m_joinList;
     host::ObjectId m_pickedBlock;

@@ -56,7 +56,7 @@ host::Menu* CKxDrag3D::BuildMenu(host::Menu* menu)
     } else if (m_in3dMode) {
         host::Menu& sub = menu->AddSubMenu(kLink3dText);
         AddMenuMoveItems(sub, viewports, true);
-    } else if (DisplayState(m_option, m_paneStyle, lastDisplayMode) == 8) {
+    } else if (DisplayState(m_option, m_paneStyle, display.mode) == 8) {
         AddMenuMoveItems(*menu, viewports, true);
         return menu;
     } else {
@@ -71,7 +71,7 @@ void CKxDrag3D::HandleMenu(unsigned id)
 {
     switch (id) {
     case kMenuLink3d:
-        m_paneStyle = 8;
+        m_pane.SetStyle(kPaneStyle3d);
         (void)SetViewRealTime(true);
         if (m_drag == nullptr)
             return;

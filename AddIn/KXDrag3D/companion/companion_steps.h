@@ -19,9 +19,13 @@ public:
     virtual void StartInputMonitor(CKxDrag3D&) {}
     virtual void StopInputMonitor(CKxDrag3D&) {}
     virtual void SwitchLinkOffWithout3dView(CKxDrag3D&) {}
-    // Selection through 3D blocks: the replacement selection function of a drag.
+    // The companion's selection function (display/selection_hook.h) for the length of a drag.
+    // It answers the drag's cursor query from the cursor list, which the input-point monitor
+    // fills: installed with the monitor, since an empty list would leave every drag pick empty.
     virtual void InstallSelection(CKxDrag3D&) {}
     virtual void RestoreSelection(CKxDrag3D&) {}
+    // The viewport pair built again (after a command the selection filter watched ended).
+    virtual void BuildViewportPair(CKxDrag3D&) {}
     // Drag keywords (0x1408); the result replaces the owner's. Until the companion's own
     // keywords are handled, every keyword keeps the owner's answer.
     virtual long ChooseKeyword(CKxDrag3D&, dragdata& data);
@@ -31,8 +35,10 @@ public:
     virtual void Start3dDrawingFrom(CKxDrag3D&, dragdata&) {}
     virtual void HeightStepByMouse(CKxDrag3D&, dragdata&) {}
     virtual void ClearStepSets(CKxDrag3D&) {}
-    // 3D placement records of the drag's pieces: written at a step, read at a point.
-    virtual void WriteStepRecords(CKxDrag3D&, dragdata&) {}
+    // The rise's 2D turn of the drag's centre line towards the stored rise points, before the
+    // step's records are written (the rise keyword stores the points).
+    virtual void TurnRiseCentreLine(CKxDrag3D&, dragdata&) {}
+    // 3D placement records of the newest part read at a point.
     virtual long ReadPointRecords(CKxDrag3D&, dragdata&, long /*wParam*/) { return 1; }
     // Preview and joins.
     virtual void DrawRouteEndDimensions(CKxDrag3D&, dragdata&) {}

@@ -37,7 +37,7 @@ public:
     void InstallSelection(CKxDrag3D&) override { m_log.push_back("selection on"); }
     void RestoreSelection(CKxDrag3D&) override { m_log.push_back("selection off"); }
     void Offer3dDrawing(CKxDrag3D&, dragdata&) override { m_log.push_back("offer 3D"); }
-    void WriteStepRecords(CKxDrag3D&, dragdata&) override { m_log.push_back("write records"); }
+    void TurnRiseCentreLine(CKxDrag3D&, dragdata&) override { m_log.push_back("turn line"); }
     void ClearStepSets(CKxDrag3D&) override { m_log.push_back("clear step sets"); }
     void StartJoin(CKxDrag3D&, dragdata&) override { m_log.push_back("join"); }
 
@@ -110,7 +110,7 @@ TEST_F(CompanionTest, FollowedDragCallsTheStepsInTheirOrder)
     const std::vector<std::string> expected = {
         "viewport guard", "monitor on",                      // preparation
         "viewport guard", "selection on", "link check",      // start
-        "offer 3D",       "write records", "offer 3D",       // the accepted point
+        "offer 3D",       "offer 3D",                        // the accepted point
         "monitor off",    "clear step sets", "selection off",  // end
     };
     EXPECT_EQ(m_log, expected);
@@ -273,6 +273,29 @@ TEST_F(CompanionTest, MenuEntryLinkTogglesAndSwitchesTheDrag)
     companion->HandleMenu(20200);  // passes through: nothing changes
     EXPECT_EQ(companion->InterferenceFlag(), 0);
     companion->End(data);
+}
+
+TEST_F(CompanionTest, MenuEntriesSendTheirCommandTexts)
+{
+    auto companion = MakeCompanion(L"ON,SYNC,EXMODE", L"KX_MAKE_DUCT");
+    struct Case {
+        unsigned id;
+        int joinState;
+        const wchar_t* sent;
+    };
+    const Case cases[] = {{12001, 0, L"'joint "}, {12001, 1, L"'ejoin "},
+                          {12002, 0, L"'cmove "}, {12003, 0, L"'smove "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        m_doc->PendingStrings().clear();
+        companion->JoinState() = c.joinState;
+        companion->HandleMenu(c.id);
+        ASSERT_EQ(m_doc->PendingStrings().size(), 1u);
+        EXPECT_EQ(m_doc->PendingStrings().front().text, c.sent);
+    }
+    m_doc->PendingStrings().clear();
+    companion->HandleMenu(20200);
+    EXPECT_TRUE(m_doc->PendingStrings().empty()) << "left to the main plug-in's handler";
 }
 
 TEST_F(CompanionTest, MenuIsEmptyWithoutSyncOrWithoutADrag)

@@ -24,17 +24,14 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        // The 3D link on, with the rise keyword of duct and pipe drags, in the copy's option
-        // section (the sample settings leave it off).
+        // The sample settings switch the 3D link on, with the rise keyword of duct and pipe
+        // drags.
         const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
         std::ifstream in(ini, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::string key = "\nREALACCURACY=";
-        const std::size_t at = text.find(key);
-        ASSERT_NE(at, std::string::npos);
-        text.insert(at + 1, "ROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n");
-        std::ofstream(ini, std::ios::binary) << text;
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        ASSERT_NE(text.find("\nROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n"),
+                  std::string::npos);
     }
     host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true)
     {
@@ -53,6 +50,19 @@ protected:
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
         fs::current_path(was);
         return run;
+    }
+    // Gives the copy's ROUTE3D the value.
+    void SetRoute3d(const std::string& value)
+    {
+        const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::size_t at = text.find("\nROUTE3D=");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find("\r\n", at + 1);
+        text.replace(at + 1, end - at - 1, "ROUTE3D=" + value);
+        std::ofstream(ini, std::ios::binary) << text;
     }
     fs::path m_root;
 };
@@ -80,6 +90,38 @@ TEST_F(Drag3dHostcadTest, LoadsBesideTheMainPlugInAndFollowsItsDuctDrag)
 
     const auto without = Run(kDuctDrag, false);
     EXPECT_NE(without.out.find("Unknown command \"KX_ELEV\""), std::string::npos) << without.out;
+    EXPECT_EQ(without.out.find("振上げ有効(SE)"), std::string::npos) << without.out;
+}
+
+TEST_F(Drag3dHostcadTest, TheDisplayCommandsTurnToTheModelAndBack)
+{
+    const auto run = Run(std::string(kDuctDrag) + "kx_Disp3d\nkx_Disp2d\nVSCURRENT\n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3DORBIT: the view is turned"), std::string::npos) << run.out;
+}
+
+// A pipe run of two points drawn with the pipe palette's draw button.
+constexpr const char* kPipeDrag =
+    "@new \"Template/kx.dxf\"\n"
+    "KX_VIEW_PIPE\n@esc\nKX_VIEW_PIPE\n@esc\n"
+    "@ui \"配管\" 353 select \"給水\"\n"
+    "@ui \"配管\" 362 click\n"
+    "0,0\n"
+    "@move 3000,0\n"
+    "3000,0\n"
+    "@esc\n";
+
+TEST_F(Drag3dHostcadTest, APipeDragOffersTheRiseOnlyWithSpecialPipes)
+{
+    const auto with = Run(kPipeDrag);
+    EXPECT_EQ(with.exitCode, 0) << with.out << with.err;
+    EXPECT_NE(with.out.find("振上げ有効(SE)"), std::string::npos) << with.out;
+
+    SetRoute3d("ON,UCS,PARTS,RENDER=r,MB=250");
+    const auto without = Run(kPipeDrag);
+    EXPECT_EQ(without.exitCode, 0) << without.out << without.err;
+    EXPECT_NE(without.out.find("0,0"), std::string::npos) << "the drag ran: " << without.out;
     EXPECT_EQ(without.out.find("振上げ有効(SE)"), std::string::npos) << without.out;
 }
 

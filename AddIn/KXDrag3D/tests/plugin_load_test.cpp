@@ -85,6 +85,10 @@ TEST_F(Drag3dLoadTest, LoadRegistersOneGroupAndTheCompanionAndUnloadTakesThemBac
                           CommandFlags::Interruptible},
         {L"_KcDclick3d",
          CommandFlags::Transparent | CommandFlags::NoHistory | CommandFlags::UsePickSet},
+        {L"_kx_Disp2d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_kx_Disp3d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_kx_Disp23d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_kx_Remake3d", CommandFlags::Transparent | CommandFlags::NoHistory},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(host::ToUtf8(row.typed));

@@ -1,7 +1,8 @@
 // REGEN, the transparent ZOOM (Extents, a Window of two corners, or a factor of the current
 // view), -VIEW, which turns the view to one of the standard directions, MDITILE, which lays
-// the drawing windows side by side, the transparent SETVAR, and the IFC import command, which only
-// reports that it imports nothing: plug-ins watch for its name.
+// the drawing windows side by side, the transparent SETVAR, the visual style and its edges
+// (VSCURRENT, VSEDGES), the orbit (3DORBIT, recorded only), and the IFC import command, which
+// only reports that it imports nothing: plug-ins watch for its name.
 #include "host/base/numbers.h"
 #include "host/base/text.h"
 #include "host/db/drawing_extents.h"
@@ -164,6 +165,34 @@ void RunViewPreset()
     Print(L"Invalid option keyword.");
 }
 
+// VSCURRENT: the current viewport's visual style by name; VSEDGES: its edge mode (a number).
+void RunVisualStyle()
+{
+    PromptOptions options;
+    options.prompt = L"Enter a visual style [2dwireframe(2)/3dwireframe(3)/Realistic(R)/...]: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status) || answer.value.empty())
+        return;
+    (void)SetVarString(L"VSCURRENT", answer.value);
+}
+
+void RunVisualStyleEdges()
+{
+    PromptOptions options;
+    options.prompt = L"Enter the edge mode <1>: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status) || answer.value.empty())
+        return;
+    (void)SetVarInt(L"VSEDGES", WtoI(answer.value));
+}
+
+// 3DORBIT: the user turns the view with the mouse; here the turn is recorded in the transcript,
+// so a job shows that the orbit was started.
+void RunOrbit()
+{
+    Print(L"3DORBIT: the view is turned with the mouse.");
+}
+
 // CANCELCMD: what the platform runs to end a pick or drag of a palette's command. The Esc sent
 // before it has ended that command; the command itself leaves everything as it is.
 void RunCancelCommand()
@@ -188,6 +217,9 @@ void AddViewCommands(CommandStack& stack)
     AddHostCommand(stack, L"SETVAR", CommandFlags::Transparent, RunSetVar);
     AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal, RunIfcImport);
     AddHostCommand(stack, L"CANCELCMD", CommandFlags::Modal, RunCancelCommand);
+    AddHostCommand(stack, L"VSCURRENT", CommandFlags::Modal, RunVisualStyle);
+    AddHostCommand(stack, L"VSEDGES", CommandFlags::Modal, RunVisualStyleEdges);
+    AddHostCommand(stack, L"3DORBIT", CommandFlags::Transparent, RunOrbit);
 }
 
 }  // namespace host::commands

@@ -11,6 +11,7 @@
 #include "tarvo/duct/commands/duct_command_state.h"
 #include "tarvo/duct/commands/duct_make_route.h"
 #include "tarvo/duct/core/route_attr_settings.h"
+#include "tarvo/duct/palette/duct_drag_access.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
@@ -128,6 +129,7 @@ bool CreateDuctPaletteSet(const std::wstring& routeFolder, bool ownPalettes, boo
     }
     CPaletteDialog* shown = set.get();
     RegisterHostedPalette(PaletteKind::Duct, std::move(set), palette->Handle(), DuctPaletteCalls());
+    RegisterDragPaletteAccess(PaletteKind::Duct, MakeDuctDragAccess());
     // The palette's popup list puts the set's auto-rollup back through these.
     PaletteRollupAccess& rollup = DuctView_RollupAccess();
     rollup.get = [](CDuctView&) {

@@ -7,6 +7,7 @@
 #include "tarvo/duct/core/route_edit_state.h"
 #include "tarvo/common/routines/route_edit_preset.h"
 
+#include "hostutil/blocks.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 
@@ -79,6 +80,15 @@ void PreferProductPartAt(const host::Point3d& at, host::ObjectId& entity, host::
     }
 }
 
+// A 3D block of the 3D view ("_KX_3D" and its 2D source's handle): with the 3D option it is a
+// pick of its own, never replaced by a part drawn through the same point.
+bool Is3dBlock(host::ObjectId id)
+{
+    wchar_t name[512] = {};
+    return ApiComn_GetIDByBlockName(id, name) == 0 &&
+           std::wstring_view(name).starts_with(L"_KX_3D");
+}
+
 void Unhighlight(host::ObjectId id)
 {
     if (!id.IsNull())
@@ -120,6 +130,9 @@ int RouteEdit_PickEntity(host::ObjectId& picked, host::ObjectId& holder, host::P
             outermost = entity;
             at = answer.value.point;
             keyword = answer.keyword;
+            // The plain pick meets the same sheet-frame edge along a route as the nested one.
+            if (status == host::Status::Normal && !Is3dBlock(entity))
+                PreferProductPartAt(at, entity, outermost);
         } else {
             const host::Answer<host::NestedPick> answer = host::PickNested(options);
             status = answer.status;

@@ -17,6 +17,7 @@
 #include "tarvo/pipe/common/palette_sizes.h"
 #include "tarvo/pipe/engine/drag_start.h"
 #include "tarvo/pipe/engine/route_mark_block.h"
+#include "tarvo/pipe/palette/pipe_drag_access.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
@@ -109,6 +110,7 @@ bool CreatePipePaletteSet(const std::wstring& kind, bool shown)
     }
     CPaletteDialog* hosting = set.get();
     RegisterHostedPalette(PaletteKind::Pipe, std::move(set), palette->Handle(), PipePaletteCalls());
+    RegisterDragPaletteAccess(PaletteKind::Pipe, MakePipeDragAccess());
     KxComn_SetCurrentWindow(palette->Handle(), true, host::msg::kCommand, 2, 0);
     hosting->DoModeless();
     if (!shown)

@@ -1,0 +1,54 @@
+// Kx3dView.arx for the add-in's tests, loaded as a plain module: KX3D_AddModDel keeps the
+// records of its last call for the test to read.
+#include "host/db/ids.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The change record as the 3D view reads it.
+struct KX3DParam {
+    host::ObjectId id;
+    std::wstring blockName;
+    std::int32_t mode = 0;
+    std::wstring partName3D;
+    std::int32_t vsNo = 0;
+    std::int32_t partType = 0;
+};
+
+namespace {
+
+struct ProbeState {
+    std::vector<KX3DParam> last;
+    int calls = 0;
+};
+ProbeState& State()
+{
+    static ProbeState state;
+    return state;
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] void KX3D_AddModDel(std::vector<KX3DParam>* changes)
+{
+    ++State().calls;
+    State().last = changes != nullptr ? *changes : std::vector<KX3DParam>{};
+}
+
+// The number of calls; the records of the last call go to out (block name and mode each).
+[[gnu::visibility("default")]] int ViewProbeCalls(std::vector<std::wstring>* out)
+{
+    out->clear();
+    for (const KX3DParam& change : State().last)
+        out->push_back(change.blockName + L"|" + std::to_wstring(change.mode));
+    return State().calls;
+}
+
+[[gnu::visibility("default")]] void ViewProbeReset()
+{
+    State() = ProbeState{};
+}
+}

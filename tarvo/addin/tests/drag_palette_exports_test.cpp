@@ -1,0 +1,129 @@
+// The drag palette exports answer for the registered palette whose window owns a drag, and for
+// no other window: parts, texts and numbers read, the rise fields and the height set.
+#include "tarvo/addin/drag_palette_exports.h"
+#include "tarvo/common/windows/drag_palette_access.h"
+#include "tarvo/common/windows/palette_registry.h"
+
+#include "host/ui/framework.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using tarvo::PaletteKind;
+
+class PlainWindow : public host::Window {
+public:
+    PlainWindow()
+    {
+        Create({.text = L"palette", .style = host::style::kPopup, .rect = {0, 0, 9, 9}});
+    }
+};
+
+struct FakeState {
+    double height = 0.0;
+    int ticks = 0;
+};
+
+class FakeAccess final : public tarvo::DragPaletteAccess {
+public:
+    explicit FakeAccess(FakeState& state) : m_state(state) {}
+    host::ObjectIdList DrawnParts() const override { return {host::ObjectId::Make(1, 7)}; }
+    std::wstring ShapeText() const override { return L"角ダクト"; }
+    std::wstring SizeText() const override { return L"300"; }
+    std::wstring SecondText() const override { return L"500"; }
+    double Height() const override { return m_state.height; }
+    void SetHeight(double height) override { m_state.height = height; }
+    int HeightListId() const override { return 406; }
+    void TickRiseCheck() override { ++m_state.ticks; }
+
+private:
+    FakeState& m_state;
+};
+
+class DragPaletteExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto palette = std::make_unique<PlainWindow>();
+        m_palette = palette.get();
+        tarvo::RegisterPalette(PaletteKind::Duct, std::move(palette));
+        tarvo::RegisterDragPaletteAccess(PaletteKind::Duct, std::make_unique<FakeAccess>(m_state));
+    }
+    void TearDown() override
+    {
+        tarvo::ResetDragPaletteAccess();
+        tarvo::DestroyAllPalettes();
+    }
+
+    host::Window* m_palette = nullptr;
+    FakeState m_state;
+};
+
+TEST_F(DragPaletteExportsTest, TheOwningPaletteAnswersItsPartsTextsAndNumbers)
+{
+    host::ObjectIdList parts;
+    ASSERT_EQ(KxDragPalette_Parts(m_palette, &parts), 1);
+    EXPECT_EQ(parts, host::ObjectIdList{host::ObjectId::Make(1, 7)});
+
+    struct TextCase {
+        int field;
+        const wchar_t* text;
+    };
+    for (const TextCase& c : {TextCase{kDragPaletteShapeText, L"角ダクト"},
+                              TextCase{kDragPaletteSizeText, L"300"},
+                              TextCase{kDragPaletteSecondText, L"500"}}) {
+        std::wstring text;
+        EXPECT_EQ(KxDragPalette_Text(m_palette, c.field, &text), 1);
+        EXPECT_EQ(text, c.text);
+    }
+    std::wstring unknown = L"kept";
+    EXPECT_EQ(KxDragPalette_Text(m_palette, 99, &unknown), 0);
+
+    double value = -1.0;
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteHeightListId, &value), 1);
+    EXPECT_EQ(value, 406.0);
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteContinuesFromPrevious, &value), 1);
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteHeightListId + 100, &value), 0);
+}
+
+TEST_F(DragPaletteExportsTest, TheRiseFieldsAndTheHeightAreSetOnThePalette)
+{
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteRiseAngle, 0.5), 1);
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteRiseAxisY, 1.0), 1);
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteHeight, 2500.0), 1);
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteTickRiseCheck, 0.0), 1);
+    EXPECT_EQ(KxDragPalette_SetNumber(m_palette, kDragPaletteHeightListId, 1.0), 0)
+        << "read only";
+    double angle = 0.0, axisY = 0.0, height = 0.0;
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteRiseAngle, &angle), 1);
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteRiseAxisY, &axisY), 1);
+    EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteHeight, &height), 1);
+    EXPECT_EQ(angle, 0.5);
+    EXPECT_EQ(axisY, 1.0);
+    EXPECT_EQ(height, 2500.0);
+    EXPECT_EQ(m_state.ticks, 1);
+}
+
+TEST_F(DragPaletteExportsTest, AnyOtherWindowOrAGonePaletteAnswersNothing)
+{
+    PlainWindow other;
+    host::ObjectIdList parts = {host::ObjectId::Make(1, 3)};
+    EXPECT_EQ(KxDragPalette_Parts(&other, &parts), 0);
+    EXPECT_EQ(KxDragPalette_Parts(nullptr, &parts), 0);
+    EXPECT_EQ(KxDragPalette_SetNumber(&other, kDragPaletteHeight, 1.0), 0);
+    EXPECT_EQ(m_state.height, 0.0);
+
+    const host::WindowHandle gone = m_palette->Handle();
+    EXPECT_NE(tarvo::FindDragPaletteAccess(gone), nullptr);
+    tarvo::DestroyPalette(PaletteKind::Duct);
+    m_palette = nullptr;
+    EXPECT_EQ(tarvo::FindDragPaletteAccess(gone), nullptr) << "the window is gone";
+    EXPECT_EQ(tarvo::FindDragPaletteAccess({}), nullptr);
+}
+
+}  // namespace

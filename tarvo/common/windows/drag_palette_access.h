@@ -1,0 +1,59 @@
+// DragPaletteAccess: what a route or part palette lets the window that follows its drags (the 3D
+// editing add-in's companion) read and set while the palette owns a drag: the parts drawn in the
+// current route, its shape and size texts, its rise fields, its height and the id of its height
+// list. Each route palette registers one access for its kind when its window is made; the drag's
+// owner window finds it. The add-ins reach it only through the exports of
+// tarvo/addin/drag_palette_exports.h. Main thread only.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+#include "host/ui/window_handle.h"
+
+#include <memory>
+#include <string>
+
+namespace tarvo {
+
+enum class PaletteKind;
+
+class DragPaletteAccess {
+public:
+    virtual ~DragPaletteAccess() = default;
+
+    // The parts drawn in the current route, oldest first (the last is the newest).
+    virtual host::ObjectIdList DrawnParts() const = 0;
+    // The shape text ("角ダクト" for a square duct), the size text (for a square duct the second
+    // of its two sizes) and the second text that 3D records carry.
+    virtual std::wstring ShapeText() const { return {}; }
+    virtual std::wstring SizeText() const { return {}; }
+    virtual std::wstring SecondText() const { return {}; }
+    // The rise angle (radians) and axis a follower keeps in the palette for the route.
+    virtual double RiseAngle() const { return m_riseAngle; }
+    virtual void SetRiseAngle(double radians) { m_riseAngle = radians; }
+    virtual host::Vector3d RiseAxis() const { return m_riseAxis; }
+    virtual void SetRiseAxis(const host::Vector3d& axis) { m_riseAxis = axis; }
+    // The palette's height (equipment) and the control id of its height list; 0 without one.
+    virtual double Height() const { return 0.0; }
+    virtual void SetHeight(double /*height*/) {}
+    virtual int HeightListId() const { return 0; }
+    // Ticks the check box a 3D route drag asks for (duct: 421); nothing elsewhere.
+    virtual void TickRiseCheck() {}
+    // Whether the palette continues from the previous part, and whether a placement is pending.
+    virtual bool ContinuesFromPrevious() const { return false; }
+    virtual bool PlacementPending() const { return false; }
+
+private:
+    double m_riseAngle = 0.0;
+    host::Vector3d m_riseAxis{};
+};
+
+// Takes over the access of the kind's palette (null removes it).
+void RegisterDragPaletteAccess(PaletteKind kind, std::unique_ptr<DragPaletteAccess> access);
+// The access of the palette whose window is owner; null when owner is no registered palette's
+// window (or its window is gone).
+DragPaletteAccess* FindDragPaletteAccess(host::WindowHandle owner);
+// Forgets every access; the unload and the test fixtures call it.
+void ResetDragPaletteAccess();
+
+}  // namespace tarvo
