@@ -50,15 +50,15 @@ LinkedReadState CurrentReadState()
 
 class LinkedPartIndex final : public host::DatabaseReactor {
 public:
-    explicit LinkedPartIndex(host::Database& db) : m_db(&db), m_modelSpace(db.ModelSpaceId())
+    explicit LinkedPartIndex(host::Database& db) : m_modelSpace(db.ModelSpaceId())
     {
         db.AddReactor(this);
     }
     ~LinkedPartIndex() override
     {
         // A database being destroyed no longer answers for its ids; its reactor list goes with it.
-        if (m_modelSpace.GetDatabase() == m_db)
-            m_db->RemoveReactor(this);
+        if (host::Database* db = m_modelSpace.GetDatabase())
+            db->RemoveReactor(this);
     }
     LinkedPartIndex(const LinkedPartIndex&) = delete;
     LinkedPartIndex& operator=(const LinkedPartIndex&) = delete;
@@ -122,8 +122,13 @@ private:
     void CollectChanged(host::ObjectId id, std::vector<host::ObjectId>& entities,
                         std::unordered_set<host::ObjectId>& seen);
     bool StillListed(host::ObjectId id, int kind) const;
+    std::uint64_t ChangeCount() const
+    {
+        const host::Database* db = m_modelSpace.GetDatabase();
+        return db != nullptr ? db->ChangeCount() : 0;
+    }
 
-    host::Database* m_db;
+    // The drawing is found through its model space each time: a drawing object may move.
     host::ObjectId m_modelSpace;
     LinkedReadState m_state;
     bool m_built = false;
@@ -165,7 +170,7 @@ bool LinkedPartIndex::Build()
             return false;
         ids = space->EntityIds();
     }
-    m_builtAt = m_db->ChangeCount();
+    m_builtAt = ChangeCount();
     m_built = true;
     for (const host::ObjectId id : ids)
         if (!Refresh(id))
@@ -281,7 +286,7 @@ void LinkedPartIndex::Update()
     for (const host::ObjectId id : entities)
         if (!Refresh(id))
             m_waiting.push_back(id);
-    m_builtAt = m_db->ChangeCount();
+    m_builtAt = ChangeCount();
 }
 
 // Whether LinkedModelSpaceParts lists the entity for the kind as the drawing stands.
@@ -302,7 +307,7 @@ bool LinkedPartIndex::Near(const host::Point3d& p, double tolerance, int kind,
     if (!m_built || m_stale || !(m_state == CurrentReadState())) {
         if (!Build())
             return false;
-    } else if (m_db->ChangeCount() != m_builtAt || !m_waiting.empty()) {
+    } else if (ChangeCount() != m_builtAt || !m_waiting.empty()) {
         Update();
         if (m_stale && !Build())
             return false;
