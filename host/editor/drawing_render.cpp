@@ -6,7 +6,11 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/polyface_mesh.h"
 #include "host/db/entities/polygon_mesh.h"
 #include "host/db/open.h"
@@ -137,13 +141,79 @@ ObjectIdList ModelledIds(const ObjectIdList& ids)
     return modelled.empty() ? ids : modelled;
 }
 
+// The XY box of an entity whose drawn points all lie within its geometric extents, as those of
+// plain lines, arcs, circles and polylines without widths or thickness do; none for other
+// entities, whose drawing may reach further (texts by their glyphs, wide or extruded shapes,
+// blocks with any of those).
+std::optional<Extents2d> BoxHoldingDrawnPoints(const Entity& entity)
+{
+    const ClassInfo& kind = entity.Class();
+    if (&kind == &Line::Type()) {
+        if (static_cast<const Line&>(entity).Thickness() != 0.0)
+            return std::nullopt;
+    } else if (&kind == &Polyline::Type()) {
+        const auto& polyline = static_cast<const Polyline&>(entity);
+        if (polyline.Thickness() != 0.0 || polyline.ConstantWidth() != 0.0)
+            return std::nullopt;
+        for (int i = 0; i < polyline.NumVerts(); ++i) {
+            const Result<double> start = polyline.StartWidthAt(i);
+            const Result<double> end = polyline.EndWidthAt(i);
+            if (!start || !end || *start != 0.0 || *end != 0.0)
+                return std::nullopt;
+        }
+    } else if (&kind == &Arc::Type() || &kind == &Circle::Type()) {
+        if (static_cast<const CircularCurve&>(entity).Thickness() != 0.0)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    const auto box = entity.GeomExtents();
+    if (!box || !box->IsValid())
+        return std::nullopt;
+    return Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+}
+
+// Whether the box lies inside the measured one by more than the rounding of drawn points.
+bool WellInside(const Extents2d& box, const Extents2d& measured)
+{
+    if (!measured.IsValid())
+        return false;
+    const double reach = std::max({std::abs(measured.Min().x), std::abs(measured.Min().y),
+                                   std::abs(measured.Max().x), std::abs(measured.Max().y)});
+    const double margin = 1e-9 * (1.0 + reach);
+    return box.Min().x >= measured.Min().x + margin && box.Min().y >= measured.Min().y + margin &&
+           box.Max().x <= measured.Max().x - margin && box.Max().y <= measured.Max().y - margin;
+}
+
+// What the entities draw in plan, measured: an entity that cannot reach past what is measured
+// already (its box holding every point it draws lies inside) is passed over undrawn, which leaves
+// the box as drawing it would, and most of a large drawing then needs no drawing to be fitted.
+Extents2d DrawnPlanExtents(const Database& db, const ObjectIdList& ids)
+{
+    ExtentsWorldDraw measure(&db);
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity)
+            continue;
+        if (const auto box = BoxHoldingDrawnPoints(*entity); box && WellInside(*box, measure.Box()))
+            continue;
+        measure.Draw(*entity);
+    }
+    return measure.Box();
+}
+
 // The window of a picture that names none: what the entities draw, with the overlay, fitted.
 Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity* overlay,
                        const Vector3d& direction)
 {
-    ExtentsWorldDraw measureIds(&db);
-    DrawIdsAlong(IsPlanView(direction) ? ids : ModelledIds(ids), measureIds, direction);
-    Extents2d drawn = measureIds.Box();
+    Extents2d drawn;
+    if (IsPlanView(direction)) {
+        drawn = DrawnPlanExtents(db, ids);
+    } else {
+        ExtentsWorldDraw measureIds(&db);
+        DrawIdsAlong(ModelledIds(ids), measureIds, direction);
+        drawn = measureIds.Box();
+    }
     if (overlay != nullptr) {
         ExtentsWorldDraw measure(&db);
         measure.SetDragging(true);
