@@ -93,8 +93,8 @@ host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
                 TouchingAtPoint(LinkedCandidatesAt(point, kind), part, point, classFilter, kind);
             found.insert(found.end(), touching.begin(), touching.end());
         }
-    } else if (const auto members = GroupMembers(group)) {
-        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+    } else {
+        found = GroupMembersTouching(group, part, classFilter, kind).value_or(host::ObjectIdList());
     }
     DropOtherHeights(part, found);
     return found;
@@ -125,8 +125,8 @@ host::ObjectIdList PartsTouchingAmong(host::ObjectId part, const host::ObjectIdL
         }
         found = CandidatesAtEachPoint(candidates, part, classFilter, kind)
                     .value_or(host::ObjectIdList());
-    } else if (const auto members = GroupMembers(group)) {
-        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+    } else if (auto touching = GroupMembersTouching(group, part, classFilter, kind)) {
+        found = std::move(*touching);
         std::erase_if(found, outside);
     }
     DropOtherHeights(part, found);
@@ -140,8 +140,9 @@ host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId pa
     const host::ObjectId group = RouteGroupOf(part, kind);
     if (group.IsNull())
         found = TouchingAtPoint(LinkedCandidatesAt(point, kind), part, point, classFilter, kind);
-    else if (const auto members = GroupMembers(group))
-        found = TouchingAtPoint(*members, part, point, classFilter, kind);
+    else
+        found = GroupMembersTouchingAt(group, part, point, classFilter, kind)
+                    .value_or(host::ObjectIdList());
     DropOtherHeights(part, found);
     return found;
 }
