@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
@@ -24,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -141,37 +144,95 @@ ObjectIdList ModelledIds(const ObjectIdList& ids)
     return modelled.empty() ? ids : modelled;
 }
 
-// The XY box of an entity whose drawn points all lie within its geometric extents, as those of
-// plain lines, arcs, circles and polylines without widths or thickness do; none for other
-// entities, whose drawing may reach further (texts by their glyphs, wide or extruded shapes,
-// blocks with any of those).
-std::optional<Extents2d> BoxHoldingDrawnPoints(const Entity& entity)
+// Whether every point the entity draws lies within its geometric extents, as for plain lines,
+// arcs, circles and polylines without widths or thickness; other entities may draw further
+// (texts by their glyphs, wide or extruded shapes).
+bool DrawsWithinGeomExtents(const Entity& entity)
 {
     const ClassInfo& kind = entity.Class();
-    if (&kind == &Line::Type()) {
-        if (static_cast<const Line&>(entity).Thickness() != 0.0)
-            return std::nullopt;
-    } else if (&kind == &Polyline::Type()) {
-        const auto& polyline = static_cast<const Polyline&>(entity);
-        if (polyline.Thickness() != 0.0 || polyline.ConstantWidth() != 0.0)
-            return std::nullopt;
-        for (int i = 0; i < polyline.NumVerts(); ++i) {
-            const Result<double> start = polyline.StartWidthAt(i);
-            const Result<double> end = polyline.EndWidthAt(i);
-            if (!start || !end || *start != 0.0 || *end != 0.0)
-                return std::nullopt;
-        }
-    } else if (&kind == &Arc::Type() || &kind == &Circle::Type()) {
-        if (static_cast<const CircularCurve&>(entity).Thickness() != 0.0)
-            return std::nullopt;
-    } else {
-        return std::nullopt;
+    if (&kind == &Line::Type())
+        return static_cast<const Line&>(entity).Thickness() == 0.0;
+    if (&kind == &Arc::Type() || &kind == &Circle::Type())
+        return static_cast<const CircularCurve&>(entity).Thickness() == 0.0;
+    if (&kind != &Polyline::Type())
+        return false;
+    const auto& polyline = static_cast<const Polyline&>(entity);
+    if (polyline.Thickness() != 0.0 || polyline.ConstantWidth() != 0.0)
+        return false;
+    for (int i = 0; i < polyline.NumVerts(); ++i) {
+        const Result<double> start = polyline.StartWidthAt(i);
+        const Result<double> end = polyline.EndWidthAt(i);
+        if (!start || !end || *start != 0.0 || *end != 0.0)
+            return false;
     }
-    const auto box = entity.GeomExtents();
-    if (!box || !box->IsValid())
-        return std::nullopt;
-    return Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+    return true;
 }
+
+// A box in the definition's coordinates holding every point its entities draw; none when one
+// of them may draw past its geometric extents (or the definition cannot be read or is empty).
+std::optional<Extents3d> DefinitionBoxHoldingDrawnPoints(ObjectId block)
+{
+    ObjectIdList ids;
+    {
+        auto definition = OpenForRead<BlockRecord>(block);
+        if (!definition)
+            return std::nullopt;
+        ids = definition->EntityIds();
+    }
+    Extents3d box;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity || !DrawsWithinGeomExtents(*entity))
+            return std::nullopt;
+        const auto extents = entity->GeomExtents();
+        if (!extents || !extents->IsValid())
+            return std::nullopt;
+        box.AddExtents(*extents);
+    }
+    if (!box.IsValid())
+        return std::nullopt;
+    return box;
+}
+
+// The XY box holding every point the entity draws, for the kinds whose drawing is known to stay
+// within a box cheaper to find than the drawing itself: the shapes above by their extents, and
+// references without attributes to definitions of such shapes only, by the definition's box
+// carried through the reference's transform (whose image holds every point drawn through it).
+class DrawnPointBoxes {
+public:
+    std::optional<Extents2d> Of(const Entity& entity)
+    {
+        if (DrawsWithinGeomExtents(entity)) {
+            const auto box = entity.GeomExtents();
+            if (!box || !box->IsValid())
+                return std::nullopt;
+            return Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+        }
+        if (&entity.Class() != &BlockReference::Type())
+            return std::nullopt;
+        const auto& reference = static_cast<const BlockReference&>(entity);
+        if (!reference.AttributeIds().empty())
+            return std::nullopt;
+        auto [kept, added] = m_definitions.try_emplace(reference.BlockRecordId());
+        if (added)
+            kept->second = DefinitionBoxHoldingDrawnPoints(reference.BlockRecordId());
+        if (!kept->second)
+            return std::nullopt;
+        const Extents3d& box = *kept->second;
+        const Matrix3d transform = reference.BlockTransform();
+        Extents2d drawn;
+        for (const double x : {box.Min().x, box.Max().x})
+            for (const double y : {box.Min().y, box.Max().y})
+                for (const double z : {box.Min().z, box.Max().z}) {
+                    const Point3d corner = transform * Point3d(x, y, z);
+                    drawn.AddPoint({corner.x, corner.y});
+                }
+        return drawn;
+    }
+
+private:
+    std::unordered_map<ObjectId, std::optional<Extents3d>> m_definitions;
+};
 
 // Whether the box lies inside the measured one by more than the rounding of drawn points.
 bool WellInside(const Extents2d& box, const Extents2d& measured)
@@ -191,11 +252,12 @@ bool WellInside(const Extents2d& box, const Extents2d& measured)
 Extents2d DrawnPlanExtents(const Database& db, const ObjectIdList& ids)
 {
     ExtentsWorldDraw measure(&db);
+    DrawnPointBoxes boxes;
     for (const ObjectId& id : ids) {
         auto entity = OpenForRead<Entity>(id);
         if (!entity)
             continue;
-        if (const auto box = BoxHoldingDrawnPoints(*entity); box && WellInside(*box, measure.Box()))
+        if (const auto box = boxes.Of(*entity); box && WellInside(*box, measure.Box()))
             continue;
         measure.Draw(*entity);
     }

@@ -5,11 +5,14 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
 #include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/geom/scale3d.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,42 @@ std::unique_ptr<Polyline> FitPolylineThrough(std::initializer_list<Point2d> poin
     return polyline;
 }
 
+// A reference to a definition of a line and a circle (and a text when asked).
+std::unique_ptr<Entity> FitReference(Database& db, bool withText, const Point3d& at, double turnRad,
+                                     double scale)
+{
+    const std::wstring name = withText ? L"FIT_TEXT" : L"FIT_PLAIN";
+    ObjectId block;
+    {
+        auto table = OpenForWrite<BlockTable>(db.BlockTableId());
+        EXPECT_TRUE(table);
+        if (auto found = table->GetId(name)) {
+            block = *found;
+        } else {
+            auto added = table->Add(std::make_unique<BlockRecord>(name));
+            EXPECT_TRUE(added);
+            block = *added;
+        }
+    }
+    {
+        auto definition = OpenForWrite<BlockRecord>(block);
+        EXPECT_TRUE(definition);
+        if (definition->EntityIds().empty()) {
+            EXPECT_TRUE(definition->AppendEntity(
+                std::make_unique<Line>(Point3d(-1, 0, 0), Point3d(3, 0, 0))));
+            EXPECT_TRUE(definition->AppendEntity(
+                std::make_unique<Circle>(Point3d(0, 1, 0), Vector3d(0, 0, 1), 1.5)));
+            if (withText)
+                EXPECT_TRUE(definition->AppendEntity(
+                    std::make_unique<Text>(Point3d(1, 1, 0), L"TAG", 2.0)));
+        }
+    }
+    auto reference = std::make_unique<BlockReference>(at, block);
+    EXPECT_EQ(reference->SetRotationRad(turnRad), Status::Ok);
+    EXPECT_EQ(reference->SetScaleFactors(Scale3d{scale, scale, scale}), Status::Ok);
+    return reference;
+}
+
 // A frame of lines with many small shapes inside it, then the entity under test.
 void FillFitFrame(Database& db)
 {
@@ -57,27 +96,31 @@ TEST(PictureFit, EntitiesPassedOverLeaveTheWindowAsMeasuringThemAll)
 {
     const struct {
         const char* what;
-        std::function<std::unique_ptr<Entity>()> last;
+        std::function<std::unique_ptr<Entity>(Database&)> last;
     } cases[] = {
-        {"nothing beyond the frame", [] { return std::make_unique<Line>(Point3d(5, 5, 0), Point3d(6, 6, 0)); }},
-        {"a line reaching out", [] { return std::make_unique<Line>(Point3d(50, 50, 0), Point3d(150, -20, 0)); }},
-        {"a circle over the edge", [] { return std::make_unique<Circle>(Point3d(99, 50, 0), Vector3d(0, 0, 1), 4.0); }},
-        {"a tilted circle", [] { return std::make_unique<Circle>(Point3d(99, 50, 0), Vector3d(1, 0, 1), 4.0); }},
-        {"an arc over the edge", [] { return std::make_unique<Arc>(Point3d(98, 98, 0), Vector3d(0, 0, 1), 5.0, 0.0, 1.0); }},
-        {"a wide polyline inside the frame's edge", [] { return FitPolylineThrough({{1, 1}, {99, 1}}, 4.0); }},
-        {"a bulged polyline", [] { return FitPolylineThrough({{10, 99}, {90, 99}}, 0.0, 1.0); }},
-        {"a thick line", [] {
+        {"nothing beyond the frame", [](Database&) { return std::make_unique<Line>(Point3d(5, 5, 0), Point3d(6, 6, 0)); }},
+        {"a line reaching out", [](Database&) { return std::make_unique<Line>(Point3d(50, 50, 0), Point3d(150, -20, 0)); }},
+        {"a circle over the edge", [](Database&) { return std::make_unique<Circle>(Point3d(99, 50, 0), Vector3d(0, 0, 1), 4.0); }},
+        {"a tilted circle", [](Database&) { return std::make_unique<Circle>(Point3d(99, 50, 0), Vector3d(1, 0, 1), 4.0); }},
+        {"an arc over the edge", [](Database&) { return std::make_unique<Arc>(Point3d(98, 98, 0), Vector3d(0, 0, 1), 5.0, 0.0, 1.0); }},
+        {"a wide polyline inside the frame's edge", [](Database&) { return FitPolylineThrough({{1, 1}, {99, 1}}, 4.0); }},
+        {"a bulged polyline", [](Database&) { return FitPolylineThrough({{10, 99}, {90, 99}}, 0.0, 1.0); }},
+        {"a thick line", [](Database&) {
              auto line = std::make_unique<Line>(Point3d(50, 99, 0), Point3d(60, 99, 0));
              EXPECT_EQ(line->SetThickness(10.0), Status::Ok);
              return line;
          }},
-        {"a text at the corner", [] { return std::make_unique<Text>(Point3d(98, 1, 0), L"EDGE", 5.0); }},
+        {"a text at the corner", [](Database&) { return std::make_unique<Text>(Point3d(98, 1, 0), L"EDGE", 5.0); }},
+        {"a reference inside", [](Database& db) { return FitReference(db, false, {50, 50, 0}, 0.3, 1.0); }},
+        {"a turned, scaled reference over the edge", [](Database& db) { return FitReference(db, false, {97, 60, 0}, 0.7, 2.5); }},
+        {"a scaled reference reaching out from inside", [](Database& db) { return FitReference(db, false, {95, 50, 0}, 0.0, 3.0); }},
+        {"a reference with a text near the edge", [](Database& db) { return FitReference(db, true, {96, 96, 0}, 0.0, 1.0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Database db = Database::CreateDefault();
         FillFitFrame(db);
-        AppendFitEntity(db, c.last());
+        AppendFitEntity(db, c.last(db));
         ObjectIdList ids;
         {
             auto space = OpenForRead<BlockRecord>(db.ModelSpaceId());
