@@ -6,7 +6,12 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entities/polyface_mesh.h"
 #include "host/db/entities/polygon_mesh.h"
 #include "host/db/open.h"
@@ -20,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -137,13 +144,138 @@ ObjectIdList ModelledIds(const ObjectIdList& ids)
     return modelled.empty() ? ids : modelled;
 }
 
+// Whether every point the entity draws lies within its geometric extents, as for plain lines,
+// arcs, circles and polylines without widths or thickness; other entities may draw further
+// (texts by their glyphs, wide or extruded shapes).
+bool DrawsWithinGeomExtents(const Entity& entity)
+{
+    const ClassInfo& kind = entity.Class();
+    if (&kind == &Line::Type())
+        return static_cast<const Line&>(entity).Thickness() == 0.0;
+    if (&kind == &Arc::Type() || &kind == &Circle::Type())
+        return static_cast<const CircularCurve&>(entity).Thickness() == 0.0;
+    if (&kind != &Polyline::Type())
+        return false;
+    const auto& polyline = static_cast<const Polyline&>(entity);
+    if (polyline.Thickness() != 0.0 || polyline.ConstantWidth() != 0.0)
+        return false;
+    for (int i = 0; i < polyline.NumVerts(); ++i) {
+        const Result<double> start = polyline.StartWidthAt(i);
+        const Result<double> end = polyline.EndWidthAt(i);
+        if (!start || !end || *start != 0.0 || *end != 0.0)
+            return false;
+    }
+    return true;
+}
+
+// A box in the definition's coordinates holding every point its entities draw; none when one
+// of them may draw past its geometric extents (or the definition cannot be read or is empty).
+std::optional<Extents3d> DefinitionBoxHoldingDrawnPoints(ObjectId block)
+{
+    ObjectIdList ids;
+    {
+        auto definition = OpenForRead<BlockRecord>(block);
+        if (!definition)
+            return std::nullopt;
+        ids = definition->EntityIds();
+    }
+    Extents3d box;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity || !DrawsWithinGeomExtents(*entity))
+            return std::nullopt;
+        const auto extents = entity->GeomExtents();
+        if (!extents || !extents->IsValid())
+            return std::nullopt;
+        box.AddExtents(*extents);
+    }
+    if (!box.IsValid())
+        return std::nullopt;
+    return box;
+}
+
+// The XY box holding every point the entity draws, for the kinds whose drawing is known to stay
+// within a box cheaper to find than the drawing itself: the shapes above by their extents, and
+// references without attributes to definitions of such shapes only, by the definition's box
+// carried through the reference's transform (whose image holds every point drawn through it).
+class DrawnPointBoxes {
+public:
+    std::optional<Extents2d> Of(const Entity& entity)
+    {
+        if (DrawsWithinGeomExtents(entity)) {
+            const auto box = entity.GeomExtents();
+            if (!box || !box->IsValid())
+                return std::nullopt;
+            return Extents2d({box->Min().x, box->Min().y}, {box->Max().x, box->Max().y});
+        }
+        if (&entity.Class() != &BlockReference::Type())
+            return std::nullopt;
+        const auto& reference = static_cast<const BlockReference&>(entity);
+        if (!reference.AttributeIds().empty())
+            return std::nullopt;
+        auto [kept, added] = m_definitions.try_emplace(reference.BlockRecordId());
+        if (added)
+            kept->second = DefinitionBoxHoldingDrawnPoints(reference.BlockRecordId());
+        if (!kept->second)
+            return std::nullopt;
+        const Extents3d& box = *kept->second;
+        const Matrix3d transform = reference.BlockTransform();
+        Extents2d drawn;
+        for (const double x : {box.Min().x, box.Max().x})
+            for (const double y : {box.Min().y, box.Max().y})
+                for (const double z : {box.Min().z, box.Max().z}) {
+                    const Point3d corner = transform * Point3d(x, y, z);
+                    drawn.AddPoint({corner.x, corner.y});
+                }
+        return drawn;
+    }
+
+private:
+    std::unordered_map<ObjectId, std::optional<Extents3d>> m_definitions;
+};
+
+// Whether the box lies inside the measured one by more than the rounding of drawn points.
+bool WellInside(const Extents2d& box, const Extents2d& measured)
+{
+    if (!measured.IsValid())
+        return false;
+    const double reach = std::max({std::abs(measured.Min().x), std::abs(measured.Min().y),
+                                   std::abs(measured.Max().x), std::abs(measured.Max().y)});
+    const double margin = 1e-9 * (1.0 + reach);
+    return box.Min().x >= measured.Min().x + margin && box.Min().y >= measured.Min().y + margin &&
+           box.Max().x <= measured.Max().x - margin && box.Max().y <= measured.Max().y - margin;
+}
+
+// What the entities draw in plan, measured: an entity that cannot reach past what is measured
+// already (its box holding every point it draws lies inside) is passed over undrawn, which leaves
+// the box as drawing it would, and most of a large drawing then needs no drawing to be fitted.
+Extents2d DrawnPlanExtents(const Database& db, const ObjectIdList& ids)
+{
+    ExtentsWorldDraw measure(&db);
+    DrawnPointBoxes boxes;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity)
+            continue;
+        if (const auto box = boxes.Of(*entity); box && WellInside(*box, measure.Box()))
+            continue;
+        measure.Draw(*entity);
+    }
+    return measure.Box();
+}
+
 // The window of a picture that names none: what the entities draw, with the overlay, fitted.
 Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity* overlay,
                        const Vector3d& direction)
 {
-    ExtentsWorldDraw measureIds(&db);
-    DrawIdsAlong(IsPlanView(direction) ? ids : ModelledIds(ids), measureIds, direction);
-    Extents2d drawn = measureIds.Box();
+    Extents2d drawn;
+    if (IsPlanView(direction)) {
+        drawn = DrawnPlanExtents(db, ids);
+    } else {
+        ExtentsWorldDraw measureIds(&db);
+        DrawIdsAlong(ModelledIds(ids), measureIds, direction);
+        drawn = measureIds.Box();
+    }
     if (overlay != nullptr) {
         ExtentsWorldDraw measure(&db);
         measure.SetDragging(true);

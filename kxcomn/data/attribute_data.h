@@ -63,6 +63,11 @@ using StringListArray = std::vector<host::StringList*>;
 // The common list of the common-item functions: entries [count, key, value] ordered by key.
 using CommonItemList = std::vector<host::StringList>;
 
+// The value of attribute ID in a raw record as read from an entity (the text after "<ID>|" up to
+// the next "|"); empty when the record holds none. CAttributeData::GetValueAttID reads it so.
+KXCOMN_API std::wstring AttributeValueInRecord(const host::StringList& record,
+                                               const std::wstring& attributeId);
+
 }  // namespace kxcomn
 
 class KXCOMN_API CAttributeData : public host::TypedObject {

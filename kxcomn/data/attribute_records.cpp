@@ -92,21 +92,28 @@ std::wstring CAttributeData::GetValueAtt(const host::StringList* list,
     });
 }
 
+std::wstring kxcomn::AttributeValueInRecord(const host::StringList& record,
+                                            const std::wstring& attributeId)
+{
+    std::wstring key = attributeId;
+    if (!key.ends_with(kBar))
+        key += kBar;
+    for (const std::wstring& element : record) {
+        if (!element.starts_with(key))
+            continue;
+        const auto end = element.find(kBar, key.size());
+        return element.substr(key.size(), end == std::wstring::npos ? end : end - key.size());
+    }
+    return std::wstring();
+}
+
 std::wstring CAttributeData::GetValueAttID(host::ObjectId id,
                                            const std::wstring& attributeId) noexcept
 {
     return host::Guarded(std::wstring(), [&] {
         host::StringList record;
         GetExtensionElementData(id, record);
-        std::wstring key = attributeId;
-        if (!key.ends_with(kBar))
-            key += kBar;
-        const int i = FindAtt(&record, key);
-        if (i < 0)
-            return std::wstring();
-        const std::wstring& element = record[i];
-        const auto end = element.find(kBar, key.size());
-        return element.substr(key.size(), end == std::wstring::npos ? end : end - key.size());
+        return kxcomn::AttributeValueInRecord(record, attributeId);
     });
 }
 

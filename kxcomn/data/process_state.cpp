@@ -9,6 +9,7 @@
 #include "kxcomn/data/palette_handover.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/kept_group_indexes.h"
+#include "kxcomn/data/route/linked_part_index.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/route/route_line_blocks.h"
@@ -66,6 +67,8 @@ void ResetProcessState()
     route::SetAnnotationKept(false);
     // route/kept_group_indexes.cpp
     route::DropKeptGroupIndexes();
+    // route/linked_part_index.cpp
+    route::DropLinkedPartIndexes();
 }
 
 }  // namespace kxcomn

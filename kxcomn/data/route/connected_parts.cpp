@@ -207,6 +207,34 @@ std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& can
     return found;
 }
 
+std::optional<host::ObjectIdList> GroupMembersTouchingAt(host::ObjectId group, host::ObjectId part,
+                                                         const host::Point3d& point,
+                                                         int classFilter, int kindFilter)
+{
+    PartFacts facts;
+    const MemberPointIndex* members = facts.Group(group);
+    if (members == nullptr)
+        return std::nullopt;
+    host::ObjectIdList found;
+    AppendTouchingMembers(facts, part, {point}, *members, Filter{classFilter, 0, kindFilter}, found);
+    return found;
+}
+
+std::optional<host::ObjectIdList> GroupMembersTouching(host::ObjectId group, host::ObjectId part,
+                                                       int classFilter, int kindFilter)
+{
+    PartFacts facts;
+    const MemberPointIndex* members = facts.Group(group);
+    if (members == nullptr)
+        return std::nullopt;
+    const Points* tested = facts.Points(part);
+    if (tested == nullptr)
+        return std::nullopt;
+    host::ObjectIdList found;
+    AppendTouchingMembers(facts, part, *tested, *members, Filter{classFilter, 0, kindFilter}, found);
+    return found;
+}
+
 }  // namespace kxcomn::route
 
 using namespace kxcomn::route;

@@ -90,6 +90,14 @@ host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::O
 std::optional<host::ObjectIdList> TouchingAtPoints(const host::ObjectIdList& candidates,
                                                    host::ObjectId part, int classFilter,
                                                    int kindFilter);
+// TouchingAtPoint and TouchingAtPoints over the group's members, testing at each point only the
+// members near it (from the group's point index, kept while the drawing stays as it is); nullopt
+// when the group (or, for the second, the part's connection points) cannot be read.
+std::optional<host::ObjectIdList> GroupMembersTouchingAt(host::ObjectId group, host::ObjectId part,
+                                                         const host::Point3d& point,
+                                                         int classFilter, int kindFilter);
+std::optional<host::ObjectIdList> GroupMembersTouching(host::ObjectId group, host::ObjectId part,
+                                                       int classFilter, int kindFilter);
 // PartsOnPiece over the group's members (none when the group cannot be read).
 int PartsOnPieceInGroup(PartFacts& facts, int mode, host::ObjectId group, host::ObjectId part,
                         host::ObjectIdList& out, bool extended);

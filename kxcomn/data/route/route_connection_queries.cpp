@@ -8,6 +8,7 @@
 #include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/linked_part_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -36,19 +37,20 @@ namespace {
 
 constexpr unsigned kSectionDrawingText = 198;  // 断面図
 
-double Number(const std::wstring& text)
+double AttributeNumber(const std::wstring& text)
 {
     return host::WtoF(text.c_str());
 }
 
-// The KX_LINK kind of a linked entity (its first field), nullopt when it has no record.
-std::optional<int> LinkKindOf(host::ObjectId id)
+// The parts LinkedModelSpaceParts(kind) lists that may touch the point, in its order: the kept
+// index of the working drawing's linked parts leaves out only those with no connection point
+// that near, which a touching test would drop.
+host::ObjectIdList LinkedCandidatesAt(const host::Point3d& point, int kind)
 {
-    const auto record = hostutil::XDataStrings(id, kxcomn::kLinkApp);
-    if (!record || record->empty())
-        return std::nullopt;
-    const std::wstring& text = record->front();
-    return static_cast<int>(std::wcstol(text.substr(0, text.find(L'|')).c_str(), nullptr, 10));
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr || db->BlockTableId().IsNull())
+        return {};
+    return LinkedPartsNear(*db, point, ConnectTolerance(), kind).value_or(host::ObjectIdList());
 }
 
 void FilterBySkipPrefix(host::ObjectIdList& ids, const wchar_t* skipPrefix)
@@ -85,11 +87,15 @@ host::ObjectIdList PartsTouching(host::ObjectId part, int classFilter, int kind)
 {
     host::ObjectIdList found;
     const host::ObjectId group = RouteGroupOf(part, kind);
-    if (group.IsNull())
-        found = CandidatesAtEachPoint(LinkedModelSpaceParts(kind), part, classFilter, kind)
-                    .value_or(host::ObjectIdList());
-    else if (const auto members = GroupMembers(group))
-        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+    if (group.IsNull()) {
+        for (const host::Point3d& point : ConnectPointsOf(part)) {
+            const host::ObjectIdList touching =
+                TouchingAtPoint(LinkedCandidatesAt(point, kind), part, point, classFilter, kind);
+            found.insert(found.end(), touching.begin(), touching.end());
+        }
+    } else {
+        found = GroupMembersTouching(group, part, classFilter, kind).value_or(host::ObjectIdList());
+    }
     DropOtherHeights(part, found);
     return found;
 }
@@ -119,8 +125,8 @@ host::ObjectIdList PartsTouchingAmong(host::ObjectId part, const host::ObjectIdL
         }
         found = CandidatesAtEachPoint(candidates, part, classFilter, kind)
                     .value_or(host::ObjectIdList());
-    } else if (const auto members = GroupMembers(group)) {
-        found = TouchingAtPoints(*members, part, classFilter, kind).value_or(host::ObjectIdList());
+    } else if (auto touching = GroupMembersTouching(group, part, classFilter, kind)) {
+        found = std::move(*touching);
         std::erase_if(found, outside);
     }
     DropOtherHeights(part, found);
@@ -133,9 +139,10 @@ host::ObjectIdList PartsTouchingAt(const host::Point3d& point, host::ObjectId pa
     host::ObjectIdList found;
     const host::ObjectId group = RouteGroupOf(part, kind);
     if (group.IsNull())
-        found = TouchingAtPoint(LinkedModelSpaceParts(kind), part, point, classFilter, kind);
-    else if (const auto members = GroupMembers(group))
-        found = TouchingAtPoint(*members, part, point, classFilter, kind);
+        found = TouchingAtPoint(LinkedCandidatesAt(point, kind), part, point, classFilter, kind);
+    else
+        found = GroupMembersTouchingAt(group, part, point, classFilter, kind)
+                    .value_or(host::ObjectIdList());
     DropOtherHeights(part, found);
     return found;
 }
@@ -238,33 +245,33 @@ void DropOtherHeights(host::ObjectId part, host::ObjectIdList& ids)
     if (partType == 7) {
         if (h.empty() || h == L"-")
             return;
-        const double a = Number(h);
-        const double b = Number(AttributeValue(part, kxcomn::kLengthId));
+        const double a = AttributeNumber(h);
+        const double b = AttributeNumber(AttributeValue(part, kxcomn::kLengthId));
         for (std::size_t i = ids.size(); i-- > 0;) {
             const int t = typeOf(ids[i]);
             if (t == 0)
                 continue;
-            const double c = Number(AttributeValue(ids[i], kxcomn::kHeightId));
+            const double c = AttributeNumber(AttributeValue(ids[i], kxcomn::kHeightId));
             if (t == 7 || (static_cast<int>(std::abs(a - c)) > 1 &&
                            static_cast<int>(std::abs(a + b - c)) > 1))
                 ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
         }
         return;
     }
-    const double g = partType == 1 ? Number(AttributeValue(part, kxcomn::kSlopeId)) : 0.0;
+    const double g = partType == 1 ? AttributeNumber(AttributeValue(part, kxcomn::kSlopeId)) : 0.0;
     if (h.empty() || g != 0.0)
         return;
-    const double b = Number(h);
+    const double b = AttributeNumber(h);
     for (std::size_t i = ids.size(); i-- > 0;) {
         const int t = typeOf(ids[i]);
         bool keep = true;
         if (t == 7) {
-            const double c = Number(AttributeValue(ids[i], kxcomn::kHeightId));
-            const double d = Number(AttributeValue(ids[i], kxcomn::kLengthId));
+            const double c = AttributeNumber(AttributeValue(ids[i], kxcomn::kHeightId));
+            const double d = AttributeNumber(AttributeValue(ids[i], kxcomn::kLengthId));
             keep = static_cast<int>(std::abs(b - c)) < 2 ||
                    static_cast<int>(std::abs(b - (c + d))) < 2;
         } else if (t != 0 && t != 1) {
-            keep = Number(AttributeValue(ids[i], kxcomn::kHeightId)) == b || !gblComn_withConnectHeight;
+            keep = AttributeNumber(AttributeValue(ids[i], kxcomn::kHeightId)) == b || !gblComn_withConnectHeight;
         }
         if (!keep)
             ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));

@@ -15,10 +15,13 @@
 #include "tarvo/duct/route/route_start.h"
 #include "tarvo/duct/state/duct_engine_state.h"
 
+#include "kxcomn/data/route/connect_mark_memo.h"
+
 #include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 
+#include "host/db/database.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/message.h"
@@ -92,7 +95,12 @@ void DuctView_MakeDuctRoute()
     // The pieces of this drag may be raised or moved sideways: the drag menu offers it.
     DuctEngine().positionAdjustAvailable = true;
     const std::wstring prompt = LoadText(res::kRouteDragPrompt);
-    (void)drag.Dynamic(palette, prompt.c_str(), true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    {
+        // Every accepted point searches the route's parts by their connection marks: each
+        // definition's marks are read once for the drag, and again only after it changes.
+        const kxcomn::route::ConnectMarkMemo marks(host::WorkingDatabase());
+        (void)drag.Dynamic(palette, prompt.c_str(), true, nullptr, 0.0, 1.0, 1.0, 1.0);
+    }
     DuctEngine().positionAdjustAvailable = false;
     palette->m_pDrag = nullptr;
     drag.RemoveAll(1);

@@ -4,6 +4,7 @@
 #include "tarvo/ui/takeoff/box_counting.h"
 #include "tarvo/ui/takeoff/insulation_joints.h"
 #include "tarvo/ui/takeoff/member_definition.h"
+#include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/report_writer.h"
 #include "tarvo/ui/takeoff/route_rules.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
@@ -48,8 +49,7 @@ BlockClass ClassOf(const std::wstring& name)
 
 std::wstring GatherAttr(host::ObjectId part, const wchar_t* id)
 {
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
+    return tarvo::TakeOffAttrValue(part, id);
 }
 
 std::optional<int> LinkKind(host::ObjectId part)
@@ -113,6 +113,7 @@ bool Report_IsExcluded(host::ObjectId part, const std::wstring& blockName)
 
 int Report_Gather(const std::wstring& reportPath)
 {
+    const tarvo::TakeOffPartReadsKept partReads;
     const std::optional<host::ObjectIdList> parts = SelectParts();
     if (!parts)
         return 1;

@@ -2,6 +2,7 @@
 #include "tarvo/ui/takeoff/insulation_joints.h"
 
 #include "tarvo/ui/takeoff/member_definition.h"
+#include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/route_rules.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
@@ -17,8 +18,7 @@ constexpr wchar_t kInsulationGroupName[] = L"断熱工事";
 
 std::wstring JointAttr(host::ObjectId part, const wchar_t* id)
 {
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
+    return tarvo::TakeOffAttrValue(part, id);
 }
 
 std::wstring BlanksToX(std::wstring text)

@@ -1,6 +1,7 @@
 // Definition rows and the lines filled from them.
 #include "tarvo/ui/takeoff/member_definition.h"
 
+#include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
 #include "kxcomn/data/attribute_data.h"
@@ -31,9 +32,8 @@ std::wstring Report_AttributeType(host::ObjectId part, const std::wstring& id)
 {
     if (id.empty())
         return {};
-    CAttributeData attributes;
     host::StringList elements;
-    if (attributes.GetExtensionElementData(part, elements) != 0)
+    if (tarvo::TakeOffPartRecord(part, elements) != 0)
         return {};
     for (std::size_t i = 1; i < elements.size(); ++i)
         if (elements[i].starts_with(id)) {
@@ -105,13 +105,12 @@ int Report_ReadMemberDefinition(const std::wstring& code, const std::wstring& es
 
 std::wstring Report_EstimateName(host::ObjectId part, const std::wstring& code)
 {
-    CAttributeData attributes;
-    std::wstring name = attributes.GetValueAttID(part, L"SNAM");
+    std::wstring name = tarvo::TakeOffAttrValue(part, L"SNAM");
     tarvo::TakeOffTrace(host::Format(L"         積算名称=[%s]\n", name));
     if (!name.empty())
         return name;
     tarvo::TakeOffLog(host::Format(L"中分類コード[%s]に対応する積算名称がありません", code), 1);
-    name = attributes.GetValueAttID(part, L"SBNM");
+    name = tarvo::TakeOffAttrValue(part, L"SBNM");
     if (name.empty())
         tarvo::TakeOffLog(L"部品名称が入力されていません。", 2);
     return name;
@@ -120,7 +119,6 @@ std::wstring Report_EstimateName(host::ObjectId part, const std::wstring& code)
 void Report_FillColumns(StQuantityItem& line, host::ObjectId part, const host::StringList& row,
                         int firstSlot, bool keepTypes)
 {
-    CAttributeData attributes;
     const std::size_t ids =
         std::min<std::size_t>(row.size() > kLeadingColumns ? row.size() - kLeadingColumns : 0,
                               takeoff_column::kCount);
@@ -129,7 +127,7 @@ void Report_FillColumns(StQuantityItem& line, host::ObjectId part, const host::S
         if (slot >= takeoff_column::kCount)
             break;
         const std::wstring& id = row[kLeadingColumns + k];
-        std::wstring value = attributes.GetValueAttID(part, id);
+        std::wstring value = tarvo::TakeOffAttrValue(part, id);
         const std::wstring type = Report_AttributeType(part, id);
         if (host::WtoI(type) == 9)
             (void)Report_LookupParamText(id, value, value);
@@ -163,7 +161,6 @@ int Report_FillFromDefinition(StQuantityItem& line, host::ObjectId part, const s
     line.unit = row.size() > 2 ? row[2] : std::wstring();
     Report_FillColumns(line, part, row, firstSlot, false);
     line.count = 1;
-    CAttributeData attributes;
-    line.remark = attributes.GetValueAttID(part, L"S315");
+    line.remark = tarvo::TakeOffAttrValue(part, L"S315");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The take-off tree: sorted insertion, the alike rule, adding parts to lines, sorting, freeing.
 #include "tarvo/ui/takeoff/report_tree.h"
 
+#include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/route_rules.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
@@ -12,16 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-// One KX_ATTR element split at "|": id, value and type (the header element's part name and
-// scale take their places).
-struct AttrEntry {
-    std::wstring id;
-    std::wstring value;
-    int type = 0;
-};
+using AttrEntry = tarvo::TakeOffAttrEntry;
 
 std::vector<AttrEntry> ParseEntries(const host::StringList& elements)
 {
@@ -43,8 +39,29 @@ std::vector<AttrEntry> ParseEntries(const host::StringList& elements)
 
 bool ReadEntries(host::ObjectId part, host::StringList& elements)
 {
-    CAttributeData attributes;
-    return attributes.GetExtensionElementData(part, elements) == 0;
+    return tarvo::TakeOffPartRecord(part, elements) == 0;
+}
+
+// The parsed elements of a line's first part: kept for the run while it gathers with its caches
+// on, read afresh otherwise; null when they cannot be read.
+const std::vector<AttrEntry>* OwnerEntries(host::ObjectId owner,
+                                           std::optional<std::vector<AttrEntry>>& scratch)
+{
+    tarvo::TakeOffTables& run = tarvo::TakeOff();
+    const bool keep = run.useCaches && run.keepsPartReads;
+    if (keep) {
+        if (const auto kept = run.ownerEntries.find(owner); kept != run.ownerEntries.end())
+            return kept->second ? &*kept->second : nullptr;
+    }
+    scratch.reset();
+    host::StringList elements;
+    if (ReadEntries(owner, elements))
+        scratch = ParseEntries(elements);
+    if (!keep)
+        return scratch ? &*scratch : nullptr;
+    auto& entry = run.ownerEntries[owner];
+    entry = std::move(scratch);
+    return entry ? &*entry : nullptr;
 }
 
 bool EntriesAlike(const std::vector<AttrEntry>& owner, const std::vector<AttrEntry>& other)
@@ -90,8 +107,7 @@ void RemoveRecord(List& list, const Record* record)
 
 double SlopeCorrected(double length, host::ObjectId part)
 {
-    CAttributeData attributes;
-    return Report_SlopeCorrected(length, host::WtoF(attributes.GetValueAttID(part, L"S402")));
+    return Report_SlopeCorrected(length, host::WtoF(tarvo::TakeOffAttrValue(part, L"S402")));
 }
 
 }  // namespace
@@ -134,12 +150,12 @@ int Report_MergeIntoExisting(QuantityItems& items, host::ObjectId part, int mode
     if (!ReadEntries(part, elements))
         return 0;
     const std::vector<AttrEntry> entries = ParseEntries(elements);
+    std::optional<std::vector<AttrEntry>> scratch;
     for (const auto& item : items) {
         if (item->owner.IsNull())
             continue;
-        host::StringList ownerElements;
-        if (!ReadEntries(item->owner, ownerElements) ||
-            !EntriesAlike(ParseEntries(ownerElements), entries))
+        const std::vector<AttrEntry>* ownerEntries = OwnerEntries(item->owner, scratch);
+        if (ownerEntries == nullptr || !EntriesAlike(*ownerEntries, entries))
             continue;
         if (mode == 0)
             ++item->count;
@@ -152,8 +168,7 @@ int Report_MergeIntoExisting(QuantityItems& items, host::ObjectId part, int mode
 
 void Report_AddToItem(StQuantityItem& item, host::ObjectId part, int mode)
 {
-    CAttributeData attributes;
-    double length = host::WtoF(attributes.GetValueAttID(part, L"S304"));
+    double length = host::WtoF(tarvo::TakeOffAttrValue(part, L"S304"));
     if (item.kind == takeoff_kind::kPlainLength) {
         item.quantity += length;
         if (tarvo::TakeOffTracing())
@@ -165,8 +180,8 @@ void Report_AddToItem(StQuantityItem& item, host::ObjectId part, int mode)
         if (mode == 2 && length == 0)
             length = Report_RiserLength(part);
         if (Report_DuctShape(part) == 1)
-            length = (host::WtoF(attributes.GetValueAttID(part, L"S121")) +
-                      host::WtoF(attributes.GetValueAttID(part, L"S122"))) *
+            length = (host::WtoF(tarvo::TakeOffAttrValue(part, L"S121")) +
+                      host::WtoF(tarvo::TakeOffAttrValue(part, L"S122"))) *
                      2 * length / 1000;
         item.quantity += length;
         if (tarvo::TakeOffTracing())
@@ -187,7 +202,7 @@ void Report_AddToItem(StQuantityItem& item, host::ObjectId part, int mode)
             tarvo::TakeOffTrace(host::Format(L"         add m_Length=%lf\n", length));
         return;
     }
-    const int pieces = Report_StockPieces(length, attributes.GetValueAttID(part, L"S403"));
+    const int pieces = Report_StockPieces(length, tarvo::TakeOffAttrValue(part, L"S403"));
     item.count += pieces;
     if (tarvo::TakeOffTracing())
         tarvo::TakeOffTrace(

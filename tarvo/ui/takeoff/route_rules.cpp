@@ -2,6 +2,7 @@
 #include "tarvo/ui/takeoff/route_rules.h"
 
 #include "tarvo/ui/takeoff/member_definition.h"
+#include "tarvo/ui/takeoff/part_reads.h"
 #include "tarvo/ui/takeoff/report_tree.h"
 #include "tarvo/ui/takeoff/takeoff_tables.h"
 
@@ -28,8 +29,7 @@ constexpr double kLongestPlausibleMm = 100000000.0;
 
 std::wstring Attr(host::ObjectId part, const wchar_t* id)
 {
-    CAttributeData attributes;
-    return attributes.GetValueAttID(part, id);
+    return tarvo::TakeOffAttrValue(part, id);
 }
 
 double AttrReal(host::ObjectId part, const wchar_t* id)

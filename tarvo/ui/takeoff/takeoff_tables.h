@@ -5,12 +5,23 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace tarvo {
+
+// One KX_ATTR element of a part split at "|": id, value and type (the header element's part name
+// and scale take their places).
+struct TakeOffAttrEntry {
+    std::wstring id;
+    std::wstring value;
+    int type = 0;
+};
 
 // A definition file as read once in a run: its rows, or none when it could not be read.
 struct TakeOffDefinitionFile {
@@ -36,6 +47,13 @@ struct TakeOffTables {
     // otherwise read for every part). Off, every look-up reads the file again.
     bool useCaches = true;
     std::vector<TakeOffDefinitionFile> definitionFiles;
+    // While a run gathers (and the caches are on), what it reads of its parts, each part once
+    // (part_reads.h): the KX_ATTR records as read (the read's result and the elements), and
+    // those of the lines' first parts parsed, which every part is compared with (none for a
+    // part whose elements cannot be read).
+    bool keepsPartReads = false;
+    std::unordered_map<host::ObjectId, std::pair<int, host::StringList>> partRecords;
+    std::unordered_map<host::ObjectId, std::optional<std::vector<TakeOffAttrEntry>>> ownerEntries;
 };
 
 TakeOffTables& TakeOff();

@@ -15,6 +15,8 @@
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/settings.h"
 
+#include "hostutil/xdata_core.h"
+
 #include "host/base/text.h"
 #include "host/base/text_file.h"
 
@@ -417,6 +419,45 @@ TEST_F(TakeOffTest, TheCachesChangeNoByteOfTheReport)
 
     ASSERT_GT(cached.size(), 100u);
     EXPECT_EQ(cached, uncached);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// The parts' records are kept for one run only: a part changed between two runs counts with its
+// new attributes in the second.
+TEST_F(TakeOffTest, EachRunReadsThePartsAsTheyStandThen)
+{
+    TakeOff().attributeParameters = {{L"S501", L"P1", L"衛生"}};
+    const host::ObjectId pipe =
+        Part(L"RT-PIPE", 1, {{L"S966", L"A棟"}, {L"S501", L"P1"}, {L"S502", L"P010"},
+                             {L"SNAM", L"配管"}, {L"S120", L"50"}, {L"S304", L"1000"},
+                             {L"S403", L"4000"}});
+    (void)Part(L"RT-PIPE", 1, {{L"S966", L"A棟"}, {L"S501", L"P1"}, {L"S502", L"P010"},
+                               {L"SNAM", L"配管"}, {L"S120", L"50"}, {L"S304", L"2000"},
+                               {L"S403", L"4000"}});
+    const std::filesystem::path report = Root() / "takeoff.csv";
+    TakeOff().useCaches = true;
+    ASSERT_EQ(Report_Gather(host::PathToText(report)), 0);
+    const std::string first = TakeOffReportBytes(report);
+    EXPECT_TRUE(TakeOff().partRecords.empty() && TakeOff().ownerEntries.empty())
+        << "nothing of the parts is kept after the run";
+
+    CAttributeData attributes;
+    host::StringList elements;
+    ASSERT_EQ(attributes.GetExtensionElementData(pipe, elements), 0);
+    ASSERT_EQ(attributes.SetAtAtt(&elements, L"S120|", L"80"), 0);
+    ASSERT_EQ(hostutil::WriteXDataStrings(pipe, kxcomn::kAttributeApp, elements),
+              hostutil::XDataWrite::Written);
+    ASSERT_EQ(Report_Gather(host::PathToText(report)), 0);
+    const std::string second = TakeOffReportBytes(report);
+    TakeOff().useCaches = false;
+    ASSERT_EQ(Report_Gather(host::PathToText(report)), 0);
+    EXPECT_NE(first, second) << "the changed size makes a line of its own";
+    EXPECT_EQ(second, TakeOffReportBytes(report));
 }
 
 }  // namespace
