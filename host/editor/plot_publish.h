@@ -11,6 +11,7 @@
 #include "host/db/plot_settings.h"
 #include "host/export.h"
 #include "host/geom/extents.h"
+#include "host/ui/geometry_px.h"
 
 #include <filesystem>
 #include <string>
