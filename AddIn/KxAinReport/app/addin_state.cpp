@@ -1,5 +1,6 @@
 #include "AddIn/KxAinReport/app/addin_state.h"
 
+#include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
 
 namespace kxreport {
@@ -22,6 +23,7 @@ void ResetProcessState()
     if (state.languageModule)
         (void)host::UnloadModule(state.languageModule);
     state = ReportAddInState{};
+    DestroyAreaDialog();
     ResetAreaState();
 }
 
