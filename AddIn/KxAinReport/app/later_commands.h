@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kxreport {
 
@@ -16,5 +17,9 @@ void AutoAreaGoCommand();       // KX_AIN_REPORT_AUTOAREA_GO: owner, the automat
 // The note a stand-in prints for the command (global name); empty for a command that has its
 // own body.
 std::wstring StandInNote(const std::wstring& globalName);
+
+// One line per stand-in for the suite's listing: kind, command, where, owner, "absent", "-",
+// tab-separated.
+std::vector<std::string> StandInLines();
 
 }  // namespace kxreport

@@ -46,7 +46,8 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true)
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               const std::vector<std::string>& more = {})
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
@@ -57,11 +58,25 @@ protected:
             args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
         args.insert(args.end(),
                     {"--load", KX_AINREPORT_MODULE_PATH, "--script", (m_root / "job.scr").string()});
+        args.insert(args.end(), more.begin(), more.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
         fs::current_path(was);
         return run;
+    }
+    // Sets key LCID of section LANGUAGE in the copy's main settings file (CP932, CR LF).
+    void SetLcid(const std::string& value)
+    {
+        const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::size_t at = text.find("\nLCID=");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find('\r', at + 1);
+        text.replace(at + 1, end - at - 1, "LCID=" + value);
+        std::ofstream(ini, std::ios::binary) << text;
     }
     std::string Saved(const char* name) const { return (m_root / name).string(); }
     // The areas of a saved drawing, read as the add-in reads them.
@@ -110,6 +125,43 @@ TEST_F(AreaLoadTest, WithoutTheMainPlugInTheAddInIsRefused)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE((run.out + run.err).find("KxAinReport.arx: refused to load"), std::string::npos)
         << run.out << run.err;
+}
+
+TEST_F(AreaLoadTest, TheLanguageOfLcid)
+{
+    for (const char* lcid : {"1041", "0", ""}) {
+        SCOPED_TRACE(lcid);
+        SetLcid(lcid);
+        const auto run = Run("KX_AIN_REPORT_AREA\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("Resource dll load failed"), std::string::npos) << run.out;
+    }
+    SetLcid("4242");
+    const auto run = Run("KX_AIN_REPORT_AREA\n@picture #202 \"" + Saved("own-texts.png") + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string path = (fs::path(KX_AINREPORT_MODULE_PATH).parent_path() / "4242" /
+                              "KxAinReport.dll").string();
+    const std::size_t error = run.out.find("ERROR:Resource dll load failed.\n path = " + path);
+    EXPECT_NE(error, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Resource dll load failed", error + 10), std::string::npos) << "once";
+    EXPECT_TRUE(fs::exists(m_root / "own-texts.png")) << "the dialog still opens";
+}
+
+TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
+{
+    const auto run = Run("KX_AIN_REPORT_REPORT\n", true, {"--stand-ins", Saved("stand-ins.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("The take-off dialog and run: KX_AIN_REPORT_REPORT is not available yet"),
+              std::string::npos) << run.out;
+    std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
+    const std::string listing((std::istreambuf_iterator<char>(in)), {});
+    for (const char* name : {"KX_AIN_REPORT_PARTSCHECK", "KX_AIN_REPORT_INFOCHECK",
+                             "KX_AIN_REPORT_AREA_PROCOFAREA", "KX_AIN_REPORT_REPORT",
+                             "KX_AIN_REPORT_AUTOAREA", "KX_AIN_REPORT_AUTOAREA_GO"})
+        EXPECT_NE(listing.find(std::string("KxAinReport.arx\tcommand\t") + name + "\t"),
+                  std::string::npos) << name << "\n" << listing;
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA\t"), std::string::npos) << "built, no stand-in";
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_CREATE\t"), std::string::npos);
 }
 
 TEST_F(AreaLoadTest, TheDialogShowsOnceHidesForAnotherCommandAndKeepsItsKind)
