@@ -140,7 +140,9 @@ void CAinArea::OnCreateArea()
 void CAinArea::OnEditAttributes()
 {
     host::ScopedResourceModule resources(ResourceModule());
-    (void)ApiComn_sendCommand(L"CANCELCMD", false, false, false);
+    // A running command is cancelled with the attribute editor's own start (its Esc first), not
+    // by a CANCELCMD queued before it: that command would clear the pick-first selection the
+    // editor is handed.
     AreaDocumentLock lock;
     ActivateDrawingWindow();
     const host::CodedList filter{{8, std::wstring(L"_KX_AREA")}};
@@ -160,7 +162,7 @@ void CAinArea::OnEditAttributes()
                 continue;
             if (lock.Document() != nullptr)
                 lock.Document()->SetPickFirst(ids);
-            (void)ApiComn_sendCommand(L"KX_ATTR_EDIT", false, false, true);
+            (void)ApiComn_sendCommand(L"KX_ATTR_EDIT", true, false, true);
             return;
         }
     }

@@ -287,6 +287,22 @@ TEST_F(AreaLoadTest, ARoomLabelTracesItsWallsAndABrokenChainAsksAgain)
     EXPECT_TRUE(AreasOf("untraced.dxf").empty());
 }
 
+TEST_F(AreaLoadTest, AttributeEditingHandsTheWholeSelectionToTheEditor)
+{
+    // Two areas and a line on _KX_AREA in the window; the attribute editor (KX_ATTR_EDIT, which
+    // takes the pick-first set) starts without asking for objects again.
+    const auto run = Run("KX_AIN_REPORT_AREA_CREATE\n\n0,0\n1000,500\nKX_AIN_REPORT_AREA_CREATE\n\n"
+                         "2000,0\n2500,500\nSETVAR CLAYER _KX_AREA\nLINE 0,800 500,800\n\n"
+                         "KX_AIN_REPORT_AREA\n@ui #202 209 click\n@window -10,-10 3000,1000\n\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t picked = run.out.find("3 picked");
+    ASSERT_NE(picked, std::string::npos) << run.out;
+    const std::size_t selectionEnd = run.out.find("Pick objects:", picked);
+    ASSERT_NE(selectionEnd, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Pick objects:", selectionEnd + 1), std::string::npos)
+        << "the editor asked for objects again: " << run.out;
+}
+
 TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
 {
     auto run = Run("KX_AIN_REPORT_AREA\n@ui #202 210 click\n");
