@@ -7,6 +7,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
 #include "host/editor/selection.h"
+#include "host/editor/xref_content.h"
 #include "kxcomn/data/wall_chain.h"
 
 #include <string>
@@ -58,11 +59,16 @@ std::optional<host::ObjectIdList> WallEntities(const WallTraceSeed& seed)
         auto reference = host::OpenForRead<host::BlockReference>(seed.outermost);
         if (!reference)
             return std::nullopt;
-        auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        const host::ObjectId blockId = reference->BlockRecordId();
+        auto block = host::OpenForRead<host::BlockRecord>(blockId);
         if (!block)
             return std::nullopt;
+        // The reference's definition shows the model space of the drawing it names.
+        const host::ObjectIdList contents =
+            block->IsFromExternalReference() ? host::XrefContents(blockId) : block->EntityIds();
+        block.Close();
         host::ObjectIdList walls;
-        for (host::ObjectId id : block->EntityIds()) {
+        for (host::ObjectId id : contents) {
             auto entity = host::OpenForRead<host::Entity>(id);
             if (entity && IsWallLayer(WallLayerName(entity->Layer(), true), true))
                 walls.push_back(id);

@@ -265,6 +265,44 @@ void WritePlan(const fs::path& file, double gap)
     ASSERT_TRUE(host::dxf::Write(db, file));
 }
 
+// A drawing that attaches the plan as an external reference at (10000,5000), turned by 90
+// degrees.
+void WriteHostOfPlan(const fs::path& file, const fs::path& plan)
+{
+    host::Database db = host::Database::CreateDefault();
+    host::ObjectId xref;
+    {
+        auto blocks = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        auto record = std::make_unique<host::BlockRecord>(L"PLAN");
+        ASSERT_EQ(record->SetPathName(host::FromUtf8(plan.string())), host::Status::Ok);
+        ASSERT_EQ(record->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        xref = *blocks->Add(std::move(record));
+    }
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    auto insert = std::make_unique<host::BlockReference>(host::Point3d(10000, 5000, 0), xref);
+    (void)insert->SetRotationRad(std::acos(-1.0) / 2.0);
+    (void)space->AppendEntity(std::move(insert));
+    space.Close();
+    ASSERT_TRUE(host::dxf::Write(db, file));
+}
+
+TEST_F(AreaLoadTest, ARoomLabelInsideAnExternalReferenceTracesItsWallsInDrawingCoordinates)
+{
+    WritePlan(m_root / "plan.dxf", 0.0);
+    WriteHostOfPlan(m_root / "floor.dxf", m_root / "plan.dxf");
+    // The label's circle at (2100,1500) of the plan lies at (8500,7100) in the drawing.
+    const auto run = Run("@open \"" + Saved("floor.dxf") +
+                         "\"\nKX_AIN_REPORT_AREA_CREATE\n@pick 8500,7100\n@save \"" +
+                         Saved("traced-xref.dxf") + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("自動生成されました。"), std::string::npos) << run.out;
+    const auto areas = AreasOf("traced-xref.dxf");
+    ASSERT_EQ(areas.size(), 1u) << run.out;
+    EXPECT_TRUE(HasCorners(areas[0].outline, {{10000, 5000, 0}, {10000, 9000, 0},
+                                              {7000, 9000, 0}, {7000, 5000, 0}}))
+        << areas[0].outline.size() << " corners";
+}
+
 TEST_F(AreaLoadTest, ARoomLabelTracesItsWallsAndABrokenChainAsksAgain)
 {
     WritePlan(m_root / "plan.dxf", 0.0);
