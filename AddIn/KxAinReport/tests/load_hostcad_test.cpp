@@ -233,7 +233,8 @@ TEST_F(AreaLoadTest, RectanglesAndVertexOutlines)
 // A plan: a room label (block ROOM on A71, a circle inside) at (2000,1500) in a room of
 // 4000 x 3000 whose walls lie on A31, the right wall split in two; gap moves the top wall's left
 // end away from the left wall.
-void WritePlan(const fs::path& file, double gap)
+void WritePlan(const fs::path& file, double gap, const wchar_t* topLayer = L"A31",
+               bool topInInsert = false)
 {
     host::Database db = host::Database::CreateDefault();
     host::ObjectId room;
@@ -256,7 +257,27 @@ void WritePlan(const fs::path& file, double gap)
     wall(0, 0, 4000, 0);
     wall(4000, 0, 4000, 1200);
     wall(4000, 1200, 4000, 3000);
-    wall(4000, 3000, gap, 3000);
+    if (topInInsert) {
+        // The top wall inside an insert of its own, on the wall layer given.
+        host::ObjectId walls;
+        {
+            auto blocks = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+            walls = *blocks->Add(std::make_unique<host::BlockRecord>(L"WALLS"));
+        }
+        {
+            auto block = host::OpenForWrite<host::BlockRecord>(walls);
+            auto top = std::make_unique<host::Line>(host::Point3d(4000, 3000, 0), host::Point3d(gap, 3000, 0));
+            (void)top->SetLayer(topLayer);
+            (void)block->AppendEntity(std::move(top));
+        }
+        auto insert = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), walls);
+        (void)insert->SetLayer(topLayer);
+        (void)space->AppendEntity(std::move(insert));
+    } else {
+        auto top = std::make_unique<host::Line>(host::Point3d(4000, 3000, 0), host::Point3d(gap, 3000, 0));
+        (void)top->SetLayer(topLayer);
+        (void)space->AppendEntity(std::move(top));
+    }
     wall(0, 3000, 0, 0);
     auto label = std::make_unique<host::BlockReference>(host::Point3d(2000, 1500, 0), room);
     (void)label->SetLayer(L"A71");
@@ -339,6 +360,30 @@ TEST_F(AreaLoadTest, AttributeEditingHandsTheWholeSelectionToTheEditor)
     ASSERT_NE(selectionEnd, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Pick objects:", selectionEnd + 1), std::string::npos)
         << "the editor asked for objects again: " << run.out;
+}
+
+TEST_F(AreaLoadTest, WallsOnA42CountOnlyInThePlanItself)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* layer;
+        bool inInsert;
+        bool traced;
+    } cases[] = {
+        {"A42 line in the plan", L"A42", false, true},
+        {"A42 line inside an insert", L"A42", true, false},
+        {"A41_31 line inside an insert", L"A41_31", true, true},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string plan = "a42-" + std::to_string(k++) + ".dxf";
+        WritePlan(m_root / plan, 0.0, c.layer, c.inInsert);
+        const auto run = Run("@open \"" + Saved(plan.c_str()) +
+                             "\"\nKX_AIN_REPORT_AREA_CREATE\n@pick 2100,1500\n@esc\n@save \"" +
+                             Saved(("out-" + plan).c_str()) + "\"\n");
+        EXPECT_EQ(AreasOf(("out-" + plan).c_str()).size(), c.traced ? 1u : 0u) << run.out;
+    }
 }
 
 TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
