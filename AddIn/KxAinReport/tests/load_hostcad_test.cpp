@@ -164,13 +164,27 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_CREATE\t"), std::string::npos);
 }
 
+TEST_F(AreaLoadTest, TheAreaDialogClosesWhenAnotherOfTheSingleWindowCommandsStarts)
+{
+    auto run = Run("KX_AIN_REPORT_AREA\n@ui #202 211 select 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ((run.out + run.err).find("no prompt waits for a window action"), std::string::npos)
+        << run.out;
+    for (const char* next : {"KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_INFOCHECK"}) {
+        SCOPED_TRACE(next);
+        run = Run(std::string("KX_AIN_REPORT_AREA\n") + next + "\n@ui #202 211 select 1\n");
+        EXPECT_NE((run.out + run.err).find("no prompt waits for a window action"), std::string::npos)
+            << "the dialog was hidden: " << run.out;
+    }
+}
+
 TEST_F(AreaLoadTest, TheDialogShowsOnceHidesForAnotherCommandAndKeepsItsKind)
 {
-    // The second kind (会議室, colour 4) is chosen, LINE hides the dialog, and the area made after
-    // it is shown again is of that kind.
+    // The second kind (会議室, colour 4) is chosen, the take-off command hides the dialog, and the
+    // area made after it is shown again is of that kind.
     const auto run = Run("KX_AIN_REPORT_AREA\nKX_AIN_REPORT_AREA\n@picture #202 \"" +
                          Saved("area-dialog.png") +
-                         "\"\n@ui #202 211 select 1\nLINE 0,0 10,0\n\nKX_AIN_REPORT_AREA\n@picture #202 \"" +
+                         "\"\n@ui #202 211 select 1\nKX_AIN_REPORT_REPORT\nKX_AIN_REPORT_AREA\n@picture #202 \"" +
                          Saved("area-dialog-again.png") +
                          "\"\nKX_AIN_REPORT_AREA_CREATE\n\n0,0\n1000,500\n@save \"" +
                          Saved("kind.dxf") + "\"\n");
