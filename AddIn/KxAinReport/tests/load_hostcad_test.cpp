@@ -408,13 +408,21 @@ TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
 
     const fs::path folder = m_root / "site.v2";
     fs::create_directories(folder);
-    WritePlan(folder / "takeoff_floor.dxf", 0.0);
+    fs::copy_file(m_root / "data" / "Drawings" / "takeoff_floor.dxf", folder / "takeoff_floor.dxf");
     run = Run("@open \"" + (folder / "takeoff_floor.dxf").string() +
-              "\"\nKX_AIN_REPORT_AREA\n@ui #202 210 click\n@msgbox yes\n");
+              "\"\nKX_AIN_REPORT_AREA\n@ui #202 210 click\n@msgbox yes\n"
+              "LINE 0,0 123456,0\n\n@save\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(folder / "takeoff_floor_Area.dxf")) << run.out;
     EXPECT_FALSE(fs::exists(m_root / "site_Area.v2")) << "the folder keeps its name";
     EXPECT_NE(run.out.find("KX_AIN_REPORT_AREA_PROCOFAREA"), std::string::npos) << run.out;
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    // The line drawn after the click went into the working copy, the current drawing now.
+    EXPECT_NE(read(folder / "takeoff_floor_Area.dxf").find("123456"), std::string::npos);
+    EXPECT_EQ(read(folder / "takeoff_floor.dxf").find("123456"), std::string::npos);
 }
 
 }  // namespace
