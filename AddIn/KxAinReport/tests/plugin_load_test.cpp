@@ -9,9 +9,12 @@
 #include "host/base/paths.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/dialog.h"
+#include "host/ui/modeless_dialogs.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,26 @@ TEST_F(ReportPlugInTest, EightCommandsInGroupKxAddInWithFlagTwoAndUnloadTakesBac
     EXPECT_NE(host::CommandStack::Get().Find(L"KX_OTHER_ADDIN"), nullptr)
         << "the group's other commands stay";
     (void)host::CommandStack::Get().Remove(L"KXADDIN", L"KX_OTHER_ADDIN");
+}
+
+TEST_F(ReportPlugInTest, TheAreaCommandTwiceShowsOneDialog)
+{
+    LoadStub(KX_MAIN_STUB_PATH);
+    ASSERT_TRUE(host::LoadPlugIn(KX_AINREPORT_MODULE_PATH));
+    const auto areaDialogs = [] {
+        int shown = 0;
+        for (host::Dialog* dialog : host::ModelessDialogs())
+            shown += dialog->Handle().Text() == L"エリア設定" && dialog->Handle().IsVisible() ? 1 : 0;
+        return shown;
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        (void)host::RunCommand(L"KX_AIN_REPORT_AREA");
+        (void)host::RunCommandPromptUntilIdle();
+        EXPECT_EQ(areaDialogs(), 1);
+    }
+    ASSERT_EQ(host::UnloadPlugIn(L"KxAinReport.arx"), host::Status::Ok);
+    EXPECT_EQ(areaDialogs(), 0) << "the dialog goes with the add-in";
 }
 
 TEST_F(ReportPlugInTest, JapaneseAndZeroLoadNoLanguageModuleAndPrintNothing)
