@@ -15,6 +15,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/jig.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "hostutil/entities.h"
@@ -66,16 +67,50 @@ void BuildChosen(const std::vector<host::Point3d>& closed)
     (void)BuildArea(closed, *kind, area);
 }
 
-// The rectangle at angle a: base point, then the opposite corner with a rubber band.
+// The drag of the rectangle's end point: its four sides follow the cursor in the kind's colour,
+// read again with every sample.
+class AreaRectangleJig : public host::Jig {
+public:
+    AreaRectangleJig(const host::Point3d& base, double angleDeg) : m_base(base), m_angle(angleDeg)
+    {
+        SetPrompt(L"\n" + LoadText(res::kEndPoint) + L":");
+        m_end = base;
+    }
+    host::DragStatus Sample() override { return ReadPoint(m_end, m_base); }
+    bool UpdatePreview() override
+    {
+        while (m_preview.NumVerts() > 0)
+            (void)m_preview.RemoveVertexAt(m_preview.NumVerts() - 1);
+        const auto corners = AngledRectangle(m_base, m_end, m_angle);
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            (void)m_preview.AddVertexAt(static_cast<int>(i), host::Point2d(corners[i].x, corners[i].y));
+        (void)m_preview.SetClosed(true);
+        (void)m_preview.SetLinetype(L"CONTINUOUS");
+        (void)m_preview.SetLineWeight(host::LineWeight::W000);
+        const auto kind = ChosenAreaKind();
+        (void)m_preview.SetColorIndex(kind ? kind->colour : 0);
+        return true;
+    }
+    host::Entity* PreviewEntity() override { return &m_preview; }
+    const host::Point3d& End() const { return m_end; }
+
+private:
+    host::Point3d m_base;
+    double m_angle;
+    host::Point3d m_end;
+    host::Polyline m_preview;
+};
+
+// The rectangle at angle a: base point, then the opposite corner dragged.
 void RectangleAtAngle(double angleDeg)
 {
     const auto base = host::PromptPoint({LoadText(res::kBasePoint)});
     if (base.status != host::Status::Normal)
         return;
-    const auto end = host::PromptPoint({L"\n" + LoadText(res::kEndPoint) + L":", 0, L"", base.value});
-    if (end.status != host::Status::Normal)
-        return;
-    BuildChosen(AngledRectangle(base.value, end.value, angleDeg));
+    AreaRectangleJig jig(base.value, angleDeg);
+    if (jig.Run() != host::DragStatus::Normal)
+        return;  // a cancelled drag leaves nothing
+    BuildChosen(AngledRectangle(base.value, jig.End(), angleDeg));
 }
 
 // The working polyline of the vertex mode, erased when the mode ends without it.
