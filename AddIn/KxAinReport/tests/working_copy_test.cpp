@@ -19,12 +19,12 @@ TEST(AreaWorkingCopyPath, BeforeTheExtensionOfTheFileNameAlwaysDxf)
         const char* drawing;
         const char* copy;  // empty: none
     } cases[] = {
-        {"/work/plan.dwg", "/work/plan_Area.dxf"},
-        {"/work/plan.dxf", "/work/plan_Area.dxf"},
+        {"/plans/plan.dwg", "/plans/plan_Area.dxf"},
+        {"/plans/plan.dxf", "/plans/plan_Area.dxf"},
         {"/site.v2/floor.1/plan.dxf", "/site.v2/floor.1/plan_Area.dxf"},
-        {"/work/plan.a.dxf", "/work/plan.a_Area.dxf"},
-        {"/work/plan", "/work/plan_Area.dxf"},
-        {"/work/", ""},
+        {"/plans/plan.a.dxf", "/plans/plan.a_Area.dxf"},
+        {"/plans/plan", "/plans/plan_Area.dxf"},
+        {"/plans/", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawing);
