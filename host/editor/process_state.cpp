@@ -6,6 +6,7 @@
 #include "host/base/result.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/xref_content.h"
 #include "host/geom/tolerance.h"
 #include "host/ui/clock.h"
 #include "host/ui/input_queue.h"
@@ -56,6 +57,7 @@ void ResetProcessState()
     state::ResetLoadedLispFiles();
     state::ResetDataProblems();
     state::ResetPromptMemory();
+    state::ResetXrefContents();
     state::ResetStandInVars();
     state::ResetEditorReactors();
     ResetSysVars();

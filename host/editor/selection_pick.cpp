@@ -7,6 +7,7 @@
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/spatial_index.h"
+#include "host/editor/xref_content.h"
 #include "host/geom/extents.h"
 
 #include <algorithm>
@@ -28,7 +29,14 @@ ObjectIdList EntitiesOf(ObjectId space)
     if (db == nullptr)
         return {};
     auto record = db->OpenForRead<BlockRecord>(space);
-    return record ? record->EntityIds() : ObjectIdList{};
+    if (!record)
+        return {};
+    // An external reference shows the model space of the drawing it names.
+    if (record->IsFromExternalReference()) {
+        record.Close();
+        return XrefContents(space);
+    }
+    return record->EntityIds();
 }
 
 Point3d Middle(const Entity& entity)
@@ -59,7 +67,7 @@ std::optional<double> DrawnDistance(Database& db, const Entity& entity, const Po
     std::optional<double> nearest;
     const Matrix3d xform = reference->BlockTransform();
     for (ObjectId id : EntitiesOf(reference->ReferencedBlockId())) {
-        auto inner = db.OpenForRead<Entity>(id);
+        auto inner = OpenForRead<Entity>(id);
         if (!inner || !inner->IsVisible())
             continue;
         auto copy = inner->TransformedCopy(xform);
@@ -85,10 +93,15 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
         return hits;
     // Only entities whose box comes within the aperture can be near enough.
     SpatialIndex* index = SpatialIndexOf(space);
-    const ObjectIdList candidates =
+    ObjectIdList candidates =
         index != nullptr ? index->Query(Extents2d({point.x, point.y}, {point.x, point.y}),
                                         aperture + kBoxSlack)
                          : EntitiesOf(space);
+    // An external reference's own box is empty: it is hit where the drawing it shows comes near.
+    const ObjectIdList xrefInserts = XrefInsertsIn(space);
+    for (ObjectId insert : xrefInserts)
+        if (std::find(candidates.begin(), candidates.end(), insert) == candidates.end())
+            candidates.push_back(insert);
     // Each hit with how near its drawn lines come (a block reference is hit anywhere in its box).
     std::vector<std::pair<EntityHit, double>> ranked;
     for (ObjectId id : candidates) {
@@ -96,6 +109,10 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
         if (!entity || !entity->IsVisible())
             continue;
         auto hit = PickDistance(*entity, point);
+        if (std::find(xrefInserts.begin(), xrefInserts.end(), id) != xrefInserts.end()) {
+            const auto drawn = DrawnDistance(*db, *entity, point, 0);
+            hit = drawn ? std::optional<PickHit>(PickHit{*drawn, point, 0}) : std::nullopt;
+        }
         if (hit && hit->distance <= aperture)
             ranked.push_back({{id, *hit}, DrawnDistance(*db, *entity, point, 0).value_or(
                                               hit->distance)});
@@ -177,14 +194,14 @@ std::optional<NestedPick> NestedAt(ObjectId space, const Point3d& point, double 
     Database* db = space.GetDatabase();
     // Descend while the nearest is a block reference with something near inside.
     for (int depth = 0; depth < 64; ++depth) {
-        auto entity = db->OpenForRead<Entity>(pick.entity);
+        auto entity = OpenForRead<Entity>(pick.entity);
         const auto* reference = entity ? Cast<BlockReference>(entity.get()) : nullptr;
         if (reference == nullptr)
             break;
         const Matrix3d xform = pick.xform * reference->BlockTransform();
         std::optional<EntityHit> best;
         for (ObjectId id : EntitiesOf(reference->ReferencedBlockId())) {
-            auto inner = db->OpenForRead<Entity>(id);
+            auto inner = OpenForRead<Entity>(id);
             if (!inner || !inner->IsVisible())
                 continue;
             auto copy = inner->TransformedCopy(xform);

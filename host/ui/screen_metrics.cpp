@@ -1,6 +1,8 @@
 // The screen size setting behind the screen metrics. Main thread only.
 #include "host/ui/screen_metrics.h"
 
+#include "host/ui/windows.h"
+
 #include <algorithm>
 
 namespace host {
@@ -18,6 +20,8 @@ int SystemMetric(int index)
             return g_screenSize.cx;
         case metric::kScreenHeight:
             return g_screenSize.cy;
+        case metric::kVerticalScrollBarWidth:
+            return kScrollBarPx;
         default:
             return 0;
     }

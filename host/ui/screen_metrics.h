@@ -11,6 +11,7 @@ namespace host {
 namespace metric {
 constexpr int kScreenWidth = 0;
 constexpr int kScreenHeight = 1;
+constexpr int kVerticalScrollBarWidth = 2;  // the width of a window's vertical scroll bar
 }  // namespace metric
 
 // The metric's value in pixels; 0 for an index the host does not keep.

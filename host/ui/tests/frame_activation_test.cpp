@@ -21,7 +21,10 @@ TEST_F(FrameActivationTest, ScreenMetricsFollowTheSetting)
         int index;
         int expected;
     };
-    const Case cases[] = {{metric::kScreenWidth, 800}, {metric::kScreenHeight, 600}, {42, 0}};
+    const Case cases[] = {{metric::kScreenWidth, 800},
+                          {metric::kScreenHeight, 600},
+                          {metric::kVerticalScrollBarWidth, kScrollBarPx},
+                          {42, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(SystemMetric(c.index), c.expected);

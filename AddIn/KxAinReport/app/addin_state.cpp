@@ -1,0 +1,30 @@
+#include "AddIn/KxAinReport/app/addin_state.h"
+
+#include "AddIn/KxAinReport/area/area_dialog.h"
+#include "AddIn/KxAinReport/area/area_state.h"
+
+namespace kxreport {
+
+ReportAddInState& AddInState()
+{
+    static ReportAddInState state;
+    return state;
+}
+
+host::ModuleHandle ResourceModule()
+{
+    const ReportAddInState& state = AddInState();
+    return state.languageModule ? state.languageModule : host::ThisModule();
+}
+
+void ResetProcessState()
+{
+    ReportAddInState& state = AddInState();
+    if (state.languageModule)
+        (void)host::UnloadModule(state.languageModule);
+    state = ReportAddInState{};
+    DestroyAreaDialog();
+    ResetAreaState();
+}
+
+}  // namespace kxreport

@@ -1,0 +1,25 @@
+// The add-in's eight commands, group "KXADDIN" shared with the suite's other add-ins: one table,
+// the module's single registration point, each row with its global name (also the local name)
+// and body. Every row has flag word 2, the pick-first selection.
+#pragma once
+
+#include <span>
+
+namespace kxreport {
+
+inline constexpr wchar_t kCommandGroup[] = L"KXADDIN";
+
+struct CommandRow {
+    const wchar_t* globalName;
+    void (*run)();
+};
+
+std::span<const CommandRow> CommandRows();
+
+// Registers every row in table order; false at the first that cannot be added.
+bool RegisterCommands();
+// Removes the rows of this table only, by group and global name: the other add-ins' commands of
+// the group stay.
+void UnregisterCommands();
+
+}  // namespace kxreport

@@ -1,0 +1,59 @@
+#include "AddIn/KxAinReport/app/later_commands.h"
+
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+namespace kxreport {
+
+namespace {
+
+struct ReportStandInRow {
+    const wchar_t* globalName;
+    const wchar_t* owner;  // the work that replaces the stand-in with the real body
+    unsigned line;         // where the row stands, for the suite's listing
+};
+
+constexpr ReportStandInRow kReportStandIns[] = {
+    {L"KX_AIN_REPORT_PARTSCHECK", L"The take-off parts check marks", __LINE__},
+    {L"KX_AIN_REPORT_INFOCHECK", L"The take-off information check dialog and texts", __LINE__},
+    {L"KX_AIN_REPORT_AREA_PROCOFAREA", L"The take-off area information setting", __LINE__},
+    {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
+    {L"KX_AIN_REPORT_AUTOAREA", L"The take-off automatic areas from rooms", __LINE__},
+    {L"KX_AIN_REPORT_AUTOAREA_GO", L"The take-off automatic areas from rooms", __LINE__},
+};
+
+void PrintReportNote(const wchar_t* globalName)
+{
+    host::Print(StandInNote(globalName));
+}
+
+}  // namespace
+
+std::wstring StandInNote(const std::wstring& globalName)
+{
+    for (const ReportStandInRow& row : kReportStandIns) {
+        if (host::CompareCaseless(row.globalName, globalName) == 0)
+            return L"\n" + std::wstring(row.owner) + L": " + row.globalName +
+                   L" is not available yet\n";
+    }
+    return {};
+}
+
+std::vector<std::string> StandInLines()
+{
+    std::vector<std::string> lines;
+    for (const ReportStandInRow& row : kReportStandIns)
+        lines.push_back("command\t" + host::ToUtf8(row.globalName) +
+                        "\tAddIn/KxAinReport/app/later_commands.cpp:" + std::to_string(row.line) +
+                        "\t" + host::ToUtf8(row.owner) + "\tabsent\t-");
+    return lines;
+}
+
+void PartsCheckCommand() { PrintReportNote(L"KX_AIN_REPORT_PARTSCHECK"); }
+void InfoCheckCommand() { PrintReportNote(L"KX_AIN_REPORT_INFOCHECK"); }
+void AreaInformationCommand() { PrintReportNote(L"KX_AIN_REPORT_AREA_PROCOFAREA"); }
+void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
+void AutoAreaCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA"); }
+void AutoAreaGoCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA_GO"); }
+
+}  // namespace kxreport

@@ -1,0 +1,25 @@
+// Stand-ins for the commands whose bodies come with the later work on the take-off add-in. Each
+// prints one note naming what it stands for and its owner (StandInNote) and changes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kxreport {
+
+void PartsCheckCommand();       // KX_AIN_REPORT_PARTSCHECK: owner, the parts check marks
+void InfoCheckCommand();        // KX_AIN_REPORT_INFOCHECK: owner, the information check
+void AreaInformationCommand();  // KX_AIN_REPORT_AREA_PROCOFAREA: owner, the area information setting
+void TakeOffCommand();          // KX_AIN_REPORT_REPORT: owner, the take-off dialog and run
+void AutoAreaCommand();         // KX_AIN_REPORT_AUTOAREA: owner, the automatic areas from rooms
+void AutoAreaGoCommand();       // KX_AIN_REPORT_AUTOAREA_GO: owner, the automatic areas from rooms
+
+// The note a stand-in prints for the command (global name); empty for a command that has its
+// own body.
+std::wstring StandInNote(const std::wstring& globalName);
+
+// One line per stand-in for the suite's listing: kind, command, where, owner, "absent", "-",
+// tab-separated.
+std::vector<std::string> StandInLines();
+
+}  // namespace kxreport

@@ -1,0 +1,38 @@
+#include "AddIn/KxAinReport/app/main_plugin.h"
+
+#include "host/base/modules.h"
+
+namespace kxreport {
+
+namespace {
+using GetIniFileFn = const wchar_t* (*)() noexcept;
+using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
+}  // namespace
+
+bool MainPlugInLoaded()
+{
+    return static_cast<bool>(host::FindLoadedModule(kMainModule));
+}
+
+std::optional<std::wstring> MainSettingsFile()
+{
+    const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile");
+    if (get == nullptr)
+        return std::nullopt;
+    const wchar_t* name = get();
+    return std::wstring(name != nullptr ? name : L"");
+}
+
+std::optional<std::wstring> MainConfigValue(const std::wstring& section, const std::wstring& key)
+{
+    const auto get =
+        host::FindLoadedExportAs<GetConfigDataFn>(kMainModule, "KXAddinGetConfigData");
+    if (get == nullptr)
+        return std::nullopt;
+    std::wstring value;
+    if (get(section.c_str(), key.c_str(), value) != 0)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace kxreport

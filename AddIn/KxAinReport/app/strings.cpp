@@ -1,0 +1,45 @@
+#include "AddIn/KxAinReport/app/strings.h"
+
+#include "AddIn/KxAinReport/app/addin_state.h"
+
+#include "host/base/modules.h"
+#include "host/base/resources.h"
+
+namespace kxreport {
+
+namespace {
+
+constexpr host::StringEntry kReportStrings[] = {
+    {res::kTraceStarted, L"\n区画を自動生成します ... "},
+    {res::kTraceDone, L"自動生成されました。\n"},
+    {res::kTraceFailed, L"自動生成されませんでした。\n"},
+    {res::kCannotOpenFile, L"ファイルをオープンできません"},
+    {res::kSettingsSection, L"環境設定"},
+    {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
+    {res::kLayerLocked, L"画層 %s がﾛｯｸされています、確認してください。"},
+    {res::kSaveAndOpenCopy, L"現在の図面を保存します。\n作業用の図面をオープンし、区画情報設定を実行します。\nよろしいですか？"},
+    {res::kSaveUnderAName, L"図面に名前を付けて保存してから\n実行してください。"},
+    {res::kCannotCopyFile, L"ファイルをコピーできません"},
+    {res::kFirstVertex, L"\n作成する区画頂点を指示："},
+    {res::kNextVertex, L"\n作成する区画頂点を指示(U=戻る)："},
+    {res::kNextVertexOrClose, L"\n作成する区画頂点を指示(U=戻る/ﾘﾀ-ﾝ=閉じる)："},
+    {res::kOutlineFailed, L"\n区画図形の作成が失敗しました。"},
+    {res::kAngle, L"角度を入力:"},
+    {res::kFirstPrompt, L"\n[角度(A) 又は 線分を選択 又は リターンキー(角度=0°)/頂点指示(P)]"},
+    {res::kBasePoint, L"\n基点:"},
+    {res::kEndPoint, L"終点"},
+};
+
+}  // namespace
+
+void RegisterStrings()
+{
+    (void)host::RegisterStringTable(host::ThisModule(), kReportStrings);
+}
+
+std::wstring LoadText(unsigned id)
+{
+    return host::LoadResourceString(ResourceModule(), id).value_or(std::wstring());
+}
+
+}  // namespace kxreport

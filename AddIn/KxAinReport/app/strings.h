@@ -1,0 +1,36 @@
+// The add-in's own (Japanese) string table, registered once per load for this module; a language
+// module replaces its texts. Every text is looked up in the add-in's resource module.
+#pragma once
+
+#include <string>
+
+namespace kxreport {
+
+namespace res {
+inline constexpr unsigned kTraceStarted = 101;       // "\n区画を自動生成します ... "
+inline constexpr unsigned kTraceDone = 102;          // "自動生成されました。\n"
+inline constexpr unsigned kTraceFailed = 103;        // "自動生成されませんでした。\n"
+inline constexpr unsigned kCannotOpenFile = 122;     // "ファイルをオープンできません"
+inline constexpr unsigned kSettingsSection = 125;    // "環境設定"
+inline constexpr unsigned kSystemFolderKey = 127;    // "ｼｽﾃﾑ"
+inline constexpr unsigned kLayerLocked = 133;        // "画層 %s がﾛｯｸされています、…"
+inline constexpr unsigned kSaveAndOpenCopy = 137;    // "現在の図面を保存します。…"
+inline constexpr unsigned kSaveUnderAName = 138;     // "図面に名前を付けて保存してから…"
+inline constexpr unsigned kCannotCopyFile = 139;     // "ファイルをコピーできません"
+inline constexpr unsigned kFirstVertex = 140;
+inline constexpr unsigned kNextVertex = 141;
+inline constexpr unsigned kNextVertexOrClose = 142;
+inline constexpr unsigned kOutlineFailed = 143;
+inline constexpr unsigned kAngle = 145;
+inline constexpr unsigned kFirstPrompt = 146;
+inline constexpr unsigned kBasePoint = 147;
+inline constexpr unsigned kEndPoint = 232;
+}  // namespace res
+
+// Registers the table for the module (once per load).
+void RegisterStrings();
+// The text with this id from the resource module (the language module's, else the add-in's own);
+// empty when neither has it.
+std::wstring LoadText(unsigned id);
+
+}  // namespace kxreport

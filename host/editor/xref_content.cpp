@@ -1,0 +1,91 @@
+#include "host/editor/xref_content.h"
+
+#include "host/base/result.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+
+#include <map>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+struct XrefDrawing {
+    std::unique_ptr<Database> drawing;  // null: the file was not found or not read
+};
+
+std::map<ObjectId, XrefDrawing>& XrefDrawings()
+{
+    static std::map<ObjectId, XrefDrawing> drawings;
+    return drawings;
+}
+
+}  // namespace
+
+bool IsXrefBlock(ObjectId block)
+{
+    auto record = OpenForRead<BlockRecord>(block);
+    return record && record->IsFromExternalReference();
+}
+
+ObjectIdList XrefContents(ObjectId xrefBlock)
+{
+    auto found = XrefDrawings().find(xrefBlock);
+    if (found == XrefDrawings().end()) {
+        XrefDrawing entry;
+        auto record = OpenForRead<BlockRecord>(xrefBlock);
+        Database* referring = xrefBlock.GetDatabase();
+        if (record && record->IsFromExternalReference() && referring != nullptr) {
+            const auto file = FindXrefFile(record->PathName(), referring->FileName());
+            if (!file) {
+                LogLine(L"external reference \"" + record->PathName() + L"\" not found");
+            } else if (auto read = dxf::Read(*file)) {
+                entry.drawing = std::make_unique<Database>(std::move(read->db));
+            } else {
+                LogLine(read.error().message);
+            }
+        }
+        found = XrefDrawings().emplace(xrefBlock, std::move(entry)).first;
+    }
+    const Database* drawing = found->second.drawing.get();
+    if (drawing == nullptr)
+        return {};
+    auto space = OpenForRead<BlockRecord>(drawing->ModelSpaceId());
+    return space ? space->EntityIds() : ObjectIdList{};
+}
+
+ObjectIdList XrefInsertsIn(ObjectId space)
+{
+    ObjectIdList inserts;
+    Database* db = space.GetDatabase();
+    if (db == nullptr)
+        return inserts;
+    ObjectIdList blocks;
+    if (auto table = db->OpenForRead<BlockTable>(db->BlockTableId()))
+        blocks = table->Records();
+    for (ObjectId block : blocks) {
+        auto record = OpenForRead<BlockRecord>(block);
+        if (!record || !record->IsFromExternalReference())
+            continue;
+        for (ObjectId reference : record->BlockReferenceIds()) {
+            auto insert = OpenForRead<Entity>(reference);
+            if (insert && insert->OwnerId() == space)
+                inserts.push_back(reference);
+        }
+    }
+    return inserts;
+}
+
+namespace state {
+void ResetXrefContents()
+{
+    XrefDrawings().clear();
+}
+}  // namespace state
+
+}  // namespace host
