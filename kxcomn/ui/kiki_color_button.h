@@ -1,5 +1,5 @@
-// The colour swatch button the suite's dialogs share: an owner-drawn push button filled with its
-// colour, which the dialog sets and reads back as a colour index.
+// The colour swatch button the suite's dialogs share: an owner-drawn push button whose whole face
+// is its colour, which the dialog sets and reads back as a colour index.
 #pragma once
 
 #include "kxcomn/export.h"

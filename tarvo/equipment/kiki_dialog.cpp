@@ -4,9 +4,9 @@
 
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/tables.h"
+#include "kxcomn/ui/kiki_color_button.h"
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag_data.h"
-#include "tarvo/common/windows/color_swatch.h"
 #include "tarvo/common/windows/main_bar_port.h"
 #include "tarvo/common/chosen_part.h"
 #include "tarvo/common/routines/shared_routines.h"
@@ -494,32 +494,6 @@ double CKikiDlg::ComputeScaleFactor()
     }
     m_work.effectiveScale = result.factor;
     return result.factor;
-}
-
-void CKikiColorButton::SetColor(host::Rgb rgb)
-{
-    m_rgb = rgb;
-    if (Handle().Exists())
-        Handle().Invalidate();
-}
-
-int CKikiColorButton::ColorIndex() const
-{
-    return host::NearestColorIndex(m_rgb);
-}
-
-bool CKikiColorButton::OnReflected(host::Message& m, host::LResult& result)
-{
-    if (m.id != host::msg::kDrawItem)
-        return false;
-    auto* record = reinterpret_cast<host::DrawItemRecord*>(m.lParam);
-    if (record == nullptr || record->canvas == nullptr)
-        return false;
-    tarvo::bar::PaintColorSwatch(*record->canvas, record->rect, m_rgb,
-                                 (record->state & host::kOwnerDrawSelected) != 0,
-                                 (record->state & host::kOwnerDrawFocus) != 0);
-    result = 1;
-    return true;
 }
 
 host::Rgb ColourIndexToRgb(const std::wstring& indexText)

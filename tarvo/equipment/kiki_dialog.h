@@ -21,7 +21,12 @@
 #include <vector>
 
 class CDrag;
+
+namespace kxcomn {
 class CKikiColorButton;
+}
+// The palette's colour swatch is the suite's colour button (kxcomn/ui/kiki_color_button.h).
+using kxcomn::CKikiColorButton;
 struct dragdata;
 
 namespace host {
@@ -489,19 +494,6 @@ private:
 
     bool m_continuing = false;
     std::vector<int> m_indexList;
-};
-
-// The colour swatch button of the palette: an owner-drawn button filled with its colour.
-class CKikiColorButton : public host::Window {
-public:
-    host::Rgb Color() const { return m_rgb; }
-    void SetColor(host::Rgb rgb);
-    // The colour index nearest the swatch colour.
-    int ColorIndex() const;
-    bool OnReflected(host::Message& m, host::LResult& result) override;
-
-private:
-    host::Rgb m_rgb{192, 192, 192};
 };
 
 // The grip-point dialog over the part on the cursor; on OK the palette takes the chosen grip

@@ -1,6 +1,7 @@
 #include "AddIn/KXPlotImage/legend/mark_cut.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/shape_records.h"
 
 #include "ductform/geom/outline_clipping.h"
 #include "ductform/model/entity_model.h"
@@ -38,23 +39,16 @@ double BelowFullTurn(double degrees)
     return degrees >= 360.0 ? degrees - 360.0 : degrees;
 }
 
-// Lines, circles and arcs as shape items (points and other entities are left out).
+// Lines, circles, arcs and ellipses as shape items (points and other entities are left out).
 bool ToShapeItem(const host::Entity& entity, KXEntity& item)
 {
     item = KXEntity{};
-    if (const auto* line = dynamic_cast<const host::Line*>(&entity)) {
-        item.kind = ductform::kKindLine;
-        const double values[] = {line->Start().x, line->Start().y, 0.0,
-                                 line->End().x, line->End().y, 0.0};
-        std::copy(std::begin(values), std::end(values), item.value);
-        return true;
-    }
-    if (const auto* circle = dynamic_cast<const host::Circle*>(&entity)) {
-        item.kind = ductform::kKindCircle;
-        item.value[0] = circle->Center().x;
-        item.value[1] = circle->Center().y;
-        item.value[2] = circle->Center().z;
-        item.value[3] = circle->Radius();
+    KXEntity* shared = kxcomn::LineToShapeEntity(entity);
+    if (shared == nullptr)
+        shared = kxcomn::CircleToShapeEntity(entity);
+    if (shared != nullptr) {
+        item = *shared;
+        KXFreeEntity(&shared);
         return true;
     }
     if (const auto* arc = dynamic_cast<const host::Arc*>(&entity)) {

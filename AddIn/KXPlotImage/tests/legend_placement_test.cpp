@@ -18,6 +18,7 @@
 #include "host/db/entities/line.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
 #include "host/dxf/dxf_file.h"
 #include "host/db/symbol_table.h"
 #include "host/geom/extents.h"
@@ -289,6 +290,68 @@ TEST_F(LegendPlacementTest, RouteSamplesHaveTheirPointsAndTheirMarks)
     ASSERT_NE(added, nullptr);
     EXPECT_TRUE(added->Position().IsEqualTo(host::Point3d(1000, 0, 0)));
     EXPECT_EQ(added->Layer(), L"_KX_配線サイズ");
+}
+
+// Layer names are caseless in a drawing: a mark file's "_kx_hide" is the drawing's "_KX_HIDE"
+// when the drawing has that layer, and is the outline. A drawing without it takes the layer in
+// as "_kx_hide", whose name is not the hidden-line layer's: its circle is a visible part of the
+// mark and the line under it stays whole.
+TEST_F(LegendPlacementTest, AMarkLayerLikeTheHiddenLineLayerButForCaseIsAnOutlineOnlyWhereTheyMerge)
+{
+    {
+        host::Database mark = host::Database::CreateDefault();
+        {
+            auto layers = mark.OpenForWrite<host::LayerTable>(mark.LayerTableId());
+            ASSERT_TRUE(layers->Add(std::make_unique<host::LayerRecord>(L"_kx_hide")));
+        }
+        auto space = mark.OpenForWrite<host::BlockRecord>(mark.ModelSpaceId());
+        auto stroke = std::make_unique<host::Line>(host::Point3d(-50, -100, 0), host::Point3d(50, 100, 0));
+        (void)stroke->SetLayer(L"0");
+        (void)space->AppendEntity(std::move(stroke));
+        auto outline = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d(0, 0, 1), 200.0);
+        ASSERT_EQ(outline->SetLayer(L"_kx_hide"), host::Status::Ok);
+        (void)space->AppendEntity(std::move(outline));
+        space.Close();
+        ASSERT_TRUE(host::dxf::Write(mark, m_dir / "配線条数" / "2.dxf"));
+    }
+    struct Case {
+        const char* why;
+        bool drawingHasHiddenLineLayer;
+        std::size_t routeLines;
+        bool circleCopied;
+    } cases[] = {
+        {"the drawing's _KX_HIDE: the outline, dropped, cuts the line", true, 2, false},
+        {"no hidden-line layer: _kx_hide is a layer of its own, copied", false, 1, true},
+    };
+    host::Database bare = host::Database::CreateDefault();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        host::SetWorkingDatabase(c.drawingHasHiddenLineLayer ? &m_builder.Db() : &bare);
+        RouteSampleSpec wiring;
+        wiring.routeLayer = L"WIRE";
+        wiring.globalScale = 100.0;
+        wiring.symbolPath = host::PathToText(m_dir / "配線条数" / "2.dxf");
+        std::vector<std::unique_ptr<host::Entity>> out;
+        ASSERT_EQ(BuildRouteSample(wiring, out), 1);
+        std::size_t routeLines = 0, copiedCircles = 0, points = 0;
+        for (const auto& entity : out) {
+            if (dynamic_cast<host::Line*>(entity.get()) && entity->Layer() == L"WIRE")
+                ++routeLines;
+            if (dynamic_cast<host::PointEntity*>(entity.get()))
+                ++points;
+            if (dynamic_cast<host::Circle*>(entity.get())) {
+                EXPECT_EQ(entity->Layer(), L"_KX_配線サイズ");
+                EXPECT_EQ(hostutil::XDataStrings(*entity, L"KX_JOSU_INDEX"),
+                          (host::StringList{L"1", L"1", L"1", L"1", L"0",
+                                            L"1000.000000,0.000000,0.000000"}));
+                ++copiedCircles;
+            }
+        }
+        EXPECT_EQ(routeLines, c.routeLines);
+        EXPECT_EQ(copiedCircles, c.circleCopied ? 1u : 0u);
+        EXPECT_EQ(points, 5u) << "the sample's four and the one added at the middle";
+    }
+    host::SetWorkingDatabase(&m_builder.Db());
 }
 
 // A placed row whose sample was cut under its mark is still a legend to the legend survey.

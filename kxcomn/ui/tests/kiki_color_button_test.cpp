@@ -1,15 +1,20 @@
 // The colour swatch button: its colour set and read back as the nearest colour index, and its
-// face drawn as a push button with the colour framed inside, pressed when it is down.
+// whole face drawn in the colour with a raised or sunken edge and, with the focus, a dotted mark
+// in the inverse colour.
 #include "kxcomn/ui/kiki_color_button.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/framework.h"
+#include "host/ui/draw_op.h"
 #include "host/ui/messages.h"
+#include "host/ui/painting.h"
 #include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kxcomn::test {
 namespace {
@@ -50,13 +55,6 @@ protected:
         EXPECT_EQ(result, 1);
         return canvas;
     }
-    static std::optional<host::RectPx> SwatchOf(const host::Canvas& canvas, host::Rgb colour)
-    {
-        for (const host::DrawOp& op : canvas.Recording())
-            if (op.kind == host::DrawOpKind::FillBox && op.brush.color == colour)
-                return op.rect;
-        return std::nullopt;
-    }
     host::Window m_parent;
     CKikiColorButton m_button;
 };
@@ -72,15 +70,41 @@ TEST_F(ColourButtonTest, TheColourIsKeptAndReadAsItsNearestIndex)
     EXPECT_EQ(m_button.ColorIndex(), 1) << "the nearest";
 }
 
-TEST_F(ColourButtonTest, TheFaceShowsTheColourInsideAndMovesWhenPressed)
+TEST_F(ColourButtonTest, TheWholeFaceIsTheColourWithItsEdgeByStateAndTheFocusMarkInverse)
 {
-    m_button.SetColor({255, 0, 0});
-    const auto up = SwatchOf(Face(0), {255, 0, 0});
-    ASSERT_TRUE(up);
-    EXPECT_EQ(*up, (host::RectPx{3, 3, 27, 21}));
-    const auto down = SwatchOf(Face(host::kOwnerDrawSelected), {255, 0, 0});
-    ASSERT_TRUE(down);
-    EXPECT_EQ(*down, (host::RectPx{4, 4, 28, 22}));
+    struct Case {
+        const char* why;
+        host::Rgb colour;
+        unsigned state;
+        host::Rgb firstEdge;          // the upper-left edge
+        std::optional<host::Rgb> mark;  // the dotted focus mark
+    } cases[] = {
+        {"up", {255, 0, 0}, 0, {255, 255, 255}, std::nullopt},
+        {"pressed", {255, 0, 0}, host::kOwnerDrawSelected, {0, 0, 0}, std::nullopt},
+        {"white with the focus", {255, 255, 255}, host::kOwnerDrawFocus, {255, 255, 255},
+         host::Rgb{0, 0, 0}},
+        {"black, focused and pressed", {0, 0, 0}, host::kOwnerDrawFocus | host::kOwnerDrawSelected,
+         {0, 0, 0}, host::Rgb{255, 255, 255}},
+        {"disabled, painted like enabled", {0, 0, 0}, host::kOwnerDrawFocus | host::kOwnerDrawDisabled,
+         {255, 255, 255}, host::Rgb{255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_button.SetColor(c.colour);
+        const host::Canvas canvas = Face(c.state);
+        const auto& ops = canvas.Recording();
+        ASSERT_GE(ops.size(), 3u);
+        EXPECT_EQ(ops.front().kind, host::DrawOpKind::Rect);
+        EXPECT_EQ(ops.front().rect, (host::RectPx{0, 0, 30, 24})) << "the whole face";
+        EXPECT_EQ(ops.front().brush.color, c.colour);
+        EXPECT_EQ(ops[1].kind, host::DrawOpKind::Polyline);
+        EXPECT_EQ(ops[1].pen.color, c.firstEdge);
+        const host::DrawOp& last = ops.back();
+        const bool dotted = last.pen.style == host::kPenDot;
+        EXPECT_EQ(dotted, c.mark.has_value());
+        if (c.mark)
+            EXPECT_EQ(last.pen.color, *c.mark);
+    }
     host::Message other{m_button.Handle(), host::msg::kCommand, 0, 0, 0, {}};
     host::LResult result = 0;
     EXPECT_FALSE(m_button.OnReflected(other, result)) << "only its drawing";

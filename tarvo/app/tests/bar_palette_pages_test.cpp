@@ -10,6 +10,7 @@
 #include "tarvo/app/bar/palette_copy.h"
 #include "tarvo/app/double_click_edit.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/standin/pending_calls.h"
 #include "tarvo/common/plugin_settings.h"

@@ -10,6 +10,7 @@
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/one_turn_steps.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/shape_records.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
@@ -87,21 +88,6 @@ bool IsAcceptedLayer(const std::wstring& layer, const wchar_t* layerName,
 
 using tarvo::IsLayerName;
 
-KXEntity* KxceComn_LineToShape(const host::Entity& entity)
-{
-    const auto* line = dynamic_cast<const host::Line*>(&entity);
-    if (line == nullptr)
-        return nullptr;
-    KXEntity* item = tarvo::NewItem(ductform::kKindLine);
-    if (item == nullptr)
-        return nullptr;
-    const host::Point3d a = line->StartPoint().ValueOr(host::Point3d{});
-    const host::Point3d b = line->EndPoint().ValueOr(host::Point3d{});
-    const double values[] = {a.x, a.y, 0.0, b.x, b.y, 0.0};
-    std::copy(std::begin(values), std::end(values), item->value);
-    return item;
-}
-
 KXEntity* KxceComn_ArcToShape(const host::Entity& entity)
 {
     const auto* arc = dynamic_cast<const host::Arc*>(&entity);
@@ -122,20 +108,6 @@ KXEntity* KxceComn_ArcToShape(const host::Entity& entity)
         sweepDeg += 360.0;
     const host::Point3d& c = arc->Center();
     const double values[] = {c.x, c.y, c.z, arc->Radius(), startDeg, sweepDeg};
-    std::copy(std::begin(values), std::end(values), item->value);
-    return item;
-}
-
-KXEntity* KxceComn_CircleToShape(const host::Entity& entity)
-{
-    const auto* circle = dynamic_cast<const host::Circle*>(&entity);
-    if (circle == nullptr)
-        return nullptr;
-    KXEntity* item = tarvo::NewItem(ductform::kKindCircle);
-    if (item == nullptr)
-        return nullptr;
-    const host::Point3d& c = circle->Center();
-    const double values[] = {c.x, c.y, c.z, circle->Radius()};
     std::copy(std::begin(values), std::end(values), item->value);
     return item;
 }
@@ -270,11 +242,11 @@ KXGroup* KxceComn_GetBlockOutline(host::ObjectId reference, const wchar_t* layer
         KXEntity* item = nullptr;
         if (copy) {
             const host::Entity& moved = **copy;
-            item = KxceComn_LineToShape(moved);
+            item = kxcomn::LineToShapeEntity(moved);
             if (item == nullptr)
                 item = KxceComn_ArcToShape(moved);
             if (item == nullptr)
-                item = KxceComn_CircleToShape(moved);
+                item = kxcomn::CircleToShapeEntity(moved);
             if (item == nullptr)
                 item = KxceComn_EllipseToShape(moved);
         }

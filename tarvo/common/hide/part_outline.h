@@ -20,13 +20,11 @@ class Ellipse;
 class Polyline;
 }  // namespace host
 
-// A new item of kind 2 (line, both z 0), 4 (arc), 3 (circle) or 5 (ellipse) from the entity,
-// angles in degrees; null when the entity is of another class or memory is short. The caller
-// frees it with KXFreeEntity. An arc or ellipse whose plane's Z axis points down is mirrored:
-// start and end become 180 - end and 180 - start.
-KXEntity* KxceComn_LineToShape(const host::Entity& entity);
+// A new item of kind 4 (arc) or 5 (ellipse) from the entity, angles in degrees; null when the
+// entity is of another class or memory is short. The caller frees it with KXFreeEntity. An arc or
+// ellipse whose plane's Z axis points down is mirrored: start and end become 180 - end and
+// 180 - start. Lines and circles: kxcomn::LineToShapeEntity and CircleToShapeEntity.
 KXEntity* KxceComn_ArcToShape(const host::Entity& entity);
-KXEntity* KxceComn_CircleToShape(const host::Entity& entity);
 KXEntity* KxceComn_EllipseToShape(const host::Entity& entity);
 // The entity when it is an ellipse, else null.
 const host::Ellipse* AsDbEllipse(const host::Entity& entity);

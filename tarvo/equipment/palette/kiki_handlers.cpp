@@ -9,6 +9,7 @@
 #include "tarvo/equipment/valve_insertion.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_part_builders.h"
 #include "tarvo/equipment/palette/kiki_part_entity.h"

@@ -7,9 +7,10 @@ legend_check.dxf (the job's a.dxf) must hold the two samples made legends (KX_WI
 and 3), the placed legend row of the kind 4 that only b.dxf has (a route block with KX_WIREHANREI,
 KX_WIREJOSU "4","1.0" and the source piece's KX_LINK and KX_ATTR, lineweight 30, its text
 "未定義" after it), the check labels "IV1.6-2C" and "IV2.0-3C" and the marks of the pieces whose
-spec stays open on _KX_REPORTCHECK, and a new drawing group id. b.dxf must carry that id with its
-backup b.bak beside it; c.dxf, which left the group, its former id. Every drawing audits clean,
-the wire-count mark 4.dxf made for the kind too, and 凡例文字列変換結果.csv parses as CSV in CP932
+spec stays open on _KX_REPORTCHECK, and a new drawing group id. b.dxf and c.dxf, which joined the
+group, must carry that id, each with its backup beside it holding the drawing as it was (its
+former id). Every drawing audits clean, the backups and the wire-count mark 4.dxf made for the
+kind too, and 凡例文字列変換結果.csv parses as CSV in CP932
 with four columns per row. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import csv
@@ -24,10 +25,12 @@ except ImportError:
     sys.exit(1)
 
 FORMER_GROUP = "PICKUP:20260105-093000"
+EARLIER_GROUP = "PICKUP:20251201-080000"  # c.dxf's, from an earlier floor set
 KEPT_FILES = (
     "Drawings/wiring_legends/b.dxf",
     "Drawings/wiring_legends/b.bak",
     "Drawings/wiring_legends/c.dxf",
+    "Drawings/wiring_legends/c.bak",
     "System/配線条数/4.dxf",
     "System/Custom/Pickup/凡例文字列変換結果.csv",
 )
@@ -35,8 +38,15 @@ CHECK_LAYER = "_KX_REPORTCHECK"
 
 
 def prepare_data(root: Path) -> None:
-    """The kind 4 has no mark file yet: the legend check makes it."""
+    """The kind 4 has no mark file yet: the legend check makes it. c.dxf belongs to an earlier
+    floor set, so it is not yet a check target and the group dialog adds it."""
     (root / "System" / "配線条数" / "4.dxf").unlink(missing_ok=True)
+    c = root / "Drawings" / "wiring_legends" / "c.dxf"
+    stamp = ("PICKUP_GID=" + FORMER_GROUP).encode("utf-8")
+    text = c.read_bytes()
+    if text.count(stamp) != 1:
+        raise SystemExit(f"legend_check: {c.name} does not carry the group id {FORMER_GROUP} once")
+    c.write_bytes(text.replace(stamp, ("PICKUP_GID=" + EARLIER_GROUP).encode("utf-8")))
 
 
 def strings(entity, app):
@@ -121,6 +131,16 @@ def check_conversion_file(path: Path, problems):
             problems.append(f"{path.name}: row {number} has {len(row)} columns")
 
 
+def check_stamped(out: Path, name, former, new_group, problems):
+    """NAME.dxf carries the new group id; NAME.bak, its backup, is the drawing with its former id."""
+    doc = read_audited(out / f"{name}.dxf", problems)
+    if doc is not None and group_id(doc) != new_group:
+        problems.append(f"{name}.dxf: group id {group_id(doc)}, not the new {new_group}")
+    backup = read_audited(out / f"{name}.bak", problems)
+    if backup is not None and group_id(backup) != former:
+        problems.append(f"{name}.bak: group id {group_id(backup)}, not the drawing's former {former}")
+
+
 def main(out_dir):
     out = Path(out_dir)
     problems = []
@@ -128,14 +148,8 @@ def main(out_dir):
     new_group = check_drawing(doc, problems) if doc is not None else None
     if new_group in (None, FORMER_GROUP):
         problems.append(f"legend_check.dxf: group id {new_group}, not a new one")
-    b = read_audited(out / "b.dxf", problems)
-    if b is not None and group_id(b) != new_group:
-        problems.append(f"b.dxf: group id {group_id(b)}, not the new {new_group}")
-    if not (out / "b.bak").is_file():
-        problems.append("b.bak: no backup of b.dxf")
-    c = read_audited(out / "c.dxf", problems)
-    if c is not None and group_id(c) != FORMER_GROUP:
-        problems.append(f"c.dxf: group id {group_id(c)}, not its former one")
+    for name, former in (("b", FORMER_GROUP), ("c", EARLIER_GROUP)):
+        check_stamped(out, name, former, new_group, problems)
     read_audited(out / "4.dxf", problems)
     check_conversion_file(out / "凡例文字列変換結果.csv", problems)
     for problem in problems:

@@ -5,6 +5,7 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/state/duct_palette_state.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "kxcomn/ui/kiki_color_button.h"
 #include "tarvo/equipment/palette/kiki_ids.h"
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"

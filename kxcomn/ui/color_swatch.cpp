@@ -1,25 +1,27 @@
-#include "tarvo/common/windows/color_swatch.h"
+#include "kxcomn/ui/color_swatch.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/painting.h"
 
-#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 
-namespace tarvo::bar {
+namespace kxcomn {
 
 namespace {
 
-constexpr host::Rgb kEdgeWhite{255, 255, 255};
-constexpr host::Rgb kEdgeBlack{0, 0, 0};
+constexpr host::Rgb kSwatchEdgeWhite{255, 255, 255};
+constexpr host::Rgb kSwatchEdgeBlack{0, 0, 0};
 
-host::Rgb Inverse(host::Rgb c)
+host::Rgb SwatchInverse(host::Rgb c)
 {
     return {static_cast<std::uint8_t>(255 - c.r), static_cast<std::uint8_t>(255 - c.g),
             static_cast<std::uint8_t>(255 - c.b)};
 }
 
-void Polyline(host::Canvas& canvas, host::Rgb color, std::initializer_list<host::PointPx> points,
-              int penStyle = host::kPenSolid)
+void SwatchPolyline(host::Canvas& canvas, host::Rgb color,
+                    std::initializer_list<host::PointPx> points, int penStyle = host::kPenSolid)
 {
     const host::Pen previous = canvas.Use(host::Pen{penStyle, penStyle == host::kPenSolid ? 1 : 0,
                                                     color});
@@ -32,7 +34,7 @@ void Polyline(host::Canvas& canvas, host::Rgb color, std::initializer_list<host:
 void PaintColorSwatch(host::Canvas& canvas, const host::RectPx& client, host::Rgb color,
                       bool pressed, bool focused)
 {
-    const host::Rgb inverse = Inverse(color);
+    const host::Rgb inverse = SwatchInverse(color);
     const int l = client.left, t = client.top, r = client.right, b = client.bottom;
 
     const host::Brush oldBrush = canvas.Use(host::SolidBrush(color));
@@ -42,18 +44,18 @@ void PaintColorSwatch(host::Canvas& canvas, const host::RectPx& client, host::Rg
     const host::Rgb oldBack = canvas.SetBackRgb(color);
 
     // The upper-left edge and, continuing from its end, the lower-right one.
-    const host::Rgb lit = pressed ? kEdgeBlack : kEdgeWhite;
-    const host::Rgb shade = pressed ? kEdgeWhite : kEdgeBlack;
+    const host::Rgb lit = pressed ? kSwatchEdgeBlack : kSwatchEdgeWhite;
+    const host::Rgb shade = pressed ? kSwatchEdgeWhite : kSwatchEdgeBlack;
     if (!focused) {
         const int rightEdge = pressed ? t : t + 1;
-        Polyline(canvas, lit, {{r, t}, {l, t}, {l, b - 1}});
-        Polyline(canvas, shade, {{l, b - 1}, {r - 1, b - 1}, {r - 1, rightEdge}});
+        SwatchPolyline(canvas, lit, {{r, t}, {l, t}, {l, b - 1}});
+        SwatchPolyline(canvas, shade, {{l, b - 1}, {r - 1, b - 1}, {r - 1, rightEdge}});
     } else {
         const int startX = pressed ? r - 1 : r - 2;
-        Polyline(canvas, lit, {{startX, t + 1}, {l + 1, t + 1}, {l + 1, b - 2}});
-        Polyline(canvas, shade, {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t + 1}});
-        Polyline(canvas, kEdgeBlack, {{r, t}, {l, t}, {l, b}, {r, b}, {r, t}});
-        Polyline(canvas, inverse,
+        SwatchPolyline(canvas, lit, {{startX, t + 1}, {l + 1, t + 1}, {l + 1, b - 2}});
+        SwatchPolyline(canvas, shade, {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t + 1}});
+        SwatchPolyline(canvas, kSwatchEdgeBlack, {{r, t}, {l, t}, {l, b}, {r, b}, {r, t}});
+        SwatchPolyline(canvas, inverse,
                  {{r - 4, t + 3}, {l + 3, t + 3}, {l + 3, b - 4}, {r - 4, b - 4}, {r - 4, t + 3}},
                  host::kPenDot);
     }
@@ -62,4 +64,4 @@ void PaintColorSwatch(host::Canvas& canvas, const host::RectPx& client, host::Rg
     canvas.SetBackRgb(oldBack);
 }
 
-}  // namespace tarvo::bar
+}  // namespace kxcomn
