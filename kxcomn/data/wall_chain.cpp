@@ -1,6 +1,6 @@
 #include "kxcomn/data/wall_chain.h"
 
-#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/plane_points.h"
 
 #include <cmath>
 #include <cstdint>
@@ -93,7 +93,7 @@ private:
 
 long WallDirectionCode(const host::Point3d& a, const host::Point3d& b)
 {
-    return static_cast<long>(RootComn_Get2PointAngle(a, b) * 100.0);
+    return static_cast<long>(kxcomn::DirectionDeg(a, b) * 100.0);
 }
 
 }  // namespace
