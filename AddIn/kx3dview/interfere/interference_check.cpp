@@ -4,7 +4,7 @@
 #include "AddIn/kx3dview/build/part_builder.h"
 #include "AddIn/kx3dview/context/part_context.h"
 
-#include "kxcomn/data/part_names.h"
+#include "kxcomn/data/part_blocks.h"
 
 #include "hostutil/entities_core.h"
 
@@ -55,7 +55,10 @@ void AddCandidatesOf(host::ObjectId id, std::vector<InterferenceCandidate>& cand
     auto* reference = host::Cast<host::BlockReference>(object.get());
     if (reference == nullptr)
         return;
-    const std::wstring tag = interfere::MemberTagOf(kxcomn::PartNameOf(reference));
+    wchar_t partName[260] = {};
+    if (KxComn_GetEntityByBlockName(reference, partName) != 0)
+        return;
+    const std::wstring tag = interfere::MemberTagOf(partName);
     if (tag.empty())
         return;
     if (ModeState().jointCheck == 0 && IsRouteFittingPart(tag) == 1)
@@ -146,15 +149,17 @@ int CheckInterferenceWith(C3dPartContext& context, host::ObjectIdList& marks,
     for (const InterferenceCandidate& candidate : candidates)
         boxes.push_back(candidate.solid.GetExtents());
 
-    std::set<std::pair<std::wstring, std::wstring>> markedTags;
+    // A pair of objects is marked once. Keyed by the objects rather than the tags: the free
+    // solids all have the empty tag, and one mark between two of them must not hide the others.
+    std::set<std::pair<host::ObjectId, host::ObjectId>> markedObjects;
     for (const auto& [g, i] : CandidatePairs(boxes, scan)) {
         (void)meter.SetPosition(g + 1);
         const InterferenceCandidate& first = candidates[g];
         const InterferenceCandidate& second = candidates[i];
         if (ArePartsConnected(first.tag, second.tag) == 1)
             continue;
-        if (markedTags.count({first.tag, second.tag}) != 0 ||
-            markedTags.count({second.tag, first.tag}) != 0)
+        if (markedObjects.count({first.object, second.object}) != 0 ||
+            markedObjects.count({second.object, first.object}) != 0)
             continue;
         auto markSolid = InterferenceMarkSolid(first.solid, second.solid);
         if (!markSolid)
@@ -165,7 +170,7 @@ int CheckInterferenceWith(C3dPartContext& context, host::ObjectIdList& marks,
         marks.push_back(*mark);
         handles.push_back(InterfereHandleText(first.object));
         handles.push_back(InterfereHandleText(second.object));
-        markedTags.insert({first.tag, second.tag});
+        markedObjects.insert({first.object, second.object});
     }
     (void)meter.Restore();
     return static_cast<int>(marks.size());

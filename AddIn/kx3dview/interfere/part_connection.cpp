@@ -1,7 +1,7 @@
 #include "AddIn/kx3dview/interfere/interference_check.h"
 
 #include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/part_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/link_kinds.h"
 
@@ -31,10 +31,26 @@ std::optional<host::ObjectId> InterferePartOfHandle(const std::wstring& text)
     return *id;
 }
 
+int InterfereRouteKindOf(host::ObjectId part)
+{
+    int kind = -1;
+    (void)RootComn_GetBlockRootKind(part, kind);
+    return kind;
+}
+
+// The connection points of the plan part on the common connection layer; empty without any.
+std::vector<host::Point3d> InterfereConnectPointsOf(host::ObjectId part)
+{
+    std::vector<host::Point3d> points;
+    if (KxComn_GetConnectPoint(part, points, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        points.clear();
+    return points;
+}
+
 // Pipes, ducts and parts on no route take part in connections.
 bool InterfereConnectsByKind(host::ObjectId part)
 {
-    const int kind = kxcomn::route::PartKind(part);
+    const int kind = InterfereRouteKindOf(part);
     return kind == 0 || kind == 1 || kind == 2;
 }
 
@@ -48,8 +64,8 @@ int ArePartsConnected(const std::wstring& first, const std::wstring& second)
         return -1;
     if (!InterfereConnectsByKind(*a) || !InterfereConnectsByKind(*b))
         return 0;
-    const std::vector<host::Point3d> pointsA = kxcomn::route::ConnectPointsOf(*a);
-    const std::vector<host::Point3d> pointsB = kxcomn::route::ConnectPointsOf(*b);
+    const std::vector<host::Point3d> pointsA = InterfereConnectPointsOf(*a);
+    const std::vector<host::Point3d> pointsB = InterfereConnectPointsOf(*b);
     // Heights are not compared: a riser meets its neighbour at another height in plan.
     for (const host::Point3d& p : pointsA)
         for (const host::Point3d& q : pointsB)
@@ -63,10 +79,13 @@ int IsRouteFittingPart(const std::wstring& handle)
     const auto part = InterferePartOfHandle(handle);
     if (!part)
         return -1;
-    const int kind = kxcomn::route::PartKind(*part);
+    const int kind = InterfereRouteKindOf(*part);
     if (kind != 1 && kind != 2)
         return 0;
-    const std::wstring name = kxcomn::PartNameOf(*part);
+    wchar_t buffer[260] = {};
+    if (KxComn_GetIDByBlockName(*part, buffer) != 0)
+        return -1;
+    const std::wstring name = buffer;
     if (name.empty())
         return -1;
     if (name.rfind(L"RBS", 0) == 0)
