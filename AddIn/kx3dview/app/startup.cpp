@@ -13,6 +13,7 @@
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/layers/layer_manager.h"
+#include "AddIn/kx3dview/layers/manager_dialog.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
@@ -74,6 +75,7 @@ void ResetProcessState()
     InsulationTransparency() = TransparencyOptions();
     xml::SetStyleSheetReadRoot({});
     ResetLayerManager();
+    ForgetManagerSettingsName();
     FreeLanguage();
 }
 
