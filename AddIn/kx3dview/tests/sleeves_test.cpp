@@ -2,12 +2,21 @@
 // GL, the separator of S120, and sizes that give no solid.
 #include "AddIn/kx3dview/document/sleeves.h"
 
+#include "AddIn/kx3dview/app/startup.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+#include "AddIn/kx3dview/tables/sleeve_tables.h"
+
+#include "host/base/paths.h"
+#include "host/base/result.h"
+
 #include "host/db/entities/opaque_entity.h"
 #include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace kx3d {
 namespace {
@@ -73,6 +82,42 @@ TEST(Sleeves, SizesThatGiveNoSolidMakeNone)
     EXPECT_EQ(MakeSleeveSolid({L"150", L"0", L"0", L"0"}, {}, 0.0), nullptr);
     EXPECT_EQ(MakeSleeveSolid({L"", L"300", L"0", L"0"}, {}, 0.0), nullptr);
     EXPECT_EQ(MakeSleeveSolid({L"200x0", L"300", L"0", L"0"}, {}, 0.0), nullptr);
+}
+
+host::StringList& SleeveLogLines()
+{
+    static host::StringList lines;
+    return lines;
+}
+void KeepSleeveLogLine(const std::wstring& line)
+{
+    SleeveLogLines().push_back(line);
+}
+
+TEST(SleeveTables, AShortRowIsNamedByFileAndLineAndSkipped)
+{
+    namespace fs = std::filesystem;
+    ResetProcessState();
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "sleeve-short-row";
+    fs::remove_all(root);
+    fs::create_directories(root / "System" / "干渉チェック");
+    std::ofstream(root / "System" / "干渉チェック" / "ダクトスリーブサイズ.csv")
+        << "# kind|material|shape|insulation|first|second|note\n"
+           "SA|亜鉛鉄板|KAKU\n"
+           "SA|亜鉛鉄板|KAKU|GW25|50|0|ok\n";
+    std::ofstream(root / "main.ini") << "[環境設定]\nｼｽﾃﾑ=" << (root / "System").string() << "\n";
+    Env().settingsFile = host::PathToText(root / "main.ini");
+    SleeveLogLines().clear();
+    host::SetLogSink(&KeepSleeveLogLine);
+    double first = -1, second = -1;
+    const bool found = FindDuctSleeveSize(L"SA", L"亜鉛鉄板", L"KAKU", L"GW25", first, second);
+    host::SetLogSink(nullptr);
+    EXPECT_TRUE(found);
+    EXPECT_DOUBLE_EQ(first, 50);
+    ASSERT_EQ(SleeveLogLines().size(), 1u);
+    EXPECT_NE(SleeveLogLines()[0].find(L"ダクトスリーブサイズ.csv:2:"), std::wstring::npos)
+        << host::ToUtf8(SleeveLogLines()[0]);
+    ResetProcessState();
 }
 
 }  // namespace
