@@ -24,5 +24,9 @@ double GroundLift(const host::Database& db);
 void CopyDrawingSolids(host::Database& db);
 // The objects of the context's drawing cloned into the 3D document's model space and lifted.
 void CloneSolidsIntoDocument(C3dPartContext& context, const host::ObjectIdList& ids);
+// The solids and meshes of the drawings attached as external references, each carried by its
+// reference's rotation and scale and lifted by the drawing's GL. A drawing that cannot be read is
+// named on the command line and skipped; the others are copied.
+void CopyXrefSolids(host::Database& db);
 
 }  // namespace kx3d

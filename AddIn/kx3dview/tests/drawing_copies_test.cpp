@@ -4,6 +4,11 @@
 
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/context/separate_document.h"
+#include "AddIn/kx3dview/tests/display_fixture.h"
+
+#include "host/base/paths.h"
+#include "host/dxf/dxf_file.h"
+#include "host/ui/transcript.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -16,6 +21,9 @@
 #include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace kx3d {
 namespace {
@@ -97,6 +105,36 @@ TEST_F(DrawingCopies, NothingIsClonedWithoutThe3dDocument)
     Add(std::make_unique<host::Solid3d>(*host::SolidModel::Box(10, 10, 10)));
     CopyDrawingSolids(m_plan->GetDatabase());
     EXPECT_TRUE(ModelKinds().empty());
+}
+
+TEST_F(DrawingCopies, XrefSolidsComeLiftedAndAnUnreadableXrefIsSkipped)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "xref-solids";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    display_fixture::WriteExternalDrawing(folder / "slab.dxf");
+    std::ofstream(folder / "broken.dxf") << "0\nSECTION\n2\nENTITIES\n0\n3DSOLID\n10\nnot a number\n";
+    m_plan->GetDatabase().SetFileName(host::PathToText(folder / "plan.dxf"));
+    Ground(L"100,200,3000");
+    host::Database& plan = m_plan->GetDatabase();
+    (void)display_fixture::XrefReference(plan, L"BROKEN", host::PathToText(folder / "broken.dxf"));
+    const host::ObjectId slab =
+        display_fixture::XrefReference(plan, L"SLAB", host::PathToText(folder / "slab.dxf"));
+    {
+        auto reference = host::OpenForWrite<host::BlockReference>(slab);
+        ASSERT_EQ(reference->SetPosition({5000, 0, 0}), host::Status::Ok);
+    }
+    host::Transcript::Get().Clear();
+    CopyXrefSolids(plan);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"broken.dxf"), std::wstring::npos)
+        << "the unreadable drawing is named";
+    double bottom = 0.0;
+    const auto kinds = ModelKinds(&bottom);
+    EXPECT_EQ(kinds.size(), 2u) << "the two boxes of the readable drawing";
+    // The slab's boxes keep their own heights, lifted by 3000; the insertion offset is dropped.
+    EXPECT_GT(bottom, 2800.0);
+    EXPECT_LT(bottom, 3200.0);
 }
 
 TEST(CopiedSolidKinds, ByExactClass)
