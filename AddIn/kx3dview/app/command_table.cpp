@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/app/att_plane.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
 
@@ -14,6 +15,7 @@ constexpr CommandRow kRows[] = {
     {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
+    {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},
 };
 
 }  // namespace

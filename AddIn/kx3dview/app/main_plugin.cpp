@@ -11,6 +11,9 @@ using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) n
 using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
 using GetLinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
 using GetAttLinkDataFn = int (*)(host::ObjectId, host::StringList&) noexcept;
+using GetProjectFn = int (*)(std::wstring*) noexcept;
+using GetProjectHeightFn = int (*)(const wchar_t*, const wchar_t*, std::wstring*,
+                                   std::wstring*) noexcept;
 
 template <class Fn>
 Fn Bind(std::string_view name)
@@ -65,6 +68,26 @@ std::optional<host::StringList> AttLinkData(host::ObjectId part)
     if (get == nullptr || get(part, fields) != 0)
         return std::nullopt;
     return fields;
+}
+
+std::optional<std::wstring> ProjectName()
+{
+    const auto get = Bind<GetProjectFn>("KXAddinGetProject");
+    std::wstring project;
+    if (get == nullptr || get(&project) != 0)
+        return std::nullopt;
+    return project;
+}
+
+std::optional<std::wstring> ProjectFloorLevel(const std::wstring& project, const std::wstring& floor,
+                                              const std::wstring& fallback)
+{
+    const auto get = Bind<GetProjectHeightFn>("KXAddinGetProjectHeight");
+    if (get == nullptr)
+        return std::nullopt;
+    std::wstring level = fallback;
+    (void)get(project.c_str(), floor.c_str(), &level, nullptr);
+    return level;
 }
 
 }  // namespace kx3d

@@ -41,5 +41,12 @@ void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids);
 // The "|"-fields of the part's KX_LINK through KXAddinGetAttLinkData; nullopt when the export is
 // missing or the part has no record.
 std::optional<host::StringList> AttLinkData(host::ObjectId part);
+// The current drawing's project name through KXAddinGetProject; nullopt when it is not exported
+// or gives none.
+std::optional<std::wstring> ProjectName();
+// The level (ELEV) of the project's floor through KXAddinGetProjectHeight: nullopt when it is
+// not exported, fallback when the project has no such floor.
+std::optional<std::wstring> ProjectFloorLevel(const std::wstring& project, const std::wstring& floor,
+                                              const std::wstring& fallback);
 
 }  // namespace kx3d

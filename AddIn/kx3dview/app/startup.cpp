@@ -12,6 +12,8 @@
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/context/separate_document.h"
+#include "AddIn/kx3dview/layers/layer_manager.h"
+#include "AddIn/kx3dview/layers/manager_dialog.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
@@ -72,6 +74,8 @@ void ResetProcessState()
     CurrentInsulationLook() = InsulationLook();
     InsulationTransparency() = TransparencyOptions();
     xml::SetStyleSheetReadRoot({});
+    ResetLayerManager();
+    ForgetManagerSettingsName();
     FreeLanguage();
 }
 

@@ -29,6 +29,7 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kMenuShow, L"３Ｄ表示"},
     {res::kLayerShownColumn, L"表示"},
     {res::kLayerNameColumn, L"画層名称"},
+    {res::kImageListFailed, L"イメージの作成に失敗しました。\n"},
     {res::kPartXmlPrompt, L"部品XML:"},
     {res::kParameterXmlPrompt, L"パラメータXML:"},
     {res::kBlockRefused, L"\n3dビュー: システムが発生しました。\n"},

@@ -27,6 +27,7 @@ inline constexpr unsigned kParameterXmlPrompt = 162;  // パラメータXML:
 inline constexpr unsigned kBlockRefused = 171;        // \n3dビュー: システムが発生しました。\n
 inline constexpr unsigned kStandalonePlacement = 174;  // 単独配置 (a riser symbol's parameter)
 inline constexpr unsigned kPartFileUnreadable = 179;   // 3D部品ファイルを読めません (file, handle)
+inline constexpr unsigned kImageListFailed = 166;      // イメージの作成に失敗しました。
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section

@@ -16,6 +16,7 @@ constexpr host::StringEntry kEnglishStrings[] = {
     {178, L"3D view"},
     {167, L"Shown"},
     {168, L"Layer name"},
+    {166, L"The images could not be made.\n"},
     {161, L"Part XML:"},
     {162, L"Parameter XML:"},
     {171, L"\n3D view: a system error occurred.\n"},

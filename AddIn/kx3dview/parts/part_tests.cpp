@@ -7,6 +7,8 @@
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/base/numbers.h"
+#include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "hostutil/xdata_core.h"
 
 #include <cmath>

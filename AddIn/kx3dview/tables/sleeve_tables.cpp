@@ -21,6 +21,8 @@ namespace {
 
 constexpr wchar_t kDuctTable[] = L"\\干渉チェック\\ダクトスリーブサイズ.csv";
 constexpr wchar_t kPipeTable[] = L"\\干渉チェック\\配管スリーブサイズ.csv";
+constexpr std::size_t kSleeveRowFields = 7;      // both sleeve tables
+constexpr std::size_t kParameterRowFields = 3;   // the attribute-parameter table
 constexpr wchar_t kParameterTable[] = L"\\属性IDパラメータ.csv";
 constexpr wchar_t kNoSystemFolder[] = L"ｼｽﾃﾑﾌｫﾙﾀﾞを取得できませんでした\n";
 constexpr wchar_t kNoPartsFolder[] = L"部品ﾌｫﾙﾀﾞを取得できませんでした\n";
@@ -48,8 +50,9 @@ std::shared_ptr<const std::vector<kxcomn::NumberedRow>> RawLines(const std::wstr
     return *parsed;
 }
 
-// The data lines trimmed, without comments, split at "|"; null when the file cannot be read.
-std::shared_ptr<const Rows> TableRows(const std::wstring& path)
+// The data lines trimmed, without comments, split at "|"; null when the file cannot be read. A row
+// of fewer than minFields fields can never match: it is named in the log and left out.
+std::shared_ptr<const Rows> TableRows(const std::wstring& path, std::size_t minFields)
 {
     auto parsed = RawLines(path);
     if (parsed == nullptr)
@@ -64,6 +67,12 @@ std::shared_ptr<const Rows> TableRows(const std::wstring& path)
         if (line.empty() || line.front() == L'#')
             continue;
         SplitFields(line, L"|", fields);
+        if (fields.size() < minFields) {
+            host::LogLine(path + L":" + std::to_wstring(row.line) + L": " +
+                          std::to_wstring(fields.size()) + L" fields, " +
+                          std::to_wstring(minFields) + L" needed: row skipped");
+            continue;
+        }
         rows->push_back(fields);
     }
     kept = {parsed, rows};
@@ -111,7 +120,7 @@ bool FindDuctSleeveSize(const std::wstring& kind, const std::wstring& text,
     const auto folder = SettingsFolder(L"ｼｽﾃﾑ", kNoSystemFolder);
     if (!folder)
         return false;
-    const auto rows = TableRows(*folder + kDuctTable);
+    const auto rows = TableRows(*folder + kDuctTable, kSleeveRowFields);
     if (rows == nullptr)
         return false;
     const host::StringList* found = FirstInPasses(
@@ -137,7 +146,7 @@ bool FindPipeSleeveSize(const std::wstring& kind, const std::wstring& insulation
     const auto folder = SettingsFolder(L"ｼｽﾃﾑ", kNoSystemFolder);
     if (!folder)
         return false;
-    const auto rows = TableRows(*folder + kPipeTable);
+    const auto rows = TableRows(*folder + kPipeTable, kSleeveRowFields);
     if (rows == nullptr)
         return false;
     const host::StringList* found = FirstInPasses(
@@ -158,7 +167,7 @@ bool FindAttributeParameter(const std::wstring& attributeId, const std::wstring&
     const auto folder = SettingsFolder(L"標準部品", kNoPartsFolder);
     if (!folder)
         return false;
-    const auto rows = TableRows(*folder + kParameterTable);
+    const auto rows = TableRows(*folder + kParameterTable, kParameterRowFields);
     if (rows == nullptr)
         return false;
     const host::StringList* found = FirstInPasses(

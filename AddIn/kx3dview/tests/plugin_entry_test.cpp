@@ -27,6 +27,7 @@ struct ExpectedCommand {
 constexpr ExpectedCommand kCommands[] = {
     {L"toggleRealTimeOn", host::CommandFlags::Transparent},
     {L"makePartsFromXML", host::CommandFlags::Modal},
+    {L"kx_mngLayer", host::CommandFlags::Modal},
     {L"attPlane", host::CommandFlags::Modal},
 };
 constexpr const char* kExports[] = {"HostModuleEntry", "HostModuleApiVersion", "kx3DRealTime",

@@ -15,6 +15,8 @@ struct StubState {
     std::wstring settingsFile;
     MainStubMenuCalls menu;
     std::map<std::uint64_t, host::ObjectIdList> links;  // part id bits -> its linked parts
+    std::wstring project;      // the current drawing's project name
+    std::wstring floor1Level;  // the level of floor "1F" in the project file; empty: no such floor
 };
 StubState& State()
 {
@@ -90,6 +92,35 @@ extern "C" {
         return -1;
     fields = host::Split(link->front(), L"|");
     return 0;
+}
+
+// The project and the level of its floor "1F", as the test sets them.
+[[gnu::visibility("default")]] void MainStubSetProject(const wchar_t* project, const wchar_t* level)
+{
+    State().project = project != nullptr ? project : L"";
+    State().floor1Level = level != nullptr ? level : L"";
+}
+
+[[gnu::visibility("default")]] int KXAddinGetProject(std::wstring* project) noexcept
+{
+    if (project != nullptr)
+        *project = State().project;
+    return 0;
+}
+
+[[gnu::visibility("default")]] int KXAddinGetProjectHeight(const wchar_t* project,
+                                                           const wchar_t* floor,
+                                                           std::wstring* floorLevel,
+                                                           std::wstring* floorHeight) noexcept
+{
+    if (project == nullptr || floor == nullptr || State().project != project ||
+        std::wstring(floor) != L"1F" || State().floor1Level.empty())
+        return 0;
+    if (floorLevel != nullptr)
+        *floorLevel = State().floor1Level;
+    if (floorHeight != nullptr)
+        *floorHeight = L"3000";
+    return 1;
 }
 
 }  // extern "C"

@@ -17,3 +17,4 @@ using MainStubUseSettingsFn = void (*)(const wchar_t* settingsFile);
 using MainStubMenuFn = const MainStubMenuCalls* (*)();
 using MainStubSetLinksFn = void (*)(host::ObjectId part, const host::ObjectIdList* linked);
 using MainStubClearLinksFn = void (*)();
+using MainStubSetProjectFn = void (*)(const wchar_t* project, const wchar_t* level);
