@@ -1,8 +1,9 @@
 #include "AddIn/kx3dview/display/layer_dialog.h"
 
 #include "AddIn/kx3dview/app/strings.h"
-
 #include "AddIn/kx3dview/display/display_window.h"
+#include "AddIn/kx3dview/display/toggle_list.h"
+#include "AddIn/kx3dview/display/toggle_list.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/base/resources.h"
@@ -199,23 +200,9 @@ host::LResult Ckx3dlayer::OnMessage(host::Message& m)
             break;
         }
     }
-    if (m.id == host::msg::kNotify) {
-        const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
-        if (header != nullptr && header->id == static_cast<std::uintptr_t>(layer_ids::kList)) {
-            const auto* change = host::PointerFromParam<const host::ListViewNotify>(m.lParam);
-            if (header->code == host::notify::kClick) {
-                ToggleItem(change->item);
-                return 0;
-            }
-            // No item stays highlighted.
-            if (header->code == host::notify::kListItemChanged && change->item >= 0 &&
-                (change->newState & (host::kListStateFocused | host::kListStateSelected)) != 0) {
-                (void)m_list.SetItemState(change->item, 0,
-                                          host::kListStateFocused | host::kListStateSelected);
-                return 0;
-            }
-        }
-    }
+    if (kx3d::HandleToggleListNotify(m, layer_ids::kList, m_list,
+                                     [this](int item) { ToggleItem(item); }))
+        return 0;
     return host::Dialog::OnMessage(m);
 }
 
