@@ -3,7 +3,6 @@
 #include "AddIn/kx3dview/app/strings.h"
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/display/toggle_list.h"
-#include "AddIn/kx3dview/display/toggle_list.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/base/resources.h"
