@@ -2,6 +2,7 @@
 // read back, and a damaged member kept damaged with a warning naming the file and the member.
 #include "host/db/aec_member_styles.h"
 #include "host/db/entities/aec_member.h"
+#include "host/db/tests/aec_member_test_support.h"
 #include "host/db/tests/db_test_support.h"
 #include "host/dxf/dxf_file.h"
 
@@ -13,23 +14,8 @@
 namespace host {
 namespace {
 
-std::unique_ptr<AecStructuralMember> TestMember(const Point3d& start, const Point3d& end,
-                                                int justification, double width = 150.0,
-                                                double depth = 300.0)
-{
-    auto member = std::make_unique<AecStructuralMember>();
-    EXPECT_EQ(member->SetAxis(start, end), Status::Ok);
-    EXPECT_EQ(member->SetJustification(justification), Status::Ok);
-    EXPECT_EQ(member->SetSection(width, depth), Status::Ok);
-    return member;
-}
-
-void ExpectMemberPoint(const Point3d& got, const Point3d& want)
-{
-    EXPECT_EQ(got.x, want.x);
-    EXPECT_EQ(got.y, want.y);
-    EXPECT_EQ(got.z, want.z);
-}
+using test::ExpectMemberPoint;
+using test::TestMember;
 
 TEST(AecMemberFile, MembersOfEachClassComeBackFromTheirFileWithTheirClassRecords)
 {
