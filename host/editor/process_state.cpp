@@ -54,6 +54,7 @@ void ResetProcessState()
     state::ResetRedrawMarks();
     state::ResetClipboard();
     state::ResetLoadedLispFiles();
+    state::ResetLispFunctions();
     state::ResetDataProblems();
     state::ResetPromptMemory();
     state::ResetStandInVars();
