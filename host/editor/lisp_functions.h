@@ -42,7 +42,7 @@ HOST_API Status RunLispCall(std::wstring_view text);
 
 namespace detail {
 // Drops the definitions the module made, in every document (its unload).
-std::size_t DropLispFunctionsOf(void* module);
+HOST_API std::size_t DropLispFunctionsOf(void* module);
 }  // namespace detail
 
 }  // namespace host

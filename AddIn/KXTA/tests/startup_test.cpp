@@ -1,25 +1,32 @@
 // The add-in's shell called directly: the command and LISP tables, the LCID and decimals texts,
 // the parenthesis test, and the command frame's one undo step over everything a body did.
+#include "AddIn/KXTA/app/command_bodies.h"
 #include "AddIn/KXTA/app/command_frame.h"
 #include "AddIn/KXTA/app/command_table.h"
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/module_state.h"
+#include "AddIn/KXTA/app/strings.h"
 
 #include "host/base/resources.h"
 #include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
 #include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/host_commands/host_commands.h"
 #include "host/ui/input_queue.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -187,6 +194,57 @@ TEST_F(KxtaFrameTest, ADrawingWithoutReferencesPassesTheOpenReferenceCheck)
     EXPECT_FALSE(kxta::IsXrefOpen());
     std::vector<std::wstring> open;
     EXPECT_TRUE(kxta::ListOpenDrawings(open));
+}
+
+// The current drawing references the other open drawing under this stored path.
+void AddReferenceTo(host::Document& doc, const wchar_t* name, const std::wstring& path)
+{
+    host::DocumentLock lock(doc);
+    auto table = host::OpenForWrite<host::BlockTable>(doc.GetDatabase().BlockTableId());
+    ASSERT_TRUE(table);
+    auto record = std::make_unique<host::BlockRecord>(name);
+    ASSERT_EQ(record->SetPathName(path), host::Status::Ok);
+    ASSERT_EQ(record->SetBlockFlags(4), host::Status::Ok);  // an external reference
+    ASSERT_TRUE(table->Add(std::move(record)));
+}
+
+std::wstring CaseSwapped(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = std::iswupper(c) ? std::towlower(c) : std::towupper(c);
+    return text;
+}
+
+TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
+{
+    kxta::RegisterStrings();
+    // The referenced drawing, saved and open under its file name.
+    const std::filesystem::path file =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "frame" / "Structure.dxf";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(host::dxf::Write(m_doc->GetDatabase(), file));
+    auto other = host::DocumentManager::Get().Open(file);
+    ASSERT_TRUE(other);
+    const std::wstring referenced = (*other)->FileName();
+    ASSERT_FALSE(referenced.empty());
+    ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*m_doc), host::Status::Ok);
+    // Another spelling of the same path passes: the comparison is exact.
+    AddReferenceTo(*m_doc, L"STRUCTURE_A", CaseSwapped(referenced));
+    EXPECT_FALSE(kxta::IsXrefOpen());
+    AddReferenceTo(*m_doc, L"STRUCTURE_B", referenced);
+    std::vector<std::wstring> paths;
+    EXPECT_EQ(kxta::ListXrefPaths(paths), 2);
+    host::Transcript::Get().Clear();
+    kxta::PipeCommand();
+    kxta::ClearCommand();  // no check: runs
+    kxta::PipeLisp();
+    const std::wstring said = host::Transcript::Get().Text();
+    EXPECT_NE(said.find(L"外部参照図面が開いています。"), std::wstring::npos);
+    EXPECT_EQ(said.find(L"KX_TA_PIPECOM is not available yet"),
+              said.rfind(L"KX_TA_PIPECOM is not available yet"))
+        << "only the LISP twin ran";
+    EXPECT_NE(said.find(L"KX_TA_PIPECOM is not available yet"), std::wstring::npos);
+    EXPECT_NE(said.find(L"KX_TA_CLEARCOM is not available yet"), std::wstring::npos);
 }
 
 }  // namespace
