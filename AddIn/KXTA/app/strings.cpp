@@ -15,6 +15,7 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kMenuMakeSleeve, L"スリーブ作成コマンド"},
     {res::kXrefOpen,
      L"外部参照図面が開いています。\n図面を閉じてからコマンドを実行して下さい。"},
+    {res::kBlockOpenFailed, L"\nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。"},
     {res::kMenuGroup, L"編集"},
 };
 

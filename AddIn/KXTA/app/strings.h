@@ -11,6 +11,7 @@ inline constexpr unsigned kModuleName = 100;          // KXTA
 inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルート干渉検討ツール
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…
+inline constexpr unsigned kBlockOpenFailed = 132;     // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
 inline constexpr unsigned kMenuGroup = 158;           // 編集
 }  // namespace res
 
