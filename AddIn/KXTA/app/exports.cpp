@@ -2,11 +2,13 @@
 // decimals set by the configuration add-in and the route-route check the main plug-in calls.
 // Each is a thin firewall over the add-in's C++ functions.
 #include "AddIn/KXTA/app/main_plugin.h"
+#include "AddIn/KXTA/app/stand_ins.h"
 #include "AddIn/KXTA/app/ta_app.h"
 
 #include "host/db/ids.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,18 @@ extern "C" {
                                                                   host::ObjectId /*second*/) noexcept
 {
     return 1;
+}
+
+// The add-in's stand-ins for the job's listing, each line handed to take.
+[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
+                                                    void* user)
+{
+    if (take == nullptr)
+        return 0;
+    const std::vector<std::string> lines = kxta::StandInLines();
+    for (const std::string& line : lines)
+        take(line.c_str(), user);
+    return static_cast<int>(lines.size());
 }
 
 }  // extern "C"

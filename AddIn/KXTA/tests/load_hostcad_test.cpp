@@ -41,7 +41,8 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true)
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               const std::vector<std::string>& extra = {})
     {
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
@@ -52,6 +53,7 @@ protected:
             args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
         args.insert(args.end(),
                     {"--load", KX_TA_MODULE_PATH, "--script", (m_root / "job.scr").string()});
+        args.insert(args.end(), extra.begin(), extra.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -97,6 +99,27 @@ TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
     EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
     EXPECT_NE(all.find("KXTA.dll"), std::string::npos) << all;
     EXPECT_NE(run.out.find("KX_TA_PIPECOM is not available yet"), std::string::npos) << run.out;
+}
+
+TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
+{
+    const fs::path listing = m_root / "stand-ins.tsv";
+    const auto run = Run("", true, {"--stand-ins", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::ifstream in(listing, std::ios::binary);
+    std::string line;
+    std::size_t ours = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("KXTA.arx\t", 0) != 0)
+            continue;
+        ++ours;
+        std::size_t tabs = 0;
+        for (char c : line)
+            tabs += c == '\t' ? 1 : 0;
+        EXPECT_EQ(tabs, 6u) << line;
+        EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
+    }
+    EXPECT_EQ(ours, 17u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
