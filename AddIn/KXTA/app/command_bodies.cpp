@@ -38,14 +38,14 @@ constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-
 
 void CourseSetCommand()
 {
-    if (IsXrefOpen())
+    if (KxTa_IsXrefOpen())
         return;
     NotYet<kCourSet>();
 }
 
 void SleeveInCommand()
 {
-    if (IsXrefOpen())
+    if (KxTa_IsXrefOpen())
         return;
     NotYet<kSleeveIn>();
 }

@@ -16,7 +16,7 @@ namespace kxta {
 
 void RunInCommandFrame(bool checkXref, void (*body)())
 {
-    if (checkXref && IsXrefOpen())
+    if (checkXref && KxTa_IsXrefOpen())
         return;
     host::Document* doc = host::DocumentManager::Get().Current();
     if (doc == nullptr)
@@ -29,7 +29,7 @@ void RunInCommandFrame(bool checkXref, void (*body)())
     (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
 }
 
-int ListXrefPaths(std::vector<std::wstring>& paths)
+int KxTa_ListXrefPaths(std::vector<std::wstring>& paths)
 {
     host::Document* doc = host::DocumentManager::Get().Current();
     if (doc == nullptr)
@@ -45,20 +45,20 @@ int ListXrefPaths(std::vector<std::wstring>& paths)
     return count;
 }
 
-bool ListOpenDrawings(std::vector<std::wstring>& files)
+bool KxTa_ListOpenDrawings(std::vector<std::wstring>& files)
 {
     for (const host::Document* doc : host::DocumentManager::Get().All())
         files.push_back(doc->FileName());
     return !files.empty();
 }
 
-bool IsXrefOpen()
+bool KxTa_IsXrefOpen()
 {
     std::vector<std::wstring> references;
-    if (ListXrefPaths(references) <= 0)
+    if (KxTa_ListXrefPaths(references) <= 0)
         return false;
     std::vector<std::wstring> open;
-    (void)ListOpenDrawings(open);
+    (void)KxTa_ListOpenDrawings(open);
     for (const std::wstring& reference : references) {
         for (const std::wstring& file : open) {
             if (reference == file) {  // exact: another spelling of the path passes

@@ -8,16 +8,16 @@
 
 namespace kxta {
 
-// Runs the body in the frame; with checkXref, stops before anything when IsXrefOpen is true.
+// Runs the body in the frame; with checkXref, stops before anything when KxTa_IsXrefOpen is true.
 void RunInCommandFrame(bool checkXref, void (*body)());
 
 // True when a drawing the current drawing references is open: message 123 (error icon, OK)
 // has then been shown. Paths are compared exactly, letter case included.
-bool IsXrefOpen();
+bool KxTa_IsXrefOpen();
 // The stored paths of the current drawing's external references; their number, 0 without any,
 // -1 when the drawing's reference graph cannot be read.
-int ListXrefPaths(std::vector<std::wstring>& paths);
+int KxTa_ListXrefPaths(std::vector<std::wstring>& paths);
 // Appends the file name of every open document; true when the list is not empty.
-bool ListOpenDrawings(std::vector<std::wstring>& files);
+bool KxTa_ListOpenDrawings(std::vector<std::wstring>& files);
 
 }  // namespace kxta

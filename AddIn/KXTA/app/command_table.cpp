@@ -50,7 +50,7 @@ std::span<const LispRow> LispRows()
     return kTaLisp;
 }
 
-bool RegisterCommands()
+bool KxTa_RegisterCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     for (const CommandRow& row : kTaCommands)
@@ -59,14 +59,14 @@ bool RegisterCommands()
     return true;
 }
 
-void UnregisterCommands()
+void KxTa_UnregisterCommands()
 {
     host::CommandStack& commands = host::CommandStack::Get();
     (void)commands.RemoveGroup(kGroupKx);
     (void)commands.RemoveGroup(kGroupTa);
 }
 
-bool DefineLispFunctions()
+bool KxTa_DefineLispFunctions()
 {
     for (const LispRow& row : kTaLisp)
         if (host::DefineLispFunction(row.name, row.code) != host::Status::Ok)
@@ -74,13 +74,13 @@ bool DefineLispFunctions()
     return true;
 }
 
-void UndefineLispFunctions()
+void KxTa_UndefineLispFunctions()
 {
     for (const LispRow& row : kTaLisp)
         (void)host::UndefineLispFunction(row.name, row.code);
 }
 
-void InvokeLispFunction()
+void KxTa_InvokeLispFunction()
 {
     host::LispReturnVoid();
     const int code = host::LispFunctionCode();

@@ -29,14 +29,14 @@ std::span<const CommandRow> CommandRows();
 std::span<const LispRow> LispRows();
 
 // Adds the sixteen commands; false at the first that cannot be added.
-bool RegisterCommands();
+bool KxTa_RegisterCommands();
 // Removes both command groups.
-void UnregisterCommands();
+void KxTa_UnregisterCommands();
 
 // For the drawing being loaded: defines codes 1 to 6, stopping at the first failure.
-bool DefineLispFunctions();
-void UndefineLispFunctions();
+bool KxTa_DefineLispFunctions();
+void KxTa_UndefineLispFunctions();
 // Sets a void result and runs the body of the code being called; another code runs nothing.
-void InvokeLispFunction();
+void KxTa_InvokeLispFunction();
 
 }  // namespace kxta

@@ -70,7 +70,7 @@ void SetRealAccuracy(std::wstring_view text)
         ModuleState().realDecimals = decimals;
 }
 
-void BindMainPlugIn()
+void KxTa_BindMainPlugin()
 {
     TaModuleState& state = ModuleState();
     state.mainPlugIn = host::FindLoadedModule(kMainModule);
@@ -100,7 +100,7 @@ void BindMainPlugIn()
     host::PrintF(L"\nERROR:Resource dll load failed.\n path = %s\n", host::FromUtf8(path.native()));
 }
 
-void AddMenus()
+void KxTa_AddMenus()
 {
     const auto add = host::FindLoadedExportAs<AddMenuFn>(kMainModule, "KXAddinAddMenu");
     if (add == nullptr)
@@ -113,16 +113,16 @@ void AddMenus()
     add(&records, group.c_str());
 }
 
-bool HasCustomObjects()
+bool KxTa_HasCustomObjects()
 {
     const auto check =
         host::FindLoadedExportAs<DbxCheckFn>(kMainModule, "KXAddinCustomObj_DBXCheck");
     return check != nullptr && check() == 0;
 }
 
-bool CheckCustomObject(host::ObjectId id, int& kind, int& material)
+bool KxTa_CheckCustomObject(host::ObjectId id, int& kind, int& material)
 {
-    if (!HasCustomObjects())
+    if (!KxTa_HasCustomObjects())
         return false;
     const auto check =
         host::FindLoadedExportAs<CustomCheckFn>(kMainModule, "KXAddinCustomObj_Check");
@@ -137,7 +137,7 @@ bool CheckCustomObject(host::ObjectId id, int& kind, int& material)
     return true;
 }
 
-bool HasParenPair(std::wstring_view text)
+bool KxTa_HasParenPair(std::wstring_view text)
 {
     return text.find(L'(') != std::wstring_view::npos &&
            text.find(L')') != std::wstring_view::npos;

@@ -15,9 +15,9 @@ inline constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 // Finds Tarvo.arx, keeps its settings file (KXAddinGetIniFile) and chooses the UI language from
 // its key LANGUAGE/LCID (else the host's UI language); for a language other than 0 and 1041
 // loads the language module beside the add-in, printing the loader's line when it cannot.
-void BindMainPlugIn();
+void KxTa_BindMainPlugin();
 // Sends the two menu records to KXAddinAddMenu; nothing when the export is missing.
-void AddMenus();
+void KxTa_AddMenus();
 
 // The UI language a LCID text gives: its leading decimal digits; the host's language when empty.
 int LanguageFromLcid(std::wstring_view lcid);
@@ -28,11 +28,11 @@ bool DecimalsFromText(std::wstring_view text, int& decimals);
 void SetRealAccuracy(std::wstring_view text);
 
 // KXAddinCustomObj_DBXCheck, looked up on every call, exists and answers 0.
-bool HasCustomObjects();
+bool KxTa_HasCustomObjects();
 // With custom objects present, KXAddinCustomObj_Check answers 0 for the object; kind and
 // material are its outputs (untouched otherwise).
-bool CheckCustomObject(host::ObjectId id, int& kind, int& material);
+bool KxTa_CheckCustomObject(host::ObjectId id, int& kind, int& material);
 // The text contains both "(" and ")".
-bool HasParenPair(std::wstring_view text);
+bool KxTa_HasParenPair(std::wstring_view text);
 
 }  // namespace kxta

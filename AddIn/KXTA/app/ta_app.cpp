@@ -13,33 +13,33 @@ host::EntryResult CKXTAApp::OnInit(void* appId)
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
     kxta::RegisterStrings();
-    (void)kxta::RegisterCommands();
-    kxta::AddMenus();
-    kxta::BindMainPlugIn();
+    (void)kxta::KxTa_RegisterCommands();
+    kxta::KxTa_AddMenus();
+    kxta::KxTa_BindMainPlugin();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult CKXTAApp::OnUnload(void* /*appId*/)
 {
-    kxta::UnregisterCommands();
+    kxta::KxTa_UnregisterCommands();
     kxta::ResetModuleState();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult CKXTAApp::OnLoadDrawing(void* /*appId*/)
 {
-    (void)kxta::DefineLispFunctions();
+    (void)kxta::KxTa_DefineLispFunctions();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult CKXTAApp::OnUnloadDrawing(void* /*appId*/)
 {
-    kxta::UndefineLispFunctions();
+    kxta::KxTa_UndefineLispFunctions();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult CKXTAApp::OnInvokeFunction(void* /*appId*/)
 {
-    kxta::InvokeLispFunction();
+    kxta::KxTa_InvokeLispFunction();
     return host::EntryResult::Ok;
 }

@@ -92,18 +92,18 @@ TEST(KxtaTexts, LcidGivesTheLanguageByLeadingDigitsElseTheHostsLanguage)
 
 TEST(KxtaTexts, ParenPairNeedsBoth)
 {
-    EXPECT_TRUE(kxta::HasParenPair(L"VP(100)"));
-    EXPECT_TRUE(kxta::HasParenPair(L")("));
-    EXPECT_FALSE(kxta::HasParenPair(L"VP(100"));
-    EXPECT_FALSE(kxta::HasParenPair(L"VP100)"));
-    EXPECT_FALSE(kxta::HasParenPair(L""));
+    EXPECT_TRUE(kxta::KxTa_HasParenPair(L"VP(100)"));
+    EXPECT_TRUE(kxta::KxTa_HasParenPair(L")("));
+    EXPECT_FALSE(kxta::KxTa_HasParenPair(L"VP(100"));
+    EXPECT_FALSE(kxta::KxTa_HasParenPair(L"VP100)"));
+    EXPECT_FALSE(kxta::KxTa_HasParenPair(L""));
 }
 
 TEST(KxtaTexts, WithoutTheMainPlugInNoCustomObjects)
 {
-    EXPECT_FALSE(kxta::HasCustomObjects());
+    EXPECT_FALSE(kxta::KxTa_HasCustomObjects());
     int kind = 7, material = 8;
-    EXPECT_FALSE(kxta::CheckCustomObject(host::ObjectId{}, kind, material));
+    EXPECT_FALSE(kxta::KxTa_CheckCustomObject(host::ObjectId{}, kind, material));
     EXPECT_EQ(kind, 7);
     EXPECT_EQ(material, 8);
 }
@@ -189,11 +189,11 @@ TEST_F(KxtaFrameTest, OneUndoTakesBackEverythingTheBodyDid)
 TEST_F(KxtaFrameTest, ADrawingWithoutReferencesPassesTheOpenReferenceCheck)
 {
     std::vector<std::wstring> paths;
-    EXPECT_EQ(kxta::ListXrefPaths(paths), 0);
+    EXPECT_EQ(kxta::KxTa_ListXrefPaths(paths), 0);
     EXPECT_TRUE(paths.empty());
-    EXPECT_FALSE(kxta::IsXrefOpen());
+    EXPECT_FALSE(kxta::KxTa_IsXrefOpen());
     std::vector<std::wstring> open;
-    EXPECT_TRUE(kxta::ListOpenDrawings(open));
+    EXPECT_TRUE(kxta::KxTa_ListOpenDrawings(open));
 }
 
 // The current drawing references the other open drawing under this stored path.
@@ -230,10 +230,10 @@ TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
     ASSERT_EQ(host::DocumentManager::Get().SetCurrent(*m_doc), host::Status::Ok);
     // Another spelling of the same path passes: the comparison is exact.
     AddReferenceTo(*m_doc, L"STRUCTURE_A", CaseSwapped(referenced));
-    EXPECT_FALSE(kxta::IsXrefOpen());
+    EXPECT_FALSE(kxta::KxTa_IsXrefOpen());
     AddReferenceTo(*m_doc, L"STRUCTURE_B", referenced);
     std::vector<std::wstring> paths;
-    EXPECT_EQ(kxta::ListXrefPaths(paths), 2);
+    EXPECT_EQ(kxta::KxTa_ListXrefPaths(paths), 2);
     host::Transcript::Get().Clear();
     kxta::PipeCommand();
     kxta::ClearCommand();  // no check: runs
