@@ -186,6 +186,18 @@ TEST_F(KxtaFrameTest, OneUndoTakesBackEverythingTheBodyDid)
     EXPECT_DOUBLE_EQ(line->End().y, 5.0);
 }
 
+TEST_F(KxtaFrameTest, TheUndoGroupAloneMakesTheBodyOneStep)
+{
+    // Run from a LISP call, not a command: only the frame's ".UNDO" "BE"/"E" group the changes.
+    kxta::RunInCommandFrame(false, FramedBody);
+    ASSERT_EQ(Entities(), 3u);
+    Run({L"U"});
+    EXPECT_EQ(Entities(), 1u);
+    auto line = host::OpenForRead<host::Line>(FramedExistingLine());
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->End().x, 2.0);
+}
+
 TEST_F(KxtaFrameTest, ADrawingWithoutReferencesPassesTheOpenReferenceCheck)
 {
     std::vector<std::wstring> paths;
