@@ -53,6 +53,8 @@ void ResetCommandLineWindows();
 void ResetClipboard();
 // editor/expressions.cpp: the LISP files loaded.
 void ResetLoadedLispFiles();
+// editor/lisp_functions.cpp: the LISP functions plug-ins defined per document.
+void ResetLispFunctions();
 // editor/data_problems.cpp: the product-data problems reported.
 void ResetDataProblems();
 }  // namespace state

@@ -2,6 +2,8 @@
 // command prompt's handling of input events.
 #include "host/editor/command_loop.h"
 
+#include "host/editor/lisp_functions.h"
+
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/result.h"
@@ -13,6 +15,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/expressions.h"
+#include "host/editor/lisp_functions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/selection.h"
 #include "host/ui/clock.h"
@@ -543,6 +546,16 @@ PromptStep TakeInput()
                     return;  // an empty word is an Enter
                 PendingCommandProblem().clear();
                 PendingCommandProblemLine().reset();
+                if (const std::wstring call = LispCallName(e.text); !call.empty()) {
+                    // A call of a LISP function a plug-in defined for this drawing.
+                    step.status = RunLispCall(e.text);
+                    if (step.status == Status::KeyNotFound) {
+                        Print(Format(L"; error: no function definition: %s", ToUpperWide(call)));
+                        step.status = Status::Error;
+                        step.problem = Format(L"no LISP function \"%s\" is defined", call);
+                    }
+                    return;
+                }
                 step.status = RunCommand(e.text);
                 TakeCommandProblem(step);
                 if (step.status == Status::KeyNotFound)

@@ -12,6 +12,7 @@
 #include "host/editor/double_click.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/input_points.h"
+#include "host/editor/lisp_functions.h"
 #include "host/editor/selection_filter.h"
 #include "host/ui/message_filters.h"
 
@@ -180,6 +181,7 @@ EntryResult PlugInApp::OnInit(void*) { return EntryResult::Ok; }
 EntryResult PlugInApp::OnUnload(void*) { return EntryResult::Ok; }
 EntryResult PlugInApp::OnLoadDrawing(void*) { return EntryResult::Ok; }
 EntryResult PlugInApp::OnUnloadDrawing(void*) { return EntryResult::Ok; }
+EntryResult PlugInApp::OnInvokeFunction(void*) { return EntryResult::Ok; }
 EntryResult PlugInApp::OnPreQuit(void*) { return EntryResult::Ok; }
 EntryResult PlugInApp::OnDocumentBecameCurrent(void*) { return EntryResult::Ok; }
 
@@ -192,6 +194,7 @@ int RunEntry(PlugInApp& app, int message, void* appId)
             case EntryMessage::Unload: result = app.OnUnload(appId); break;
             case EntryMessage::LoadDrawing: result = app.OnLoadDrawing(appId); break;
             case EntryMessage::UnloadDrawing: result = app.OnUnloadDrawing(appId); break;
+            case EntryMessage::InvokeFunction: result = app.OnInvokeFunction(appId); break;
             case EntryMessage::PreQuit: result = app.OnPreQuit(appId); break;
             case EntryMessage::DocumentBecameCurrent:
                 result = app.OnDocumentBecameCurrent(appId);
@@ -288,11 +291,21 @@ detail::ServingModule::~ServingModule()
     ServedModules().pop_back();
 }
 
+int detail::SendInvokeFunction(ModuleHandle module)
+{
+    const LoadedPlugIn* p = Registry().FindApp(module.m_impl);
+    if (p == nullptr)
+        return static_cast<int>(EntryResult::Error);
+    const LoadedPlugIn copy = *p;
+    return Send(copy, EntryMessage::InvokeFunction);
+}
+
 std::size_t detail::DropRegistrationsOf(ModuleHandle module, std::wstring_view fileName)
 {
     if (!module)
         return 0;
-    const std::size_t commands = CommandStack::Get().RemoveOwnedBy(module);
+    const std::size_t commands = CommandStack::Get().RemoveOwnedBy(module) +
+                                 detail::DropLispFunctionsOf(module.m_impl);
     void* appId = module.m_impl;  // a plug-in's application id is its module
     struct Leftover {
         std::size_t count;

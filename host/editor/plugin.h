@@ -26,6 +26,7 @@ enum class EntryMessage : int {
     Unload = 2,
     LoadDrawing = 3,    // a drawing was opened or created and is current
     UnloadDrawing = 4,  // the current drawing is about to close
+    InvokeFunction = 5, // a LISP function the plug-in defined is called (lisp_functions.h)
     PreQuit = 13,
     DocumentBecameCurrent = 101,
 };
@@ -44,6 +45,7 @@ public:
     virtual EntryResult OnUnload(void* appId);
     virtual EntryResult OnLoadDrawing(void* appId);
     virtual EntryResult OnUnloadDrawing(void* appId);
+    virtual EntryResult OnInvokeFunction(void* appId);
     virtual EntryResult OnPreQuit(void* appId);
     virtual EntryResult OnDocumentBecameCurrent(void* appId);
 };
@@ -93,6 +95,9 @@ public:
 // Removes what the module registered (as UnloadPlugIn describes) and logs the leftovers under
 // fileName. Returns how many registrations of every kind went, commands included.
 HOST_API std::size_t DropRegistrationsOf(ModuleHandle module, std::wstring_view fileName);
+// Sends InvokeFunction to the loaded plug-in of this module; its answer, or Error (3) when no
+// loaded plug-in has that module.
+HOST_API int SendInvokeFunction(ModuleHandle module);
 }  // namespace detail
 
 // For the host at exit: PreQuit to every plug-in, in the order loaded.

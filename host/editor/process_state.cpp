@@ -55,6 +55,7 @@ void ResetProcessState()
     state::ResetRedrawMarks();
     state::ResetClipboard();
     state::ResetLoadedLispFiles();
+    state::ResetLispFunctions();
     state::ResetDataProblems();
     state::ResetPromptMemory();
     state::ResetXrefContents();

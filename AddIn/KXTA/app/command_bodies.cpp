@@ -1,0 +1,75 @@
+#include "AddIn/KXTA/app/command_bodies.h"
+
+#include "AddIn/KXTA/app/command_frame.h"
+
+#include "host/base/format.h"
+#include "host/editor/command_line.h"
+
+namespace kxta {
+
+namespace {
+
+// Stand-in bodies, each owned by the feature named beside it: they print that the check is not
+// there yet, so scripts can reach every command and LISP function now.
+template <const wchar_t* Name>
+void NotYet()
+{
+    host::Print(host::Format(L"\n%s is not available yet", Name));
+}
+
+constexpr wchar_t kCourSet[] = L"KX_TA_COURSET";        // interference-check dialog
+constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialog
+constexpr wchar_t kKutai[] = L"KX_TA_KUTAICOM";         // route - structure check
+constexpr wchar_t kKutaiT[] = L"KX_TA_KUTAITCOM";       // route - structure check, all beams
+constexpr wchar_t kClear[] = L"KX_TA_CLEARCOM";         // clear commands
+constexpr wchar_t kPipe[] = L"KX_TA_PIPECOM";           // route - route check
+constexpr wchar_t kEquip[] = L"KX_TA_EQUIPCOM";         // route - equipment check
+constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
+constexpr wchar_t kClearTag[] = L"KX_TA_CLEARTAGCOM";   // clear commands
+constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve command
+constexpr wchar_t kBeamClear[] = L"KX_TA_BEAMCLEARCOM";    // clear commands
+constexpr wchar_t kArrowClear[] = L"KX_TA_SLEEVEARRORCLEARCOM";  // clear commands
+constexpr wchar_t kSlab[] = L"KX_TA_SURABUPENETRATINGCOM";       // slab-penetrating sleeves
+constexpr wchar_t kBeamThrough[] = L"KX_TA_PENETRATINGBEAMCOM";  // beam-through ranges
+constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
+constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
+
+}  // namespace
+
+void CourseSetCommand()
+{
+    if (KxTa_IsXrefOpen())
+        return;
+    NotYet<kCourSet>();
+}
+
+void SleeveInCommand()
+{
+    if (KxTa_IsXrefOpen())
+        return;
+    NotYet<kSleeveIn>();
+}
+
+void KutaiCommand() { RunInCommandFrame(true, NotYet<kKutai>); }
+void KutaiTCommand() { RunInCommandFrame(true, NotYet<kKutaiT>); }
+void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
+void PipeCommand() { RunInCommandFrame(true, NotYet<kPipe>); }
+void EquipCommand() { RunInCommandFrame(true, NotYet<kEquip>); }
+void TagCommand() { RunInCommandFrame(true, NotYet<kTag>); }
+void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
+void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
+void BeamClearCommand() { RunInCommandFrame(false, NotYet<kBeamClear>); }
+void SleeveArrowClearCommand() { RunInCommandFrame(false, NotYet<kArrowClear>); }
+void SlabPenetratingCommand() { RunInCommandFrame(true, NotYet<kSlab>); }
+void PenetratingBeamCommand() { RunInCommandFrame(true, NotYet<kBeamThrough>); }
+void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
+void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
+
+void KutaiTLisp() { RunInCommandFrame(false, NotYet<kKutaiT>); }
+void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
+void EquipLisp() { RunInCommandFrame(false, NotYet<kEquip>); }
+void KutaiLisp() { RunInCommandFrame(false, NotYet<kKutai>); }
+void TagLisp() { RunInCommandFrame(false, NotYet<kTag>); }
+void PipeLisp() { RunInCommandFrame(false, NotYet<kPipe>); }
+
+}  // namespace kxta

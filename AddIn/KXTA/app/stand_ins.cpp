@@ -1,0 +1,48 @@
+#include "AddIn/KXTA/app/stand_ins.h"
+
+namespace kxta {
+
+namespace {
+
+struct TaStandIn {
+    const char* kind;
+    const char* name;
+    const char* where;
+    const char* owner;
+};
+
+constexpr char kBodies[] = "AddIn/KXTA/app/command_bodies.cpp";
+
+constexpr TaStandIn kTaStandIns[] = {
+    {"command", "KX_TA_COURSET", kBodies, "interference-check dialog"},
+    {"command", "KX_TA_SLEEVEIN", kBodies, "sleeve-creation dialog"},
+    {"command", "KX_TA_KUTAICOM", kBodies, "route - structure interference check"},
+    {"command", "KX_TA_KUTAITCOM", kBodies, "route - structure interference check"},
+    {"command", "KX_TA_CLEARCOM", kBodies, "interference clear commands"},
+    {"command", "KX_TA_PIPECOM", kBodies, "route - route interference check"},
+    {"command", "KX_TA_EQUIPCOM", kBodies, "route - equipment interference check"},
+    {"command", "KX_TA_TAGCOM", kBodies, "sleeve-tag command"},
+    {"command", "KX_TA_CLEARTAGCOM", kBodies, "interference clear commands"},
+    {"command", "KX_TA_MAKESLEEVECOM", kBodies, "make-sleeve command"},
+    {"command", "KX_TA_BEAMCLEARCOM", kBodies, "interference clear commands"},
+    {"command", "KX_TA_SLEEVEARRORCLEARCOM", kBodies, "interference clear commands"},
+    {"command", "KX_TA_SURABUPENETRATINGCOM", kBodies, "slab-penetrating sleeves"},
+    {"command", "KX_TA_PENETRATINGBEAMCOM", kBodies, "beam-through ranges"},
+    {"command", "KX_TA_SLEEVECHKCOM", kBodies, "sleeve spacing check and arrow marks"},
+    {"command", "KX_TA_ATMOVESLEEVECOM", kBodies, "sleeve position auto-correction"},
+    {"refusal", "KXAddinInterfere_KeiroAndKeiro", "AddIn/KXTA/app/exports.cpp",
+     "route - route interference check"},
+};
+
+}  // namespace
+
+std::vector<std::string> StandInLines()
+{
+    std::vector<std::string> lines;
+    for (const TaStandIn& s : kTaStandIns)
+        lines.push_back(std::string(s.kind) + '\t' + s.name + '\t' + s.where + '\t' + s.owner +
+                        "\tabsent\t-");
+    return lines;
+}
+
+}  // namespace kxta

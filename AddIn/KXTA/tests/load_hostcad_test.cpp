@@ -1,0 +1,135 @@
+// KXTA.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: every command of
+// the table and the LISP functions typed in a script reach their bodies, a LCID without a
+// language module gives one error line, and without the main plug-in the add-in loads silently.
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTaCommandNames[] = {
+    "KX_TA_COURSET",          "KX_TA_SLEEVEIN",           "KX_TA_KUTAICOM",
+    "KX_TA_KUTAITCOM",        "KX_TA_CLEARCOM",           "KX_TA_PIPECOM",
+    "KX_TA_EQUIPCOM",         "KX_TA_TAGCOM",             "KX_TA_CLEARTAGCOM",
+    "KX_TA_MAKESLEEVECOM",    "KX_TA_BEAMCLEARCOM",       "KX_TA_SLEEVEARRORCLEARCOM",
+    "KX_TA_SURABUPENETRATINGCOM", "KX_TA_PENETRATINGBEAMCOM", "KX_TA_SLEEVECHKCOM",
+    "KX_TA_ATMOVESLEEVECOM",
+};
+
+std::size_t CountOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class KxtaLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "load" / info->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+    }
+    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
+                               const std::vector<std::string>& extra = {})
+    {
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
+        std::vector<std::string> args = {"--root", (m_root / "data").string()};
+        if (withTarvo)
+            args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
+        args.insert(args.end(),
+                    {"--load", KX_TA_MODULE_PATH, "--script", (m_root / "job.scr").string()});
+        args.insert(args.end(), extra.begin(), extra.end());
+        const fs::path was = fs::current_path();
+        fs::current_path(m_root);
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    fs::path m_root;
+};
+
+TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
+{
+    std::string script;
+    for (const char* name : kTaCommandNames)
+        script += std::string(name) + "\n";
+    script += "(kx_ta_pipe)\n(kx_ta_crear)\n(kx_ta_kutait)\n";
+    const auto run = Run(script);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
+    for (const char* name : kTaCommandNames)
+        EXPECT_NE(run.out.find(std::string(name) + " is not available yet"), std::string::npos)
+            << name << "\n" << run.out;
+    // The command and its LISP twin each reached the body.
+    EXPECT_EQ(CountOf(run.out, "KX_TA_PIPECOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "KX_TA_KUTAITCOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
+}
+
+TEST_F(KxtaLoadTest, AnUndefinedLispFunctionIsAFailedLineNotACommand)
+{
+    const auto run = Run("(kx_ta_nothing)\n");
+    EXPECT_NE(run.out.find("no function definition: KX_TA_NOTHING"), std::string::npos) << run.out;
+}
+
+TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
+{
+    std::ofstream(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+                  std::ios::binary | std::ios::app)
+        << "\r\n[LANGUAGE]\r\nLCID=1033\r\n";
+    const auto run = Run("KX_TA_PIPECOM\n");
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
+    EXPECT_NE(all.find("KXTA.dll"), std::string::npos) << all;
+    EXPECT_NE(run.out.find("KX_TA_PIPECOM is not available yet"), std::string::npos) << run.out;
+}
+
+TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
+{
+    const fs::path listing = m_root / "stand-ins.tsv";
+    const auto run = Run("", true, {"--stand-ins", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::ifstream in(listing, std::ios::binary);
+    std::string line;
+    std::size_t ours = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("KXTA.arx\t", 0) != 0)
+            continue;
+        ++ours;
+        std::size_t tabs = 0;
+        for (char c : line)
+            tabs += c == '\t' ? 1 : 0;
+        EXPECT_EQ(tabs, 6u) << line;
+        EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
+    }
+    EXPECT_EQ(ours, 17u);
+}
+
+TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
+{
+    const auto run = Run("KX_TA_CLEARCOM\n(kx_ta_tag)\n", false);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_TA_TAGCOM is not available yet"), std::string::npos) << run.out;
+}
+
+}  // namespace

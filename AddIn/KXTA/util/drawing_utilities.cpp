@@ -1,0 +1,267 @@
+#include "AddIn/KXTA/util/drawing_utilities.h"
+
+#include "AddIn/KXTA/app/main_plugin.h"
+#include "AddIn/KXTA/app/strings.h"
+
+#include "aecutil/aec_objects.h"
+#include "kxcomn/data/esg_geometry.h"
+
+#include "host/base/format.h"
+#include "host/base/modules.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/db/entities/xline.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace kxta {
+
+namespace {
+
+constexpr wchar_t kSleeveLayer[] = L"_KX_Sleeve";
+constexpr double kShortSegment = 1e-5;
+
+class TaUtilLock {
+public:
+    TaUtilLock()
+    {
+        if (host::Document* doc = host::DocumentManager::Get().Current())
+            m_lock.emplace(*doc, host::LockMode::Write);
+    }
+
+private:
+    std::optional<host::DocumentLock> m_lock;
+};
+
+host::Database* Working()
+{
+    return host::WorkingDatabase();
+}
+
+host::Point3d Transformed(host::Point3d p, const host::Matrix3d& m)
+{
+    return p.TransformBy(m);
+}
+
+// Perpendicular plan distance from p to the infinite line a-b.
+double DistanceToLine(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < kShortSegment)
+        return std::numeric_limits<double>::infinity();
+    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}
+
+using GetConfigFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
+
+}  // namespace
+
+bool FindLayer(std::wstring_view name, host::ObjectId& id)
+{
+    host::Database* db = Working();
+    if (db == nullptr)
+        return false;
+    auto table = host::OpenForRead<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return false;
+    const std::wstring wanted = host::ToUpperWide(name);
+    for (const host::ObjectId record : table->Records()) {
+        auto layer = host::OpenForRead<host::SymbolRecord>(record);
+        if (layer && host::ToUpperWide(layer->Name()) == wanted) {
+            id = record;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetOrMakeLayer(std::wstring_view name, host::ObjectId& id)
+{
+    id = host::ObjectId{};
+    if (FindLayer(name, id))
+        return true;
+    host::Database* db = Working();
+    if (db == nullptr)
+        return false;
+    const TaUtilLock lock;
+    auto table = host::OpenForWrite<host::LayerTable>(db->LayerTableId());
+    if (!table)
+        return false;
+    auto added = table->Add(std::make_unique<host::LayerRecord>(name));
+    if (!added)
+        return false;  // the refused record went with its owner
+    id = *added;
+    return true;
+}
+
+std::wstring FreeBlockName(std::wstring_view prefix)
+{
+    host::Database* db = Working();
+    for (int n = 1;; ++n) {
+        const std::wstring name = host::Format(L"%s%03d", std::wstring(prefix), n);
+        if (db == nullptr)
+            return name;
+        auto table = host::OpenForRead<host::BlockTable>(db->BlockTableId());
+        if (!table || !table->Has(name))
+            return name;
+    }
+}
+
+bool IsSkippedInsert(host::ObjectId id)
+{
+    auto entity = host::OpenForRead<host::Entity>(id);
+    if (!entity)
+        return true;
+    const auto* reference = dynamic_cast<const host::BlockReference*>(&*entity);
+    if (reference == nullptr)
+        return false;
+    auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+    return !block || block->IsFromExternalReference();
+}
+
+bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& reference,
+                                 const host::Point3d& insertion)
+{
+    const host::ObjectIdList sources = std::move(ids);
+    ids.clear();
+    host::Database* db = Working();
+    if (db == nullptr)
+        return false;
+    host::ObjectId layer;
+    (void)GetOrMakeLayer(kSleeveLayer, layer);
+    const TaUtilLock lock;
+    host::ObjectId blockId;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!table)
+            return false;
+        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
+        if (!added)
+            return false;
+        blockId = *added;
+    }
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!block)
+            return false;
+        for (const host::ObjectId id : sources) {
+            auto source = host::OpenForWrite<host::Entity>(id);
+            if (!source)
+                continue;
+            std::unique_ptr<host::DbObject> clone = source->Clone();
+            if (auto* entity = dynamic_cast<host::Entity*>(clone.get())) {
+                (void)clone.release();
+                (void)block->AppendEntity(std::unique_ptr<host::Entity>(entity));
+            }
+            (void)source->Erase();
+        }
+    }
+    auto insert = std::make_unique<host::BlockReference>(insertion, blockId);
+    (void)insert->SetLayer(kSleeveLayer);
+    auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
+    if (!space) {
+        host::Print(LoadText(res::kBlockOpenFailed));
+        return false;
+    }
+    auto appended = space->AppendEntity(std::move(insert));
+    if (!appended)
+        return false;
+    reference = *appended;
+    return true;
+}
+
+bool IsPointOnSegment(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& point)
+{
+    kxcomn::esg::Line segment{{p1.x, p1.y}, {p2.x, p2.y}};
+    kxcomn::esg::Point at{point.x, point.y};
+    return Esg_check_onPnt(&segment, &at, 0.5) == 1;
+}
+
+bool InsertionPointOf(host::ObjectId id, host::Point3d& point)
+{
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    if (!reference)
+        return false;
+    point = reference->Position();
+    return true;
+}
+
+bool GetMainSetting(std::wstring_view section, std::wstring_view key, std::wstring& text)
+{
+    text.clear();
+    const auto get = host::FindLoadedExportAs<GetConfigFn>(kMainModule, "KXAddinGetConfigData");
+    if (get == nullptr)
+        return false;
+    const std::wstring s(section), k(key);
+    (void)get(s.c_str(), k.c_str(), text);
+    return true;
+}
+
+int SegmentOfPickedEntity(int flags, host::ObjectId entity, const host::Point3d& pick,
+                          const host::Matrix3d& transform, PlanSegment& out)
+{
+    auto opened = host::OpenForRead<host::Entity>(entity);
+    if (!opened)
+        return 0;
+    const host::Entity* picked = &*opened;
+    if (const auto* line = dynamic_cast<const host::Line*>(picked); line && (flags & kPickLines)) {
+        const host::Point3d a = Transformed(line->Start(), transform);
+        const host::Point3d b = Transformed(line->End(), transform);
+        if (a.DistanceTo(b) < kShortSegment)
+            return 0;
+        out = {a, b};
+        return 1;
+    }
+    if (const auto* polyline = dynamic_cast<const host::Polyline*>(picked);
+        polyline && (flags & kPickPolylines)) {
+        const int count = polyline->NumVerts();
+        const int segments = polyline->Closed() ? count : count - 1;
+        double nearest = std::numeric_limits<double>::infinity();
+        std::optional<PlanSegment> found;
+        for (int i = 0; i < segments; ++i) {
+            if (polyline->SegmentType(i) != host::Polyline::SegType::Line)
+                continue;
+            auto a = polyline->PointAt(i);
+            auto b = polyline->PointAt((i + 1) % count);
+            if (!a || !b)
+                continue;
+            const host::Point3d ta = Transformed(*a, transform);
+            const host::Point3d tb = Transformed(*b, transform);
+            const double distance = DistanceToLine(ta, tb, pick);
+            if (distance < nearest) {
+                nearest = distance;
+                found = PlanSegment{ta, tb};
+            }
+        }
+        if (!found)
+            return 0;
+        out = *found;
+        return 1;
+    }
+    if (const auto* xline = dynamic_cast<const host::Xline*>(picked); xline && (flags & kPickLines)) {
+        const host::Point3d base = xline->BasePoint();
+        const host::Vector3d dir = xline->UnitDir();
+        out = {Transformed(base, transform),
+               Transformed(host::Point3d{base.x + dir.x, base.y + dir.y, base.z + dir.z}, transform)};
+        return 1;
+    }
+    opened.Close();
+    int kind = 0;
+    return ADTObjApi_Check(entity, &kind) == 0 && kind == 1 ? 3 : 0;
+}
+
+}  // namespace kxta
