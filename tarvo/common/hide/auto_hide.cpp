@@ -684,12 +684,13 @@ void KxceComn_CheckInterference(host::ObjectId first, host::ObjectId second)
         return;
     if (!tarvo::ReadOption(L"CHECK_INTERFERENCE").starts_with(L"ON"))
         return;
-    using Interfere = void (*)(host::ObjectId, host::ObjectId);
+    // The check answers whether it marked a clash; the route commands go on either way.
+    using Interfere = int (*)(host::ObjectId, host::ObjectId);
     // Looked up on each call: the add-in may be loaded or unloaded between two calls.
     const auto check =
         host::FindLoadedExportAs<Interfere>(L"KXTA.arx", "KXAddinInterfere_KeiroAndKeiro");
     if (check != nullptr)
-        check(first, second);
+        (void)check(first, second);
 }
 
 int KxceComn_FindString(const std::vector<std::wstring>& strings, const wchar_t* text,
