@@ -1,0 +1,119 @@
+// The entity and group routines and the group list of the route joining, on a drawing of
+// program pieces.
+#include "AddIn/KXIfc/routines/entity_geometry.h"
+#include "AddIn/KXIfc/routines/entity_groups.h"
+#include "AddIn/KXIfc/routines/group_list.h"
+
+#include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/db/database.h"
+#include "host/db/dictionary.h"
+#include "host/db/group.h"
+#include "host/db/open.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+class IfcRoutines : public ::testing::Test {
+protected:
+    kxcomn_test::RouteDrawingBuilder b;
+    host::ObjectId Piece(double from, double to)
+    {
+        return b.Piece(L"RT-001", {from, 0, 0}, {to, 0, 0}, 2);
+    }
+    std::size_t GroupCount()
+    {
+        auto groups = host::OpenForRead<host::Dictionary>(b.Db().GroupDictionaryId());
+        return groups->Count();
+    }
+    host::ObjectIdList Members(host::ObjectId group)
+    {
+        auto opened = host::OpenForRead<host::Group>(group);
+        return opened ? opened->AllEntityIds() : host::ObjectIdList{};
+    }
+};
+
+TEST_F(IfcRoutines, FindOwningGroupGivesTheFirstGroupAndWithAListBoth)
+{
+    const host::ObjectId piece = Piece(0, 100);
+    EXPECT_TRUE(kxifc::FindOwningGroup(piece).IsNull());
+    const host::ObjectId first = b.Group(L"*", {piece});
+    const host::ObjectId second = b.Group(L"*", {piece});
+    EXPECT_EQ(kxifc::FindOwningGroup(piece), first);
+    host::ObjectIdList both;
+    EXPECT_EQ(kxifc::FindOwningGroup(piece, &both), first);
+    EXPECT_EQ(both, host::ObjectIdList({first, second}));
+}
+
+TEST_F(IfcRoutines, ShareConnectPointWithinOneUnit)
+{
+    const host::ObjectId a = Piece(0, 100);
+    EXPECT_TRUE(kxifc::ShareConnectPoint(a, Piece(100.8, 200))) << "0.8 apart";
+    EXPECT_FALSE(kxifc::ShareConnectPoint(a, Piece(101.5, 200))) << "1.5 apart";
+    EXPECT_FALSE(kxifc::ShareConnectPoint(a, host::ObjectId{})) << "no piece";
+}
+
+TEST_F(IfcRoutines, NewGroupsAreAnonymousAndNotSelectable)
+{
+    const host::ObjectId piece = Piece(0, 100);
+    const host::ObjectId group = kxifc::NewGroupWithEntity(piece);
+    ASSERT_FALSE(group.IsNull());
+    auto opened = host::OpenForRead<host::Group>(group);
+    EXPECT_TRUE(opened->IsAnonymous());
+    EXPECT_FALSE(opened->IsSelectable());
+    EXPECT_EQ(opened->Description(), L"*");
+    EXPECT_EQ(opened->AllEntityIds(), host::ObjectIdList({piece}));
+    opened.Close();
+    EXPECT_FALSE(kxifc::AppendToGroup(host::ObjectId{}, piece));
+}
+
+TEST_F(IfcRoutines, TheGroupListMergesAndMakesDrawingGroups)
+{
+    const host::ObjectId p[4] = {Piece(0, 10), Piece(10, 20), Piece(20, 30), Piece(30, 40)};
+    kxifc::GroupList list;
+    const std::size_t before = GroupCount();
+    list.MakeGroups();
+    EXPECT_EQ(GroupCount(), before) << "an empty list makes nothing";
+
+    EXPECT_EQ(list.NewGroup(), 0);
+    EXPECT_EQ(list.NewGroup(), 1);
+    EXPECT_EQ(list.NewGroup(), 2);
+    list.AddToGroup(0, p[0]);
+    list.AddToGroup(1, p[1]);
+    list.AddToGroup(2, p[2]);
+    list.AddToGroup(2, p[0]);
+    list.AddToGroup(7, p[3]);
+    EXPECT_EQ(list.GroupOf(p[0]), 0) << "the lowest of two";
+    EXPECT_EQ(list.GroupOf(p[3]), -1);
+
+    list.MergeGroups(0, 2);
+    ASSERT_EQ(list.Groups().size(), 2u);
+    EXPECT_EQ(list.Groups()[1], host::ObjectIdList({p[2], p[0], p[0]}))
+        << "the former group 2 is group 1: its ids, then those of group 0";
+    list.MergeGroups(1, 1);
+    EXPECT_EQ(list.Groups().size(), 2u) << "a group is not merged into itself";
+
+    EXPECT_EQ(list.NewGroup(), 2);  // stays empty
+    list.MakeGroups();
+    ASSERT_EQ(GroupCount(), before + 3);
+    EXPECT_EQ(Members(kxifc::FindOwningGroup(p[1])), host::ObjectIdList({p[1]}));
+    EXPECT_EQ(Members(kxifc::FindOwningGroup(p[2])), host::ObjectIdList({p[2], p[0]}))
+        << "the drawing's group takes a member once";
+}
+
+TEST(IfcAngles, DegreesAndRadiansReduceAFullTurnOnce)
+{
+    EXPECT_DOUBLE_EQ(kxifc::RadToDeg(std::numbers::pi), 180.0);
+    EXPECT_NEAR(kxifc::RadToDeg(2 * std::numbers::pi + 0.1), 0.1 * 180 / std::numbers::pi, 1e-9);
+    EXPECT_NEAR(kxifc::DegToRad(370.0), 10.0 * std::numbers::pi / 180, 1e-12);
+    EXPECT_DOUBLE_EQ(kxifc::DegToRad(90.0), std::numbers::pi / 2);
+    const host::Point3d mid = kxifc::MidPointOf({0, 0, 0}, {2, 4, 6});
+    EXPECT_DOUBLE_EQ(mid.x, 1);
+    EXPECT_DOUBLE_EQ(mid.y, 2);
+    EXPECT_DOUBLE_EQ(mid.z, 3);
+}
+
+}  // namespace
