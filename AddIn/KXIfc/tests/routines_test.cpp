@@ -6,7 +6,11 @@
 
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
+#include "AddIn/KXIfc/routines/aec_property_sets.h"
+
+#include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/dictionary.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
@@ -114,6 +118,45 @@ TEST(IfcAngles, DegreesAndRadiansReduceAFullTurnOnce)
     EXPECT_DOUBLE_EQ(mid.x, 1);
     EXPECT_DOUBLE_EQ(mid.y, 2);
     EXPECT_DOUBLE_EQ(mid.z, 3);
+}
+
+}  // namespace
+
+namespace {
+
+host::ObjectId MemberWithSets(host::Database& db, std::vector<host::AecPropertySet> sets)
+{
+    auto member = std::make_unique<host::AecStructuralMember>();
+    for (host::AecPropertySet& set : sets)
+        EXPECT_EQ(member->AttachPropertySet(std::move(set)), host::Status::Ok);
+    auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+    return space->AppendEntity(std::move(member)).value();
+}
+
+TEST(IfcPropertySets, BridgeSetsInAnyCaseAreReadAsTriplesAndTheFilterMayStop)
+{
+    kxcomn_test::RouteDrawingBuilder b;
+    const host::ObjectId member = MemberWithSets(
+        b.Db(), {{L"Pset_BE-Bridge_Common", {{L"Name", L"GD-1"}, {L"Code", L"K"}}},
+                 {L"Pset_Other", {{L"Width", L"150"}}},
+                 {L"pset_be-bridge_x", {{L"Size", L"300"}}}});
+    host::StringList triples{L"left over"};
+    EXPECT_TRUE(kxifc::ReadAecPropertySets(member, triples));
+    EXPECT_EQ(triples, host::StringList({L"Pset_BE-Bridge_Common", L"Name", L"GD-1",
+                                         L"Pset_BE-Bridge_Common", L"Code", L"K",
+                                         L"pset_be-bridge_x", L"Size", L"300"}));
+
+    EXPECT_TRUE(kxifc::ReadAecPropertySets(member, triples, [](auto&, auto&, auto&) {
+        return kxifc::PropertyFilterAnswer::TakeAndStop;
+    }));
+    EXPECT_EQ(triples, host::StringList({L"Pset_BE-Bridge_Common", L"Name", L"GD-1"}))
+        << "an answer 2 gives one triple";
+
+    EXPECT_FALSE(kxifc::ReadAecPropertySets(MemberWithSets(b.Db(), {{L"Pset_Other", {{L"W", L"1"}}}}),
+                                            triples));
+    EXPECT_TRUE(triples.empty());
+    EXPECT_FALSE(kxifc::ReadAecPropertySets(b.Piece(L"RT-001", {0, 0, 0}, {1, 0, 0}, 2), triples))
+        << "no building-model object";
 }
 
 }  // namespace
