@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace host {
@@ -127,6 +129,10 @@ TEST(AecMemberFile, PropertySetsOfAMemberComeBackFromItsFileInOrder)
     const ObjectId id = test::AppendToModelSpace(db, std::move(member));
     auto text = dxf::WriteText(db);
     ASSERT_TRUE(text);
+    // Left in the test output, where the suite's audit reads every drawing written.
+    const auto out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "aec_property_sets.dxf";
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream(out, std::ios::binary) << *text;
     auto read = dxf::ReadText(*text, L"sets.dxf");
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->warnings.empty()) << dxf::ReadWarningsLine(read->warnings);
