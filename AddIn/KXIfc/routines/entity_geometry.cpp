@@ -2,6 +2,9 @@
 
 #include "kxcomn/data/route/connect_points.h"
 
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+
 #include <numbers>
 #include <vector>
 
@@ -29,6 +32,15 @@ bool ShareConnectPoint(host::ObjectId first, host::ObjectId second)
             if (p.DistanceTo(q) <= kSharedPointTolerance)
                 return true;
     return false;
+}
+
+void AddBestFitExtents(host::ObjectId entity, host::Extents3d& box)
+{
+    auto reference = host::OpenAs<host::BlockReference>(entity, host::OpenMode::Read, false);
+    if (!reference)
+        return;
+    if (auto extents = reference->GeomExtents())
+        box.AddExtents(*extents);
 }
 
 host::Point3d MidPointOf(const host::Point3d& a, const host::Point3d& b)

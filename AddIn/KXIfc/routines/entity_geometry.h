@@ -2,12 +2,16 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
 namespace kxifc {
 
 // Whether a connection point of the first piece lies within 1.0 of one of the second.
 bool ShareConnectPoint(host::ObjectId first, host::ObjectId second);
+
+// Adds the geometric extents of a block reference to box; nothing for any other entity.
+void AddBestFitExtents(host::ObjectId entity, host::Extents3d& box);
 
 host::Point3d MidPointOf(const host::Point3d& a, const host::Point3d& b);
 

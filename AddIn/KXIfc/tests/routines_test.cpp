@@ -8,7 +8,10 @@
 
 #include "AddIn/KXIfc/routines/aec_property_sets.h"
 
+#include "AddIn/KXIfc/routines/entity_records.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/symbol_table.h"
 #include "host/db/database.h"
 #include "host/db/entities/aec_member.h"
 #include "host/db/dictionary.h"
@@ -58,6 +61,13 @@ TEST_F(IfcRoutines, ShareConnectPointWithinOneUnit)
     EXPECT_TRUE(kxifc::ShareConnectPoint(a, Piece(100.8, 200))) << "0.8 apart";
     EXPECT_FALSE(kxifc::ShareConnectPoint(a, Piece(101.5, 200))) << "1.5 apart";
     EXPECT_FALSE(kxifc::ShareConnectPoint(a, host::ObjectId{})) << "no piece";
+
+    host::Extents3d box;
+    kxifc::AddBestFitExtents(a, box);
+    EXPECT_NEAR(box.Max().x, 100.0, 1e-9) << "the piece's extents";
+    host::Extents3d untouched = box;
+    kxifc::AddBestFitExtents(host::ObjectId{}, box);
+    EXPECT_EQ(box.Max().x, untouched.Max().x);
 }
 
 TEST_F(IfcRoutines, NewGroupsAreAnonymousAndNotSelectable)
@@ -157,6 +167,43 @@ TEST(IfcPropertySets, BridgeSetsInAnyCaseAreReadAsTriplesAndTheFilterMayStop)
     EXPECT_TRUE(triples.empty());
     EXPECT_FALSE(kxifc::ReadAecPropertySets(b.Piece(L"RT-001", {0, 0, 0}, {1, 0, 0}, 2), triples))
         << "no building-model object";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IfcEntityRecords, AttributeValuesExtendedDataAndTheModelReference)
+{
+    const host::StringList record{L"S401|1200", L"S402", L"S016|KAKU"};
+    EXPECT_EQ(kxifc::AttrValueFromArray(record, L"S016"), L"KAKU");
+    EXPECT_EQ(kxifc::AttrValueFromArray(record, L"S402"), L"") << "an item without a value";
+    EXPECT_EQ(kxifc::AttrValueFromArray(record, L"S999"), L"") << "an ID not in the record";
+
+    kxcomn_test::RouteDrawingBuilder b;
+    const host::ObjectId piece = b.Piece(L"RT-001", {0, 0, 0}, {100, 0, 0}, 2);
+    {
+        auto open = host::OpenForWrite<host::DbObject>(piece);
+        EXPECT_EQ(kxifc::SetXDataStrings(*open, L"KX_IFCTEST", {L"a", L"b"}), 0);
+        EXPECT_EQ(open->XData(L"KX_IFCTEST"),
+                  host::CodedList({{1001, std::wstring(L"KX_IFCTEST")}, {1000, std::wstring(L"a")},
+                                   {1000, std::wstring(L"b")}}));
+    }
+    host::ObjectId found;
+    EXPECT_EQ(kxifc::FindModelReference(piece, found), -1) << "no 3D model block";
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(b.Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"_KX_3D" + piece.GetHandle().ToText()));
+    }
+    EXPECT_EQ(kxifc::FindModelReference(piece, found), -1) << "no reference";
+    host::ObjectId reference;
+    {
+        auto space = host::OpenForWrite<host::BlockRecord>(b.Db().ModelSpaceId());
+        reference = space->AppendEntity(std::make_unique<host::BlockReference>(host::Point3d(), block)).value();
+    }
+    EXPECT_EQ(kxifc::FindModelReference(piece, found), 0);
+    EXPECT_EQ(found, reference);
 }
 
 }  // namespace
