@@ -66,7 +66,7 @@ Font FontOf(WindowHandle w)
     return Font{};
 }
 
-std::wstring WithoutMnemonics(std::wstring text)
+std::wstring FitTextWithoutMnemonics(std::wstring text)
 {
     text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
     return text;
@@ -89,7 +89,7 @@ std::vector<std::wstring> TextsOf(WindowHandle w)
     }
     std::wstring own = w.Text();
     if (IsClass(w, kButtonClass) || IsClass(w, kStaticClass))
-        own = WithoutMnemonics(own);
+        own = FitTextWithoutMnemonics(own);
     if (!own.empty())
         texts.push_back(own);
     return texts;

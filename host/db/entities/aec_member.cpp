@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "host/db/class_info.h"
+#include "host/base/text.h"
 #include "host/db/dxf_record.h"
 #include "host/db/entities/curve_support.h"
 #include "host/db/entities/line.h"
@@ -185,7 +186,56 @@ void AecMember::AppendDxfFields(CodedList& out) const
     out.push_back({41, m_depth});
     out.push_back({75, static_cast<std::int16_t>(m_typeCode)});
     out.push_back({2, m_styleName});
+    // The property sets: their count, then per set its name, its property count and each
+    // property's name and value.
+    if (m_propertySets.empty())
+        return;
+    out.push_back({90, static_cast<std::int32_t>(m_propertySets.size())});
+    for (const AecPropertySet& set : m_propertySets) {
+        out.push_back({300, set.name});
+        out.push_back({91, static_cast<std::int32_t>(set.properties.size())});
+        for (const AecProperty& property : set.properties) {
+            out.push_back({301, property.name});
+            out.push_back({302, property.value});
+        }
+    }
 }
+
+Status AecMember::AttachPropertySet(AecPropertySet set)
+{
+    if (set.name.empty())
+        return Status::InvalidInput;
+    for (const AecPropertySet& attached : m_propertySets)
+        if (EqualCaseless(attached.name, set.name))
+            return Status::DuplicateKey;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_propertySets.push_back(std::move(set));
+    return Status::Ok;
+}
+
+namespace {
+
+// The property sets of a member's section: 300 starts a set, 301 and 302 give one property.
+std::vector<AecPropertySet> ReadMemberPropertySets(const DxfSection& section)
+{
+    std::vector<AecPropertySet> sets;
+    std::optional<std::wstring> pendingName;
+    for (const CodedValue& group : section) {
+        const auto text = TextOf(group.value);
+        if (group.code == 300 && text) {
+            sets.push_back({*text, {}});
+        } else if (group.code == 301 && text && !sets.empty()) {
+            pendingName = *text;
+        } else if (group.code == 302 && text && !sets.empty() && pendingName) {
+            sets.back().properties.push_back({*pendingName, *text});
+            pendingName.reset();
+        }
+    }
+    return sets;
+}
+
+}  // namespace
 
 // A member whose axis end or justification cannot be taken is kept, marked damaged, with a note
 // naming its handle; the other fields are read as they are.
@@ -222,6 +272,7 @@ Status AecMember::ReadDxfFields(const DxfRecord& record)
     m_depth = section.Real(41).value_or(m_depth);
     m_typeCode = section.Int(75).value_or(m_typeCode);
     m_styleName = section.Text(2).value_or(m_styleName);
+    m_propertySets = ReadMemberPropertySets(section);
     return Status::Ok;
 }
 

@@ -11,8 +11,22 @@
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <vector>
 
 namespace host {
+
+// A property set attached to a member, as the building model's import gives it: the set's name
+// and its properties (name and value text) in order.
+struct AecProperty {
+    std::wstring name;
+    std::wstring value;
+    friend bool operator==(const AecProperty&, const AecProperty&) = default;
+};
+struct AecPropertySet {
+    std::wstring name;
+    std::vector<AecProperty> properties;
+    friend bool operator==(const AecPropertySet&, const AecPropertySet&) = default;
+};
 
 class HOST_API AecMember : public Entity {
 public:
@@ -45,6 +59,12 @@ public:
     // fields for writing back, answers no geometry and explodes into nothing.
     bool IsDamaged() const { return m_damaged; }
 
+    // The attached property sets in the order attached.
+    const std::vector<AecPropertySet>& PropertySets() const { return m_propertySets; }
+    // Needs write. InvalidInput for an empty set name, DuplicateKey for a set of that name
+    // (compared ignoring case) attached already.
+    Status AttachPropertySet(AecPropertySet set);
+
     Result<Extents3d> GeomExtents() const override;
     Status TransformBy(const Matrix3d& m) override;
     // The box's four long edges, the four edges of the start section, the four of the end
@@ -68,6 +88,7 @@ private:
     double m_depth = 0.0;
     int m_typeCode = 0;
     std::wstring m_styleName;
+    std::vector<AecPropertySet> m_propertySets;
     bool m_damaged = false;
 };
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace host {
@@ -92,6 +94,37 @@ TEST(AecMemberFile, AMemberWithADamagedAxisOrJustificationIsKeptDamagedWithAWarn
         EXPECT_EQ(member->Explode(parts), Status::NotApplicable);
         EXPECT_TRUE(parts.empty());
     }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(AecMemberFile, PropertySetsOfAMemberComeBackFromItsFileInOrder)
+{
+    Database db = Database::CreateDefault();
+    auto member = TestMember({0, 0, 0}, {3000, 0, 0}, 2);
+    const AecPropertySet common{L"Pset_BE-Bridge_Common", {{L"Name", L"配管'4"}, {L"Code", L""}}};
+    const AecPropertySet other{L"Pset_Other", {{L"Width", L"150"}}};
+    ASSERT_EQ(member->AttachPropertySet(common), Status::Ok);
+    ASSERT_EQ(member->AttachPropertySet(other), Status::Ok);
+    EXPECT_EQ(member->AttachPropertySet({L"pset_other", {}}), Status::DuplicateKey);
+    EXPECT_EQ(member->AttachPropertySet({L"", {}}), Status::InvalidInput);
+    const ObjectId id = test::AppendToModelSpace(db, std::move(member));
+    auto text = dxf::WriteText(db);
+    ASSERT_TRUE(text);
+    // Left in the test output, where the suite's audit reads every drawing written.
+    const auto out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "aec_property_sets.dxf";
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream(out, std::ios::binary) << *text;
+    auto read = dxf::ReadText(*text, L"sets.dxf");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->warnings.empty()) << dxf::ReadWarningsLine(read->warnings);
+    auto back = OpenForRead<AecStructuralMember>(*read->db.IdFromHandle(id.GetHandle()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->PropertySets(), std::vector<AecPropertySet>({common, other}));
 }
 
 }  // namespace

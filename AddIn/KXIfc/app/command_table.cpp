@@ -1,0 +1,110 @@
+#include "AddIn/KXIfc/app/command_table.h"
+
+#include "AddIn/KXIfc/routines/group_check.h"
+#include "AddIn/KXIfc/ui/ifc_dialog.h"
+
+#include "host/editor/command_line.h"
+#include "host/editor/command_stack.h"
+
+#include <cstring>
+#include <source_location>
+
+namespace kxifc {
+
+namespace {
+
+using host::CommandFlags;
+
+// A command whose body another piece of the add-in brings; until then it says so.
+struct PendingCommand {
+    const char* name;
+    const char* owner;
+    unsigned line;
+};
+
+constexpr const char kExportOwner[] = "IFC export commands and the export rewrite";
+constexpr const char kImportOwner[] = "IFC import command";
+constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
+constexpr const char kEquipmentOwner[] = "Equipment from imported IFC objects";
+
+constexpr PendingCommand kPending[] = {
+    {"KX_IFC_IN", kImportOwner, std::source_location::current().line()},
+    {"KX_IFC_OUT", kExportOwner, std::source_location::current().line()},
+    {"KX_IFC_SYNC", kSyncOwner, std::source_location::current().line()},
+    {"KX_IFC_AA", kExportOwner, std::source_location::current().line()},
+    {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
+    {"KX_IFC_CGRYCODE", kEquipmentOwner, std::source_location::current().line()},
+};
+
+void SayNotAvailable(const char* name)
+{
+    host::PrintF(L"\n%s is not available yet.", std::wstring(name, name + std::strlen(name)));
+}
+
+template <std::size_t N>
+void Pending()
+{
+    SayNotAvailable(kPending[N].name);
+}
+
+struct IfcCommand {
+    const wchar_t* name;
+    CommandFlags flags;
+    void (*run)();
+};
+
+constexpr CommandFlags kTransparent = CommandFlags::Transparent;
+constexpr CommandFlags kOutOfHistory = CommandFlags::Transparent | CommandFlags::NoHistory;
+
+const IfcCommand kCommands[] = {
+    {L"KX_IFC", kTransparent, ShowIfcDialog},
+    {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, Pending<0>},
+    {L"KX_IFC_OUT", kTransparent, Pending<1>},
+    {L"KX_IFC_SYNC", kTransparent, Pending<2>},
+    {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
+    {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
+    {L"KX_IFC_AA", kOutOfHistory, Pending<3>},
+    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<4>},
+    {L"KX_IFC_CGRYCODE", kOutOfHistory, Pending<5>},
+};
+
+}  // namespace
+
+std::vector<std::wstring> CommandNames()
+{
+    std::vector<std::wstring> names;
+    for (const IfcCommand& command : kCommands)
+        names.emplace_back(command.name);
+    return names;
+}
+
+bool RegisterIfcCommands()
+{
+    for (const IfcCommand& command : kCommands)
+        if (host::CommandStack::Get().Add(kCommandGroup, command.name, command.name,
+                                          command.flags, command.run) != host::Status::Ok)
+            return false;
+    return true;
+}
+
+void UnregisterIfcCommands()
+{
+    for (const IfcCommand& command : kCommands)
+        (void)host::CommandStack::Get().Remove(kCommandGroup, command.name);
+}
+
+std::vector<std::string> StandInListing()
+{
+    std::vector<std::string> lines;
+    for (const PendingCommand& pending : kPending) {
+        std::string line = "command\t";
+        line += pending.name;
+        line += "\tAddIn/KXIfc/app/command_table.cpp:" + std::to_string(pending.line) + "\t";
+        line += pending.owner;
+        line += "\tabsent\t-";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace kxifc

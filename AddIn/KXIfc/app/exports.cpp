@@ -1,0 +1,91 @@
+// KXIfc.arx's exports: the host's entry, its API version, the suite's add-in marker and the
+// listing of the commands that still stand in. The load binds the main plug-in, chooses the
+// language and registers the nine commands; the unload removes them.
+#include "AddIn/KXIfc/app/command_table.h"
+#include "AddIn/KXIfc/app/language.h"
+#include "AddIn/KXIfc/app/module_state.h"
+#include "AddIn/KXIfc/app/strings.h"
+
+#include "host/base/modules.h"
+#include "host/editor/plugin.h"
+
+namespace {
+
+constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+using GetIniFileFn = const wchar_t* (*)() noexcept;
+
+void BindMainPlugIn()
+{
+    kxifc::IfcModuleState& state = kxifc::ModuleState();
+    state.mainPlugIn = host::FindLoadedModule(kMainModule);
+    if (!state.mainPlugIn)
+        return;
+    if (const auto get = host::FindLoadedExportAs<GetIniFileFn>(kMainModule, "KXAddinGetIniFile")) {
+        const wchar_t* name = get();
+        state.iniFile = name != nullptr ? name : L"";
+    }
+}
+
+class IfcApp : public host::PlugInApp {
+public:
+    host::EntryResult OnInit(void* appId) override
+    {
+        kxifc::RegisterStrings();
+        BindMainPlugIn();
+        kxifc::ChooseLanguage();
+        host::SetUnloadable(appId);
+        host::SetMultiDocumentAware(appId);
+        if (!kxifc::RegisterIfcCommands()) {
+            kxifc::UnregisterIfcCommands();
+            return host::EntryResult::Error;
+        }
+        return host::EntryResult::Ok;
+    }
+    host::EntryResult OnUnload(void*) override
+    {
+        kxifc::UnregisterIfcCommands();
+        kxifc::ResetModuleState();
+        return host::EntryResult::Ok;
+    }
+};
+
+IfcApp& App()
+{
+    static IfcApp app;
+    return app;
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] int HostModuleEntry(int message, void* appId)
+{
+    return host::RunEntry(App(), message, appId);
+}
+
+[[gnu::visibility("default")]] int HostModuleApiVersion()
+{
+    return host::kHostModuleApiVersion;
+}
+
+// The marker by which the main plug-in's add-in loader knows a suite add-in.
+[[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
+{
+    return L"KX Add In Application";
+}
+
+// The commands of this module that still stand in, one tab-separated line each, for hostcad's
+// listing of the loaded suite.
+[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
+                                                    void* user)
+{
+    if (take == nullptr)
+        return 0;
+    const std::vector<std::string> lines = kxifc::StandInListing();
+    for (const std::string& line : lines)
+        take(line.c_str(), user);
+    return static_cast<int>(lines.size());
+}
+
+}  // extern "C"

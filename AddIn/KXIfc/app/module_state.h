@@ -1,0 +1,29 @@
+// KXIfc.arx's module-wide state, set at load and read by every command: the main plug-in's
+// handle, the main settings file it names, the chosen language and the module the add-in's
+// texts and dialogs come from. Main thread only; ResetModuleState is the one reset (the unload
+// and the tests call it).
+#pragma once
+
+#include "host/base/modules.h"
+
+#include <string>
+
+namespace kxifc {
+
+struct IfcModuleState {
+    host::ModuleHandle mainPlugIn{};       // "Tarvo.arx" when loaded
+    std::wstring iniFile;                  // KXAddinGetIniFile's text; empty without it
+    int language = 1041;
+    host::ModuleHandle languageModule{};   // loaded for a language other than Japanese
+    host::ModuleHandle resourceModule{};   // the language module, else this module
+};
+
+IfcModuleState& ModuleState();
+
+// Where the add-in's texts and dialogs come from.
+host::ModuleHandle ResourceModule();
+
+// Frees the language module and gives every value its start value.
+void ResetModuleState();
+
+}  // namespace kxifc

@@ -1,0 +1,34 @@
+#include "AddIn/KXIfc/app/strings.h"
+
+#include "AddIn/KXIfc/app/module_state.h"
+
+#include "host/base/resources.h"
+
+namespace kxifc {
+
+namespace {
+
+constexpr host::StringEntry kIfcStrings[] = {
+    {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
+    {res::kSettingsSection, L"環境設定"},
+};
+
+}  // namespace
+
+void RegisterStrings()
+{
+    (void)host::RegisterStringTable(host::ThisModule(), kIfcStrings);
+}
+
+std::wstring LoadIfcString(unsigned id)
+{
+    if (auto text = host::LoadResourceString(ResourceModule(), id))
+        return *text;
+    // Tests link the code without the module's start: the built-in texts answer.
+    for (const host::StringEntry& entry : kIfcStrings)
+        if (entry.id == id)
+            return entry.text;
+    return {};
+}
+
+}  // namespace kxifc

@@ -1,0 +1,19 @@
+// The add-in's string table: the Japanese texts built into the module.
+#pragma once
+
+#include <string>
+
+namespace kxifc {
+
+namespace res {
+inline constexpr unsigned kSystemFolderKey = 101;   // "ｼｽﾃﾑ"
+inline constexpr unsigned kSettingsSection = 102;   // "環境設定"
+}  // namespace res
+
+// Registers the table with this module; a language module replaces what it has.
+void RegisterStrings();
+
+// The text of the id from the resource module; empty when none has it.
+std::wstring LoadIfcString(unsigned id);
+
+}  // namespace kxifc
