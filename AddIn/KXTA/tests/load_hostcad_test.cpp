@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -91,9 +92,19 @@ TEST_F(KxtaLoadTest, AnUndefinedLispFunctionIsAFailedLineNotACommand)
 
 TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
 {
-    std::ofstream(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
-                  std::ios::binary | std::ios::app)
-        << "\r\n[LANGUAGE]\r\nLCID=1033\r\n";
+    // The sample settings hold the key empty: it is set in place, as a user sets it.
+    const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
+    std::string text;
+    {
+        std::ifstream in(ini, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find("\r\nLCID=\r\n");
+    if (at == std::string::npos)
+        text += "\r\n[LANGUAGE]\r\nLCID=1033\r\n";
+    else
+        text.replace(at, 9, "\r\nLCID=1033\r\n");
+    std::ofstream(ini, std::ios::binary) << text;
     const auto run = Run("KX_TA_PIPECOM\n");
     const std::string all = run.out + run.err;
     EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
