@@ -2,6 +2,7 @@
 #include "host/editor/model_viewports.h"
 
 #include "host/base/text.h"
+#include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/view_records.h"
@@ -206,6 +207,21 @@ bool IsLayerFrozenInViewport(int number, ObjectId layer)
         return false;
     auto record = db->OpenForRead<ViewportRecord>(id);
     return record && record->IsLayerFrozen(layer);
+}
+
+ObjectIdList CurrentViewportFrozenLayers()
+{
+    Database* db = CurrentDatabase();
+    if (db == nullptr)
+        return {};
+    const auto tile = db->HeaderVar(L"TILEMODE");
+    if (tile && IntOf(tile->value).value_or(1) == 0)
+        return {};
+    const ObjectId id = ModelViewportRecord(CurrentNumber());
+    if (id.IsNull())
+        return {};
+    auto record = db->OpenForRead<ViewportRecord>(id);
+    return record ? record->FrozenLayers() : ObjectIdList{};
 }
 
 }  // namespace host

@@ -36,5 +36,7 @@ HOST_API Status SplitModelViewports(int count, bool sideBySide = true);
 // such viewport.
 HOST_API Status SetLayerFrozenInViewport(int number, ObjectId layer, bool frozen);
 HOST_API bool IsLayerFrozenInViewport(int number, ObjectId layer);
+// The current model-space viewport's freeze list; empty in a layout or without a drawing.
+HOST_API ObjectIdList CurrentViewportFrozenLayers();
 
 }  // namespace host
