@@ -221,6 +221,16 @@ Status ViewportRecord::SetLayerFrozen(ObjectId layer, bool frozen)
     return Status::Ok;
 }
 
+Status ViewportRecord::SetVisualStyle(std::wstring_view name)
+{
+    if (name.empty())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_visualStyle = name;
+    return Status::Ok;
+}
+
 void ViewportRecord::AppendDxfFields(CodedList& out) const
 {
     SymbolRecord::AppendDxfFields(out);

@@ -72,7 +72,14 @@ Status KeepCurrentView(Database& db)
     auto record = db.OpenForWrite<ViewportRecord>(id);
     if (!record)
         return record.status();
+    if (const std::wstring style = GetVarString(L"VSCURRENT"); !style.empty())
+        (void)record->SetVisualStyle(style);
     return record->SetView(RecordViewOf(CurrentView()));
+}
+
+bool IsPlanStyle(std::wstring_view style)
+{
+    return style == L"2" || EqualCaseless(style, L"2dwireframe");
 }
 
 }  // namespace
@@ -115,14 +122,17 @@ Status MakeModelViewportCurrent(int number)
     if (Status s = KeepCurrentView(*db); s != Status::Ok)
         return s;
     ViewRecordParams shown;
+    std::wstring style;
     {
         auto record = db->OpenForRead<ViewportRecord>(target);
         if (!record)
             return record.status();
         shown = record->View();
+        style = record->VisualStyle();
     }
     if (Status s = SetVarInt(L"CVPORT", number); s != Status::Normal && s != Status::Ok)
         return s;
+    (void)SetVarString(L"VSCURRENT", style);
     return SetCurrentView(ViewOfRecord(shown, CurrentView()));
 }
 
@@ -171,6 +181,8 @@ Status SplitModelViewports(int count, bool sideBySide)
     if (count == 2) {
         auto other = std::make_unique<ViewportRecord>(L"*Active");
         (void)other->SetView(view);
+        if (const std::wstring style = GetVarString(L"VSCURRENT"); !style.empty())
+            (void)other->SetVisualStyle(style);
         (void)other->SetCorners(sideBySide ? Point2d(0.5, 0.0) : Point2d(0.0, 0.5), {1, 1});
         auto table = db->OpenForWrite<ViewportTable>(db->ViewportTableId());
         if (!table)
@@ -185,6 +197,18 @@ Status SplitModelViewports(int count, bool sideBySide)
         }
     }
     return Status::Ok;
+}
+
+bool ViewportHas3dView(int number)
+{
+    if (number == CurrentNumber())
+        return !ModelViewportRecord(number).IsNull() && !IsPlanStyle(GetVarString(L"VSCURRENT"));
+    Database* db = CurrentDatabase();
+    const ObjectId id = ModelViewportRecord(number);
+    if (db == nullptr || id.IsNull())
+        return false;
+    auto record = db->OpenForRead<ViewportRecord>(id);
+    return record && !IsPlanStyle(record->VisualStyle());
 }
 
 Status SetLayerFrozenInViewport(int number, ObjectId layer, bool frozen)

@@ -32,6 +32,11 @@ HOST_API Status MakeModelViewportCurrent(int number);
 // viewport keeps its number and place in the table. InvalidInput for any other count.
 HOST_API Status SplitModelViewports(int count, bool sideBySide = true);
 
+// Whether viewport number shows a 3D view: its visual style is not the 2D wireframe ("2" or
+// "2dwireframe"). False for no such viewport. The current viewport's style is VSCURRENT, which
+// moves with CVPORT.
+HOST_API bool ViewportHas3dView(int number);
+
 // Freezing a layer in one model-space viewport only (its record's freeze list). KeyNotFound for no
 // such viewport.
 HOST_API Status SetLayerFrozenInViewport(int number, ObjectId layer, bool frozen);

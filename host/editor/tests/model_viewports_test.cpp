@@ -87,6 +87,29 @@ TEST_F(ModelViewportsTest, SingleKeepsTheCurrentViewportAlone)
     EXPECT_DOUBLE_EQ(whole->LowerLeft().y, 0.0);
 }
 
+TEST_F(ModelViewportsTest, EachViewportKeepsItsVisualStyle)
+{
+    EXPECT_FALSE(ViewportHas3dView(2)) << "a new drawing shows the 2D wireframe";
+    Type({L".-VPORTS", L"2", L"v"});
+    Type({L".VSCURRENT", L"r"});
+    RunQueued();
+    EXPECT_TRUE(ViewportHas3dView(2));
+    EXPECT_FALSE(ViewportHas3dView(3)) << "the new viewport took the style the split found";
+    EXPECT_FALSE(ViewportHas3dView(5)) << "no such viewport";
+    Type({L"'cvport", L"3"});
+    RunQueued();
+    EXPECT_EQ(GetVarString(L"VSCURRENT"), L"2");
+    Type({L".VSCURRENT", L"2dwireframe"});
+    Type({L"CVPORT", L"2"});
+    RunQueued();
+    EXPECT_EQ(GetVarString(L"VSCURRENT"), L"r") << "viewport 2's style came back with it";
+    EXPECT_FALSE(ViewportHas3dView(3));
+    Type({L"CVPORT", L"3"});
+    Type({L".VSCURRENT", L"3"});
+    RunQueued();
+    EXPECT_TRUE(ViewportHas3dView(3)) << "the 3D wireframe is a 3D view too";
+}
+
 TEST_F(ModelViewportsTest, LayersFreezeInOneViewportAlone)
 {
     const ObjectId pipes = AddLayer(L"PIPES");
