@@ -236,6 +236,24 @@ Result<ScriptAction> ParseMove(Arguments& args)
     return Done(args, move);
 }
 
+// "249ms": how long a click holds its button, at least 1 ms.
+std::optional<std::uint32_t> HeldMilliseconds(const Token& token)
+{
+    std::wstring_view text = token.text;
+    if (token.quoted || !text.ends_with(L"ms") || text.size() < 3 || text.size() > 11)
+        return std::nullopt;
+    text.remove_suffix(2);
+    std::uint64_t ms = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            return std::nullopt;
+        ms = ms * 10 + static_cast<std::uint64_t>(c - L'0');
+    }
+    if (ms == 0 || ms > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(ms);
+}
+
 Result<ScriptAction> ParseClick(Arguments& args, bool doubleClick)
 {
     auto point = args.Point();
@@ -243,10 +261,16 @@ Result<ScriptAction> ParseClick(Arguments& args, bool doubleClick)
         return point.error();
     MouseAction click{*point, MouseButton::Left, doubleClick, {}};
     while (!args.AtEnd()) {
-        if (args.TakeKeyword(L"right"))
+        if (args.TakeKeyword(L"right")) {
             click.button = MouseButton::Right;
-        else if (!TakeModifier(args, click.modifiers))
-            return args.Expected(L"right, shift, ctrl or alt");
+        } else if (args.TakeKeyword(L"middle")) {
+            click.button = MouseButton::Middle;
+        } else if (const auto held = HeldMilliseconds(*args.Peek()); held && !doubleClick) {
+            click.holdMs = *held;
+            args.Take();
+        } else if (!TakeModifier(args, click.modifiers)) {
+            return args.Expected(L"right, middle, a hold time like 250ms, shift, ctrl or alt");
+        }
     }
     return Done(args, click);
 }

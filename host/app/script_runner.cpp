@@ -13,6 +13,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/drag_wait_hook.h"
 #include "host/editor/drawing_render.h"
+#include "host/editor/model_viewports.h"
 #include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
 #include "host/editor/view.h"
@@ -217,6 +218,7 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         // A view from another direction than the plan's is pictured from there, framed on what
         // it shows (its window is one of the plan).
         picture.viewDirection = DocumentView(*doc).direction;
+        picture.frozenLayers = CurrentViewportFrozenLayers();
         const bool planView = ViewTurn(picture.viewDirection).IsEqualTo(Matrix3d::Identity());
         if (request.region == DrawingRegion::View) {
             if (planView)

@@ -119,7 +119,9 @@ const DrawContext::LayerLook& DrawContext::FindLayerLook(const std::wstring& nam
                 table.Close();
                 if (auto record = OpenForRead<LayerRecord>(*id)) {
                     look.off = record->IsOff();
-                    look.frozen = record->IsFrozen();
+                    look.frozen = record->IsFrozen() ||
+                                  std::find(m_viewportFrozen.begin(), m_viewportFrozen.end(),
+                                            *id) != m_viewportFrozen.end();
                     look.color = record->GetColor();
                     look.linetype = record->Linetype();
                     look.lineWeight = record->GetLineWeight();

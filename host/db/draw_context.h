@@ -11,6 +11,7 @@
 // receives finished world-space shapes.
 #pragma once
 
+#include "host/db/ids.h"
 #include "host/db/world_draw.h"
 #include "host/export.h"
 
@@ -63,6 +64,13 @@ public:
     void SetViewport(const ViewportInfo& viewport);
     bool HasViewport() const { return m_hasViewport; }
     void SetRegenAbort(bool abort) { m_abort = abort; }
+    // Layers frozen in the viewport drawn: they draw as frozen layers do (not at all).
+    void FreezeViewportLayers(const ObjectIdList& layers)
+    {
+        m_viewportFrozen = layers;
+        m_layers.clear();
+        m_lastLayer = nullptr;
+    }
 
     // WorldDraw, ViewportDraw.
     WorldGeometry& Geometry() override { return *this; }
@@ -168,6 +176,7 @@ private:
     std::vector<Nesting> m_nesting;  // one per Draw in progress
     std::vector<Matrix3d> m_transforms;
     std::map<std::wstring, LayerLook> m_layers;  // by upper-case name
+    ObjectIdList m_viewportFrozen;
     // The layer asked last, as named: most entities follow one on the same layer.
     std::wstring m_lastLayerName;
     const LayerLook* m_lastLayer = nullptr;

@@ -52,7 +52,7 @@ Status SymbolRecord::SetName(std::wstring_view name)
     if (Status s = CheckRename(*numbered); s != Status::Ok)
         return s;
     auto existing = table->GetId(*numbered);
-    if (existing && *existing != Id())
+    if (existing && *existing != Id() && !table->SharesNames())
         return Status::DuplicateKey;
     std::wstring oldName = std::exchange(m_name, std::move(*numbered));
     if (!IsErased()) {
@@ -83,7 +83,7 @@ Status SymbolRecord::OnErasing(bool erasing)
         table->Unindex(*this);
         table->NoteErasedName(m_name, 1);
     } else {
-        if (table->Has(m_name))
+        if (table->Has(m_name) && !table->SharesNames())
             return Status::DuplicateKey;
         table->Index(*this);
         table->NoteErasedName(m_name, -1);
@@ -158,7 +158,7 @@ Result<ObjectId> SymbolTable::Add(std::unique_ptr<SymbolRecord> record, Handle h
     if (source == NameSource::File ? !IsWritableName(*name) : !IsValidName(*name))
         return Error{Status::InvalidInput, L"bad " + std::wstring(TableName()) + L" name \"" +
                                                *name + L"\""};
-    if (Has(*name))
+    if (Has(*name) && !SharesNames())
         return Error{Status::DuplicateKey,
                      std::wstring(TableName()) + L" \"" + *name + L"\" exists already"};
     if (!handle.IsNull() && db->IsHandleInUse(handle))
@@ -239,14 +239,30 @@ std::size_t SymbolTable::NameHash::operator()(std::wstring_view name) const
 
 void SymbolTable::Index(const SymbolRecord& record)
 {
-    m_byName.insert_or_assign(record.Name(), record.Id());
+    if (SharesNames())
+        m_byName.try_emplace(record.Name(), record.Id());
+    else
+        m_byName.insert_or_assign(record.Name(), record.Id());
 }
 
 void SymbolTable::Unindex(const SymbolRecord& record)
 {
     auto it = m_byName.find(std::wstring_view(record.Name()));
-    if (it != m_byName.end() && it->second == record.Id())
-        m_byName.erase(it);
+    if (it == m_byName.end() || it->second != record.Id())
+        return;
+    m_byName.erase(it);
+    if (!SharesNames())
+        return;
+    // Another live record of that name now answers for it.
+    detail::DatabaseImpl* db = DatabaseInternals();
+    for (ObjectId id : m_records) {
+        const auto* other = db != nullptr ? db->PeekAs<SymbolRecord>(id) : nullptr;
+        if (other != nullptr && id != record.Id() && !other->IsErased() &&
+            EqualCaseless(other->Name(), record.Name())) {
+            m_byName.emplace(other->Name(), id);
+            return;
+        }
+    }
 }
 
 void SymbolTable::NoteErasedName(const std::wstring& name, int change)

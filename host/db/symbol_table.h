@@ -68,6 +68,9 @@ public:
                          NameSource source = NameSource::Command);
     // Records in the order they were added.
     ObjectIdList Records(bool includeErased = false) const;
+    // Whether several live records may have one name (the viewport table's "*Active" entries,
+    // one per model-space viewport); look-ups by name then find the first of them.
+    virtual bool SharesNames() const { return false; }
     // How many records Records() lists, without listing them: erased records left out.
     std::size_t RecordCount() const;
 
@@ -227,6 +230,7 @@ public:
     std::wstring_view TableName() const override;
     const ClassInfo& RecordType() const override;
     std::unique_ptr<DbObject> Clone() const override;
+    bool SharesNames() const override { return true; }
 };
 
 }  // namespace host

@@ -1,6 +1,8 @@
 // ViewRecord, UcsRecord and ViewportRecord: properties and DXF fields.
 #include "host/db/view_records.h"
 
+#include <algorithm>
+
 #include "host/db/dxf_record.h"
 #include "host/geom/angles.h"
 
@@ -201,6 +203,34 @@ Status ViewportRecord::SetCorners(const Point2d& lowerLeft, const Point2d& upper
     return Status::Ok;
 }
 
+bool ViewportRecord::IsLayerFrozen(ObjectId layer) const
+{
+    return std::find(m_frozenLayers.begin(), m_frozenLayers.end(), layer) != m_frozenLayers.end();
+}
+
+Status ViewportRecord::SetLayerFrozen(ObjectId layer, bool frozen)
+{
+    if (layer.IsNull() || IsLayerFrozen(layer) == frozen)
+        return Status::Ok;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    if (frozen)
+        m_frozenLayers.push_back(layer);
+    else
+        std::erase(m_frozenLayers, layer);
+    return Status::Ok;
+}
+
+Status ViewportRecord::SetVisualStyle(std::wstring_view name)
+{
+    if (name.empty())
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_visualStyle = name;
+    return Status::Ok;
+}
+
 void ViewportRecord::AppendDxfFields(CodedList& out) const
 {
     SymbolRecord::AppendDxfFields(out);
@@ -210,6 +240,8 @@ void ViewportRecord::AppendDxfFields(CodedList& out) const
     out.push_back({10, AsPoint(m_lowerLeft)});
     out.push_back({11, AsPoint(m_upperRight)});
     AppendView(out, m_view, 12, 16, 17, 51);
+    for (ObjectId layer : m_frozenLayers)
+        out.push_back({331, layer});
 }
 
 Status ViewportRecord::ReadDxfFields(const DxfRecord& record)
@@ -222,6 +254,13 @@ Status ViewportRecord::ReadDxfFields(const DxfRecord& record)
     if (auto p = section.Point(11))
         m_upperRight = p->ConvertTo2d();
     ReadView(section, m_view, 12, 16, 17, 51, true);
+    m_frozenLayers.clear();
+    for (const CodedValue& g : section) {
+        if (g.code != 331)
+            continue;
+        if (auto id = IdOf(g.value); id && !id->IsNull() && !IsLayerFrozen(*id))
+            m_frozenLayers.push_back(*id);
+    }
     return Status::Ok;
 }
 

@@ -86,6 +86,16 @@ public:
     const Point2d& LowerLeft() const { return m_lowerLeft; }
     const Point2d& UpperRight() const { return m_upperRight; }
     Status SetCorners(const Point2d& lowerLeft, const Point2d& upperRight);
+    // Layers frozen in this viewport alone (a null id is ignored); kept in DXF group 331, one
+    // group per layer, as paper-space viewports keep theirs.
+    const ObjectIdList& FrozenLayers() const { return m_frozenLayers; }
+    bool IsLayerFrozen(ObjectId layer) const;
+    Status SetLayerFrozen(ObjectId layer, bool frozen);
+    // The viewport's visual style by name (VSCURRENT's values: "2" the 2D wireframe, "3", "r",
+    // ...). Kept while the drawing is open, not in the file: the file names visual style objects
+    // the host does not have.
+    const std::wstring& VisualStyle() const { return m_visualStyle; }
+    Status SetVisualStyle(std::wstring_view name);
 
     void AppendDxfFields(CodedList& out) const override;
     Status ReadDxfFields(const DxfRecord& record) override;
@@ -93,8 +103,10 @@ public:
 private:
     ViewportRecord(const ViewportRecord&) = default;
     ViewRecordParams m_view;
+    ObjectIdList m_frozenLayers;
     Point2d m_lowerLeft{0.0, 0.0};
     Point2d m_upperRight{1.0, 1.0};
+    std::wstring m_visualStyle = L"2";
 };
 
 }  // namespace host

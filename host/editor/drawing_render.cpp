@@ -328,6 +328,7 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
         const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
         CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
         draw.KeepContrast(contrast);
+        draw.FreezeViewportLayers(picture.frozenLayers);
         DrawIdsAlong(ids, draw, picture.viewDirection);
         if (picture.overlay != nullptr) {
             CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);

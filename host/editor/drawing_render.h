@@ -47,6 +47,9 @@ struct DrawingPicture {
     // and meshes by their edges, fitted on the solids and meshes when there are any; window is
     // then in those turned coordinates.
     Vector3d viewDirection{0, 0, 1};
+    // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not
+    // drawn, as layers frozen in the drawing are not.
+    ObjectIdList frozenLayers{};
 };
 
 // The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows

@@ -72,6 +72,9 @@ struct MouseAction {
     MouseButton button = MouseButton::Left;
     bool doubleClick = false;
     KeyModifiers modifiers{};
+    // How long the button is held: the press is dispatched, the clock moves on by this, then the
+    // release comes (0: both at once).
+    std::uint32_t holdMs = 0;
 };
 
 // A key: a named key by its platform virtual-key code (Esc 0x1B, Tab 0x09, Enter 0x0D, ...), or

@@ -2,6 +2,7 @@
 #include "host/ui/input_messages.h"
 
 #include "host/base/text.h"
+#include "host/ui/clock.h"
 #include "host/ui/key_state.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -169,6 +170,11 @@ bool PostMouseClick(WindowHandle target, PointPx screen, const MouseAction& acti
     const WParam keys = MouseKeyBits(HeldModifiers());
     const LParam at = ClientPoint(target, screen);
     Post(target, m.down, keys | m.bit, at);
+    if (action.holdMs > 0) {
+        // The window and the message filters see the press before the clock moves on.
+        (void)DispatchPosted();
+        AdvanceClock(action.holdMs);
+    }
     Post(target, m.up, keys, at);
     if (action.doubleClick) {
         Post(target, m.doubleClick, keys | m.bit, at);

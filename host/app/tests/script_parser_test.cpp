@@ -76,8 +76,11 @@ struct Describe {
     std::wstring operator()(const MouseAction& e) const
     {
         return std::wstring(e.doubleClick ? L"dblclick " : L"click ") +
-               (e.button == MouseButton::Right ? L"right " : L"left ") + Pt(e.point) +
-               Mods(e.modifiers);
+               (e.button == MouseButton::Right    ? L"right "
+                : e.button == MouseButton::Middle ? L"middle "
+                                                  : L"left ") +
+               Pt(e.point) + Mods(e.modifiers) +
+               (e.holdMs > 0 ? L" held " + std::to_wstring(e.holdMs) + L"ms" : L"");
     }
     std::wstring operator()(const KeyPress& e) const
     {
@@ -282,6 +285,8 @@ TEST(ScriptParser, DirectivesBecomeTheirEvents)
         {L"@move 5,6 drawing=section.dxf", L"move 5,6,0 history 0x0 in section.dxf"},
         {L"@click 10,20", L"click left 10,20,0"},
         {L"@click 10,20 right shift ctrl alt", L"click right 10,20,0 shift ctrl alt"},
+        {L"@click 10,20 middle 249ms", L"click middle 10,20,0 held 249ms"},
+        {L"@click 10,20 middle", L"click middle 10,20,0"},
         {L"@dblclick 10,20 ctrl", L"dblclick left 10,20,0 ctrl"},
         {L"@esc", L"esc"},
         {L"@hold Z", L"key down 0x5A"},
@@ -452,8 +457,12 @@ TEST(ScriptParser, ErrorsNameFileLineAndWhatWasExpected)
         {L"@window 0,0", L"a.scr:1: @window: missing argument: expected a point like 10,20"},
         {L"@crossing 0,0 1,y", L"a.scr:1: @crossing: expected a point like 10,20, got \"1,y\""},
         {L"@fence 0,0", L"a.scr:1: @fence: missing argument: expected a point like 10,20"},
-        {L"@click 1,2 middle",
-         L"a.scr:1: @click: expected right, shift, ctrl or alt, got \"middle\""},
+        {L"@click 1,2 middle 0ms",
+         L"a.scr:1: @click: expected right, middle, a hold time like 250ms, shift, ctrl or alt, "
+         L"got \"0ms\""},
+        {L"@dblclick 1,2 middle 20ms",
+         L"a.scr:1: @dblclick: expected right, middle, a hold time like 250ms, shift, ctrl or "
+         L"alt, got \"20ms\""},
         {L"@dblclick", L"a.scr:1: @dblclick: missing argument: expected a point like 10,20"},
         {L"@esc now", L"a.scr:1: @esc: expected nothing more, got \"now\""},
         {L"@key F1", L"a.scr:1: @key: expected ESC, TAB, ENTER, DELETE or a text like \"abc\", got \"F1\""},

@@ -11,6 +11,7 @@
 #include "host/editor/document_view.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/host_commands/command_support.h"
+#include "host/editor/model_viewports.h"
 #include "host/editor/prompts.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
@@ -193,6 +194,56 @@ void RunOrbit()
     Print(L"3DORBIT: the view is turned with the mouse.");
 }
 
+// -VPORTS: "SI" leaves the current viewport alone on the screen; "2" splits the screen in two,
+// then "V" (the default) side by side or "H" one above the other.
+void RunModelViewports()
+{
+    PromptOptions options;
+    options.prompt = L"Enter an option [SIngle/2]: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status))
+        return;
+    std::wstring_view key = answer.value;
+    if (key.starts_with(L'_'))
+        key.remove_prefix(1);
+    if (EqualCaseless(key, L"SI") || EqualCaseless(key, L"SINGLE")) {
+        (void)SplitModelViewports(1);
+        return;
+    }
+    if (key != L"2") {
+        Print(L"Invalid option keyword.");
+        return;
+    }
+    PromptOptions split;
+    split.prompt = L"Enter a configuration option [Horizontal/Vertical] <Vertical>: ";
+    const auto how = PromptString(split);
+    if (Ended(how.status))
+        return;
+    std::wstring_view side = how.value;
+    if (side.starts_with(L'_'))
+        side.remove_prefix(1);
+    const bool horizontal = !side.empty() && (side[0] == L'H' || side[0] == L'h');
+    if (!side.empty() && !horizontal && side[0] != L'V' && side[0] != L'v') {
+        Print(L"Invalid option keyword.");
+        return;
+    }
+    (void)SplitModelViewports(2, !horizontal);
+}
+
+// CVPORT typed as a command (transparently, 'cvport): the model-space viewport of that number
+// becomes current.
+void RunCurrentViewport()
+{
+    PromptOptions options;
+    options.prompt = L"Enter new value for CVPORT <" + std::to_wstring(GetVarInt(L"CVPORT")) +
+                     L">: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status) || answer.value.empty())
+        return;
+    if (MakeModelViewportCurrent(WtoI(answer.value)) != Status::Ok)
+        Print(L"Invalid viewport number.");
+}
+
 // CANCELCMD: what the platform runs to end a pick or drag of a palette's command. The Esc sent
 // before it has ended that command; the command itself leaves everything as it is.
 void RunCancelCommand()
@@ -211,6 +262,7 @@ void RunIfcImport()
 void AddViewCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"REGEN", CommandFlags::Modal, RunRegen);
+    AddHostCommand(stack, L"REGENALL", CommandFlags::Modal, RunRegen);
     AddHostCommand(stack, L"ZOOM", CommandFlags::Transparent, RunZoom);
     AddHostCommand(stack, L"-VIEW", CommandFlags::Modal, RunViewPreset);
     AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);
@@ -220,6 +272,8 @@ void AddViewCommands(CommandStack& stack)
     AddHostCommand(stack, L"VSCURRENT", CommandFlags::Modal, RunVisualStyle);
     AddHostCommand(stack, L"VSEDGES", CommandFlags::Modal, RunVisualStyleEdges);
     AddHostCommand(stack, L"3DORBIT", CommandFlags::Transparent, RunOrbit);
+    AddHostCommand(stack, L"-VPORTS", CommandFlags::Modal, RunModelViewports);
+    AddHostCommand(stack, L"CVPORT", CommandFlags::Transparent, RunCurrentViewport);
 }
 
 }  // namespace host::commands

@@ -389,6 +389,31 @@ TEST(RenderDrawing, FitsALongNarrowDrawingAcrossItsNarrowSideToo)
     }
 }
 
+TEST(RenderDrawing, LeavesOutLayersFrozenInTheViewportPictured)
+{
+    // Two runs on two layers; the viewport pictured freezes one of them. The window is fixed so
+    // that both pictures frame the same place.
+    Database db = Database::CreateDefault();
+    AddLayer(db, L"PIPES", 1);
+    AddLayer(db, L"DUCTS", 3);
+    AppendTo(db.ModelSpaceId(), MakeLine({0, 0, 0}, {0, 1000, 0}, L"PIPES", Color::ByLayer()));
+    AppendTo(db.ModelSpaceId(), MakeLine({100, 0, 0}, {100, 1000, 0}, L"DUCTS", Color::ByLayer()));
+    const ObjectId pipes = *OpenForRead<LayerTable>(db.LayerTableId())->GetId(L"PIPES");
+    DrawingPicture picture;
+    picture.size = {110, 1100};
+    picture.window = Extents2d({-5, -50}, {105, 1050});
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen in the viewport" : "thawed");
+        picture.frozenLayers = frozen ? ObjectIdList{pipes} : ObjectIdList{};
+        const auto png = RenderOutputDir("viewport_freeze") / (frozen ? "frozen.png" : "all.png");
+        ASSERT_EQ(RenderDrawing(db, picture, png), Status::Ok);
+        auto image = ReadImageFile(PathToText(png));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->ColorAt(5, 550), frozen ? kWhite : (Rgb{255, 0, 0}));
+        EXPECT_EQ(image->ColorAt(105, 550), (Rgb{0, 255, 0})) << "the other layer draws";
+    }
+}
+
 TEST(RenderDrawing, WritesTheSameDrawingAsAnSvgWithAPathForTheLine)
 {
     Database db = Database::CreateDefault();

@@ -2,6 +2,7 @@
 // the key events of the input queue going to the held keys when the inputs before them are taken.
 #include "host/ui/key_state.h"
 
+#include "host/ui/clock.h"
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/pump.h"
@@ -156,6 +157,27 @@ TEST_F(HeldKeysTest, MouseMessagesCarryAPressedShift)
             sawShift = (m.wParam & mouse_keys::kShift) != 0;
     EXPECT_TRUE(sawShift);
     EXPECT_TRUE(HeldModifiers().shift) << "the click's own modifiers do not let go of it";
+    top.Destroy();
+}
+
+TEST_F(HeldKeysTest, AHeldClickReleasesItsButtonLaterOnTheClock)
+{
+    const WindowHandle top = MakeTop(style::kPopup | style::kVisible, {0, 0, 100, 80});
+    MouseAction click;
+    click.button = MouseButton::Middle;
+    click.holdMs = 249;
+    const std::uint64_t before = Clock::Get().NowMs();
+    ASSERT_TRUE(PostMouseClick(top, {10, 10}, click));
+    bool pressedBeforeTheWait = false;
+    for (const auto& m : MessageLog())
+        pressedBeforeTheWait |= m.id == msg::kMiddleButtonDown;
+    EXPECT_TRUE(pressedBeforeTheWait) << "the press is dispatched before the clock moves";
+    EXPECT_EQ(Clock::Get().NowMs() - before, 249u);
+    (void)DispatchPosted();
+    bool released = false;
+    for (const auto& m : MessageLog())
+        released |= m.id == msg::kMiddleButtonUp;
+    EXPECT_TRUE(released);
     top.Destroy();
 }
 
