@@ -191,7 +191,6 @@ std::optional<NestedPick> NestedAt(ObjectId space, const Point3d& point, double 
     NestedPick pick;
     pick.entity = hits.front().entity;
     pick.point = hits.front().hit.nearest;
-    Database* db = space.GetDatabase();
     // Descend while the nearest is a block reference with something near inside.
     for (int depth = 0; depth < 64; ++depth) {
         auto entity = OpenForRead<Entity>(pick.entity);
