@@ -15,6 +15,7 @@
 #include "host/db/plot_settings.h"
 #include "host/export.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
