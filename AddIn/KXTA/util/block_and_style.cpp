@@ -1,5 +1,7 @@
 #include "AddIn/KXTA/util/block_and_style.h"
 
+#include "kxcomn/ui/attribute_items.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -16,19 +18,6 @@
 namespace kxta {
 
 namespace {
-
-// The current document locked for writing while it lives (no document: nothing to lock).
-class TaWriteLock {
-public:
-    TaWriteLock()
-    {
-        if (host::Document* doc = host::DocumentManager::Get().Current())
-            m_lock.emplace(*doc, host::LockMode::Write);
-    }
-
-private:
-    std::optional<host::DocumentLock> m_lock;
-};
 
 std::optional<host::ObjectId> FindBlock(host::Database& db, std::wstring_view name)
 {
@@ -71,25 +60,21 @@ bool KxTa_InsertBlockFromDwg(std::filesystem::path drawingFile, std::wstring blo
         return false;
     std::optional<host::ObjectId> block = FindBlock(*db, blockName);
     if (!block) {
-        const TaWriteLock lock;
+        const kxcomn::CurrentDocumentWriteLock lock;
         auto read = host::dxf::Read(drawingFile);
         if (!read)
             return false;
         auto made = db->Insert(blockName, read->db);
         if (!made)
             return false;
-        blockId = *made;
-        block = FindBlock(*db, blockName);
-        if (!block)
-            return false;
-    } else {
-        blockId = *block;
+        block = *made;
     }
+    blockId = *block;
     auto reference = std::make_unique<host::BlockReference>(position, *block);
     (void)reference->SetRotationRad(rotation);
     (void)reference->SetNormal(host::Vector3d{0, 0, 1});
     (void)reference->SetLayer(layer);
-    const TaWriteLock lock;
+    const kxcomn::CurrentDocumentWriteLock lock;
     auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
     if (!space)
         return false;

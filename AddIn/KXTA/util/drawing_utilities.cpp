@@ -6,6 +6,8 @@
 #include "aecutil/aec_objects.h"
 #include "kxcomn/data/esg_geometry.h"
 
+#include "kxcomn/ui/attribute_items.h"
+
 #include "host/base/format.h"
 #include "host/base/modules.h"
 #include "host/base/text.h"
@@ -33,18 +35,6 @@ namespace {
 
 constexpr wchar_t kSleeveLayer[] = L"_KX_Sleeve";
 constexpr double kShortSegment = 1e-5;
-
-class TaUtilLock {
-public:
-    TaUtilLock()
-    {
-        if (host::Document* doc = host::DocumentManager::Get().Current())
-            m_lock.emplace(*doc, host::LockMode::Write);
-    }
-
-private:
-    std::optional<host::DocumentLock> m_lock;
-};
 
 host::Database* Working()
 {
@@ -97,7 +87,7 @@ bool GetOrMakeLayer(std::wstring_view name, host::ObjectId& id)
     host::Database* db = Working();
     if (db == nullptr)
         return false;
-    const TaUtilLock lock;
+    const kxcomn::CurrentDocumentWriteLock lock;
     auto table = host::OpenForWrite<host::LayerTable>(db->LayerTableId());
     if (!table)
         return false;
@@ -143,7 +133,7 @@ bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& refere
         return false;
     host::ObjectId layer;
     (void)GetOrMakeLayer(kSleeveLayer, layer);
-    const TaUtilLock lock;
+    const kxcomn::CurrentDocumentWriteLock lock;
     host::ObjectId blockId;
     {
         auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
