@@ -7,6 +7,7 @@
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/wall_chain.h"
 
 #include "host/db/block_record.h"
 #include "host/db/color.h"
@@ -29,11 +30,6 @@ constexpr int kByBlockColour = 0;
 constexpr int kByLayerColour = 256;
 constexpr int kNewLightingLayerColour = 252;
 
-// Direction a -> b in hundredths of a degree, cut to a whole number.
-long SectionDirectionCode(const host::Point3d& a, const host::Point3d& b)
-{
-    return static_cast<long>(RootComn_Get2PointAngle(a, b) * 100.0);
-}
 
 }  // namespace
 
@@ -72,21 +68,7 @@ double RoundByStep(double value, double step)
 
 std::vector<host::Point3d> RemoveCollinearVertices(const std::vector<host::Point3d>& points)
 {
-    std::vector<host::Point3d> kept;
-    if (points.empty())
-        return kept;
-    kept.push_back(points.front());
-    const std::size_t n = points.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        const host::Point3d& next = i + 1 < n ? points[i + 1] : points.front();
-        if (SectionDirectionCode(kept.back(), points[i]) != SectionDirectionCode(points[i], next))
-            kept.push_back(points[i]);
-    }
-    if (kept.size() >= 4 &&
-        SectionDirectionCode(kept.back(), kept.front()) ==
-            SectionDirectionCode(kept.front(), kept[1]))
-        kept.erase(kept.begin());
-    return kept;
+    return kxcomn::DropCollinearPoints(points);
 }
 
 void StyleSectionOutline(host::Entity& outline)

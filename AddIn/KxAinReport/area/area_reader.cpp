@@ -61,9 +61,10 @@ std::optional<AreaAttribute> ReadAreaAttribute(host::ObjectId area)
         return std::nullopt;
     AreaAttribute attribute;
     attribute.id = record[1].substr(0, 4);
-    attribute.value = attributes.GetValueAttID(area, attribute.id);
-    attribute.band = HeightBandFrom(attributes.GetValueAttID(area, L"KUET"),
-                                    attributes.GetValueAttID(area, L"KUEB"));
+    // One read of the record serves every value.
+    attribute.value = kxcomn::AttributeValueInRecord(record, attribute.id);
+    attribute.band = HeightBandFrom(kxcomn::AttributeValueInRecord(record, L"KUET"),
+                                    kxcomn::AttributeValueInRecord(record, L"KUEB"));
     return attribute;
 }
 
