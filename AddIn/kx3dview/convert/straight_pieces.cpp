@@ -6,6 +6,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/convert/conversion_support.h"
+#include "AddIn/kx3dview/convert/duct_core_steps.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
@@ -28,11 +29,6 @@ bool IsTransitionNeighbour(const Ckx2dparts& neighbour)
     const std::wstring code = neighbour.parameter(L"複線PG");
     return host::EqualCaseless(code, L"LJD111") || host::EqualCaseless(code, L"LJD411") ||
            (host::EqualCaseless(code, L"LJD410") && neighbour.hasParameter(L"AS"));
-}
-
-double PiecePlanDistance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 // The pipe's insulation allowance: twice a positive S475, else the pipe sleeve table by S467.
@@ -152,10 +148,10 @@ bool Ckx2dparts::convStraightPiece()
     shapeName = *rule;
 
     // 9. Plan direction and length.
-    if (PiecePlanDistance(ends[0], ends[1]) <= host::GetTolerance().equalPoint)
+    if (duct_core::PlanDistance(ends[0], ends[1]) <= host::GetTolerance().equalPoint)
         return convVerticalPiece();
     rotation = std::atan2(ends[1].y - ends[0].y, ends[1].x - ends[0].x);
-    double length = PiecePlanDistance(ends[0], ends[1]);
+    double length = duct_core::PlanDistance(ends[0], ends[1]);
 
     // 10. Heights and tilt.
     if (connections.size() < 2)
@@ -181,12 +177,12 @@ bool Ckx2dparts::convStraightPiece()
         const double c = end1.worldPoint.z - end0.worldPoint.z;
         const host::Point3d c0 = centrePoints.size() >= 2 ? centrePoints[0] : end0.worldPoint;
         const host::Point3d c1 = centrePoints.size() >= 2 ? centrePoints[1] : end1.worldPoint;
-        const double t = PiecePlanDistance(c0, c1);
+        const double t = duct_core::PlanDistance(c0, c1);
         position.z -= c / 2;
         tilt = -std::atan2(c, t);
         length /= std::cos(tilt);
         if (t > 0)
-            position.z += c / t * PiecePlanDistance(c0, end0.worldPoint);
+            position.z += c / t * duct_core::PlanDistance(c0, end0.worldPoint);
         if (slopeStart)
             position = ends[0];
     }

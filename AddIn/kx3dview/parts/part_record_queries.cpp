@@ -4,6 +4,7 @@
 #include "AddIn/kx3dview/parts/part_record.h"
 
 #include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/convert/conversion_support.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 
@@ -19,16 +20,6 @@
 #include <cmath>
 
 namespace kx3d {
-
-namespace {
-
-// "-", "‐" (U+2010) and "―" (U+2015) stand for no value in the sleeve keys.
-bool IsAbsentValue(const std::wstring& value)
-{
-    return value.empty() || value == L"-" || value == L"\u2010" || value == L"\u2015";
-}
-
-}  // namespace
 
 int Ckx2dparts::floorHeight() const
 {
@@ -73,21 +64,7 @@ bool Ckx2dparts::insulationThickness(double& out) const
         return false;
     if (attribute(Env().ductWidth).empty())
         return false;
-    if (ModeState().conversionMode == 0)
-        return true;
-    const std::wstring kind = attribute(L"SBNM"), sc03 = attribute(L"SC03"),
-                       shape = attribute(L"S016"), s458 = attribute(L"S458");
-    if (!IsAbsentValue(s458)) {
-        std::wstring insulationText, sc03Text;
-        FindAttributeParameter(L"S458", s458, insulationText);
-        FindAttributeParameter(L"SC03", sc03, sc03Text);
-        double first = 0, second = 0;
-        if (FindDuctSleeveSize(kind, sc03Text, shape, insulationText, first, second))
-            out = first;
-        return true;
-    }
-    const std::wstring s475 = attribute(L"S475");
-    out = IsAbsentValue(s475) ? 0.0 : host::WtoF(s475);
+    out = DuctInsulationAllowance(*this);
     return true;
 }
 
