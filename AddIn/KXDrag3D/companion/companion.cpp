@@ -7,6 +7,7 @@
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
 
+#include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
@@ -14,7 +15,6 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/messages.h"
 
-#include <cwctype>
 
 namespace kxdrag3d {
 
@@ -24,16 +24,6 @@ constexpr wchar_t kSectionDrawingRevision[] = L"断面図";
 constexpr wchar_t kLayerZero[] = L"0";
 constexpr wchar_t kRiseKeyword[] = L"SE";
 constexpr wchar_t kRiseKeywordText[] = L"振上げ有効(SE)";
-
-bool SameTextCaseless(std::wstring_view a, std::wstring_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i]))
-            return false;
-    return true;
-}
 
 bool LayerZeroExists()
 {
@@ -112,7 +102,7 @@ bool CKxDrag3D::IsSectionDrawing()
 {
     const host::Database* db = host::WorkingDatabase();
     return db != nullptr &&
-           SameTextCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
+           host::EqualCaseless(db->GetSummaryInfo().revisionNumber, kSectionDrawingRevision);
 }
 
 bool CKxDrag3D::InstallStatusPane(host::StatusBar& bar)
@@ -283,7 +273,7 @@ long CKxDrag3D::Start(dragdata& data)
 void CKxDrag3D::SaveLayer()
 {
     const std::wstring current = host::GetVarString(L"CLAYER");
-    if (current.empty() || SameTextCaseless(current, kLayerZero) || !LayerZeroExists())
+    if (current.empty() || host::EqualCaseless(current, kLayerZero) || !LayerZeroExists())
         return;
     if (host::SetVarString(L"CLAYER", kLayerZero) == host::Status::Normal)
         m_savedLayer = current;
@@ -407,8 +397,6 @@ long CKxDrag3D::Pick(dragdata& /*data*/, long ownerResult)
 {
     if (m_rise.active)
         return 1;
-    if (ownerResult == 0 || m_row < 0 || !(IsRouteRow(m_row) || m_row == kReworkRow))
-        return ownerResult;
     // Picks of 3D blocks are the selection steps' to come; a 2D pick keeps the owner's answer.
     return ownerResult;
 }

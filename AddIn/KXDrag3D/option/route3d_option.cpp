@@ -1,18 +1,10 @@
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
-#include <cwctype>
+#include "host/base/text.h"
 
 namespace kxdrag3d {
 
 namespace {
-
-std::wstring UpperCased(std::wstring_view text)
-{
-    std::wstring upper(text);
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return upper;
-}
 
 // The text after key up to the next ","; nullopt when key does not occur.
 std::optional<std::wstring> FieldAfter(const std::wstring& text, std::wstring_view key)
@@ -23,16 +15,6 @@ std::optional<std::wstring> FieldAfter(const std::wstring& text, std::wstring_vi
     const std::size_t from = at + key.size();
     const std::size_t end = text.find(L',', from);
     return text.substr(from, end == std::wstring::npos ? std::wstring::npos : end - from);
-}
-
-bool SameOptionTextCaseless(std::wstring_view a, std::wstring_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i]))
-            return false;
-    return true;
 }
 
 struct TableRow {
@@ -71,7 +53,7 @@ bool RowOn(const TableRow& row, const Route3dOption& option)
 Route3dOption ParseRoute3dOption(std::wstring_view raw)
 {
     Route3dOption option;
-    option.text = UpperCased(raw);
+    option.text = host::ToUpperWide(raw);
     if (const auto style = FieldAfter(option.text, L",RENDER=")) {
         const bool refused = option.Sync() && (*style == L"2" || *style == L"3");
         if (!refused)
@@ -111,14 +93,14 @@ std::optional<CommandMatch> FindCommandRow(const std::vector<std::wstring>& tabl
         const std::wstring_view names = std::wstring_view(row).substr(0, comma);
         const CommandMatch match{static_cast<int>(i),
                                  static_cast<CommandKind>(std::stoi(row.substr(comma + 1)))};
-        if (SameOptionTextCaseless(names, running))
+        if (host::EqualCaseless(names, running))
             return match;
         std::size_t from = 0;
         while (from <= names.size()) {
             const std::size_t bar = names.find(L'|', from);
             const std::wstring_view name =
                 names.substr(from, bar == std::wstring_view::npos ? names.npos : bar - from);
-            if (SameOptionTextCaseless(name, running))
+            if (host::EqualCaseless(name, running))
                 return match;
             if (bar == std::wstring_view::npos)
                 break;
