@@ -15,7 +15,6 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/expressions.h"
-#include "host/editor/lisp_functions.h"
 #include "host/editor/plugin.h"
 #include "host/editor/selection.h"
 #include "host/ui/clock.h"

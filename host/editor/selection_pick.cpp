@@ -109,13 +109,19 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
         if (!entity || !entity->IsVisible())
             continue;
         auto hit = PickDistance(*entity, point);
-        if (std::find(xrefInserts.begin(), xrefInserts.end(), id) != xrefInserts.end()) {
-            const auto drawn = DrawnDistance(*db, *entity, point, 0);
+        // How near the drawn lines come ranks every hit and is the hit of an external reference;
+        // it is worked out once, and only for a candidate that can rank.
+        const bool xref = std::find(xrefInserts.begin(), xrefInserts.end(), id) != xrefInserts.end();
+        std::optional<double> drawn;
+        if (xref) {
+            drawn = DrawnDistance(*db, *entity, point, 0);
             hit = drawn ? std::optional<PickHit>(PickHit{*drawn, point, 0}) : std::nullopt;
         }
-        if (hit && hit->distance <= aperture)
-            ranked.push_back({{id, *hit}, DrawnDistance(*db, *entity, point, 0).value_or(
-                                              hit->distance)});
+        if (hit && hit->distance <= aperture) {
+            if (!xref)
+                drawn = DrawnDistance(*db, *entity, point, 0);
+            ranked.push_back({{id, *hit}, drawn.value_or(hit->distance)});
+        }
     }
     // Later drawn lies on top: it wins a tie.
     std::reverse(ranked.begin(), ranked.end());

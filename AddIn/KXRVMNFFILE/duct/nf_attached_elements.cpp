@@ -30,10 +30,6 @@ constexpr int kVerticalKind = 5;
 constexpr int kPartKind = 7;
 
 using kxrvmnf::ExportElementCount;
-bool IsValid(int index)
-{
-    return index >= 0 && index < ExportElementCount();
-}
 using kxrvmnf::ExportElement;
 using kxrvmnf::ExportLink;
 bool IsDuct(int index)
@@ -138,7 +134,7 @@ bool OnVerticalDuct(const NfDuctElement& o, const NfDuctElement& d)
 // outlet against many ducts.
 bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
 {
-    if (!IsValid(outlet) || !IsValid(duct) || ExportElement(outlet).outlet == 0)
+    if (!kxrvmnf::IsExportElement(outlet) || !kxrvmnf::IsExportElement(duct) || ExportElement(outlet).outlet == 0)
         return false;
     const NfDuctElement& o = ExportElement(outlet);
     const NfDuctElement& d = ExportElement(duct);
@@ -166,7 +162,7 @@ bool OutletOnDuctMounted(const OutletMount& m, int outlet, int duct)
 int NfDuct_TeeOnDuct(int tee, int duct)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(tee) || !IsValid(duct) || !IsDuct(duct) || ExportElement(tee).shapeProgram != kBranchTee)
+    if (!kxrvmnf::IsExportElement(tee) || !kxrvmnf::IsExportElement(duct) || !IsDuct(duct) || ExportElement(tee).shapeProgram != kBranchTee)
         return -1;
     const NfDuctElement& a = ExportElement(tee);
     const NfDuctElement& b = ExportElement(duct);
@@ -244,7 +240,7 @@ void NfLine_InsertAfter(kxrvmnf::NfLineTable& lines, int hostIndex, int element,
             int at = p + inserted + 1;
             const std::vector<int>& now = lines.Line(line);
             if (skip)
-                while (at < static_cast<int>(now.size()) && IsValid(now[at]) &&
+                while (at < static_cast<int>(now.size()) && kxrvmnf::IsExportElement(now[at]) &&
                        ExportElement(now[at]).shapeProgram == kBranchTee &&
                        ExportLink(now[at]).kind == kPartKind)
                     ++at;
@@ -261,7 +257,7 @@ void NfLine_InsertSideTees(kxrvmnf::NfLineTable& lines)
     for (int line = 0; line < lines.LineCount(); ++line)
         for (int j = 0; j < static_cast<int>(lines.Line(line).size()); ++j) {
             const int e = lines.Line(line)[static_cast<std::size_t>(j)];
-            if (!IsValid(e))
+            if (!kxrvmnf::IsExportElement(e))
                 continue;
             for (int n = 0; n < ExportLink(e).sideTeeCount; ++n) {
                 const int tee = ExportLink(e).sideTees[static_cast<std::size_t>(n)];
@@ -275,7 +271,7 @@ void NfLine_InsertSideTees(kxrvmnf::NfLineTable& lines)
 bool NfDuct_Is3DMemberOf(int element, int duct)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(element) || !IsValid(duct))
+    if (!kxrvmnf::IsExportElement(element) || !kxrvmnf::IsExportElement(duct))
         return false;
     const NfDuctElement& a = ExportElement(element);
     return a.coordinates3d.present && ExportLink(duct).kind == kStraightKind &&
@@ -299,7 +295,7 @@ void NfLine_Attach3DMembers(kxrvmnf::NfLineTable& lines)
 bool NfDuct_OutletOnDuct(int outlet, int duct)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet) || !IsValid(duct) || ExportElement(outlet).outlet == 0)
+    if (!kxrvmnf::IsExportElement(outlet) || !kxrvmnf::IsExportElement(duct) || ExportElement(outlet).outlet == 0)
         return false;
     return OutletOnDuctMounted(MountOf(outlet), outlet, duct);
 }
@@ -307,7 +303,7 @@ bool NfDuct_OutletOnDuct(int outlet, int duct)
 bool NfDuct_OutletOnAnyOther(int outlet)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet) || ExportElement(outlet).outlet == 0)
+    if (!kxrvmnf::IsExportElement(outlet) || ExportElement(outlet).outlet == 0)
         return false;
     const OutletMount mount = MountOf(outlet);
     for (int d = 0; d < ExportElementCount(); ++d)
@@ -348,7 +344,7 @@ void NfLine_AttachOutlets(kxrvmnf::NfLineTable& lines)
 void NfDuct_JoinOutletToDuct(int outlet)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet))
+    if (!kxrvmnf::IsExportElement(outlet))
         return;
     for (int i = 0; i < ExportElementCount(); ++i) {
         if (i == outlet || ExportLink(i).kind != kStraightKind)
@@ -395,7 +391,7 @@ void NfDuct_JoinOutletToDuct(int outlet)
 void NfDuct_JoinOutletToVertical(int outlet)
 {
     using namespace nf_attached_detail;
-    if (!IsValid(outlet))
+    if (!kxrvmnf::IsExportElement(outlet))
         return;
     for (int i = 0; i < ExportElementCount(); ++i) {
         if (ExportLink(i).kind != kVerticalKind)
@@ -438,7 +434,7 @@ void NfDuct_JoinOutletToVertical(int outlet)
 int NfDuct_PortKind(int element)
 {
     using namespace nf_attached_detail;
-    if (element < 0 || !IsValid(element))
+    if (element < 0 || !kxrvmnf::IsExportElement(element))
         return -1;
     const NfDuctElement& x = ExportElement(element);
     if (x.nfKind == L"RED " || x.nfKind == L"TRAN")

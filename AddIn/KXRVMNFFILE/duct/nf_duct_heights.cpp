@@ -29,11 +29,6 @@ int Count()
     return static_cast<int>(ExportData().elements.size());
 }
 
-bool IsValid(int index)
-{
-    return index >= 0 && index < Count();
-}
-
 NfDuctElement& Element(int index)
 {
     return ExportData().elements[static_cast<std::size_t>(index)];
@@ -160,7 +155,7 @@ void SetVerticalRange(int v)
 
 bool IsSlopedStraight(int index)
 {
-    return IsValid(index) && Link(index).kind == 4 && std::fabs(Element(index).slope) > 0.001;
+    return kxrvmnf::IsExportElement(index) && Link(index).kind == 4 && std::fabs(Element(index).slope) > 0.001;
 }
 
 // The element after position j of the line that the heights follow: the next one at the first
@@ -177,7 +172,7 @@ int NextNeighbour(const std::vector<int>& members, std::size_t j)
         const int candidate = members[k];
         if (candidate == self)
             return -1;
-        if (IsValid(candidate) && Element(candidate).attached == 0)
+        if (kxrvmnf::IsExportElement(candidate) && Element(candidate).attached == 0)
             return candidate;
     }
     return -1;
@@ -234,8 +229,8 @@ void NfLine_SetSlopedHeights(int element, int previous, int next)
     if (!IsSlopedStraight(element))
         return;
     NfDuctElement& duct = Element(element);
-    const bool hasPrevious = IsValid(previous) && previous != element;
-    const bool hasNext = IsValid(next) && next != element;
+    const bool hasPrevious = kxrvmnf::IsExportElement(previous) && previous != element;
+    const bool hasNext = kxrvmnf::IsExportElement(next) && next != element;
     if (hasPrevious && hasNext) {
         const NfDuctElement& p = Element(previous);
         const NfDuctElement& n = Element(next);
@@ -267,7 +262,7 @@ void NfLine_SetLoneSlopedHeight(const kxrvmnf::NfLineTable& lines, int element)
     double nearest = 999999.9;
     for (int l = 0; l < lines.LineCount(); ++l) {
         for (int member : lines.Line(l)) {
-            if (!IsValid(member))
+            if (!kxrvmnf::IsExportElement(member))
                 continue;
             const NfDuctElement& tee = Element(member);
             if (!Is(tee, L"LJD440") || tee.variantFlag != 0 || tee.orientation == 1 ||
@@ -299,7 +294,7 @@ bool NfLine_SetHeights(const kxrvmnf::NfLineTable& lines)
         const std::vector<int>& members = lines.Line(l);
         for (std::size_t j = 0; j < members.size(); ++j) {
             const int element = members[j];
-            if (!IsValid(element))
+            if (!kxrvmnf::IsExportElement(element))
                 continue;
             int previous = -1;
             int next = -1;
@@ -328,7 +323,7 @@ void NfLine_Apply3DPlacement(const kxrvmnf::NfLineTable& lines)
 
     for (int l = 0; l < lines.LineCount(); ++l) {
         for (int member : lines.Line(l)) {
-            if (!IsValid(member) || !Element(member).placement3d.present || kindOf(member) <= 0)
+            if (!kxrvmnf::IsExportElement(member) || !Element(member).placement3d.present || kindOf(member) <= 0)
                 continue;
             NfDuctElement& e = Element(member);
             const bool swapped = e.endsSwapped != 0;
@@ -340,13 +335,13 @@ void NfLine_Apply3DPlacement(const kxrvmnf::NfLineTable& lines)
         const std::vector<int>& members = lines.Line(l);
         for (std::size_t j = 0; j < members.size(); ++j) {
             const int member = members[j];
-            if (!IsValid(member) || !Element(member).placement3d.present || kindOf(member) != -1)
+            if (!kxrvmnf::IsExportElement(member) || !Element(member).placement3d.present || kindOf(member) != -1)
                 continue;
             NfDuctElement& e = Element(member);
             const int previous = j > 0 ? members[j - 1] : -1;
             const int next = j + 1 < members.size() ? members[j + 1] : -1;
-            const bool hasPrevious = IsValid(previous);
-            const bool hasNext = IsValid(next);
+            const bool hasPrevious = kxrvmnf::IsExportElement(previous);
+            const bool hasNext = kxrvmnf::IsExportElement(next);
             if (hasPrevious) {
                 e.start = Element(previous).end;
                 e.placement3d.previous = previous;

@@ -21,11 +21,6 @@ constexpr std::size_t kHeaderItems = 12;
 
 using kxrvmnf::ExportElement;
 using kxrvmnf::ExportLink;
-bool IsValid(int index)
-{
-    return index >= 0 && index < static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
-
 // Padded to width and never cut: a longer text makes the record too long.
 std::wstring Padded(const std::wstring& text, std::size_t width)
 {
@@ -88,7 +83,7 @@ std::optional<std::wstring> BranchPointRecord(int parent, int subNumber, const N
 {
     NfRecordBuilder record(L"DUCT03  ");
     record.Raw(L"BTPT").Filler(4);
-    if (IsValid(parent))
+    if (kxrvmnf::IsExportElement(parent))
         record.Counter(ExportElement(parent).number, 4);
     else
         record.Raw(L"0000");
@@ -147,7 +142,7 @@ std::optional<std::wstring> ElementRecord(const NfDuctElement& x, const NfDuctEl
 int RunHost(const std::vector<int>& line, std::size_t j)
 {
     for (std::size_t p = j; p-- > 0;)
-        if (IsValid(line[p]) && ExportElement(line[p]).recordType != L"DUCT12  ")
+        if (kxrvmnf::IsExportElement(line[p]) && ExportElement(line[p]).recordType != L"DUCT12  ")
             return line[p];
     return -1;
 }
@@ -163,7 +158,7 @@ int NfDuctLineRecords(const std::vector<int>& line, const host::StringList& head
     records.clear();
     if (line.empty())
         return 0;
-    if (headerItems.size() < kHeaderItems || !IsValid(line.front()))
+    if (headerItems.size() < kHeaderItems || !kxrvmnf::IsExportElement(line.front()))
         return -1;
     const auto add = [&records](std::optional<std::wstring> record) {
         if (!record)
@@ -176,7 +171,7 @@ int NfDuctLineRecords(const std::vector<int>& line, const host::StringList& head
     int f = 0;
     for (std::size_t k = 0; k < line.size(); ++k) {
         const int e = line[k];
-        if (!IsValid(e))
+        if (!kxrvmnf::IsExportElement(e))
             continue;
         NfDuctElement& x = ExportElement(e);
         const NfDuctLink& link = ExportLink(e);

@@ -16,10 +16,6 @@
 namespace nf_line_finishing_detail {
 
 using kxrvmnf::ExportElementCount;
-bool IsValid(int index)
-{
-    return index >= 0 && index < ExportElementCount();
-}
 using kxrvmnf::ExportElement;
 using kxrvmnf::ExportLink;
 
@@ -28,7 +24,7 @@ std::vector<int> OrientedMembers(const std::vector<int>& line)
 {
     std::vector<int> members;
     for (const int e : line) {
-        if (!IsValid(e))
+        if (!kxrvmnf::IsExportElement(e))
             continue;
         const NfDuctElement& x = ExportElement(e);
         const int mounting = ExportLink(e).outletMounting;
@@ -113,7 +109,7 @@ void NfLine_FlipBranchOutlets()
     using namespace nf_line_finishing_detail;
     for (int e = 0; e < ExportElementCount(); ++e) {
         const int owner = ExportLink(e).owner;
-        if (ExportLink(e).outletMounting != 2 || !IsValid(owner))
+        if (ExportLink(e).outletMounting != 2 || !kxrvmnf::IsExportElement(owner))
             continue;
         NfDuctElement& x = ExportElement(e);
         const host::Point3d oldStart = x.start;
@@ -186,13 +182,13 @@ void NfLine_Number(const kxrvmnf::NfLineTable& lines)
         int a = 1, b = 0;
         for (std::size_t j = 0; j < members.size(); ++j) {
             const int e = members[j];
-            if (!IsValid(e))
+            if (!kxrvmnf::IsExportElement(e))
                 continue;
             NfDuctElement& x = ExportElement(e);
             x.number = a + static_cast<int>(j);
             if (x.attached != 0) {
                 const int owner = ExportLink(e).owner;
-                x.previousNumber = IsValid(owner) ? ExportElement(owner).number : 0;
+                x.previousNumber = kxrvmnf::IsExportElement(owner) ? ExportElement(owner).number : 0;
             } else {
                 x.previousNumber = b;
                 b = x.number;

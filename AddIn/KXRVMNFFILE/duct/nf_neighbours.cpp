@@ -18,11 +18,6 @@ namespace nf_neighbours_detail {
 using kxrvmnf::ExportData;
 using kxrvmnf::kSamePointTolerance;
 
-bool IsValid(int index)
-{
-    return index >= 0 && index < static_cast<int>(ExportData().elements.size());
-}
-
 NfDuctElement& Element(int index)
 {
     return ExportData().elements[static_cast<std::size_t>(index)];
@@ -116,7 +111,7 @@ int FindEndNeighboursByScan(int index, int end, NfNeighbourList& neighbours, boo
     using namespace nf_neighbours_detail;
     neighbours.clear();
     host::Point3d p;
-    if (!IsValid(index) || !EndPoint(index, end, p))
+    if (!kxrvmnf::IsExportElement(index) || !EndPoint(index, end, p))
         return 0;
     const int count = static_cast<int>(ExportData().elements.size());
     for (int j = 0; j < count; ++j)
@@ -129,7 +124,7 @@ int FindMidNeighboursByScan(int index, NfNeighbourList& neighbours)
 {
     using namespace nf_neighbours_detail;
     neighbours.clear();
-    if (!IsValid(index))
+    if (!kxrvmnf::IsExportElement(index))
         return 0;
     const host::Point3d middle = Element(index).middle;
     const int count = static_cast<int>(ExportData().elements.size());
@@ -145,7 +140,7 @@ int NfDuct_FindEndNeighbours(int index, int end, NfNeighbourList& neighbours, bo
     using namespace nf_neighbours_detail;
     neighbours.clear();
     host::Point3d p;
-    if (!IsValid(index) || !EndPoint(index, end, p))
+    if (!kxrvmnf::IsExportElement(index) || !EndPoint(index, end, p))
         return 0;
     // Only the elements with an end in the cells around p can touch it in plan (and so in 3D).
     std::vector<int> candidates;
@@ -160,7 +155,7 @@ int NfDuct_FindMidNeighbours(int index, NfNeighbourList& neighbours)
 {
     using namespace nf_neighbours_detail;
     neighbours.clear();
-    if (!IsValid(index))
+    if (!kxrvmnf::IsExportElement(index))
         return 0;
     const host::Point3d middle = Element(index).middle;
     std::vector<int> candidates;
@@ -174,7 +169,7 @@ bool NfDuct_EndMatches(int mode, int b, int c, int d, std::array<bool, 8>& flags
 {
     using namespace nf_neighbours_detail;
     flags.fill(false);
-    if (!IsValid(b))
+    if (!kxrvmnf::IsExportElement(b))
         return true;
     // The coordinates the mode does not compare count as 0.
     const auto compared = [mode](host::Point3d p) {
@@ -186,7 +181,7 @@ bool NfDuct_EndMatches(int mode, int b, int c, int d, std::array<bool, 8>& flags
     };
     const host::Point3d bs = compared(Element(b).start), be = compared(Element(b).end);
     const auto pairUp = [&](int other, std::size_t first) {
-        if (!IsValid(other))
+        if (!kxrvmnf::IsExportElement(other))
             return;
         const host::Point3d os = compared(Element(other).start);
         const host::Point3d oe = compared(Element(other).end);
@@ -204,7 +199,7 @@ bool NfDuct_EndMatches(int mode, int b, int c, int d, std::array<bool, 8>& flags
 void NfDuct_SwapEnds(int index, int mode)
 {
     using namespace nf_neighbours_detail;
-    if (!IsValid(index))
+    if (!kxrvmnf::IsExportElement(index))
         return;
     NfDuctElement& element = Element(index);
     if (mode == 0 || mode == 2) {
@@ -221,7 +216,7 @@ int NfDuct_SwapCrossedElbowSizes(int previous, int index)
     using namespace nf_neighbours_detail;
     if (index < 0)
         return -1;
-    if (previous < 0 || !IsValid(previous) || !IsValid(index))
+    if (previous < 0 || !kxrvmnf::IsExportElement(previous) || !kxrvmnf::IsExportElement(index))
         return 1;
     const NfDuctElement& p = Element(previous);
     NfDuctElement& a = Element(index);
@@ -291,13 +286,13 @@ void NfDuct_SideVector(host::Vector3d& out, int which, int index)
 {
     using namespace nf_neighbours_detail;
     out = {};
-    if (!IsValid(index))
+    if (!kxrvmnf::IsExportElement(index))
         return;
     const NfDuctElement& element = Element(index);
     const host::Point3d p = which == 1 ? element.middle : element.start;
     host::Vector3d axis = element.placement3d.zDirection;
     const int next = element.placement3d.next;
-    if (next != -1 && IsValid(next) && !Element(next).placement3d.present)
+    if (next != -1 && kxrvmnf::IsExportElement(next) && !Element(next).placement3d.present)
         axis = {0.0, 0.0, 1.0};
     host::Vector3d direction = Between(p, element.end);
     // Without an axis the direction stays as it is: there is nothing to turn about.
@@ -329,7 +324,7 @@ int NfLine_PrevMember(int index, int line, const kxrvmnf::NfLineTable& lines)
     }
     for (int i = position - 1; i >= 0; --i) {
         const int member = members[static_cast<std::size_t>(i)];
-        if (IsValid(member) && Element(member).attached == 0)
+        if (kxrvmnf::IsExportElement(member) && Element(member).attached == 0)
             return member;
     }
     return -1;

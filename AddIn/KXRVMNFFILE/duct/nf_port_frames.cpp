@@ -23,10 +23,6 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 const host::Vector3d kUp{0, 0, 1};
 
 using kxrvmnf::ExportElementCount;
-bool IsValid(int index)
-{
-    return index >= 0 && index < ExportElementCount();
-}
 using kxrvmnf::ExportElement;
 using kxrvmnf::ExportLink;
 
@@ -131,12 +127,12 @@ void NfDuct_SetPortDirections(host::Point3d start, host::Point3d end, host::Poin
                               int element, int previous)
 {
     using namespace nf_port_frames_detail;
-    if (!IsValid(element))
+    if (!kxrvmnf::IsExportElement(element))
         return;
     NfDuctElement& x = ExportElement(element);
     const host::Vector3d zero{0, 0, 0};
     if (NfDuct_PortKind(element) == 0) {
-        const host::Vector3d d = IsValid(previous) ? ExportElement(previous).port2.direction : zero;
+        const host::Vector3d d = kxrvmnf::IsExportElement(previous) ? ExportElement(previous).port2.direction : zero;
         x.port1.direction = x.port2.direction = d;
         x.port3.direction = zero;
         return;
@@ -172,7 +168,7 @@ void NfDuct_SetPortDirections(host::Point3d start, host::Point3d end, host::Poin
 void NfDuct_SetTeeBranchUpLevel(int element, host::Vector3d& out)
 {
     using namespace nf_port_frames_detail;
-    if (!IsValid(element))
+    if (!kxrvmnf::IsExportElement(element))
         return;
     NfDuctElement& x = ExportElement(element);
     out = x.teeBranch.direction;
@@ -182,7 +178,7 @@ void NfDuct_SetTeeBranchUpLevel(int element, host::Vector3d& out)
 void NfDuct_SetTeeBranchUpSloped(int element, host::Vector3d& out)
 {
     using namespace nf_port_frames_detail;
-    if (!IsValid(element))
+    if (!kxrvmnf::IsExportElement(element))
         return;
     NfDuctElement& x = ExportElement(element);
     const host::Vector3d& b = x.teeBranch.direction;
@@ -204,14 +200,14 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
 {
     using namespace nf_port_frames_detail;
     (void)previous;
-    if (!IsValid(element))
+    if (!kxrvmnf::IsExportElement(element))
         return;
     NfDuctElement& x = ExportElement(element);
     const int kind = NfDuct_PortKind(element);
     const int owner = ExportLink(element).owner;
     const host::Vector3d zero{0, 0, 0};
     if (kind == 3) {
-        if (IsValid(owner)) {
+        if (kxrvmnf::IsExportElement(owner)) {
             const NfDuctElement& o = ExportElement(owner);
             x.port1.up = o.port1.up;
             x.port2.up = o.port2.up;
@@ -225,7 +221,7 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
     }
     if (kind == 6) {
         if (x.slopeBlock.present)
-            SetAll(x, IsValid(owner) ? ExportElement(owner).port2.up : zero);
+            SetAll(x, kxrvmnf::IsExportElement(owner) ? ExportElement(owner).port2.up : zero);
         else
             SetAll(x, Perp(Phi(x.port1.direction)));
         return;
@@ -313,11 +309,11 @@ void NfLine_SetPortFrames(const kxrvmnf::NfLineTable& lines)
         host::Vector3d carried{0, 0, 0};
         for (std::size_t j = 0; j < members.size(); ++j) {
             const int a = members[j];
-            if (!IsValid(a))
+            if (!kxrvmnf::IsExportElement(a))
                 continue;
             int previous = -1;
             for (std::size_t p = j; p-- > 0;)
-                if (IsValid(members[p]) && ExportElement(members[p]).attached == 0) {
+                if (kxrvmnf::IsExportElement(members[p]) && ExportElement(members[p]).attached == 0) {
                     previous = members[p];
                     break;
                 }

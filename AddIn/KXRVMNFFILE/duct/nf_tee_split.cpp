@@ -23,11 +23,6 @@ using host::Vector3d;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 using kxrvmnf::ExportElement;
-bool IsValid(int index)
-{
-    return index >= 0 && index < static_cast<int>(kxrvmnf::ExportData().elements.size());
-}
-
 // The tee's KX_DUCTPARA numbers by key (with colon): the first entry beginning with the key.
 class TeeParameters {
 public:
@@ -152,7 +147,7 @@ void SetValues(NfDuctElement& part, const std::vector<std::pair<std::wstring, do
 // The incoming side axis: the host's, or horizontal across the incoming direction.
 Vector3d SideAxis(int host, const Vector3d& incoming)
 {
-    return IsValid(host) ? ExportElement(host).port1.up : SideOf(incoming);
+    return kxrvmnf::IsExportElement(host) ? ExportElement(host).port1.up : SideOf(incoming);
 }
 
 // A straight part from a to b with its axes.
@@ -252,7 +247,7 @@ std::wstring NfElbowPartName(double angleDeg, double width, double ww)
 std::vector<NfDuctElement> NfSplitLJD140(int tee, int host)
 {
     using namespace nf_tee_split_detail;
-    if (!IsValid(tee))
+    if (!kxrvmnf::IsExportElement(tee))
         return {};
     const NfDuctElement& t = ExportElement(tee);
     const TeeParameters p(t.entity);
@@ -294,7 +289,7 @@ std::vector<NfDuctElement> NfSplitLJD140(int tee, int host)
 std::vector<NfDuctElement> NfSplitLJD150(int tee, int host)
 {
     using namespace nf_tee_split_detail;
-    if (!IsValid(tee))
+    if (!kxrvmnf::IsExportElement(tee))
         return {};
     const NfDuctElement& t = ExportElement(tee);
     const TeeParameters p(t.entity);

@@ -25,6 +25,11 @@ inline int ExportElementCount()
 {
     return static_cast<int>(ExportData().elements.size());
 }
+// Whether index names an element of the export data.
+inline bool IsExportElement(int index)
+{
+    return index >= 0 && index < ExportElementCount();
+}
 inline NfDuctElement& ExportElement(int index)
 {
     return ExportData().elements[static_cast<std::size_t>(index)];
