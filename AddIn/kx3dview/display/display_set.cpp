@@ -297,11 +297,15 @@ void CdispEntity::setSideLayerVisibility()
 
 void CdispEntity::applyLayerVisibility()
 {
+    bool sideLayersSet = false;  // the side drawing's layers are switched once, for every reference
     for (const _entpair& entry : m_entries) {
         if (entry.copies.empty())
             continue;
         if (host::Cast<host::BlockReference>(entry.copies.front().get()) != nullptr) {
-            setSideLayerVisibility();
+            if (!sideLayersSet) {
+                setSideLayerVisibility();
+                sideLayersSet = true;
+            }
             // Its triangles depend on the side layers just switched.
             if (m_model != nullptr)
                 m_model->Forget(*entry.copies.front());
