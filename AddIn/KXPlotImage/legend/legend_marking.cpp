@@ -3,8 +3,14 @@
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
 #include "AddIn/KXPlotImage/util/pickup_utilities.h"
+#include "AddIn/KXPlotImage/util/wiring_pieces.h"
 #include "AddIn/KXPlotImage/wiring/wire_count_text.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
+#include "hostutil/commands_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
@@ -12,12 +18,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
 #include "host/editor/selection.h"
-#include "hostutil/commands_core.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/link_kinds.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include <string>
 #include <vector>
@@ -27,28 +27,6 @@ namespace kxplot {
 namespace {
 
 constexpr wchar_t kMarkingLegendApp[] = L"KX_WIREHANREI";
-
-int MarkingLinkKind(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    return kind;
-}
-
-bool SbnmHas(host::ObjectId id, std::initializer_list<const wchar_t*> words)
-{
-    const std::wstring sbnm = CAttributeData().GetValueAttID(id, L"SBNM");
-    for (const wchar_t* word : words)
-        if (sbnm.find(word) != std::wstring::npos)
-            return true;
-    return false;
-}
-
-bool IsMarkingWiringPiece(host::ObjectId id, int kind)
-{
-    return kind == 3 ||
-           (kind == 1 && SbnmHas(id, {L"レースウエイ", L"レースウェイ", L"フロアダクト"}));
-}
 
 // The ids of a selection of INSERTs carrying data of the applications ("A,B"); mode empty asks.
 host::ObjectIdList SelectInserts(const wchar_t* mode, const wchar_t* apps)
@@ -116,17 +94,17 @@ int SelectWiresForLegend(host::ObjectIdList& wiring, host::ObjectIdList& riserPa
     wiring.clear();
     riserParts.clear();
     for (host::ObjectId id : SelectInserts(nullptr, L"KX_LINK,KX_ATTR")) {
-        const int kind = MarkingLinkKind(id);
+        const int kind = PartRouteKind(id);
         if (kind != 0 && kind != 1 && kind != 3)
             continue;
-        if (kind == 1 && !IsMarkingWiringPiece(id, kind))
+        if (kind == 1 && !IsWiringPiece(id, kind))
             continue;
         const std::wstring part = PartName(id);
         if (part.empty() || part.starts_with(L"RB") || !OnVisibleLayerOfCurrent(id) ||
             !host::OpenForRead<host::BlockReference>(id))
             continue;
         if (kind == 0) {
-            if (SbnmHas(id, {L"突き出し配管", L"立上り引下げ"}))
+            if (IsWiringRiserPart(id))
                 riserParts.push_back(id);
         } else if (MarksOnLayer(id, KXCONECT_LAYER).size() == 2) {
             wiring.push_back(id);

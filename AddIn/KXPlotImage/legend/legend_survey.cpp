@@ -4,8 +4,13 @@
 #include "AddIn/KXPlotImage/legend/legend_state.h"
 #include "AddIn/KXPlotImage/legend/wire_pattern.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
+#include "AddIn/KXPlotImage/util/wiring_pieces.h"
 #include "AddIn/KXPlotImage/wiring/wire_count_text.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -21,11 +26,6 @@
 #include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/layer_names.h"
-#include "kxcomn/data/route/link_kinds.h"
-#include "kxcomn/data/route/route_line_blocks.h"
 
 #include <cwchar>
 #include <memory>
@@ -36,27 +36,6 @@ namespace kxplot {
 namespace {
 
 constexpr wchar_t kSurveyLegendApp[] = L"KX_WIREHANREI";
-
-int SurveyLinkKind(host::ObjectId id)
-{
-    int kind = -1;
-    return RootComn_GetBlockRootKind(id, kind) == 0 ? kind : -1;
-}
-
-bool SurveySbnmHas(host::ObjectId id, std::initializer_list<const wchar_t*> words)
-{
-    const std::wstring sbnm = CAttributeData().GetValueAttID(id, L"SBNM");
-    for (const wchar_t* word : words)
-        if (sbnm.find(word) != std::wstring::npos)
-            return true;
-    return false;
-}
-
-bool IsSurveyWiringPiece(host::ObjectId id, int kind)
-{
-    return kind == 3 ||
-           (kind == 1 && SurveySbnmHas(id, {L"レースウエイ", L"レースウェイ", L"フロアダクト"}));
-}
 
 bool IsKindless(const std::wstring& kind)
 {
@@ -264,11 +243,9 @@ int SurveyDrawing(host::Database& db, int drawingIndex)
     for (host::ObjectId id : ids) {
         if (!host::OpenForRead<host::BlockReference>(id))
             continue;
-        const int kind = SurveyLinkKind(id);
+        const int kind = PartRouteKind(id);
         if (kind == 0) {
-            auto& target = SurveySbnmHas(id, {L"突き出し配管", L"立上り引下げ"})
-                               ? lists.riserPoints
-                               : lists.equipmentPoints;
+            auto& target = IsWiringRiserPart(id) ? lists.riserPoints : lists.equipmentPoints;
             const auto marks = MarksOnLayer(id, KXCONECT_LAYER);
             target.insert(target.end(), marks.begin(), marks.end());
         } else if (kind == 3 && PartName(id).starts_with(L"RT") &&
@@ -294,8 +271,8 @@ int SurveyDrawing(host::Database& db, int drawingIndex)
             continue;
         }
         const std::wstring part = PartName(id);
-        const int kind = SurveyLinkKind(id);
-        if (part.empty() || kind < 0 || !IsSurveyWiringPiece(id, kind) || !part.starts_with(L"RT"))
+        const int kind = PartRouteKind(id);
+        if (part.empty() || kind < 0 || !IsWiringPiece(id, kind) || !part.starts_with(L"RT"))
             continue;
         const auto record = hostutil::XDataStrings(id, kSurveyLegendApp);
         if (!record)

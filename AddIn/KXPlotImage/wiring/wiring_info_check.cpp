@@ -3,14 +3,13 @@
 #include "AddIn/KXPlotImage/legend/check_layer.h"
 #include "AddIn/KXPlotImage/legend/confirm_copies.h"
 #include "AddIn/KXPlotImage/util/library_calls.h"
+#include "AddIn/KXPlotImage/util/wiring_pieces.h"
 #include "AddIn/KXPlotImage/wiring/wiring_walk.h"
-
+#include "hostutil/entities_core.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_line_blocks.h"
-
-#include "hostutil/entities_core.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/base/numbers.h"
 #include "host/base/text.h"
@@ -21,31 +20,12 @@
 #include "host/ui/status_progress.h"
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
 namespace kxplot {
 
 namespace {
-
-bool InfoCheckSbnmHas(host::ObjectId id, std::initializer_list<const wchar_t*> words)
-{
-    const std::wstring sbnm = CAttributeData().GetValueAttID(id, L"SBNM");
-    for (const wchar_t* word : words)
-        if (sbnm.find(word) != std::wstring::npos)
-            return true;
-    return false;
-}
-
-bool IsCheckedWiring(host::ObjectId id)
-{
-    int kind = -1;
-    (void)RootComn_GetBlockRootKind(id, kind);
-    if (kind == 3)
-        return true;
-    return kind == 1 && InfoCheckSbnmHas(id, {L"レースウエイ", L"レースウェイ", L"フロアダクト"});
-}
 
 // Whether the piece's spec stays open at its ends; false for pieces that are not examined.
 bool LacksSpecification(host::ObjectId id, const std::wstring& part)
@@ -109,7 +89,7 @@ int MarkWiringWithoutSpecification(host::ObjectIdList& ids, std::wstring_view co
             break;
         (void)meter.SetPosition(static_cast<int>(i + 1));
         const host::ObjectId id = pieces[i];
-        if (!IsCheckedWiring(id) || hostutil::HasXData(id, L"KX_WIREHANREI"))
+        if (!IsWiringPiece(id, PartRouteKind(id)) || hostutil::HasXData(id, L"KX_WIREHANREI"))
             continue;
         const std::wstring part = PartName(id);
         if (!part.empty() && LacksSpecification(id, part))
