@@ -1,0 +1,90 @@
+#include "AddIn/KxAinReport/takeoff/definition_tables.h"
+
+#include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/KxAinReport/app/strings.h"
+#include "AddIn/KxAinReport/takeoff/error_log.h"
+#include "AddIn/KxAinReport/takeoff/work_record.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+#include "kxcomn/data/tables.h"
+
+namespace kxreport {
+
+namespace {
+
+enum class TableFolder { StandardParts, TakeOff };
+
+struct DefinitionTableFile {
+    DefinitionTable table;
+    TableFolder folder;
+    unsigned fileNameId;
+    bool dropsHashRows;  // the take-off folder's tables drop rows whose first column begins "#"
+};
+
+constexpr DefinitionTableFile kDefinitionTableFiles[] = {
+    {DefinitionTable::AttributeParameters, TableFolder::StandardParts, res::kAttributeParameterFile,
+     false},
+    {DefinitionTable::AttributeTitles, TableFolder::StandardParts, res::kAttributeTitleFile, false},
+    {DefinitionTable::MemberKinds, TableFolder::TakeOff, res::kMemberKindFile, true},
+    {DefinitionTable::WireKinds, TableFolder::TakeOff, res::kWireKindFile, true},
+    {DefinitionTable::ConduitMaterials, TableFolder::TakeOff, res::kConduitMaterialFile, true},
+};
+
+std::wstring SettingsValue(unsigned keyId)
+{
+    return MainConfigValue(LoadText(res::kSettingsSection), LoadText(keyId)).value_or(L"");
+}
+
+// The rows of the table at path; false when it cannot be read (or holds no row).
+bool ReadDefinitionRows(const std::wstring& path, bool dropsHashRows, TableRows& out)
+{
+    std::vector<host::StringList*> rows;
+    if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {
+        KxComn_RemoveAllFree(rows);
+        return false;
+    }
+    out.clear();
+    for (host::StringList* row : rows) {
+        if (row == nullptr)
+            continue;
+        if (dropsHashRows && !row->empty() && !(*row)[0].empty() && (*row)[0][0] == L'#')
+            continue;
+        out.push_back(std::move(*row));
+    }
+    KxComn_RemoveAllFree(rows);
+    return true;
+}
+
+}  // namespace
+
+int LoadDefinitionTables()
+{
+    TakeOffWorkRecord& work = TakeOffWork();
+    for (TableRows& rows : work.tables)
+        rows.clear();
+    if (!MainConfigQueryBound())
+        return 1;
+
+    const std::wstring standardParts = SettingsValue(res::kStandardPartsKey);
+    const std::wstring system = SettingsValue(res::kSystemFolderKey);
+    work.takeOffFolder = system + LoadText(res::kTakeOffFolder);
+    const std::wstring ciNet = host::ToUpperAscii(SettingsValue(res::kCiNetOutputKey));
+    work.ciNetOutput = ciNet.find(L"ON") != std::wstring::npos && !work.morvanCustomer;
+    if (!work.codeSetFolder.empty())
+        work.takeOffFolder = system + work.codeSetFolder;
+
+    for (const DefinitionTableFile& file : kDefinitionTableFiles) {
+        const std::wstring& folder =
+            file.folder == TableFolder::StandardParts ? standardParts : work.takeOffFolder;
+        const std::wstring path = host::Format(L"%s\\%s", folder, LoadText(file.fileNameId));
+        if (!ReadDefinitionRows(path, file.dropsHashRows,
+                                work.tables[static_cast<std::size_t>(file.table)])) {
+            (void)WriteErrorLog(LoadText(res::kTableReadFailed) + L"\n", path);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace kxreport
