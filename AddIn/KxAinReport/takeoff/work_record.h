@@ -50,6 +50,9 @@ struct TakeOffWorkRecord {
     std::wstring codeSetFolder;  // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
 
+    // The conduit of the last wire specification parsed, for the caller's protective conduit item.
+    TakeOffConduitRequest conduitRequest;
+
     // The root list (level 1) of the take-off tree; empty between take-offs.
     TakeOffGroup* root = nullptr;
 };
