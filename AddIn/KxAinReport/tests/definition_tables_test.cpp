@@ -6,6 +6,7 @@
 
 #include "host/ui/clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace kxreport {
@@ -172,6 +173,41 @@ TEST_F(ErrorLogTest, TheLogIsNamedAfterTheDocument)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorLogPathFor(c.document), c.log) << host::ToUtf8(c.document);
+}
+
+}  // namespace
+}  // namespace kxreport
+
+namespace kxreport {
+namespace {
+
+TEST_F(TableTest, TheSampleDataHoldsTheTablesTheTakeOffReads)
+{
+    const fs::path data(KX_SAMPLE_DATA_DIR);
+    std::ofstream(m_root / "main.ini") << "[環境設定]\nｼｽﾃﾑ=" << (data / "System").string()
+                                       << "\n標準部品=" << (data / "Parts").string() << "\n";
+    LoadMainStub();
+    ASSERT_EQ(LoadDefinitionTables(), 0);
+    const auto firstColumns = [](DefinitionTable table, std::size_t column) {
+        host::StringList values;
+        for (const host::StringList& row : DefinitionRows(table))
+            values.push_back(row.size() > column ? row[column] : L"");
+        return values;
+    };
+    EXPECT_EQ(firstColumns(DefinitionTable::MemberKinds, 0),
+              (host::StringList{L"P010", L"D010", L"R010", L"E010", L"E030", L"E040", L"K010"}));
+    EXPECT_EQ(firstColumns(DefinitionTable::WireKinds, 1),
+              (host::StringList{L"IV", L"IVF", L"HIVE", L"CV"}));
+    EXPECT_EQ(firstColumns(DefinitionTable::ConduitMaterials, 0),
+              (host::StringList{L"GP", L"CP", L"PF"}));
+    for (const wchar_t* id : {L"ST01", L"ST02", L"S50A", L"S501"}) {
+        const host::StringList ids = firstColumns(DefinitionTable::AttributeParameters, 0);
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << host::ToUtf8(id);
+    }
+    for (const wchar_t* id : {L"ST01", L"ST02", L"S50A", L"S966", L"S502"}) {
+        const host::StringList titles = firstColumns(DefinitionTable::AttributeTitles, 0);
+        EXPECT_NE(std::find(titles.begin(), titles.end(), id), titles.end()) << host::ToUtf8(id);
+    }
 }
 
 }  // namespace

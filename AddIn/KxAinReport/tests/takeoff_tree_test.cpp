@@ -1,8 +1,15 @@
 // The take-off tree's records: made empty, released as a whole tree with the work record's root
-// emptied, and the path helpers of the take-off.
+// emptied, and the path helpers of the take-off: the split of a path and the path of an external
+// drawing by its number.
 #include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/tests/document_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +112,53 @@ TEST_F(TakeOffTreeTest, NoCurrentDrawingHasNoReferencePath)
     std::wstring path = L"kept";
     EXPECT_NE(ReferenceDrawingPath(1, path), 0);
     EXPECT_EQ(path, L"kept");
+}
+
+}  // namespace
+}  // namespace kxreport
+
+namespace kxreport {
+namespace {
+
+class ReferenceDrawingTest : public host::testing::DocumentFixture {
+protected:
+    void TearDown() override
+    {
+        ResetProcessState();
+        DocumentFixture::TearDown();
+    }
+    void AddBlock(const wchar_t* name, const wchar_t* path, std::int16_t flags)
+    {
+        host::Database& db = *host::WorkingDatabase();
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        ASSERT_TRUE(table);
+        auto record = std::make_unique<host::BlockRecord>(name);
+        ASSERT_EQ(record->SetPathName(path), host::Status::Ok);
+        ASSERT_EQ(record->SetBlockFlags(flags), host::Status::Ok);
+        ASSERT_TRUE(table->Add(std::move(record)));
+    }
+};
+
+TEST_F(ReferenceDrawingTest, ReferencesAreNumberedFromOneInTheirListedOrder)
+{
+    std::wstring path = L"kept";
+    EXPECT_EQ(ReferenceDrawingPath(1, path), 1) << "a drawing without references";
+    AddBlock(L"FLOOR1", L"refs\\floor1.dwg", host::block_flags::kExternalReference);
+    AddBlock(L"BOUND", L"refs\\bound.dwg", 0);  // bound: no longer a reference
+    AddBlock(L"FLOOR2", L"refs\\floor2.dwg", host::block_flags::kExternalReference);
+    AddBlock(L"NOPATH", L"", host::block_flags::kExternalReference);
+    const struct {
+        int reference;
+        int result;
+        const wchar_t* path;
+    } cases[] = {{1, 0, L"refs\\floor1.dwg"}, {2, 0, L"refs\\floor2.dwg"},
+                 {3, 1, L""},                 {4, 1, L"kept"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        path = L"kept";
+        EXPECT_EQ(ReferenceDrawingPath(c.reference, path), c.result);
+        EXPECT_EQ(path, c.path);
+    }
 }
 
 }  // namespace
