@@ -4,14 +4,15 @@
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
-#include "kxcomn/data/tables.h"
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace definition_tables_local {
 
 enum class TableFolder { StandardParts, TakeOff };
 
@@ -56,7 +57,7 @@ bool ReadDefinitionRows(const std::wstring& path, bool dropsHashRows, TableRows&
     return true;
 }
 
-}  // namespace
+}  // namespace definition_tables_local
 
 int LoadDefinitionTables()
 {
@@ -66,20 +67,24 @@ int LoadDefinitionTables()
     if (!MainConfigQueryBound())
         return 1;
 
-    const std::wstring standardParts = SettingsValue(res::kStandardPartsKey);
-    const std::wstring system = SettingsValue(res::kSystemFolderKey);
+    const std::wstring standardParts =
+        definition_tables_local::SettingsValue(res::kStandardPartsKey);
+    const std::wstring system = definition_tables_local::SettingsValue(res::kSystemFolderKey);
     work.takeOffFolder = system + LoadText(res::kTakeOffFolder);
-    const std::wstring ciNet = host::ToUpperAscii(SettingsValue(res::kCiNetOutputKey));
+    const std::wstring ciNet =
+        host::ToUpperAscii(definition_tables_local::SettingsValue(res::kCiNetOutputKey));
     work.ciNetOutput = ciNet.find(L"ON") != std::wstring::npos && !work.morvanCustomer;
     if (!work.codeSetFolder.empty())
         work.takeOffFolder = system + work.codeSetFolder;
 
-    for (const DefinitionTableFile& file : kDefinitionTableFiles) {
+    for (const definition_tables_local::DefinitionTableFile& file :
+         definition_tables_local::kDefinitionTableFiles) {
         const std::wstring& folder =
-            file.folder == TableFolder::StandardParts ? standardParts : work.takeOffFolder;
+            file.folder == definition_tables_local::TableFolder::StandardParts ? standardParts
+                                                                               : work.takeOffFolder;
         const std::wstring path = host::Format(L"%s\\%s", folder, LoadText(file.fileNameId));
-        if (!ReadDefinitionRows(path, file.dropsHashRows,
-                                work.tables[static_cast<std::size_t>(file.table)])) {
+        if (!definition_tables_local::ReadDefinitionRows(
+                path, file.dropsHashRows, work.tables[static_cast<std::size_t>(file.table)])) {
             (void)WriteErrorLog(LoadText(res::kTableReadFailed) + L"\n", path);
             return 1;
         }

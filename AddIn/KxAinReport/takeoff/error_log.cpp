@@ -1,18 +1,19 @@
 #include "AddIn/KxAinReport/takeoff/error_log.h"
 
 #include "AddIn/KxAinReport/takeoff/work_record.h"
-
 #include "hostutil/code_page_text_file.h"
+
 #include "host/ui/clock.h"
 
 #include <ctime>
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace error_log_local {
 constexpr std::time_t kJapanOffsetSeconds = 9 * 60 * 60;
 constexpr int kQuietOutputClass = 2;  // with モルヴァン, the output class that logs nothing
-}  // namespace
+}  // namespace error_log_local
 
 std::wstring ErrorLogPathFor(const std::wstring& documentPath)
 {
@@ -35,18 +36,17 @@ std::wstring ErrorLogStamp()
 {
     // Japan has no summer time: the stamp is the UTC calendar moved by nine hours, so the date
     // carries over at 15:00 UTC.
-    const std::time_t japan = host::WallClockTime() + kJapanOffsetSeconds;
+    const std::time_t japan = host::WallClockTime() + error_log_local::kJapanOffsetSeconds;
     std::tm parts{};
     (void)gmtime_r(&japan, &parts);
     return host::Format(L"ERROR-[%04d/%02d/%02d %d:%02d:%02d]- ", parts.tm_year + 1900,
-                        parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-                        parts.tm_sec);
+                        parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
 }
 
 int WriteErrorLine(std::wstring_view message)
 {
     const TakeOffWorkRecord& work = TakeOffWork();
-    if (work.morvanCustomer && work.outputClass == kQuietOutputClass)
+    if (work.morvanCustomer && work.outputClass == error_log_local::kQuietOutputClass)
         return 0;
     if (work.errorLogPath.empty())
         return -1;

@@ -2,13 +2,14 @@
 
 #include "AddIn/KxAinReport/takeoff/name_lookups.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+#include "kxcomn/data/attribute_data.h"
 
 #include "host/base/text.h"
-#include "kxcomn/data/attribute_data.h"
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace item_comparison_local {
 
 constexpr std::size_t kZolmAttributes = 4;  // never more attributes per row
 constexpr wchar_t kParameterCodeType = L'9';
@@ -34,7 +35,7 @@ bool IsParameterCode(const host::StringList& record, const std::wstring& attribu
            element[second + 1] == kParameterCodeType;
 }
 
-}  // namespace
+}  // namespace item_comparison_local
 
 int ItemsDiffer(const TakeOffItem& a, const TakeOffItem& b)
 {
@@ -50,7 +51,8 @@ int ItemsDiffer(const TakeOffItem& a, const TakeOffItem& b)
 
 int IsCiNetIndex(const std::wstring& code)
 {
-    return RowOfFirstColumn(TakeOffWork().ciNetCodes, code) != nullptr ? 0 : -1;
+    return item_comparison_local::RowOfFirstColumn(TakeOffWork().ciNetCodes, code) != nullptr ? 0
+                                                                                              : -1;
 }
 
 int CustomCiNetAttributeText(host::ObjectId entity, const std::wstring& ciNetKey,
@@ -58,22 +60,25 @@ int CustomCiNetAttributeText(host::ObjectId entity, const std::wstring& ciNetKey
 {
     text.clear();
     const std::size_t ampersand = ciNetKey.find(L'&');
-    const std::wstring rowKey =
-        ampersand != std::wstring::npos && ampersand >= 1 ? ciNetKey.substr(0, ampersand) : ciNetKey;
-    const host::StringList* row = RowOfFirstColumn(TakeOffWork().zolmCiNetCodes, rowKey);
+    const std::wstring rowKey = ampersand != std::wstring::npos && ampersand >= 1
+                                    ? ciNetKey.substr(0, ampersand)
+                                    : ciNetKey;
+    const host::StringList* row =
+        item_comparison_local::RowOfFirstColumn(TakeOffWork().zolmCiNetCodes, rowKey);
     if (row == nullptr)
         return 0;
     CAttributeData reader;
     host::StringList record;
     const bool hasRecord = reader.GetExtensionElementData(entity, record) == 0;
     std::size_t used = 0;
-    for (std::size_t column = 1; column < row->size() && used < kZolmAttributes; ++column) {
+    for (std::size_t column = 1;
+         column < row->size() && used < item_comparison_local::kZolmAttributes; ++column) {
         const std::wstring attributeId = host::Trim((*row)[column]);
         if (attributeId.empty())
             continue;
         ++used;
         std::wstring value = reader.GetValueAttID(entity, attributeId);
-        if (hasRecord && IsParameterCode(record, attributeId)) {
+        if (hasRecord && item_comparison_local::IsParameterCode(record, attributeId)) {
             std::wstring name;
             value = ParameterName(attributeId, value, name) == 0 ? name : std::wstring();
         }

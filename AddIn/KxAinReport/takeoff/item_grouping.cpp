@@ -5,14 +5,14 @@
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/takeoff/name_lookups.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
-
 #include "kxcomn/data/attribute_data.h"
 
 #include <string>
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace item_grouping_local {
 
 constexpr wchar_t kOtherKey[] = L"Z99";
 constexpr wchar_t kMissingForZolm[] = L"-";  // the value of levels 1, 2 and 4 with ZOLM
@@ -181,9 +181,8 @@ private:
         std::wstring kind;
         if (MemberKindName(DefinitionRows(DefinitionTable::MemberKinds), code, kind) == 0)
             name = {code, kind};
-        return PlaceByKey(list, name, [&](TakeOffGroup& g) {
-            return m_items ? m_items(m_entity, g) : -1;
-        });
+        return PlaceByKey(list, name,
+                          [&](TakeOffGroup& g) { return m_items ? m_items(m_entity, g) : -1; });
     }
 
     host::ObjectId m_entity;
@@ -191,11 +190,11 @@ private:
     bool m_zolm;
 };
 
-}  // namespace
+}  // namespace item_grouping_local
 
 int PlaceEntity(host::ObjectId entity, TakeOffGroup*& root, const CommonItemBuilder& items)
 {
-    return EntityPlacement(entity, items).Place(root);
+    return item_grouping_local::EntityPlacement(entity, items).Place(root);
 }
 
 }  // namespace kxreport

@@ -61,10 +61,17 @@ bool SplitPath(int mode, const std::wstring& path, std::wstring& out)
     if (slash == std::wstring::npos)
         return false;
     switch (mode) {
-        case 0: out = path.substr(slash + 1); break;
-        case 1: out = path.substr(0, slash + 1); break;
-        case 2: out = path.substr(0, slash); break;
-        default: break;
+        case 0:
+            out = path.substr(slash + 1);
+            break;
+        case 1:
+            out = path.substr(0, slash + 1);
+            break;
+        case 2:
+            out = path.substr(0, slash);
+            break;
+        default:
+            break;
     }
     return true;
 }

@@ -1,12 +1,14 @@
 #include "AddIn/KxAinReport/takeoff/name_lookups.h"
 
+#include "kxcomn/data/tables.h"
+
 #include "host/base/numbers.h"
 #include "host/base/text.h"
-#include "kxcomn/data/tables.h"
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace name_lookups_local {
 
 // The first row with at least `columns` fields that match accepts; null when none.
 template <class Match>
@@ -19,11 +21,12 @@ const host::StringList* FirstRow(const TableRows& rows, std::size_t columns, Mat
     return nullptr;
 }
 
-}  // namespace
+}  // namespace name_lookups_local
 
 int MemberKindName(const TableRows& table, const std::wstring& code, std::wstring& name)
 {
-    const auto* row = FirstRow(table, 2, [&](const host::StringList& r) { return r[0] == code; });
+    const auto* row = name_lookups_local::FirstRow(
+        table, 2, [&](const host::StringList& r) { return r[0] == code; });
     if (row == nullptr)
         return 1;
     name = (*row)[1];
@@ -32,8 +35,9 @@ int MemberKindName(const TableRows& table, const std::wstring& code, std::wstrin
 
 int WireKindName(const std::wstring& code, std::wstring& name)
 {
-    const auto* row = FirstRow(DefinitionRows(DefinitionTable::WireKinds), 2,
-                               [&](const host::StringList& r) { return r[1] == code; });
+    const auto* row =
+        name_lookups_local::FirstRow(DefinitionRows(DefinitionTable::WireKinds), 2,
+                                     [&](const host::StringList& r) { return r[1] == code; });
     if (row == nullptr)
         return 1;
     name = (*row)[0];
@@ -42,11 +46,10 @@ int WireKindName(const std::wstring& code, std::wstring& name)
 
 int ParameterName(const std::wstring& attributeId, const std::wstring& code, std::wstring& name)
 {
-    const auto* row =
-        FirstRow(DefinitionRows(DefinitionTable::AttributeParameters), 3,
-                 [&](const host::StringList& r) {
-                     return host::Trim(r[0]) == attributeId && host::Trim(r[1]) == code;
-                 });
+    const auto* row = name_lookups_local::FirstRow(
+        DefinitionRows(DefinitionTable::AttributeParameters), 3, [&](const host::StringList& r) {
+            return host::Trim(r[0]) == attributeId && host::Trim(r[1]) == code;
+        });
     if (row == nullptr)
         return 1;
     name = host::Trim((*row)[2]);
@@ -55,8 +58,9 @@ int ParameterName(const std::wstring& attributeId, const std::wstring& code, std
 
 int AttributeTitle(const std::wstring& attributeId, std::wstring& title)
 {
-    const auto* row = FirstRow(DefinitionRows(DefinitionTable::AttributeTitles), 1,
-                               [&](const host::StringList& r) { return r[0] == attributeId; });
+    const auto* row = name_lookups_local::FirstRow(
+        DefinitionRows(DefinitionTable::AttributeTitles), 1,
+        [&](const host::StringList& r) { return r[0] == attributeId; });
     if (row == nullptr)
         return 1;
     if (row->size() >= 3)
@@ -72,7 +76,8 @@ int ConduitMaterialName(const std::wstring& kind, const std::wstring& size, std:
     std::wstring key = host::Trim(kind);
     if (key.empty())
         key = host::WtoI(size) % 2 == 0 ? L"GP" : L"CP";
-    const auto* row = FirstRow(rows, 2, [&](const host::StringList& r) { return r[0] == key; });
+    const auto* row = name_lookups_local::FirstRow(
+        rows, 2, [&](const host::StringList& r) { return r[0] == key; });
     if (row == nullptr)
         return 1;
     name = (*row)[1];

@@ -1,20 +1,21 @@
 #include "AddIn/KxAinReport/takeoff/route_lookups.h"
 
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+#include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/connected_parts.h"
 
 #include "host/base/numbers.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
-#include "kxcomn/data/attribute_data.h"
-#include "kxcomn/data/part_blocks.h"
-#include "kxcomn/data/route/connected_parts.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace route_lookups_local {
 
 // The first host group among the entity's persistent reactors: its route group.
 std::optional<host::ObjectId> FirstGroupOf(host::ObjectId entity)
@@ -113,12 +114,12 @@ std::optional<int> EndClass(host::ObjectId block)
     return -1;
 }
 
-}  // namespace
+}  // namespace route_lookups_local
 
 int RouteUsage(host::ObjectId entity, std::wstring& usage)
 {
     host::ObjectIdList visited;
-    std::wstring found = UsageFrom(entity, visited);
+    std::wstring found = route_lookups_local::UsageFrom(entity, visited);
     if (found.empty())
         return -1;
     usage = std::move(found);
@@ -129,7 +130,7 @@ int RouteEndClasses(host::ObjectId route, int& first, int& second)
 {
     first = -1;
     second = -1;
-    const auto group = FirstGroupOf(route);
+    const auto group = route_lookups_local::FirstGroupOf(route);
     if (!group)
         return -1;
     host::ObjectIdList connected;
@@ -137,7 +138,7 @@ int RouteEndClasses(host::ObjectId route, int& first, int& second)
         return 0;
     int* const ends[] = {&first, &second};
     for (std::size_t i = 0; i < 2 && i < connected.size(); ++i) {
-        if (const auto endClass = EndClass(connected[i]))
+        if (const auto endClass = route_lookups_local::EndClass(connected[i]))
             *ends[i] = *endClass;
     }
     return 0;

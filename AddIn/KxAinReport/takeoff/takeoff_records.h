@@ -21,7 +21,7 @@ enum class TakeOffMark : int {
 // One counted line of the take-off; items of one list are chained by next in the order added.
 struct TakeOffItem {
     TakeOffItem* next = nullptr;
-    std::uint32_t handleLow = 0;   // the host handle of the entity the item came from
+    std::uint32_t handleLow = 0;  // the host handle of the entity the item came from
     std::uint32_t handleHigh = 0;
     // 0: the entity lies in the current drawing; n > 0: in its n-th external drawing; negative:
     // no entity to read again.
@@ -60,11 +60,11 @@ inline constexpr int kTakeOffLevels = 7;
 // The conduit a wire specification names, which the caller turns into a protective conduit item;
 // overwritten by every parse.
 struct TakeOffConduitRequest {
-    int pending = 0;           // 1 when a conduit was found
-    std::wstring kind;         // the conduit text before its first digit 1-9
+    int pending = 0;             // 1 when a conduit was found
+    std::wstring kind;           // the conduit text before its first digit 1-9
     std::wstring specification;  // the conduit text from that digit on
-    double length = 0;         // multiplier x the route's first length
-    double addedLength = 0;    // multiplier x the route's added length when that is above 0
+    double length = 0;           // multiplier x the route's first length
+    double addedLength = 0;      // multiplier x the route's added length when that is above 0
 };
 
 }  // namespace kxreport

@@ -13,7 +13,8 @@
 
 namespace kxreport {
 
-namespace {
+// File-local helpers, named so that the unity build keeps them apart from other files'.
+namespace wire_specification_local {
 
 constexpr wchar_t kEarthWireKind[] = L"IV";
 
@@ -122,7 +123,7 @@ bool ParseConduit(const std::wstring& conduit, ParsedWireSpecification& parsed)
     return true;
 }
 
-}  // namespace
+}  // namespace wire_specification_local
 
 ParsedWireSpecification ParseWireSpecification(const std::wstring& specification)
 {
@@ -132,12 +133,14 @@ ParsedWireSpecification ParseWireSpecification(const std::wstring& specification
         parsed.result = -1;
         return parsed;
     }
-    SpecificationParts parts = SplitSpecification(text);
-    if (const auto m = CutAtTimes(parts.conduit.empty() ? parts.wires : parts.conduit))
+    wire_specification_local::SpecificationParts parts =
+        wire_specification_local::SplitSpecification(text);
+    if (const auto m = wire_specification_local::CutAtTimes(parts.conduit.empty() ? parts.wires
+                                                                                  : parts.conduit))
         parsed.multiplier = *m;
     if (!parts.wires.empty())
-        ParseWires(parts.wires, parsed);
-    if (!parts.conduit.empty() && !ParseConduit(parts.conduit, parsed))
+        wire_specification_local::ParseWires(parts.wires, parsed);
+    if (!parts.conduit.empty() && !wire_specification_local::ParseConduit(parts.conduit, parsed))
         parsed.result = 0;
     return parsed;
 }

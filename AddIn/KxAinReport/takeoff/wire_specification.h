@@ -14,16 +14,17 @@ namespace kxreport {
 
 // What a route length item is made of (the item builders make and chain it).
 struct RouteLengthItemRequest {
-    std::wstring code;         // the caller's code, passed on
-    std::wstring wireKind;     // the wire kind code
-    std::wstring wireText;     // size and cores, e.g. "2.0-2C"
-    std::wstring extraText;    // always empty here
-    double length = 0;         // the route's two lengths added
-    int count = 1;             // the wire count, factor 1
-    int multiplier = 1;        // the multiplier, factor 2
-    int extraLength = 0;       // the caller's extra-length flag, passed on
+    std::wstring code;       // the caller's code, passed on
+    std::wstring wireKind;   // the wire kind code
+    std::wstring wireText;   // size and cores, e.g. "2.0-2C"
+    std::wstring extraText;  // always empty here
+    double length = 0;       // the route's two lengths added
+    int count = 1;           // the wire count, factor 1
+    int multiplier = 1;      // the multiplier, factor 2
+    int extraLength = 0;     // the caller's extra-length flag, passed on
 };
-using RouteLengthItemAdder = std::function<void(TakeOffItem*& items, const RouteLengthItemRequest&)>;
+using RouteLengthItemAdder =
+    std::function<void(TakeOffItem*& items, const RouteLengthItemRequest&)>;
 
 // One parse: the wires in order (an earth wire last) and the conduit text's two parts.
 struct ParsedWireSpecification {

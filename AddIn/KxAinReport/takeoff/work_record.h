@@ -32,10 +32,10 @@ struct RouteEndLists {
 
 struct TakeOffWorkRecord {
     // Members with storage of their own.
-    std::wstring outputPath;          // set by the dialog's file output, read by the writer
+    std::wstring outputPath;            // set by the dialog's file output, read by the writer
     std::vector<std::wstring> filters;  // the dialog's filter texts
-    std::wstring errorLogPath;        // beside the take-off document
-    std::wstring takeOffFolder;       // the system folder + "\拾い", or + the code-set folder
+    std::wstring errorLogPath;          // beside the take-off document
+    std::wstring takeOffFolder;         // the system folder + "\拾い", or + the code-set folder
     std::array<TableRows, kDefinitionTableCount> tables{};
     // The CI-NET code tables, loaded with the code output: every code, and the ゾルム variant's
     // rows of attribute IDs per code.
@@ -43,11 +43,11 @@ struct TakeOffWorkRecord {
     TableRows zolmCiNetCodes;
 
     // Run settings, set by the take-off run and its dialog from their settings files.
-    bool ciNetOutput = false;    // key CINET拾い出力 of 環境設定 holds "ON"
-    bool morvanCustomer = false; // customer variant モルヴァン
-    bool zolmOutput = false;     // option REPORT_ZOLM, never with モルヴァン
-    int outputClass = 0;         // the file output's class
-    std::wstring codeSetFolder;  // the code set chosen for the file output; empty: none
+    bool ciNetOutput = false;     // key CINET拾い出力 of 環境設定 holds "ON"
+    bool morvanCustomer = false;  // customer variant モルヴァン
+    bool zolmOutput = false;      // option REPORT_ZOLM, never with モルヴァン
+    int outputClass = 0;          // the file output's class
+    std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
 
     // The conduit of the last wire specification parsed, for the caller's protective conduit item.

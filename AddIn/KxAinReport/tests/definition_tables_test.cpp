@@ -55,8 +55,11 @@ TEST_F(TableTest, TheCiNetSwitchNeedsOnAndNoMorvanCustomer)
         const char* value;
         bool morvan;
         bool on;
-    } cases[] = {{"on", false, true}, {"XON", false, true}, {"OFF", false, false},
-                 {"", false, false},  {"ON", true, false}};
+    } cases[] = {{"on", false, true},
+                 {"XON", false, true},
+                 {"OFF", false, false},
+                 {"", false, false},
+                 {"ON", true, false}};
     LoadMainStub();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -120,7 +123,8 @@ TEST_F(ErrorLogTest, LinesCarryTheDateAndHourOfJapan)
     std::wstring expected;
     for (const auto& c : cases) {
         host::SetVirtualCalendarTime(c.at);
-        const std::wstring message = L"属性コード[ST01]:パラメータコード[]から名称に変換できません。\n";
+        const std::wstring message =
+            L"属性コード[ST01]:パラメータコード[]から名称に変換できません。\n";
         const std::wstring line = c.stamp + message;
         EXPECT_EQ(WriteErrorLog(L"%s", message), static_cast<int>(line.size()));
         expected += c.stamp + message.substr(0, message.size() - 1) + L"\r\n";  // a text file

@@ -1,10 +1,11 @@
 // Take-off items merged on name and attribute texts, and the CI-NET look-ups of the code tables.
 #include "AddIn/KxAinReport/takeoff/item_comparison.h"
-#include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
-#include "host/db/database.h"
+#include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
+
+#include "host/db/database.h"
 
 namespace kxreport {
 namespace {
@@ -23,7 +24,8 @@ TakeOffItem Item(const wchar_t* name, std::array<std::wstring, 5> texts,
 
 TEST(TakeOffItemsDiffer, OnNameAndTheFiveAttributeTextsWithTheirSuffixes)
 {
-    const TakeOffItem base = Item(L"電線", {L"IV", L"2.0", L"", L"", L"A"}, {L"", L"", L"", L"", L"m"});
+    const TakeOffItem base =
+        Item(L"電線", {L"IV", L"2.0", L"", L"", L"A"}, {L"", L"", L"", L"", L"m"});
     TakeOffItem otherQuantities = base;
     otherQuantities.count = 7;
     otherQuantities.length = 1234;
@@ -45,8 +47,10 @@ TEST(TakeOffItemsDiffer, OnNameAndTheFiveAttributeTextsWithTheirSuffixes)
         const char* what;
         const TakeOffItem& other;
         int differ;
-    } cases[] = {{"quantities and marks", otherQuantities, 0}, {"fifth suffix", fifthSuffix, 1},
-                 {"name", otherName, 1},                    {"same joined text", shifted, 0},
+    } cases[] = {{"quantities and marks", otherQuantities, 0},
+                 {"fifth suffix", fifthSuffix, 1},
+                 {"name", otherName, 1},
+                 {"same joined text", shifted, 0},
                  {"first text", firstText, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,10 +81,9 @@ TEST_F(CiNetLookUpTest, TheZolmTextOfTheKeysRowWithParameterNames)
 {
     kxcomn_test::RouteDrawingBuilder builder(*host::WorkingDatabase());
     const host::ObjectId entity = builder.PartAt(L"KK-1", {0, 0, 0}, {}, 0);
-    const host::StringList record{L"5|KK-1|1|",          L"S501|E01|9|0|99|1|",
-                                  L"ST01|01|1|0|99|1|",  L"S50A|B1|9|0|99|1|",
-                                  L"ST02|11|9|0|99|1|",  L"S966|一階|1|0|99|1|",
-                                  L"S303|Q7|9|0|99|1|"};
+    const host::StringList record{
+        L"5|KK-1|1|",         L"S501|E01|9|0|99|1|",  L"ST01|01|1|0|99|1|", L"S50A|B1|9|0|99|1|",
+        L"ST02|11|9|0|99|1|", L"S966|一階|1|0|99|1|", L"S303|Q7|9|0|99|1|"};
     ASSERT_EQ(ApiComn_appendAttributesArray(entity, L"KX_ATTR", &record, false), 0);
     TakeOffWork().zolmCiNetCodes = {
         {L"C123", L"S501", L" ST01 ", L"", L"SZZZ", L"S50A", L"ST02"},

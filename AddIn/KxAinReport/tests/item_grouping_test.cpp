@@ -2,13 +2,14 @@
 // values the parameter table does not name under one "Z99"/"その他" group of their level with a
 // message each, the ZOLM variant, disciplines from S501, areas by their title, and groups of a
 // failed entity left out.
-#include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/item_grouping.h"
+
+#include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/db/database.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include <optional>
 #include <sstream>
@@ -37,7 +38,7 @@ protected:
     // value removes the attribute).
     host::ObjectId Entity(const std::wstring& name, const Attributes& changes = {})
     {
-        Attributes attributes{{L"ST01", L"01"}, {L"ST02", L"11"}, {L"S50A", L"B1"},
+        Attributes attributes{{L"ST01", L"01"},   {L"ST02", L"11"},  {L"S50A", L"B1"},
                               {L"S966", L"一階"}, {L"S501", L"E01"}, {L"S502", L"E010"}};
         for (const auto& [id, value] : changes) {
             std::erase_if(attributes, [&](const auto& a) { return a.first == id; });
@@ -107,15 +108,16 @@ TEST_F(ItemGroupingTest, EqualAttributesShareTheirGroupsInFirstSeenOrder)
     const host::ObjectId second = Entity(L"c");
     for (const host::ObjectId entity : {first, renovation, second})
         EXPECT_EQ(Place(entity), 0);
-    const std::wstring branch = L" 11 電気設備工事\n"
-                                L"  B1 幹線設備\n"
-                                L"   1 一階\n"
-                                L"    E 電気\n"
-                                L"     E01 電灯\n";
+    const std::wstring branch =
+        L" 11 電気設備工事\n"
+        L"  B1 幹線設備\n"
+        L"   1 一階\n"
+        L"    E 電気\n"
+        L"     E01 電灯\n";
     const std::wstring otherDisciplines = L"    A 空調\n    P 衛生\n    Z99 その他\n";
-    EXPECT_EQ(Tree(TakeOffWork().root),
-              L"01 建築設備工事\n" + branch + L"      E010 電線 [a c]\n" + otherDisciplines +
-                  L"02 改修工事\n" + branch + L"      E010 電線 [b]\n" + otherDisciplines);
+    EXPECT_EQ(Tree(TakeOffWork().root), L"01 建築設備工事\n" + branch + L"      E010 電線 [a c]\n" +
+                                            otherDisciplines + L"02 改修工事\n" + branch +
+                                            L"      E010 電線 [b]\n" + otherDisciplines);
     EXPECT_EQ(Log(), L"") << "every value was named";
 }
 
@@ -140,14 +142,15 @@ TEST_F(ItemGroupingTest, WithZolmLevelsOneTwoAndFourHoldOneGroupEach)
     TakeOffWork().zolmOutput = true;
     EXPECT_EQ(Place(Entity(L"a")), 0);
     EXPECT_EQ(Place(Entity(L"b", {{L"ST01", L"02"}, {L"ST02", L"12"}, {L"S966", L"二階"}})), 0);
-    EXPECT_EQ(Tree(TakeOffWork().root), L"Z99 その他\n"
-                                        L" Z99 その他\n"
-                                        L"  B1 幹線設備\n"
-                                        L"   1 -\n"
-                                        L"    E 電気\n"
-                                        L"     E01 電灯\n"
-                                        L"      E010 電線 [a b]\n"
-                                        L"    A 空調\n    P 衛生\n    Z99 その他\n");
+    EXPECT_EQ(Tree(TakeOffWork().root),
+              L"Z99 その他\n"
+              L" Z99 その他\n"
+              L"  B1 幹線設備\n"
+              L"   1 -\n"
+              L"    E 電気\n"
+              L"     E01 電灯\n"
+              L"      E010 電線 [a b]\n"
+              L"    A 空調\n    P 衛生\n    Z99 その他\n");
     const std::wstring log = Log();
     EXPECT_EQ(Occurrences(log, Message210(L"ST01", L"-")), 2u) << host::ToUtf8(log);
     EXPECT_EQ(Occurrences(log, Message210(L"ST02", L"-")), 2u);
@@ -166,20 +169,21 @@ TEST_F(ItemGroupingTest, TheDisciplineFollowsTheFirstLetterOfS501)
         EXPECT_EQ(Place(Entity(e.name, {{L"S501", e.s501}})), 0) << host::ToUtf8(e.name);
     const TakeOffGroup* area = TakeOffWork().root->firstChild->firstChild->firstChild;
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(Tree(area->firstChild), L"E 電気\n"
-                                      L" Z99 その他\n"
-                                      L"  E010 電線 [e77 e78]\n"
-                                      L"A 空調\n"
-                                      L" A12 空調機\n"
-                                      L"  E010 電線 [air]\n"
-                                      L" Z99 その他\n"
-                                      L"  E010 電線 [unnamed-air]\n"
-                                      L"P 衛生\n"
-                                      L" P03 排水\n"
-                                      L"  E010 電線 [plumbing]\n"
-                                      L"Z99 その他\n"
-                                      L" Z99 その他\n"
-                                      L"  E010 電線 [x none]\n");
+    EXPECT_EQ(Tree(area->firstChild),
+              L"E 電気\n"
+              L" Z99 その他\n"
+              L"  E010 電線 [e77 e78]\n"
+              L"A 空調\n"
+              L" A12 空調機\n"
+              L"  E010 電線 [air]\n"
+              L" Z99 その他\n"
+              L"  E010 電線 [unnamed-air]\n"
+              L"P 衛生\n"
+              L" P03 排水\n"
+              L"  E010 電線 [plumbing]\n"
+              L"Z99 その他\n"
+              L" Z99 その他\n"
+              L"  E010 電線 [x none]\n");
     const std::wstring log = Log();
     EXPECT_EQ(Occurrences(log, Message210(L"S501", L"A123")), 1u) << host::ToUtf8(log);
     EXPECT_EQ(Occurrences(log, Message210(L"S501", L"Z99")), 2u);
@@ -194,8 +198,8 @@ TEST_F(ItemGroupingTest, TwoAreasGiveTwoGroupsKeyedOneEachWithItsDisciplines)
     const TakeOffGroup* areas = TakeOffWork().root->firstChild->firstChild->firstChild;
     const std::wstring disciplines = L" E 電気\n  E01 電灯\n   E010 電線 [";
     const std::wstring rest = L"]\n A 空調\n P 衛生\n Z99 その他\n";
-    EXPECT_EQ(Tree(areas), L"1 一階\n" + disciplines + L"a c" + rest + L"1 二階\n" + disciplines +
-                               L"b" + rest);
+    EXPECT_EQ(Tree(areas),
+              L"1 一階\n" + disciplines + L"a c" + rest + L"1 二階\n" + disciplines + L"b" + rest);
 }
 
 TEST_F(ItemGroupingTest, AnEntityWithoutItemsLinksNoNewGroup)

@@ -2,6 +2,7 @@
 // rows never match, the conduit kind follows an empty kind's size, and the row by key of a file
 // is its last matching row.
 #include "AddIn/KxAinReport/takeoff/name_lookups.h"
+
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
 namespace kxreport {

@@ -1,9 +1,9 @@
 // A route's neighbours in its route group: the usage code found through parts at a further
 // piece, and the classes of the blocks at a route's ends.
-#include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/takeoff/route_lookups.h"
-#include "AddIn/KxAinReport/takeoff/work_record.h"
 
+#include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/KxAinReport/takeoff/work_record.h"
 #include "kxcomn/data/tests/route_test_support.h"
 
 namespace kxreport {
@@ -35,8 +35,8 @@ TEST_F(RouteLookupTest, UsageIsTheCodeOfTheNearestPieceReachedThroughParts)
 {
     // A piece whose only neighbour is an elbow that leads to a piece with a code.
     const host::ObjectId bare = builder.Piece(L"RT-A", {0, 500, 0}, {10, 500, 0}, 1);
-    const host::ObjectId elbow = builder.PartAt(L"RBL-A", {10, 500, 0},
-                                                {{10, 500, 0}, {10, 500, 0}}, 1);
+    const host::ObjectId elbow =
+        builder.PartAt(L"RBL-A", {10, 500, 0}, {{10, 500, 0}, {10, 500, 0}}, 1);
     const host::ObjectId coded =
         builder.Piece(L"RT-C", {10, 500, 0}, {10, 600, 0}, 1, {{L"SC01", L"05"}});
     builder.Group(L"*", {bare, elbow, coded}, false);

@@ -57,8 +57,8 @@ protected:
     {
         std::ofstream(m_root / "main.ini")
             << "[環境設定]\nｼｽﾃﾑ=" << (m_root / systemCopy / "System").string()
-            << "\n標準部品=" << (m_root / "ok" / "Parts").string()
-            << "\nCINET拾い出力=" << ciNet << "\n";
+            << "\n標準部品=" << (m_root / "ok" / "Parts").string() << "\nCINET拾い出力=" << ciNet
+            << "\n";
     }
     void LoadMainStub(const char* path = KX_MAIN_STUB_PATH)
     {

@@ -90,14 +90,10 @@ TEST_F(TakeOffTreeTest, SplitPathByMode)
         bool result;
         const wchar_t* out;  // "kept" when the output stays as it was
     } cases[] = {
-        {0, L"C:\\a\\b.csv", true, L"b.csv"},
-        {1, L"C:\\a\\b.csv", true, L"C:\\a\\"},
-        {2, L"C:\\a\\b.csv", true, L"C:\\a"},
-        {0, L"b.csv", false, L"kept"},
-        {1, L"b.csv", false, L"kept"},
-        {3, L"C:\\a\\b.csv", true, L"kept"},
-        {-1, L"C:\\a\\b.csv", true, L"kept"},
-        {0, L"C:\\a\\", true, L""},
+        {0, L"C:\\a\\b.csv", true, L"b.csv"}, {1, L"C:\\a\\b.csv", true, L"C:\\a\\"},
+        {2, L"C:\\a\\b.csv", true, L"C:\\a"}, {0, L"b.csv", false, L"kept"},
+        {1, L"b.csv", false, L"kept"},        {3, L"C:\\a\\b.csv", true, L"kept"},
+        {-1, L"C:\\a\\b.csv", true, L"kept"}, {0, L"C:\\a\\", true, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
@@ -151,8 +147,8 @@ TEST_F(ReferenceDrawingTest, ReferencesAreNumberedFromOneInTheirListedOrder)
         int reference;
         int result;
         const wchar_t* path;
-    } cases[] = {{1, 0, L"refs\\floor1.dwg"}, {2, 0, L"refs\\floor2.dwg"},
-                 {3, 1, L""},                 {4, 1, L"kept"}};
+    } cases[] = {
+        {1, 0, L"refs\\floor1.dwg"}, {2, 0, L"refs\\floor2.dwg"}, {3, 1, L""}, {4, 1, L"kept"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
         path = L"kept";

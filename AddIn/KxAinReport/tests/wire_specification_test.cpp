@@ -1,8 +1,9 @@
 // Wire specifications parsed into route length items and the conduit request: wire kind codes,
 // wire texts split at "+", count and multiplier after "x", earth wires and conduits, the
 // unknown code logged, and a long specification parsed whole.
-#include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/wire_specification.h"
+
+#include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
 namespace kxreport {
@@ -52,21 +53,49 @@ TEST_F(WireSpecificationTest, WiresAndConduitOfEachForm)
         const wchar_t* conduitSpecification;
     } cases[] = {
         {"longest code", L"IVF1.6", 1, {{L"IVF", L"1.6", 1}}, 1, false, L"", L""},
-        {"cores split at +", L"IV2.0-2C+3C", 1, {{L"IV", L"2.0-2C", 1}, {L"IV", L"2.0-3C", 1}},
-         1, false, L"", L""},
-        {"x without conduit is the multiplier", L"IV2.0x3", 1, {{L"IV", L"2.0", 1}}, 3, false,
-         L"", L""},
-        {"x of the wires is the count beside a conduit", L"IV2.0x3 (PF22)x2", 1,
-         {{L"IV", L"2.0", 3}}, 2, true, L"PF", L"22"},
-        {"conduit alone", L"(E19)", 1, {}, 1, true, L"E", L"19"},
-        {"earth wire and conduit", L"E1.6(PF16)", 1, {{L"IV", L"1.6", 1}}, 1, true, L"PF",
-         L"16"},
-        {"wires, earth and conduit", L"CV5.5-3C E2.0(GP28)", 1,
-         {{L"CV", L"5.5-3C", 1}, {L"IV", L"2.0", 1}}, 1, true, L"GP", L"28"},
-        {"conduit without digits", L"HIVE1.2 (PF)", 1, {{L"HIVE", L"1.2", 1}}, 1, true, L"PF",
+        {"cores split at +",
+         L"IV2.0-2C+3C",
+         1,
+         {{L"IV", L"2.0-2C", 1}, {L"IV", L"2.0-3C", 1}},
+         1,
+         false,
+         L"",
          L""},
-        {"malformed conduit keeps the wires", L"IV1.6 [PF16]", 0, {{L"IV", L"1.6", 1}}, 1,
-         false, L"", L""},
+        {"x without conduit is the multiplier",
+         L"IV2.0x3",
+         1,
+         {{L"IV", L"2.0", 1}},
+         3,
+         false,
+         L"",
+         L""},
+        {"x of the wires is the count beside a conduit",
+         L"IV2.0x3 (PF22)x2",
+         1,
+         {{L"IV", L"2.0", 3}},
+         2,
+         true,
+         L"PF",
+         L"22"},
+        {"conduit alone", L"(E19)", 1, {}, 1, true, L"E", L"19"},
+        {"earth wire and conduit", L"E1.6(PF16)", 1, {{L"IV", L"1.6", 1}}, 1, true, L"PF", L"16"},
+        {"wires, earth and conduit",
+         L"CV5.5-3C E2.0(GP28)",
+         1,
+         {{L"CV", L"5.5-3C", 1}, {L"IV", L"2.0", 1}},
+         1,
+         true,
+         L"GP",
+         L"28"},
+        {"conduit without digits", L"HIVE1.2 (PF)", 1, {{L"HIVE", L"1.2", 1}}, 1, true, L"PF", L""},
+        {"malformed conduit keeps the wires",
+         L"IV1.6 [PF16]",
+         0,
+         {{L"IV", L"1.6", 1}},
+         1,
+         false,
+         L"",
+         L""},
         {"empty brackets", L"IV1.6 ()", 0, {{L"IV", L"1.6", 1}}, 1, false, L"", L""},
         {"blank", L"   ", -1, {}, 1, false, L"", L""},
     };
@@ -129,9 +158,8 @@ TEST_F(WireSpecificationTest, AnUnknownCodeIsLoggedOnceAndItsWireStillAdded)
 
 TEST_F(WireSpecificationTest, ALongSpecificationIsParsedWhole)
 {
-    const std::wstring specification =
-        host::Trim(FileText(fs::path(KX_SOURCE_ROOT) /
-                            "AddIn/KxAinReport/tests/data/takeoff/long_specification.txt"));
+    const std::wstring specification = host::Trim(FileText(
+        fs::path(KX_SOURCE_ROOT) / "AddIn/KxAinReport/tests/data/takeoff/long_specification.txt"));
     ASSERT_EQ(specification.size(), 200u);
     int result = 0;
     const auto requests = Build(specification, result);
