@@ -4,6 +4,7 @@
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+#include "kxcomn/data/attribute_id_tables.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
@@ -20,16 +21,16 @@ struct DefinitionTableFile {
     DefinitionTable table;
     TableFolder folder;
     unsigned fileNameId;
-    bool dropsHashRows;  // the take-off folder's tables drop rows whose first column begins "#"
 };
 
 constexpr DefinitionTableFile kDefinitionTableFiles[] = {
-    {DefinitionTable::AttributeParameters, TableFolder::StandardParts, res::kAttributeParameterFile,
-     false},
-    {DefinitionTable::AttributeTitles, TableFolder::StandardParts, res::kAttributeTitleFile, false},
-    {DefinitionTable::MemberKinds, TableFolder::TakeOff, res::kMemberKindFile, true},
-    {DefinitionTable::WireKinds, TableFolder::TakeOff, res::kWireKindFile, true},
-    {DefinitionTable::ConduitMaterials, TableFolder::TakeOff, res::kConduitMaterialFile, true},
+    {DefinitionTable::AttributeParameters, TableFolder::StandardParts,
+     res::kAttributeParameterFile},
+    {DefinitionTable::AttributeTitles, TableFolder::StandardParts, res::kAttributeTitleFile},
+    // The take-off folder's tables drop every row whose first column begins "#".
+    {DefinitionTable::MemberKinds, TableFolder::TakeOff, res::kMemberKindFile},
+    {DefinitionTable::WireKinds, TableFolder::TakeOff, res::kWireKindFile},
+    {DefinitionTable::ConduitMaterials, TableFolder::TakeOff, res::kConduitMaterialFile},
 };
 
 std::wstring SettingsValue(unsigned keyId)
@@ -37,8 +38,8 @@ std::wstring SettingsValue(unsigned keyId)
     return MainConfigValue(LoadText(res::kSettingsSection), LoadText(keyId)).value_or(L"");
 }
 
-// The rows of the table at path; false when it cannot be read (or holds no row).
-bool ReadDefinitionRows(const std::wstring& path, bool dropsHashRows, TableRows& out)
+// The rows of a table of the take-off folder; false when it cannot be read (or holds no row).
+bool ReadTakeOffRows(const std::wstring& path, TableRows& out)
 {
     std::vector<host::StringList*> rows;
     if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {
@@ -49,11 +50,24 @@ bool ReadDefinitionRows(const std::wstring& path, bool dropsHashRows, TableRows&
     for (host::StringList* row : rows) {
         if (row == nullptr)
             continue;
-        if (dropsHashRows && !row->empty() && !(*row)[0].empty() && (*row)[0][0] == L'#')
+        if (!row->empty() && !(*row)[0].empty() && (*row)[0][0] == L'#')
             continue;
         out.push_back(std::move(*row));
     }
     KxComn_RemoveAllFree(rows);
+    return true;
+}
+
+// The rows of a table; the attribute-ID tables of the standard-parts folder through the
+// library's reader of them. False when the table cannot be read (or holds no row).
+bool ReadDefinitionRows(const std::wstring& path, TableFolder folder, TableRows& out)
+{
+    if (folder == TableFolder::TakeOff)
+        return ReadTakeOffRows(path, out);
+    TableRows rows = kxcomn::ReadIdTable(path);
+    if (rows.empty())
+        return false;
+    out = std::move(rows);
     return true;
 }
 
@@ -84,7 +98,7 @@ int LoadDefinitionTables()
                                                                                : work.takeOffFolder;
         const std::wstring path = host::Format(L"%s\\%s", folder, LoadText(file.fileNameId));
         if (!definition_tables_local::ReadDefinitionRows(
-                path, file.dropsHashRows, work.tables[static_cast<std::size_t>(file.table)])) {
+                path, file.folder, work.tables[static_cast<std::size_t>(file.table)])) {
             (void)WriteErrorLog(LoadText(res::kTableReadFailed) + L"\n", path);
             return 1;
         }
