@@ -99,6 +99,16 @@ TEST_F(TableTest, AnUnreadableTableEndsTheLoadAndTheTablesBeforeItStay)
         << host::ToUtf8(log);
 }
 
+TEST_F(TableTest, WithoutTheStandardPartsFolderNoTableLoads)
+{
+    std::ofstream(m_root / "main.ini")
+        << "[環境設定]\nｼｽﾃﾑ=" << (m_root / "ok" / "System").string() << "\n";
+    LoadMainStub();
+    EXPECT_NE(LoadDefinitionTables(), 0);
+    for (int table = 0; table < kDefinitionTableCount; ++table)
+        EXPECT_EQ(RowCount(static_cast<DefinitionTable>(table)), 0u) << table;
+}
+
 TEST_F(TableTest, ACodeSetFolderReplacesTheTakeOffFolder)
 {
     LoadMainStub();
