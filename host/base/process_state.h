@@ -27,6 +27,8 @@ void ResetRandom();
 void ResetKeyStore();
 // ui/pump.cpp: posted messages, timers, the quit request, the front handler, the cursor.
 void ResetPump();
+// ui/clock.cpp: the virtual calendar time, back to the clock's fixed start.
+void ResetCalendarTime();
 // ui/image_list.cpp: the drag image and its recorded steps.
 void ResetImageDrag();
 // ui/clipboard_text.cpp: the clipboard's text and its holder.

@@ -81,6 +81,7 @@ void ResetProcessState()
     ReleaseAllKeys();
     SetScreenSizePx(kDefaultScreenSizePx);
     Clock::Get().SetMode(ClockMode::Virtual);
+    state::ResetCalendarTime();
 
     SetTolerance(Tolerance{});
     SetLogSink(nullptr);

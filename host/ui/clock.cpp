@@ -1,11 +1,24 @@
 // The host clock: a virtual millisecond count, or the steady clock with the same offset rules.
 #include "host/ui/clock.h"
 
+#include "host/base/process_state.h"
+
 #include <chrono>
 
 namespace host {
 
 namespace {
+constexpr std::time_t kVirtualStart = 1514365200;  // 2017-12-27 09:00:00 UTC
+
+// Seconds added to the virtual calendar time; set by SetVirtualCalendarTime.
+std::atomic<std::int64_t> g_calendarShift{0};
+
+std::time_t VirtualCalendarTime()
+{
+    return kVirtualStart + static_cast<std::time_t>(g_calendarShift.load()) +
+           static_cast<std::time_t>(Clock::Get().NowMs() / 1000);
+}
+
 std::int64_t SteadyNowMs()
 {
     using namespace std::chrono;
@@ -46,11 +59,22 @@ void AdvanceClock(std::uint64_t ms)
 
 std::time_t WallClockTime()
 {
-    constexpr std::time_t kVirtualStart = 1514365200;  // 2017-12-27 09:00:00 UTC
     if (Clock::Get().Mode() == ClockMode::RealTime)
         return std::time(nullptr);
-    return kVirtualStart + static_cast<std::time_t>(Clock::Get().NowMs() / 1000);
+    return VirtualCalendarTime();
 }
+
+void SetVirtualCalendarTime(std::time_t at)
+{
+    g_calendarShift += static_cast<std::int64_t>(at - VirtualCalendarTime());
+}
+
+namespace state {
+void ResetCalendarTime()
+{
+    g_calendarShift = 0;
+}
+}  // namespace state
 
 std::uint32_t TickCount()
 {

@@ -43,6 +43,11 @@ HOST_API void AdvanceClock(std::uint64_t ms);
 // plus the virtual time that passed, so logs stamped with it repeat from run to run; in real
 // time the system's calendar time.
 HOST_API std::time_t WallClockTime();
+// Makes the virtual clock's calendar time read `at` from now on (moving on with the virtual
+// time, as before), so that a test can stamp a log at a chosen day and hour without running the
+// clock's timers. No effect on the real-time clock. The host's process reset takes it back to the
+// fixed start.
+HOST_API void SetVirtualCalendarTime(std::time_t at);
 // The clock in milliseconds, wrapped to 32 bits like the platform's tick count.
 HOST_API std::uint32_t TickCount();
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
+#include "AddIn/KxAinReport/takeoff/work_record.h"
 
 namespace kxreport {
 
@@ -25,6 +26,7 @@ void ResetProcessState()
     state = ReportAddInState{};
     DestroyAreaDialog();
     ResetAreaState();
+    ResetTakeOffWork();
 }
 
 }  // namespace kxreport

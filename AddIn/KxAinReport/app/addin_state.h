@@ -21,7 +21,7 @@ ReportAddInState& AddInState();
 host::ModuleHandle ResourceModule();
 
 // Puts every process-wide value of the add-in back to its state before load (for the test
-// fixtures and the unload): frees the language module and forgets the area state.
+// fixtures and the unload): frees the language module and forgets the area state and the take-off's work record.
 void ResetProcessState();
 
 }  // namespace kxreport

@@ -23,6 +23,12 @@ std::optional<std::wstring> MainSettingsFile()
     return std::wstring(name != nullptr ? name : L"");
 }
 
+bool MainConfigQueryBound()
+{
+    return host::FindLoadedExportAs<GetConfigDataFn>(kMainModule, "KXAddinGetConfigData") !=
+           nullptr;
+}
+
 std::optional<std::wstring> MainConfigValue(const std::wstring& section, const std::wstring& key)
 {
     const auto get =

@@ -15,6 +15,8 @@ bool MainPlugInLoaded();
 // The main settings file's name through KXAddinGetIniFile, copied at once; nullopt when the
 // module or the export is missing.
 std::optional<std::wstring> MainSettingsFile();
+// Whether Tarvo.arx is loaded with its settings look-up KXAddinGetConfigData.
+bool MainConfigQueryBound();
 // A value of the main settings file through KXAddinGetConfigData; nullopt when the export is
 // missing or answers failure.
 std::optional<std::wstring> MainConfigValue(const std::wstring& section, const std::wstring& key);

@@ -25,6 +25,26 @@ inline constexpr unsigned kAngle = 145;
 inline constexpr unsigned kFirstPrompt = 146;
 inline constexpr unsigned kBasePoint = 147;
 inline constexpr unsigned kEndPoint = 232;
+inline constexpr unsigned kStandardPartsKey = 150;    // "標準部品"
+inline constexpr unsigned kTakeOffFolder = 198;       // "\拾い"
+inline constexpr unsigned kCiNetOutputKey = 199;      // "CINET拾い出力"
+inline constexpr unsigned kAttributeParameterFile = 200;  // "属性IDパラメータ.csv"
+inline constexpr unsigned kAttributeTitleFile = 201;      // "属性IDタイトル.csv"
+inline constexpr unsigned kMemberKindFile = 202;          // "中分類名称コードテーブル.csv"
+inline constexpr unsigned kWireKindFile = 203;            // "電線種別.csv"
+inline constexpr unsigned kConduitMaterialFile = 204;     // "管路材名称.csv"
+inline constexpr unsigned kTableReadFailed = 205;     // "定義ファイル[%s]の読み込みに失敗しました"
+inline constexpr unsigned kNoWireKindName = 209;      // "種別=[%s]から電線種別名称を…\n"
+inline constexpr unsigned kNoParameterName = 210;     // "属性コード[%s]:パラメータコード[%s]…"
+inline constexpr unsigned kDisciplineElectric = 211;  // "電気"
+inline constexpr unsigned kDisciplineAir = 212;       // "空調"
+inline constexpr unsigned kDisciplinePlumbing = 213;  // "衛生"
+inline constexpr unsigned kPieceUnit = 219;           // "個"
+inline constexpr unsigned kOther = 238;               // "その他"
+inline constexpr unsigned kMarkVerticalRoute = 245;   // "○"
+inline constexpr unsigned kMarkProtectiveConduit = 246;  // "▲"
+inline constexpr unsigned kMarkPartAddition = 247;    // "＊"
+inline constexpr unsigned kMarkExtraLength = 248;     // "◎"
 }  // namespace res
 
 // Registers the table for the module (once per load).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/clock.h"
+#include "host/base/process_state.h"
 
 namespace host {
 namespace {
@@ -44,6 +45,27 @@ TEST(WallClockTime, StartsAtTheFixedDayAndFollowsTheVirtualClock)
     EXPECT_GE(before, std::time_t{1514365200});
     AdvanceClock(5000);
     EXPECT_EQ(WallClockTime(), before + 5);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(WallClockTime, ASetCalendarTimeMovesOnWithTheClockUntilTheProcessReset)
+{
+    const std::uint64_t ticksBefore = Clock::Get().NowMs();
+    const std::time_t chosen = 1700000000;
+    SetVirtualCalendarTime(chosen);
+    EXPECT_EQ(WallClockTime(), chosen);
+    EXPECT_EQ(Clock::Get().NowMs(), ticksBefore) << "setting the day runs no timers";
+    AdvanceClock(3000);
+    EXPECT_EQ(WallClockTime(), chosen + 3);
+
+    ResetProcessState();
+    const std::time_t fixedStart = 1514365200;
+    EXPECT_EQ(WallClockTime(), fixedStart + static_cast<std::time_t>(Clock::Get().NowMs() / 1000));
 }
 
 }  // namespace

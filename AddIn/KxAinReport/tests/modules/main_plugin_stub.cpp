@@ -1,5 +1,7 @@
 // Tarvo.arx for the take-off add-in's tests, loaded as a plain module beside it: the settings-file
 // query over a settings file the test names, and the settings look-up over it.
+#include "host/base/profile.h"
+
 #include <string>
 
 namespace {
@@ -20,6 +22,20 @@ extern "C" {
 [[gnu::visibility("default")]] const wchar_t* KXAddinGetIniFile() noexcept
 {
     return SettingsFile().c_str();
+}
+
+// The status form of the settings look-up: 0 with the value, -1 when the key is missing.
+[[gnu::visibility("default")]] int KXAddinGetConfigData(const wchar_t* section, const wchar_t* key,
+                                                        std::wstring& value) noexcept
+{
+    if (section == nullptr || key == nullptr)
+        return -1;
+    constexpr wchar_t kMissing[] = L"\x01missing";
+    std::wstring found = host::ReadProfileString(SettingsFile(), section, key, kMissing);
+    if (found == kMissing)
+        return -1;
+    value = std::move(found);
+    return 0;
 }
 
 }  // extern "C"

@@ -1,0 +1,68 @@
+// The take-off's work record: one for the add-in from load to unload, shared by every run,
+// dialog and drawing. Main thread only.
+#pragma once
+
+#include "AddIn/KxAinReport/takeoff/takeoff_records.h"
+
+#include "host/base/text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kxreport {
+
+// The five definition tables, in load order.
+enum class DefinitionTable : int {
+    AttributeParameters = 0,  // 属性IDパラメータ.csv: attribute ID, parameter code, name
+    AttributeTitles = 1,      // 属性IDタイトル.csv: attribute ID, -, title
+    MemberKinds = 2,          // 中分類名称コードテーブル.csv: code, name
+    WireKinds = 3,            // 電線種別.csv: wire kind name, wire kind code
+    ConduitMaterials = 4,     // 管路材名称.csv: conduit kind, name
+};
+inline constexpr int kDefinitionTableCount = 5;
+
+using TableRows = std::vector<host::StringList>;
+
+// The lists of the モルヴァン settings file that decide the classes of route ends.
+struct RouteEndLists {
+    host::StringList excludedSockets{L"VQX-28N", L"VQX-48N"};  // [シーリングソケット] 拾い対象外
+    host::StringList waterTapBoxes;                            // [拾い] 水栓BOX
+};
+
+struct TakeOffWorkRecord {
+    // Members with storage of their own.
+    std::wstring outputPath;            // set by the dialog's file output, read by the writer
+    std::vector<std::wstring> filters;  // the dialog's filter texts
+    std::wstring errorLogPath;          // beside the take-off document
+    std::wstring takeOffFolder;         // the system folder + "\拾い", or + the code-set folder
+    std::array<TableRows, kDefinitionTableCount> tables{};
+    // The CI-NET code tables, loaded with the code output: every code, and the ゾルム variant's
+    // rows of attribute IDs per code.
+    TableRows ciNetCodes;
+    TableRows zolmCiNetCodes;
+
+    // Run settings, set by the take-off run and its dialog from their settings files.
+    bool ciNetOutput = false;     // key CINET拾い出力 of 環境設定 holds "ON"
+    bool morvanCustomer = false;  // customer variant モルヴァン
+    bool zolmOutput = false;      // option REPORT_ZOLM, never with モルヴァン
+    int outputClass = 0;          // the file output's class
+    std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
+    RouteEndLists routeEnds;
+
+    // The conduit of the last wire specification parsed, for the caller's protective conduit item.
+    TakeOffConduitRequest conduitRequest;
+
+    // The root list (level 1) of the take-off tree; empty between take-offs.
+    TakeOffGroup* root = nullptr;
+};
+
+TakeOffWorkRecord& TakeOffWork();
+
+// The rows of one definition table of the work record.
+const TableRows& DefinitionRows(DefinitionTable table);
+
+// Frees the take-off tree and puts the work record back to its state at load.
+void ResetTakeOffWork();
+
+}  // namespace kxreport
