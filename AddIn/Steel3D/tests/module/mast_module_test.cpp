@@ -107,12 +107,13 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
     }
     host::test::HostcadRun Run(const std::string& script, const std::vector<std::string>& extra = {})
     {
+        // The launcher's hand-over, which the main plug-in takes at every start.
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
         std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
                                          KX_TARVO_MODULE_PATH, "--load", KX_MAST_MODULE_PATH,
