@@ -3,7 +3,6 @@
 #include "AddIn/Steel3D/layers.h"
 #include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/steel_state.h"
-
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/block_record.h"

@@ -47,8 +47,8 @@ std::wstring Steel3D_FormatReal(double value, int decimals)
     } else {
         text = host::Format(L"%.*g", significant + 1, value);
     }
-    if (const std::size_t point = text.find(L'.'); point != std::wstring::npos && decimals >= 0 &&
-                                                    text.size() > point + 1 + decimals)
+    if (const std::size_t point = text.find(L'.');
+        point != std::wstring::npos && decimals >= 0 && text.size() > point + 1 + decimals)
         text.resize(point + 1 + static_cast<std::size_t>(decimals));
     if (!text.empty() && text.back() == L'.')
         text.pop_back();  // no decimals wanted: no point either

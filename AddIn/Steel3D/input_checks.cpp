@@ -1,7 +1,7 @@
 #include "AddIn/Steel3D/input_checks.h"
 
-#include "kxcomn/data/string_utils.h"
 #include "hostutil/files.h"
+#include "kxcomn/data/string_utils.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

@@ -48,8 +48,8 @@ void PutOnSteelLayer(host::Entity& entity, const std::wstring& name)
 
 int Steel3D_SetLayer(host::Entity& entity, const std::wstring& layer, int colorIndex)
 {
-    EnsureSteelLayer(layer, colorIndex > 0 ? std::optional(host::Color::FromIndex(colorIndex))
-                                           : std::nullopt);
+    EnsureSteelLayer(
+        layer, colorIndex > 0 ? std::optional(host::Color::FromIndex(colorIndex)) : std::nullopt);
     PutOnSteelLayer(entity, layer);
     return 0;
 }

@@ -14,4 +14,5 @@ class Entity;
 // entity on its own layer.
 int Steel3D_SetLayer(host::Entity& entity, const std::wstring& layer, int colorIndex);
 // The same with a full colour for a missing layer.
-int Steel3D_SetLayerColor(host::Entity& entity, const std::wstring& layer, const host::Color& color);
+int Steel3D_SetLayerColor(host::Entity& entity, const std::wstring& layer,
+                          const host::Color& color);

@@ -3,9 +3,8 @@
 #include "AddIn/Steel3D/layers.h"
 #include "AddIn/Steel3D/member_styles.h"
 #include "AddIn/Steel3D/steel_state.h"
-
-#include "kxcomn/data/tables.h"
 #include "hostutil/files_core.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
@@ -37,12 +36,16 @@ MemberRole VerticalRole(int kind)
 {
     const steel3d::SteelState& state = steel3d::Steel3D_State();
     switch (kind) {
-    case 1: return {state.side.kind, state.side.name, 5};
-    case 2: return {state.cage.kind, state.cage.name, 5};
-    // The stage's handrail posts are always this angle; its kind text has the Latin L, so its
-    // layer key differs from the catalogue folder "Ｌ形鋼".
-    case 3: return {L"L形鋼", L"L50x50x6", 0};
-    default: return {};
+        case 1:
+            return {state.side.kind, state.side.name, 5};
+        case 2:
+            return {state.cage.kind, state.cage.name, 5};
+        // The stage's handrail posts are always this angle; its kind text has the Latin L, so its
+        // layer key differs from the catalogue folder "Ｌ形鋼".
+        case 3:
+            return {L"L形鋼", L"L50x50x6", 0};
+        default:
+            return {};
     }
 }
 
@@ -50,10 +53,14 @@ MemberRole HorizontalRole(int kind)
 {
     const steel3d::SteelState& state = steel3d::Steel3D_State();
     switch (kind) {
-    case 1: return {state.side.kind, state.side.name, 5};
-    case 2: return {state.support.kind, state.support.name, 5};
-    case 3: return {state.handrailSupport.kind, state.handrailSupport.name, 7};
-    default: return {};
+        case 1:
+            return {state.side.kind, state.side.name, 5};
+        case 2:
+            return {state.support.kind, state.support.name, 5};
+        case 3:
+            return {state.handrailSupport.kind, state.handrailSupport.name, 7};
+        default:
+            return {};
     }
 }
 
@@ -78,8 +85,7 @@ std::wstring MemberStyleFor(host::Database& db, const std::wstring& name, double
 }
 
 host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const host::Point3d& start,
-                                 const host::Point3d& end, double rollRad,
-                                 host::BlockRecord* owner)
+                                 const host::Point3d& end, double rollRad, host::BlockRecord* owner)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -113,8 +119,8 @@ host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const hos
 
 int Steel3D_FindRouteLayer(const std::wstring& key, std::wstring& layer, host::Color& color)
 {
-    const auto tablePath = hostutil::ReadEnvText(steel3d::Steel3D_State().mainSettingsFile,
-                                                 L"環境設定", L"経路画層");
+    const auto tablePath =
+        hostutil::ReadEnvText(steel3d::Steel3D_State().mainSettingsFile, L"環境設定", L"経路画層");
     layer.clear();
     if (!tablePath)
         return -1;

@@ -2,11 +2,10 @@
 
 #include "AddIn/Steel3D/input_checks.h"
 #include "AddIn/Steel3D/steel_state.h"
-
+#include "hostutil/xdata.h"
 #include "kxcomn/data/numeric_helpers.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
-#include "hostutil/xdata.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -162,8 +161,8 @@ void Steel3D_FindFloorReference(const host::StringList& floorNames,
 }
 
 double Steel3D_GetFloorLevel(const std::wstring& floor, const host::StringList& floorNames,
-                             const host::StringList& storeyHeights, int& hasEl,
-                             double referenceSum, double elValue)
+                             const host::StringList& storeyHeights, int& hasEl, double referenceSum,
+                             double elValue)
 {
     double runningSum = 0.0;
     for (std::size_t row = 0; row < floorNames.size(); ++row) {

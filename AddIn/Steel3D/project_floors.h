@@ -39,8 +39,8 @@ void Steel3D_FindFloorReference(const host::StringList& floorNames,
 // table), given with the placement dialog's precision. hasEl is cleared once the "EL" row is
 // passed.
 double Steel3D_GetFloorLevel(const std::wstring& floor, const host::StringList& floorNames,
-                             const host::StringList& storeyHeights, int& hasEl,
-                             double referenceSum, double elValue);
+                             const host::StringList& storeyHeights, int& hasEl, double referenceSum,
+                             double elValue);
 // The setting "実数精度桁数" as a number of decimals; 8 when it is empty.
 int Steel3D_GetRealPrecision();
 // The value with at most decimals decimals, cut (not rounded), without trailing zeros; values

@@ -15,7 +15,8 @@ constexpr double kSteelPi = 3.141592653589793;
 std::uint32_t RgbOfLowBytes(int red, int green, int blue)
 {
     return (static_cast<std::uint32_t>(red & 0xFF) << 16) |
-           (static_cast<std::uint32_t>(green & 0xFF) << 8) | static_cast<std::uint32_t>(blue & 0xFF);
+           (static_cast<std::uint32_t>(green & 0xFF) << 8) |
+           static_cast<std::uint32_t>(blue & 0xFF);
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ bool Steel3D_RevolveRegion(const host::SolidRegion& region, const host::Point3d&
                            const host::Vector3d& axisDirection, double angleDeg,
                            std::unique_ptr<host::Solid3d>& solid)
 {
-    auto model = host::SolidModel::Revolve(region, axisPoint, axisDirection,
-                                           angleDeg * kSteelPi / 180.0);
+    auto model =
+        host::SolidModel::Revolve(region, axisPoint, axisDirection, angleDeg * kSteelPi / 180.0);
     if (!model)
         return false;
     solid = std::make_unique<host::Solid3d>(std::move(*model));

@@ -19,8 +19,8 @@ struct MemberSteel {
 
 struct SteelState {
     std::wstring systemFolder;
-    std::wstring catalogueFolder;   // standard-parts folder + "\経路\鋼材"
-    std::wstring supportTemplate;   // system folder + "\Custom\ダクトサポート\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg"
+    std::wstring catalogueFolder;  // standard-parts folder + "\経路\鋼材"
+    std::wstring supportTemplate;  // system folder + "\Custom\ダクトサポート\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg"
     std::wstring configIni;         // system folder + "\KxConfig.ini"
     std::wstring mainSettingsFile;  // CAddinSettings::GetIniFile's answer
     host::StringList memberStyles;  // of the support template, in the order read

@@ -4,14 +4,12 @@
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/steel_state.h"
-
-#include "kxcomn/data/palette_handover.h"
 #include "hostutil/commands.h"
+#include "kxcomn/data/palette_handover.h"
 
 #include "host/base/paths.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_line.h"
-#include "host/ui/dialog.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -22,8 +20,7 @@ namespace mast {
 namespace {
 
 constexpr wchar_t kNoCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
-constexpr wchar_t kNoPlacementWindowMessage[] =
-    L"\n配置ダイアログを作成できませんでした。\n";
+constexpr wchar_t kNoPlacementWindowMessage[] = L"\n配置ダイアログを作成できませんでした。\n";
 
 // Registers the window for the cancel the main plug-in sends when another command starts, and
 // shows it.
@@ -64,9 +61,7 @@ void MastDragCommand()
     // once the tower placement drag is built.
 }
 
-void MastGetElevCommand()
-{
-}
+void MastGetElevCommand() {}
 
 bool StartPlacement(const PlacementWindowMaker& make)
 {

@@ -93,8 +93,8 @@ TEST_F(InputChecksTest, AnglesAreBroughtIntoAFullTurn)
 {
     const struct {
         double in, out;
-    } cases[] = {{370, 10}, {-90, 270}, {720, 0}, {0.005, 0}, {-0.005, 0}, {359.999, 359.999},
-                 {360.004, 0}, {45, 45}};
+    } cases[] = {{370, 10},   {-90, 270},         {720, 0},     {0.005, 0},
+                 {-0.005, 0}, {359.999, 359.999}, {360.004, 0}, {45, 45}};
     for (const auto& c : cases) {
         double angle = c.in;
         EXPECT_EQ(Steel3D_NormalizeDegrees(&angle), 0);
@@ -109,10 +109,10 @@ TEST_F(InputChecksTest, TypedNumbersHoldDigitsAtMostOnePointAndASignOnlyFirst)
         const wchar_t* text;
         bool isSigned, isUnsigned;
     } cases[] = {
-        {L"", true, true},         {L"12.5", true, true},  {L"-12.5", true, false},
-        {L"1.2.3", false, false},  {L"1-2", false, false}, {L"-", true, false},
-        {L".", true, true},        {L"1e3", false, false}, {L" 1", false, false},
-        {L"--1", false, false},    {L"１２", false, false},
+        {L"", true, true},        {L"12.5", true, true},   {L"-12.5", true, false},
+        {L"1.2.3", false, false}, {L"1-2", false, false},  {L"-", true, false},
+        {L".", true, true},       {L"1e3", false, false},  {L" 1", false, false},
+        {L"--1", false, false},   {L"１２", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));

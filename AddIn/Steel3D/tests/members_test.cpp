@@ -27,12 +27,20 @@ protected:
         SteelTest::SetUp();
         const fs::path table = Folder() / "経路画層.lay";
         const std::wstring folder = kCatalogueFolder;
-        WriteFile(table, L"経路画層テーブル\r\n画層|色|赤|緑|青|予備|経路|\r\n"
-                         L"SHORT|1|2|3\r\n"  // fewer than 7 columns: never matches
-                         L"_KX_鋼材|8|128|128|128||" + folder + L"|\r\n"
-                         L"_KX_鋼材_丸鋼|9|192|192|192||" + folder + L"\\丸鋼|\r\n"
-                         L"_KX_L|41|0|0|0||" + folder + L"\\l形鋼|\r\n"
-                         L"_KX_丸鋼_二|3|0|0|0||" + folder + L"\\丸鋼|\r\n");
+        WriteFile(table,
+                  L"経路画層テーブル\r\n画層|色|赤|緑|青|予備|経路|\r\n"
+                  L"SHORT|1|2|3\r\n"  // fewer than 7 columns: never matches
+                  L"_KX_鋼材|8|128|128|128||" +
+                      folder +
+                      L"|\r\n"
+                      L"_KX_鋼材_丸鋼|9|192|192|192||" +
+                      folder +
+                      L"\\丸鋼|\r\n"
+                      L"_KX_L|41|0|0|0||" +
+                      folder +
+                      L"\\l形鋼|\r\n"
+                      L"_KX_丸鋼_二|3|0|0|0||" +
+                      folder + L"\\丸鋼|\r\n");
         WriteMainSettings(L"経路画層=" + Text(table) + L"\r\n区切り記号=|\r\n");
         SteelState& state = Steel3D_State();
         state.catalogueFolder = folder;
@@ -59,26 +67,56 @@ struct MemberCase {
 TEST_F(SteelMembersTest, EachRoleMakesAMemberOnItsKindsLayerWithItsStyleAndJustification)
 {
     const MemberCase cases[] = {
-        {"a ladder rail of round bar takes the round bar row", true, 1, L"_KX_鋼材_丸鋼",
-         L"RBφ16", 5, {100, 200, 1000}, {100, 200, 1500}},
-        {"a cage bar of pipe takes the catalogue folder's row", true, 2, L"_KX_鋼材", L"25A", 5,
-         {100, 200, 1000}, {100, 200, 1500}},
-        {"a handrail post is always L50x50x6 of kind L形鋼, keyed caselessly", true, 3, L"_KX_L",
-         L"L50x50x6", 0, {100, 200, 1000}, {100, 200, 1500}},
-        {"another role has no kind and the default style", true, 7, L"_KX_鋼材",
-         host::kAecDefaultMemberStyle, 5, {100, 200, 1000}, {100, 200, 1500}},
+        {"a ladder rail of round bar takes the round bar row",
+         true,
+         1,
+         L"_KX_鋼材_丸鋼",
+         L"RBφ16",
+         5,
+         {100, 200, 1000},
+         {100, 200, 1500}},
+        {"a cage bar of pipe takes the catalogue folder's row",
+         true,
+         2,
+         L"_KX_鋼材",
+         L"25A",
+         5,
+         {100, 200, 1000},
+         {100, 200, 1500}},
+        {"a handrail post is always L50x50x6 of kind L形鋼, keyed caselessly",
+         true,
+         3,
+         L"_KX_L",
+         L"L50x50x6",
+         0,
+         {100, 200, 1000},
+         {100, 200, 1500}},
+        {"another role has no kind and the default style",
+         true,
+         7,
+         L"_KX_鋼材",
+         host::kAecDefaultMemberStyle,
+         5,
+         {100, 200, 1000},
+         {100, 200, 1500}},
         {"a level rail", false, 1, L"_KX_鋼材_丸鋼", L"RBφ16", 5, {0, 0, 800}, {600, 0, 800}},
         {"a rung of flat bar", false, 2, L"_KX_鋼材", L"FB50x6", 5, {0, 0, 800}, {600, 0, 800}},
-        {"a stage beam of the handrail supports' steel", false, 3, L"_KX_鋼材", L"L50x50x6", 7,
-         {0, 0, 800}, {600, 0, 800}},
+        {"a stage beam of the handrail supports' steel",
+         false,
+         3,
+         L"_KX_鋼材",
+         L"L50x50x6",
+         7,
+         {0, 0, 800},
+         {600, 0, 800}},
     };
     for (const MemberCase& c : cases) {
         SCOPED_TRACE(c.what);
         const host::ObjectId id =
-            c.vertical ? Steel3D_CreateVerticalMember(c.kind, {100, 200, 77}, 0.25, 1000, 500,
-                                                      nullptr)
-                       : Steel3D_CreateHorizontalMember(c.kind, {0, 0, 5}, {600, 0, 9}, 0.25, 800,
-                                                        nullptr);
+            c.vertical
+                ? Steel3D_CreateVerticalMember(c.kind, {100, 200, 77}, 0.25, 1000, 500, nullptr)
+                : Steel3D_CreateHorizontalMember(c.kind, {0, 0, 5}, {600, 0, 9}, 0.25, 800,
+                                                 nullptr);
         auto member = host::OpenForRead<host::AecStructuralMember>(id);
         ASSERT_TRUE(member);
         EXPECT_EQ(member->OwnerId(), Db().ModelSpaceId());

@@ -1,10 +1,8 @@
 // What follows a confirmed tower settings dialog: the placement window registered and shown, the
 // drag command sent, and, when the window cannot be made, no drag command and one line.
 #include "AddIn/3DMast/app/mast_commands.h"
-
 #include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
-
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/ui/controls.h"

@@ -47,10 +47,16 @@ struct FloorTableCase {
 TEST_F(ProjectFloorsTest, TheFloorTableComesFromTheProjectFileOfTheProjectName)
 {
     const FloorTableCase cases[] = {
-        {"the sample tower project", L"TOWER", false, {L"B1F", L"1F", L"2F"},
+        {"the sample tower project",
+         L"TOWER",
+         false,
+         {L"B1F", L"1F", L"2F"},
          {L"3000", L"4000", L"3500"}},
         {"the name before the bar", L"P1|x", false, {L"1F"}, {L"4000"}},  // its 2F has no ELEV
-        {"the third floor without ELEV ends the table", L"THIRD", false, {L"B1F", L"1F"},
+        {"the third floor without ELEV ends the table",
+         L"THIRD",
+         false,
+         {L"B1F", L"1F"},
          {L"3000", L"4000"}},
         {"the customer variant's own file", L"RV1|z", true, {L"RF"}, {L"2500"}},
         {"a project without a name", L"NONAME", false, {}, {}},
@@ -101,13 +107,32 @@ TEST_F(ProjectFloorsTest, FloorLevelsAreMeasuredFromTheElRowOrTheGroundFloor)
 {
     const FloorLevelCase cases[] = {
         {"an EL row: the floors before it get EL minus the storeys up to it",
-         {L"B1F", L"EL", L"1F", L"2F"}, {L"300", L"50", L"400", L"350"}, 0, 1, 300,
+         {L"B1F", L"EL", L"1F", L"2F"},
+         {L"300", L"50", L"400", L"350"},
+         0,
+         1,
+         300,
          {{L"B1F", -250}, {L"1F", 50}, {L"2F", 450}, {L"9F", 0}}},
-        {"no EL: 1F is level 0", {L"B1F", L"1F", L"2F"}, {L"300", L"400", L"350"}, 0, 0, 300,
+        {"no EL: 1F is level 0",
+         {L"B1F", L"1F", L"2F"},
+         {L"300", L"400", L"350"},
+         0,
+         0,
+         300,
          {{L"B1F", -300}, {L"1F", 0}, {L"2F", 400}}},
-        {"no EL and no 1F: levels from the first row", {L"A", L"B", L"C"},
-         {L"100", L"200.4", L"50"}, 0, 0, 0, {{L"A", 0}, {L"B", 100}, {L"C", 300}}},
-        {"decimals kept with a precision", {L"A", L"B"}, {L"100.25", L"1"}, 1, 0, 0,
+        {"no EL and no 1F: levels from the first row",
+         {L"A", L"B", L"C"},
+         {L"100", L"200.4", L"50"},
+         0,
+         0,
+         0,
+         {{L"A", 0}, {L"B", 100}, {L"C", 300}}},
+        {"decimals kept with a precision",
+         {L"A", L"B"},
+         {L"100.25", L"1"},
+         1,
+         0,
+         0,
          {{L"B", 100.3}}},
         {"whole numbers without one", {L"A", L"B"}, {L"100.25", L"1"}, 0, 0, 0, {{L"B", 100}}},
     };
@@ -123,9 +148,9 @@ TEST_F(ProjectFloorsTest, FloorLevelsAreMeasuredFromTheElRowOrTheGroundFloor)
         for (const auto& [floor, level] : c.levels) {
             SCOPED_TRACE(host::ToUtf8(floor));
             int flag = hasEl;
-            EXPECT_NEAR(Steel3D_GetFloorLevel(floor, c.floors, c.heights, flag, referenceSum,
-                                              elValue),
-                        level, 1e-9);
+            EXPECT_NEAR(
+                Steel3D_GetFloorLevel(floor, c.floors, c.heights, flag, referenceSum, elValue),
+                level, 1e-9);
         }
     }
 }
@@ -140,7 +165,7 @@ TEST_F(ProjectFloorsTest, RealsAreCutToTheirDecimalsWithoutTrailingZeros)
         {12.345, 2, L"12.34"},   // cut, not rounded
         {2.0, 2, L"2"},          // no point
         {0.0005, 8, L"0.0005"},  // the small-value branch drops the trailing zeros
-        {-12.55, 1, L"-12.5"}, {1500.0, 0, L"1500"}, {0.0, 3, L"0"}, {-0.0005, 4, L"-0.0005"},
+        {-12.55, 1, L"-12.5"},  {1500.0, 0, L"1500"}, {0.0, 3, L"0"}, {-0.0005, 4, L"-0.0005"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " / " + std::to_string(c.decimals));
@@ -188,8 +213,8 @@ TEST_F(ProjectFloorsTest, TheFrameBlockCarriesTheDrawingsFloorAndProject)
     auto frame = std::make_unique<host::BlockReference>(host::Point3d(), frameBlock);
     ASSERT_EQ(frame->SetXData({{1001, std::wstring(L"KX_FLOOR")}, {1000, std::wstring(L"2F")}}),
               host::Status::Ok);
-    ASSERT_EQ(frame->SetXData({{1001, std::wstring(L"KX_PROJECT")},
-                               {1000, std::wstring(L"TOWER|ビル|x")}}),
+    ASSERT_EQ(frame->SetXData(
+                  {{1001, std::wstring(L"KX_PROJECT")}, {1000, std::wstring(L"TOWER|ビル|x")}}),
               host::Status::Ok);
     const host::ObjectId id = Append(std::move(frame));
     EXPECT_EQ(Steel3D_FindFrameBlock(), id) << "the first reference of the frame, any case";

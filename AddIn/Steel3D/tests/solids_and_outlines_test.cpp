@@ -1,6 +1,5 @@
 // Regions, revolved solids, materials, arc points, extruded outlines and steel layers.
 #include "AddIn/Steel3D/arc_points.h"
-
 #include "AddIn/Steel3D/layers.h"
 #include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
@@ -149,8 +148,13 @@ TEST_F(SteelSolidsTest, AnOutlineIsExtrudedUpOrDownByItsDirectionOnTheTowerLayer
         {"height 0.5 is extruded", Square(50, true), 0.5, true, 100, 100.5, nullptr},
         {"height 0.4 makes nothing, silently", Square(50, true), 0.4, false, 0, 0, nullptr},
         {"two points bound no region", {{0, 0, 0}, {10, 0, 0}}, 30, false, 0, 0, kRegionLine},
-        {"a repeated point does not make a third", {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}}, 30, false,
-         0, 0, kRegionLine},
+        {"a repeated point does not make a third",
+         {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}},
+         30,
+         false,
+         0,
+         0,
+         kRegionLine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +206,8 @@ TEST_F(SteelSolidsTest, ANewLayerIsMadeContinuousWithItsColourAndAnExistingOneIs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const host::ObjectId id = Append(std::make_unique<host::Circle>(host::Point3d(), host::Vector3d(0, 0, 1), 5.0));
+        const host::ObjectId id =
+            Append(std::make_unique<host::Circle>(host::Point3d(), host::Vector3d(0, 0, 1), 5.0));
         {
             auto circle = host::OpenForRead<host::Circle>(id);
             EXPECT_EQ(Steel3D_SetLayer(*circle, c.layer, c.colorIndex), 0);
@@ -216,7 +221,8 @@ TEST_F(SteelSolidsTest, ANewLayerIsMadeContinuousWithItsColourAndAnExistingOneIs
         if (std::wstring(c.layer) != L"MINE")
             EXPECT_EQ(layer->GetLineWeight(), host::LineWeight::Default);
     }
-    const host::ObjectId id = Append(std::make_unique<host::Circle>(host::Point3d(), host::Vector3d(0, 0, 1), 5.0));
+    const host::ObjectId id =
+        Append(std::make_unique<host::Circle>(host::Point3d(), host::Vector3d(0, 0, 1), 5.0));
     auto circle = host::OpenForWrite<host::Circle>(id);
     EXPECT_EQ(Steel3D_SetLayerColor(*circle, L"TRUE", host::Color::FromRgb(1, 2, 3)), 0);
     auto table = host::OpenForRead<host::LayerTable>(Db().LayerTableId());

@@ -1,7 +1,6 @@
 // A drawing with the steel unit's members, solids and materials, saved and read back: the file
 // is left in the test output, where the run's audit reads it with an independent reader.
 #include "AddIn/Steel3D/arc_points.h"
-
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/solids.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
@@ -36,9 +35,10 @@ TEST_F(SteelDrawingFileTest, MembersSolidsAndMaterialsComeBackFromTheSavedDrawin
     ASSERT_TRUE(host::dxf::Write(Db(), file));
     auto read = host::dxf::Read(file);
     ASSERT_TRUE(read) << host::ToUtf8(read.error().message);
-    EXPECT_TRUE(read->warnings.empty()) << host::ToUtf8(host::dxf::ReadWarningsLine(read->warnings));
-    auto backMember = host::OpenForRead<host::AecStructuralMember>(
-        *read->db.IdFromHandle(member.GetHandle()));
+    EXPECT_TRUE(read->warnings.empty())
+        << host::ToUtf8(host::dxf::ReadWarningsLine(read->warnings));
+    auto backMember =
+        host::OpenForRead<host::AecStructuralMember>(*read->db.IdFromHandle(member.GetHandle()));
     ASSERT_TRUE(backMember);
     EXPECT_EQ(backMember->StyleName(), L"RBφ19");
     ExpectSamePoint(backMember->End(), host::Point3d(0, 0, 2000));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "AddIn/Steel3D/steel_state.h"
-
 #include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"

@@ -84,7 +84,8 @@ TEST_F(MastModule, TheElevationCommandDoesNothing)
 {
     ASSERT_EQ(host::RunCommand(L"KX_3DMast_GETELEV"), host::Status::Ok);
     ASSERT_EQ(host::RunCommand(L"KX_3DMast_DRAG"), host::Status::Ok);
-    EXPECT_TRUE(host::Transcript::Get().Lines().empty()) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_TRUE(host::Transcript::Get().Lines().empty())
+        << host::ToUtf8(host::Transcript::Get().Text());
     EXPECT_TRUE(host::ModelessDialogs().empty());
 }
 
@@ -108,16 +109,17 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& script, const std::vector<std::string>& extra = {})
+    host::test::HostcadRun Run(const std::string& script,
+                               const std::vector<std::string>& extra = {})
     {
         // The launcher's hand-over, which the main plug-in takes at every start.
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                         KX_TARVO_MODULE_PATH, "--load", KX_MAST_MODULE_PATH,
-                                         "--script", (m_root / "job.scr").string()};
+        std::vector<std::string> args = {
+            "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
+            "--load", KX_MAST_MODULE_PATH,        "--script", (m_root / "job.scr").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
@@ -143,8 +145,7 @@ TEST_F(MastHostcad, TheTowerCommandFindsTheSupportTemplateThroughTheMainSettings
     fs::remove(Template());
     run = Run("KX_3DMast\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n"
-                                                          << run.out;
+    EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
 }
 
 TEST_F(MastHostcad, ItsStandInsAreListedWithTheirOwners)
