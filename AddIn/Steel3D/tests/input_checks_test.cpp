@@ -61,6 +61,7 @@ TEST_F(InputChecksTest, ANumberTypedIntoTheComboIsSortedInFormattedByTheMode)
         {"mode 0 into an empty combo", {}, L"7", 0, 0, {L"7"}},
         {"a text that is no number counts as 0", {L"abc", L"5"}, L"3", 0, 1, {L"0", L"3", L"5"}},
         {"an item equal in any case is answered", {L"1", L"3"}, L"3", 99, 1, {L"1", L"3"}},
+        {"the search covers the first item too", {L"A", L"3"}, L"a", 0, 0, {L"A", L"3"}},
         {"an item equal to the formatted text", {L"1", L"2"}, L"2.0", 99, 1, {L"1", L"2"}},
         {"another mode takes the decimals", {L"10"}, L"2.5", 1, 0, {L"2.5", L"10"}},
     };
