@@ -34,6 +34,18 @@ std::vector<std::pair<std::wstring, host::ObjectId>> DictionaryEntries(
     return entries->Entries();
 }
 
+// Whether path names the file the working drawing was read from: the same text, or a ".dwg" name
+// whose ".dxf" beside it is that file.
+bool IsWorkingDrawingFile(const std::wstring& path, const host::Database& working)
+{
+    if (path == working.FileName())
+        return true;
+    if (working.FileName().empty())
+        return false;
+    const auto file = host::dxf::DrawingFileToRead(host::PathArg(path).Resolve());
+    return file && *file == host::PathArg(working.FileName()).Resolve();
+}
+
 }  // namespace
 
 SteelStyleDrawing::SteelStyleDrawing() = default;
@@ -70,7 +82,7 @@ bool Steel3D_CopyMemberStyle(const host::Database& source, const std::wstring& n
 bool Steel3D_OpenDrawing(const std::wstring& path, bool /*share*/, SteelStyleDrawing& drawing)
 {
     host::Database* working = host::WorkingDatabase();
-    if (working != nullptr && path == working->FileName()) {
+    if (working != nullptr && IsWorkingDrawingFile(path, *working)) {
         drawing.db = working;
         drawing.side.reset();
         return true;

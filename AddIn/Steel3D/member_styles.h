@@ -32,8 +32,8 @@ bool Steel3D_EnsureMemberStyle(const std::wstring& name);
 // Copies the style, with what it depends on, from source into the working drawing; false when
 // source has no such style or the copy fails.
 bool Steel3D_CopyMemberStyle(const host::Database& source, const std::wstring& name);
-// The working drawing when path is the file it was read from, else a side drawing read from the
-// file (a ".dwg" read from the ".dxf" beside it); false when it cannot be read. share is the
+// The working drawing when path is the file it was read from (a ".dwg" name stands for the ".dxf"
+// beside it), else a side drawing read from the file; false when it cannot be read. share is the
 // read's sharing mode, which the host's reads do not need.
 bool Steel3D_OpenDrawing(const std::wstring& path, bool share, SteelStyleDrawing& drawing);
 // The entry of the named dictionary of the drawing (null: the working drawing) that is a

@@ -74,7 +74,15 @@ TEST_F(MemberStylesTest, TheTemplateThatIsTheWorkingDrawingIsUsedDirectlyAndNotR
     ASSERT_TRUE(Steel3D_OpenDrawing(m_template, false, drawing));
     EXPECT_EQ(drawing.db, &Db());
     EXPECT_EQ(drawing.side, nullptr);
-    ASSERT_TRUE(Steel3D_OpenDrawing(m_template + L"x", false, drawing) == false);
+    // The working drawing read from the ".dxf" beside the template's ".dwg" name is the template.
+    Db().SetFileName(host::PathToText(fs::path(KX_SAMPLE_DATA_DIR) / "System" / "Custom" /
+                                      "ダクトサポート" / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf"));
+    SteelStyleDrawing same;
+    ASSERT_TRUE(Steel3D_OpenDrawing(m_template, false, same));
+    EXPECT_EQ(same.db, &Db());
+    EXPECT_EQ(same.side, nullptr);
+    SteelStyleDrawing missing;
+    EXPECT_FALSE(Steel3D_OpenDrawing(m_template + L"x", false, missing));
     SteelStyleDrawing side;
     Db().SetFileName(L"");
     ASSERT_TRUE(Steel3D_OpenDrawing(m_template, true, side));
