@@ -1,5 +1,6 @@
 // Registers the host's own database classes in the class dictionary, parents first. A new
 // entity kind adds its Type() call here.
+#include "host/db/aec_member_styles.h"
 #include "host/db/annotation_scale.h"
 #include "host/db/block_record.h"
 #include "host/db/class_info.h"
@@ -63,7 +64,8 @@ void EnsureHostClasses()
         &ViewRecord::Type(), &UcsRecord::Type(), &ViewportRecord::Type(),
         // Objects.
         &Dictionary::Type(), &XRecord::Type(), &Group::Type(), &Layout::Type(),
-        &AnnotationScale::Type(), &Material::Type(),
+        &AnnotationScale::Type(), &Material::Type(), &AecDictRecord::Type(),
+        &AecMemberStyle::Type(),
         // Entity kinds.
         &Line::Type(), &Circle::Type(), &PointEntity::Type(), &Arc::Type(), &Ellipse::Type(),
         &Xline::Type(), &Ray::Type(), &Polyline::Type(), &Polyline2d::Type(), &Text::Type(),

@@ -102,4 +102,18 @@ Result<ReadOutcome> Read(const std::filesystem::path& requested)
     });
 }
 
+std::optional<std::filesystem::path> DrawingFileToRead(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!IsDwgName(path))
+        return std::filesystem::is_regular_file(path, ec) ? std::optional(path) : std::nullopt;
+    for (const char* ext : {".dxf", ".DXF"}) {
+        std::filesystem::path beside = path;
+        beside.replace_extension(ext);
+        if (std::filesystem::is_regular_file(beside, ec))
+            return beside;
+    }
+    return std::nullopt;
+}
+
 }  // namespace host::dxf

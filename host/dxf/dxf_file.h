@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct ReadOutcome {
 // it (FileNotFound naming both when there is none). Errors name the file, the line and the group
 // code: "a.dxf:2041: group 10: not a number". Never throws.
 HOST_API Result<ReadOutcome> Read(const std::filesystem::path& path);
+// The file Read takes for path: the path itself, or for a ".dwg" or ".dwt" name the ".dxf" (or
+// ".DXF") of the same base name beside it; nullopt when that file does not exist.
+HOST_API std::optional<std::filesystem::path> DrawingFileToRead(const std::filesystem::path& path);
 // The same for a file's bytes in memory; name stands for the file in messages.
 HOST_API Result<ReadOutcome> ReadText(std::string_view dxf, std::wstring_view name);
 

@@ -7,6 +7,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
+#include "host/db/aec_member_styles.h"
 #include "host/db/entities/aec_member.h"
 #include "host/db/entities/attribute.h"
 #include "host/db/entities/block_reference.h"
@@ -195,6 +196,8 @@ private:
             fields = &MaterialClassFields();
         else if (const auto* member = Cast<AecMember>(&obj))
             fields = &member->ClassRecordFields();
+        else if (const auto* record = Cast<AecDictRecord>(&obj))
+            fields = &record->ClassRecordFields();
         const std::wstring type = RecordTypeOf(obj);
         if (m_r12) {
             WriteR12Form(obj, type, handleCode);

@@ -36,11 +36,23 @@ MemberFrame FrameOfAxis(const Vector3d& along)
     return {side, along.CrossProduct(side).Normal()};
 }
 
+// The frame turned by the roll about the axis (side towards up for a positive roll).
+MemberFrame RolledFrame(const MemberFrame& frame, double rollRad)
+{
+    if (rollRad == 0.0)
+        return frame;
+    const double c = std::cos(rollRad);
+    const double s = std::sin(rollRad);
+    return {frame.side * c + frame.up * s, frame.up * c - frame.side * s};
+}
+
 // The four corners of a section placed on the axis at base, in the order lower-left,
 // lower-right, upper-right, upper-left (left and right seen along the axis).
 std::array<Point3d, 4> SectionCorners(const Point3d& base, const MemberFrame& frame, int justification,
                                       double width, double depth)
 {
+    if (justification == AecMember::kStyleDefault)
+        justification = AecMember::kMiddleCentre;
     const int column = (justification - 1) % 3;  // 0 axis on the left edge, 1 middle, 2 right
     const int row = (justification - 1) / 3;     // 0 axis on the top edge, 1 middle, 2 bottom
     const double sideLow = column == 0 ? -width : column == 1 ? -width / 2.0 : 0.0;
@@ -127,6 +139,24 @@ Status AecMember::SetStyleName(std::wstring_view name)
     return Status::Ok;
 }
 
+Status AecMember::SetRoll(double rollRad)
+{
+    if (!std::isfinite(rollRad))
+        return Status::InvalidInput;
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_rollRad = rollRad;
+    return Status::Ok;
+}
+
+Status AecMember::SetSectionFromStyle(bool fromStyle)
+{
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    m_sectionFromStyle = fromStyle;
+    return Status::Ok;
+}
+
 Result<Extents3d> AecMember::GeomExtents() const
 {
     std::vector<std::unique_ptr<Entity>> edges;
@@ -158,7 +188,7 @@ Status AecMember::Explode(std::vector<std::unique_ptr<Entity>>& parts) const
     const Vector3d axis = m_end - m_start;
     if (m_damaged || axis.IsZeroLength())
         return Status::NotApplicable;
-    const MemberFrame frame = FrameOfAxis(axis.Normal());
+    const MemberFrame frame = RolledFrame(FrameOfAxis(axis.Normal()), m_rollRad);
     const auto first = SectionCorners(m_start, frame, m_justification, m_width, m_depth);
     const auto last = SectionCorners(m_end, frame, m_justification, m_width, m_depth);
     auto add = [&](const Point3d& from, const Point3d& to) {
@@ -186,6 +216,8 @@ void AecMember::AppendDxfFields(CodedList& out) const
     out.push_back({41, m_depth});
     out.push_back({75, static_cast<std::int16_t>(m_typeCode)});
     out.push_back({2, m_styleName});
+    out.push_back({50, m_rollRad * 180.0 / 3.141592653589793});  // degrees, as DXF angles are
+    out.push_back({290, static_cast<std::int16_t>(m_sectionFromStyle ? 1 : 0)});
     // The property sets: their count, then per set its name, its property count and each
     // property's name and value.
     if (m_propertySets.empty())
@@ -265,13 +297,15 @@ Status AecMember::ReadDxfFields(const DxfRecord& record)
         } else {
             m_damaged = true;
             record.AddNote(70, who + L"justification " + std::to_wstring(*justification) +
-                                   L" outside 1-9: the member is not used");
+                                   L" outside 0-9: the member is not used");
         }
     }
     m_width = section.Real(40).value_or(m_width);
     m_depth = section.Real(41).value_or(m_depth);
     m_typeCode = section.Int(75).value_or(m_typeCode);
     m_styleName = section.Text(2).value_or(m_styleName);
+    m_rollRad = section.Real(50).value_or(0.0) * 3.141592653589793 / 180.0;
+    m_sectionFromStyle = section.Int(290).value_or(0) != 0;
     m_propertySets = ReadMemberPropertySets(section);
     return Status::Ok;
 }

@@ -35,9 +35,12 @@ public:
 
     // Justification: 1-3 put the axis on the section's top edge, 4-6 on its middle, 7-9 on its
     // bottom edge; 1, 4, 7 on its left side, 2, 5, 8 on its middle, 3, 6, 9 on its right side
-    // (seen from the start along the axis).
+    // (seen from the start along the axis). 0 leaves the placement to the member's style, which
+    // for the host's rectangular sections is the middle centre, as 5.
+    static constexpr int kStyleDefault = 0;
     static constexpr int kTopCentre = 2;
-    static bool IsJustification(int code) { return code >= 1 && code <= 9; }
+    static constexpr int kMiddleCentre = 5;
+    static bool IsJustification(int code) { return code >= 0 && code <= 9; }
 
     const Point3d& Start() const { return m_start; }
     const Point3d& End() const { return m_end; }
@@ -45,7 +48,7 @@ public:
     Status SetAxis(const Point3d& start, const Point3d& end);
     double Length() const { return m_start.DistanceTo(m_end); }
     int Justification() const { return m_justification; }
-    // InvalidInput outside 1-9.
+    // InvalidInput outside 0-9.
     Status SetJustification(int code);
     double Width() const { return m_width; }
     double Depth() const { return m_depth; }
@@ -55,6 +58,14 @@ public:
     Status SetTypeCode(int code);
     const std::wstring& StyleName() const { return m_styleName; }
     Status SetStyleName(std::wstring_view name);
+    // The section turned about the axis, counter-clockwise seen from the end, in radians.
+    double RollRad() const { return m_rollRad; }
+    // InvalidInput for a value that is not finite.
+    Status SetRoll(double rollRad);
+    // Whether the member takes its section from its style when the style has one (true), or
+    // keeps its own width and depth (false, the default).
+    bool SectionFromStyle() const { return m_sectionFromStyle; }
+    Status SetSectionFromStyle(bool fromStyle);
     // A member read from a file whose axis or justification could not be taken: it keeps its
     // fields for writing back, answers no geometry and explodes into nothing.
     bool IsDamaged() const { return m_damaged; }
@@ -88,6 +99,8 @@ private:
     double m_depth = 0.0;
     int m_typeCode = 0;
     std::wstring m_styleName;
+    double m_rollRad = 0.0;
+    bool m_sectionFromStyle = false;
     std::vector<AecPropertySet> m_propertySets;
     bool m_damaged = false;
 };

@@ -6,12 +6,15 @@
 #include "db_test_support.h"
 
 #include "host/db/aec_member_styles.h"
+#include "host/db/dictionary.h"
 #include "host/db/entities/line.h"
+#include "host/db/material.h"
 #include "host/geom/extents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace host {
@@ -40,6 +43,7 @@ TEST(AecMember, ExplodesIntoTheTwelveEdgesOfItsBoxAndItsAxisPlacedByTheJustifica
         {2, -75, 75, 2400, 2700}, {3, 0, 150, 2400, 2700}, {4, -150, 0, 2550, 2850},
         {5, -75, 75, 2550, 2850}, {6, 0, 150, 2550, 2850}, {7, -150, 0, 2700, 3000},
         {8, -75, 75, 2700, 3000}, {9, 0, 150, 2700, 3000},
+        {0, -75, 75, 2550, 2850},  // the style's placement: the middle centre
     };
     for (const JustifiedMemberBox& c : cases) {
         SCOPED_TRACE("justification " + std::to_string(c.justification));
@@ -92,10 +96,10 @@ TEST(AecMember, AColumnStandsOnItsAxisAndAZeroAxisExplodesIntoNothing)
     EXPECT_TRUE(parts.empty());
 }
 
-TEST(AecMember, RefusesAJustificationOutsideOneToNineAndANegativeSection)
+TEST(AecMember, RefusesAJustificationOutsideZeroToNineAndANegativeSection)
 {
     AecStructuralMember member;
-    for (int code : {0, 10, 12, -1}) {
+    for (int code : {10, 12, -1}) {
         EXPECT_EQ(member.SetJustification(code), Status::InvalidInput) << code;
         EXPECT_EQ(member.Justification(), AecMember::kTopCentre);
     }
@@ -127,6 +131,85 @@ TEST(AecMemberStyles, AStyleIsAddedOnceInTheDrawingsMemberStyleDictionary)
     EXPECT_EQ(*first, *again);
     EXPECT_EQ(*FindAecMemberStyle(db, L"H-300"), *first);
     EXPECT_EQ(EnsureAecMemberStyle(db, L"").status(), Status::InvalidInput);
+}
+
+TEST(AecMember, ARollTurnsTheSectionAboutTheAxis)
+{
+    // A column along +z, 100 wide and 40 deep, centred: a quarter-turn roll swaps the box's
+    // plan sizes.
+    const struct {
+        double rollRad;
+        double sizeX, sizeY;
+    } cases[] = {{0.0, 100, 40}, {3.141592653589793 / 2, 40, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rollRad);
+        auto member = TestMember({0, 0, 0}, {0, 0, 1000}, 5, 100, 40);
+        ASSERT_EQ(member->SetRoll(c.rollRad), Status::Ok);
+        auto box = member->GeomExtents();
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->Max().x - box->Min().x, c.sizeX, 1e-9);
+        EXPECT_NEAR(box->Max().y - box->Min().y, c.sizeY, 1e-9);
+    }
+    AecStructuralMember member;
+    EXPECT_EQ(member.SetRoll(std::numeric_limits<double>::infinity()), Status::InvalidInput);
+    EXPECT_EQ(member.RollRad(), 0.0);
+}
+
+TEST(AecMemberStyles, StylesAreFoundByTheirExactNameAndTheDefaultStyleIsMadeOnce)
+{
+    Database db = Database::CreateDefault();
+    ASSERT_TRUE(EnsureAecMemberStyle(db, L"L50x50x6"));
+    EXPECT_EQ(FindAecMemberStyle(db, L"l50x50x6").status(), Status::KeyNotFound);
+    // A name differing only in case is a style of its own.
+    auto lower = EnsureAecMemberStyle(db, L"l50x50x6");
+    ASSERT_TRUE(lower);
+    EXPECT_NE(*lower, *FindAecMemberStyle(db, L"L50x50x6"));
+    auto standard = AecDefaultMemberStyle(db);
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(*AecDefaultMemberStyle(db), *standard);
+    auto style = OpenForRead<AecMemberStyle>(*standard);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->RecordName(), kAecDefaultMemberStyle);
+    auto dictionary = AecMemberStyleDictionary(db);
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(OpenForRead<Dictionary>(*dictionary)->Count(), 3u);
+}
+
+TEST(AecMemberStyles, ACopiedStyleBringsItsMaterialAndAStyleTheDrawingHasIsKept)
+{
+    Database source = Database::CreateDefault();
+    auto material = std::make_unique<Material>(L"Galvanised");
+    ASSERT_EQ(material->SetOpacity(0.5), Status::Ok);
+    auto materialId = AddMaterial(source, std::move(material));
+    ASSERT_TRUE(materialId);
+    for (const wchar_t* name : {L"FB50x6", L"L50x50x6"}) {
+        auto id = EnsureAecMemberStyle(source, name);
+        ASSERT_TRUE(id);
+        auto style = OpenForWrite<AecMemberStyle>(*id);
+        ASSERT_EQ(style->SetSection(50, 6), Status::Ok);
+        ASSERT_EQ(style->SetMaterialId(*materialId), Status::Ok);
+    }
+    Database target = Database::CreateDefault();
+    auto kept = EnsureAecMemberStyle(target, L"FB50x6");
+    ASSERT_TRUE(kept);
+
+    auto copied = CopyAecMemberStyle(target, source, L"L50x50x6");
+    ASSERT_TRUE(copied);
+    auto style = OpenForRead<AecMemberStyle>(*copied);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetDatabase(), &target);
+    EXPECT_EQ(style->Depth(), 6.0);
+    auto copiedMaterial = OpenForRead<Material>(style->MaterialId());
+    ASSERT_TRUE(copiedMaterial);
+    EXPECT_EQ(copiedMaterial->GetDatabase(), &target);
+    EXPECT_EQ(copiedMaterial->Opacity(), 0.5);
+
+    auto again = CopyAecMemberStyle(target, source, L"FB50x6");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *kept);
+    EXPECT_EQ(OpenForRead<AecMemberStyle>(*kept)->Width(), 0.0) << "the drawing's own style stays";
+    EXPECT_EQ(CopyAecMemberStyle(target, source, L"H-300").status(), Status::KeyNotFound);
+    EXPECT_EQ(CopyAecMemberStyle(source, source, L"FB50x6").status(), Status::InvalidInput);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // read back, and a damaged member kept damaged with a warning naming the file and the member.
 #include "host/db/aec_member_styles.h"
 #include "host/db/entities/aec_member.h"
+#include "host/db/material.h"
 #include "host/db/tests/aec_member_test_support.h"
 #include "host/db/tests/db_test_support.h"
 #include "host/dxf/dxf_file.h"
@@ -33,7 +34,8 @@ TEST(AecMemberFile, MembersOfEachClassComeBackFromTheirFileWithTheirClassRecords
     ASSERT_TRUE(text);
     for (const char* record : {"AECSTRUCTURALMEMBER\n  2\nAecDbStructuralMember",
                                "AECFRAMEMEMBER\n  2\nAecDbFrameMember",
-                               "AECPANELMEMBER\n  2\nAecDbPanelMember", "AEC_MEMBER_STYLES"})
+                               "AECPANELMEMBER\n  2\nAecDbPanelMember", "AEC_STRUCTURALMEMBER_STYLES",
+                               "AECSTRUCTURALMEMBERSTYLE\n  2\nAecDbStructuralMemberStyle"})
         EXPECT_NE(text->find(record), std::string::npos) << record;
 
     auto read = dxf::ReadText(*text, L"members.dxf");
@@ -71,7 +73,7 @@ TEST(AecMemberFile, AMemberWithADamagedAxisOrJustificationIsKeptDamagedWithAWarn
     ASSERT_TRUE(text);
     const MemberDamage cases[] = {
         {"no end point", " 11\n5000", " 12\n5000", "no axis end point"},
-        {"justification 12", " 70\n2\n", " 70\n12\n", "justification 12 outside 1-9"},
+        {"justification 12", " 70\n2\n", " 70\n12\n", "justification 12 outside 0-9"},
     };
     for (const MemberDamage& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +127,56 @@ TEST(AecMemberFile, PropertySetsOfAMemberComeBackFromItsFileInOrder)
     auto back = OpenForRead<AecStructuralMember>(*read->db.IdFromHandle(id.GetHandle()));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->PropertySets(), std::vector<AecPropertySet>({common, other}));
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(AecMemberFile, RollSectionSettingAndAStyleWithItsMaterialComeBackFromTheFile)
+{
+    Database db = Database::CreateDefault();
+    auto material = std::make_unique<Material>(L"Steel");
+    ASSERT_EQ(material->SetDiffuse({MaterialColorMethod::Override, 1.0, 0x808080}), Status::Ok);
+    auto materialId = AddMaterial(db, std::move(material));
+    ASSERT_TRUE(materialId);
+    auto styleId = EnsureAecMemberStyle(db, L"L50x50x6");
+    ASSERT_TRUE(styleId);
+    {
+        auto style = OpenForWrite<AecMemberStyle>(*styleId);
+        ASSERT_TRUE(style);
+        ASSERT_EQ(style->SetSection(50, 50), Status::Ok);
+        ASSERT_EQ(style->SetMaterialId(*materialId), Status::Ok);
+    }
+    auto member = TestMember({0, 0, 0}, {0, 0, 3000}, 5, 50, 50);
+    ASSERT_EQ(member->SetRoll(0.5), Status::Ok);
+    ASSERT_EQ(member->SetSectionFromStyle(true), Status::Ok);
+    ASSERT_EQ(member->SetStyleName(L"L50x50x6"), Status::Ok);
+    const ObjectId id = test::AppendToModelSpace(db, std::move(member));
+    auto text = dxf::WriteText(db);
+    ASSERT_TRUE(text);
+    const auto out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "aec_member_style.dxf";
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream(out, std::ios::binary) << *text;
+
+    auto read = dxf::ReadText(*text, L"style.dxf");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->warnings.empty()) << dxf::ReadWarningsLine(read->warnings);
+    auto back = OpenForRead<AecStructuralMember>(*read->db.IdFromHandle(id.GetHandle()));
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->RollRad(), 0.5, 1e-12);
+    EXPECT_TRUE(back->SectionFromStyle());
+    auto backStyleId = FindAecMemberStyle(read->db, L"L50x50x6");
+    ASSERT_TRUE(backStyleId);
+    auto backStyle = OpenForRead<AecMemberStyle>(*backStyleId);
+    ASSERT_TRUE(backStyle);
+    EXPECT_EQ(backStyle->RecordName(), L"L50x50x6");
+    EXPECT_EQ(backStyle->Width(), 50.0);
+    auto backMaterial = OpenForRead<Material>(backStyle->MaterialId());
+    ASSERT_TRUE(backMaterial);
+    EXPECT_EQ(backMaterial->MaterialName(), L"Steel");
 }
 
 }  // namespace

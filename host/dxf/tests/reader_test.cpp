@@ -150,6 +150,19 @@ TEST(DxfReader, ReadsTheDxfBesideADwgName)
     EXPECT_NE(missing.error().message.find(L"other.dxf"), std::wstring::npos);
 }
 
+TEST(DxfReader, TheFileAReadTakesIsTheDxfBesideADwgNameAndNoneWhenItIsMissing)
+{
+    const auto dir = testing::OutputDir() / "file_to_read";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(testing::DataDir() / "r12_small.dxf", dir / "plan.dxf",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(DrawingFileToRead(dir / "plan.dwg"), dir / "plan.dxf");
+    EXPECT_EQ(DrawingFileToRead(dir / "plan.dxf"), dir / "plan.dxf");
+    EXPECT_EQ(DrawingFileToRead(dir / "other.dwg"), std::nullopt);
+    EXPECT_EQ(DrawingFileToRead(dir / "plan.txt"), std::nullopt);
+    EXPECT_EQ(DrawingFileToRead(dir), std::nullopt) << "a folder is no drawing";
+}
+
 // Small drawings around one fault each.
 constexpr char kHead[] = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n"
                          "  0\nSECTION\n  2\nENTITIES\n";

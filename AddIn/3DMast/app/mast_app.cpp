@@ -1,0 +1,24 @@
+#include "AddIn/3DMast/app/mast_app.h"
+
+#include "AddIn/3DMast/app/command_table.h"
+#include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/Steel3D/steel_state.h"
+
+CMy3DMastApp::~CMy3DMastApp() = default;
+
+// Loading is never refused and reads nothing from disk.
+host::EntryResult CMy3DMastApp::OnInit(void* appId)
+{
+    host::SetUnloadable(appId);
+    host::SetMultiDocumentAware(appId);
+    (void)mast::RegisterMastCommands();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult CMy3DMastApp::OnUnload(void* /*appId*/)
+{
+    mast::UnregisterMastCommands();
+    mast::ResetPlacement();
+    steel3d::Steel3D_ResetState();
+    return host::EntryResult::Ok;
+}

@@ -1,0 +1,33 @@
+#include "AddIn/3DMast/app/stand_ins.h"
+
+namespace mast {
+
+namespace {
+
+struct MastStandIn {
+    const char* kind;
+    const char* name;
+    const char* where;
+    const char* owner;
+};
+
+constexpr char kMastBodies[] = "AddIn/3DMast/app/mast_commands.cpp";
+
+constexpr MastStandIn kMastStandIns[] = {
+    {"command", "KX_3DMast", kMastBodies,
+     "tower settings and steel catalogues; tower settings and placement dialogs"},
+    {"command", "KX_3DMast_DRAG", kMastBodies, "tower placement drag"},
+};
+
+}  // namespace
+
+std::vector<std::string> MastStandInLines()
+{
+    std::vector<std::string> lines;
+    for (const MastStandIn& s : kMastStandIns)
+        lines.push_back(std::string(s.kind) + '\t' + s.name + '\t' + s.where + '\t' + s.owner +
+                        "\tabsent\t-");
+    return lines;
+}
+
+}  // namespace mast

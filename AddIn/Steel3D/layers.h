@@ -1,0 +1,18 @@
+// Putting a steel entity on a named layer of the working drawing, the layer made on the fly
+// (on, thawed, unlocked, Continuous, the default line weight) when the drawing lacks it.
+#pragma once
+
+#include <string>
+
+namespace host {
+class Color;
+class Entity;
+}  // namespace host
+
+// A missing layer gets colour index colorIndex when above 0, else the host's default layer
+// colour; an existing layer is left as it is. Always 0: a layer the host refuses leaves the
+// entity on its own layer.
+int Steel3D_SetLayer(host::Entity& entity, const std::wstring& layer, int colorIndex);
+// The same with a full colour for a missing layer.
+int Steel3D_SetLayerColor(host::Entity& entity, const std::wstring& layer,
+                          const host::Color& color);

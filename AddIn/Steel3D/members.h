@@ -1,0 +1,50 @@
+// The steel plug-ins' structural members: the layer and colour of a steel kind from the
+// route-layer table, the member creators by role, the member style names of the support template
+// and the one-line form of a steel record.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace host {
+class AecMember;
+class BlockRecord;
+class Color;
+class Database;
+class Entity;
+}  // namespace host
+
+// The route-layer table's row for the key (a folder path): the row whose column 7 is the
+// longest leading part of the key (caseless; among equal keys the first row). 0 with layer and
+// color set (the row's RGB, then its colour index); -1 with layer empty and color unchanged when
+// the table is not named or no row matches.
+int Steel3D_FindRouteLayer(const std::wstring& key, std::wstring& layer, host::Color& color);
+// Puts the entity on the layer of the steel kind (key: the steel catalogue folder, "\" and the
+// kind; the folder itself for an empty kind), "3DMast" when the table has none, a new layer
+// taking color; then the entity's own colour is by layer.
+void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host::Color& color);
+// Justification codes 1-9 pass as they are; any other code passes 0 (the style's placement).
+void Steel3D_SetMemberJustification(host::AecMember& member, int code);
+// A vertical member of the role (1 ladder rail, 2 cage bar, 3 stage handrail post, other none)
+// at the base's x and y from bottomElevation up by length, turned by rollRad, appended to owner
+// (open for write) or to model space of the working drawing. Its id; null when nothing was made.
+host::ObjectId Steel3D_CreateVerticalMember(int kind, const host::Point3d& base, double rollRad,
+                                            double bottomElevation, double length,
+                                            host::BlockRecord* owner);
+// A level member of the role (1 ladder rail, 2 rung, 3 stage beam, other none) from the start's
+// to the end's x and y at the elevation.
+host::ObjectId Steel3D_CreateHorizontalMember(int kind, const host::Point3d& start,
+                                              const host::Point3d& end, double rollRad,
+                                              double elevation, host::BlockRecord* owner);
+// Appends the member style names of the support template to the module's list; false when the
+// template is missing or cannot be read.
+bool Steel3D_ReadMemberStyles();
+// Appends every name of the module's member style list, in order.
+void Steel3D_CopyMemberStyles(host::StringList& names);
+// The steel record's line: kind 4 with at least 33 fields, fields 0-30 joined by "|", then "||"
+// and field 32; any other kind with at least 31 fields, fields 0-30 each followed by "|"; empty
+// with fewer.
+void Steel3D_JoinSteelRecord(int kind, std::wstring& text, const host::StringList& fields);

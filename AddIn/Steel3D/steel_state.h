@@ -1,0 +1,44 @@
+// The steel plug-ins' module-wide values: the paths the main command forms on every run, the
+// member style names of the support template, the tower settings the member and solid builders
+// read, and the two values the placement dialog sets when it opens. One copy per plug-in (the
+// unit is compiled into each); main thread only.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <string>
+
+namespace steel3d {
+
+// A member role's steel: the catalogue kind (a folder below the steel catalogue folder, such as
+// "丸鋼") and the member style name (such as "L50x50x6").
+struct MemberSteel {
+    std::wstring kind;
+    std::wstring name;
+};
+
+struct SteelState {
+    std::wstring systemFolder;
+    std::wstring catalogueFolder;  // standard-parts folder + "\経路\鋼材"
+    std::wstring supportTemplate;  // system folder + "\Custom\ダクトサポート\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg"
+    std::wstring configIni;         // system folder + "\KxConfig.ini"
+    std::wstring mainSettingsFile;  // CAddinSettings::GetIniFile's answer
+    host::StringList memberStyles;  // of the support template, in the order read
+
+    // The tower settings' steel per role: ladder rails, cage bars, rungs, stage handrail supports.
+    MemberSteel side;
+    MemberSteel cage;
+    MemberSteel support;
+    MemberSteel handrailSupport;
+    std::wstring towerLayer = L"3DMAST";  // the setting "梯子画層"
+
+    // Set by the placement dialog each time it opens.
+    int isCustomerVariant = 0;
+    int realPrecision = 0;  // decimals; 0 means whole numbers
+};
+
+SteelState& Steel3D_State();
+// Back to the values of a module just loaded: for the unload and for test fixtures.
+void Steel3D_ResetState();
+
+}  // namespace steel3d
