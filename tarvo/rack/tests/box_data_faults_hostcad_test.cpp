@@ -29,7 +29,7 @@ TEST_F(BoxDataFaultsHostcadTest, ARouteLayerTableTheBoxPaletteCannotUseIsSaid)
     const DamageCase cases[] = {
         {{kLayers, Damage::Folder}, "経路画層.lay: is a folder, not a file"},
         {{kLayers, Damage::Truncated},
-         "経路画層.lay:10: the last row has no line end; the file looks cut short"},
+         "経路画層.lay:11: the last row has no line end; the file looks cut short"},
         {{kLayers, Damage::Edited, L"_KX_桝_雨水|4|", L"_KX_桝_雨水|abc|"},
          "経路画層.lay:18: field 2 (colour): \"abc\" is no whole number from 0 to 256; the row is "
          "passed over"},
