@@ -16,6 +16,7 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kXrefOpen,
      L"外部参照図面が開いています。\n図面を閉じてからコマンドを実行して下さい。"},
     {res::kBlockOpenFailed, L"\nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。"},
+    {res::kFullWidthX, L"ｘ"},
     {res::kWildcardDash, L"‐"},
     {res::kWildcardBar, L"―"},
     {res::kDoubleSpace, L"  "},

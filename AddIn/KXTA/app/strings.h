@@ -12,6 +12,7 @@ inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルー�
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…
 inline constexpr unsigned kBlockOpenFailed = 132;     // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
+inline constexpr unsigned kFullWidthX = 134;          // ｘ
 inline constexpr unsigned kWildcardDash = 135;        // ‐
 inline constexpr unsigned kWildcardBar = 136;         // ―
 inline constexpr unsigned kDoubleSpace = 137;         // two spaces
