@@ -20,6 +20,7 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kWildcardDash, L"‐"},
     {res::kWildcardBar, L"―"},
     {res::kDoubleSpace, L"  "},
+    {res::kSymbolTableFailed, L"\nｼﾝﾎﾞﾙﾃ-ﾌﾞﾙの取得失敗"},
     {res::kTemplatePathFailed, L"\nスリーブ書式パス取得失敗"},
     {res::kTemplateOpenFailed, L"\nスリーブ書式ファイルOPEN失敗"},
     {res::kRouteSymbolOpenFailed, L"\n経路記号テーブルファイルOPEN失敗"},

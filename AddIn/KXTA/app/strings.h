@@ -16,6 +16,7 @@ inline constexpr unsigned kFullWidthX = 134;          // ｘ
 inline constexpr unsigned kWildcardDash = 135;        // ‐
 inline constexpr unsigned kWildcardBar = 136;         // ―
 inline constexpr unsigned kDoubleSpace = 137;         // two spaces
+inline constexpr unsigned kSymbolTableFailed = 148;   // ｼﾝﾎﾞﾙﾃ-ﾌﾞﾙの取得失敗
 inline constexpr unsigned kTemplatePathFailed = 149;  // スリーブ書式パス取得失敗
 inline constexpr unsigned kTemplateOpenFailed = 150;  // スリーブ書式ファイルOPEN失敗
 inline constexpr unsigned kRouteSymbolOpenFailed = 154;  // 経路記号テーブルファイルOPEN失敗

@@ -39,10 +39,10 @@ bool GetGirderAttributes(host::ObjectId girder, GirderAttributes& attributes)
     return floor != nullptr && floor(girder, &attributes.floorHeight) == 0;
 }
 
-bool GetGirderOutline(host::ObjectId girder, std::vector<host::Point3d>& outline, int& count)
+bool GetGirderOutline(host::ObjectId girder, GirderOutline& outline)
 {
     const auto get = Forwarder<OutlineFn>("KXAddinCustomObj_GetGirderBodyPolyline1");
-    return get != nullptr && get(girder, &outline, &count) == 0;
+    return get != nullptr && get(girder, &outline.points, &outline.bulges) == 0;
 }
 
 std::vector<GirderCrossing> CrossingsOfOutlines(const std::vector<host::Point3d>& points)

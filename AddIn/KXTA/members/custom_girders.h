@@ -1,8 +1,8 @@
 // Girders of the outside custom-object module, reached through the main plug-in's forwarders
 // (KXAddinCustomObj_*), each looked up by name at every call. Every query answers false when the
 // custom-object module is not there or the forwarder cannot be found. What the outputs point to
-// is the module's: doubles for the attributes and the floor height, a point list and two
-// integers for the crossings.
+// is the module's: doubles for the attributes and the floor height, the outline's point and
+// bulge lists, a point list and two integers for the crossings.
 #pragma once
 
 #include "host/db/ids.h"
@@ -20,8 +20,13 @@ struct GirderAttributes {
 // KXAddinCustomObj_GetGirderAttribute, then KXAddinCustomObj_GetGirderFloorHeight; true when
 // both answer 0.
 bool GetGirderAttributes(host::ObjectId girder, GirderAttributes& attributes);
-// KXAddinCustomObj_GetGirderBodyPolyline1 into the outline's points and its count.
-bool GetGirderOutline(host::ObjectId girder, std::vector<host::Point3d>& outline, int& count);
+// A girder's body polyline: its vertices and the bulge of the segment after each (0 straight).
+struct GirderOutline {
+    std::vector<host::Point3d> points;
+    std::vector<double> bulges;
+};
+// KXAddinCustomObj_GetGirderBodyPolyline1 into the outline's points and bulges.
+bool GetGirderOutline(host::ObjectId girder, GirderOutline& outline);
 
 struct GirderCrossing {
     double depth = 0.0;   // from the outline's second point to its third

@@ -231,9 +231,8 @@ TEST(KxtaCustomGirders, WithoutTheModuleNothingIsFound)
 {
     kxta::GirderAttributes attributes;
     EXPECT_FALSE(kxta::GetGirderAttributes(ObjectId{}, attributes));
-    std::vector<Point3d> outline;
-    int count = 0;
-    EXPECT_FALSE(kxta::GetGirderOutline(ObjectId{}, outline, count));
+    kxta::GirderOutline outline;
+    EXPECT_FALSE(kxta::GetGirderOutline(ObjectId{}, outline));
     std::vector<Point3d> points;
     double floor = 0;
     std::vector<kxta::GirderCrossing> crossings{{}};
