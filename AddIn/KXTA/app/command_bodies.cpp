@@ -1,6 +1,8 @@
 #include "AddIn/KXTA/app/command_bodies.h"
 
 #include "AddIn/KXTA/app/command_frame.h"
+#include "AddIn/KXTA/app/tag_settings.h"
+#include "AddIn/KXTA/app/ta_windows.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
@@ -17,7 +19,24 @@ void NotYet()
     host::Print(host::Format(L"\n%s is not available yet", Name));
 }
 
-constexpr wchar_t kCourSet[] = L"KX_TA_COURSET";        // interference-check dialog
+// The same for the bodies that take the sleeve-tag settings, which it shows as handed over.
+template <const wchar_t* Name>
+void NotYetWithTags(KXTagParam tags)
+{
+    host::Print(host::Format(L"\n%s is not available yet (tag height %.1f, write elevation %d)",
+                             Name, tags.textHeight, tags.writeElevation));
+}
+
+// The tag settings are read before the frame locks the document; a refused open-reference check
+// stops the command before them.
+void RunTagged(bool checkXref, void (*body)(KXTagParam))
+{
+    if (checkXref && KxTa_IsXrefOpen())
+        return;
+    const KXTagParam tags = ReadTagParam();
+    RunInCommandFrame(false, [&] { body(tags); });
+}
+
 constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialog
 constexpr wchar_t kKutai[] = L"KX_TA_KUTAICOM";         // route - structure check
 constexpr wchar_t kKutaiT[] = L"KX_TA_KUTAITCOM";       // route - structure check, all beams
@@ -40,7 +59,7 @@ void CourseSetCommand()
 {
     if (KxTa_IsXrefOpen())
         return;
-    NotYet<kCourSet>();
+    OpenInterferenceDialog();
 }
 
 void SleeveInCommand()
@@ -50,26 +69,26 @@ void SleeveInCommand()
     NotYet<kSleeveIn>();
 }
 
-void KutaiCommand() { RunInCommandFrame(true, NotYet<kKutai>); }
-void KutaiTCommand() { RunInCommandFrame(true, NotYet<kKutaiT>); }
+void KutaiCommand() { RunTagged(true, NotYetWithTags<kKutai>); }
+void KutaiTCommand() { RunTagged(true, NotYetWithTags<kKutaiT>); }
 void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
 void PipeCommand() { RunInCommandFrame(true, NotYet<kPipe>); }
 void EquipCommand() { RunInCommandFrame(true, NotYet<kEquip>); }
-void TagCommand() { RunInCommandFrame(true, NotYet<kTag>); }
+void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
 void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
 void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
 void BeamClearCommand() { RunInCommandFrame(false, NotYet<kBeamClear>); }
 void SleeveArrowClearCommand() { RunInCommandFrame(false, NotYet<kArrowClear>); }
 void SlabPenetratingCommand() { RunInCommandFrame(true, NotYet<kSlab>); }
-void PenetratingBeamCommand() { RunInCommandFrame(true, NotYet<kBeamThrough>); }
+void PenetratingBeamCommand() { RunTagged(true, NotYetWithTags<kBeamThrough>); }
 void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
 void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 
-void KutaiTLisp() { RunInCommandFrame(false, NotYet<kKutaiT>); }
+void KutaiTLisp() { RunTagged(false, NotYetWithTags<kKutaiT>); }
 void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
 void EquipLisp() { RunInCommandFrame(false, NotYet<kEquip>); }
-void KutaiLisp() { RunInCommandFrame(false, NotYet<kKutai>); }
-void TagLisp() { RunInCommandFrame(false, NotYet<kTag>); }
+void KutaiLisp() { RunTagged(false, NotYetWithTags<kKutai>); }
+void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
 void PipeLisp() { RunInCommandFrame(false, NotYet<kPipe>); }
 
 }  // namespace kxta

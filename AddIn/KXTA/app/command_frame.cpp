@@ -14,7 +14,7 @@
 
 namespace kxta {
 
-void RunInCommandFrame(bool checkXref, void (*body)())
+void RunInCommandFrame(bool checkXref, const std::function<void()>& body)
 {
     if (checkXref && KxTa_IsXrefOpen())
         return;

@@ -3,13 +3,14 @@
 // the body, so that one undo step takes back all the body did.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace kxta {
 
 // Runs the body in the frame; with checkXref, stops before anything when KxTa_IsXrefOpen is true.
-void RunInCommandFrame(bool checkXref, void (*body)());
+void RunInCommandFrame(bool checkXref, const std::function<void()>& body);
 
 // True when a drawing the current drawing references is open: message 123 (error icon, OK)
 // has then been shown. Paths are compared exactly, letter case included.

@@ -14,7 +14,6 @@ struct TaStandIn {
 constexpr char kBodies[] = "AddIn/KXTA/app/command_bodies.cpp";
 
 constexpr TaStandIn kTaStandIns[] = {
-    {"command", "KX_TA_COURSET", kBodies, "interference-check dialog"},
     {"command", "KX_TA_SLEEVEIN", kBodies, "sleeve-creation dialog"},
     {"command", "KX_TA_KUTAICOM", kBodies, "route - structure interference check"},
     {"command", "KX_TA_KUTAITCOM", kBodies, "route - structure interference check"},

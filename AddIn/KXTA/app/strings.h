@@ -12,7 +12,26 @@ inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルー�
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…
 inline constexpr unsigned kBlockOpenFailed = 132;     // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
+inline constexpr unsigned kFullWidthX = 134;          // ｘ
+inline constexpr unsigned kWildcardDash = 135;        // ‐
+inline constexpr unsigned kWildcardBar = 136;         // ―
+inline constexpr unsigned kDoubleSpace = 137;         // two spaces
+inline constexpr unsigned kSymbolTableFailed = 148;   // ｼﾝﾎﾞﾙﾃ-ﾌﾞﾙの取得失敗
+inline constexpr unsigned kTemplatePathFailed = 149;  // スリーブ書式パス取得失敗
+inline constexpr unsigned kTemplateOpenFailed = 150;  // スリーブ書式ファイルOPEN失敗
+inline constexpr unsigned kRouteSymbolOpenFailed = 154;  // 経路記号テーブルファイルOPEN失敗
+inline constexpr unsigned kSleeveSizeOpenFailed = 155;   // スリーブサイズテーブルファイルOPEN失敗
+inline constexpr unsigned kMountHeightOpenFailed = 156;  // 取付高さテーブルファイルOPEN失敗
 inline constexpr unsigned kMenuGroup = 158;           // 編集
+inline constexpr unsigned kFolderName = 160;          // 干渉チェック
+inline constexpr unsigned kSettingsFile = 161;        // 干渉チェック.ini
+inline constexpr unsigned kConfigSection = 172;       // 環境設定
+inline constexpr unsigned kSystemKey = 173;           // ｼｽﾃﾑ
+inline constexpr unsigned kPartsKey = 174;            // 標準部品
+inline constexpr unsigned kTagHeightKey = 178;        // スリーブタグ文字サイズ
+inline constexpr unsigned kTagElevationKey = 179;     // スリーブタグ取付け高さ
+inline constexpr unsigned kCheckSection = 176;        // チェック
+inline constexpr unsigned kCustomSection = 177;       // Custom
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

@@ -4,6 +4,7 @@
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/app/strings.h"
+#include "AddIn/KXTA/app/ta_windows.h"
 
 CKXTAApp::~CKXTAApp() = default;
 
@@ -22,6 +23,7 @@ host::EntryResult CKXTAApp::OnInit(void* appId)
 host::EntryResult CKXTAApp::OnUnload(void* /*appId*/)
 {
     kxta::KxTa_UnregisterCommands();
+    kxta::DestroyWindows();
     kxta::ResetModuleState();
     return host::EntryResult::Ok;
 }

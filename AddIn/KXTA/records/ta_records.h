@@ -16,6 +16,20 @@ class Database;
 
 namespace kxta {
 
+// The shape kinds of a route piece and its level modes.
+namespace shape {
+inline constexpr int kPart = 0;
+inline constexpr int kPipe = 1;
+inline constexpr int kRoundDuct = 2;
+inline constexpr int kRectDuct = 3;
+inline constexpr int kRack = 4;
+inline constexpr int kConduit = 5;  // conduits and wiring-like pieces
+}  // namespace shape
+namespace level {
+inline constexpr int kHorizontal = 1;
+inline constexpr int kVertical = 2;
+}  // namespace level
+
 // One route piece as the checks see it.
 struct RoutePieceInfo {
     host::ObjectId id;

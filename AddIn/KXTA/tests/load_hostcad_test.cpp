@@ -1,7 +1,7 @@
 // KXTA.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: every command of
 // the table and the LISP functions typed in a script reach their bodies, a LCID without a
 // language module gives one error line, and without the main plug-in the add-in loads silently.
-#include "tools/testing/hostcad_run.h"
+#include "AddIn/KXTA/tests/ta_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,36 +32,14 @@ std::size_t CountOf(const std::string& text, const std::string& part)
     return count;
 }
 
-class KxtaLoadTest : public ::testing::Test {
+class KxtaLoadTest : public kxta_test::TaHostcadFixture {
 protected:
+    fs::path m_root;
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "load" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+        TaHostcadFixture::SetUp();
+        m_root = Root();
     }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
-                               const std::vector<std::string>& extra = {})
-    {
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {"--root", (m_root / "data").string()};
-        if (withTarvo)
-            args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
-        args.insert(args.end(),
-                    {"--load", KX_TA_MODULE_PATH, "--script", (m_root / "job.scr").string()});
-        args.insert(args.end(), extra.begin(), extra.end());
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
-    fs::path m_root;
 };
 
 TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
@@ -75,8 +53,9 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
     for (const char* name : kTaCommandNames)
-        EXPECT_NE(run.out.find(std::string(name) + " is not available yet"), std::string::npos)
-            << name << "\n" << run.out;
+        if (std::string(name) != "KX_TA_COURSET")  // opens its dialog
+            EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
+                      std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
     EXPECT_EQ(CountOf(run.out, "KX_TA_PIPECOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
@@ -130,7 +109,7 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
     }
-    EXPECT_EQ(ours, 17u);
+    EXPECT_EQ(ours, 16u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)

@@ -1,0 +1,101 @@
+#include "AddIn/KXTA/records/main_plugin_queries.h"
+
+#include "AddIn/KXTA/app/main_plugin.h"
+
+#include "host/base/modules.h"
+#include "host/base/numbers.h"
+
+namespace kxta {
+
+namespace {
+
+using AttDataFn = void (*)(host::ObjectId, const wchar_t*, std::wstring&) noexcept;
+using ScaleFn = double (*)() noexcept;
+using FloorFn = int (*)(std::wstring*, std::wstring*) noexcept;
+using RootKindFn = int (*)(host::ObjectId) noexcept;
+using LinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
+using LinkRootExFn = void (*)(host::ObjectId, host::ObjectIdList*) noexcept;
+using ConfigFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
+
+constexpr double kDefaultScale = 100.0;
+constexpr double kDefaultFloorHeight = 4000.0;
+
+template <class Fn>
+Fn Bound(const char* name)
+{
+    return host::FindLoadedExportAs<Fn>(kMainModule, name);
+}
+
+}  // namespace
+
+bool HasAttributeQuery() { return Bound<AttDataFn>("KXAddinGetAttData") != nullptr; }
+bool HasRootKindQuery() { return Bound<RootKindFn>("KXAddinGetRootKind") != nullptr; }
+bool HasConfigQuery() { return Bound<ConfigFn>("KXAddinGetConfigData") != nullptr; }
+bool HasLinkQueries()
+{
+    return Bound<LinkRootFn>("KXAddinGetLinkRoot") != nullptr &&
+           Bound<LinkRootExFn>("KXAddinGetLinkRootEX") != nullptr;
+}
+
+bool GetAttData(host::ObjectId id, std::wstring_view code, std::wstring& text)
+{
+    text.clear();
+    const auto get = Bound<AttDataFn>("KXAddinGetAttData");
+    if (get == nullptr)
+        return false;
+    const std::wstring name(code);
+    get(id, name.c_str(), text);
+    return true;
+}
+
+double AttNumber(host::ObjectId id, std::wstring_view code)
+{
+    std::wstring text;
+    (void)GetAttData(id, code, text);
+    return host::WtoF(text);
+}
+
+double GetScale()
+{
+    const auto get = Bound<ScaleFn>("KXAddinGetScale");
+    if (get == nullptr)
+        return kDefaultScale;
+    const double scale = get();
+    return scale > 0.0 ? scale : kDefaultScale;
+}
+
+int GetRootKind(host::ObjectId id)
+{
+    const auto get = Bound<RootKindFn>("KXAddinGetRootKind");
+    return get != nullptr ? get(id) : -1;
+}
+
+host::ObjectIdList GetLinkRoot(int mode, host::ObjectId id)
+{
+    host::ObjectIdList ids;
+    if (const auto get = Bound<LinkRootFn>("KXAddinGetLinkRoot"))
+        get(mode, id, &ids);
+    return ids;
+}
+
+host::ObjectIdList GetLinkRootEx(host::ObjectId id)
+{
+    host::ObjectIdList ids;
+    if (const auto get = Bound<LinkRootExFn>("KXAddinGetLinkRootEX"))
+        get(id, &ids);
+    return ids;
+}
+
+bool GetFloorInfo(FloorInfo& floor)
+{
+    const auto get = Bound<FloorFn>("KXAddinGetFloor");
+    if (get == nullptr)
+        return false;
+    std::wstring name, level;
+    (void)get(&name, &level);
+    floor.name = name;
+    floor.height = level.empty() ? kDefaultFloorHeight : host::WtoF(level);
+    return true;
+}
+
+}  // namespace kxta

@@ -1,0 +1,368 @@
+#include "AddIn/KXTA/settings/ta_tables.h"
+
+#include "AddIn/KXTA/app/strings.h"
+#include "AddIn/KXTA/settings/ta_settings.h"
+
+#include "kxcomn/data/attribute_data.h"
+
+#include "host/base/encoding.h"
+#include "host/base/numbers.h"
+#include "host/base/paths.h"
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
+#include <cmath>
+#include <functional>
+
+namespace kxta {
+
+namespace {
+
+constexpr wchar_t kDuctSleeveTable[] = L"ダクトスリーブサイズ.csv";
+constexpr wchar_t kPipeSleeveTable[] = L"配管スリーブサイズ.csv";
+constexpr wchar_t kRoundSleeveTable[] = L"丸スリーブサイズ.csv";
+constexpr wchar_t kSleeveTemplate[] = L"スリーブ.csv";
+constexpr wchar_t kRouteSymbolTable[] = L"経路記号テーブル.csv";
+constexpr wchar_t kSleeveSizeTable[] = L"スリーブサイズテーブル.csv";
+constexpr wchar_t kMountHeightTable[] = L"スリーブ取付け高さテーブル.csv";
+constexpr wchar_t kAttrParameterTable[] = L"属性IDパラメータ.csv";
+constexpr wchar_t kMaterialFolder[] = L"材質";
+constexpr wchar_t kMaterialSuffix[] = L"-RT.CSV";
+constexpr std::size_t kLookupFields = 7;  // the sleeve tables' rows: six columns and the tail
+constexpr double kNominalTolerance = 0.00001;
+
+using Fields = std::vector<std::wstring>;
+
+// The rows of a look-up table: kept lines trimmed, a line now empty or starting with "#" left
+// out, the rest split at "|".
+std::vector<Fields> LookupRows(std::wstring_view path)
+{
+    std::vector<std::wstring> lines;
+    std::vector<Fields> rows;
+    if (path.empty() || !ReadTableLines(path, lines))
+        return rows;
+    for (const std::wstring& raw : lines) {
+        const std::wstring line = host::Trim(raw);
+        if (line.empty() || line.front() == L'#')
+            continue;
+        Fields fields;
+        (void)SplitFields(line, L"|", fields);
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+// The first row (of rows with at least minFields fields) that one of the passes accepts, in
+// pass order; the number of the pass (1 on) or 0.
+int FirstPassMatch(const std::vector<Fields>& rows, std::size_t minFields,
+                   const std::vector<std::function<bool(const Fields&)>>& passes,
+                   const Fields*& found)
+{
+    for (std::size_t pass = 0; pass < passes.size(); ++pass)
+        for (const Fields& row : rows)
+            if (row.size() >= minFields && passes[pass](row)) {
+                found = &row;
+                return static_cast<int>(pass) + 1;
+            }
+    return 0;
+}
+
+// Which pipe row decides, and in which pass.
+int PipeRowMatch(std::wstring_view use, std::wstring_view s467, std::wstring_view nominal,
+                 const std::vector<Fields>& rows, const Fields*& found)
+{
+    return FirstPassMatch(
+        rows, kLookupFields,
+        {[&](const Fields& r) { return r[0] == use && r[1] == nominal && r[2] == s467; },
+         [&](const Fields& r) { return IsWildcard(r[0]) && r[2] == s467 && r[1] == nominal; },
+         [&](const Fields& r) { return r[0] == L"-" && IsWildcard(r[2]); }},
+        found);
+}
+
+std::wstring TaFilePath(const wchar_t* name) { return AddInFilePath(GetSystemFolder(), name); }
+
+// A dialog table: kept lines split at ",", rows lacking the first two columns left out.
+bool ReadDialogTable(const wchar_t* name, unsigned openFailedMessage, std::vector<Fields>& rows)
+{
+    rows.clear();
+    std::vector<std::wstring> lines;
+    const std::wstring path = TaFilePath(name);
+    if (path.empty() || !ReadTableLines(path, lines)) {
+        host::Print(LoadText(openFailedMessage));
+        return false;
+    }
+    for (const std::wstring& line : lines) {
+        Fields fields;
+        if (SplitFields(line, L",", fields) >= 2)
+            rows.push_back(std::move(fields));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadTableLines(std::wstring_view path, std::vector<std::wstring>& lines)
+{
+    const auto text = host::ReadTextFile(path);
+    if (!text)
+        return false;
+    const std::wstring& all = text->text;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = all.size();
+        std::wstring line = all.substr(start, end - start);
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        if (!line.empty() && line.front() != L'#')
+            lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+int SplitFields(std::wstring_view line, std::wstring_view separator,
+                std::vector<std::wstring>& fields)
+{
+    fields.clear();
+    std::wstring text;
+    text.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == L' ' && i + 1 < line.size() && line[i + 1] == L' ') {
+            i += 2;
+            continue;
+        }
+        text.push_back(line[i++]);
+    }
+    if (separator.empty()) {
+        fields.push_back(text);
+        return 1;
+    }
+    std::vector<std::wstring> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::wstring::npos) {
+            pieces.push_back(host::Trim(std::wstring_view(text).substr(start)));
+            break;
+        }
+        pieces.push_back(host::Trim(std::wstring_view(text).substr(start, at - start)));
+        start = at + separator.size();
+    }
+    bool quoteOpen = false;
+    for (const std::wstring& piece : pieces) {
+        if (quoteOpen) {
+            fields.back() += std::wstring(separator) + piece;
+            if (!piece.empty() && piece.back() == L'"')
+                quoteOpen = false;
+            continue;
+        }
+        fields.push_back(piece);
+        quoteOpen = piece.size() > 1 && piece.front() == L'"' && piece.back() != L'"';
+    }
+    return static_cast<int>(fields.size());
+}
+
+bool IsWildcard(std::wstring_view text)
+{
+    return text == L"-" || text == LoadText(res::kWildcardDash) ||
+           text == LoadText(res::kWildcardBar);
+}
+
+bool GetAttrParameter(std::wstring_view attributeId, std::wstring_view value,
+                      std::wstring& parameter)
+{
+    const std::wstring folder = GetStandardPartsFolder();
+    if (folder.empty())
+        return false;
+    for (const Fields& row : LookupRows(folder + L"\\" + kAttrParameterTable))
+        if (row.size() > 2 && row[0] == attributeId && row[1] == value) {
+            parameter = row[2];
+            return true;
+        }
+    return false;
+}
+
+bool GetDuctSleeveAllowance(std::wstring_view use, std::wstring_view s020,
+                            std::wstring_view shape, std::wstring_view s458,
+                            SleeveAllowance& allowance)
+{
+    const std::vector<Fields> rows = LookupRows(TaFilePath(kDuctSleeveTable));
+    const Fields* found = nullptr;
+    const int pass = FirstPassMatch(
+        rows, kLookupFields,
+        {[&](const Fields& r) {
+             return r[0] == use && r[1] == s020 && r[2] == shape && r[3] == s458;
+         },
+         [&](const Fields& r) { return IsWildcard(r[0]) && IsWildcard(r[1]) && r[3] == s458; },
+         [&](const Fields& r) {
+             return IsWildcard(r[0]) && IsWildcard(r[1]) && IsWildcard(r[3]) && r[2] == shape;
+         }},
+        found);
+    if (pass == 0)
+        return false;
+    allowance.insulation = host::WtoF((*found)[4]);
+    allowance.second = host::WtoF((*found)[5]);
+    return true;
+}
+
+bool GetPipeSleeveAllowance(std::wstring_view use, std::wstring_view s467,
+                            std::wstring_view nominal, host::ObjectId piece,
+                            SleeveAllowance& allowance)
+{
+    if (!piece.IsNull()) {
+        CAttributeData attributes;
+        const double s475 = host::WtoF(attributes.GetValueAttID(piece, L"S475"));
+        if (s475 > 0.0) {
+            allowance.insulation = s475;
+            allowance.second = 0.0;
+            return true;
+        }
+    }
+    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const Fields* found = nullptr;
+    if (PipeRowMatch(use, s467, nominal, rows, found) == 0)
+        return false;
+    allowance.insulation = host::WtoF((*found)[3]);
+    allowance.second = host::WtoF((*found)[4]);
+    return true;
+}
+
+bool GetPipeSleeveSize(std::wstring_view use, std::wstring_view s467, std::wstring_view nominal,
+                       double& value)
+{
+    const std::vector<Fields> rows = LookupRows(TaFilePath(kPipeSleeveTable));
+    const Fields* found = nullptr;
+    const int pass = PipeRowMatch(use, s467, nominal, rows, found);
+    if (pass == 0) {
+        value = 0.0;
+        return false;
+    }
+    if (pass == 3) {
+        value = host::WtoF((*found)[4]);
+        return false;
+    }
+    value = host::WtoF((*found)[5]);
+    return true;
+}
+
+bool RoundUpSleeveSize(double& size)
+{
+    for (const Fields& row : LookupRows(TaFilePath(kRoundSleeveTable))) {
+        std::size_t used = 0;
+        const double standard = host::ParseDouble(row[0], &used);
+        if (used == 0)
+            continue;  // no number: not a size
+        if (standard >= size) {
+            size = standard;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadSleeveTemplate(std::vector<SleeveTemplateRow>& rows)
+{
+    const std::wstring path = TaFilePath(kSleeveTemplate);
+    if (path.empty()) {
+        host::Print(LoadText(res::kTemplatePathFailed));
+        return false;
+    }
+    std::vector<std::wstring> lines;
+    if (!ReadTableLines(path, lines)) {
+        host::Print(LoadText(res::kTemplateOpenFailed));
+        return false;
+    }
+    for (const std::wstring& line : lines) {
+        Fields fields;
+        (void)SplitFields(line, L"|", fields);
+        SleeveTemplateRow row;
+        row.key = (fields.size() > 0 ? fields[0] : L"") + L"|" +
+                  (fields.size() > 1 ? fields[1] : L"");
+        if (fields.size() > 2)
+            row.attributeId = fields[2];
+        if (fields.size() > 3)
+            row.value = fields[3];
+        for (std::size_t column = 4; column + 1 < fields.size(); ++column)
+            row.tail += L"|" + fields[column];
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+std::wstring SleeveTemplateItem(const SleeveTemplateRow& row)
+{
+    return row.attributeId + L"|" + row.value + row.tail;
+}
+
+std::wstring MaterialFolder()
+{
+    const std::wstring folder = GetSystemFolder();
+    return folder.empty() ? DefaultSystemFolder() : folder;
+}
+
+bool GetMaterialOuterSize(std::wstring_view folder, std::wstring_view material,
+                          std::wstring_view nominal, double& outerDiameter)
+{
+    if (folder.empty() || material.empty())
+        return false;
+    std::wstring path(folder);
+    if (path.back() != L'\\' && path.back() != L'/')
+        path += L'\\';
+    path += std::wstring(kMaterialFolder) + L"\\" + std::wstring(material) + kMaterialSuffix;
+    std::vector<std::wstring> lines;
+    if (!host::IsRegularFile(path) || !ReadTableLines(path, lines))
+        return false;
+    std::vector<MaterialRow> table;
+    for (const std::wstring& line : lines) {
+        Fields fields;
+        if (SplitFields(line, L"|", fields) < 3)
+            continue;  // no outside diameter
+        fields.resize(7);
+        table.push_back({std::wstring(material), host::WtoF(fields[0]), host::WtoF(fields[1]),
+                         host::WtoF(fields[2]), host::WtoF(fields[3]), host::WtoF(fields[4]),
+                         fields[5], fields[6]});
+    }
+    const double wanted = host::WtoF(nominal);
+    for (const MaterialRow& row : table)
+        if (std::fabs(row.nominalSize - wanted) < kNominalTolerance) {
+            outerDiameter = row.outerDiameter;
+            return true;
+        }
+    return false;
+}
+
+bool ReadRouteSymbolTable(std::vector<RouteSymbolRow>& rows)
+{
+    rows.clear();
+    std::vector<Fields> table;
+    if (!ReadDialogTable(kRouteSymbolTable, res::kRouteSymbolOpenFailed, table))
+        return false;
+    for (const Fields& f : table)
+        rows.push_back({f[0], f[1]});
+    return true;
+}
+
+bool ReadSleeveSizeTable(std::vector<SleeveSizeRow>& rows)
+{
+    rows.clear();
+    std::vector<Fields> table;
+    if (!ReadDialogTable(kSleeveSizeTable, res::kSleeveSizeOpenFailed, table))
+        return false;
+    for (const Fields& f : table)
+        rows.push_back({f[0], f[1], f.size() > 2 ? f[2] : std::wstring()});
+    return true;
+}
+
+bool ReadMountHeightTable(std::vector<MountHeightRow>& rows)
+{
+    rows.clear();
+    std::vector<Fields> table;
+    if (!ReadDialogTable(kMountHeightTable, res::kMountHeightOpenFailed, table))
+        return false;
+    for (const Fields& f : table)
+        rows.push_back({f[0], f[1]});
+    return true;
+}
+
+}  // namespace kxta

@@ -1,0 +1,152 @@
+// The interference-check dialog through the real load: opened once while visible, cut to its
+// top group, each button sending its command, the tag settings travelling through the settings
+// file to the commands and LISP functions, and closing it cancelling a waiting command.
+#include "AddIn/KXTA/tests/ta_hostcad_fixture.h"
+
+#include "host/base/encoding.h"
+#include "host/base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KxtaDialogTest : public kxta_test::TaHostcadFixture {
+protected:
+    fs::path SettingsFile() const
+    {
+        return Root() / "data" / "System" / host::ToPath(L"干渉チェック") /
+               host::ToPath(L"干渉チェック.ini");
+    }
+    // The settings file as text (it is CP932 like the rest of the sample data).
+    std::wstring Settings() const
+    {
+        const auto text = host::ReadTextFile(SettingsFile());
+        return text ? text->text : std::wstring(L"(missing)");
+    }
+    void SetWindowMode(const wchar_t* mode)
+    {
+        const fs::path main = Root() / "data" / "Windows" / "QZMEAEEEE2017.ini";
+        std::wstring text = host::ReadTextFile(main)->text;
+        const std::size_t at = text.find(L"WINDOW=SINGLE");
+        ASSERT_NE(at, std::wstring::npos);
+        text.replace(at, 13, std::wstring(L"WINDOW=") + mode);
+        ASSERT_EQ(host::WriteTextFile(main, text, host::TextEncoding::Cp932), host::Status::Ok);
+    }
+    static std::string Tagged(const char* command, const char* height, int elevation)
+    {
+        return std::string(command) + " is not available yet (tag height " + height +
+               ", write elevation " + std::to_string(elevation) + ")";
+    }
+};
+
+TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
+{
+    struct Button {
+        int id;
+        const char* command;
+    };
+    const Button buttons[] = {
+        {200, "KX_TA_PIPECOM"},        {201, "KX_TA_EQUIPCOM"},
+        {202, "KX_TA_KUTAICOM"},       {203, "KX_TA_CLEARCOM"},
+        {204, "KX_TA_KUTAITCOM"},      {205, "KX_TA_TAGCOM"},
+        {211, "KX_TA_CLEARTAGCOM"},    {214, "KX_TA_PENETRATINGBEAMCOM"},
+        {213, "KX_TA_BEAMCLEARCOM"},   {216, "KX_TA_SLEEVECHKCOM"},
+        {215, "KX_TA_SLEEVEARRORCLEARCOM"}, {217, "KX_TA_SURABUPENETRATINGCOM"},
+        {218, "KX_TA_ATMOVESLEEVECOM"},
+    };
+    std::string script = "KX_TA_COURSET\n@picture #200 dialog.png fit\n";
+    for (const Button& b : buttons)
+        script += "@ui #200 " + std::to_string(b.id) + " click\n";
+    const auto run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(Root() / "dialog.png"));
+    // In the order of the clicks, each once.
+    std::size_t at = 0;
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.command);
+        const std::string said = std::string(b.command) + " is not available yet";
+        const std::size_t found = run.out.find(said, at);
+        ASSERT_NE(found, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(said, found + 1), std::string::npos) << "sent once";
+        at = found;
+    }
+}
+
+TEST_F(KxtaDialogTest, StoringButtonsCarryTheTagSettingsToTheirCommands)
+{
+    // An empty field is stored empty: the command runs with height 0.0. The check box as set.
+    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"\"\n@ui #200 202 click\n"
+                         "@ui #200 207 set \"4.5\"\n@ui #200 206 check 0\n@ui #200 205 click\n"
+                         "@ui #200 206 check 1\n@ui #200 214 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAICOM", "0.0", 1)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "4.5", 0)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "4.5", 1)), std::string::npos)
+        << run.out;
+    const std::wstring settings = Settings();
+    EXPECT_NE(settings.find(L"スリーブタグ文字サイズ=4.5"), std::wstring::npos)
+        << host::ToUtf8(settings);
+    EXPECT_NE(settings.find(L"スリーブタグ取付け高さ=1"), std::wstring::npos)
+        << host::ToUtf8(settings);
+}
+
+TEST_F(KxtaDialogTest, OneVisibleDialogAndAFreshOneAfterClosing)
+{
+    // The second KX_TA_COURSET keeps the dialog with its typed field; after the close box a new
+    // dialog shows the stored height with the check box ticked again; the LISP twin run after
+    // the close gets flag 0, as the close emptied it. Single-window mode is off: in it the main
+    // plug-in hides the dialog as KX_TA_COURSET starts (the next case).
+    SetWindowMode(L"MULTI");
+    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
+                         "KX_TA_COURSET\n@ui #200 204 click\n"
+                         "@ui #200 close cancel\n(kx_ta_tag)\n"
+                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 202 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAITCOM", "3.5", 0)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAICOM", "3.5", 1)), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(Root() / "fresh.png"));
+}
+
+TEST_F(KxtaDialogTest, InSingleWindowModeTheNextCourseSetStartsAFreshDialog)
+{
+    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
+                         "KX_TA_COURSET\n@ui #200 204 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAITCOM", "2.5", 1)), std::string::npos)
+        << "the sample's stored height, ticked\n" << run.out;
+}
+
+TEST_F(KxtaDialogTest, EscapeHidesAndClosingCancelsAWaitingCommand)
+{
+    auto run = Run("KX_TA_COURSET\n@ui #200 close ok\n@ui #200 200 click\n");
+    EXPECT_NE((run.out + run.err).find("no prompt waits for a window action"), std::string::npos)
+        << "Enter hides the dialog: " << run.out;
+    run = Run("KX_TA_COURSET\nLINE\n0,0\n@ui #200 close cancel\nCIRCLE\n0,0\n10\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t cancelled = run.out.find("*Cancel*");
+    EXPECT_NE(cancelled, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Circle centre", cancelled), std::string::npos)
+        << "the next command runs" << run.out;
+    const std::wstring settings = Settings();
+    EXPECT_NE(settings.find(L"スリーブタグ取付け高さ=\r\n"), std::wstring::npos)
+        << host::ToUtf8(settings);
+}
+
+TEST_F(KxtaDialogTest, WithoutASystemFolderNothingIsWrittenAnywhere)
+{
+    // Without the main plug-in the system folder cannot be asked for. The add-in's own settings
+    // file is removed, so that any write would show as a new file below the case's folder.
+    fs::remove(SettingsFile());
+    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"5.0\"\n@ui #200 205 click\n"
+                         "@ui #200 close cancel\n", false);
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "0.0", 0)), std::string::npos)
+        << run.out << run.err;
+    for (const auto& entry : fs::recursive_directory_iterator(Root()))
+        EXPECT_NE(entry.path().filename(), host::ToPath(L"干渉チェック.ini")) << entry.path();
+    EXPECT_FALSE(fs::exists("/" + host::ToUtf8(L"干渉チェック")));
+}
+
+}  // namespace
