@@ -8,14 +8,15 @@ parts are made as make_takeoff_floor.py makes them (a reference to an anonymous 
 KX_ELEMENT, with KX_LINK and KX_ATTR; route pieces with connection and length points at both
 ends); every part carries an empty KUKU item, the attribute the sample area kinds give:
   RT-DUCT   square 600 x 400, S401 2700, from (-5000, 12000) along x for 8000
-  RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 8000
+  RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 6000, ending on a wall
   RT-PIPE   50, S401 2500, from (-5000, 15000) along x for 8000
   RT-WIRE   IV2.0, S401 2600, from (-5000, 15500) along x for 8000
   RT-DUCT   600 x 400 at (9000, 2000), turned by 30 degrees, length 3000 (outside the plan)
   KK-PUMP   S401 500 (below the band of 事務室) at (-1000, 14200)
 In drawing coordinates the plan's room 事務室 covers x -3000 to 1000 and y 10000 to 16000, and
-its room 会議室 x -3000 to 1000 and y 17000 to 22000; the four route pieces along x run
-straight through 事務室, crossing its walls at x = -3000 and x = 1000.
+its room 会議室 x -3000 to 1000 and y 17000 to 22000; the route pieces along x run into
+事務室 across its wall x = -3000, and all but the round duct, which ends on it, out across its
+wall x = 1000.
 
 The plan: walls on A31, room 事務室 the rectangle (0,0)-(6000,4000) whose right wall is split
 into two collinear lines at y = 1500, room 会議室 (7000,0)-(12000,4000); each room's label is a

@@ -24,9 +24,11 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kNextVertex, L"\n作成する区画頂点を指示(U=戻る)："},
     {res::kNextVertexOrClose, L"\n作成する区画頂点を指示(U=戻る/ﾘﾀ-ﾝ=閉じる)："},
     {res::kOutlineFailed, L"\n区画図形の作成が失敗しました。"},
+    {res::kCollectingAreas, L"エリアを取得中…"},
     {res::kAngle, L"角度を入力:"},
     {res::kFirstPrompt, L"\n[角度(A) 又は 線分を選択 又は リターンキー(角度=0°)/頂点指示(P)]"},
     {res::kBasePoint, L"\n基点:"},
+    {res::kNoAreas, L"区画がありません"},
     {res::kEndPoint, L"終点"},
 };
 

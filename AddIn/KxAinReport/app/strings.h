@@ -21,9 +21,11 @@ inline constexpr unsigned kFirstVertex = 140;
 inline constexpr unsigned kNextVertex = 141;
 inline constexpr unsigned kNextVertexOrClose = 142;
 inline constexpr unsigned kOutlineFailed = 143;
+inline constexpr unsigned kCollectingAreas = 144;  // "エリアを取得中…"
 inline constexpr unsigned kAngle = 145;
 inline constexpr unsigned kFirstPrompt = 146;
 inline constexpr unsigned kBasePoint = 147;
+inline constexpr unsigned kNoAreas = 148;          // "区画がありません"
 inline constexpr unsigned kEndPoint = 232;
 }  // namespace res
 
