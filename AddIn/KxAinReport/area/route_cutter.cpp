@@ -215,7 +215,7 @@ RouteCut CutRoutePiece(host::ObjectId piece, const std::vector<host::Point3d>& o
     for (const PieceSpan& span : PieceSpans(a, b, l1, l2, crossings)) {
         const host::ObjectId one =
             MakePiece(piece, routeKind, base, span, attribute, outlineGroup, insert);
-        if (one.IsNull()) { removing " + std::to_wstring(made.size()));
+        if (one.IsNull()) {
             for (host::ObjectId id : made)
                 RemovePiece(id);
             return RouteCut::Kept;
