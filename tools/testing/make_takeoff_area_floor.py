@@ -10,7 +10,7 @@ ends); every part carries an empty KUKU item, the attribute the sample area kind
   RT-DUCT   square 600 x 400, S401 2700, from (-5000, 12000) along x for 8000
   RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 6000, ending on a wall
   RT-PIPE   50, S401 2500, from (-5000, 15000) along x for 8000
-  RT-WIRE   IV2.0, S401 2600, from (-5000, 15500) along x for 8000
+  RT-WIRE   IV2.0, S401 3200 (above the band of 倉庫), from (-5000, 15500) along x for 8000
   RT-DUCT   600 x 400 at (9000, 2000), turned by 30 degrees, length 3000 (outside the plan)
   KK-PUMP   S401 500 (below the band of 事務室) at (-1000, 14200)
 In drawing coordinates the plan's room 事務室 covers x -3000 to 1000 and y 10000 to 16000, and
@@ -101,7 +101,7 @@ def floor():
         ("S304", "8000"), ("S401", "2500")], run=8000)
     place(doc, msp, "RT-WIRE", (-5000, 15500), 3, "WIRE", [
         area, ("S501", "E01"), ("S502", "E010"), ("S002", "IV2.0"), ("S304", "8000"),
-        ("S401", "2600")], run=8000)
+        ("S401", "3200")], run=8000)
     turned = place(doc, msp, "RT-DUCT", (9000, 2000), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "600"), ("S122", "400"),
         ("S304", "3000"), ("S401", "2700")], run=3000)

@@ -50,12 +50,13 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
     for (const char* name : {"KX_AIN_REPORT_PARTSCHECK", "KX_AIN_REPORT_INFOCHECK",
-                             "KX_AIN_REPORT_AREA_PROCOFAREA", "KX_AIN_REPORT_REPORT",
-                             "KX_AIN_REPORT_AUTOAREA", "KX_AIN_REPORT_AUTOAREA_GO"})
+                             "KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_AUTOAREA",
+                             "KX_AIN_REPORT_AUTOAREA_GO"})
         EXPECT_NE(listing.find(std::string("KxAinReport.arx\tcommand\t") + name + "\t"),
                   std::string::npos) << name << "\n" << listing;
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_CREATE\t"), std::string::npos);
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_PROCOFAREA\t"), std::string::npos);
 }
 
 TEST_F(AreaLoadTest, TheAreaDialogClosesWhenAnotherOfTheSingleWindowCommandsStarts)
@@ -298,7 +299,7 @@ TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
 {
     auto run = Run("KX_AIN_REPORT_AREA\n@ui #202 210 click\n");
     EXPECT_NE(run.out.find("図面に名前を付けて保存してから"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("PROCOFAREA"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("エリアを取得中"), std::string::npos) << "nothing queued: " << run.out;
 
     const fs::path folder = m_root / "site.v2";
     fs::create_directories(folder);
@@ -309,7 +310,8 @@ TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(folder / "takeoff_floor_Area.dxf")) << run.out;
     EXPECT_FALSE(fs::exists(m_root / "site_Area.v2")) << "the folder keeps its name";
-    EXPECT_NE(run.out.find("KX_AIN_REPORT_AREA_PROCOFAREA"), std::string::npos) << run.out;
+    // The queued 区画情報設定 runs on the working copy: it collects the copy's areas.
+    EXPECT_NE(run.out.find("progress \"エリアを取得中…\""), std::string::npos) << run.out;
     const auto read = [](const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});

@@ -1,5 +1,7 @@
 // Tarvo.arx for the take-off add-in's tests, loaded as a plain module beside it: the settings-file
-// query over a settings file the test names, and the settings look-up over it.
+// query over a settings file the test names, and a route piece's line kind (every piece plain).
+#include "host/db/ids.h"
+
 #include <string>
 
 namespace {
@@ -20,6 +22,11 @@ extern "C" {
 [[gnu::visibility("default")]] const wchar_t* KXAddinGetIniFile() noexcept
 {
     return SettingsFile().c_str();
+}
+
+[[gnu::visibility("default")]] int KXAddinIsRootSD(host::ObjectId) noexcept
+{
+    return 0;
 }
 
 }  // extern "C"
