@@ -10,13 +10,13 @@ namespace {
 
 using kxreport::test::AreaLoadTest;
 
-constexpr char kFloor[] = "data/Drawings/takeoff_area_floor.dxf";
+constexpr char kTraceSampleFloor[] = "data/Drawings/takeoff_area_floor.dxf";
 
 TEST_F(AreaLoadTest, TheSampleFloorsRoomLabelInsideItsPlanTracesTheRoom)
 {
     // The label of 事務室 sits at (3000,2000) of the plan; the plan is attached at (1000,10000)
     // turned by 90 degrees, so its circle's point (3150,2000) shows at (-1000,13150).
-    const auto run = Run(std::string("@open \"") + kFloor +
+    const auto run = Run(std::string("@open \"") + kTraceSampleFloor +
                          "\"\nKX_AIN_REPORT_AREA_CREATE\n@pick -1000,13150\n@save \"" +
                          Saved("traced-floor.dxf") + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -36,7 +36,7 @@ TEST_F(AreaLoadTest, ARoutePiecePickedTurnsTheRectangleAlongItsConnectionPoints)
     const double a = 30.0 * std::numbers::pi / 180.0;
     const host::Point3d middle(9000 + 1500 * std::cos(a), 2000 + 1500 * std::sin(a), 0);
     const host::Point3d base(12000, 0, 0), end(12500, 1500, 0);
-    const auto run = Run(std::string("@open \"") + kFloor + "\"\nKX_AIN_REPORT_AREA_CREATE\n@pick " +
+    const auto run = Run(std::string("@open \"") + kTraceSampleFloor + "\"\nKX_AIN_REPORT_AREA_CREATE\n@pick " +
                          std::to_string(middle.x) + "," + std::to_string(middle.y) +
                          "\n12000,0\n12500,1500\n@save \"" + Saved("turned.dxf") + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
