@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
+#include "AddIn/KxAinReport/check/parts_check_dialog.h"
 
 namespace kxreport {
 
@@ -24,6 +25,7 @@ void ResetProcessState()
         (void)host::UnloadModule(state.languageModule);
     state = ReportAddInState{};
     DestroyAreaDialog();
+    DestroyPartsCheckDialog();
     ResetAreaState();
 }
 

@@ -29,6 +29,9 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kFirstPrompt, L"\n[角度(A) 又は 線分を選択 又は リターンキー(角度=0°)/頂点指示(P)]"},
     {res::kBasePoint, L"\n基点:"},
     {res::kNoAreas, L"区画がありません"},
+    {res::kPartsCheckRemoving, L"部品確認取り消し中…"},
+    {res::kRemovePartsCheck, L"部品確認を取り消します\nよろしいですか？"},
+    {res::kPartsCheckRunning, L"部品確認実行中…"},
     {res::kEndPoint, L"終点"},
 };
 

@@ -26,6 +26,9 @@ inline constexpr unsigned kAngle = 145;
 inline constexpr unsigned kFirstPrompt = 146;
 inline constexpr unsigned kBasePoint = 147;
 inline constexpr unsigned kNoAreas = 148;          // "区画がありません"
+inline constexpr unsigned kPartsCheckRemoving = 152;  // "部品確認取り消し中…"
+inline constexpr unsigned kRemovePartsCheck = 153;    // "部品確認を取り消します\nよろしいですか？"
+inline constexpr unsigned kPartsCheckRunning = 154;   // "部品確認実行中…"
 inline constexpr unsigned kEndPoint = 232;
 }  // namespace res
 

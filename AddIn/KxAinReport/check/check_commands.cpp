@@ -1,0 +1,16 @@
+#include "AddIn/KxAinReport/check/check_commands.h"
+
+#include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/KxAinReport/check/parts_check_dialog.h"
+
+#include "host/base/resources.h"
+
+namespace kxreport {
+
+void PartsCheckCommand()
+{
+    host::ScopedResourceModule resources(ResourceModule());
+    (void)ShowPartsCheckDialog();
+}
+
+}  // namespace kxreport
