@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
+#include "AddIn/KxAinReport/check/info_check_dialog.h"
 #include "AddIn/KxAinReport/check/parts_check_dialog.h"
 
 namespace kxreport {
@@ -26,6 +27,7 @@ void ResetProcessState()
     state = ReportAddInState{};
     DestroyAreaDialog();
     DestroyPartsCheckDialog();
+    DestroyInfoCheckDialog();
     ResetAreaState();
 }
 

@@ -14,7 +14,6 @@ struct ReportStandInRow {
 };
 
 constexpr ReportStandInRow kReportStandIns[] = {
-    {L"KX_AIN_REPORT_INFOCHECK", L"The take-off information check dialog and texts", __LINE__},
     {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA", L"The take-off automatic areas from rooms", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA_GO", L"The take-off automatic areas from rooms", __LINE__},
@@ -47,7 +46,6 @@ std::vector<std::string> StandInLines()
     return lines;
 }
 
-void InfoCheckCommand() { PrintReportNote(L"KX_AIN_REPORT_INFOCHECK"); }
 void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
 void AutoAreaCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA"); }
 void AutoAreaGoCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA_GO"); }

@@ -13,6 +13,7 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kTraceStarted, L"\n区画を自動生成します ... "},
     {res::kTraceDone, L"自動生成されました。\n"},
     {res::kTraceFailed, L"自動生成されませんでした。\n"},
+    {res::kNoParameterTable, L"\n属性IDパラメータ.csvを読み込めません"},
     {res::kCannotOpenFile, L"ファイルをオープンできません"},
     {res::kSettingsSection, L"環境設定"},
     {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
@@ -29,9 +30,14 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kFirstPrompt, L"\n[角度(A) 又は 線分を選択 又は リターンキー(角度=0°)/頂点指示(P)]"},
     {res::kBasePoint, L"\n基点:"},
     {res::kNoAreas, L"区画がありません"},
+    {res::kStandardPartsKey, L"標準部品"},
+    {res::kParameterFile, L"\\属性IDパラメータ.csv"},
     {res::kPartsCheckRemoving, L"部品確認取り消し中…"},
     {res::kRemovePartsCheck, L"部品確認を取り消します\nよろしいですか？"},
     {res::kPartsCheckRunning, L"部品確認実行中…"},
+    {res::kInfoCheckRemoving, L"情報確認削除中…"},
+    {res::kRemoveInfoCheck, L"情報確認を削除します\nよろしいですか？"},
+    {res::kInfoCheckRunning, L"情報確認実行中…"},
     {res::kEndPoint, L"終点"},
 };
 

@@ -10,6 +10,7 @@ namespace res {
 inline constexpr unsigned kTraceStarted = 101;       // "\n区画を自動生成します ... "
 inline constexpr unsigned kTraceDone = 102;          // "自動生成されました。\n"
 inline constexpr unsigned kTraceFailed = 103;        // "自動生成されませんでした。\n"
+inline constexpr unsigned kNoParameterTable = 108;  // "\n属性IDパラメータ.csvを読み込めません"
 inline constexpr unsigned kCannotOpenFile = 122;     // "ファイルをオープンできません"
 inline constexpr unsigned kSettingsSection = 125;    // "環境設定"
 inline constexpr unsigned kSystemFolderKey = 127;    // "ｼｽﾃﾑ"
@@ -26,9 +27,14 @@ inline constexpr unsigned kAngle = 145;
 inline constexpr unsigned kFirstPrompt = 146;
 inline constexpr unsigned kBasePoint = 147;
 inline constexpr unsigned kNoAreas = 148;          // "区画がありません"
+inline constexpr unsigned kStandardPartsKey = 150;    // "標準部品"
+inline constexpr unsigned kParameterFile = 151;       // "\\属性IDパラメータ.csv"
 inline constexpr unsigned kPartsCheckRemoving = 152;  // "部品確認取り消し中…"
 inline constexpr unsigned kRemovePartsCheck = 153;    // "部品確認を取り消します\nよろしいですか？"
 inline constexpr unsigned kPartsCheckRunning = 154;   // "部品確認実行中…"
+inline constexpr unsigned kInfoCheckRemoving = 155;   // "情報確認削除中…"
+inline constexpr unsigned kRemoveInfoCheck = 156;     // "情報確認を削除します\nよろしいですか？"
+inline constexpr unsigned kInfoCheckRunning = 157;    // "情報確認実行中…"
 inline constexpr unsigned kEndPoint = 232;
 }  // namespace res
 

@@ -15,7 +15,7 @@ namespace kxreport {
 
 namespace {
 
-namespace ids = parts_check_dialog;
+namespace partsIds = parts_check_dialog;
 
 std::unique_ptr<CAinPartsCheck>& PartsCheckSlot()
 {
@@ -28,14 +28,14 @@ std::unique_ptr<CAinPartsCheck>& PartsCheckSlot()
 host::DialogTemplate PartsCheckDialogTemplate()
 {
     using namespace host::style;
-    host::DialogTemplate t{.id = ids::kResource,
+    host::DialogTemplate t{.id = partsIds::kResource,
                            .caption = L"部品確認",
                            .fontFace = L"MS Shell Dlg",
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 130, 24}};
-    t.items.push_back({ids::kRun, L"Button", L"実行", {5, 5, 61, 19}, kTabStop});
-    t.items.push_back({ids::kRemove, L"Button", L"取り消し", {69, 5, 125, 19}, kTabStop});
+    t.items.push_back({partsIds::kRun, L"Button", L"実行", {5, 5, 61, 19}, kTabStop});
+    t.items.push_back({partsIds::kRemove, L"Button", L"取り消し", {69, 5, 125, 19}, kTabStop});
     return t;
 }
 
@@ -50,10 +50,10 @@ host::LResult CAinPartsCheck::OnMessage(host::Message& m)
         return 1;
     if (m.id == host::msg::kCommand && host::HighWord(m.wParam) == host::notify::kButtonClicked) {
         const int id = static_cast<int>(host::LowWord(m.wParam));
-        if (id == ids::kRun || id == ids::kRemove) {
+        if (id == partsIds::kRun || id == partsIds::kRemove) {
             host::ScopedResourceModule resources(ResourceModule());
-            if (id == ids::kRun)
-                (void)MarkParts({ids::kMarkColour, false, false});
+            if (id == partsIds::kRun)
+                (void)MarkParts({partsIds::kMarkColour, false, false});
             else
                 (void)RemovePartsMarks(true, false);
             return 0;
