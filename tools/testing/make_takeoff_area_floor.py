@@ -9,10 +9,10 @@ KX_ELEMENT, with KX_LINK and KX_ATTR; route pieces with connection and length po
 ends); every part carries an empty KUKU item, the attribute the sample area kinds give:
   RT-DUCT   square 600 x 400, S401 2700, from (-5000, 12000) along x for 8000
   RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 6000, ending on a wall
-  RT-PIPE   50, S401 2500, from (-5000, 15000) along x for 8000
-  RT-WIRE   IV2.0, S401 3200 (above the band of 倉庫), from (-5000, 15500) along x for 8000
+  RT-PIPE   50, S401 2500, from (-5000, 14800) along x for 8000
+  RT-WIRE   IV2.0, S401 3200 (above the band of 倉庫), from (-5000, 15750) along x for 8000
   RT-DUCT   600 x 400 at (9000, 2000), turned by 30 degrees, length 3000 (outside the plan)
-  KK-PUMP   S401 500 (below the band of 事務室) at (-1000, 14200)
+  KK-PUMP   S401 500 (below the band of 事務室) at (-2500, 14200)
 In drawing coordinates the plan's room 事務室 covers x -3000 to 1000 and y 10000 to 16000, and
 its room 会議室 x -3000 to 1000 and y 17000 to 22000; the route pieces along x run into
 事務室 across its wall x = -3000, and all but the round duct, which ends on it, out across its
@@ -96,17 +96,17 @@ def floor():
     place(doc, msp, "RT-DUCTR", (-5000, 13500), 2, "DUCT", [
         *duct, ("SNAM", "丸ダクト"), ("S016", "MARU"), ("S120", "300"), ("S304", "6000"),
         ("S401", "2700")], run=6000)
-    place(doc, msp, "RT-PIPE", (-5000, 15000), 1, "PIPE", [
+    place(doc, msp, "RT-PIPE", (-5000, 14800), 1, "PIPE", [
         area, ("S501", "P01"), ("S502", "P010"), ("SNAM", "配管"), ("S120", "50"),
         ("S304", "8000"), ("S401", "2500")], run=8000)
-    place(doc, msp, "RT-WIRE", (-5000, 15500), 3, "WIRE", [
+    place(doc, msp, "RT-WIRE", (-5000, 15750), 3, "WIRE", [
         area, ("S501", "E01"), ("S502", "E010"), ("S002", "IV2.0"), ("S304", "8000"),
         ("S401", "3200")], run=8000)
     turned = place(doc, msp, "RT-DUCT", (9000, 2000), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "600"), ("S122", "400"),
         ("S304", "3000"), ("S401", "2700")], run=3000)
     turned.dxf.rotation = 30.0
-    place(doc, msp, "KK-PUMP", (-1000, 14200), 0, "EQUIP", [
+    place(doc, msp, "KK-PUMP", (-2500, 14200), 0, "EQUIP", [
         area, ("S501", "P01"), ("S502", "K010"), ("SNAM", "ポンプ"), ("S401", "500")],
         outline=[(-300, -300), (300, -300), (300, 300), (-300, 300)])
 

@@ -72,7 +72,7 @@ TEST_F(AreaApplyLoadTest, RunsThroughTheTracedRoomAreCutThereAndThePiecesInsideT
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto rows = PartsOf("applied.dxf");
     // Square duct, pipe and wiring run through 事務室 (x -3000 to 1000): three pieces each.
-    for (double y : {12000.0, 15000.0, 15500.0}) {
+    for (double y : {12000.0, 14800.0, 15750.0}) {
         SCOPED_TRACE(y);
         EXPECT_EQ(Row(rows[y]), (Texts{L"-5000:2000.000000:", L"-3000:4000.000000:事務室",
                                        L"1000:2000.000000:"}))
@@ -81,7 +81,7 @@ TEST_F(AreaApplyLoadTest, RunsThroughTheTracedRoomAreCutThereAndThePiecesInsideT
     // The round duct ends on the wall x = 1000: cut only where it enters.
     EXPECT_EQ(Row(rows[13500]), (Texts{L"-5000:2000.000000:", L"-3000:4000.000000:事務室"}));
     // The pump lies inside but below the band of 事務室 (from 1000 up); the turned duct outside.
-    EXPECT_EQ(Row(rows[14200]), (Texts{L"-1000::"}));
+    EXPECT_EQ(Row(rows[14200]), (Texts{L"-2500::"}));
     EXPECT_EQ(Row(rows[2000]), (Texts{L"9000:3000:"}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(AreaApplyLoadTest, WhereAreasOverlapTheOneWithTheSmallestKuioWins)
     EXPECT_EQ(Row(rows[12000]), (Texts{L"-5000:2000.000000:会議室", L"-3000:4000.000000:事務室",
                                        L"1000:2000.000000:会議室"}))
         << run.out;
-    EXPECT_EQ(Row(rows[14200]), (Texts{L"-1000::会議室"})) << "no band: the pump is in 会議室";
+    EXPECT_EQ(Row(rows[14200]), (Texts{L"-2500::会議室"})) << "no band: the pump is in 会議室";
 }
 
 TEST_F(AreaApplyLoadTest, APartAboveTheBandIsNeitherCutNorGivenTheAttribute)
@@ -113,7 +113,7 @@ TEST_F(AreaApplyLoadTest, APartAboveTheBandIsNeitherCutNorGivenTheAttribute)
                          Saved("band.dxf") + "\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto rows = PartsOf("band.dxf");
-    EXPECT_EQ(Row(rows[15500]), (Texts{L"-5000:8000:"})) << run.out;
+    EXPECT_EQ(Row(rows[15750]), (Texts{L"-5000:8000:"})) << run.out;
     EXPECT_EQ(Row(rows[12000]), (Texts{L"-5000:2000.000000:", L"-3000:4000.000000:倉庫",
                                        L"1000:2000.000000:"}));
 }
@@ -145,7 +145,7 @@ TEST_F(AreaApplyLoadTest, EntitiesOnALockedLayerAreSkippedWithOneMessageForTheLa
     EXPECT_EQ(run.out.find(message, first + 1), std::string::npos) << "once: " << run.out;
     auto rows = PartsOf("locked-out.dxf");
     EXPECT_EQ(Row(rows[12000]), (Texts{L"-5000:8000:"}));
-    EXPECT_EQ(rows[15000].size(), 3u) << "the pipe is cut";
+    EXPECT_EQ(rows[14800].size(), 3u) << "the pipe is cut";
 }
 
 TEST_F(AreaApplyLoadTest, WithoutAreasMessage148AndOneUndoPutsTheRunsBack)
@@ -159,7 +159,7 @@ TEST_F(AreaApplyLoadTest, WithoutAreasMessage148AndOneUndoPutsTheRunsBack)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto rows = PartsOf("undone.dxf");
     EXPECT_EQ(Row(rows[12000]), (Texts{L"-5000:8000:"})) << run.out;
-    EXPECT_EQ(Row(rows[15000]), (Texts{L"-5000:8000:"}));
+    EXPECT_EQ(Row(rows[14800]), (Texts{L"-5000:8000:"}));
     EXPECT_EQ(AreasOf("undone.dxf").size(), 1u) << "the area drawn before stays";
 }
 

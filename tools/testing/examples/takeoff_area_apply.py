@@ -5,8 +5,8 @@
 Usage: takeoff_area_apply.py OUT_DIR
 takeoff_area_apply.dxf must audit clean and hold one area (element name KUKAKU-<n>) of 事務室
 whose outline has the room's corners (-3000,10000), (1000,10000), (1000,16000), (-3000,16000).
-Its parts, by the y of their position: the square duct (12000), the pipe (15000) and the wiring
-(15500) in three pieces from x -5000, -3000 and 1000 of S304 2000, 4000 and 2000 (written
+Its parts, by the y of their position: the square duct (12000), the pipe (14800) and the wiring
+(15750) in three pieces from x -5000, -3000 and 1000 of S304 2000, 4000 and 2000 (written
 "%lf"), the middle one alone with KUKU 事務室; the round duct (13500) in two, from -5000 and
 -3000, the second with KUKU 事務室; the pump (14200) with an empty KUKU; the turned duct (2000)
 unchanged. Each piece's route line (the first line of its block, moved by the reference) must
@@ -26,10 +26,10 @@ except ImportError as missing:
 CUT = [(-5000, "2000.000000", ""), (-3000, "4000.000000", "事務室"), (1000, "2000.000000", "")]
 ROWS = {
     12000: CUT,
-    15000: CUT,
-    15500: CUT,
+    14800: CUT,
+    15750: CUT,
     13500: CUT[:2],
-    14200: [(-1000, None, "")],
+    14200: [(-2500, None, "")],
     2000: [(9000, "3000", "")],
 }
 ROOM = [(-3000, 10000), (1000, 10000), (1000, 16000), (-3000, 16000)]
