@@ -27,7 +27,7 @@ namespace kxreport {
 namespace {
 
 // Parts: entities carrying KX_LINK or KX_ATTR data.
-const host::CodedList& PartFilter()
+const host::CodedList& AreaPartFilter()
 {
     static const host::CodedList filter{{-3, host::Value{}},
                                         {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
@@ -84,7 +84,7 @@ std::vector<RankedArea> CollectAreas(LockedLayerList& locked)
     return areas;
 }
 
-std::vector<host::Point3d> Closed(std::vector<host::Point3d> points)
+std::vector<host::Point3d> ClosedOutline(std::vector<host::Point3d> points)
 {
     points.push_back(points.front());
     return points;
@@ -94,7 +94,7 @@ void CutAtOutline(const std::vector<host::Point3d>& outline, const AreaAttribute
                   LockedLayerList& locked)
 {
     host::SelectionSetName name;
-    if (host::SelectionGetFence(Closed(outline), &PartFilter(), name) != host::Status::Normal)
+    if (host::SelectionGetFence(ClosedOutline(outline), &AreaPartFilter(), name) != host::Status::Normal)
         return;
     const host::SelectionSet fenced(name);
     KXGroup* group = OutlineGroup(outline);
@@ -113,7 +113,7 @@ void AttributePartsInside(const std::vector<host::Point3d>& outline,
                           const AreaAttribute& attribute, LockedLayerList& locked)
 {
     host::SelectionSetName name;
-    if (host::SelectionGetPolygon(false, outline, &PartFilter(), name) != host::Status::Normal)
+    if (host::SelectionGetPolygon(false, outline, &AreaPartFilter(), name) != host::Status::Normal)
         return;
     const host::SelectionSet inside(name);
     for (host::ObjectId id : inside.Ids()) {

@@ -69,7 +69,7 @@ std::wstring PartNameOf(host::ObjectId entity)
     return name.data();
 }
 
-const host::CodedList& PartFilter()
+const host::CodedList& MarkPartFilter()
 {
     static const host::CodedList filter{{-3, host::Value{}},
                                         {1001, std::wstring(L"KX_LINK,KX_ATTR")}};
@@ -231,7 +231,7 @@ int MarkParts(const PartsMarkOptions& options)
         lock.emplace();
         EnsureCheckLayer();
     }
-    const host::ObjectIdList parts = PickFirstElseAll(PartFilter());
+    const host::ObjectIdList parts = PickFirstElseAll(MarkPartFilter());
     if (parts.empty())
         return 0;
     host::ProgressMeter& meter = host::StatusProgress();

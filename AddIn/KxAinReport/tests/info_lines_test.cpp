@@ -11,7 +11,7 @@ namespace {
 
 using Values = std::map<std::wstring, std::wstring>;
 
-AttributeLookUp From(const Values& values)
+AttributeLookUp ValuesFrom(const Values& values)
 {
     return [values](const std::wstring& id) {
         const auto it = values.find(id);
@@ -19,7 +19,7 @@ AttributeLookUp From(const Values& values)
     };
 }
 
-InfoChoices Only(bool InfoChoices::*choice)
+InfoChoices OnlyChoice(bool InfoChoices::*choice)
 {
     InfoChoices choices{};
     choices.sw = false;
@@ -44,24 +44,24 @@ TEST(InfoLines, LinesOfOneEntityByItsKindModeAndTheChoices)
     } cases[] = {
         {"duct size alone", 2, false, kInfoRoute,
          {{L"S016", L"KAKU"}, {L"S121", L"400"}, {L"S122", L"200"}, {L"S304", L"1000"}},
-         Only(&InfoChoices::size), L"400×200", L""},
+         OnlyChoice(&InfoChoices::size), L"400×200", L""},
         {"round duct by S041", 2, false, kInfoRoute, {{L"S041", L"MARU"}, {L"S120", L"300"}},
-         Only(&InfoChoices::size), L"300", L""},
+         OnlyChoice(&InfoChoices::size), L"300", L""},
         {"sloped pipe", 1, false, kInfoRoute, {{L"S304", L"1000"}, {L"S402", L"1"}},
-         Only(&InfoChoices::quantity), L"", L"1.42"},
+         OnlyChoice(&InfoChoices::quantity), L"", L"1.42"},
         {"minus on a route", 2, false, kInfoRoute, {{L"S304", L"-1234"}},
-         Only(&InfoChoices::quantity), L"", L"1.24"},
+         OnlyChoice(&InfoChoices::quantity), L"", L"1.24"},
         {"minus on a part", 0, false, kInfoEquipment, {{L"S304", L"-1234"}},
-         Only(&InfoChoices::quantity), L"", L"1234"},
+         OnlyChoice(&InfoChoices::quantity), L"", L"1234"},
         {"no rounding", 2, false, kInfoRoute, {{L"S304", L"1230.5"}},
-         Only(&InfoChoices::quantity), L"", L"1.23"},
+         OnlyChoice(&InfoChoices::quantity), L"", L"1.23"},
         {"height alone", 2, false, kInfoRoute, {{L"S401", L"2500.456"}},
-         Only(&InfoChoices::height), L"", L"FL2500.45"},
+         OnlyChoice(&InfoChoices::height), L"", L"FL2500.45"},
         {"quantity and height", 1, false, kInfoRoute,
          {{L"S304", L"1000"}, {L"S402", L"1"}, {L"S401", L"2500.456"}},
          {.height = true, .quantity = true, .sw = false}, L"", L"1.42  FL2500.45"},
         {"B size with an empty B120", 1, false, kInfoRoute, {{L"S120", L"50"}},
-         Only(&InfoChoices::size), L"", L"", true},
+         OnlyChoice(&InfoChoices::size), L"", L"", true},
         {"ETAT: no quantity, no height", 3, true, kInfoRoute,
          {{L"S304", L"1000"}, {L"S401", L"2500"}, {L"S002", L"IV2.0"}},
          {.size = true, .height = true, .quantity = true, .sw = false}, L"IV2.0", L""},
@@ -69,10 +69,10 @@ TEST(InfoLines, LinesOfOneEntityByItsKindModeAndTheChoices)
          {{L"S016", L"KAKU"}, {L"SC03", L"1"}, {L"S501", L"A01"}},
          {.section = true, .workItem = true, .sw = false}, L"天井内  給気", L""},
         {"material; a row without its name is not found", 2, false, kInfoRoute,
-         {{L"S041", L"SUS"}}, Only(&InfoChoices::material), L"", L""},
+         {{L"S041", L"SUS"}}, OnlyChoice(&InfoChoices::material), L"", L""},
         {"wiring additions", 3, false, kInfoRoute,
          {{L"S304", L"5000"}, {L"S390", L"-500"}, {L"S225", L"2.345"}},
-         Only(&InfoChoices::quantity), L"", L"5.00(0.50)[2.35]"},
+         OnlyChoice(&InfoChoices::quantity), L"", L"5.00(0.50)[2.35]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +80,7 @@ TEST(InfoLines, LinesOfOneEntityByItsKindModeAndTheChoices)
         run.choices = c.choices;
         run.parameters = table;
         run.pipeBSize = c.pipeBSize;
-        const auto lines = ComposeInfoLines(c.kind, c.etat, c.mode, From(c.values), {}, run);
+        const auto lines = ComposeInfoLines(c.kind, c.etat, c.mode, ValuesFrom(c.values), {}, run);
         ASSERT_TRUE(lines);
         EXPECT_EQ(lines->line1, c.line1);
         EXPECT_EQ(lines->line2, c.line2);
@@ -91,13 +91,13 @@ TEST(InfoLines, LinesOfOneEntityByItsKindModeAndTheChoices)
 TEST(InfoLines, ADuctOfNoShapeGetsNoTextsAndLongValuesStayWhole)
 {
     InfoRun run;
-    run.choices = Only(&InfoChoices::size);
-    EXPECT_FALSE(ComposeInfoLines(2, false, kInfoRoute, From({{L"S121", L"400"}}), {}, run));
+    run.choices = OnlyChoice(&InfoChoices::size);
+    EXPECT_FALSE(ComposeInfoLines(2, false, kInfoRoute, ValuesFrom({{L"S121", L"400"}}), {}, run));
 
     const std::wstring longSize(200, L'7');
     run.choices = {.size = true, .height = true, .sw = false};
     const auto lines = ComposeInfoLines(
-        0, false, kInfoEquipment, From({{L"S002", longSize}, {L"S401", longSize + L".123"}}), {}, run);
+        0, false, kInfoEquipment, ValuesFrom({{L"S002", longSize}, {L"S401", longSize + L".123"}}), {}, run);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->line1, longSize);
     EXPECT_EQ(lines->line2, L"FL" + longSize + L".12");
@@ -111,13 +111,13 @@ TEST(InfoLines, TheSwitchLineNeedsItsFourEntries)
     const Values values = {{L"S001", L"SW-1"}, {L"SBNM", L"照明"}};
     const std::vector<std::wstring> all = {L"3|KK|1|", L"S001|SW-1|1|", L"SBNM|照明|1|",
                                            L"S002|x|1|", L"SLV4||1|"};
-    auto lines = ComposeInfoLines(0, false, kInfoSwitch, From(values), all, run);
+    auto lines = ComposeInfoLines(0, false, kInfoSwitch, ValuesFrom(values), all, run);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->line3, L"SW-1 照明");
-    lines = ComposeInfoLines(0, false, kInfoSwitch, From(values),
+    lines = ComposeInfoLines(0, false, kInfoSwitch, ValuesFrom(values),
                              {all.begin(), all.end() - 1}, run);
     EXPECT_TRUE(lines->line3.empty()) << "no SLV4 entry";
-    lines = ComposeInfoLines(0, false, kInfoEquipment, From(values), all, run);
+    lines = ComposeInfoLines(0, false, kInfoEquipment, ValuesFrom(values), all, run);
     EXPECT_TRUE(lines->line3.empty()) << "only the switch mode";
 }
 
@@ -127,7 +127,7 @@ TEST(InfoLines, WireTextsSizeAndSectionFromEachWireUpToTheFirstEmpty)
     run.choices = {.size = true, .section = true, .sw = false};
     run.parameters = {{L"S999", L" c ", L"露出"}, {L"S020", L"c", L"隠蔽"}};
     const auto texts = WireTexts(
-        From({{L"MW02", L"a!b!c"}, {L"MW03", L"IV1.6"}, {L"MW05", L"never read"}}), run);
+        ValuesFrom({{L"MW02", L"a!b!c"}, {L"MW03", L"IV1.6"}, {L"MW05", L"never read"}}), run);
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"b  露出", L""}));
 }
 
