@@ -1,5 +1,6 @@
 #include "AddIn/KxAinReport/check/info_check_run.h"
 
+#include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/app/main_plugin.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/area_builder.h"
@@ -116,6 +117,7 @@ InfoRun PrepareInfoRun(const InfoChoices& choices, const std::wstring& textSize,
     run.textHeight = host::WtoF(textSize) * KxComn_GetGlobalScale();
     run.widthFactor = CurrentWidthFactor();
     run.parameters = std::move(parameters);
+    run.pipeBSize = AddInState().pipeBSize;
     return run;
 }
 
