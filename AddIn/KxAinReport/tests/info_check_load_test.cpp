@@ -7,6 +7,8 @@
 
 #include "host/base/profile.h"
 #include "host/db/entities/text.h"
+#include "host/db/layer_record.h"
+#include "host/db/symbol_table.h"
 
 #include <cmath>
 #include <numbers>
@@ -138,6 +140,43 @@ TEST_F(InfoCheckLoadTest, TheAirVolumeRowShowsOnlyForRvmAndTheDialogIsShorterWit
     };
     EXPECT_EQ(heightOf(m_root / "dialog-201-rvm.png") - heightOf(m_root / "dialog-201.png"), 15);
     EXPECT_EQ(host::ReadProfileString(TakeOffSettings(), L"BUHININFO", L"WIND", L""), L"1");
+}
+
+TEST_F(InfoCheckLoadTest, PartsOnALockedLayerGetNoMarkNorTextAndEachRunSaysSoOnce)
+{
+    // A copy of the sample with its layer DUCT locked, beside its plan.
+    {
+        auto read = host::dxf::Read(fs::path(KX_SOURCE_ROOT) / kInfoFloor);
+        ASSERT_TRUE(read);
+        host::Database db = std::move(read->db);
+        {
+            auto layers = db.OpenForRead<host::LayerTable>(db.LayerTableId());
+            const auto duct = layers->GetId(L"DUCT");
+            ASSERT_TRUE(duct);
+            layers.Close();
+            ASSERT_EQ(host::OpenForWrite<host::LayerRecord>(*duct)->SetLocked(true), host::Status::Ok);
+        }
+        ASSERT_TRUE(host::dxf::Write(db, m_root / "locked.dxf"));
+        fs::copy_file(fs::path(KX_SOURCE_ROOT) / "data" / "Drawings" / "takeoff_area_plan.dxf",
+                      m_root / "takeoff_area_plan.dxf");
+    }
+    const auto run = Run("@open \"" + Saved("locked.dxf") +
+                         "\"\nKX_AIN_REPORT_INFOCHECK\n@ui #201 202 check 1\n@ui #201 227 click\n"
+                         "@ui #201 206 click\n" + SaveAs("locked-out.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string message = "画層 DUCT がﾛｯｸされています";
+    std::size_t count = 0;
+    for (std::size_t at = run.out.find(message); at != std::string::npos;
+         at = run.out.find(message, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << "once for the marks, once for the texts: " << run.out;
+    int marks = 0;
+    std::vector<std::wstring> sizes;
+    for (const SavedText& t : TextsOf("locked-out.dxf", &marks))
+        sizes.push_back(t.text);
+    EXPECT_EQ(marks, 3) << "the pipe, the wiring and the pump";
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), L"600×400"), 0) << "no duct texts";
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), L"50"), 1);
 }
 
 }  // namespace
