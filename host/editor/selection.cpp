@@ -522,6 +522,34 @@ Status SelectionGetFence(const std::vector<Point3d>& points, const CodedList* fi
     return builder.Finish(Status::Normal, out);
 }
 
+Status SelectionGetPolygon(bool crossing, const std::vector<Point3d>& points,
+                           const CodedList* filter, SelectionSetName& out)
+{
+    Database* db = detail::InputDatabase();
+    if (points.size() < 3 || db == nullptr)
+        return Status::Error;
+    // The polygon's box narrows the candidates through the space's grid.
+    ObjectIdList candidates;
+    if (SpatialIndex* index = SpatialIndexOf(db->CurrentSpaceId())) {
+        Extents2d box;
+        for (const Point3d& p : points)
+            box.AddPoint({p.x, p.y});
+        candidates = index->Query(box, kAreaSlack);
+    } else {
+        candidates = EntitiesIn(db->CurrentSpaceId());
+    }
+    ObjectIdList ids;
+    for (ObjectId id : candidates) {
+        auto entity = db->OpenForRead<Entity>(id);
+        if (entity && (crossing ? TouchesPolygon(*entity, points) : IsInsidePolygon(*entity, points)))
+            ids.push_back(id);
+    }
+    Builder builder(*db, crossing ? L"CP" : L"WP", 0, filter);
+    builder.Apply(Items(ids, crossing ? pick_method::kCrossing : pick_method::kWindow, points),
+                  points, false);
+    return builder.Finish(Status::Normal, out);
+}
+
 Status SelectionGetPicked(ObjectId entity, const Point3d& point, const CodedList* filter,
                           SelectionSetName& out)
 {

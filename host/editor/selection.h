@@ -53,6 +53,11 @@ HOST_API Status SelectionGet(std::wstring_view mode, const Point3d* p1, const Po
 // A fence through every point (at least two).
 HOST_API Status SelectionGetFence(const std::vector<Point3d>& points, const CodedList* filter,
                                   SelectionSetName& out);
+// A window polygon (crossing false: entities wholly inside the closed polygon through the points)
+// or a crossing polygon (crossing true: also those touching its edges), of the current space; at
+// least three points. Error when there are fewer or nothing is taken.
+HOST_API Status SelectionGetPolygon(bool crossing, const std::vector<Point3d>& points,
+                                    const CodedList* filter, SelectionSetName& out);
 // One entity already picked at a world point, made a single-pick selection (":S" from the queue)
 // so that the filter and the document's selection filters see it as they see any pick: commands
 // that prompt for one object with PickEntity still let the filters change what they get.

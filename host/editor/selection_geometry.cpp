@@ -86,6 +86,59 @@ bool ChainsTouch(const std::vector<Point3d>& a, const std::vector<Point3d>& b)
     return false;
 }
 
+// The polygon's edges as one chain closed back to its first point.
+std::vector<Point3d> ClosedChain(const std::vector<Point3d>& polygon)
+{
+    std::vector<Point3d> chain(polygon);
+    chain.push_back(polygon.front());
+    return chain;
+}
+
+bool OnChain(const Point3d& p, const std::vector<Point3d>& chain)
+{
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (Flat(p).DistanceTo(ClosestPointOnSegment(Flat(p), Flat(chain[i - 1]), Flat(chain[i]))) <=
+            GetTolerance().equalPoint)
+            return true;
+    return false;
+}
+
+// Inside by the even-odd rule of a ray towards +x; a point on an edge counts as inside.
+bool InsideOrOnPolygon(const Point3d& p, const std::vector<Point3d>& chain)
+{
+    if (OnChain(p, chain))
+        return true;
+    bool inside = false;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const Point3d& a = chain[i - 1];
+        const Point3d& b = chain[i];
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (x > p.x)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+double Side(const Point3d& a, const Point3d& b, const Point3d& p)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// The segments cross at one point inside both (a touch at an end or along an edge is no cross).
+bool SegmentsCross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d)
+{
+    const double eps = GetTolerance().equalPoint;
+    const double lengthAb = Flat(a).DistanceTo(Flat(b)), lengthCd = Flat(c).DistanceTo(Flat(d));
+    if (lengthAb <= eps || lengthCd <= eps)
+        return false;
+    const double c1 = Side(a, b, c) / lengthAb, c2 = Side(a, b, d) / lengthAb;
+    const double c3 = Side(c, d, a) / lengthCd, c4 = Side(c, d, b) / lengthCd;
+    return ((c1 > eps && c2 < -eps) || (c1 < -eps && c2 > eps)) &&
+           ((c3 > eps && c4 < -eps) || (c3 < -eps && c4 > eps));
+}
+
 }  // namespace
 
 std::optional<PickHit> PickDistance(const Entity& entity, const Point3d& point)
@@ -146,6 +199,46 @@ bool TouchesFence(const Entity& entity, const std::vector<Point3d>& fence)
         return false;
     const std::vector<Point3d> outline = OutlineOf(entity);
     return !outline.empty() && ChainsTouch(fence, outline);
+}
+
+bool IsInsidePolygon(const Entity& entity, const std::vector<Point3d>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    const std::vector<Point3d> outline = OutlineOf(entity);
+    if (outline.empty())
+        return false;
+    const std::vector<Point3d> chain = ClosedChain(polygon);
+    if (!std::all_of(outline.begin(), outline.end(),
+                     [&](const Point3d& p) { return InsideOrOnPolygon(p, chain); }))
+        return false;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        for (std::size_t j = 1; j < chain.size(); ++j)
+            if (SegmentsCross(outline[i - 1], outline[i], chain[j - 1], chain[j]))
+                return false;
+        // A segment between two edge points may still run outside a notch of the polygon.
+        const Point3d middle((outline[i - 1].x + outline[i].x) / 2,
+                             (outline[i - 1].y + outline[i].y) / 2, 0.0);
+        if (!InsideOrOnPolygon(middle, chain))
+            return false;
+    }
+    return true;
+}
+
+bool TouchesPolygon(const Entity& entity, const std::vector<Point3d>& polygon)
+{
+    if (polygon.size() < 3)
+        return false;
+    if (IsInsidePolygon(entity, polygon))
+        return true;
+    const std::vector<Point3d> outline = OutlineOf(entity);
+    if (outline.empty())
+        return false;
+    const std::vector<Point3d> chain = ClosedChain(polygon);
+    if (ChainsTouch(outline, chain))
+        return true;
+    return std::any_of(outline.begin(), outline.end(),
+                       [&](const Point3d& p) { return InsideOrOnPolygon(p, chain); });
 }
 
 }  // namespace host

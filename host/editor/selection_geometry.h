@@ -29,5 +29,11 @@ HOST_API bool IsInsideWindow(const Entity& entity, const Point3d& c1, const Poin
 HOST_API bool TouchesCrossing(const Entity& entity, const Point3d& c1, const Point3d& c2);
 // Fence: the open chain of points crosses or touches the entity.
 HOST_API bool TouchesFence(const Entity& entity, const std::vector<Point3d>& fence);
+// Window polygon: the entity's geometry (curves as drawn, other kinds by their extents) lies
+// wholly inside the closed polygon through the points or on its edges, and crosses no edge.
+// False for fewer than three points.
+HOST_API bool IsInsidePolygon(const Entity& entity, const std::vector<Point3d>& polygon);
+// Crossing polygon: inside, or the entity's geometry touches an edge of the closed polygon.
+HOST_API bool TouchesPolygon(const Entity& entity, const std::vector<Point3d>& polygon);
 
 }  // namespace host

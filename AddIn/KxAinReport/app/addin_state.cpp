@@ -2,6 +2,8 @@
 
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
+#include "AddIn/KxAinReport/check/info_check_dialog.h"
+#include "AddIn/KxAinReport/check/parts_check_dialog.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 
 namespace kxreport {
@@ -25,6 +27,8 @@ void ResetProcessState()
         (void)host::UnloadModule(state.languageModule);
     state = ReportAddInState{};
     DestroyAreaDialog();
+    DestroyPartsCheckDialog();
+    DestroyInfoCheckDialog();
     ResetAreaState();
     ResetTakeOffWork();
 }

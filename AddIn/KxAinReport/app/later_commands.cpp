@@ -14,9 +14,6 @@ struct ReportStandInRow {
 };
 
 constexpr ReportStandInRow kReportStandIns[] = {
-    {L"KX_AIN_REPORT_PARTSCHECK", L"The take-off parts check marks", __LINE__},
-    {L"KX_AIN_REPORT_INFOCHECK", L"The take-off information check dialog and texts", __LINE__},
-    {L"KX_AIN_REPORT_AREA_PROCOFAREA", L"The take-off area information setting", __LINE__},
     {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA", L"The take-off automatic areas from rooms", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA_GO", L"The take-off automatic areas from rooms", __LINE__},
@@ -49,9 +46,6 @@ std::vector<std::string> StandInLines()
     return lines;
 }
 
-void PartsCheckCommand() { PrintReportNote(L"KX_AIN_REPORT_PARTSCHECK"); }
-void InfoCheckCommand() { PrintReportNote(L"KX_AIN_REPORT_INFOCHECK"); }
-void AreaInformationCommand() { PrintReportNote(L"KX_AIN_REPORT_AREA_PROCOFAREA"); }
 void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
 void AutoAreaCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA"); }
 void AutoAreaGoCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA_GO"); }

@@ -7,9 +7,6 @@
 
 namespace kxreport {
 
-void PartsCheckCommand();       // KX_AIN_REPORT_PARTSCHECK: owner, the parts check marks
-void InfoCheckCommand();        // KX_AIN_REPORT_INFOCHECK: owner, the information check
-void AreaInformationCommand();  // KX_AIN_REPORT_AREA_PROCOFAREA: owner, the area information setting
 void TakeOffCommand();          // KX_AIN_REPORT_REPORT: owner, the take-off dialog and run
 void AutoAreaCommand();         // KX_AIN_REPORT_AUTOAREA: owner, the automatic areas from rooms
 void AutoAreaGoCommand();       // KX_AIN_REPORT_AUTOAREA_GO: owner, the automatic areas from rooms

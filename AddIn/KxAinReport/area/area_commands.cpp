@@ -1,6 +1,7 @@
 #include "AddIn/KxAinReport/area/area_commands.h"
 
 #include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/KxAinReport/area/area_apply.h"
 #include "AddIn/KxAinReport/area/area_builder.h"
 #include "AddIn/KxAinReport/area/area_create.h"
 #include "AddIn/KxAinReport/area/area_dialog.h"
@@ -24,6 +25,12 @@ void AreaCreateCommand()
         dialog->TakeKindChoice();
     Areas().lastArea = {};
     RunAreaCreation();
+}
+
+void AreaInformationCommand()
+{
+    host::ScopedResourceModule resources(ResourceModule());
+    ApplyAreasToParts();
 }
 
 }  // namespace kxreport

@@ -2,122 +2,16 @@
 // without the main plug-in, the area dialog shown once, hidden by another command and shown again
 // with its kind, the working copy of 区画情報設定, and KX_AIN_REPORT_AREA_CREATE's rectangles,
 // vertex outlines and outlines traced from a plan's walls, each read back from the saved drawing.
-#include "tools/testing/hostcad_run.h"
+#include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
 
-#include "AddIn/KxAinReport/area/area_reader.h"
-
-#include "host/base/text.h"
-#include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
-#include "host/db/open.h"
 #include "host/db/symbol_table.h"
-#include "host/dxf/dxf_file.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SavedArea {
-    std::vector<host::Point3d> outline;
-    int colour = 0;
-    std::wstring kind;  // the area attribute's value
-};
-
-class AreaLoadTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "load" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-    }
-    host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
-                               const std::vector<std::string>& more = {})
-    {
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {"--root", (m_root / "data").string()};
-        if (withTarvo)
-            args.insert(args.end(), {"--load", KX_TARVO_MODULE_PATH});
-        args.insert(args.end(),
-                    {"--load", KX_AINREPORT_MODULE_PATH, "--script", (m_root / "job.scr").string()});
-        args.insert(args.end(), more.begin(), more.end());
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
-    // Sets key LCID of section LANGUAGE in the copy's main settings file (CP932, CR LF).
-    void SetLcid(const std::string& value)
-    {
-        const fs::path ini = m_root / "data" / "Windows" / "QZMEAEEEE2017.ini";
-        std::ifstream in(ini, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::size_t at = text.find("\nLCID=");
-        ASSERT_NE(at, std::string::npos);
-        const std::size_t end = text.find('\r', at + 1);
-        text.replace(at + 1, end - at - 1, "LCID=" + value);
-        std::ofstream(ini, std::ios::binary) << text;
-    }
-    std::string Saved(const char* name) const { return (m_root / name).string(); }
-    // The areas of a saved drawing, read as the add-in reads them.
-    std::vector<SavedArea> AreasOf(const char* name)
-    {
-        std::vector<SavedArea> areas;
-        auto read = host::dxf::Read(m_root / name);
-        EXPECT_TRUE(read) << name;
-        if (!read)
-            return areas;
-        m_db = std::make_unique<host::Database>(std::move(read->db));
-        host::ObjectIdList ids;
-        if (auto space = host::OpenForRead<host::BlockRecord>(m_db->ModelSpaceId()))
-            ids = space->EntityIds();
-        for (host::ObjectId id : ids) {
-            if (!kxreport::IsArea(id))
-                continue;
-            SavedArea area;
-            area.outline = kxreport::ReadAreaOutline(id).value_or(std::vector<host::Point3d>{});
-            area.colour = host::OpenForRead<host::Entity>(id)->ColorIndex();
-            if (const auto attribute = kxreport::ReadAreaAttribute(id))
-                area.kind = attribute->value;
-            areas.push_back(area);
-        }
-        return areas;
-    }
-    // Whether the outline has these corners, in any order and direction, within 0.01.
-    static bool HasCorners(const std::vector<host::Point3d>& outline,
-                           const std::vector<host::Point3d>& corners)
-    {
-        if (outline.size() != corners.size())
-            return false;
-        return std::all_of(corners.begin(), corners.end(), [&](const host::Point3d& c) {
-            return std::any_of(outline.begin(), outline.end(), [&](const host::Point3d& p) {
-                return std::fabs(p.x - c.x) < 0.01 && std::fabs(p.y - c.y) < 0.01;
-            });
-        });
-    }
-    fs::path m_root;
-    std::unique_ptr<host::Database> m_db;
-};
+using kxreport::test::AreaLoadTest;
 
 TEST_F(AreaLoadTest, WithoutTheMainPlugInTheAddInIsRefused)
 {
@@ -155,13 +49,15 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
               std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    for (const char* name : {"KX_AIN_REPORT_PARTSCHECK", "KX_AIN_REPORT_INFOCHECK",
-                             "KX_AIN_REPORT_AREA_PROCOFAREA", "KX_AIN_REPORT_REPORT",
-                             "KX_AIN_REPORT_AUTOAREA", "KX_AIN_REPORT_AUTOAREA_GO"})
+    for (const char* name :
+         {"KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_AUTOAREA", "KX_AIN_REPORT_AUTOAREA_GO"})
         EXPECT_NE(listing.find(std::string("KxAinReport.arx\tcommand\t") + name + "\t"),
                   std::string::npos) << name << "\n" << listing;
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_CREATE\t"), std::string::npos);
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_PROCOFAREA\t"), std::string::npos);
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_PARTSCHECK\t"), std::string::npos);
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_INFOCHECK\t"), std::string::npos);
 }
 
 TEST_F(AreaLoadTest, TheAreaDialogClosesWhenAnotherOfTheSingleWindowCommandsStarts)
@@ -404,7 +300,7 @@ TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
 {
     auto run = Run("KX_AIN_REPORT_AREA\n@ui #202 210 click\n");
     EXPECT_NE(run.out.find("図面に名前を付けて保存してから"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("PROCOFAREA"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("エリアを取得中"), std::string::npos) << "nothing queued: " << run.out;
 
     const fs::path folder = m_root / "site.v2";
     fs::create_directories(folder);
@@ -415,7 +311,8 @@ TEST_F(AreaLoadTest, SetInformationNeedsASavedDrawingAndWorksOnACopyBesideIt)
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(folder / "takeoff_floor_Area.dxf")) << run.out;
     EXPECT_FALSE(fs::exists(m_root / "site_Area.v2")) << "the folder keeps its name";
-    EXPECT_NE(run.out.find("KX_AIN_REPORT_AREA_PROCOFAREA"), std::string::npos) << run.out;
+    // The queued 区画情報設定 runs on the working copy: it collects the copy's areas.
+    EXPECT_NE(run.out.find("progress \"エリアを取得中…\""), std::string::npos) << run.out;
     const auto read = [](const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});

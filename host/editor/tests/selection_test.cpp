@@ -405,6 +405,31 @@ TEST_F(SelectionTest, RemoveAndAddWordsAndFences)
     (void)SelectionFree(set);
 }
 
+TEST_F(SelectionTest, WindowAndCrossingPolygonsFollowAConcaveOutline)
+{
+    // An L: the bottom bar y 0-2 over x 0-10 and the upright x 0-2 up to y 10.
+    const std::vector<Point3d> polygon = {{0, 0, 0}, {10, 0, 0}, {10, 2, 0},
+                                          {2, 2, 0}, {2, 10, 0}, {0, 10, 0}};
+    const ObjectId upright = AddLine({1, 3, 0}, {1, 9, 0}, L"PIPE");
+    const ObjectId onEdge = AddLine({0, 0, 0}, {5, 0, 0}, L"PIPE");
+    const ObjectId acrossTheNotch = AddLine({1, 9, 0}, {9, 1, 0}, L"PIPE");
+    const ObjectId outOfTheUpright = AddLine({1, 5, 0}, {5, 5, 0}, L"PIPE");
+    SelectionSetName set;
+    ASSERT_EQ(SelectionGetPolygon(false, polygon, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing, upright, onEdge}));
+    (void)SelectionFree(set);
+
+    ASSERT_EQ(SelectionGetPolygon(true, polygon, nullptr, set), Status::Normal);
+    EXPECT_EQ(Members(set), (ObjectIdList{m_inside, m_crossing, upright, onEdge, acrossTheNotch,
+                                          outOfTheUpright}));
+    (void)SelectionFree(set);
+
+    EXPECT_EQ(SelectionGetPolygon(false, {{0, 0, 0}, {10, 0, 0}}, nullptr, set), Status::Error);
+    EXPECT_EQ(SelectionGetPolygon(false, {{30, 30, 0}, {40, 30, 0}, {40, 40, 0}}, nullptr, set),
+              Status::Error)
+        << "nothing inside";
+}
+
 TEST_F(SelectionTest, RegistryAddRemoveAndRaii)
 {
     SelectionSetName set;

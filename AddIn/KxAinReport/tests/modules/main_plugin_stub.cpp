@@ -1,6 +1,8 @@
 // Tarvo.arx for the take-off add-in's tests, loaded as a plain module beside it: the settings-file
-// query over a settings file the test names, and the settings look-up over it.
+// query over a settings file the test names, the settings look-up over it, and a route piece's
+// line kind (every piece plain).
 #include "host/base/profile.h"
+#include "host/db/ids.h"
 
 #include <string>
 
@@ -35,6 +37,11 @@ extern "C" {
     if (found == kMissing)
         return -1;
     value = std::move(found);
+    return 0;
+}
+
+[[gnu::visibility("default")]] int KXAddinIsRootSD(host::ObjectId) noexcept
+{
     return 0;
 }
 
