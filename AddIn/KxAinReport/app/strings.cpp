@@ -39,7 +39,6 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kRemoveInfoCheck, L"情報確認を削除します\nよろしいですか？"},
     {res::kInfoCheckRunning, L"情報確認実行中…"},
     {res::kEndPoint, L"終点"},
-    {res::kStandardPartsKey, L"標準部品"},
     {res::kTakeOffFolder, L"\\拾い"},
     {res::kCiNetOutputKey, L"CINET拾い出力"},
     {res::kAttributeParameterFile, L"属性IDパラメータ.csv"},

@@ -36,7 +36,6 @@ inline constexpr unsigned kInfoCheckRemoving = 155;   // "情報確認削除中�
 inline constexpr unsigned kRemoveInfoCheck = 156;     // "情報確認を削除します\nよろしいですか？"
 inline constexpr unsigned kInfoCheckRunning = 157;    // "情報確認実行中…"
 inline constexpr unsigned kEndPoint = 232;
-inline constexpr unsigned kStandardPartsKey = 150;    // "標準部品"
 inline constexpr unsigned kTakeOffFolder = 198;       // "\拾い"
 inline constexpr unsigned kCiNetOutputKey = 199;      // "CINET拾い出力"
 inline constexpr unsigned kAttributeParameterFile = 200;  // "属性IDパラメータ.csv"

@@ -148,7 +148,7 @@ TEST(InfoLines, ModesByPartNameAndTheTextAngle)
         {L"KK-PUMP", 3, false, {kInfoEquipment}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)) + " " + std::to_string(c.etat));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.name)) + " " + std::to_string(c.etat));
         EXPECT_EQ(InfoModesOf(c.name, c.etat, c.switchMode), c.modes);
     }
     EXPECT_EQ(RouteTextAngle(180.0), 0.0);
