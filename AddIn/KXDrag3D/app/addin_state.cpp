@@ -22,6 +22,7 @@ void ResetAddInState()
     if (state.companion && CDrag::notifyWnd() == state.companion.get())
         CDrag::notifyWnd(nullptr);
     state.companion.reset();
+    state.viewportSwitchQueued = false;
 }
 
 }  // namespace kxdrag3d

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
+#include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -13,6 +14,7 @@
 #include "host/db/summary_info.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 
 
@@ -86,10 +88,12 @@ CKxDrag3D::CKxDrag3D(CompanionSources sources, const Route3dOption& option)
       m_steps(std::make_unique<CompanionSteps>())
 {
     ViewCallbackTarget() = this;
+    (void)host::AddWindowMessageFilter(FilterCompanionMessage);
 }
 
 CKxDrag3D::~CKxDrag3D()
 {
+    (void)host::RemoveWindowMessageFilter(FilterCompanionMessage);
     if (m_pane.Bar() != nullptr)
         (void)m_pane.Bar()->RemovePane(&m_pane);
     if (m_menuInstalled)

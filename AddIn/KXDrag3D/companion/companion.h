@@ -131,6 +131,17 @@ public:
     int viewport3d = 0;
     // The display mode last chosen by the display commands and the 2D view they saved.
     DisplaySwitch display;
+    // The from-3D mode of the viewport guard (0 undecided, 1 drawing in the 3D viewport
+    // allowed, 2 refused), the raw cursor point of the last computed point, the offset a typed
+    // point adds to the drag's base point, and the middle button's press (TDUSRTIMER, days)
+    // with the click toggle it drives.
+    int fromMode = 0;
+    host::Point3d cursorPoint;
+    host::Vector3d pendingOffset;
+    double middlePressDays = 0.0;
+    bool middleClicked = false;
+    // Whether the height mode was shown at the previous sample (the height entry's).
+    bool heightShownAtPrevious = false;
 
 private:
     // Whether data belongs to a drag begun while another is followed.

@@ -1,0 +1,102 @@
+#include "AddIn/KXDrag3D/display/viewport_guard.h"
+
+#include "AddIn/KXDrag3D/app/addin_state.h"
+#include "AddIn/KXDrag3D/companion/companion.h"
+
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/base/text.h"
+#include "host/editor/model_viewports.h"
+#include "host/editor/sysvars.h"
+#include "host/ui/messages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kxdrag3d {
+namespace {
+
+constexpr double kMsPerDay = 86400000.0;
+constexpr double kMsPerSecond = 1000.0;
+
+}  // namespace
+
+bool Apply3dViewportGuard(CKxDrag3D& companion)
+{
+    bool& queued = AddInState().viewportSwitchQueued;
+    if (!companion.Option().Has(kFrom3dFlag))
+        companion.fromMode = kFrom3dRefused;
+    if (companion.fromMode == kFrom3dUndecided)
+        companion.fromMode = companion.Row() < 0 ? kFrom3dRefused : kFrom3dAllowed;
+    if (companion.fromMode == kFrom3dRefused && companion.viewport2d > 0 &&
+        companion.viewport3d > 0 && host::GetVarInt(L"CVPORT") == companion.viewport3d) {
+        if (!host::InputPoints().IsDragging()) {
+            (void)host::MakeModelViewportCurrent(companion.viewport2d);
+        } else if (!queued) {
+            const std::wstring text = L"'cvport " + std::to_wstring(companion.viewport2d);
+            (void)ApiComn_sendCommand(text.c_str(), false, false, false);
+            queued = true;
+        }
+        return false;
+    }
+    queued = false;
+    return true;
+}
+
+bool SwitchLinkOffWithout3dView(CKxDrag3D& companion)
+{
+    if (companion.PaneStyle() != kPaneStyle2d &&
+        !host::ViewportHas3dView(host::GetVarInt(L"CVPORT"))) {
+        companion.StatusPane().SetStyle(kPaneStyle2d);
+        if (companion.StatusPane().Bar() != nullptr)
+            companion.StatusPane().Bar()->Update();
+    }
+    return true;
+}
+
+void CAcMonitor::Monitor(const host::InputPoint& point, std::wstring& /*tooltip*/)
+{
+    if (!Apply3dViewportGuard(m_companion) || !point.computed)
+        return;
+    m_companion.cursorPoint = point.raw;
+    m_companion.cursorEntities.clear();
+    // The aperture's entities as the drawing holds them: a block's member stands for the
+    // outermost reference holding it.
+    for (const host::NestedPick& pick : point.underCursor) {
+        const host::ObjectId top = pick.containers.empty() ? pick.entity : pick.containers.back();
+        if (std::find(m_companion.cursorEntities.begin(), m_companion.cursorEntities.end(),
+                      top) == m_companion.cursorEntities.end())
+            m_companion.cursorEntities.push_back(top);
+    }
+    CDrag* drag = m_companion.RunningDrag();
+    if (drag != nullptr && (point.history & host::history::kTyped) != 0) {
+        drag->SetBasePoint(drag->GetBasePoint() + m_companion.pendingOffset);
+        m_companion.pendingOffset = host::Vector3d();
+    }
+}
+
+void FilterCompanionMessage(const host::Message& message)
+{
+    CKxDrag3D* companion = AddInState().companion.get();
+    if (companion == nullptr || companion->RunningDrag() == nullptr || companion->Row() < 0 ||
+        companion->Kind() != CommandKind::Route || !companion->In3dMode())
+        return;
+    if (message.id == host::msg::kMiddleButtonDown) {
+        companion->middlePressDays = host::GetVarReal(L"TDUSRTIMER");
+    } else if (message.id == host::msg::kMiddleButtonUp) {
+        const double heldMs =
+            (host::GetVarReal(L"TDUSRTIMER") - companion->middlePressDays) * kMsPerDay;
+        // Only the milliseconds of a hold under a second count, whatever the limit.
+        if (heldMs >= 0 && heldMs < kMsPerSecond &&
+            std::floor(heldMs) < companion->Option().middleClickMs) {
+            companion->middleClicked = !companion->middleClicked;
+            int& flag = companion->EditBoxFlag();
+            if (flag == 1)
+                companion->heightShownAtPrevious = false;
+            flag = flag == 1 ? 0 : 1;
+        }
+    }
+}
+
+}  // namespace kxdrag3d
