@@ -18,7 +18,7 @@ namespace kxdrag3d {
 namespace {
 
 constexpr double kMsPerDay = 86400000.0;
-constexpr double kMsPerSecond = 1000.0;
+constexpr long kMsPerSecond = 1000;
 
 }  // namespace
 
@@ -85,11 +85,10 @@ void FilterCompanionMessage(const host::Message& message)
     if (message.id == host::msg::kMiddleButtonDown) {
         companion->middlePressDays = host::GetVarReal(L"TDUSRTIMER");
     } else if (message.id == host::msg::kMiddleButtonUp) {
-        const double heldMs =
-            (host::GetVarReal(L"TDUSRTIMER") - companion->middlePressDays) * kMsPerDay;
+        const long heldMs = std::lround(
+            (host::GetVarReal(L"TDUSRTIMER") - companion->middlePressDays) * kMsPerDay);
         // Only the milliseconds of a hold under a second count, whatever the limit.
-        if (heldMs >= 0 && heldMs < kMsPerSecond &&
-            std::floor(heldMs) < companion->Option().middleClickMs) {
+        if (heldMs >= 0 && heldMs < kMsPerSecond && heldMs < companion->Option().middleClickMs) {
             companion->middleClicked = !companion->middleClicked;
             int& flag = companion->EditBoxFlag();
             if (flag == 1)
