@@ -2,6 +2,7 @@
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
+#include "AddIn/KXDrag3D/display/layer_split.h"
 #include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/commands.h"
@@ -56,15 +57,19 @@ CKxDrag3D*& ViewCallbackTarget()
 }
 
 // Kind 0, before the 3D view rebuilds changed entities: the sloped segments among them get
-// their height attributes from their 3D direction. The layer split of kind 2 is the display
-// switching's.
+// their height attributes from their 3D direction. Kind 2: the layers of two entities split
+// between the viewports of the pair.
 void OnViewChange(int kind, const void* list)
 {
     CKxDrag3D* companion = ViewCallbackTarget();
-    if (kind != 0 || list == nullptr || companion == nullptr)
+    if (list == nullptr || companion == nullptr)
         return;
-    (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
-                                     companion->SettingsFile());
+    if (kind == 0)
+        (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
+                                         companion->SettingsFile());
+    else if (kind == 2)
+        (void)SplitLayersBetweenViewports(*companion,
+                                          *static_cast<const host::ObjectIdList*>(list));
 }
 
 host::Menu* BuildMenuHook(const host::ClassInfo*, const host::ObjectIdList*, host::Menu* menu,

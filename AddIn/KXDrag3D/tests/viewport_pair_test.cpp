@@ -4,6 +4,7 @@
 // that keeps drawing input in the 2D viewport; the middle-button click of a 3D route drag.
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/display/layer_split.h"
 #include "AddIn/KXDrag3D/display/viewport_guard.h"
 #include "AddIn/KXDrag3D/display/viewport_pair.h"
 
@@ -13,6 +14,8 @@
 #include "host/base/modules.h"
 #include "host/base/process_state.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/line.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -65,7 +68,7 @@ protected:
         auto doc = host::DocumentManager::Get().New();
         ASSERT_TRUE(doc);
         m_doc = *doc;
-        for (const wchar_t* name : {L"_KX_DUCT", L"_KX_3D_KX_DUCT", L"WALL"})
+        for (const wchar_t* name : {L"_KX_DUCT", L"_KX_3D_KX_DUCT", L"WALL", L"PLAN2", L"MODEL3"})
             Layer(name);
     }
     void TearDown() override
@@ -202,6 +205,33 @@ TEST_F(ViewportPairTest, ALayoutGetsTheMessageAndNoPair)
     ASSERT_EQ(host::SetVarInt(L"TILEMODE", 1), host::Status::Normal);
     EXPECT_EQ(host::ModelViewports().size(), 1u);
     EXPECT_EQ(MarkedViewports(), 0);
+}
+
+// The 3D view's layer split of two entities (its report of kind 2): the second's layer shows in
+// the 3D viewport, the first's in the 2D one; nothing without the pair.
+TEST_F(ViewportPairTest, TheLayerSplitShowsEachEntityInItsViewport)
+{
+    CKxDrag3D& companion = Companion(L"ON,SYNC");
+    host::Database& db = m_doc->GetDatabase();
+    const auto lineOn = [&](const wchar_t* layer) {
+        auto line = std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0));
+        (void)line->SetLayer(layer);
+        auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
+        return space->AppendEntity(std::move(line)).value();
+    };
+    const host::ObjectIdList pair = {lineOn(L"PLAN2"), lineOn(L"MODEL3")};
+    EXPECT_FALSE(kxdrag3d::SplitLayersBetweenViewports(companion, pair)) << "no pair yet";
+    ASSERT_TRUE(kxdrag3d::View3d(companion));
+    {
+        auto model = host::OpenForWrite<host::LayerRecord>(Layer(L"MODEL3"));
+        ASSERT_EQ(model->SetOff(true), host::Status::Ok);
+    }
+    ASSERT_TRUE(kxdrag3d::SplitLayersBetweenViewports(companion, pair));
+    EXPECT_FALSE(host::OpenForRead<host::LayerRecord>(Layer(L"MODEL3"))->IsOff());
+    EXPECT_FALSE(host::IsLayerFrozenInViewport(companion.viewport3d, Layer(L"MODEL3")));
+    EXPECT_TRUE(host::IsLayerFrozenInViewport(companion.viewport3d, Layer(L"PLAN2")));
+    EXPECT_FALSE(host::IsLayerFrozenInViewport(companion.viewport2d, Layer(L"PLAN2")));
+    EXPECT_TRUE(host::IsLayerFrozenInViewport(companion.viewport2d, Layer(L"MODEL3")));
 }
 
 // Without ",FROM3D" input in the 3D viewport goes to the 2D one: at once between drags, by one
