@@ -8,8 +8,6 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "host/db/ids.h"
-#include "host/db/open.h"
-#include "host/db/view_records.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/context_menus.h"
 #include "host/editor/document_manager.h"
@@ -18,7 +16,6 @@
 #include "host/editor/model_viewports.h"
 #include "host/editor/page_frames.h"
 #include "host/editor/plugin.h"
-#include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 #include "host/editor/zoomed_view.h"
 #include "host/ui/control_bar.h"
@@ -195,24 +192,6 @@ std::wstring PicturePages(const Database& db, const WindowPictureRequest& reques
             return At(where, L"@picture: " + rendered.error().message);
     }
     return {};
-}
-
-// The panes of the model-space viewports when model space shows more than one; none otherwise.
-std::vector<PicturePane> ModelViewportPanes()
-{
-    std::vector<PicturePane> panes;
-    const auto viewports = ModelViewports();
-    if (viewports.size() < 2 || GetVarInt(L"TILEMODE") != 1)
-        return panes;
-    for (const ModelViewport& viewport : viewports) {
-        auto record = OpenForRead<ViewportRecord>(viewport.record);
-        const auto view = ModelViewportView(viewport.number);
-        if (!record || !view)
-            continue;
-        panes.push_back({record->LowerLeft(), record->UpperRight(), view->direction,
-                         record->FrozenLayers()});
-    }
-    return panes;
 }
 
 std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& where,

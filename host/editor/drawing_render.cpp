@@ -287,6 +287,18 @@ Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity
     return FitWindow(drawn);
 }
 
+// The entities not on one of the layers: a viewport is fitted on what it shows.
+ObjectIdList WithoutFrozenLayers(const ObjectIdList& ids, const ObjectIdList& frozen)
+{
+    ObjectIdList shown;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (entity && std::find(frozen.begin(), frozen.end(), entity->LayerId()) == frozen.end())
+            shown.push_back(id);
+    }
+    return shown;
+}
+
 // The picture's one view painted onto canvas; the window it showed.
 Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, ObjectId blockId,
                        ObjectIdList ids, Canvas& canvas)
@@ -303,8 +315,11 @@ Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, Object
                          (window.Max().y - window.Min().y) / picture.size.cy);
             ids = index->Query(window, kCullMarginPx * worldPerPx);
         }
-    } else {
+    } else if (picture.frozenLayers.empty()) {
         window = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
+    } else {
+        window = FittedWindow(db, WithoutFrozenLayers(ids, picture.frozenLayers), picture.overlay,
+                              picture.viewDirection);
     }
 
     if (window.IsValid()) {
