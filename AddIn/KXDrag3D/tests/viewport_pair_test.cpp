@@ -170,6 +170,34 @@ TEST_F(ViewportPairTest, View3dBuildsTheMarkedPairAndView2dTakesItDown)
     EXPECT_FALSE(host::OpenForRead<host::LayerRecord>(Layer(L"_KX_DUCT"))->IsOff());
 }
 
+TEST_F(ViewportPairTest, Refresh3dShowsThePairAgainWithEchoKept)
+{
+    CKxDrag3D& companion = Companion(L"ON,SYNC,RENDER=C");
+    ASSERT_TRUE(kxdrag3d::View3d(companion));
+    // The user thawed everything and made the 3D viewport current in the 2D wireframe.
+    for (const int viewport : {2, 3})
+        for (const wchar_t* name : {L"_KX_DUCT", L"_KX_3D_KX_DUCT", L"WALL"})
+            ASSERT_EQ(host::SetLayerFrozenInViewport(viewport, Layer(name), false),
+                      host::Status::Ok);
+    ASSERT_EQ(host::MakeModelViewportCurrent(2), host::Status::Ok);
+    ASSERT_EQ(host::SetVarString(L"VSCURRENT", L"2"), host::Status::Normal);
+    ASSERT_EQ(host::SetVarInt(L"CMDECHO", 1), host::Status::Normal);
+
+    ASSERT_TRUE(kxdrag3d::Refresh3d(companion));
+    EXPECT_EQ(host::GetVarInt(L"CVPORT"), 3) << "back in the 2D viewport";
+    EXPECT_EQ(host::GetVarInt(L"CMDECHO"), 1);
+    EXPECT_TRUE(host::ViewportHas3dView(2));
+    {
+        auto model = host::OpenForRead<host::ViewportRecord>(host::ModelViewportRecord(2));
+        EXPECT_EQ(model->VisualStyle(), L"C");
+    }
+    EXPECT_TRUE(host::IsLayerFrozenInViewport(2, Layer(L"_KX_DUCT")));
+    EXPECT_TRUE(host::IsLayerFrozenInViewport(2, Layer(L"WALL")));
+    EXPECT_FALSE(host::IsLayerFrozenInViewport(2, Layer(L"_KX_3D_KX_DUCT")));
+    EXPECT_TRUE(host::IsLayerFrozenInViewport(3, Layer(L"_KX_3D_KX_DUCT")));
+    EXPECT_FALSE(host::IsLayerFrozenInViewport(3, Layer(L"_KX_DUCT")));
+}
+
 TEST_F(ViewportPairTest, AMarkedViewportOnlySwitchesTheRealTimeUpdateOn)
 {
     LoadView();
