@@ -21,6 +21,7 @@ void DisplaySteps::ApplyViewportGuard(CKxDrag3D& companion)
 
 void DisplaySteps::StartInputMonitor(CKxDrag3D& companion)
 {
+    DecideFrom3dAtPreparation(companion);
     if (!m_monitor)
         m_monitor = std::make_unique<CAcMonitor>(companion);
     if (!m_monitoring)

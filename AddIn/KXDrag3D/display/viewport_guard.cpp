@@ -9,6 +9,8 @@
 #include "host/base/text.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/view.h"
+#include "host/geom/matrix.h"
 #include "host/ui/messages.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr double kMsPerDay = 86400000.0;
 constexpr long kMsPerSecond = 1000;
+// A component of a unit vector this small counts as zero.
+constexpr double kAxisTolerance = 1e-9;
 
 }  // namespace
 
@@ -42,6 +46,21 @@ bool Apply3dViewportGuard(CKxDrag3D& companion)
     }
     queued = false;
     return true;
+}
+
+void DecideFrom3dAtPreparation(CKxDrag3D& companion)
+{
+    if (companion.Row() >= 0 || companion.viewport2d == 0 || companion.viewport3d == 0)
+        return;
+    const auto toWorld = host::WorldToDisplay(host::CurrentView()).Inverse();
+    if (!toWorld)
+        return;
+    const host::Vector3d up = *toWorld * host::Vector3d(0, 1, 0);
+    const int zeros = (std::abs(up.x) < kAxisTolerance ? 1 : 0) +
+                      (std::abs(up.y) < kAxisTolerance ? 1 : 0) +
+                      (std::abs(up.z) < kAxisTolerance ? 1 : 0);
+    if (zeros < 2)
+        companion.fromMode = kFrom3dRefused;
 }
 
 bool SwitchLinkOffWithout3dView(CKxDrag3D& companion)

@@ -20,6 +20,11 @@ inline constexpr int kFrom3dRefused = 2;
 // (made current at once, or "'cvport n" queued once while a drag runs).
 bool Apply3dViewportGuard(CKxDrag3D& companion);
 
+// At a drag's preparation for a command no row follows, while the pair exists: a current view
+// that does not look along an axis (fewer than two components of its up vector zero) refuses
+// drawing in the 3D viewport.
+void DecideFrom3dAtPreparation(CKxDrag3D& companion);
+
 // Turns the 3D link off (pane style 2) when the current viewport has no 3D view; always true.
 bool SwitchLinkOffWithout3dView(CKxDrag3D& companion);
 

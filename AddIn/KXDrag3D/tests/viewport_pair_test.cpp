@@ -4,6 +4,7 @@
 // that keeps drawing input in the 2D viewport; the middle-button click of a 3D route drag.
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/display/display_steps.h"
 #include "AddIn/KXDrag3D/display/layer_split.h"
 #include "AddIn/KXDrag3D/display/viewport_guard.h"
 #include "AddIn/KXDrag3D/display/viewport_pair.h"
@@ -21,6 +22,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/view_records.h"
+#include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/input_points.h"
@@ -304,6 +306,40 @@ TEST_F(ViewportPairTest, WithFrom3dAFollowedCommandMayDrawInThe3dViewport)
         EXPECT_EQ(host::GetVarInt(L"CVPORT"), c.passes ? 2 : 3);
         companion.End(data);
         ASSERT_TRUE(kxdrag3d::View2d(companion));
+    }
+}
+
+// A drag of a command no row follows, prepared after a followed one while the pair exists: the
+// guard allowed drawing from 3D by the earlier row; a view along an axis leaves it so, a turned one
+// refuses it.
+TEST_F(ViewportPairTest, ATurnedViewRefusesDrawingFrom3dAtAnUnfollowedPreparation)
+{
+    struct Case {
+        const wchar_t* view;
+        int fromMode;
+    };
+    for (const Case c : {Case{L"top", kxdrag3d::kFrom3dAllowed},
+                         Case{L"front", kxdrag3d::kFrom3dAllowed},
+                         Case{L"swiso", kxdrag3d::kFrom3dRefused}}) {
+        SCOPED_TRACE(host::ToUtf8(c.view));
+        std::wstring running = L"KX_MAKE_DUCT";
+        kxdrag3d::CompanionSources sources;
+        sources.runningCommand = [&running] { return running; };
+        auto companion = std::make_unique<CKxDrag3D>(
+            sources, kxdrag3d::ParseRoute3dOption(L"ON,SYNC,FROM3D"));
+        companion->SetSteps(std::make_unique<kxdrag3d::DisplaySteps>());
+        dragdata data;
+        companion->Prepare(data);
+        companion->End(data);
+        companion->viewport2d = 3;
+        companion->viewport3d = 2;
+        ASSERT_EQ(host::RunCommandTokens(std::vector<std::wstring>{L".-view", c.view}),
+                  host::Status::Ok);
+        running = L"LINE";
+        companion->Prepare(data);
+        EXPECT_EQ(companion->Row(), -1);
+        EXPECT_EQ(companion->fromMode, c.fromMode);
+        companion->End(data);
     }
 }
 
