@@ -41,7 +41,8 @@ bool StartCompanion()
         hostutil::ReadEnvText(sources.settingsFile, kRoute3dSection, L"ROUTE3D").value_or(L"");
     auto companion = std::make_unique<CKxDrag3D>(std::move(sources), ParseRoute3dOption(option));
     companion->SetSteps(std::make_unique<DisplaySteps>());
-    if (!companion->CreateHidden(host::MainFrame().Handle()))
+    if (!companion->CreateHidden(host::MainFrame().Handle()) ||
+        !companion->CreateEditBoxes(host::MainFrame().Handle()))
         return false;
     (void)companion->InstallStatusPane(host::ApplicationStatusBar());
     CDrag::notifyWnd(companion.get());

@@ -134,6 +134,21 @@ bool CKxDrag3D::CreateHidden(host::WindowHandle parent)
     return Create(spec);
 }
 
+bool CKxDrag3D::CreateEditBoxes(host::WindowHandle parent)
+{
+    if (!m_editBoxes.empty())
+        return true;
+    for (const int id : {kHeightEditId, kSecondEditId}) {
+        auto box = std::make_unique<CDragEdit>(*this);
+        if (!box->CreateHidden(parent, id)) {
+            m_editBoxes.clear();
+            return false;
+        }
+        m_editBoxes.push_back(std::move(box));
+    }
+    return true;
+}
+
 void CKxDrag3D::SetSteps(std::unique_ptr<CompanionSteps> steps)
 {
     m_steps = steps ? std::move(steps) : std::make_unique<CompanionSteps>();
@@ -309,6 +324,8 @@ long CKxDrag3D::End(dragdata& /*data*/)
     }
     // A drag that ends without a step leaves the layer it found.
     RestoreLayer();
+    for (const auto& box : m_editBoxes)
+        (void)box->Handle().Show(host::ShowCommand::Hide);
     if (m_savedUpdateDisplay) {
         gblComn_acedUpdateDisplay = *m_savedUpdateDisplay;
         m_savedUpdateDisplay.reset();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AddIn/KXDrag3D/app/palette_bindings.h"
+#include "AddIn/KXDrag3D/companion/drag_edit.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/companion/status_pane.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
@@ -84,6 +85,11 @@ public:
     // A section drawing (summary revision text "断面図") never enters 3D drawing.
     static bool IsSectionDrawing();
     void SetSteps(std::unique_ptr<CompanionSteps> steps);
+    // The two edit boxes (20005 the height, then 20006) as hidden children of parent, once;
+    // false when the host refuses one.
+    bool CreateEditBoxes(host::WindowHandle parent);
+    // Empty until CreateEditBoxes.
+    const std::vector<std::unique_ptr<CDragEdit>>& EditBoxes() const { return m_editBoxes; }
     CompanionSteps& Steps() { return *m_steps; }
 
     host::LResult OnMessage(host::Message& m) override;
@@ -155,6 +161,7 @@ private:
     Route3dOption m_option;
     std::vector<std::wstring> m_commandTable;
     std::unique_ptr<CompanionSteps> m_steps;
+    std::vector<std::unique_ptr<CDragEdit>> m_editBoxes;
 
     int m_row = -1;
     CommandKind m_kind = CommandKind::Route;

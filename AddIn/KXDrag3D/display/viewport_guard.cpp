@@ -7,11 +7,14 @@
 #include "hostutil/drag/drag.h"
 
 #include "host/base/text.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
 #include "host/geom/matrix.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/window_handle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,7 @@ namespace {
 
 constexpr double kMsPerDay = 86400000.0;
 constexpr long kMsPerSecond = 1000;
+constexpr host::WParam kBackspace = 0x08;
 // A component of a unit vector this small counts as zero.
 constexpr double kAxisTolerance = 1e-9;
 
@@ -114,6 +118,21 @@ void FilterCompanionMessage(const host::Message& message)
                 companion->heightShownAtPrevious = false;
             flag = flag == 1 ? 0 : 1;
         }
+    }
+    const auto& boxes = companion->EditBoxes();
+    if (boxes.empty()) {
+        companion->EditBoxFlag() = 0;
+        return;
+    }
+    const host::WindowHandle box = boxes.front()->Handle();
+    if (message.id == host::msg::kChar && box.IsVisible() && host::FocusedWindow() != box) {
+        // The character went to the command line too: taken back there, typed into the box.
+        companion->EditBoxFlag() = 0;
+        const host::WindowHandle line = host::CommandLineWindow(host::CommandLineKind::Text);
+        for (int i = 0; i < 2; ++i)
+            (void)host::Post(line, host::msg::kChar, kBackspace);
+        (void)host::Send(box, host::msg::kChar, message.wParam);
+        (void)box.TakeFocus();
     }
 }
 

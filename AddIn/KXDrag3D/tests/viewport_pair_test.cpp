@@ -31,6 +31,9 @@
 #include "host/editor/view.h"
 #include "host/geom/matrix.h"
 #include "host/ui/clock.h"
+#include "host/ui/frame_window.h"
+#include "host/ui/message.h"
+#include "host/ui/window_handle.h"
 #include "host/ui/messages.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +363,7 @@ TEST_F(ViewportPairTest, AShortMiddleClickTogglesTheEditBoxFlag)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << host::ToUtf8(c.option) << " " << c.heldMs);
         CKxDrag3D& companion = Companion(c.option);
+        ASSERT_TRUE(companion.CreateEditBoxes(host::MainFrame().Handle()));
         CDrag drag;
         drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
         dragdata data;
@@ -382,6 +386,51 @@ TEST_F(ViewportPairTest, AShortMiddleClickTogglesTheEditBoxFlag)
         EXPECT_EQ(companion.EditBoxFlag(), 0) << "not in 3D: the click is the host's";
         companion.End(data);
     }
+}
+
+// The height box during a 3D route drag: a character typed while it shows goes into it (and
+// out of the command line), Escape in it asks the drag to end, Enter hides it; without the
+// boxes any message clears the flag.
+TEST_F(ViewportPairTest, TheHeightBoxTakesWhatIsTypedWhileItShows)
+{
+    CKxDrag3D& companion = Companion(L"ON");
+    CDrag drag;
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    dragdata data;
+    data.drag = &drag;
+    companion.Prepare(data);
+    companion.Start(data);
+    companion.SetIn3dMode(true);
+    companion.EditBoxFlag() = 1;
+    kxdrag3d::FilterCompanionMessage(host::Message{.id = host::msg::kMouseMove});
+    EXPECT_EQ(companion.EditBoxFlag(), 0) << "no boxes: any message clears the flag";
+
+    ASSERT_TRUE(companion.CreateEditBoxes(host::MainFrame().Handle()));
+    ASSERT_EQ(companion.EditBoxes().size(), 2u);
+    const host::WindowHandle box = companion.EditBoxes()[0]->Handle();
+    EXPECT_EQ(box.Id(), 20005);
+    EXPECT_EQ(companion.EditBoxes()[1]->Handle().Id(), 20006);
+    EXPECT_FALSE(box.IsVisible()) << "hidden until a value is typed";
+    kxdrag3d::FilterCompanionMessage(host::Message{.id = host::msg::kChar, .wParam = L'7'});
+    EXPECT_EQ(box.Text(), L"") << "a hidden box takes nothing";
+
+    (void)box.Show(host::ShowCommand::Normal);
+    companion.EditBoxFlag() = 1;
+    kxdrag3d::FilterCompanionMessage(host::Message{.id = host::msg::kChar, .wParam = L'7'});
+    EXPECT_EQ(box.Text(), L"7");
+    EXPECT_EQ(host::FocusedWindow(), box);
+    EXPECT_EQ(companion.EditBoxFlag(), 0);
+
+    (void)host::Send(box, host::msg::kKeyDown, 0x1B);
+    EXPECT_EQ(companion.EditBoxFlag(), 1) << "Escape: the next step ends the drag";
+    EXPECT_EQ(companion.Step(data, 0), -1);
+    drag.Data().point = host::Point3d(5, 5, 0);
+    (void)host::Send(box, host::msg::kKeyDown, 0x0D);
+    EXPECT_FALSE(box.IsVisible()) << "Enter hides the box";
+    EXPECT_TRUE(drag.Data().point.IsEqualTo(host::Point3d())) << "the next sample is a move";
+    (void)box.Show(host::ShowCommand::Normal);
+    companion.End(data);
+    EXPECT_FALSE(box.IsVisible()) << "the drag's end hides the boxes";
 }
 
 }  // namespace
