@@ -14,7 +14,9 @@
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/message.h"
 #include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 
@@ -27,6 +29,7 @@ constexpr wchar_t kSectionDrawingRevision[] = L"断面図";
 constexpr wchar_t kLayerZero[] = L"0";
 constexpr wchar_t kRiseKeyword[] = L"SE";
 constexpr wchar_t kRiseKeywordText[] = L"振上げ有効(SE)";
+constexpr host::WParam kEscapeChar = 27;
 
 bool LayerZeroExists()
 {
@@ -338,6 +341,11 @@ long CKxDrag3D::End(dragdata& /*data*/)
     if (m_savedFlush) {
         (void)SetViewFlush(*m_savedFlush);
         m_savedFlush.reset();
+    }
+    if (escapeAtDragEnd) {
+        escapeAtDragEnd = false;
+        (void)host::Post(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
+                         kEscapeChar);
     }
     if (m_restoreMButtonPan) {
         (void)host::SetVarInt(L"MBUTTONPAN", 0);

@@ -148,6 +148,9 @@ public:
     bool middleClicked = false;
     // Whether the height mode was shown at the previous sample (the height entry's).
     bool heightShownAtPrevious = false;
+    // A step of this drag built the viewport pair: its end sends Escape to the command line,
+    // which ends the command whose drag it was.
+    bool escapeAtDragEnd = false;
 
 private:
     // Whether data belongs to a drag begun while another is followed.

@@ -128,6 +128,7 @@ bool BuildViewportPair(CKxDrag3D& companion, const CDrag* drag)
     }
     if (companion.viewport3d != 0)
         return true;
+    companion.escapeAtDragEnd = drag != nullptr;
     RunPairCommand({L".-vports", L"2", L"v"});
     RunPairCommand({L".-view", L"swiso"});
     RunPairCommand({L".vscurrent", companion.Option().visualStyle});

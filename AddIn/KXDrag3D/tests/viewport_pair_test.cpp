@@ -22,6 +22,7 @@
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/db/view_records.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
@@ -35,6 +36,7 @@
 #include "host/ui/message.h"
 #include "host/ui/window_handle.h"
 #include "host/ui/messages.h"
+#include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,34 @@ TEST_F(ViewportPairTest, Refresh3dShowsThePairAgainWithEchoKept)
     EXPECT_FALSE(host::IsLayerFrozenInViewport(2, Layer(L"_KX_3D_KX_DUCT")));
     EXPECT_TRUE(host::IsLayerFrozenInViewport(3, Layer(L"_KX_3D_KX_DUCT")));
     EXPECT_FALSE(host::IsLayerFrozenInViewport(3, Layer(L"_KX_DUCT")));
+}
+
+// Built during a drag: the 3D view centred on the drag's base point at the drawing's elevation,
+// and the drag's end sends Escape to the command line, once.
+TEST_F(ViewportPairTest, APairBuiltDuringADragCentresOnItAndEndsItsCommand)
+{
+    CKxDrag3D& companion = Companion(L"ON,SYNC");
+    CDrag drag;
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    drag.SetBasePoint(host::Point3d(30000, 40000, 0));
+    dragdata data;
+    data.drag = &drag;
+    companion.Prepare(data);
+    companion.Start(data);
+    ASSERT_EQ(host::SetVarReal(L"ELEVATION", 2800.0), host::Status::Normal);
+    ASSERT_TRUE(kxdrag3d::View3d(companion));
+    EXPECT_TRUE(FramesBox(*host::ModelViewportView(2), host::Point3d(30000, 40000, 2800), 2600));
+    const host::WindowHandle line = host::CommandLineWindow(host::CommandLineKind::Text);
+    host::Message posted;
+    while (host::PeekNext(posted, line, host::msg::kChar, host::msg::kChar)) {
+    }
+    companion.End(data);
+    ASSERT_TRUE(host::PeekNext(posted, line, host::msg::kChar, host::msg::kChar));
+    EXPECT_EQ(posted.wParam, 27u);
+    companion.Start(data);
+    companion.End(data);
+    EXPECT_FALSE(host::PeekNext(posted, line, host::msg::kChar, host::msg::kChar))
+        << "the next drag ends without";
 }
 
 TEST_F(ViewportPairTest, AMarkedViewportOnlySwitchesTheRealTimeUpdateOn)
@@ -420,6 +450,12 @@ TEST_F(ViewportPairTest, TheHeightBoxTakesWhatIsTypedWhileItShows)
     EXPECT_EQ(box.Text(), L"7");
     EXPECT_EQ(host::FocusedWindow(), box);
     EXPECT_EQ(companion.EditBoxFlag(), 0);
+    int backspaces = 0;
+    host::Message posted;
+    while (host::PeekNext(posted, host::CommandLineWindow(host::CommandLineKind::Text),
+                          host::msg::kChar, host::msg::kChar))
+        backspaces += posted.wParam == 8 ? 1 : 0;
+    EXPECT_EQ(backspaces, 2) << "the character is taken back from the command line";
 
     (void)host::Send(box, host::msg::kKeyDown, 0x1B);
     EXPECT_EQ(companion.EditBoxFlag(), 1) << "Escape: the next step ends the drag";
