@@ -6,7 +6,8 @@ Usage: display3d.py OUT_DIR
 run_example.py calls prepare_data on the job's copy of the sample data before the run: the plant
 gets its 3D model as the 3D view builds it, a 3D block "_KX_3D" + the handle of each program block
 (KX_LINK) holding a box mesh over the piece's plan, referenced once on "_KX_3D" + the piece's
-layer. After the run, display3d.dxf must hold two model-space viewports side by side, the left one
+layer (the 3D view's model commands, kx3dview's own, are to make it in the job; until they are
+in the suite this preparation does). After the run, display3d.dxf must hold two model-space viewports side by side, the left one
 alone marked TARVO3D / 3DVIEW and looking from the south-west, the right one looking from the top
 (its plan view given back); in the marked viewport every layer but "0" and the 3D layers frozen,
 in the other only the ordinary layers (neither program layers nor counterparts of 3D layers).
