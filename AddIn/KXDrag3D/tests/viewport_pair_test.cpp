@@ -233,6 +233,23 @@ TEST_F(ViewportPairTest, APairBuiltDuringADragCentresOnItAndEndsItsCommand)
         << "the next drag ends without";
 }
 
+TEST_F(ViewportPairTest, View2dFromThe3dViewportLeavesOnePlanViewport)
+{
+    CKxDrag3D& companion = Companion(L"ON");
+    ASSERT_TRUE(kxdrag3d::View3d(companion));
+    ASSERT_EQ(host::MakeModelViewportCurrent(companion.viewport3d), host::Status::Ok);
+    ASSERT_TRUE(kxdrag3d::View2d(companion));
+    const auto viewports = host::ModelViewports();
+    ASSERT_EQ(viewports.size(), 1u);
+    EXPECT_EQ(host::GetVarInt(L"CVPORT"), viewports[0].number);
+    EXPECT_EQ(MarkedViewports(), 0);
+    EXPECT_EQ(host::GetVarString(L"VSCURRENT"), L"2");
+    EXPECT_TRUE(host::CurrentView().direction.IsParallelTo(host::Vector3d(0, 0, 1)));
+    ASSERT_TRUE(kxdrag3d::View3d(companion)) << "and the pair can be built again";
+    EXPECT_EQ(host::ModelViewports().size(), 2u);
+    EXPECT_EQ(MarkedViewports(), 1);
+}
+
 TEST_F(ViewportPairTest, AMarkedViewportOnlySwitchesTheRealTimeUpdateOn)
 {
     LoadView();
