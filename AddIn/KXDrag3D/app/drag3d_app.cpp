@@ -4,7 +4,7 @@
 #include "AddIn/KXDrag3D/app/command_table.h"
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
-#include "AddIn/KXDrag3D/display/display_steps.h"
+#include "AddIn/KXDrag3D/companion/drag_steps.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/files_core.h"
@@ -40,7 +40,7 @@ bool StartCompanion()
     const auto option =
         hostutil::ReadEnvText(sources.settingsFile, kRoute3dSection, L"ROUTE3D").value_or(L"");
     auto companion = std::make_unique<CKxDrag3D>(std::move(sources), ParseRoute3dOption(option));
-    companion->SetSteps(std::make_unique<DisplaySteps>());
+    companion->SetSteps(std::make_unique<Drag3dSteps>());
     if (!companion->CreateHidden(host::MainFrame().Handle()) ||
         !companion->CreateEditBoxes(host::MainFrame().Handle()))
         return false;
