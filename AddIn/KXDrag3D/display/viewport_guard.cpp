@@ -80,7 +80,9 @@ bool SwitchLinkOffWithout3dView(CKxDrag3D& companion)
 
 void CAcMonitor::Monitor(const host::InputPoint& point, std::wstring& /*tooltip*/)
 {
-    if (!Apply3dViewportGuard(m_companion) || !point.computed)
+    // Every point the host describes is one it has (its computed flag tells a point made by
+    // tracking from one the cursor gave), so only the guard keeps a point out.
+    if (!Apply3dViewportGuard(m_companion))
         return;
     m_companion.cursorPoint = point.raw;
     m_companion.cursorEntities.clear();

@@ -107,11 +107,14 @@ TEST_F(DisplayStepsTest, TheMonitorRecordsTheCursorWhileTheDragLasts)
     EXPECT_EQ(Companion().cursorEntities, (host::ObjectIdList{m_plain, m_outer}));
 
     (void)host::InputPoints().Process(PointAt({7, 7, 0}, 0));
-    EXPECT_TRUE(Companion().cursorPoint.IsEqualTo(host::Point3d(5, 6, 0))) << "a point not computed";
+    EXPECT_TRUE(Companion().cursorPoint.IsEqualTo(host::Point3d(7, 7, 0)))
+        << "a point the cursor gave, not one made by tracking";
 
     // A typed point moves the drag's base point by the pending offset, once.
     m_drag.SetBasePoint({100, 0, 0});
     Companion().pendingOffset = host::Vector3d(0, 0, 300);
+    (void)host::InputPoints().Process(PointAt({8, 8, 0}, host::history::kComputed));
+    EXPECT_TRUE(m_drag.GetBasePoint().IsEqualTo(host::Point3d(100, 0, 0))) << "not typed";
     (void)host::InputPoints().Process(
         PointAt({8, 8, 0}, host::history::kComputed | host::history::kTyped));
     EXPECT_TRUE(m_drag.GetBasePoint().IsEqualTo(host::Point3d(100, 0, 300)));
