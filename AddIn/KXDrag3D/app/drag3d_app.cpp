@@ -5,12 +5,14 @@
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
+#include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/files_core.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/ui/frame_window.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/status_panes.h"
 
 namespace kxdrag3d {
@@ -47,6 +49,8 @@ bool StartCompanion()
     (void)companion->InstallStatusPane(host::ApplicationStatusBar());
     CDrag::notifyWnd(companion.get());
     AddInState().companion = std::move(companion);
+    // The filter reaches the companion through the add-in's state; the reset takes it out.
+    (void)host::AddWindowMessageFilter(FilterCompanionMessage);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
 #include "AddIn/KXDrag3D/display/layer_split.h"
-#include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -17,7 +16,6 @@
 #include "host/editor/command_line_window.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/message.h"
-#include "host/ui/message_filters.h"
 #include "host/ui/messages.h"
 
 
@@ -96,12 +94,10 @@ CKxDrag3D::CKxDrag3D(CompanionSources sources, const Route3dOption& option)
       m_steps(std::make_unique<CompanionSteps>())
 {
     ViewCallbackTarget() = this;
-    (void)host::AddWindowMessageFilter(FilterCompanionMessage);
 }
 
 CKxDrag3D::~CKxDrag3D()
 {
-    (void)host::RemoveWindowMessageFilter(FilterCompanionMessage);
     if (m_pane.Bar() != nullptr)
         (void)m_pane.Bar()->RemovePane(&m_pane);
     if (m_menuInstalled)

@@ -3,6 +3,7 @@
 // screen of the user's own is taken down and built again, View2d takes the pair down; the guard
 // that keeps drawing input in the 2D viewport; the middle-button click of a 3D route drag.
 #include "AddIn/KXDrag3D/app/addin_state.h"
+#include "AddIn/KXDrag3D/app/drag3d_app.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/display/display_steps.h"
 #include "AddIn/KXDrag3D/display/layer_split.h"
@@ -34,6 +35,7 @@
 #include "host/ui/clock.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/window_handle.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
@@ -433,6 +435,46 @@ TEST_F(ViewportPairTest, AShortMiddleClickTogglesTheEditBoxFlag)
         EXPECT_EQ(companion.EditBoxFlag(), 0) << "not in 3D: the click is the host's";
         companion.End(data);
     }
+}
+
+// The start-up installs the message filter with the companion; the reset takes it out again.
+TEST_F(ViewportPairTest, TheStartUpFiltersTheHostsMessagesUntilTheReset)
+{
+    ASSERT_TRUE(kxdrag3d::StartCompanion());
+    ASSERT_EQ(kxdrag3d::AddInState().companion->EditBoxes().size(), 2u) << "made at start-up";
+    // A followed route drag in 3D (the start-up found no main plug-in: the command is set here).
+    CDrag drag;
+    drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+    dragdata data;
+    data.drag = &drag;
+    kxdrag3d::CompanionSources sources;
+    sources.runningCommand = [] { return std::wstring(L"KX_MAKE_DUCT"); };
+    auto followed = std::make_unique<CKxDrag3D>(sources, kxdrag3d::ParseRoute3dOption(L"ON"));
+    ASSERT_TRUE(followed->CreateEditBoxes(host::MainFrame().Handle()));
+    kxdrag3d::AddInState().companion = std::move(followed);
+    CKxDrag3D& following = *kxdrag3d::AddInState().companion;
+    following.Prepare(data);
+    following.Start(data);
+    following.SetIn3dMode(true);
+    const auto click = [] {
+        const host::WindowHandle frame = host::MainFrame().Handle();
+        ASSERT_TRUE(host::Post(frame, host::msg::kMiddleButtonDown));
+        while (host::DispatchPosted()) {
+        }
+        host::Clock::Get().Advance(100);
+        ASSERT_TRUE(host::Post(frame, host::msg::kMiddleButtonUp));
+        while (host::DispatchPosted()) {
+        }
+    };
+    click();
+    EXPECT_EQ(following.EditBoxFlag(), 1) << "the pump's filter saw the click";
+    following.End(data);
+    EXPECT_EQ(host::AddWindowMessageFilter(kxdrag3d::FilterCompanionMessage),
+              host::Status::DuplicateKey);
+    kxdrag3d::ResetAddInState();
+    EXPECT_EQ(host::AddWindowMessageFilter(kxdrag3d::FilterCompanionMessage), host::Status::Ok)
+        << "the reset took it out";
+    (void)host::RemoveWindowMessageFilter(kxdrag3d::FilterCompanionMessage);
 }
 
 // The height box during a 3D route drag: a character typed while it shows goes into it (and
