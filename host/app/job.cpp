@@ -190,6 +190,8 @@ bool WriteResults(const HostCommandLine& line, bool scriptsWrotePicture)
         const bool planView = ViewTurn(picture.viewDirection).IsEqualTo(Matrix3d::Identity());
         if (const auto zoomed = ZoomedWorldWindow(*doc); zoomed && planView)
             picture.window = FitWindow(*zoomed);
+        // A split screen as it is split, as the scripts' pictures show it.
+        picture.panes = ModelViewportPanes();
         auto rendered = WriteNotedDrawingPicture(db, picture, *line.render);
         if (!rendered) {
             Complain(About(*line.render, L"cannot render the drawing", rendered.error().message));

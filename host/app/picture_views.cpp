@@ -3,6 +3,10 @@
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/db/open.h"
+#include "host/db/view_records.h"
+#include "host/editor/model_viewports.h"
+#include "host/editor/sysvars.h"
 
 #include <cstdio>
 #include <string>
@@ -43,6 +47,23 @@ Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPi
             NoteWindowPicture(file);  // nothing drawn: no view to measure in
     }
     return written;
+}
+
+std::vector<PicturePane> ModelViewportPanes()
+{
+    std::vector<PicturePane> panes;
+    const auto viewports = ModelViewports();
+    if (viewports.size() < 2 || GetVarInt(L"TILEMODE") != 1)
+        return panes;
+    for (const ModelViewport& viewport : viewports) {
+        auto record = OpenForRead<ViewportRecord>(viewport.record);
+        const auto view = ModelViewportView(viewport.number);
+        if (!record || !view)
+            continue;
+        panes.push_back({record->LowerLeft(), record->UpperRight(), view->direction,
+                         record->FrozenLayers()});
+    }
+    return panes;
 }
 
 void NoteWindowPicture(const std::filesystem::path& file)

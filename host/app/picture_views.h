@@ -6,12 +6,17 @@
 #include "host/editor/drawing_render.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace host {
 
 // Writes the drawing's picture as WriteDrawingPicture does and notes the window it shows.
 Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPicture& picture,
                                              const std::filesystem::path& file);
+
+// The panes of the current drawing's model-space viewports while model space is current and
+// split into more than one; none otherwise (the picture is then the one current view).
+std::vector<PicturePane> ModelViewportPanes();
 
 // Notes a picture of a window or palette written to file (a later note of the same file wins).
 void NoteWindowPicture(const std::filesystem::path& file);

@@ -231,6 +231,10 @@ std::wstring CarryOut(const WindowPictureRequest& request, const SourceLine& whe
         }
         if (request.region == DrawingRegion::Pages)
             return PicturePages(doc->GetDatabase(), request, picture, file, where);
+        // A split model-space screen is pictured as the screen shows it: each viewport in its
+        // place with its own direction and freezes.
+        if (request.region == DrawingRegion::None)
+            picture.panes = ModelViewportPanes();
         // A drag running now shows its preview on screen: so does its picture.
         picture.overlay = ShownDragPreview();
         auto rendered = WriteNotedDrawingPicture(doc->GetDatabase(), picture, file);

@@ -35,6 +35,8 @@ namespace {
 // How far outside a picture's window, in its pixels, an entity's box may lie and still be drawn:
 // wide pens, text glyphs past their measured box.
 constexpr double kCullMarginPx = 24.0;
+// The line between the viewports of a split screen.
+constexpr Rgb kPaneFrame{128, 128, 128};
 
 // Draws each entity that opens, in the given order, into the context.
 void DrawIds(const ObjectIdList& ids, DrawContext& draw)
@@ -285,6 +287,89 @@ Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity
     return FitWindow(drawn);
 }
 
+// The entities not on one of the layers: a viewport is fitted on what it shows.
+ObjectIdList WithoutFrozenLayers(const ObjectIdList& ids, const ObjectIdList& frozen)
+{
+    ObjectIdList shown;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (entity && std::find(frozen.begin(), frozen.end(), entity->LayerId()) == frozen.end())
+            shown.push_back(id);
+    }
+    return shown;
+}
+
+// The picture's one view painted onto canvas; the window it showed.
+Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, ObjectId blockId,
+                       ObjectIdList ids, Canvas& canvas)
+{
+    Extents2d window;
+    if (picture.window) {
+        window = *picture.window;
+        // A window of a larger drawing draws what comes near it only: each page of a sheet draws
+        // its own cells rather than the whole sheet clipped.
+        SpatialIndex* index = IsPlanView(picture.viewDirection) ? SpatialIndexOf(blockId) : nullptr;
+        if (index != nullptr) {
+            const double worldPerPx =
+                std::max((window.Max().x - window.Min().x) / picture.size.cx,
+                         (window.Max().y - window.Min().y) / picture.size.cy);
+            ids = index->Query(window, kCullMarginPx * worldPerPx);
+        }
+    } else if (picture.frozenLayers.empty()) {
+        window = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
+    } else {
+        window = FittedWindow(db, WithoutFrozenLayers(ids, picture.frozenLayers), picture.overlay,
+                              picture.viewDirection);
+    }
+
+    if (window.IsValid()) {
+        const Matrix3d toPixel = WindowToPixel(window, picture.size);
+        const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
+        CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
+        draw.KeepContrast(contrast);
+        draw.FreezeViewportLayers(picture.frozenLayers);
+        DrawIdsAlong(ids, draw, picture.viewDirection);
+        if (picture.overlay != nullptr) {
+            CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
+            drag.KeepContrast(contrast);
+            drag.SetDragging(true);
+            drag.Draw(*picture.overlay);
+        }
+    }
+    return window;
+}
+
+// Each pane painted in its place and framed; a pane's pixels are whole, the last column and row
+// going to the pane that reaches the picture's edge.
+void PaintPanes(const Database& db, const DrawingPicture& picture, ObjectId blockId,
+                const ObjectIdList& ids, Canvas& canvas)
+{
+    const auto px = [](double fraction, int whole) {
+        return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * whole));
+    };
+    for (const PicturePane& pane : picture.panes) {
+        const int left = px(pane.lowerLeft.x, picture.size.cx);
+        const int right = px(pane.upperRight.x, picture.size.cx);
+        const int top = picture.size.cy - px(pane.upperRight.y, picture.size.cy);
+        const int bottom = picture.size.cy - px(pane.lowerLeft.y, picture.size.cy);
+        if (right - left < 1 || bottom - top < 1)
+            continue;
+        DrawingPicture one = picture;
+        one.panes.clear();
+        one.window.reset();
+        one.size = {right - left, bottom - top};
+        one.viewDirection = pane.viewDirection;
+        one.frozenLayers = pane.frozenLayers;
+        if (!IsPlanView(pane.viewDirection))
+            one.overlay = nullptr;
+        Canvas paneCanvas(one.size.cx, one.size.cy, picture.background);
+        (void)PaintPicture(db, one, blockId, ids, paneCanvas);
+        const RectPx place{left, top, right, bottom};
+        (void)canvas.Blit(place, paneCanvas, {0, 0});
+        canvas.FrameBox(place, SolidBrush(kPaneFrame));
+    }
+}
+
 enum class PictureFormat { Png, Svg };
 
 Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& picture,
@@ -307,36 +392,11 @@ Result<std::size_t> WritePictureAs(const Database& db, const DrawingPicture& pic
     block.Close();
 
     Extents2d window;
-    if (picture.window) {
-        window = *picture.window;
-        // A window of a larger drawing draws what comes near it only: each page of a sheet draws
-        // its own cells rather than the whole sheet clipped.
-        SpatialIndex* index = IsPlanView(picture.viewDirection) ? SpatialIndexOf(blockId) : nullptr;
-        if (index != nullptr) {
-            const double worldPerPx =
-                std::max((window.Max().x - window.Min().x) / picture.size.cx,
-                         (window.Max().y - window.Min().y) / picture.size.cy);
-            ids = index->Query(window, kCullMarginPx * worldPerPx);
-        }
-    } else {
-        window = FittedWindow(db, ids, picture.overlay, picture.viewDirection);
-    }
-
     Canvas canvas(picture.size.cx, picture.size.cy, picture.background);
-    if (window.IsValid()) {
-        const Matrix3d toPixel = WindowToPixel(window, picture.size);
-        const double contrast = picture.colours == PictureColours::Paper ? kPaperContrast : 1.0;
-        CanvasWorldDraw draw(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
-        draw.KeepContrast(contrast);
-        draw.FreezeViewportLayers(picture.frozenLayers);
-        DrawIdsAlong(ids, draw, picture.viewDirection);
-        if (picture.overlay != nullptr) {
-            CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
-            drag.KeepContrast(contrast);
-            drag.SetDragging(true);
-            drag.Draw(*picture.overlay);
-        }
-    }
+    if (picture.panes.empty())
+        window = PaintPicture(db, picture, blockId, std::move(ids), canvas);
+    else
+        PaintPanes(db, picture, blockId, ids, canvas);
     auto written = format == PictureFormat::Svg ? canvas.WriteSvg(name) : canvas.WritePng(name);
     // Whatever stopped the file (a missing folder among the reasons), the picture was not written.
     if (!written)

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace host {
 
@@ -30,6 +31,16 @@ class Canvas;
 // its hue, just until it reaches that contrast.
 enum class PictureColours { AsDrawn, Paper };
 inline constexpr double kPaperContrast = 3.0;
+
+// One viewport of a split screen in a picture: its place (0 to 1 of the picture each way, from
+// the lower left), its own view direction and the layers frozen in it; it is fitted on what it
+// shows, as a picture without window is.
+struct PicturePane {
+    Point2d lowerLeft{0, 0};
+    Point2d upperRight{1, 1};
+    Vector3d viewDirection{0, 0, 1};
+    ObjectIdList frozenLayers{};
+};
 
 struct DrawingPicture {
     ObjectId block;                   // null: model space
@@ -50,6 +61,10 @@ struct DrawingPicture {
     // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not
     // drawn, as layers frozen in the drawing are not.
     ObjectIdList frozenLayers{};
+    // Viewports side by side: each pane pictured in its place, framed by a thin grey line,
+    // instead of the one view above (window, viewDirection and frozenLayers then unused; the
+    // overlay shows in the pane whose direction is the plan's). Empty: one view.
+    std::vector<PicturePane> panes{};
 };
 
 // The turn a picture along viewDirection draws through: the direction becomes Z, world Z shows

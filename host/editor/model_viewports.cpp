@@ -10,6 +10,10 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/editor/view.h"
+#include "host/geom/extents.h"
+#include "host/geom/matrix.h"
+
+#include <algorithm>
 
 namespace host {
 
@@ -209,6 +213,64 @@ bool ViewportHas3dView(int number)
         return false;
     auto record = db->OpenForRead<ViewportRecord>(id);
     return record && !IsPlanStyle(record->VisualStyle());
+}
+
+Result<ViewParams> ModelViewportView(int number)
+{
+    Database* db = CurrentDatabase();
+    const ObjectId id = ModelViewportRecord(number);
+    if (db == nullptr || id.IsNull())
+        return Error{Status::KeyNotFound, L"no model-space viewport " + std::to_wstring(number)};
+    if (number == CurrentNumber())
+        return CurrentView();
+    auto record = db->OpenForRead<ViewportRecord>(id);
+    if (!record)
+        return Error{record.status(), L"the viewport record does not open"};
+    return ViewOfRecord(record->View(), CurrentView());
+}
+
+Status SetModelViewportView(int number, const ViewParams& view)
+{
+    Database* db = CurrentDatabase();
+    const ObjectId id = ModelViewportRecord(number);
+    if (db == nullptr || id.IsNull())
+        return Status::KeyNotFound;
+    if (view.height <= 0 || view.width <= 0 || view.direction.IsZeroLength())
+        return Status::InvalidInput;
+    if (number == CurrentNumber())
+        return SetCurrentView(view);
+    auto record = db->OpenForWrite<ViewportRecord>(id);
+    if (!record)
+        return record.status();
+    return record->SetView(RecordViewOf(view));
+}
+
+Status ZoomModelViewportTo(int number, const Extents3d& box)
+{
+    if (!box.IsValid())
+        return Status::InvalidInput;
+    auto view = ModelViewportView(number);
+    if (!view)
+        return view.status();
+    // The box's corners in display coordinates: their extents are what the zoom must show.
+    const Matrix3d toDisplay = WorldToDisplay(*view);
+    const Point3d lo = box.Min(), hi = box.Max();
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point3d p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                        (corner & 4) ? hi.z : lo.z);
+        const Point3d d = toDisplay * p;
+        minX = corner == 0 ? d.x : std::min(minX, d.x);
+        maxX = corner == 0 ? d.x : std::max(maxX, d.x);
+        minY = corner == 0 ? d.y : std::min(minY, d.y);
+        maxY = corner == 0 ? d.y : std::max(maxY, d.y);
+    }
+    const double aspect = view->width / view->height;
+    const double height = std::max({maxY - minY, (maxX - minX) / aspect, 1e-6});
+    view->center = Point2d((minX + maxX) / 2, (minY + maxY) / 2);
+    view->height = height;
+    view->width = height * aspect;
+    return SetModelViewportView(number, *view);
 }
 
 Status SetLayerFrozenInViewport(int number, ObjectId layer, bool frozen)

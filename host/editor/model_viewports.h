@@ -4,8 +4,10 @@
 // current viewport's, and making another viewport current swaps the two.
 #pragma once
 
+#include "host/base/result.h"
 #include "host/base/status.h"
 #include "host/db/ids.h"
+#include "host/editor/view.h"
 #include "host/export.h"
 
 #include <vector>
@@ -36,6 +38,16 @@ HOST_API Status SplitModelViewports(int count, bool sideBySide = true);
 // "2dwireframe"). False for no such viewport. The current viewport's style is VSCURRENT, which
 // moves with CVPORT.
 HOST_API bool ViewportHas3dView(int number);
+
+// A viewport's view: the current view for the current viewport, its record's for another (with the
+// current window's shape). KeyNotFound for no such viewport.
+HOST_API Result<ViewParams> ModelViewportView(int number);
+// Sets it (the current view for the current viewport); the document counts a regen. KeyNotFound
+// for no such viewport, InvalidInput for a view SetCurrentView refuses.
+HOST_API Status SetModelViewportView(int number, const ViewParams& view);
+// Zooms viewport number to show the box whole, seen from its own direction and twist (a zoom to
+// extents of the box); the target stays. InvalidInput for an empty box.
+HOST_API Status ZoomModelViewportTo(int number, const Extents3d& box);
 
 // Freezing a layer in one model-space viewport only (its record's freeze list). KeyNotFound for no
 // such viewport.

@@ -1,8 +1,11 @@
 #include "AddIn/KXDrag3D/app/addin_state.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/drag/drag.h"
+
+#include "host/ui/message_filters.h"
 
 namespace kxdrag3d {
 
@@ -21,7 +24,9 @@ void ResetAddInState()
     state.filter.reset();
     if (state.companion && CDrag::notifyWnd() == state.companion.get())
         CDrag::notifyWnd(nullptr);
+    (void)host::RemoveWindowMessageFilter(FilterCompanionMessage);
     state.companion.reset();
+    state.viewportSwitchQueued = false;
 }
 
 }  // namespace kxdrag3d

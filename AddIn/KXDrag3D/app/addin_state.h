@@ -30,6 +30,8 @@ struct Drag3dState {
     std::unique_ptr<CKxDrag3D> companion;
     std::unique_ptr<CSSGetFilter3D> filter;
     bool filterAttached = false;
+    // The 3D viewport guard queued "'cvport n" and waits for a point that passes it.
+    bool viewportSwitchQueued = false;
 };
 
 Drag3dState& AddInState();

@@ -5,6 +5,9 @@
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/display/remake.h"
+#include "AddIn/KXDrag3D/display/screen_moves.h"
+#include "AddIn/KXDrag3D/display/viewport_pair.h"
+#include "AddIn/KXDrag3D/display/viewport_show.h"
 
 #include "host/db/entity.h"
 #include "host/db/open.h"
@@ -67,6 +70,28 @@ void Remake3d()
     (void)Remake3dModel();
 }
 
+// _Show2d, _Show3d, _Showal: what the current viewport's 3D view shows.
+void Show2d()
+{
+    (void)ShowInCurrentViewport(kShow2dOnly);
+}
+void Show3d()
+{
+    (void)ShowInCurrentViewport(kShow3dOnly);
+}
+void ShowAll()
+{
+    (void)ShowInCurrentViewport(kShowAll);
+}
+
+// The companion's commands do nothing before it exists (a failed start-up unloads the add-in).
+template <auto Body>
+void WithCompanion()
+{
+    if (CKxDrag3D* companion = AddInState().companion.get())
+        (void)Body(*companion);
+}
+
 constexpr CommandRow kRows[] = {
     {L"kx_Elev", L"kx_Elev", kEveryCommand | CommandFlags::Interruptible, ResetElevation},
     {L"KcDclick3d", L"KcDclick3d", kEveryCommand | CommandFlags::UsePickSet,
@@ -74,7 +99,15 @@ constexpr CommandRow kRows[] = {
     {L"kx_Disp2d", L"kx_Disp2d", kEveryCommand, Display2d},
     {L"kx_Disp3d", L"kx_Disp3d", kEveryCommand, Display3d},
     {L"kx_Disp23d", L"kx_Disp23d", kEveryCommand, DisplayBoth},
+    {L"Show2d", L"Show2d", kEveryCommand, Show2d},
+    {L"Show3d", L"Show3d", kEveryCommand, Show3d},
+    {L"Showal", L"Showal", kEveryCommand, ShowAll},
+    {L"View2d", L"View2d", kEveryCommand, WithCompanion<View2d>},
+    {L"View3d", L"View3d", kEveryCommand, WithCompanion<View3d>},
+    {L"Cmove", L"Cmove", kEveryCommand, WithCompanion<MoveOtherViewports>},
+    {L"Smove", L"Smove", kEveryCommand, WithCompanion<MoveOtherViewportsToPick>},
     {L"kx_Remake3d", L"kx_Remake3d", kEveryCommand, Remake3d},
+    {L"Refresh3d", L"Refresh3d", kEveryCommand, WithCompanion<Refresh3d>},
 };
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include "AddIn/KXDrag3D/app/command_table.h"
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/companion/drag_steps.h"
+#include "AddIn/KXDrag3D/display/viewport_guard.h"
 
 #include "hostutil/drag/drag.h"
 #include "hostutil/files_core.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/ui/frame_window.h"
+#include "host/ui/message_filters.h"
 #include "host/ui/status_panes.h"
 
 namespace kxdrag3d {
@@ -39,11 +42,15 @@ bool StartCompanion()
     const auto option =
         hostutil::ReadEnvText(sources.settingsFile, kRoute3dSection, L"ROUTE3D").value_or(L"");
     auto companion = std::make_unique<CKxDrag3D>(std::move(sources), ParseRoute3dOption(option));
-    if (!companion->CreateHidden(host::MainFrame().Handle()))
+    companion->SetSteps(std::make_unique<Drag3dSteps>());
+    if (!companion->CreateHidden(host::MainFrame().Handle()) ||
+        !companion->CreateEditBoxes(host::MainFrame().Handle()))
         return false;
     (void)companion->InstallStatusPane(host::ApplicationStatusBar());
     CDrag::notifyWnd(companion.get());
     AddInState().companion = std::move(companion);
+    // The filter reaches the companion through the add-in's state; the reset takes it out.
+    (void)host::AddWindowMessageFilter(FilterCompanionMessage);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXDrag3D/app/module_bindings.h"
 #include "AddIn/KXDrag3D/companion/piece_records.h"
+#include "AddIn/KXDrag3D/display/layer_split.h"
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
@@ -12,7 +13,9 @@
 #include "host/db/open.h"
 #include "host/db/summary_info.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line_window.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 
@@ -24,6 +27,7 @@ constexpr wchar_t kSectionDrawingRevision[] = L"断面図";
 constexpr wchar_t kLayerZero[] = L"0";
 constexpr wchar_t kRiseKeyword[] = L"SE";
 constexpr wchar_t kRiseKeywordText[] = L"振上げ有効(SE)";
+constexpr host::WParam kEscapeChar = 27;
 
 bool LayerZeroExists()
 {
@@ -54,15 +58,19 @@ CKxDrag3D*& ViewCallbackTarget()
 }
 
 // Kind 0, before the 3D view rebuilds changed entities: the sloped segments among them get
-// their height attributes from their 3D direction. The layer split of kind 2 is the display
-// switching's.
+// their height attributes from their 3D direction. Kind 2: the layers of two entities split
+// between the viewports of the pair.
 void OnViewChange(int kind, const void* list)
 {
     CKxDrag3D* companion = ViewCallbackTarget();
-    if (kind != 0 || list == nullptr || companion == nullptr)
+    if (list == nullptr || companion == nullptr)
         return;
-    (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
-                                     companion->SettingsFile());
+    if (kind == 0)
+        (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
+                                         companion->SettingsFile());
+    else if (kind == 2)
+        (void)SplitLayersBetweenViewports(*companion,
+                                          *static_cast<const host::ObjectIdList*>(list));
 }
 
 host::Menu* BuildMenuHook(const host::ClassInfo*, const host::ObjectIdList*, host::Menu* menu,
@@ -123,6 +131,21 @@ bool CKxDrag3D::CreateHidden(host::WindowHandle parent)
     spec.rect = {0, 0, 61, 8};
     spec.parent = parent;
     return Create(spec);
+}
+
+bool CKxDrag3D::CreateEditBoxes(host::WindowHandle parent)
+{
+    if (!m_editBoxes.empty())
+        return true;
+    for (const int id : {kHeightEditId, kSecondEditId}) {
+        auto box = std::make_unique<CDragEdit>(*this);
+        if (!box->CreateHidden(parent, id)) {
+            m_editBoxes.clear();
+            return false;
+        }
+        m_editBoxes.push_back(std::move(box));
+    }
+    return true;
 }
 
 void CKxDrag3D::SetSteps(std::unique_ptr<CompanionSteps> steps)
@@ -300,6 +323,8 @@ long CKxDrag3D::End(dragdata& /*data*/)
     }
     // A drag that ends without a step leaves the layer it found.
     RestoreLayer();
+    for (const auto& box : m_editBoxes)
+        (void)box->Handle().Show(host::ShowCommand::Hide);
     if (m_savedUpdateDisplay) {
         gblComn_acedUpdateDisplay = *m_savedUpdateDisplay;
         m_savedUpdateDisplay.reset();
@@ -312,6 +337,11 @@ long CKxDrag3D::End(dragdata& /*data*/)
     if (m_savedFlush) {
         (void)SetViewFlush(*m_savedFlush);
         m_savedFlush.reset();
+    }
+    if (escapeAtDragEnd) {
+        escapeAtDragEnd = false;
+        (void)host::Post(host::CommandLineWindow(host::CommandLineKind::Text), host::msg::kChar,
+                         kEscapeChar);
     }
     if (m_restoreMButtonPan) {
         (void)host::SetVarInt(L"MBUTTONPAN", 0);

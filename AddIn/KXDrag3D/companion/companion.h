@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AddIn/KXDrag3D/app/palette_bindings.h"
+#include "AddIn/KXDrag3D/companion/drag_edit.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/companion/status_pane.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
@@ -84,6 +85,11 @@ public:
     // A section drawing (summary revision text "断面図") never enters 3D drawing.
     static bool IsSectionDrawing();
     void SetSteps(std::unique_ptr<CompanionSteps> steps);
+    // The two edit boxes (20005 the height, then 20006) as hidden children of parent, once;
+    // false when the host refuses one.
+    bool CreateEditBoxes(host::WindowHandle parent);
+    // Empty until CreateEditBoxes.
+    const std::vector<std::unique_ptr<CDragEdit>>& EditBoxes() const { return m_editBoxes; }
     CompanionSteps& Steps() { return *m_steps; }
 
     host::LResult OnMessage(host::Message& m) override;
@@ -131,6 +137,20 @@ public:
     int viewport3d = 0;
     // The display mode last chosen by the display commands and the 2D view they saved.
     DisplaySwitch display;
+    // The from-3D mode of the viewport guard (0 undecided, 1 drawing in the 3D viewport
+    // allowed, 2 refused), the raw cursor point of the last computed point, the offset a typed
+    // point adds to the drag's base point, and the middle button's press (TDUSRTIMER, days)
+    // with the click toggle it drives.
+    int fromMode = 0;
+    host::Point3d cursorPoint;
+    host::Vector3d pendingOffset;
+    double middlePressDays = 0.0;
+    bool middleClicked = false;
+    // Whether the height mode was shown at the previous sample (the height entry's).
+    bool heightShownAtPrevious = false;
+    // A step of this drag built the viewport pair: its end sends Escape to the command line,
+    // which ends the command whose drag it was.
+    bool escapeAtDragEnd = false;
 
 private:
     // Whether data belongs to a drag begun while another is followed.
@@ -144,6 +164,7 @@ private:
     Route3dOption m_option;
     std::vector<std::wstring> m_commandTable;
     std::unique_ptr<CompanionSteps> m_steps;
+    std::vector<std::unique_ptr<CDragEdit>> m_editBoxes;
 
     int m_row = -1;
     CommandKind m_kind = CommandKind::Route;

@@ -33,7 +33,8 @@ protected:
         ASSERT_NE(text.find("\nROUTE3D=ON,UCS,SPPIPE,PARTS,RENDER=r,MB=250\r\n"),
                   std::string::npos);
     }
-    host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true)
+    host::test::HostcadRun Run(const std::string& script, bool withDrag3d = true,
+                               const std::string& saveAs = {})
     {
         // The main plug-in takes its edition file at each start.
         fs::create_directories(m_root / "data" / "Temp");
@@ -45,6 +46,8 @@ protected:
         if (withDrag3d)
             args.insert(args.end(), {"--load", KX_DRAG3D_MODULE_PATH});
         args.insert(args.end(), {"--script", (m_root / "job.scr").string()});
+        if (!saveAs.empty())
+            args.insert(args.end(), {"--save-as", (m_root / saveAs).string()});
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -99,6 +102,33 @@ TEST_F(Drag3dHostcadTest, TheDisplayCommandsTurnToTheModelAndBack)
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("3DORBIT: the view is turned"), std::string::npos) << run.out;
+}
+
+// The viewport pair through the real load: View3d splits the screen and marks the 3D viewport's
+// record, which the saved drawing keeps; the show, move, refresh and re-make commands run in
+// it; View2d takes it down again.
+TEST_F(Drag3dHostcadTest, TheViewportPairIsBuiltMarkedAndTakenDown)
+{
+    const std::string commands = "View3d\nShowal\nShow2d\nShow3d\nRefresh3d\nCmove\n"
+                                 "kx_Remake3d\nSmove\n@esc\n";
+    const auto built = Run(std::string(kDuctDrag) + commands, true, "pair.dxf");
+    EXPECT_EQ(built.exitCode, 0) << built.out << built.err;
+    EXPECT_EQ(built.out.find("Unknown command"), std::string::npos) << built.out;
+    EXPECT_EQ(built.out.find("2D ビューでは使用できません。"), std::string::npos) << built.out;
+    EXPECT_NE(built.out.find("経路を選択:"), std::string::npos) << "Smove asked: " << built.out;
+    std::ifstream in(m_root / "pair.dxf", std::ios::binary);
+    const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t marker = dxf.find("TARVO3D\n1000\n3DVIEW");
+    EXPECT_NE(marker, std::string::npos) << "the 3D viewport's record keeps the marker";
+    EXPECT_EQ(dxf.find("TARVO3D\n1000\n3DVIEW", marker + 1), std::string::npos)
+        << "one marked record";
+
+    const auto down = Run(std::string(kDuctDrag) + commands + "View2d\n", true, "single.dxf");
+    EXPECT_EQ(down.exitCode, 0) << down.out << down.err;
+    std::ifstream in2(m_root / "single.dxf", std::ios::binary);
+    const std::string single((std::istreambuf_iterator<char>(in2)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_EQ(single.find("3DVIEW"), std::string::npos) << "View2d took the pair down";
 }
 
 // A pipe run of two points drawn with the pipe palette's draw button.

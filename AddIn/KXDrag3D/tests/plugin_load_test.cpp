@@ -88,7 +88,15 @@ TEST_F(Drag3dLoadTest, LoadRegistersOneGroupAndTheCompanionAndUnloadTakesThemBac
         {L"_kx_Disp2d", CommandFlags::Transparent | CommandFlags::NoHistory},
         {L"_kx_Disp3d", CommandFlags::Transparent | CommandFlags::NoHistory},
         {L"_kx_Disp23d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Show2d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Show3d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Showal", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_View2d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_View3d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Cmove", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Smove", CommandFlags::Transparent | CommandFlags::NoHistory},
         {L"_kx_Remake3d", CommandFlags::Transparent | CommandFlags::NoHistory},
+        {L"_Refresh3d", CommandFlags::Transparent | CommandFlags::NoHistory},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(host::ToUtf8(row.typed));
@@ -101,8 +109,8 @@ TEST_F(Drag3dLoadTest, LoadRegistersOneGroupAndTheCompanionAndUnloadTakesThemBac
     EXPECT_FALSE(CDrag::notifyWnd()->Handle().IsNull());
 
     ASSERT_EQ(host::UnloadPlugIn(L"KXDrag3D.arx"), host::Status::Ok);
-    EXPECT_EQ(commands.LookupTyped(L"_kx_Elev"), nullptr);
-    EXPECT_EQ(commands.LookupTyped(L"_KcDclick3d"), nullptr);
+    for (const Row& row : rows)
+        EXPECT_EQ(commands.LookupTyped(row.typed), nullptr) << host::ToUtf8(row.typed);
     EXPECT_EQ(CDrag::notifyWnd(), nullptr);
 }
 

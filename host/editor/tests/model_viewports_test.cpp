@@ -8,6 +8,11 @@
 #include "host/editor/sysvars.h"
 #include "host/editor/tests/host_commands_fixture.h"
 #include "host/editor/view.h"
+#include "host/geom/extents.h"
+#include "host/geom/matrix.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host::testing {
 namespace {
@@ -121,6 +126,44 @@ TEST_F(ModelViewportsTest, LayersFreezeInOneViewportAlone)
     EXPECT_EQ(SetLayerFrozenInViewport(9, pipes, true), Status::KeyNotFound);
     ASSERT_EQ(SetLayerFrozenInViewport(3, pipes, false), Status::Ok);
     EXPECT_FALSE(IsLayerFrozenInViewport(3, pipes));
+}
+
+// A zoom to a box frames the box in the viewport's own view, current or not, and leaves the
+// other viewport as it was.
+TEST_F(ModelViewportsTest, AZoomToABoxFramesItFromTheViewportsDirection)
+{
+    ASSERT_EQ(SplitModelViewports(2), Status::Ok);
+    Type({L".-VIEW", L"swiso"});
+    RunQueued();
+    const ViewParams before2d = *ModelViewportView(3);
+    const Extents3d box(Point3d(1000, 2000, 0), Point3d(6200, 7200, 0));
+    ASSERT_EQ(ZoomModelViewportTo(2, box), Status::Ok);
+    const ViewParams zoomed = CurrentView();
+    EXPECT_TRUE(zoomed.direction.IsParallelTo(Vector3d(-1, -1, 1))) << "the direction stays";
+    // Every corner of the box shows inside the view, and one pair of sides touches its edges.
+    const Matrix3d toDisplay = WorldToDisplay(zoomed);
+    double widest = 0, highest = 0;
+    for (const Point3d corner : {Point3d(1000, 2000, 0), Point3d(6200, 2000, 0),
+                                 Point3d(1000, 7200, 0), Point3d(6200, 7200, 0)}) {
+        const Point3d d = toDisplay * corner;
+        widest = std::max(widest, std::abs(d.x - zoomed.center.x) * 2);
+        highest = std::max(highest, std::abs(d.y - zoomed.center.y) * 2);
+    }
+    EXPECT_LE(widest, zoomed.width + 1e-6);
+    EXPECT_LE(highest, zoomed.height + 1e-6);
+    EXPECT_TRUE(std::abs(widest - zoomed.width) < 1e-6 || std::abs(highest - zoomed.height) < 1e-6);
+
+    // Viewport 3 (not current) looks from the top: the box's centre comes to its centre.
+    ASSERT_EQ(ZoomModelViewportTo(3, box), Status::Ok);
+    const ViewParams plan = *ModelViewportView(3);
+    EXPECT_NEAR(plan.center.x + plan.target.x, 3600, 1e-6);
+    EXPECT_NEAR(plan.center.y + plan.target.y, 4600, 1e-6);
+    EXPECT_NEAR(std::min(plan.height, plan.width), 5200, 1e-6) << "the square fills the window";
+    EXPECT_NE(plan.height, before2d.height);
+    EXPECT_TRUE(CurrentView().direction.IsParallelTo(Vector3d(-1, -1, 1)))
+        << "the current viewport is not touched";
+    EXPECT_EQ(ZoomModelViewportTo(9, box), Status::KeyNotFound);
+    EXPECT_EQ(ZoomModelViewportTo(2, Extents3d()), Status::InvalidInput);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 struct ProbeState {
     std::vector<KX3DParam> last;
     int calls = 0;
+    int realTime = -1;  // the last setkx3DRealTime, -1 before any
 };
 ProbeState& State()
 {
@@ -36,6 +37,16 @@ extern "C" {
 {
     ++State().calls;
     State().last = changes != nullptr ? *changes : std::vector<KX3DParam>{};
+}
+
+[[gnu::visibility("default")]] void setkx3DRealTime(bool on)
+{
+    State().realTime = on ? 1 : 0;
+}
+
+[[gnu::visibility("default")]] int ViewProbeRealTime()
+{
+    return State().realTime;
 }
 
 // The number of calls; the records of the last call go to out (block name and mode each).
