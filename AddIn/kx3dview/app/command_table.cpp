@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/app/att_plane.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
@@ -12,7 +13,17 @@ namespace {
 using host::CommandFlags;
 
 constexpr CommandRow kRows[] = {
+    {L"print2dParts", CommandFlags::Transparent, Print2dPartsCommand, false},
+    {L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, false},
+    {L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, false},
+    {L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand, false},
+    {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
+    {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},
     {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
+    {L"toggleFlush", CommandFlags::Transparent, ToggleFlushCommand, false},
+    {L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, false},
+    {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},
+    {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
     {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},

@@ -17,6 +17,7 @@
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
+#include "AddIn/kx3dview/commands/model_runs.h"
 
 #include "host/ui/dialogs.h"
 
@@ -76,6 +77,7 @@ void ResetProcessState()
     xml::SetStyleSheetReadRoot({});
     ResetLayerManager();
     ForgetManagerSettingsName();
+    ResetModelRuns();
     FreeLanguage();
 }
 
