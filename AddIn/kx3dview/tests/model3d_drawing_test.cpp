@@ -103,9 +103,12 @@ public:
         const fs::path ini = m_folder / "KxConfig.ini";
         std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (data / "System").string()
                            << "\nﾌﾟﾛｷｼ=KX3D\\KX3DMEMBER.csv\n区切り記号=|\n";
-        auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
-        ASSERT_TRUE(stub);
-        const auto use = host::FindExportAs<MainStubUseSettingsFn>(*stub, "MainStubUseSettings");
+        if (!m_stub) {
+            auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+            ASSERT_TRUE(stub);
+            m_stub = *stub;
+        }
+        const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
         ASSERT_NE(use, nullptr);
         use(host::PathToText(ini).c_str());
 
@@ -119,6 +122,8 @@ public:
         m_lock.reset();
         host::DocumentManager::Get().CloseAll();
         ResetProcessState();
+        if (m_stub)
+            (void)host::UnloadModule(m_stub);
     }
     host::Database& Db() { return m_doc->GetDatabase(); }
     // Model space's plan parts (references with a link record) and the other entities.
@@ -156,6 +161,7 @@ public:
         return std::nullopt;
     }
 
+    host::ModuleHandle m_stub;
     fs::path m_folder;
     host::Document* m_doc = nullptr;
     std::optional<host::DocumentLock> m_lock;

@@ -91,6 +91,8 @@ public:
         host::SetLogSink(nullptr);
         host::DocumentManager::Get().CloseAll();
         ResetProcessState();
+        if (m_stub)
+            (void)host::UnloadModule(m_stub);
     }
     // The main settings: the system folder and the member table's file name.
     void Settings(const std::wstring& memberTable)
@@ -98,9 +100,12 @@ public:
         const fs::path ini = m_folder / "KxConfig.ini";
         std::ofstream(ini) << "[環境設定]\nｼｽﾃﾑ=" << (m_folder / "System").string()
                            << "\nﾌﾟﾛｷｼ=" << host::ToUtf8(memberTable) << "\n区切り記号=|\n";
-        auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
-        ASSERT_TRUE(stub);
-        const auto use = host::FindExportAs<MainStubUseSettingsFn>(*stub, "MainStubUseSettings");
+        if (!m_stub) {
+            auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+            ASSERT_TRUE(stub);
+            m_stub = *stub;
+        }
+        const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
         ASSERT_NE(use, nullptr);
         use(host::PathToText(ini).c_str());
         Env().settingsFile = host::PathToText(ini);
@@ -173,6 +178,7 @@ public:
         EXPECT_EQ(host::DocumentManager::Get().Current(), m_plan) << "the plan drawing is current again";
     }
 
+    host::ModuleHandle m_stub;
     fs::path m_folder;
     host::Document* m_plan = nullptr;
     host::Document* m_model = nullptr;

@@ -25,7 +25,17 @@ struct ExpectedCommand {
 };
 // In the order of registration: the command map, then the modal commands of the load's end.
 constexpr ExpectedCommand kCommands[] = {
+    {L"print2dParts", host::CommandFlags::Transparent},
+    {L"insert3dParts", host::CommandFlags::Transparent},
+    {L"insert3dPartsAll", host::CommandFlags::Transparent},
+    {L"insert3dPartsIdentity", host::CommandFlags::Transparent},
+    {L"delete3dParts", host::CommandFlags::Transparent},
+    {L"toggleRealTime", host::CommandFlags::Transparent},
     {L"toggleRealTimeOn", host::CommandFlags::Transparent},
+    {L"toggleFlush", host::CommandFlags::Transparent},
+    {L"toggleViewSelect", host::CommandFlags::Transparent},
+    {L"delete3dlayer", host::CommandFlags::Transparent},
+    {L"delete3dPartsAll", host::CommandFlags::Transparent},
     {L"makePartsFromXML", host::CommandFlags::Modal},
     {L"kx_mngLayer", host::CommandFlags::Modal},
     {L"attPlane", host::CommandFlags::Modal},
