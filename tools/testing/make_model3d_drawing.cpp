@@ -4,8 +4,9 @@
 // insulated 25 thick (S458), a round sleeve (S120 150, SLV3 300) at 2500, a girder and a column
 // as structural members (the test member module's style words), an external reference to the
 // slab drawing (one 200 thick solid under the model), floor markers of 1F and 2F, and "GL"
-// "0,0,0". Every other plan part of the plant is left out.
-//   make_model3d_drawing PLANT.dxf OUT_FOLDER
+// "0,0,0". Every other plan part of the plant is left out. Given a third folder, it also writes
+// there kx3d.dxf, the template of the 3D document: an empty drawing of the host's defaults.
+//   make_model3d_drawing PLANT.dxf OUT_FOLDER [TEMPLATE_FOLDER]
 #include "hostutil/xdata_core.h"
 
 #include "host/base/text.h"
@@ -189,9 +190,13 @@ bool Make(const fs::path& plant, const fs::path& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_model3d_drawing PLANT.dxf OUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_model3d_drawing PLANT.dxf OUT_FOLDER [TEMPLATE_FOLDER]\n");
         return 2;
+    }
+    if (argc == 4 && !host::dxf::Write(host::Database::CreateDefault(), fs::path(argv[3]) / "kx3d.dxf")) {
+        Fail("the template not written");
+        return 1;
     }
     return Make(argv[1], argv[2]) ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/commands/model_commands.h"
+#include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
@@ -16,6 +18,7 @@ constexpr CommandRow kRows[] = {
     {L"print2dParts", CommandFlags::Transparent, Print2dPartsCommand, false},
     {L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, false},
     {L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, false},
+    {L"kx_create3dParts", CommandFlags::Transparent, Create3dPartsCommand, false},
     {L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand, false},
     {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
     {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},
@@ -24,9 +27,12 @@ constexpr CommandRow kRows[] = {
     {L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, false},
     {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},
     {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
+    {L"refresh", CommandFlags::Transparent, Refresh3dBlocks, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
     {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},
+    {L"makeMDocument", CommandFlags::Modal, Open3dDocument, true},
+    {L"mdiTile", CommandFlags::Modal, Tile3dWindows, true},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
+#include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/document/model_document.h"
 
 #include "host/ui/dialogs.h"
 
@@ -58,6 +60,7 @@ host::EntryResult Kx3dViewApp::OnInit(void* appId)
 host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     UnregisterCommands();
+    CloseConversionDialog();
     FreeLanguage();
     xml::StopLibrary();
     return host::EntryResult::Ok;
@@ -78,6 +81,8 @@ void ResetProcessState()
     ResetLayerManager();
     ForgetManagerSettingsName();
     ResetModelRuns();
+    CloseConversionDialog();
+    Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();
 }
 

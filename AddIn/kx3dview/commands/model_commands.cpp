@@ -10,6 +10,7 @@
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/dialogs/wait_dialog.h"
 #include "AddIn/kx3dview/document/drawing_copies.h"
+#include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/document/other_entities.h"
 #include "AddIn/kx3dview/document/sleeves.h"
 #include "AddIn/kx3dview/interfere/interference_check.h"
@@ -210,6 +211,7 @@ void InsertRun()
 
 void InsertAllRun()
 {
+    Model3dDocumentFreshlyOpened() = false;
     host::Database* db = CurrentModelDatabase();
     if (db == nullptr)
         return;
