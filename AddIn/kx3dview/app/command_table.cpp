@@ -5,6 +5,7 @@
 #include "AddIn/kx3dview/blocks/part_blocks.h"
 #include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
@@ -19,6 +20,7 @@ constexpr CommandRow kRows[] = {
     {L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, false},
     {L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, false},
     {L"kx_create3dParts", CommandFlags::Transparent, Create3dPartsCommand, false},
+    {L"kx_interfere3d", CommandFlags::Transparent, Interfere3dCommand, false},
     {L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand, false},
     {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
     {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},

@@ -19,6 +19,7 @@
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
 
 #include "host/ui/dialogs.h"
@@ -61,6 +62,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     UnregisterCommands();
     CloseConversionDialog();
+    CloseInterferenceDialog();
     FreeLanguage();
     xml::StopLibrary();
     return host::EntryResult::Ok;
@@ -80,6 +82,7 @@ void ResetProcessState()
     xml::SetStyleSheetReadRoot({});
     ResetLayerManager();
     ForgetManagerSettingsName();
+    CloseInterferenceDialog();
     ResetModelRuns();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;

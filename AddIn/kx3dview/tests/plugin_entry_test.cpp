@@ -29,6 +29,7 @@ constexpr ExpectedCommand kCommands[] = {
     {L"insert3dParts", host::CommandFlags::Transparent},
     {L"insert3dPartsAll", host::CommandFlags::Transparent},
     {L"kx_create3dParts", host::CommandFlags::Transparent},
+    {L"kx_interfere3d", host::CommandFlags::Transparent},
     {L"insert3dPartsIdentity", host::CommandFlags::Transparent},
     {L"delete3dParts", host::CommandFlags::Transparent},
     {L"toggleRealTime", host::CommandFlags::Transparent},
