@@ -47,11 +47,12 @@ host::DialogTemplate ConversionDialogTemplate()
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 148, 57}};
-    t.items.push_back({-1, L"Button", kConversionCaption, {7, 7, 141, 31}, kButtonGroupBox});
     t.items.push_back({kWithInsulationBox, L"Button", L"保温材付き３Ｄ生成", {14, 17, 134, 27},
                        kTabStop | kButtonAutoCheckBox});
     t.items.push_back({host::kIdOk, L"Button", L"OK", {37, 36, 87, 50}, kTabStop | kButtonDefaultPush});
     t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {91, 36, 141, 50}, kTabStop});
+    // The frames last: drawn under the controls they frame.
+    t.items.push_back({-1, L"Button", kConversionCaption, {7, 7, 141, 31}, kButtonGroupBox});
     return t;
 }
 

@@ -69,20 +69,21 @@ host::DialogTemplate InterferenceDialogTemplate()
                            .fontFace = L"MS Shell Dlg",
                            .fontPt = 8,
                            .style = kPopup | kCaption | kSysMenu,
-                           .rectDlu = {0, 0, 160, 104}};
-    t.items.push_back({host::kIdOk, L"Button", L"OK", {100, 86, 150, 98}, kButtonDefaultPush});
-    t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {100, 70, 150, 82}, 0});
-    t.items.push_back({-1, L"Button", kInterferenceCaption, {6, 4, 154, 44}, kButtonGroupBox});
+                           .rectDlu = {0, 0, 160, 92}};
+    t.items.push_back({host::kIdOk, L"Button", L"OK", {100, 72, 150, 84}, kButtonDefaultPush});
+    t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {100, 58, 150, 70}, 0});
     t.items.push_back({interfere_ids::kConsiderInsulation, L"Button", L"保温材を考慮する", {12, 14, 120, 24},
                        kTabStop | kButtonAutoCheckBox});
     t.items.push_back({interfere_ids::kRun, L"Button", L"実行", {12, 27, 60, 40}, kTabStop});
     t.items.push_back({interfere_ids::kDelete, L"Button", L"削除", {66, 27, 114, 40}, kTabStop});
     t.items.push_back({interfere_ids::kCompactEdge, L"Static", L"", {6, 47, 154, 48}, 0});
-    t.items.push_back({-1, L"Button", L"ハイライト", {6, 52, 154, 98}, kButtonGroupBox});
-    t.items.push_back({-1, L"Static", L"干渉箇所", {12, 63, 50, 73}, 0});
-    t.items.push_back({interfere_ids::kCounter, L"Static", L"x/x", {54, 63, 100, 73}, 0});
-    t.items.push_back({interfere_ids::kNext, L"Button", L"次へ", {12, 78, 60, 91}, kTabStop});
-    t.items.push_back({interfere_ids::kBack, L"Button", L"戻る", {66, 78, 114, 91}, kTabStop});
+    t.items.push_back({-1, L"Static", L"干渉箇所", {12, 60, 50, 70}, 0});
+    t.items.push_back({interfere_ids::kCounter, L"Static", L"x/x", {54, 60, 100, 70}, 0});
+    t.items.push_back({interfere_ids::kNext, L"Button", L"次へ", {12, 72, 60, 84}, kTabStop});
+    t.items.push_back({interfere_ids::kBack, L"Button", L"戻る", {66, 72, 114, 84}, kTabStop});
+    // The frames last: drawn under the controls they frame.
+    t.items.push_back({-1, L"Button", kInterferenceCaption, {6, 4, 154, 44}, kButtonGroupBox});
+    t.items.push_back({-1, L"Button", L"ハイライト", {6, 51, 154, 88}, kButtonGroupBox});
     return t;
 }
 
