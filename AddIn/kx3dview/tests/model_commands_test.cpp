@@ -11,6 +11,7 @@
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/dialogs/wait_dialog.h"
+#include "AddIn/kx3dview/layers/manager_dialog.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "hostutil/xdata_core.h"
@@ -273,6 +274,45 @@ TEST_F(ModelCommands, TrackedBlocksWithoutReferencesArePurged)
     EXPECT_FALSE(HasBlock(L"_KX_3DFFFF"));
     Forget3dBlocks(Db());
     EXPECT_TRUE(Tracked3dBlocks().empty());
+}
+
+TEST_F(ModelCommands, Delete3dLayerEmptiesTheChosenLayersAndTurnsToWireframeOnlyForAll)
+{
+    host::InputQueue::Get().Push(host::EnterKey{});
+    Insert3dPartsCommand();
+    ASSERT_EQ(ReferencesOf(L"_KX_3D100"), 1u);
+    const auto choose = [](std::optional<int> row) {
+        host::InputQueue& queue = host::InputQueue::Get();
+        if (row)
+            queue.Push(host::UiAction{{}, select_dialog::kResource, select_dialog::kList, {},
+                                      host::UiVerb::Select, *row});
+        else
+            queue.Push(host::UiAction{{}, select_dialog::kResource, select_dialog::kSelectAll, {},
+                                      host::UiVerb::Click, {}});
+        queue.Push(host::UiAction{{}, select_dialog::kResource, host::kIdOk, {}, host::UiVerb::Click, {}});
+    };
+    // One of the two 3D layers: its references go, the wireframe is not asked for.
+    choose(0);
+    Delete3dLayerCommand();
+    EXPECT_FALSE(m_doc->HasPendingStrings());
+    const std::size_t left = ReferencesOf(L"_KX_3D100") + ReferencesOf(L"_KX_3D4AB");
+    EXPECT_EQ(left, 1u) << "the pipe's or the duct's layer emptied";
+    // Every layer: all references go and SHADEMODE 2D is sent.
+    choose(std::nullopt);
+    Delete3dLayerCommand();
+    for (const std::wstring& handle : kRouteParts)
+        EXPECT_EQ(ReferencesOf(L"_KX_3D" + handle), 0u) << host::ToUtf8(handle);
+    EXPECT_TRUE(m_doc->HasPendingStrings()) << "_shademode 2d";
+}
+
+TEST_F(ModelCommands, TheDrawingIsUnlockedAfterEveryRun)
+{
+    for (const bool cancel : {true, false}) {
+        host::InputQueue::Get().Push(cancel ? host::InputEvent(host::EscapeKey{}) : host::InputEvent(host::EnterKey{}));
+        Insert3dPartsCommand();
+        EXPECT_FALSE(host::AllowsWrite(m_doc->CurrentLock())) << (cancel ? "cancelled" : "converted");
+        EXPECT_EQ(OpenWaitWindows(), 0);
+    }
 }
 
 TEST(WaitWindow, TheCaptionNamesTheRun)
