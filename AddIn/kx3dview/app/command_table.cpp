@@ -7,6 +7,7 @@
 #include "AddIn/kx3dview/dialogs/conversion_dialog.h"
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
+#include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
@@ -25,6 +26,7 @@ constexpr CommandRow kRows[] = {
     {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
     {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},
     {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
+    {L"showDisp", CommandFlags::Transparent, ShowDispCommand, false},
     {L"toggleFlush", CommandFlags::Transparent, ToggleFlushCommand, false},
     {L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, false},
     {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},

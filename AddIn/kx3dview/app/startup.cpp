@@ -21,6 +21,7 @@
 #include "AddIn/kx3dview/dialogs/conversion_dialog.h"
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
+#include "AddIn/kx3dview/frame/frame_window.h"
 
 #include "host/ui/dialogs.h"
 
@@ -63,6 +64,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
     UnregisterCommands();
     CloseConversionDialog();
     CloseInterferenceDialog();
+    Close3dWindows();
     FreeLanguage();
     xml::StopLibrary();
     return host::EntryResult::Ok;
@@ -83,6 +85,7 @@ void ResetProcessState()
     ResetLayerManager();
     ForgetManagerSettingsName();
     CloseInterferenceDialog();
+    Close3dWindows();
     ResetModelRuns();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;

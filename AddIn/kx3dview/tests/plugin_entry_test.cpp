@@ -34,6 +34,7 @@ constexpr ExpectedCommand kCommands[] = {
     {L"delete3dParts", host::CommandFlags::Transparent},
     {L"toggleRealTime", host::CommandFlags::Transparent},
     {L"toggleRealTimeOn", host::CommandFlags::Transparent},
+    {L"showDisp", host::CommandFlags::Transparent},
     {L"toggleFlush", host::CommandFlags::Transparent},
     {L"toggleViewSelect", host::CommandFlags::Transparent},
     {L"delete3dlayer", host::CommandFlags::Transparent},
