@@ -11,6 +11,7 @@
 #include "host/db/database.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
@@ -389,8 +390,10 @@ void ShowDispCommand()
     const host::RectPx rect{view.right - 385, view.top, view.right, view.top + 230};
     auto frame = std::make_unique<Ckx3dfrmwnd>(*db);
     // A frame that cannot be made leaves no entry, and the command ends.
-    if (!frame->Open(doc->Title(), rect))
+    if (!frame->Open(doc->Title(), rect)) {
+        host::Print(L"\n3dビュー: 3D表示ウィンドウを開けません\n");
         return;
+    }
     FrameRegistry& registry = Frames();
     registry.entries.push_back({db, std::move(frame), false});
     if (registry.hooks == nullptr) {

@@ -11,7 +11,8 @@ on "_KX_干渉チェック" at the crossing of the pipe 100 and the duct 4AB (30
 is their common volume (the pipe's section times the duct's width, both read from their check
 bodies) enlarged 1.5 times each way, within 1 %. model3d_document.dxf, the 3D document, holds the
 slab of the external drawing, the girder and the column. The dialogs' pictures
-(conversion-dialog.png, interference-dialog.png) show ink. One line per problem; exit 0 when
+(conversion-dialog.png, interference-dialog.png) show ink, and the 3D window's picture
+(model-southwest.png) shows the model in its pane, on the pane's black. One line per problem; exit 0 when
 there is none, 1 otherwise.
 """
 import sys
@@ -35,6 +36,8 @@ import png_ink  # noqa: E402
 NAME = "model3d"
 CHECKED, DOCUMENT = "model3d_checked.dxf", "model3d_document.dxf"
 PICTURES = ("conversion-dialog.png", "interference-dialog.png")
+FRAME_PICTURE = "model-southwest.png"
+PANE_TOP = 50  # below the frame's caption and toolbar
 MARK_LAYER = "_KX_干渉チェック"
 PIPE, DUCT = "100", "4AB"
 CROSSING = (3000.0, -6000.0)
@@ -141,6 +144,14 @@ def main(out_dir) -> list:
         path = out / picture
         if not path.is_file() or png_ink.ink_box(path, (255, 255, 255)) is None:
             problems.append(f"{path}: not written or blank")
+    frame = out / FRAME_PICTURE
+    if not frame.is_file():
+        problems.append(f"{frame}: not written")
+    else:
+        width, height, rows = png_ink.read_png(frame)
+        model = png_ink.ink_box_of(rows, (0, 0, 0), (8, PANE_TOP, width - 9, height - 9))
+        if model is None or (model[2] - model[0] < width / 8 and model[3] - model[1] < height / 8):
+            problems.append(f"{frame}: the 3D window's pane shows no model ({model})")
     return problems
 
 
