@@ -67,10 +67,10 @@ public:
         (void)host::UnloadModule(m_stub);
     }
     // The main settings file under that name (the release year is in it).
-    void UseSettings(const std::string& name)
+    void UseSettings(const std::string& name, const std::string& options = "INTERFERE3D_TSUGITE=on\n")
     {
         const fs::path ini = m_folder / name;
-        std::ofstream(ini) << "[ｵﾌﾟｼｮﾝ]\nINTERFERE3D_TSUGITE=on\n";
+        std::ofstream(ini) << "[ｵﾌﾟｼｮﾝ]\n" << options;
         const auto use = host::FindExportAs<MainStubUseSettingsFn>(m_stub, "MainStubUseSettings");
         ASSERT_NE(use, nullptr);
         use(host::PathToText(ini).c_str());
@@ -211,6 +211,26 @@ TEST_F(InterferenceDialogTest, EnterDoesNothingAndCancelDeletesTheMarks)
     // The command shows the same dialog again.
     EXPECT_EQ(&Open(), &dialog);
     EXPECT_TRUE(dialog.Handle().IsVisible());
+}
+
+// The links run inside the rebuild only when option "3D" holds ",EX".
+TEST_F(InterferenceDialogTest, TheOption3dDecidesWhereTheLinksRun)
+{
+    struct Case {
+        const char* options;
+        bool inside;
+    };
+    for (const Case& c : {Case{"3D=PLANT,EX\n", true}, Case{"3D=PLANT\n", false}, Case{"", false},
+                          Case{"3D=,ex\n", false}}) {
+        UseSettings("QZMEAEEEE2017.ini", c.options);
+        EXPECT_EQ(LinksInsideRebuild(), c.inside) << c.options;
+    }
+    (void)host::UnloadModule(m_stub);
+    m_stub = {};
+    EXPECT_FALSE(LinksInsideRebuild()) << "without the main plug-in";
+    auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
+    ASSERT_TRUE(stub);
+    m_stub = *stub;
 }
 
 }  // namespace
