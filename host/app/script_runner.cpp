@@ -27,6 +27,7 @@
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
+#include "host/ui/windows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -160,6 +161,10 @@ WindowHandle FindShownFrameBar(std::wstring_view caption)
     for (const WindowHandle child : MainFrame().Handle().Children())
         if (matches(child))
             return child;
+    // A plug-in's own top-level window over the main frame (a model view, a viewer).
+    for (const WindowHandle top : TopWindows())
+        if (top.Owner() == MainFrame().Handle() && matches(top))
+            return top;
     return WindowHandle{};
 }
 

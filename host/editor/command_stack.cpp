@@ -1,6 +1,8 @@
 // The command stack: commands by group, looked up by local or global name.
 #include "host/editor/command_stack.h"
 
+#include "host/editor/host_commands/host_commands.h"
+
 #include "host/base/text.h"
 #include "host/editor/host_commands/command_families.h"
 #include "host/editor/plugin.h"
@@ -86,8 +88,11 @@ Status CommandStack::Add(CommandSpec spec)
         return Status::InvalidInput;
     if (!spec.owner)
         spec.owner = OwnerOf(spec.run);
+    const bool fromHost = SameName(spec.group, kHostCommandGroup);
     for (const auto& c : m_impl->commands) {
-        if (SameName(c.globalName, spec.globalName))
+        // A plug-in's command may shadow a built-in one of the same name, as on the real host;
+        // the built-in serves again once the plug-in's goes.
+        if (SameName(c.globalName, spec.globalName) && (fromHost || !SameName(c.group, kHostCommandGroup)))
             return Status::DuplicateKey;
         if (SameName(c.group, spec.group) && SameName(LocalNameOf(c), LocalNameOf(spec)))
             return Status::DuplicateKey;

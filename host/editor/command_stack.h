@@ -67,8 +67,10 @@ public:
     CommandStack& operator=(const CommandStack&) = delete;
     ~CommandStack();
 
-    // DuplicateKey when the global name is taken in any group, or the local name in the same
-    // group; InvalidInput for an empty global name or a missing function.
+    // DuplicateKey when the global name is taken in any group (a built-in command of the host's
+    // own group "HOST" is shadowed by a plug-in's of its name instead, as lookups take the one
+    // added last), or the local name in the same group; InvalidInput for an empty global name or
+    // a missing function.
     Status Add(CommandSpec spec);
     Status Add(std::wstring_view group, std::wstring_view globalName, std::wstring_view localName,
                CommandFlags flags, std::function<void()> run, ContextMenuSource* menu = nullptr);

@@ -8,6 +8,7 @@
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -57,6 +58,20 @@ ObjectIdList XrefContents(ObjectId xrefBlock)
         return {};
     auto space = OpenForRead<BlockRecord>(drawing->ModelSpaceId());
     return space ? space->EntityIds() : ObjectIdList{};
+}
+
+int ReloadXrefs(const ObjectIdList& blocks)
+{
+    ObjectIdList reloaded;
+    for (ObjectId block : blocks) {
+        if (!IsXrefBlock(block) ||
+            std::find(reloaded.begin(), reloaded.end(), block) != reloaded.end())
+            continue;
+        XrefDrawings().erase(block);
+        (void)XrefContents(block);
+        reloaded.push_back(block);
+    }
+    return static_cast<int>(reloaded.size());
 }
 
 ObjectIdList XrefInsertsIn(ObjectId space)

@@ -16,6 +16,12 @@ HOST_API bool IsXrefBlock(ObjectId block);
 // empty for another block, or when the drawing cannot be found or read (logged once).
 HOST_API ObjectIdList XrefContents(ObjectId xrefBlock);
 
+// Reads the drawings of the external-reference blocks among blocks again, each once however
+// often it is named, replacing what was read of them before (a file changed or made since is
+// seen from now on); other blocks are passed over. Quiet: a drawing not found or not read is
+// only logged and then shows nothing. The number of external-reference blocks reloaded.
+HOST_API int ReloadXrefs(const ObjectIdList& blocks);
+
 // The references to external-reference blocks that lie directly in the block record space.
 HOST_API ObjectIdList XrefInsertsIn(ObjectId space);
 

@@ -8,7 +8,8 @@ Prints the job's entity count, their extents and their smallest text height in d
 The job's own entities are the model space's, without the drawing frame (the insert of the frame
 block KX_WAKU, which the main plug-in makes for every drawing it meets) and without the entities
 the job left as it found them in a drawing it opened (SOURCE: the same handle and the same
-properties, xdata and points). Their texts are the labels a user reads: those in model space,
+properties, xdata and points); the faceted bodies of 3D solids, in model space or in the blocks
+the entities refer to, count with their world points. Their texts are the labels a user reads: those in model space,
 attributes, dimensions' texts and texts in the blocks the job made (anonymous ones) or on a layer
 of their own; the texts on layer 0 of a named block are a library symbol's own drawing (the
 connection numbers of a fitting's shape) and are left out.
@@ -19,6 +20,7 @@ from pathlib import Path
 
 import ezdxf
 from ezdxf import bbox
+from ezdxf.acis import api as acis
 
 FRAME_BLOCK = "KX_WAKU"
 # Drawing units to which coordinates are rounded when an entity is compared with its source:
@@ -129,6 +131,29 @@ def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0", block=N
             yield from texts(inner, hidden_layers, depth + 1, layer, drawn_from)
 
 
+def _solid_points(doc, entities, matrix=None, depth=0):
+    """World points of the faceted bodies of the 3D solids among the entities and inside the
+    blocks they refer to, which ezdxf's bounding boxes leave out; a body that does not load is
+    passed over (the audit and the examples' own checks name it)."""
+    for e in entities:
+        kind = e.dxftype()
+        if kind == "3DSOLID":
+            try:
+                bodies = acis.load(e.acis_data)
+                meshes = [mesh for body in bodies for mesh in acis.mesh_from_body(body)]
+            except Exception:  # the reader's own exceptions: a body it cannot take
+                continue
+            for mesh in meshes:
+                for v in mesh.vertices:
+                    yield matrix.transform(v) if matrix is not None else v
+        elif kind == "INSERT" and depth < 16:
+            block = doc.blocks.get(e.dxf.name)
+            if block is None:
+                continue
+            inner = e.matrix44() if matrix is None else e.matrix44() @ matrix
+            yield from _solid_points(doc, block, inner, depth + 1)
+
+
 class JobDrawing:
     """The job's entities in a saved drawing: their world extents (minx, miny, maxx, maxy; None
     when there are none) and their texts (height, x, y)."""
@@ -137,8 +162,11 @@ class JobDrawing:
         doc = ezdxf.readfile(saved)
         self.entities = job_entities(doc, sources, frame_is_work)
         box = bbox.extents(self.entities, fast=True) if self.entities else None
+        if box is None:
+            box = bbox.BoundingBox()
+        box.extend(list(_solid_points(doc, self.entities)))
         self.extents = ((box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
-                        if box is not None and box.has_data else None)
+                        if box.has_data else None)
         self.texts = list(texts(self.entities, _hidden_layers(doc)))
 
 

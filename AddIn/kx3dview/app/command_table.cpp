@@ -3,6 +3,11 @@
 #include "AddIn/kx3dview/app/att_plane.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/commands/model_commands.h"
+#include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/dialogs/interference_dialog.h"
+#include "AddIn/kx3dview/document/model_document.h"
+#include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
@@ -12,10 +17,26 @@ namespace {
 using host::CommandFlags;
 
 constexpr CommandRow kRows[] = {
+    {L"print2dParts", CommandFlags::Transparent, Print2dPartsCommand, false},
+    {L"insert3dParts", CommandFlags::Transparent, Insert3dPartsCommand, false},
+    {L"insert3dPartsAll", CommandFlags::Transparent, Insert3dPartsAllCommand, false},
+    {L"kx_create3dParts", CommandFlags::Transparent, Create3dPartsCommand, false},
+    {L"kx_interfere3d", CommandFlags::Transparent, Interfere3dCommand, false},
+    {L"insert3dPartsIdentity", CommandFlags::Transparent, Insert3dPartsIdentityCommand, false},
+    {L"delete3dParts", CommandFlags::Transparent, Delete3dPartsCommand, false},
+    {L"toggleRealTime", CommandFlags::Transparent, ToggleRealTimeCommand, false},
     {L"toggleRealTimeOn", CommandFlags::Transparent, SwitchRealTimeOn, false},
+    {L"showDisp", CommandFlags::Transparent, ShowDispCommand, false},
+    {L"toggleFlush", CommandFlags::Transparent, ToggleFlushCommand, false},
+    {L"toggleViewSelect", CommandFlags::Transparent, ToggleViewSelectCommand, false},
+    {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},
+    {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
+    {L"refresh", CommandFlags::Transparent, Refresh3dBlocks, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
     {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},
+    {L"makeMDocument", CommandFlags::Modal, Open3dDocument, true},
+    {L"mdiTile", CommandFlags::Modal, Tile3dWindows, true},
 };
 
 }  // namespace

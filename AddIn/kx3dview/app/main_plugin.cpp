@@ -9,6 +9,7 @@ namespace {
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
 using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
+using DwgLoadFn = void (*)(int) noexcept;
 using GetLinkRootFn = void (*)(int, host::ObjectId, host::ObjectIdList*) noexcept;
 using GetAttLinkDataFn = int (*)(host::ObjectId, host::StringList&) noexcept;
 using GetProjectFn = int (*)(std::wstring*) noexcept;
@@ -22,6 +23,15 @@ Fn Bind(std::string_view name)
 }
 
 }  // namespace
+
+bool DwgLoad(int enabled)
+{
+    const auto load = Bind<DwgLoadFn>("KXAddinDwgLoad");
+    if (load == nullptr)
+        return false;
+    load(enabled);
+    return true;
+}
 
 std::optional<std::wstring> MainSettingsFile()
 {

@@ -36,6 +36,8 @@ std::optional<std::wstring> ConfigData(const std::wstring& section, const std::w
 // Hands the menu entries to KXAddinAddMenu; false when it is not exported (nothing depends on
 // it).
 bool AddMenu(const std::vector<KXMenuParam>& items, const std::wstring& group);
+// KXAddinDwgLoad(enabled): the main plug-in's drawing-load switch; false when it is not exported.
+bool DwgLoad(int enabled);
 // KXAddinGetLinkRoot(0, part, ids); ids untouched when it is not exported.
 void GetLinkRoot(host::ObjectId part, host::ObjectIdList& ids);
 // The "|"-fields of the part's KX_LINK through KXAddinGetAttLinkData; nullopt when the export is

@@ -17,6 +17,11 @@
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
+#include "AddIn/kx3dview/commands/model_runs.h"
+#include "AddIn/kx3dview/dialogs/conversion_dialog.h"
+#include "AddIn/kx3dview/dialogs/interference_dialog.h"
+#include "AddIn/kx3dview/document/model_document.h"
+#include "AddIn/kx3dview/frame/frame_window.h"
 
 #include "host/ui/dialogs.h"
 
@@ -57,6 +62,9 @@ host::EntryResult Kx3dViewApp::OnInit(void* appId)
 host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
     UnregisterCommands();
+    CloseConversionDialog();
+    CloseInterferenceDialog();
+    Close3dWindows();
     FreeLanguage();
     xml::StopLibrary();
     return host::EntryResult::Ok;
@@ -76,6 +84,11 @@ void ResetProcessState()
     xml::SetStyleSheetReadRoot({});
     ResetLayerManager();
     ForgetManagerSettingsName();
+    CloseInterferenceDialog();
+    Close3dWindows();
+    ResetModelRuns();
+    CloseConversionDialog();
+    Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();
 }
 

@@ -9,6 +9,7 @@ constexpr host::StringEntry kEnglishStrings[] = {
     {105, L"3D view: the start failed. Please check the settings file."},
     {127, L"Real-time update "},
     {128, L" now"},
+    {163, L"Flush "},
     {164, L"3D"},
     {175, L"3D convert"},
     {176, L"3D delete"},

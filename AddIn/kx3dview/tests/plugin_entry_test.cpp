@@ -25,10 +25,26 @@ struct ExpectedCommand {
 };
 // In the order of registration: the command map, then the modal commands of the load's end.
 constexpr ExpectedCommand kCommands[] = {
+    {L"print2dParts", host::CommandFlags::Transparent},
+    {L"insert3dParts", host::CommandFlags::Transparent},
+    {L"insert3dPartsAll", host::CommandFlags::Transparent},
+    {L"kx_create3dParts", host::CommandFlags::Transparent},
+    {L"kx_interfere3d", host::CommandFlags::Transparent},
+    {L"insert3dPartsIdentity", host::CommandFlags::Transparent},
+    {L"delete3dParts", host::CommandFlags::Transparent},
+    {L"toggleRealTime", host::CommandFlags::Transparent},
     {L"toggleRealTimeOn", host::CommandFlags::Transparent},
+    {L"showDisp", host::CommandFlags::Transparent},
+    {L"toggleFlush", host::CommandFlags::Transparent},
+    {L"toggleViewSelect", host::CommandFlags::Transparent},
+    {L"delete3dlayer", host::CommandFlags::Transparent},
+    {L"delete3dPartsAll", host::CommandFlags::Transparent},
+    {L"refresh", host::CommandFlags::Transparent},
     {L"makePartsFromXML", host::CommandFlags::Modal},
     {L"kx_mngLayer", host::CommandFlags::Modal},
     {L"attPlane", host::CommandFlags::Modal},
+    {L"makeMDocument", host::CommandFlags::Modal},
+    {L"mdiTile", host::CommandFlags::Modal},
 };
 constexpr const char* kExports[] = {"HostModuleEntry", "HostModuleApiVersion", "kx3DRealTime",
                                     "setkx3DRealTime", "setkx3DReactor", "KxAddIn_$$6525dim",
@@ -101,8 +117,11 @@ TEST_F(PlugInEntryTest, EveryRowIsRegisteredOnceAfterAnUnloadAndAReload)
         EXPECT_EQ(m_menu()->calls, load) << "the menu is offered once per load";
 
         ASSERT_EQ(host::UnloadPlugIn(L"kx3dview.arx"), host::Status::Ok);
-        for (const ExpectedCommand& command : kCommands)
-            EXPECT_EQ(host::CommandStack::Get().Find(command.name), nullptr);
+        // None is left; a built-in command of the same name (MDITILE) serves again.
+        for (const ExpectedCommand& command : kCommands) {
+            const host::CommandSpec* left = host::CommandStack::Get().Find(command.name);
+            EXPECT_TRUE(left == nullptr || left->group != L"kx3dview") << host::ToUtf8(command.name);
+        }
     }
 }
 

@@ -137,11 +137,8 @@ xmlExternalEntityLoader& LoaderBeforeOurs()
 // program that links the same code) may have set its own: ours are set again at every use.
 void StartLibrary()
 {
-    static const bool started = [] {
-        xmlInitParser();
-        return true;
-    }();
-    (void)started;
+    // Again at every use: another copy of this layer may have cleaned the library up (below).
+    xmlInitParser();
     if (xmlGetExternalEntityLoader() != GuardedEntityLoader) {
         LoaderBeforeOurs() = xmlGetExternalEntityLoader();
         xmlSetExternalEntityLoader(GuardedEntityLoader);
@@ -249,6 +246,10 @@ void StopLibrary()
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlSetGenericErrorFunc(nullptr, nullptr);
     xsltSetGenericErrorFunc(nullptr, nullptr);
+    // The library goes with the module: what its start-up and the reader thread made is freed now,
+    // not left unreachable once the library's image is gone.
+    xsltCleanupGlobals();
+    xmlCleanupParser();
 }
 
 void SetStyleSheetReadRoot(std::wstring_view folder)

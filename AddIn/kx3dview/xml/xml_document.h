@@ -113,8 +113,9 @@ private:
 // forbids every read. Main thread; part of the add-in's process state.
 void SetStyleSheetReadRoot(std::wstring_view folder);
 
-// Gives the library back the handlers it had before this layer set its own (the module's unload:
-// the library must not call into a module that is gone).
+// Gives the library back the handlers it had before this layer set its own and frees what it
+// made (the module's unload: the library must not call into a module that is gone, nor keep what
+// only the module reached).
 void StopLibrary();
 
 }  // namespace kx3d::xml

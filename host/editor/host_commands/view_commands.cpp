@@ -177,6 +177,23 @@ void RunVisualStyle()
     (void)SetVarString(L"VSCURRENT", answer.value);
 }
 
+// SHADEMODE: the older name of the visual style; its option "2d" (or "2"), "3d" (or "3") and a
+// visual style's letter or name set VSCURRENT as VSCURRENT's answer does.
+void RunShadeMode()
+{
+    PromptOptions options;
+    options.prompt = L"Enter an option [2dwireframe(2D)/3dwireframe(3D)/Realistic(R)/...]: ";
+    const auto answer = PromptString(options);
+    if (Ended(answer.status) || answer.value.empty())
+        return;
+    std::wstring_view style = answer.value;
+    if (style.starts_with(L'_'))
+        style.remove_prefix(1);
+    if (EqualCaseless(style, L"2d") || EqualCaseless(style, L"3d"))
+        style = style.substr(0, 1);
+    (void)SetVarString(L"VSCURRENT", std::wstring(style));
+}
+
 void RunVisualStyleEdges()
 {
     PromptOptions options;
@@ -271,6 +288,7 @@ void AddViewCommands(CommandStack& stack)
     AddHostCommand(stack, L"CANCELCMD", CommandFlags::Modal, RunCancelCommand);
     AddHostCommand(stack, L"VSCURRENT", CommandFlags::Modal, RunVisualStyle);
     AddHostCommand(stack, L"VSEDGES", CommandFlags::Modal, RunVisualStyleEdges);
+    AddHostCommand(stack, L"SHADEMODE", CommandFlags::Modal, RunShadeMode);
     AddHostCommand(stack, L"3DORBIT", CommandFlags::Transparent, RunOrbit);
     AddHostCommand(stack, L"-VPORTS", CommandFlags::Modal, RunModelViewports);
     AddHostCommand(stack, L"CVPORT", CommandFlags::Transparent, RunCurrentViewport);

@@ -88,6 +88,22 @@ TEST(CommandWordTest, SplitsPrefixesFromTheName)
     }
 }
 
+TEST_F(CommandStackTest, APlugInCommandShadowsABuiltInOneOfItsName)
+{
+    ASSERT_EQ(Add(L"HOST", L"TILEX", L"TILEX", CommandFlags::Modal), Status::Ok);
+    EXPECT_EQ(Add(L"HOST", L"tilex", L"OTHERX", CommandFlags::Modal), Status::DuplicateKey)
+        << "the host's own names stay unique";
+    ASSERT_EQ(Add(L"STACKTEST", L"tileX", L"tileX", CommandFlags::Transparent), Status::Ok);
+    ASSERT_NE(Stack().Find(L"TILEX"), nullptr);
+    EXPECT_EQ(Stack().Find(L"TILEX")->group, L"STACKTEST") << "the plug-in's serves";
+    EXPECT_EQ(Add(L"STACKTEST2", L"TILEX", L"T2", CommandFlags::Modal), Status::DuplicateKey)
+        << "a second plug-in may not take it";
+    ASSERT_EQ(Stack().Remove(L"STACKTEST", L"tileX"), Status::Ok);
+    ASSERT_NE(Stack().Find(L"TILEX"), nullptr);
+    EXPECT_EQ(Stack().Find(L"TILEX")->group, L"HOST") << "the built-in is back";
+    (void)Stack().Remove(L"HOST", L"TILEX");
+}
+
 TEST_F(CommandStackTest, RefusesTakenNamesAndIncompleteCommands)
 {
     EXPECT_EQ(Add(L"STACKTEST2", L"linex", L"OTHER", CommandFlags::Modal), Status::DuplicateKey)

@@ -26,6 +26,19 @@ TEST_F(VisualStyleCommandsTest, StyleAndEdgesAreSetByNameAndNumber)
     EXPECT_EQ(GetVarString(L"VSCURRENT"), L"r") << "an empty answer keeps the style";
 }
 
+TEST_F(VisualStyleCommandsTest, ShadeModeSetsTheStyleByItsOlderNames)
+{
+    struct Case {
+        const wchar_t* answer;
+        const wchar_t* style;
+    };
+    for (const Case& c : {Case{L"R", L"R"}, Case{L"2d", L"2"}, Case{L"_3D", L"3"}, Case{L"", L"3"}}) {
+        Type({L"_SHADEMODE", c.answer});
+        RunQueued();
+        EXPECT_EQ(GetVarString(L"VSCURRENT"), c.style) << ::testing::PrintToString(std::wstring(c.answer));
+    }
+}
+
 TEST_F(VisualStyleCommandsTest, OrbitIsRecorded)
 {
     Type({L"_3DORBIT"});

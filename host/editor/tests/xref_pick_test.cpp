@@ -90,5 +90,27 @@ TEST_F(XrefPickTest, AReferenceWhoseFileIsMissingShowsNothing)
     EXPECT_FALSE(IsXrefBlock(db.ModelSpaceId()));
 }
 
+TEST_F(XrefPickTest, AReloadReadsTheDrawingAgainOnceForEachReferenceBlock)
+{
+    Database db = Database::CreateDefault();
+    const ObjectId insert = Attach(db, m_folder / "plan.dxf");
+    const ObjectId block = OpenForRead<BlockReference>(insert)->BlockRecordId();
+    ASSERT_EQ(XrefContents(block).size(), 1u);
+    {
+        // A second wall in the file: what was read stays until the reload.
+        auto read = dxf::Read(m_folder / "plan.dxf");
+        ASSERT_TRUE(read);
+        Database plan = std::move(read->db);
+        auto space = OpenForWrite<BlockRecord>(plan.ModelSpaceId());
+        (void)space->AppendEntity(std::make_unique<Line>(Point3d(0, 100, 0), Point3d(4000, 100, 0)));
+        space.Close();
+        ASSERT_TRUE(dxf::Write(plan, m_folder / "plan.dxf"));
+    }
+    EXPECT_EQ(XrefContents(block).size(), 1u);
+    EXPECT_EQ(ReloadXrefs({block, db.ModelSpaceId(), block}), 1) << "the model space is no reference";
+    EXPECT_EQ(XrefContents(block).size(), 2u);
+    EXPECT_EQ(ReloadXrefs({db.ModelSpaceId()}), 0);
+}
+
 }  // namespace
 }  // namespace host

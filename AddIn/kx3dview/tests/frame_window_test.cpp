@@ -1,0 +1,137 @@
+// The 3D frame window of showDisp: one per drawing, titled by the real-time switch, its view menu
+// by the mode buttons, Escape closing it and dropping its registry entry, the layer command.
+#include "AddIn/kx3dview/app/mode_state.h"
+#include "AddIn/kx3dview/app/startup.h"
+#include "AddIn/kx3dview/commands/model_commands.h"
+#include "AddIn/kx3dview/display/display_window.h"
+#include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/settings/env3d.h"
+
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_events.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+namespace kx3d {
+namespace {
+
+namespace fid = frame_ids;
+
+class FrameWindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        host::DocumentManager::Get().CloseAll();
+        host::InputQueue::Get().Clear();
+        ResetProcessState();
+        Env().layers3d = {L"_KX_3D"};
+        m_first = *host::DocumentManager::Get().New();
+        host::Transcript::Get().Clear();
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        host::SetModalDialogWaitHook({});
+        ResetProcessState();
+        host::DocumentManager::Get().CloseAll();
+    }
+    Ckx3dfrmwnd& Frame(host::Document& doc)
+    {
+        Ckx3dfrmwnd* frame = Find3dWindow(doc.GetDatabase());
+        EXPECT_NE(frame, nullptr);
+        return *frame;
+    }
+    host::Document* m_first = nullptr;
+};
+
+TEST_F(FrameWindowTest, OneWindowForEachDrawing)
+{
+    ShowDispCommand();
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 1u);
+    Ckx3dfrmwnd& first = Frame(*m_first);
+    EXPECT_EQ(first.Handle().Text(), L"3d Off -- " + m_first->Title());
+    ASSERT_NE(first.Display(), nullptr);
+    EXPECT_TRUE(first.Display()->InitialUpdateDone());
+    const host::RectPx rect = first.Handle().ScreenRect();
+    EXPECT_EQ(rect.Width(), 385);
+    EXPECT_EQ(rect.Height(), 230);
+
+    host::Document* second = *host::DocumentManager::Get().New();
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 2u);
+    EXPECT_NE(&Frame(*second), &first);
+}
+
+TEST_F(FrameWindowTest, TheRealTimeSwitchRetitlesEveryWindow)
+{
+    ShowDispCommand();
+    host::Document* second = *host::DocumentManager::Get().New();
+    ShowDispCommand();
+    ToggleRealTimeCommand();
+    EXPECT_EQ(Frame(*m_first).Handle().Text(), L"3d On -- " + m_first->Title());
+    EXPECT_EQ(Frame(*second).Handle().Text(), L"3d On -- " + second->Title());
+    ToggleRealTimeCommand();
+    EXPECT_EQ(Frame(*m_first).Handle().Text().substr(0, 7), L"3d Off ");
+}
+
+TEST_F(FrameWindowTest, InZoomModeTheMenuBeginsWithEndWhichEndsTheMode)
+{
+    ShowDispCommand();
+    Ckx3dfrmwnd& frame = Frame(*m_first);
+    frame.Command(fid::kMenuZoom);
+    EXPECT_TRUE(frame.IsDown(fid::kZoom));
+    EXPECT_FALSE(frame.IsDown(fid::kPan));
+    EXPECT_EQ(frame.Display()->GetMouseMode(), MouseMode::Zoom);
+    host::InputQueue::Get().Push(host::MenuAnswer{0, L"終了", false});
+    frame.ShowViewMenu();
+    EXPECT_NE(host::Transcript::Get().Text().find(L"menu: 終了"), std::wstring::npos);
+    EXPECT_FALSE(frame.IsDown(fid::kZoom));
+    EXPECT_EQ(frame.Display()->GetMouseMode(), MouseMode::None);
+    // Without a mode the menu has no "終了".
+    host::InputQueue::Get().Push(host::MenuAnswer{0, L"終了", false});
+    frame.ShowViewMenu();
+    EXPECT_EQ(frame.Display()->GetMouseMode(), MouseMode::None);
+    host::InputQueue::Get().Push(host::MenuAnswer{fid::kMenuPan, {}, false});
+    frame.ShowViewMenu();
+    EXPECT_EQ(frame.Display()->GetMouseMode(), MouseMode::Pan);
+    EXPECT_TRUE(frame.IsDown(fid::kPan));
+}
+
+TEST_F(FrameWindowTest, EscapeClosesTheWindowAndDropsItsEntry)
+{
+    ShowDispCommand();
+    Ckx3dfrmwnd& frame = Frame(*m_first);
+    host::Message escape{frame.Handle(), host::msg::kKeyDown, 0x1B, 0};
+    EXPECT_TRUE(frame.PreTranslate(escape));
+    EXPECT_EQ(Open3dWindowCount(), 0u);
+    EXPECT_EQ(Find3dWindow(m_first->GetDatabase()), nullptr);
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 1u) << "showDisp opens it again";
+}
+
+TEST_F(FrameWindowTest, TheLayerCommandOpensTheLayerDialog)
+{
+    ShowDispCommand();
+    std::wstring shown;
+    host::SetModalDialogWaitHook([&](host::Dialog& dialog) { shown = dialog.Handle().Text(); });
+    Frame(*m_first).Command(fid::kLayers);
+    EXPECT_EQ(shown, L"3d 画層管理");
+}
+
+TEST_F(FrameWindowTest, ClosingTheDrawingClosesItsWindow)
+{
+    ShowDispCommand();
+    ASSERT_EQ(Open3dWindowCount(), 1u);
+    ASSERT_EQ(host::DocumentManager::Get().Close(*m_first, true), host::Status::Ok);
+    EXPECT_EQ(Open3dWindowCount(), 0u);
+}
+
+}  // namespace
+}  // namespace kx3d

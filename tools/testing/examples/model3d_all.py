@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Checks what examples/model3d_all.scr leaves in its output folder: the sample 3D drawing copied
+whole into a new 3D document.
+
+Usage: model3d_all.py OUT_DIR
+model3d_document.dxf, the 3D document, must audit clean in ezdxf (an independent reader); it holds the external drawing's slab (one 3D solid on layer SLAB whose
+body loads through ezdxf's ACIS reader, 200 thick), the two structural members of the plan, and,
+for every plan part of model3d_all.dxf, one reference of its 3D block "_KX_3D<handle>_<n>" whose
+solids load through the ACIS reader. One line per problem; exit 0 when there is none, 1 otherwise.
+"""
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE.parents[1]))
+
+try:
+    import ezdxf
+    from ezdxf.acis import api as acis
+except ImportError:
+    print("model3d_all: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+import audit_dxf  # noqa: E402
+
+NAME = "model3d_all"
+DOCUMENT = "model3d_document.dxf"
+SLAB_THICKNESS = 200.0
+
+
+def loads(solid):
+    """The z range of the solid's one body; None when it does not load as one body."""
+    try:
+        bodies = acis.load(solid.acis_data)
+    except Exception:  # the reader's own exceptions: a body it cannot take
+        return None
+    if len(bodies) != 1:
+        return None
+    zs = [v.z for mesh in acis.mesh_from_body(bodies[0]) for v in mesh.vertices]
+    return (min(zs), max(zs)) if zs else None
+
+
+def main(out_dir) -> list:
+    out = Path(out_dir)
+    plan_file, document_file = out / f"{NAME}.dxf", out / DOCUMENT
+    problems = [f"{p}" for p in audit_dxf.audit(document_file)]
+    if not plan_file.is_file() or not document_file.is_file():
+        return problems + [f"{out}: {NAME}.dxf or {DOCUMENT} not saved"]
+    plan = ezdxf.readfile(plan_file)
+    document = ezdxf.readfile(document_file)
+    space = document.modelspace()
+    slabs = [s for s in space.query("3DSOLID") if s.dxf.layer == "SLAB"]
+    if len(slabs) != 1:
+        problems.append(f"{document_file}: {len(slabs)} slab solids, expected 1")
+    else:
+        span = loads(slabs[0])
+        if span is None or abs(span[1] - span[0] - SLAB_THICKNESS) > 0.5:
+            problems.append(f"{document_file}: the slab's body spans z {span}")
+    members = [e for e in space if e.dxftype() == "AECSTRUCTURALMEMBER"]
+    if len(members) != 2:
+        problems.append(f"{document_file}: {len(members)} structural members, expected 2")
+    copies = {}
+    for ref in space.query("INSERT"):
+        if ref.dxf.name.startswith("_KX_3D"):
+            handle = ref.dxf.name[len("_KX_3D"):].rsplit("_", 1)[0]
+            copies.setdefault(handle, []).append(ref)
+    parts = [e.dxf.handle for e in plan.modelspace().query("INSERT")
+             if e.dxf.name.startswith("*U") and e.has_xdata("KX_LINK")]
+    if not parts:
+        problems.append(f"{plan_file}: no plan parts")
+    for handle in parts:
+        found = copies.get(handle, [])
+        if len(found) != 1:
+            problems.append(f"{document_file}: part {handle} has {len(found)} 3D references")
+            continue
+        for solid in document.blocks[found[0].dxf.name].query("3DSOLID"):
+            if loads(solid) is None:
+                problems.append(f"{document_file}: {found[0].dxf.name}: solid {solid.dxf.handle} does not load")
+    return problems
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    found = main(sys.argv[1])
+    for line in found:
+        print(f"{NAME}: {line}")
+    sys.exit(1 if found else 0)
