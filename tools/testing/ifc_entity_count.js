@@ -1,10 +1,18 @@
 #!/usr/bin/node
 // Opens IFC files with web-ifc (an independent reader) and prints each file's entity count.
 // Usage: NODE_PATH=<folder holding web-ifc> node ifc_entity_count.js FILE [FILE2]
-// With two files, exit 1 unless both open with the same, non-zero count.
+// With two files, exit 1 unless both open with the same, non-zero count. Exit 77 (a skip for
+// CTest) when web-ifc is not installed: ./kx setup installs it where the tests look for it.
 "use strict";
 const fs = require("fs");
-const WebIFC = require("web-ifc");
+let WebIFC;
+try {
+    WebIFC = require("web-ifc");
+} catch (error) {
+    console.log("web-ifc is not installed (NODE_PATH: " + (process.env.NODE_PATH || "unset") +
+                "): skipped");
+    process.exit(77);
+}
 
 async function main(files) {
     const api = new WebIFC.IfcAPI();

@@ -64,24 +64,36 @@ void FindCopies(const fs::path& folder, int depth, std::vector<fs::path>& copies
             FindCopies(it->path(), depth - 1, copies);
 }
 
-// Removes the copy's files equal to the sample's, then the folders left empty, deepest first.
+// Removes the copy's files equal to the sample's, then the sample's folders left empty in it,
+// deepest first. The walk is over the copy, not the sample: most cases' installations hold a
+// few files of the sample's several hundred, and a walk over the sample took most of the time
+// those cases spent outside their bodies.
 void RemoveUnchanged(const fs::path& sample, const fs::path& copy)
 {
     std::error_code ec;
+    std::vector<fs::path> unchanged;
     std::vector<fs::path> folders;
-    for (fs::recursive_directory_iterator it(sample, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path relative = it->path().lexically_relative(sample);
-        const fs::path copied = copy / relative;
+    for (fs::recursive_directory_iterator it(copy, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code statEc;
-        if (it->is_directory(statEc)) {
-            folders.push_back(copied);
+        const fs::file_status own = it->symlink_status(statEc);
+        if (statEc)
+            continue;
+        const fs::path original = sample / it->path().lexically_relative(copy);
+        if (fs::is_directory(own)) {
+            if (fs::is_directory(fs::symlink_status(original, statEc)))
+                folders.push_back(it->path());
             continue;
         }
-        if (!fs::is_regular_file(fs::symlink_status(copied, statEc)) ||
-            fs::file_size(copied, statEc) != it->file_size(statEc) || statEc)
+        if (!fs::is_regular_file(own) ||
+            !fs::is_regular_file(fs::symlink_status(original, statEc)) ||
+            fs::file_size(original, statEc) != it->file_size(statEc) || statEc)
             continue;
-        if (SameBytes(it->path(), copied))
-            fs::remove(copied, statEc);
+        if (SameBytes(original, it->path()))
+            unchanged.push_back(it->path());
+    }
+    for (const fs::path& file : unchanged) {
+        std::error_code removeEc;
+        fs::remove(file, removeEc);
     }
     std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
         return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());

@@ -186,9 +186,12 @@ host::ObjectId RepairPipeJoint(host::ObjectId piece, host::ObjectIdList& placed)
         // A placed route piece of another size is left as drawn: no reducer is put between two
         // route pieces here.
         if (!IsRoutePiece(part)) {
+            // Between the reducer and the port a filler of the port's size, as wherever a pipe
+            // meets a port of another size; cast iron joins the reducer straight to the port.
             const CPipeRoot root;
-            (void)tarvo::pipe::InsertPortReducer(root, *partSize, piece, part, nullptr, false,
-                                                 nullptr, false);
+            const bool withFiller = attributes.GetValueAttID(piece, L"S040") != L"CIP";
+            (void)tarvo::pipe::InsertPortReducer(root, *partSize, piece, part, nullptr,
+                                                 withFiller, nullptr, false);
         }
         return piece;
     }
