@@ -54,8 +54,8 @@ void MastCommand()
     LoadTowerSettings();
     LoadTowerLook();
     ShareTowerSteel();
-    // Stand-in: the settings dialog then leads to StartPlacement, once the tower settings
-    // dialog is built; until then the command ends here.
+    // Stand-in: the tower settings dialog (dialog 200) runs here and its OK leads to
+    // StartPlacement, once the tower settings dialog is built; until then the command ends here.
 }
 
 void MastDragCommand()
