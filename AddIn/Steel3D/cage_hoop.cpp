@@ -40,8 +40,8 @@ std::vector<host::Point3d> HoopArc(const host::Point3d& center, double radius,
 
 }  // namespace
 
-CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidth,
-                                    double barWidth, double legLength, double clearance)
+CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidth, double barWidth,
+                                    double legLength, double clearance)
 {
     CageHoopShape shape;
     const double halfWidth = ladderWidth / 2.0;
@@ -49,11 +49,13 @@ CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidt
     shape.radius = halfWidth + clearance;  // R: of the bar's centre line
     // C: the centre line passes through both rail lines at leg depth.
     shape.center = host::Point3d(
-        base.x,
-        base.y - legLength - std::sqrt(shape.radius * shape.radius - halfWidth * halfWidth), 0.0);
+        base.x, base.y - legLength - std::sqrt(shape.radius * shape.radius - halfWidth * halfWidth),
+        0.0);
     const double leftRail = base.x - halfWidth;
-    shape.innerLeft = HoopJunction(leftRail + halfBar, base.y, shape.center, shape.radius - halfBar);
-    shape.outerLeft = HoopJunction(leftRail - halfBar, base.y, shape.center, shape.radius + halfBar);
+    shape.innerLeft =
+        HoopJunction(leftRail + halfBar, base.y, shape.center, shape.radius - halfBar);
+    shape.outerLeft =
+        HoopJunction(leftRail - halfBar, base.y, shape.center, shape.radius + halfBar);
     const host::Point3d innerRight(shape.innerLeft.x + ladderWidth - barWidth, shape.innerLeft.y,
                                    0.0);
     const host::Point3d outerRight(shape.outerLeft.x + ladderWidth + barWidth, shape.outerLeft.y,
@@ -79,10 +81,9 @@ CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidt
     return shape;
 }
 
-host::ObjectId Steel3D_MakeCageHoop(const host::Point3d& base, double elevation,
-                                    double ladderWidth, double barWidth, double legLength,
-                                    double clearance, double thickness, int colorIndex,
-                                    host::BlockRecord* owner,
+host::ObjectId Steel3D_MakeCageHoop(const host::Point3d& base, double elevation, double ladderWidth,
+                                    double barWidth, double legLength, double clearance,
+                                    double thickness, int colorIndex, host::BlockRecord* owner,
                                     std::vector<host::Point3d>& references)
 {
     CageHoopShape shape = Steel3D_CageHoopShape(base, ladderWidth, barWidth, legLength, clearance);

@@ -24,8 +24,8 @@ struct CageHoopShape {
     std::vector<host::Point3d> outline;
 };
 
-CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidth,
-                                    double barWidth, double legLength, double clearance);
+CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidth, double barWidth,
+                                    double legLength, double clearance);
 
 // The hoop of the ladder whose middle on the rail line is base (its z not used), the rails at
 // base.x -/+ ladderWidth / 2, the cage on the -y side: the bar barWidth wide in plan, legs
@@ -34,8 +34,7 @@ CageHoopShape Steel3D_CageHoopShape(const host::Point3d& base, double ladderWidt
 // (or model space without one). Appends eight reference points (z 0) in every case: outermost
 // left, back and right, the centre, left leg end, left rail, right rail, right leg end. The
 // solid's id; null when none was made (thickness below 0.5, a failed region or extrusion).
-host::ObjectId Steel3D_MakeCageHoop(const host::Point3d& base, double elevation,
-                                    double ladderWidth, double barWidth, double legLength,
-                                    double clearance, double thickness, int colorIndex,
-                                    host::BlockRecord* owner,
+host::ObjectId Steel3D_MakeCageHoop(const host::Point3d& base, double elevation, double ladderWidth,
+                                    double barWidth, double legLength, double clearance,
+                                    double thickness, int colorIndex, host::BlockRecord* owner,
                                     std::vector<host::Point3d>& references);

@@ -14,8 +14,7 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline3d.h"
-#include "host/editor/document.h"
-#include "host/solid/curve_regions.h"
+#include "host/solid/solid_model.h"
 
 #include <cmath>
 #include <memory>
@@ -44,7 +43,8 @@ struct RingGeometry {
 
 RingGeometry GeometryOf(const TowerParams& p)
 {
-    return {{p.ladderWidth / 2.0, p.innerRadius, 0.0}, Degrees(p.innerTrimRad),
+    return {{p.ladderWidth / 2.0, p.innerRadius, 0.0},
+            Degrees(p.innerTrimRad),
             Degrees(p.outerTrimRad)};
 }
 
@@ -115,8 +115,7 @@ void RevolveProfile(const host::Entity& profile, const host::Point3d& center, do
     if (!Steel3D_RegionFromCurve(profile, region))
         return;
     std::unique_ptr<host::Solid3d> solid;
-    if (!Steel3D_RevolveRegion(*region, center, {0.0, 0.0, 1.0}, -(360.0 - 2.0 * trimDeg),
-                               solid))
+    if (!Steel3D_RevolveRegion(*region, center, {0.0, 0.0, 1.0}, -(360.0 - 2.0 * trimDeg), solid))
         return;
     (void)solid->SetColor(host::Color::FromIndex(colorIndex));
     (void)Steel3D_SetLayer(*solid, steel3d::Steel3D_State().towerLayer, -1);
@@ -193,9 +192,9 @@ void MakePostsAndBeams(const TowerParams& p, const RingGeometry& ring, host::Blo
     const double postLength = p.handrailHeight1 + p.handrailHeight2 + p.handrailHeight3;
     for (const host::Point3d& post : posts) {
         const double direction = RootComn_Get2PointAngle(post, ring.center);
-        (void)Steel3D_CreateVerticalMember(kStageSteelKind, post,
-                                           ApiComn_ConvToRadian(Steel3D_StagePostRotationDeg(direction)),
-                                           p.stageHeight + p.stageThickness, postLength, owner);
+        (void)Steel3D_CreateVerticalMember(
+            kStageSteelKind, post, ApiComn_ConvToRadian(Steel3D_StagePostRotationDeg(direction)),
+            p.stageHeight + p.stageThickness, postLength, owner);
     }
     for (std::size_t j = 0; j < beamEnds.size() && j < posts.size(); ++j) {
         const double direction = RootComn_Get2PointAngle(beamEnds[j], ring.center);

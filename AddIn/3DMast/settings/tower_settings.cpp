@@ -1,7 +1,6 @@
 #include "AddIn/3DMast/settings/tower_settings.h"
 
 #include "AddIn/3DMast/settings/steel_catalogues.h"
-
 #include "AddIn/Steel3D/steel_state.h"
 #include "kxcomn/data/settings.h"
 
@@ -80,9 +79,8 @@ double TrimRadians(const wchar_t* key)
 void Write(const wchar_t* key, const std::wstring& value)
 {
     // A failed write is not reported: the next tower writes again.
-    (void)host::WriteProfileString(host::PathArg(steel3d::Steel3D_State().configIni),
-                                   kTowerSection, std::wstring_view(key),
-                                   std::wstring_view(value));
+    (void)host::WriteProfileString(host::PathArg(steel3d::Steel3D_State().configIni), kTowerSection,
+                                   std::wstring_view(key), std::wstring_view(value));
 }
 
 void WriteReal(const wchar_t* key, double value)

@@ -1,6 +1,7 @@
 // The cage hoop: its plan with the default sizes, the solid and its eight reference points, a
 // bar too thin for a solid, and the symmetry about the ladder's middle.
 #include "AddIn/Steel3D/cage_hoop.h"
+
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include "host/db/entities/opaque_entity.h"
@@ -51,18 +52,18 @@ TEST(CageHoopShape, ItStaysSymmetricAboutTheLaddersMiddleAndItsLegsMeetTheArcs)
                 Steel3D_CageHoopShape(base, ladderWidth, 10, 100, clearance);
             EXPECT_NEAR(shape.radius, ladderWidth / 2 + clearance, kTol);
             EXPECT_NEAR(shape.innerLeft.x, base.x - ladderWidth / 2 + 5, kTol);
-            EXPECT_NEAR(std::hypot(shape.innerLeft.x - shape.center.x,
-                                   shape.innerLeft.y - shape.center.y),
-                        shape.radius - 5, kTol);
-            EXPECT_NEAR(std::hypot(shape.outerLeft.x - shape.center.x,
-                                   shape.outerLeft.y - shape.center.y),
-                        shape.radius + 5, kTol);
+            EXPECT_NEAR(
+                std::hypot(shape.innerLeft.x - shape.center.x, shape.innerLeft.y - shape.center.y),
+                shape.radius - 5, kTol);
+            EXPECT_NEAR(
+                std::hypot(shape.outerLeft.x - shape.center.x, shape.outerLeft.y - shape.center.y),
+                shape.radius + 5, kTol);
             // Each point's mirror about x = base.x is a point of the outline.
             for (const host::Point3d& point : shape.outline) {
                 double nearest = 1e9;
                 for (const host::Point3d& other : shape.outline)
-                    nearest = std::min(nearest, std::hypot(other.x - (2 * base.x - point.x),
-                                                           other.y - point.y));
+                    nearest = std::min(
+                        nearest, std::hypot(other.x - (2 * base.x - point.x), other.y - point.y));
                 EXPECT_LT(nearest, kTol) << point.x << ", " << point.y;
             }
         }
@@ -90,9 +91,8 @@ TEST_F(CageHoopTest, TheDefaultHoopIsABarFromItsElevationWithItsEightReferencePo
     EXPECT_NEAR(box.Max().z, 3015, kTol);
 
     ASSERT_EQ(references.size(), 9u) << "appended after what the list held";
-    const double want[8][2] = {{-105, -344.949}, {250, -699.949}, {605, -344.949},
-                               {250, -344.949},  {0, -100},       {0, 0},
-                               {500, 0},         {500, -100}};
+    const double want[8][2] = {{-105, -344.949}, {250, -699.949}, {605, -344.949}, {250, -344.949},
+                               {0, -100},        {0, 0},          {500, 0},        {500, -100}};
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         ExpectNear(references[i + 1], want[i][0], want[i][1]);

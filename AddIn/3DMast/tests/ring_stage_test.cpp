@@ -1,14 +1,15 @@
 // The ring stage: its post count, the plate, rails and angles at their heights, the posts and
 // beams round the outer edge, and what is left out when a piece cannot be made.
 #include "AddIn/Steel3D/ring_stage.h"
+
 #include "AddIn/Steel3D/tests/steel_test_support.h"
+#include "hostutil/entities.h"
+#include "kxcomn/data/points_angles.h"
 
 #include "host/db/entities/aec_member.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entity.h"
 #include "host/solid/solid_model.h"
-#include "hostutil/entities.h"
-#include "kxcomn/data/points_angles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ protected:
         host::ObjectId block;
         {
             auto blocks = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
-            block = *blocks->Add(std::make_unique<host::BlockRecord>(L"TOWER" + std::to_wstring(++m_blocks)));
+            block = *blocks->Add(
+                std::make_unique<host::BlockRecord>(L"TOWER" + std::to_wstring(++m_blocks)));
         }
         {
             auto owner = host::OpenForWrite<host::BlockRecord>(block);
@@ -53,8 +55,8 @@ protected:
             auto member = host::OpenForRead<host::AecStructuralMember>(id);
             if (!member)
                 continue;
-            const bool vertical = member->Start().x == member->End().x &&
-                                  member->Start().y == member->End().y;
+            const bool vertical =
+                member->Start().x == member->End().x && member->Start().y == member->End().y;
             if (vertical) {
                 parts.posts.emplace_back(member->Start(), member->End());
                 parts.postRolls.push_back(member->RollRad());

@@ -65,38 +65,54 @@ TEST_F(SettingsDialogRowsTest, PlacingChecksTheLengthsItMustAndCopiesTheRowsWith
         std::function<void(const mast::TowerSettings&)> check;
     };
     const Case cases[] = {
-        {"the defaults pass", {}, nullptr,
+        {"the defaults pass",
+         {},
+         nullptr,
          [](const auto& s) {
              EXPECT_EQ(s.placementWidth, 500);
              EXPECT_EQ(s.placementTopOffset, 50);
              EXPECT_EQ(s.ladderTopSwitch, 1);
              EXPECT_EQ(s.cageSwitch, 1);
          }},
-        {"plate count 0 with plate W 0", {{16, L"0"}, {18, L"0"}}, nullptr,
+        {"plate count 0 with plate W 0",
+         {{16, L"0"}, {18, L"0"}},
+         nullptr,
          [](const auto& s) {
              EXPECT_EQ(s.plateSwitch, 0);
              EXPECT_EQ(s.plateCount, 0);
              EXPECT_EQ(s.plateW, 0);
          }},
-        {"plate count 3 with plate W 0", {{16, L"3"}, {18, L"0"}}, L"プレートＷを正しく入力して下さい。　",
+        {"plate count 3 with plate W 0",
+         {{16, L"3"}, {18, L"0"}},
+         L"プレートＷを正しく入力して下さい。　",
          nullptr},
-        {"cage count 0 with spacing 0", {{13, L"0"}, {14, L"0"}}, nullptr,
+        {"cage count 0 with spacing 0",
+         {{13, L"0"}, {14, L"0"}},
+         nullptr,
          [](const auto& s) {
              EXPECT_EQ(s.cageSwitch, 0);
              EXPECT_EQ(s.cageSupportCount, 0);
          }},
-        {"cage mounting height 0", {{13, L"0"}, {12, L"0"}},
-         L"カゴ取付高さを正しく入力して下さい。　", nullptr},
-        {"ladder-top width 0", {{11, L"0"}}, nullptr,
+        {"cage mounting height 0",
+         {{13, L"0"}, {12, L"0"}},
+         L"カゴ取付高さを正しく入力して下さい。　",
+         nullptr},
+        {"ladder-top width 0",
+         {{11, L"0"}},
+         nullptr,
          [](const auto& s) {
              EXPECT_EQ(s.ladderTopSwitch, 0);
              EXPECT_EQ(s.ladderTopWidth, 0);
              EXPECT_EQ(s.placementTopOffset, 100);
          }},
         {"text that is no number", {{2, L"abc"}}, L"ステージ厚を正しく入力して下さい。　", nullptr},
-        {"the first failing row speaks", {{6, L"0.4"}, {1, L"0"}},
-         L"ステージ外側の半径を正しく入力して下さい。　", nullptr},
-        {"a count that is no number becomes 0", {{10, L"x"}, {0, L"900"}}, nullptr,
+        {"the first failing row speaks",
+         {{6, L"0.4"}, {1, L"0"}},
+         L"ステージ外側の半径を正しく入力して下さい。　",
+         nullptr},
+        {"a count that is no number becomes 0",
+         {{10, L"x"}, {0, L"900"}},
+         nullptr,
          [](const auto& s) {
              EXPECT_EQ(s.ladderSupportCount, 0);
              EXPECT_EQ(s.stageInnerRadius, 900);
@@ -125,8 +141,8 @@ TEST_F(SettingsDialogRowsTest, PlacingChecksTheLengthsItMustAndCopiesTheRowsWith
 
 TEST_F(SettingsDialogRowsTest, CountsOutsideTheirRangesAreSetBackBeforeTheDialogShows)
 {
-    const int rows[][6] = {{1, 4, 11, 0, 10, 10}, {21, 4, -1, 0, -1, 0}, {2, 2, 10, 10, 0, 0},
-                           {20, 20, 0, 0, 11, 0}};
+    const int rows[][6] = {
+        {1, 4, 11, 0, 10, 10}, {21, 4, -1, 0, -1, 0}, {2, 2, 10, 10, 0, 0}, {20, 20, 0, 0, 11, 0}};
     for (const auto& row : rows) {
         Tower().ladderSupportCount = row[0];
         Tower().cageSupportCount = row[2];

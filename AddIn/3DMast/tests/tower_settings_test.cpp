@@ -1,12 +1,13 @@
 // The tower settings read from and written to KxConfig.ini, the catalogue lists in their order
 // numbers' order, and the sizes read from member names.
-#include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
+
+#include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
-#include "host/db/entity.h"
 
 #include "host/base/encoding.h"
 #include "host/base/profile.h"
+#include "host/db/entity.h"
 
 #include <gtest/gtest.h>
 
@@ -173,15 +174,32 @@ TEST_F(TowerSettingsTest, EachValueLoadsByItsRule)
     }
 }
 
+TEST_F(TowerSettingsTest, TheMemberBuildersGetTheLoadedSteelAndLayer)
+{
+    WriteTower(
+        L"側面鋼材種類=平鋼\r\n側面鋼材メンバー名=FB50x6\r\nカゴ材種類=丸鋼\r\n"
+        L"手摺支持鋼材種類=Ｌ形鋼\r\n手摺支持鋼材メンバー名=L50x50x6\r\n梯子画層=TOWER\r\n");
+    mast::LoadTowerSettings();
+    mast::LoadTowerLook();
+    mast::ShareTowerSteel();
+    const steel3d::SteelState& state = steel3d::Steel3D_State();
+    EXPECT_EQ(state.side.kind, L"平鋼");
+    EXPECT_EQ(state.side.name, L"FB50x6");
+    EXPECT_EQ(state.cage.kind, L"丸鋼");
+    EXPECT_EQ(state.support.kind, L"丸鋼");
+    EXPECT_EQ(state.handrailSupport.name, L"L50x50x6");
+    EXPECT_EQ(state.towerLayer, L"TOWER");
+}
+
 TEST_F(TowerSettingsTest, SavingWritesLengthsAboveHalfWithTwoDecimalsAndCountsByTheirRules)
 {
     WriteTower(L"梯子支持材数=1\r\nカゴ支持材数=0\r\n");
     mast::LoadTowerSettings();
     mast::TowerSettings& s = Tower();
     EXPECT_EQ(s.ladderSupportCount, 1);
-    s.stageThickness = 0.5;   // not above 0.5: not written
+    s.stageThickness = 0.5;  // not above 0.5: not written
     s.stageHeight = 4321.126;
-    s.cageSupportCount = 0;   // not written
+    s.cageSupportCount = 0;  // not written
     s.cageSwitch = 0;
     s.side.memberName = L"";  // not written
     s.cage.kindIndex = -1;    // no kind selected: not written
@@ -224,12 +242,14 @@ TEST_F(TowerSettingsTest, SavingKeepsTheSampleFilesEncodingAndEveryOtherLine)
     mast::SaveTowerSettings();
 
     const std::string after = bytes(ConfigFile());
-    const std::string tower = host::Encode(L"[タワーステージ作図]", host::TextEncoding::Cp932).value();
+    const std::string tower =
+        host::Encode(L"[タワーステージ作図]", host::TextEncoding::Cp932).value();
     const std::size_t at = before.find(tower);
     ASSERT_NE(at, std::string::npos) << "the sample has the tower section";
     EXPECT_EQ(after.substr(0, at), before.substr(0, at)) << "the lines before it are kept";
-    EXPECT_NE(after.find(host::Encode(L"ステージ高さ=6100.00\r\n", host::TextEncoding::Cp932).value()),
-              std::string::npos);
+    EXPECT_NE(
+        after.find(host::Encode(L"ステージ高さ=6100.00\r\n", host::TextEncoding::Cp932).value()),
+        std::string::npos);
     EXPECT_EQ(Stored(L"梯子画層"), L"3DMAST");
 }
 
@@ -245,14 +265,14 @@ TEST_F(TowerSettingsTest, MemberNamesGiveTheirSizes)
         double second;
     };
     const Case cases[] = {
-        {1, L"FB50x6", 0, 50, 6},   {2, L"L50x50x6", 0, 50, 50}, {3, L"L65x6", 0, 65, 0},
-        {4, L"RBφ16", 0, 16, 0},    {1, L"RB16", -1, 7, 7},      {2, L"FB9x", 0, 9, 0},
-        {3, L"Lx50", -1, 7, 7},     {4, L"P40", 0, 48.6, 0},     {1, L"P50", -1, 7, 7},
-        {2, L"φ22", 0, 22, 0},      {3, L"Aφ22", -1, 7, 7},      {4, L"FBx9", -1, 7, 7},
-        {1, L"L0.4x50", -1, 7, 7},  {2, L"H100", -1, 7, 7},
+        {1, L"FB50x6", 0, 50, 6},  {2, L"L50x50x6", 0, 50, 50}, {3, L"L65x6", 0, 65, 0},
+        {4, L"RBφ16", 0, 16, 0},   {1, L"RB16", -1, 7, 7},      {2, L"FB9x", 0, 9, 0},
+        {3, L"Lx50", -1, 7, 7},    {4, L"P40", 0, 48.6, 0},     {1, L"P50", -1, 7, 7},
+        {2, L"φ22", 0, 22, 0},     {3, L"Aφ22", -1, 7, 7},      {4, L"FBx9", -1, 7, 7},
+        {1, L"L0.4x50", -1, 7, 7}, {2, L"H100", -1, 7, 7},
     };
-    mast::TowerMember* members[] = {nullptr, &Tower().side, &Tower().support,
-                                    &Tower().stageSupport, &Tower().cage};
+    mast::TowerMember* members[] = {nullptr, &Tower().side, &Tower().support, &Tower().stageSupport,
+                                    &Tower().cage};
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.name));
         mast::TowerMember& member = *members[c.type];
