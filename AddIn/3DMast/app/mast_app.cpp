@@ -2,6 +2,8 @@
 
 #include "AddIn/3DMast/app/command_table.h"
 #include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/settings/steel_catalogues.h"
+#include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 CMy3DMastApp::~CMy3DMastApp() = default;
@@ -19,6 +21,8 @@ host::EntryResult CMy3DMastApp::OnUnload(void* /*appId*/)
 {
     mast::UnregisterMastCommands();
     mast::ResetPlacement();
+    mast::ResetTowerSettings();
+    mast::ResetCatalogues();
     steel3d::Steel3D_ResetState();
     return host::EntryResult::Ok;
 }

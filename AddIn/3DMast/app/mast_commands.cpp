@@ -1,6 +1,8 @@
 #include "AddIn/3DMast/app/mast_commands.h"
 
 #include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/settings/steel_catalogues.h"
+#include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/steel_state.h"
@@ -47,10 +49,13 @@ void MastCommand()
     }
     state.configIni = state.systemFolder + L"\\KxConfig.ini";
     (void)Steel3D_ReadMemberStyles();  // only its list is kept
+    LoadSteelCatalogues();
     state.mainSettingsFile = settings.GetIniFile();
-    // Stand-in: the steel catalogues and the tower settings are read, and the settings dialog
-    // then leads to StartPlacement, once the tower settings and steel catalogues and the tower
-    // settings and placement dialogs are built; until then the command ends here.
+    LoadTowerSettings();
+    LoadTowerLook();
+    ShareTowerSteel();
+    // Stand-in: the tower settings dialog (dialog 200) runs here and its OK leads to
+    // StartPlacement, once the tower settings dialog is built; until then the command ends here.
 }
 
 void MastDragCommand()

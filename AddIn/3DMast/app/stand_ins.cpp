@@ -15,7 +15,7 @@ constexpr char kMastBodies[] = "AddIn/3DMast/app/mast_commands.cpp";
 
 constexpr MastStandIn kMastStandIns[] = {
     {"command", "KX_3DMast", kMastBodies,
-     "tower settings and steel catalogues; tower settings and placement dialogs"},
+     "tower settings dialog; tower placement dialog"},
     {"command", "KX_3DMast_DRAG", kMastBodies, "tower placement drag"},
 };
 

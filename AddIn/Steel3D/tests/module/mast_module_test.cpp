@@ -160,7 +160,8 @@ TEST_F(MastHostcad, ItsStandInsAreListedWithTheirOwners)
             ours.push_back(line);
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_NE(ours[0].find("\tKX_3DMast\t"), std::string::npos) << ours[0];
-    EXPECT_NE(ours[0].find("placement dialogs"), std::string::npos) << ours[0];
+    EXPECT_NE(ours[0].find("tower settings dialog"), std::string::npos) << ours[0];
+    EXPECT_NE(ours[0].find("tower placement dialog"), std::string::npos) << ours[0];
     EXPECT_NE(ours[1].find("\tKX_3DMast_DRAG\t"), std::string::npos) << ours[1];
     EXPECT_NE(ours[1].find("tower placement drag"), std::string::npos) << ours[1];
 }
