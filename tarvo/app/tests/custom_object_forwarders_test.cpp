@@ -40,7 +40,10 @@ const std::vector<Forwarder>& AllForwarders()
              int type = 0;
              return KXAddinCustomObj_Check(kRoom, &type, o.At(0));
          }},
-        {"GetRoomName", [](Outs& o) { return KXAddinCustomObjApi_GetRoomName(kRoom, o.At(0)); }},
+        {"GetRoomName",
+         [](Outs& o) {
+             return KXAddinCustomObjApi_GetRoomName(kRoom, static_cast<std::wstring*>(o.At(0)));
+         }},
         {"Explode1", [](Outs& o) { return KXAddinCustomObj_Explode1(kRoom, o.At(0)); }},
         {"Explode2", [](Outs& o) { return KXAddinCustomObj_Explode2(kRoom, o.At(0)); }},
         {"GetAttribute", [](Outs& o) { return KXAddinCustomObj_GetAttribute(kRoom, o.At(0)); }},
@@ -52,7 +55,10 @@ const std::vector<Forwarder>& AllForwarders()
                                                               o.At(0), o.At(1));
          }},
         {"GetDivisionLine",
-         [](Outs& o) { return KXAddinCustomObj_GetDivisionLine(kRoom, o.At(0), o.At(1)); }},
+         [](Outs& o) {
+             return KXAddinCustomObj_GetDivisionLine(
+                 kRoom, 4, static_cast<std::vector<host::Entity*>*>(o.At(1)));
+         }},
         {"GetEntity",
          [](Outs& o) { return KXAddinCustomObj_GetEntity(kRoom, host::Point3d{}, o.At(0)); }},
         {"GetGirderAttribute",

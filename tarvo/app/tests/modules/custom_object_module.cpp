@@ -189,11 +189,12 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetRoomName(host::Obj
     return 0;
 }
 
-// Entry 0: a copy of the room's outline outside any drawing, the caller's to delete.
+// Entry 0: a copy of the room's outline outside any drawing, the caller's to delete. The
+// stand-in's rooms have one outline, given for both modes its callers ask (3 and 4).
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetDivisionLine(
     host::ObjectId id, int kind, std::vector<host::Entity*>* lines)
 {
-    if (lines == nullptr || kind != 3 || TestRoomTexts(id).empty())
+    if (lines == nullptr || (kind != 3 && kind != 4) || TestRoomTexts(id).empty())
         return -1;
     auto polyline = host::OpenForRead<host::Polyline>(id);
     auto copy = std::make_unique<host::Polyline>();
