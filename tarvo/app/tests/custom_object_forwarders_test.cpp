@@ -238,11 +238,13 @@ TEST_F(CustomObjectForwardersTest, AForwarderWhoseFunctionIsMissingCallsNothingA
     Load({"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"});
     ASSERT_EQ(KXAddinCustomObj_DBXCheck(), 0);
     Outs outs;
-    // The stand-in has only these five functions and the room functions of the unit-rate
-    // add-in's tests (which answer from stand-in rooms); every other forwarder finds nothing.
-    const std::vector<std::string> present = {"Check", "Explode2", "GetCeilingLevelFromPoint",
-                                              "GetIntersectPoint", "GetGirderHaunchAttribute",
-                                              "GetRoomName", "GetCeilingLeve", "GetDivisionLine"};
+    // The stand-in has only these five functions, the girder functions (which answer from
+    // stand-in girders) and the room functions (which answer from stand-in rooms); every other
+    // forwarder finds nothing.
+    const std::vector<std::string> present = {
+        "Check",         "Explode2",           "GetCeilingLevelFromPoint", "GetIntersectPoint",
+        "GetGirderHaunchAttribute", "GetGirderAttribute", "GetGirderBodyPolyline1",
+        "GetGirderFloorHeight", "GetRoomName", "GetCeilingLeve", "GetDivisionLine"};
     for (const Forwarder& forwarder : AllForwarders()) {
         if (std::find(present.begin(), present.end(), forwarder.name) != present.end())
             continue;
