@@ -262,6 +262,28 @@ TEST_F(AutoAreaLoadTest, SavingWritesTheRoomsWithAKindAndReopeningRestoresThem)
     EXPECT_NE(run.out.find("(倉庫C)"), std::string::npos) << run.out;
 }
 
+TEST_F(AutoAreaLoadTest, PickedRoomsOneByOneAreTheOnesMade)
+{
+    InstallRoomModules();
+    // 会議室A's right edge, the outline that is no room, 事務室B's right edge (the sheet frame
+    // runs along the bottom), then Escape.
+    const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 257 click\n@pick 4000,1500\n"
+                                  "@pick 14000,1500\n@pick 9000,1500\n@esc\n"
+                                  "@ui #215 245 select \"事務室\"\n@ui #215 212 select \"会議室\"\n"
+                                  "@ui #215 255 click\n" + SaveAs("picked.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("ERROR:室ｵﾌﾞｼﾞｪｸﾄではありません."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("(倉庫C)"), std::string::npos) << "not picked: " << run.out;
+    const auto areas = AutoAreasOf("picked.dxf");
+    ASSERT_EQ(areas.size(), 2u) << run.out;
+    const auto handles = RoomHandles();
+    EXPECT_EQ(areas[0].label, L"事務室");
+    EXPECT_EQ(areas[0].link, handles.at(L"会議室A"));
+    EXPECT_TRUE(HasCorners(areas[0].outline, Rectangle(0, 0)));
+    EXPECT_EQ(areas[1].label, L"会議室");
+    EXPECT_EQ(areas[1].link, handles.at(L"事務室B"));
+}
+
 TEST_F(AutoAreaLoadTest, WithoutTheCustomObjectModuleTheRoomListIsEmptyAndTheCommandSaysSo)
 {
     const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 258 click\n");
