@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kxreport {
@@ -157,6 +158,24 @@ TEST_F(AutoAreaRoomsTest, WithoutAColourRowOrWithColourZeroTheKindIsByLayer)
     const RoomKindFile missing = ReadRoomKindFile(host::PathToText(m_root / "none.csv"), L'|');
     EXPECT_EQ(missing.colour, kByLayerColour);
     EXPECT_TRUE(missing.records.empty());
+}
+
+TEST_F(AutoAreaRoomsTest, TheSampleDatabaseGivesItsKindsAndTheirRoomTable)
+{
+    const std::wstring custom =
+        host::PathToText(fs::path(KX_SOURCE_ROOT) / "data" / "System" / "区画設定" / "Custom");
+    ASSERT_EQ(AutoAreaDatabases(custom), (std::vector<std::wstring>{L"標準"}));
+    const std::vector<std::wstring> kinds = AutoAreaKindNames(custom, L"標準");
+    ASSERT_EQ(kinds.size(), 3u);
+    const RoomKindFile office = ReadRoomKindFile(AutoAreaKindPath(custom, L"標準", L"事務室"), L'|');
+    EXPECT_EQ(office.colour, 3);
+    ASSERT_EQ(office.records.size(), 4u);
+    EXPECT_EQ(office.records.front(), L"KUKU|事務室|1|0|1|1|");
+    const auto table = ReadRoomKinds(AutoAreaLinkInfoPath(custom, L"標準"), {L"会議室", L"倉庫"});
+    ASSERT_TRUE(table);
+    EXPECT_EQ(KindIndexes(kinds, *table)[0], static_cast<int>(std::find(kinds.begin(), kinds.end(),
+                                                                        L"会議室") - kinds.begin()));
+    EXPECT_EQ(KindIndexes(kinds, *table)[1], -1);
 }
 
 TEST_F(AutoAreaRoomsTest, TheHeaderEndsEachOfItsThreeValuesWithTheSeparator)
