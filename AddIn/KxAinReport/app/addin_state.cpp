@@ -3,6 +3,7 @@
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
 #include "AddIn/KxAinReport/area/auto_area_dialog.h"
+#include "AddIn/KxAinReport/area/room_objects.h"
 #include "AddIn/KxAinReport/check/info_check_dialog.h"
 #include "AddIn/KxAinReport/check/parts_check_dialog.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
@@ -29,6 +30,7 @@ void ResetProcessState()
     state = ReportAddInState{};
     DestroyAreaDialog();
     DestroyAutoAreaDialog();
+    ResetRoomDrawings();
     DestroyPartsCheckDialog();
     DestroyInfoCheckDialog();
     ResetAreaState();

@@ -8,6 +8,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,16 +31,36 @@ RoomNameFn BoundRoomName()
     return host::FindLoadedExportAs<RoomNameFn>(kMainModule, "KXAddinCustomObjApi_GetRoomName");
 }
 
-// The definition of an external-reference insert; null for anything else.
-host::ObjectId ExternalDefinitionOf(host::ObjectId id)
+// The referenced drawings read by the last walk: their rooms' ids stay valid until the next.
+std::vector<std::unique_ptr<host::Database>>& ReferencedDrawings()
+{
+    static std::vector<std::unique_ptr<host::Database>> drawings;
+    return drawings;
+}
+
+// The entities an external-reference insert shows: the model space of its drawing, read into a
+// side database; nullopt for anything that is no such insert.
+std::optional<host::ObjectIdList> ExternalEntitiesOf(const host::Database& db, host::ObjectId id)
 {
     auto reference = host::OpenForRead<host::BlockReference>(id);
     if (!reference)
-        return {};
+        return std::nullopt;
     auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
     if (!block || !(block->IsFromExternalReference() || block->IsOverlaidReference()))
-        return {};
-    return reference->BlockRecordId();
+        return std::nullopt;
+    host::ObjectIdList entities = block->EntityIds();
+    if (!entities.empty())
+        return entities;
+    const auto file = host::FindXrefFile(block->PathName(), db.FileName());
+    if (!file)
+        return entities;
+    auto read = host::dxf::Read(*file);
+    if (!read)
+        return entities;
+    ReferencedDrawings().push_back(std::make_unique<host::Database>(std::move(read->db)));
+    if (auto space = host::OpenForRead<host::BlockRecord>(ReferencedDrawings().back()->ModelSpaceId()))
+        entities = space->EntityIds();
+    return entities;
 }
 
 void AppendRoomIf(host::ObjectId id, const host::Matrix3d& transform,
@@ -50,6 +71,11 @@ void AppendRoomIf(host::ObjectId id, const host::Matrix3d& transform,
 }
 
 }  // namespace
+
+void ResetRoomDrawings()
+{
+    ReferencedDrawings().clear();
+}
 
 bool RoomCheckBound()
 {
@@ -89,20 +115,18 @@ std::vector<DrawingRoom> RoomsOfDrawing()
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr || !RoomCheckBound() || !RoomNameBound())
         return rooms;
+    ResetRoomDrawings();
     host::ObjectIdList ids;
     if (auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId()))
         ids = space->EntityIds();
     for (host::ObjectId id : ids) {
-        const host::ObjectId definition = ExternalDefinitionOf(id);
-        if (definition.IsNull()) {
+        const auto inner = ExternalEntitiesOf(*db, id);
+        if (!inner) {
             AppendRoomIf(id, host::Matrix3d::Identity(), rooms);
             continue;
         }
         const host::Matrix3d transform = host::OpenForRead<host::BlockReference>(id)->BlockTransform();
-        host::ObjectIdList inner;
-        if (auto block = host::OpenForRead<host::BlockRecord>(definition))
-            inner = block->EntityIds();
-        for (host::ObjectId innerId : inner)
+        for (host::ObjectId innerId : *inner)
             AppendRoomIf(innerId, transform, rooms);
     }
     return rooms;

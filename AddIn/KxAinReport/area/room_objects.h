@@ -32,9 +32,12 @@ bool RoomOutlineBound();
 // The room's name when the object is a room; nullopt for anything else and without the exports.
 std::optional<std::wstring> RoomNameOf(host::ObjectId id);
 
-// The rooms of the working drawing's model space in drawing order, those inside the definition of
-// an external-reference insert with that insert's block transform; none without the exports.
+// The rooms of the working drawing's model space in drawing order, those inside the drawing of
+// an external-reference insert (read into a side database kept until the next walk) with that
+// insert's block transform; none without the exports.
 std::vector<DrawingRoom> RoomsOfDrawing();
+// Frees the side databases of the last walk (unload and the test fixtures).
+void ResetRoomDrawings();
 
 // The names of RoomsOfDrawing, each name once, in the order found.
 std::vector<std::wstring> RoomNamesOfDrawing();

@@ -13,6 +13,7 @@
 #include "hostutil/xdata_core.h"
 
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -282,6 +283,44 @@ TEST_F(AutoAreaLoadTest, PickedRoomsOneByOneAreTheOnesMade)
     EXPECT_TRUE(HasCorners(areas[0].outline, Rectangle(0, 0)));
     EXPECT_EQ(areas[1].label, L"会議室");
     EXPECT_EQ(areas[1].link, handles.at(L"事務室B"));
+}
+
+TEST_F(AutoAreaLoadTest, ARoomOfAnAttachedDrawingIsMadeWhereTheReferenceShowsIt)
+{
+    InstallRoomModules();
+    // The rooms' drawing, 会議室A at (0,0)-(4000,3000), attached to an empty plan at (20000,0)
+    // turned a quarter.
+    fs::rename(m_root / "rooms.dxf", m_root / "xrooms.dxf");
+    {
+        host::Database plan = host::Database::CreateDefault();
+        auto block = std::make_unique<host::BlockRecord>(L"XROOMS");
+        ASSERT_EQ(block->SetPathName(L"xrooms.dwg"), host::Status::Ok);
+        ASSERT_EQ(block->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        host::ObjectId blockId;
+        {
+            auto blocks = plan.OpenForWrite<host::BlockTable>(plan.BlockTableId());
+            blockId = *blocks->Add(std::move(block));
+        }
+        auto reference = std::make_unique<host::BlockReference>(host::Point3d(20000, 0, 0), blockId);
+        ASSERT_EQ(reference->SetRotationRad(std::numbers::pi / 2), host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(plan.ModelSpaceId());
+        (void)space->AppendEntity(std::move(reference));
+        space.Close();
+        ASSERT_TRUE(host::dxf::Write(plan, m_root / "rooms.dxf"));
+    }
+    const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+                                  "@ui #215 255 click\n" + SaveAs("xref.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto attached = host::dxf::Read(m_root / "xrooms.dxf");
+    ASSERT_TRUE(attached);
+    m_db = std::make_unique<host::Database>(std::move(attached->db));
+    const std::wstring roomHandle = RoomHandles().at(L"会議室A");
+    const auto areas = AutoAreasOf("xref.dxf");
+    ASSERT_EQ(areas.size(), 1u) << run.out;
+    EXPECT_EQ(areas[0].label, L"会議室");
+    EXPECT_TRUE(HasCorners(areas[0].outline, {{20000, 0, 0}, {20000, 4000, 0}, {17000, 4000, 0},
+                                              {17000, 0, 0}}));
+    EXPECT_EQ(areas[0].link, roomHandle) << "the room's handle in its own drawing";
 }
 
 TEST_F(AutoAreaLoadTest, WithoutTheCustomObjectModuleTheRoomListIsEmptyAndTheCommandSaysSo)
