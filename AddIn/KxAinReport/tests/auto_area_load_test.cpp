@@ -323,6 +323,29 @@ TEST_F(AutoAreaLoadTest, ARoomOfAnAttachedDrawingIsMadeWhereTheReferenceShowsIt)
     EXPECT_EQ(areas[0].link, roomHandle) << "the room's handle in its own drawing";
 }
 
+TEST_F(AutoAreaLoadTest, UntickingAllMakesNothingTickingAllMakesThemAndClosingStopsTheMaking)
+{
+    InstallRoomModules();
+    const std::string kinds = "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+                              "@ui #215 212 select \"事務室\"\n@ui #215 213 select \"会議室\"\n";
+    auto run = Run(Open() + kinds + "@ui #215 254 click\n@ui #215 255 click\n" + SaveAs("none.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(AutoAreasOf("none.dxf").empty()) << run.out;
+    EXPECT_EQ(run.out.find("設定が終了しました."), std::string::npos) << run.out;
+
+    run = Run(Open() + kinds + "@ui #215 254 click\n@ui #215 253 click\n@ui #215 255 click\n" +
+              SaveAs("all.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(AutoAreasOf("all.dxf").size(), 3u) << run.out;
+
+    // Closed, the dialog is forgotten with its choices: the making stops at the first room.
+    run = Run(Open() + kinds + "@ui #215 close cancel\nKX_AIN_REPORT_AUTOAREA_GO\n" +
+              SaveAs("closed.dxf"));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("ERROR:設定情報を取得できません."), std::string::npos) << run.out;
+    EXPECT_TRUE(AutoAreasOf("closed.dxf").empty());
+}
+
 TEST_F(AutoAreaLoadTest, WithoutTheCustomObjectModuleTheRoomListIsEmptyAndTheCommandSaysSo)
 {
     const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 258 click\n");
