@@ -5,7 +5,6 @@
 // all without the module.
 #include "AddIn/KXTA/members/girders.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
@@ -36,7 +35,8 @@ protected:
     // The stand-in under the custom-object module's name and the two object-definition modules'.
     void LoadObjectModules()
     {
-        for (const char* file : {"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"}) {
+        for (const char* file :
+             {"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"}) {
             const fs::path copy = Folder() / "Modules" / file;
             fs::create_directories(copy.parent_path());
             fs::copy_file(KX_CUSTOM_OBJECT_MODULE_PATH, copy);
@@ -58,9 +58,9 @@ protected:
             auto space = host::OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
             id = *space->AppendEntity(std::move(body));
         }
-        EXPECT_EQ(hostutil::WriteXDataStrings(
-                      id, L"KXTEST_GIRDER",
-                      {std::to_wstring(width), L"700", L"-100", L"4000", std::to_wstring(material)}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KXTEST_GIRDER",
+                                              {std::to_wstring(width), L"700", L"-100", L"4000",
+                                               std::to_wstring(material)}),
                   hostutil::XDataWrite::Written);
     }
     // Attaches the drawing file (a name beside db's own) at the point, turned by the angle.
@@ -141,7 +141,8 @@ TEST_F(CustomGirdersTest, OwnAndReferencedGirdersEachComeWithTheirTransform)
     ExpectNear(referenced.edge2End, 10000 + 150, 11000, "edge 2 end");
     ASSERT_NE(referenced.sourceDatabase, nullptr);
     EXPECT_NE(referenced.sourceDatabase, &plan);
-    EXPECT_TRUE(referenced.sourceName.ends_with(L"structure.dxf")) << host::ToUtf8(referenced.sourceName);
+    EXPECT_TRUE(referenced.sourceName.ends_with(L"structure.dxf"))
+        << host::ToUtf8(referenced.sourceName);
 }
 
 TEST_F(CustomGirdersTest, ANestedReferencesGirderIsInDrawingCoordinates)

@@ -7,6 +7,9 @@
 #include "AddIn/KxAinReport/area/auto_area_dialog.h"
 #include "AddIn/KxAinReport/area/auto_area_rooms.h"
 #include "AddIn/KxAinReport/area/room_objects.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/route_upkeep.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/format.h"
 #include "host/base/resources.h"
@@ -16,9 +19,6 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/route/route_upkeep.h"
-#include "kxcomn/data/settings.h"
 
 #include <algorithm>
 
@@ -63,10 +63,10 @@ std::vector<DrawingRoom> PickedRooms(const AutoAreaRooms& rooms)
 {
     std::vector<DrawingRoom> picked;
     for (std::size_t i = 0; i < rooms.ids.size() && i < rooms.names.size(); ++i)
-        picked.push_back({rooms.ids[i], rooms.names[i],
-                          i < rooms.transforms.size() ? rooms.transforms[i]
-                                                      : host::Matrix3d::Identity(),
-                          rooms.ids[i].GetHandle().ToText()});
+        picked.push_back(
+            {rooms.ids[i], rooms.names[i],
+             i < rooms.transforms.size() ? rooms.transforms[i] : host::Matrix3d::Identity(),
+             rooms.ids[i].GetHandle().ToText()});
     return picked;
 }
 
@@ -114,9 +114,9 @@ bool MakeRoomArea(const DrawingRoom& room, wchar_t separator,
     (void)hostutil::WriteXDataStrings(area, L"KX_ATTR", attributes);
     if (!room.link.empty())
         (void)hostutil::WriteXDataStrings(area, kAutoAreaApp, {room.link});
-    const auto same = std::find_if(existing.begin(), existing.end(), [&](const ExistingAutoArea& a) {
-        return host::CompareCaseless(a.link, room.link) == 0;
-    });
+    const auto same = std::find_if(
+        existing.begin(), existing.end(),
+        [&](const ExistingAutoArea& a) { return host::CompareCaseless(a.link, room.link) == 0; });
     if (same != existing.end()) {
         (void)RuleComn_eraseAll(same->id);
         existing.erase(same);

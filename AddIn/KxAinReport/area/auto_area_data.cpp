@@ -3,14 +3,14 @@
 #include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/area_kinds.h"
+#include "kxcomn/data/link_info.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
-#include "kxcomn/data/link_info.h"
-#include "kxcomn/data/settings.h"
-#include "kxcomn/data/tables.h"
 
 #include <cwctype>
 
@@ -41,9 +41,9 @@ bool IsColourRow(const host::StringList& row)
 
 wchar_t AutoAreaSeparator()
 {
-    const std::wstring value =
-        KxComn_GetEnv(AddInState().mainSettingsFile.c_str(), LoadText(res::kSettingsSection).c_str(),
-                      LoadText(res::kSeparatorKey).c_str());
+    const std::wstring value = KxComn_GetEnv(AddInState().mainSettingsFile.c_str(),
+                                             LoadText(res::kSettingsSection).c_str(),
+                                             LoadText(res::kSeparatorKey).c_str());
     return value.empty() ? L'|' : value.front();
 }
 

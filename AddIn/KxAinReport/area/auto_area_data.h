@@ -13,7 +13,7 @@ namespace kxreport {
 inline constexpr int kByLayerColour = 256;
 
 struct RoomKindFile {
-    int colour = kByLayerColour;       // the COLR row's colour; 0 and no row give ByLayer
+    int colour = kByLayerColour;        // the COLR row's colour; 0 and no row give ByLayer
     std::vector<std::wstring> records;  // the KX_ATTR items in file order
 };
 

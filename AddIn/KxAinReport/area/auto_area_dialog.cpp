@@ -6,11 +6,13 @@
 #include "AddIn/KxAinReport/area/auto_area_rooms.h"
 #include "AddIn/KxAinReport/area/room_objects.h"
 #include "AddIn/KxAinReport/common/widening_combo.h"
+#include "hostutil/commands.h"
+#include "kxcomn/data/palette_handover.h"
 
 #include "host/base/format.h"
 #include "host/base/resources.h"
-#include "host/db/entities/block_reference.h"
 #include "host/db/block_record.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
@@ -23,8 +25,6 @@
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
-#include "hostutil/commands.h"
-#include "kxcomn/data/palette_handover.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,13 +65,19 @@ void ActivateDrawingWindow()
 ScrollRequest RequestOf(unsigned code)
 {
     switch (code) {
-        case kLineUp: return ScrollRequest::LineUp;
-        case kLineDown: return ScrollRequest::LineDown;
-        case kPageUp: return ScrollRequest::PageUp;
-        case kPageDown: return ScrollRequest::PageDown;
+        case kLineUp:
+            return ScrollRequest::LineUp;
+        case kLineDown:
+            return ScrollRequest::LineDown;
+        case kPageUp:
+            return ScrollRequest::PageUp;
+        case kPageDown:
+            return ScrollRequest::PageDown;
         case kThumbPosition:
-        case kThumbTrack: return ScrollRequest::Thumb;
-        default: return ScrollRequest::Other;
+        case kThumbTrack:
+            return ScrollRequest::Thumb;
+        default:
+            return ScrollRequest::Other;
     }
 }
 
@@ -216,8 +222,8 @@ void CAutoArea::ChangeDatabase()
     rooms.linkInfoPath = chosen ? AutoAreaLinkInfoPath(*folder, database) : std::wstring();
     if (!rooms.names.empty()) {
         const auto table = ReadRoomKinds(rooms.linkInfoPath, rooms.names);
-        rooms.kinds = table ? KindIndexes(rooms.kindNames, *table)
-                            : std::vector<int>(rooms.names.size(), -1);
+        rooms.kinds =
+            table ? KindIndexes(rooms.kindNames, *table) : std::vector<int>(rooms.names.size(), -1);
     }
     ShowRows();
 }
@@ -275,7 +281,8 @@ void CAutoArea::Scroll(unsigned code, int thumb)
     }
     TakeRowsBack();
     AutoAreaRooms& rooms = AutoAreas();
-    rooms.scrollPosition = ScrolledPosition(rooms.scrollPosition, RequestOf(code), thumb, range.max);
+    rooms.scrollPosition =
+        ScrolledPosition(rooms.scrollPosition, RequestOf(code), thumb, range.max);
     (void)bar.SetPosition(rooms.scrollPosition);
     (void)bar.Unbind();
     ShowRows();
@@ -436,13 +443,26 @@ host::LResult CAutoArea::OnMessage(host::Message& m)
         }
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-                case ids::kSelectAll: TickAll(true); return 0;
-                case ids::kSelectNone: TickAll(false); return 0;
-                case ids::kRun: Run(); return 0;
-                case ids::kSave: Save(); return 0;
-                case ids::kPickRooms: PickRooms(); return 0;
-                case ids::kAllRooms: TakeAllRooms(); return 0;
-                default: break;
+                case ids::kSelectAll:
+                    TickAll(true);
+                    return 0;
+                case ids::kSelectNone:
+                    TickAll(false);
+                    return 0;
+                case ids::kRun:
+                    Run();
+                    return 0;
+                case ids::kSave:
+                    Save();
+                    return 0;
+                case ids::kPickRooms:
+                    PickRooms();
+                    return 0;
+                case ids::kAllRooms:
+                    TakeAllRooms();
+                    return 0;
+                default:
+                    break;
             }
         }
     }

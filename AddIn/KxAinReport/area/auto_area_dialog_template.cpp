@@ -21,7 +21,9 @@ host::DialogTemplate AutoAreaDialogTemplate()
                            .style = kPopup | kCaption | kSysMenu,
                            .rectDlu = {0, 0, 262, 206}};
     auto add = [&t](int id, const wchar_t* cls, const wchar_t* text, int x, int y, int w, int h,
-                    unsigned style) { t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style}); };
+                    unsigned style) {
+        t.items.push_back({id, cls, text, {x, y, x + w, y + h}, style});
+    };
     add(-1, L"Static", L"データベース", 7, 9, 48, 9, 0);
     add(ids::kDatabase, L"ComboBox", L"", 58, 7, 130, 100, kComboDropList | kVScroll | kTabStop);
     constexpr int kFirstRowY = 26;

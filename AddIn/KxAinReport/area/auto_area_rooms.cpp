@@ -42,12 +42,23 @@ int AutoAreaScrollMax(int roomCount)
 int ScrolledPosition(int position, ScrollRequest request, int thumb, int max)
 {
     switch (request) {
-        case ScrollRequest::LineUp: position -= 1; break;
-        case ScrollRequest::LineDown: position += 1; break;
-        case ScrollRequest::PageUp: position -= kAutoAreaRows; break;
-        case ScrollRequest::PageDown: position += kAutoAreaRows; break;
-        case ScrollRequest::Thumb: position = thumb; break;
-        case ScrollRequest::Other: break;
+        case ScrollRequest::LineUp:
+            position -= 1;
+            break;
+        case ScrollRequest::LineDown:
+            position += 1;
+            break;
+        case ScrollRequest::PageUp:
+            position -= kAutoAreaRows;
+            break;
+        case ScrollRequest::PageDown:
+            position += kAutoAreaRows;
+            break;
+        case ScrollRequest::Thumb:
+            position = thumb;
+            break;
+        case ScrollRequest::Other:
+            break;
     }
     return std::clamp(position, 0, std::max(max, 0));
 }

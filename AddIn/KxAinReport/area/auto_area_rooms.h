@@ -17,15 +17,15 @@ enum class AutoAreaMode { Automatic = 1, Individual = 2 };
 
 struct AutoAreaRooms {
     std::vector<std::wstring> names;
-    host::ObjectIdList ids;                   // individual mode only
-    std::vector<host::Matrix3d> transforms;   // individual mode only
-    std::vector<int> kinds;                   // index into kindNames, -1 for none
-    std::vector<int> ticks;                   // 1 ticked, 0 not
+    host::ObjectIdList ids;                  // individual mode only
+    std::vector<host::Matrix3d> transforms;  // individual mode only
+    std::vector<int> kinds;                  // index into kindNames, -1 for none
+    std::vector<int> ticks;                  // 1 ticked, 0 not
     std::vector<std::wstring> databases;
-    std::vector<std::wstring> kindNames;      // of the chosen database
+    std::vector<std::wstring> kindNames;  // of the chosen database
     int chosenDatabase = -1;
-    std::wstring linkInfoPath;                // of the chosen database
-    std::wstring linkInfoRead;                // the table last read while picking
+    std::wstring linkInfoPath;  // of the chosen database
+    std::wstring linkInfoRead;  // the table last read while picking
     AutoAreaMode mode = AutoAreaMode::Automatic;
     bool promptActive = false;
     int scrollPosition = 0;

@@ -58,7 +58,8 @@ std::optional<host::ObjectIdList> ExternalEntitiesOf(const host::Database& db, h
     if (!read)
         return entities;
     ReferencedDrawings().push_back(std::make_unique<host::Database>(std::move(read->db)));
-    if (auto space = host::OpenForRead<host::BlockRecord>(ReferencedDrawings().back()->ModelSpaceId()))
+    if (auto space =
+            host::OpenForRead<host::BlockRecord>(ReferencedDrawings().back()->ModelSpaceId()))
         entities = space->EntityIds();
     return entities;
 }
@@ -125,7 +126,8 @@ std::vector<DrawingRoom> RoomsOfDrawing()
             AppendRoomIf(id, host::Matrix3d::Identity(), rooms);
             continue;
         }
-        const host::Matrix3d transform = host::OpenForRead<host::BlockReference>(id)->BlockTransform();
+        const host::Matrix3d transform =
+            host::OpenForRead<host::BlockReference>(id)->BlockTransform();
         for (host::ObjectId innerId : *inner)
             AppendRoomIf(innerId, transform, rooms);
     }
@@ -143,8 +145,8 @@ std::vector<std::wstring> RoomNamesOfDrawing()
 
 std::optional<std::vector<host::Point3d>> RoomOutlinePoints(host::ObjectId room)
 {
-    const auto outline = host::FindLoadedExportAs<RoomOutlineFn>(
-        kMainModule, "KXAddinCustomObj_GetDivisionLine");
+    const auto outline =
+        host::FindLoadedExportAs<RoomOutlineFn>(kMainModule, "KXAddinCustomObj_GetDivisionLine");
     if (outline == nullptr)
         return std::nullopt;
     std::vector<host::Entity*> lines;

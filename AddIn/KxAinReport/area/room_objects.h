@@ -21,7 +21,7 @@ struct DrawingRoom {
     host::ObjectId id;
     std::wstring name;
     host::Matrix3d transform = host::Matrix3d::Identity();  // into the drawing's coordinates
-    std::wstring link;  // the room's handle text
+    std::wstring link;                                      // the room's handle text
 };
 
 // Whether the two room forwarders (check and name) are exported by the main plug-in.

@@ -5,12 +5,12 @@
 // replaced, the room-to-kind table saved and read again, the separator of the area header, and
 // the empty room list without the custom-object module.
 #include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
+#include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
 #include "host/base/profile.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/text.h"
-#include "hostutil/xdata_core.h"
 
 #include <map>
 #include <numbers>
@@ -25,9 +25,9 @@ constexpr char kDatabase[] = "試験";
 struct SavedAutoArea {
     std::vector<host::Point3d> outline;
     int colour = 0;
-    std::wstring label;        // the kind name shown in the area
+    std::wstring label;           // the kind name shown in the area
     host::StringList attributes;  // KX_ATTR
-    std::wstring link;         // KX_AUTOAREA
+    std::wstring link;            // KX_AUTOAREA
 };
 
 class AutoAreaLoadTest : public AreaLoadTest {
@@ -60,7 +60,8 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), {});
         in.close();
         std::string rows;
-        for (const char* file : {"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"}) {
+        for (const char* file :
+             {"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"}) {
             fs::copy_file(fs::path(KX_OBJECT_MODULES_DIR) / file, System() / file);
             rows += std::string(file) + "\r\n";
         }
@@ -85,8 +86,9 @@ protected:
     {
         fs::remove_all(System() / "区画設定" / "Custom");
         fs::create_directories(DatabaseFolder());
-        WriteCp932(DatabaseFolder() / "事務室.csv",
-                   L"COLR|色|色|3|\n区画|区画|KUKU|事務室|1|0|1|1|a|\n区画|区画|KUET|0|1|0|1|1|a|\n");
+        WriteCp932(
+            DatabaseFolder() / "事務室.csv",
+            L"COLR|色|色|3|\n区画|区画|KUKU|事務室|1|0|1|1|a|\n区画|区画|KUET|0|1|0|1|1|a|\n");
         WriteCp932(DatabaseFolder() / "会議室.csv", L"区画|区画|KUKU| 会議室|1|0|1|1|a|\n");
     }
     // Three stand-in rooms and one outline that is no room.
@@ -95,8 +97,8 @@ protected:
         host::Database db = host::Database::CreateDefault();
         const auto add = [&db](const wchar_t* name, double x, double y) {
             auto outline = std::make_unique<host::Polyline>();
-            for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {4000.0, 0.0}, {4000.0, 3000.0},
-                                         {0.0, 3000.0}})
+            for (const auto& [dx, dy] :
+                 {std::pair{0.0, 0.0}, {4000.0, 0.0}, {4000.0, 3000.0}, {0.0, 3000.0}})
                 (void)outline->AddVertexAt(outline->NumVerts(), host::Point2d(x + dx, y + dy));
             (void)outline->SetClosed(true);
             host::ObjectId id;
@@ -188,8 +190,8 @@ TEST_F(AutoAreaLoadTest, WithAnotherCustomerTheCommandDoesNothingAtAll)
 TEST_F(AutoAreaLoadTest, TheDrawingsRoomsAreListedAndTheTickedOnesWithAKindBecomeAreas)
 {
     InstallRoomModules();
-    const auto run = Run(Open() + ChooseKindsAndRun() + "@picture #215 \"" +
-                         Saved("dialog.png") + "\"\n" + SaveAs("made.dxf"));
+    const auto run = Run(Open() + ChooseKindsAndRun() + "@picture #215 \"" + Saved("dialog.png") +
+                         "\"\n" + SaveAs("made.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("no prompt waits"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("ERROR:区画が選択されていません.(倉庫C)"), std::string::npos) << run.out;
@@ -209,15 +211,16 @@ TEST_F(AutoAreaLoadTest, TheDrawingsRoomsAreListedAndTheTickedOnesWithAKindBecom
     EXPECT_TRUE(HasCorners(office.outline, Rectangle(5000, 0)));
     EXPECT_EQ(office.label, L"事務室");
     EXPECT_EQ(office.colour, 3) << "the kind's colour row";
-    EXPECT_EQ(office.attributes, (host::StringList{L"4|区画設定|0.00|", L"KUKU|事務室|1|0|1|1|",
-                                                   L"KUET|0|1|0|1|1|"}));
+    EXPECT_EQ(office.attributes,
+              (host::StringList{L"4|区画設定|0.00|", L"KUKU|事務室|1|0|1|1|", L"KUET|0|1|0|1|1|"}));
     EXPECT_EQ(office.link, handles.at(L"事務室B"));
 }
 
 TEST_F(AutoAreaLoadTest, MakingTwiceLeavesOneAreaPerRoom)
 {
     InstallRoomModules();
-    const auto run = Run(Open() + ChooseKindsAndRun() + "@ui #215 255 click\n" + SaveAs("twice.dxf"));
+    const auto run =
+        Run(Open() + ChooseKindsAndRun() + "@ui #215 255 click\n" + SaveAs("twice.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto areas = AutoAreasOf("twice.dxf");
     ASSERT_EQ(areas.size(), 2u) << run.out;
@@ -233,21 +236,25 @@ TEST_F(AutoAreaLoadTest, AnUntickedRoomIsNotMadeAndACommaSeparatesTheHeader)
 {
     InstallRoomModules();
     SetSeparator(L",");
-    const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
-                                  "@ui #215 212 select \"事務室\"\n@ui #215 \"事務室B\" check 0\n"
-                                  "@ui #215 255 click\n" + SaveAs("comma.dxf"));
+    const auto run = Run(Open() +
+                         "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+                         "@ui #215 212 select \"事務室\"\n@ui #215 \"事務室B\" check 0\n"
+                         "@ui #215 255 click\n" +
+                         SaveAs("comma.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto areas = AutoAreasOf("comma.dxf");
     ASSERT_EQ(areas.size(), 1u) << run.out;
     EXPECT_EQ(areas[0].label, L"会議室");
-    EXPECT_EQ(areas[0].attributes, (host::StringList{L"4,区画設定,0.00,", L"KUKU,会議室,1,0,1,1,"}));
+    EXPECT_EQ(areas[0].attributes,
+              (host::StringList{L"4,区画設定,0.00,", L"KUKU,会議室,1,0,1,1,"}));
 }
 
 TEST_F(AutoAreaLoadTest, SavingWritesTheRoomsWithAKindAndReopeningRestoresThem)
 {
     InstallRoomModules();
-    auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
-                            "@ui #215 212 select \"事務室\"\n@ui #215 256 click\n@msgbox ok\n");
+    auto run = Run(Open() +
+                   "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+                   "@ui #215 212 select \"事務室\"\n@ui #215 256 click\n@msgbox ok\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto table = host::ReadTextFile(DatabaseFolder() / "LinkInfo.lif");
     ASSERT_TRUE(table) << run.out;
@@ -268,10 +275,12 @@ TEST_F(AutoAreaLoadTest, PickedRoomsOneByOneAreTheOnesMade)
     InstallRoomModules();
     // 会議室A's right edge, the outline that is no room, 事務室B's right edge (the sheet frame
     // runs along the bottom), then Escape.
-    const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 257 click\n@pick 4000,1500\n"
-                                  "@pick 14000,1500\n@pick 9000,1500\n@esc\n"
-                                  "@ui #215 245 select \"事務室\"\n@ui #215 212 select \"会議室\"\n"
-                                  "@ui #215 255 click\n" + SaveAs("picked.dxf"));
+    const auto run = Run(Open() +
+                         "KX_AIN_REPORT_AUTOAREA\n@ui #215 257 click\n@pick 4000,1500\n"
+                         "@pick 14000,1500\n@pick 9000,1500\n@esc\n"
+                         "@ui #215 245 select \"事務室\"\n@ui #215 212 select \"会議室\"\n"
+                         "@ui #215 255 click\n" +
+                         SaveAs("picked.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("ERROR:室ｵﾌﾞｼﾞｪｸﾄではありません."), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("(倉庫C)"), std::string::npos) << "not picked: " << run.out;
@@ -301,15 +310,18 @@ TEST_F(AutoAreaLoadTest, ARoomOfAnAttachedDrawingIsMadeWhereTheReferenceShowsIt)
             auto blocks = plan.OpenForWrite<host::BlockTable>(plan.BlockTableId());
             blockId = *blocks->Add(std::move(block));
         }
-        auto reference = std::make_unique<host::BlockReference>(host::Point3d(20000, 0, 0), blockId);
+        auto reference =
+            std::make_unique<host::BlockReference>(host::Point3d(20000, 0, 0), blockId);
         ASSERT_EQ(reference->SetRotationRad(std::numbers::pi / 2), host::Status::Ok);
         auto space = host::OpenForWrite<host::BlockRecord>(plan.ModelSpaceId());
         (void)space->AppendEntity(std::move(reference));
         space.Close();
         ASSERT_TRUE(host::dxf::Write(plan, m_root / "rooms.dxf"));
     }
-    const auto run = Run(Open() + "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
-                                  "@ui #215 255 click\n" + SaveAs("xref.dxf"));
+    const auto run = Run(Open() +
+                         "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+                         "@ui #215 255 click\n" +
+                         SaveAs("xref.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto attached = host::dxf::Read(m_root / "xrooms.dxf");
     ASSERT_TRUE(attached);
@@ -318,17 +330,19 @@ TEST_F(AutoAreaLoadTest, ARoomOfAnAttachedDrawingIsMadeWhereTheReferenceShowsIt)
     const auto areas = AutoAreasOf("xref.dxf");
     ASSERT_EQ(areas.size(), 1u) << run.out;
     EXPECT_EQ(areas[0].label, L"会議室");
-    EXPECT_TRUE(HasCorners(areas[0].outline, {{20000, 0, 0}, {20000, 4000, 0}, {17000, 4000, 0},
-                                              {17000, 0, 0}}));
+    EXPECT_TRUE(HasCorners(areas[0].outline,
+                           {{20000, 0, 0}, {20000, 4000, 0}, {17000, 4000, 0}, {17000, 0, 0}}));
     EXPECT_EQ(areas[0].link, roomHandle) << "the room's handle in its own drawing";
 }
 
 TEST_F(AutoAreaLoadTest, UntickingAllMakesNothingTickingAllMakesThemAndClosingStopsTheMaking)
 {
     InstallRoomModules();
-    const std::string kinds = "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
-                              "@ui #215 212 select \"事務室\"\n@ui #215 213 select \"会議室\"\n";
-    auto run = Run(Open() + kinds + "@ui #215 254 click\n@ui #215 255 click\n" + SaveAs("none.dxf"));
+    const std::string kinds =
+        "KX_AIN_REPORT_AUTOAREA\n@ui #215 245 select \"会議室\"\n"
+        "@ui #215 212 select \"事務室\"\n@ui #215 213 select \"会議室\"\n";
+    auto run =
+        Run(Open() + kinds + "@ui #215 254 click\n@ui #215 255 click\n" + SaveAs("none.dxf"));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(AutoAreasOf("none.dxf").empty()) << run.out;
     EXPECT_EQ(run.out.find("設定が終了しました."), std::string::npos) << run.out;

@@ -1,10 +1,11 @@
 // The automatic areas' own arithmetic and files: the eight rows over the room list and its
 // scroll bar, the kind index of a table's texts, the making's look-up of a room, the kind file's
 // colour row and attribute records, and the area header with its separator.
+#include "AddIn/KxAinReport/area/auto_area_rooms.h"
+
 #include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/auto_area_data.h"
-#include "AddIn/KxAinReport/area/auto_area_rooms.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -126,14 +127,14 @@ TEST_F(AutoAreaRoomsTest, TheMakingTakesTheFirstRoomOfANameTickedAndWithAKind)
 
 TEST_F(AutoAreaRoomsTest, AColourRowColoursTheKindAndEachRowGivesOneRecord)
 {
-    const std::wstring path =
-        WriteKindFile("kind.csv", L"colr|x|y|3|\n"
-                                  L"区画|区画|KUKU| 会議室|1|0|1|1|a|\n"
-                                  L"区画|区画|KUET|0|1|0|1|1|a|\n");
+    const std::wstring path = WriteKindFile("kind.csv",
+                                            L"colr|x|y|3|\n"
+                                            L"区画|区画|KUKU| 会議室|1|0|1|1|a|\n"
+                                            L"区画|区画|KUET|0|1|0|1|1|a|\n");
     const RoomKindFile kind = ReadRoomKindFile(path, L'|');
     EXPECT_EQ(kind.colour, 3);
-    EXPECT_EQ(kind.records, (std::vector<std::wstring>{L"KUKU|会議室|1|0|1|1|",
-                                                       L"KUET|0|1|0|1|1|"}));
+    EXPECT_EQ(kind.records,
+              (std::vector<std::wstring>{L"KUKU|会議室|1|0|1|1|", L"KUET|0|1|0|1|1|"}));
     EXPECT_EQ(ReadRoomKindFile(path, L',').records.front(), L"KUKU,会議室,1,0,1,1,");
 }
 
@@ -167,14 +168,15 @@ TEST_F(AutoAreaRoomsTest, TheSampleDatabaseGivesItsKindsAndTheirRoomTable)
     ASSERT_EQ(AutoAreaDatabases(custom), (std::vector<std::wstring>{L"標準"}));
     const std::vector<std::wstring> kinds = AutoAreaKindNames(custom, L"標準");
     ASSERT_EQ(kinds.size(), 3u);
-    const RoomKindFile office = ReadRoomKindFile(AutoAreaKindPath(custom, L"標準", L"事務室"), L'|');
+    const RoomKindFile office =
+        ReadRoomKindFile(AutoAreaKindPath(custom, L"標準", L"事務室"), L'|');
     EXPECT_EQ(office.colour, 3);
     ASSERT_EQ(office.records.size(), 4u);
     EXPECT_EQ(office.records.front(), L"KUKU|事務室|1|0|1|1|");
     const auto table = ReadRoomKinds(AutoAreaLinkInfoPath(custom, L"標準"), {L"会議室", L"倉庫"});
     ASSERT_TRUE(table);
-    EXPECT_EQ(KindIndexes(kinds, *table)[0], static_cast<int>(std::find(kinds.begin(), kinds.end(),
-                                                                        L"会議室") - kinds.begin()));
+    EXPECT_EQ(KindIndexes(kinds, *table)[0],
+              static_cast<int>(std::find(kinds.begin(), kinds.end(), L"会議室") - kinds.begin()));
     EXPECT_EQ(KindIndexes(kinds, *table)[1], -1);
 }
 
