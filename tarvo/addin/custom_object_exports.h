@@ -7,6 +7,9 @@
 #include "host/db/fwd.h"
 #include "host/geom/fwd.h"
 
+#include <string>
+#include <vector>
+
 // The forwarders. Each looks its function up in the custom-object module at every call, so a
 // module loaded or unloaded later is seen; with no module or no such function it calls nothing and
 // returns -2, otherwise what the function returns. The arguments called "further" or "out" mean
@@ -16,9 +19,9 @@ extern "C" {
 // A result of 0 when the object is one of the module's; type 5 marks a room.
 [[gnu::visibility("default")]] int KXAddinCustomObj_Check(host::ObjectId id, int* type,
                                                           void* value) noexcept;
-// 0 when the room's name was found.
+// 0 when the room's name was found; the name goes into *name.
 [[gnu::visibility("default")]] int KXAddinCustomObjApi_GetRoomName(host::ObjectId room,
-                                                                   void* name) noexcept;
+                                                                   std::wstring* name) noexcept;
 [[gnu::visibility("default")]] int KXAddinCustomObj_Explode1(host::ObjectId id,
                                                              void* further) noexcept;
 // The module gets the address of a copy of id.
@@ -34,8 +37,10 @@ extern "C" {
                                                                              host::Point3d point,
                                                                              void* first,
                                                                              void* second) noexcept;
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetDivisionLine(host::ObjectId id, void* first,
-                                                                    void* second) noexcept;
+// The object's outline of the given mode: entities in no drawing, appended to *lines and owned
+// by the caller; 0 on success.
+[[gnu::visibility("default")]] int KXAddinCustomObj_GetDivisionLine(
+    host::ObjectId id, int mode, std::vector<host::Entity*>* lines) noexcept;
 [[gnu::visibility("default")]] int KXAddinCustomObj_GetEntity(host::ObjectId id,
                                                               host::Point3d point,
                                                               void* further) noexcept;

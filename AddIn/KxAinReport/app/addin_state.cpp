@@ -2,6 +2,8 @@
 
 #include "AddIn/KxAinReport/area/area_dialog.h"
 #include "AddIn/KxAinReport/area/area_state.h"
+#include "AddIn/KxAinReport/area/auto_area_dialog.h"
+#include "AddIn/KxAinReport/area/room_objects.h"
 #include "AddIn/KxAinReport/check/info_check_dialog.h"
 #include "AddIn/KxAinReport/check/parts_check_dialog.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
@@ -27,6 +29,8 @@ void ResetProcessState()
         (void)host::UnloadModule(state.languageModule);
     state = ReportAddInState{};
     DestroyAreaDialog();
+    DestroyAutoAreaDialog();
+    ResetRoomDrawings();
     DestroyPartsCheckDialog();
     DestroyInfoCheckDialog();
     ResetAreaState();

@@ -2,6 +2,7 @@
 
 #include "AddIn/KxAinReport/app/later_commands.h"
 #include "AddIn/KxAinReport/area/area_commands.h"
+#include "AddIn/KxAinReport/area/auto_area_commands.h"
 #include "AddIn/KxAinReport/check/check_commands.h"
 
 #include "host/editor/command_stack.h"

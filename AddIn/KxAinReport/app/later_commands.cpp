@@ -15,8 +15,6 @@ struct ReportStandInRow {
 
 constexpr ReportStandInRow kReportStandIns[] = {
     {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
-    {L"KX_AIN_REPORT_AUTOAREA", L"The take-off automatic areas from rooms", __LINE__},
-    {L"KX_AIN_REPORT_AUTOAREA_GO", L"The take-off automatic areas from rooms", __LINE__},
 };
 
 void PrintReportNote(const wchar_t* globalName)
@@ -47,7 +45,5 @@ std::vector<std::string> StandInLines()
 }
 
 void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
-void AutoAreaCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA"); }
-void AutoAreaGoCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA_GO"); }
 
 }  // namespace kxreport

@@ -8,8 +8,6 @@
 namespace kxreport {
 
 void TakeOffCommand();          // KX_AIN_REPORT_REPORT: owner, the take-off dialog and run
-void AutoAreaCommand();         // KX_AIN_REPORT_AUTOAREA: owner, the automatic areas from rooms
-void AutoAreaGoCommand();       // KX_AIN_REPORT_AUTOAREA_GO: owner, the automatic areas from rooms
 
 // The note a stand-in prints for the command (global name); empty for a command that has its
 // own body.

@@ -21,6 +21,7 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include <array>
 #include <memory>
@@ -203,6 +204,62 @@ int BuildArea(const std::vector<host::Point3d>& closedPoints, const AreaKind& ki
     if (hostutil::WriteXDataStrings(block, L"KX_ELEMENT", {*elementName}) !=
         hostutil::XDataWrite::Written)
         return -1;
+    return 0;
+}
+
+int BuildRoomArea(const std::vector<host::Point3d>& closedPoints, const std::wstring& kindName,
+                  int colour, const host::Matrix3d& transform, host::ObjectId& area)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr || closedPoints.size() < 2)
+        return -1;
+    const auto name = UniqueAreaName();
+    if (!name)
+        return -1;
+    const host::Point3d labelPoint = AreaLabelPoint(closedPoints);
+    std::vector<host::Point3d> moved;
+    for (const host::Point3d& p : closedPoints)
+        moved.emplace_back(p.x - labelPoint.x, p.y - labelPoint.y, 0.0);
+    host::ObjectId block;
+    {
+        auto table = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!table)
+            return -1;
+        auto added = table->Add(std::make_unique<host::BlockRecord>(*name));
+        if (!added)
+            return -1;
+        block = *added;
+    }
+    // A failure past this point takes the new block away again.
+    auto dropBlock = [&block] {
+        if (auto definition = host::OpenForWrite<host::BlockRecord>(block))
+            (void)definition->Erase();
+        return -1;
+    };
+    {
+        auto definition = host::OpenForWrite<host::BlockRecord>(block);
+        if (!definition)
+            return -1;
+        definition->SetName(L"*U");
+        if (auto label = AreaLabel(*db, host::Point3d(0, 0, 0), kindName))
+            (void)definition->AppendEntity(std::move(label));
+        (void)definition->AppendEntity(AreaOutline(moved, colour));
+        if (auto hatch = AreaHatch(moved, colour))
+            (void)definition->AppendEntity(std::move(hatch));
+    }
+    auto reference = std::make_unique<host::BlockReference>(labelPoint, block);
+    StyleAreaEntity(*reference, kAreaLayer, colour);
+    (void)reference->TransformBy(transform);
+    host::ObjectId added;
+    if (ApiComn_AddEntity(reference.release(), &added) != 0)
+        return dropBlock();
+    const auto elementName = UniqueAreaName();
+    if (!elementName || hostutil::WriteXDataStrings(block, L"KX_ELEMENT", {*elementName}) !=
+                            hostutil::XDataWrite::Written) {
+        (void)RuleComn_eraseAll(added);
+        return -1;
+    }
+    area = added;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/matrix.h"
 #include "host/geom/point_vector.h"
 
 #include <string>
@@ -29,6 +30,13 @@ std::optional<AreaKind> ChosenAreaKind();
 // -1 when nothing was built, or when the area stayed in the drawing without its element name.
 int BuildArea(const std::vector<host::Point3d>& closedPoints, const AreaKind& kind,
               host::ObjectId& area);
+
+// Builds a room's area as BuildArea does, but with the reference at the outline's label point
+// (the definition's label, outline and hatch moved by minus it, so they show in place), in the
+// colour given and transformed by transform; no KX_ATTR is written. 0 with the new reference in
+// area; -1 when nothing of it stayed in the drawing.
+int BuildRoomArea(const std::vector<host::Point3d>& closedPoints, const std::wstring& kindName,
+                  int colour, const host::Matrix3d& transform, host::ObjectId& area);
 
 // Writes the kind's attribute file as the area's KX_ATTR: 0; -1 when the file gives no record.
 int WriteKindAttributes(host::ObjectId area, const std::wstring& attributeFile);

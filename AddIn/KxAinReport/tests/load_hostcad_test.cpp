@@ -49,10 +49,10 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
               std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    for (const char* name :
-         {"KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_AUTOAREA", "KX_AIN_REPORT_AUTOAREA_GO"})
-        EXPECT_NE(listing.find(std::string("KxAinReport.arx\tcommand\t") + name + "\t"),
-                  std::string::npos) << name << "\n" << listing;
+    EXPECT_NE(listing.find("KxAinReport.arx\tcommand\tKX_AIN_REPORT_REPORT\t"), std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA\t"), std::string::npos) << "built, no stand-in";
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA_GO\t"), std::string::npos);
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_CREATE\t"), std::string::npos);
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA_PROCOFAREA\t"), std::string::npos);

@@ -91,7 +91,13 @@ std::vector<Forwarding> AllForwardings()
                                o.At(1));
          },
          [](Outs& o) { return "customObjApi_Check" + IdWord(kRoom) + o.Words(0, 2); }, 0},
-        OneFurther("KXAddinCustomObjApi_GetRoomName", "customObjApi_GetRoomName", kRoom, 1),
+        // The name and the outline pass typed, as the module declares them.
+        {"KXAddinCustomObjApi_GetRoomName",
+         [](host::ModuleHandle t, Outs& o) {
+             return CallExport(t, "KXAddinCustomObjApi_GetRoomName", kRoom,
+                               static_cast<std::wstring*>(o.At(0)));
+         },
+         [](Outs& o) { return "customObjApi_GetRoomName" + IdWord(kRoom) + o.Word(0); }, 1},
         OneFurther("KXAddinCustomObj_Explode1", "customObjApi_Explode1", kRoom, 2),
         // The module gets the address of a copy of the id.
         {"KXAddinCustomObj_Explode2",
@@ -116,7 +122,13 @@ std::vector<Forwarding> AllForwardings()
                     o.Words(0, 2);
          },
          6},
-        TwoFurther("KXAddinCustomObj_GetDivisionLine", "customObjApi_GetDivisionLine", kRoom, 7),
+        {"KXAddinCustomObj_GetDivisionLine",
+         [](host::ModuleHandle t, Outs& o) {
+             return CallExport(t, "KXAddinCustomObj_GetDivisionLine", kRoom, 4,
+                               static_cast<std::vector<host::Entity*>*>(o.At(1)));
+         },
+         [](Outs& o) { return "customObjApi_GetDivisionLine" + IdWord(kRoom) + " n:4" + o.Word(1); },
+         7},
         {"KXAddinCustomObj_GetEntity",
          [](host::ModuleHandle t, Outs& o) {
              return CallExport(t, "KXAddinCustomObj_GetEntity", kRoom, Point3d{4, 5, 6}, o.At(0));

@@ -91,7 +91,7 @@ extern "C" int KXAddinCustomObj_Check(host::ObjectId id, int* type, void* value)
     return ForwardToCustomObjects(L"customObjApi_Check", id, type, value);
 }
 
-extern "C" int KXAddinCustomObjApi_GetRoomName(host::ObjectId room, void* name) noexcept
+extern "C" int KXAddinCustomObjApi_GetRoomName(host::ObjectId room, std::wstring* name) noexcept
 {
     return ForwardToCustomObjects(L"customObjApi_GetRoomName", room, name);
 }
@@ -126,10 +126,10 @@ extern "C" int KXAddinCustomObj_GetCeilingLevelFromPoint(host::ObjectIdList ids,
     });
 }
 
-extern "C" int KXAddinCustomObj_GetDivisionLine(host::ObjectId id, void* first,
-                                                void* second) noexcept
+extern "C" int KXAddinCustomObj_GetDivisionLine(host::ObjectId id, int mode,
+                                                std::vector<host::Entity*>* lines) noexcept
 {
-    return ForwardToCustomObjects(L"customObjApi_GetDivisionLine", id, first, second);
+    return ForwardToCustomObjects(L"customObjApi_GetDivisionLine", id, mode, lines);
 }
 
 extern "C" int KXAddinCustomObj_GetEntity(host::ObjectId id, host::Point3d point,

@@ -40,7 +40,10 @@ const std::vector<Forwarder>& AllForwarders()
              int type = 0;
              return KXAddinCustomObj_Check(kRoom, &type, o.At(0));
          }},
-        {"GetRoomName", [](Outs& o) { return KXAddinCustomObjApi_GetRoomName(kRoom, o.At(0)); }},
+        {"GetRoomName",
+         [](Outs& o) {
+             return KXAddinCustomObjApi_GetRoomName(kRoom, static_cast<std::wstring*>(o.At(0)));
+         }},
         {"Explode1", [](Outs& o) { return KXAddinCustomObj_Explode1(kRoom, o.At(0)); }},
         {"Explode2", [](Outs& o) { return KXAddinCustomObj_Explode2(kRoom, o.At(0)); }},
         {"GetAttribute", [](Outs& o) { return KXAddinCustomObj_GetAttribute(kRoom, o.At(0)); }},
@@ -52,7 +55,10 @@ const std::vector<Forwarder>& AllForwarders()
                                                               o.At(0), o.At(1));
          }},
         {"GetDivisionLine",
-         [](Outs& o) { return KXAddinCustomObj_GetDivisionLine(kRoom, o.At(0), o.At(1)); }},
+         [](Outs& o) {
+             return KXAddinCustomObj_GetDivisionLine(
+                 kRoom, 4, static_cast<std::vector<host::Entity*>*>(o.At(1)));
+         }},
         {"GetEntity",
          [](Outs& o) { return KXAddinCustomObj_GetEntity(kRoom, host::Point3d{}, o.At(0)); }},
         {"GetGirderAttribute",
@@ -232,11 +238,13 @@ TEST_F(CustomObjectForwardersTest, AForwarderWhoseFunctionIsMissingCallsNothingA
     Load({"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"});
     ASSERT_EQ(KXAddinCustomObj_DBXCheck(), 0);
     Outs outs;
-    // The stand-in has only these five functions and the room functions of the unit-rate
-    // add-in's tests (which answer from stand-in rooms); every other forwarder finds nothing.
-    const std::vector<std::string> present = {"Check", "Explode2", "GetCeilingLevelFromPoint",
-                                              "GetIntersectPoint", "GetGirderHaunchAttribute",
-                                              "GetRoomName", "GetCeilingLeve", "GetDivisionLine"};
+    // The stand-in has only these five functions, the girder functions (which answer from
+    // stand-in girders) and the room functions (which answer from stand-in rooms); every other
+    // forwarder finds nothing.
+    const std::vector<std::string> present = {
+        "Check",         "Explode2",           "GetCeilingLevelFromPoint", "GetIntersectPoint",
+        "GetGirderHaunchAttribute", "GetGirderAttribute", "GetGirderBodyPolyline1",
+        "GetGirderFloorHeight", "GetRoomName", "GetCeilingLeve", "GetDivisionLine"};
     for (const Forwarder& forwarder : AllForwarders()) {
         if (std::find(present.begin(), present.end(), forwarder.name) != present.end())
             continue;

@@ -1,8 +1,8 @@
 // KXCustomOBJ.dbx for the tests: a few of the custom-object module's functions, each recording
 // its arguments (customObjTest_LastCall reads them) and answering a fixed result, so a test sees
-// what the main plug-in's forwarders handed over. The unit-rate add-in's room functions at the end
-// answer from the drawing's stand-in rooms. The other functions are left out on purpose:
-// a forwarder to one of them must answer that it is missing.
+// what the main plug-in's forwarders handed over. The girder functions answer from the drawing's
+// stand-in girders, the room functions at the end from its stand-in rooms. The other functions
+// are left out on purpose: a forwarder to one of them must answer that it is missing.
 #include "tarvo/app/tests/modules/custom_object_calls.h"
 
 #include "host/db/coded_value.h"
@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +43,101 @@ extern "C" [[gnu::visibility("default")]] const CustomObjectCall* customObjTest_
     return &LastCall();
 }
 
-// A room: type 5.
+namespace {
+
+// Girders: a lightweight polyline, the girder's body, carrying the test data KXTEST_GIRDER
+// (width, depth, level, floor height, material), so the drawings that hold them stay ordinary
+// DXF. The body is the polyline itself, in its own drawing's coordinates.
+constexpr wchar_t kTestGirderApp[] = L"KXTEST_GIRDER";
+constexpr int kGirderKind = 1;
+constexpr std::size_t kGirderTexts = 5;
+
+struct TestGirder {
+    double width = 0, depth = 0, level = 0, floorHeight = 0;
+    int material = 0;
+};
+
+// The girder's data; nullopt for anything that is no stand-in girder.
+std::optional<TestGirder> TestGirderOf(host::ObjectId id)
+{
+    auto polyline = host::OpenForRead<host::Polyline>(id);
+    if (!polyline)
+        return std::nullopt;
+    std::vector<std::wstring> texts;
+    for (const host::CodedValue& value : polyline->XData(kTestGirderApp))
+        if (value.code == 1000)
+            if (auto text = host::TextOf(value.value))
+                texts.push_back(*text);
+    if (texts.size() < kGirderTexts)
+        return std::nullopt;
+    return TestGirder{std::wcstod(texts[0].c_str(), nullptr), std::wcstod(texts[1].c_str(), nullptr),
+                      std::wcstod(texts[2].c_str(), nullptr), std::wcstod(texts[3].c_str(), nullptr),
+                      static_cast<int>(std::wcstol(texts[4].c_str(), nullptr, 10))};
+}
+
+}  // namespace
+
+// A girder: type 1 with its material (an int) in value; anything else is taken as a room:
+// type 5.
 extern "C" [[gnu::visibility("default")]] int customObjApi_Check(host::ObjectId id, int* type,
                                                                  void* value)
 {
     CustomObjectCall& call = Recorded("customObjApi_Check");
     call.id = id;
     call.pointers = {type, value};
+    if (const auto girder = TestGirderOf(id)) {
+        *type = kGirderKind;
+        if (value != nullptr)
+            *static_cast<int*>(value) = girder->material;
+        return 0;
+    }
     *type = 5;
+    return 0;
+}
+
+// The six attribute outputs are doubles: width, depth, two unused, level, one unused.
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetGirderAttribute(
+    host::ObjectId girder, void* out1, void* out2, void* out3, void* out4, void* out5, void* out6)
+{
+    const auto found = TestGirderOf(girder);
+    if (!found)
+        return -1;
+    const double values[] = {found->width, found->depth, 0.0, 0.0, found->level, 0.0};
+    void* outs[] = {out1, out2, out3, out4, out5, out6};
+    for (std::size_t i = 0; i < std::size(outs); ++i)
+        if (outs[i] != nullptr)
+            *static_cast<double*>(outs[i]) = values[i];
+    return 0;
+}
+
+// further: a double.
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetGirderFloorHeight(
+    host::ObjectId girder, void* further)
+{
+    const auto found = TestGirderOf(girder);
+    if (!found || further == nullptr)
+        return -1;
+    *static_cast<double*>(further) = found->floorHeight;
+    return 0;
+}
+
+// first: the body's vertices (a std::vector<host::Point3d>), second: the bulge of the segment
+// after each (a std::vector<double>); both replaced.
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetGirderBodyPolyline1(
+    host::ObjectId girder, void* first, void* second)
+{
+    if (!TestGirderOf(girder) || first == nullptr || second == nullptr)
+        return -1;
+    auto polyline = host::OpenForRead<host::Polyline>(girder);
+    auto& points = *static_cast<std::vector<host::Point3d>*>(first);
+    auto& bulges = *static_cast<std::vector<double>*>(second);
+    points.clear();
+    bulges.clear();
+    for (int i = 0; i < polyline->NumVerts(); ++i) {
+        const host::Point2d p = polyline->Point2dAt(i).value();
+        points.emplace_back(p.x, p.y, polyline->Elevation());
+        bulges.push_back(polyline->BulgeAt(i).value());
+    }
     return 0;
 }
 
@@ -189,11 +278,12 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetRoomName(host::Obj
     return 0;
 }
 
-// Entry 0: a copy of the room's outline outside any drawing, the caller's to delete.
+// Entry 0: a copy of the room's outline outside any drawing, the caller's to delete. The
+// stand-in's rooms have one outline, given for both modes its callers ask (3 and 4).
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetDivisionLine(
     host::ObjectId id, int kind, std::vector<host::Entity*>* lines)
 {
-    if (lines == nullptr || kind != 3 || TestRoomTexts(id).empty())
+    if (lines == nullptr || (kind != 3 && kind != 4) || TestRoomTexts(id).empty())
         return -1;
     auto polyline = host::OpenForRead<host::Polyline>(id);
     auto copy = std::make_unique<host::Polyline>();

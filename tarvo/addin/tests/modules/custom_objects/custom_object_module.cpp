@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,10 @@ void Add(std::wstring& line, const host::ObjectId* id)
 void Add(std::wstring& line, const void* pointer)
 {
     Word(line, L"p:" + std::to_wstring(reinterpret_cast<std::uintptr_t>(pointer)));
+}
+void Add(std::wstring& line, int number)
+{
+    Word(line, L"n:" + std::to_wstring(number));
 }
 void Add(std::wstring& line, const host::Point3d& p)
 {
@@ -76,9 +81,9 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_Check(host::ObjectId 
     return Record(L"customObjApi_Check", 0, id, static_cast<void*>(type), value);
 }
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetRoomName(host::ObjectId room,
-                                                                       void* name)
+                                                                       std::wstring* name)
 {
-    return Record(L"customObjApi_GetRoomName", 1, room, name);
+    return Record(L"customObjApi_GetRoomName", 1, room, static_cast<const void*>(name));
 }
 extern "C" [[gnu::visibility("default")]] int customObjApi_Explode1(host::ObjectId id, void* a)
 {
@@ -102,10 +107,10 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetCeilingLevelFromPo
 {
     return Record(L"customObjApi_GetCeilingLevelFromPoint", 6, ids, point, a, b);
 }
-extern "C" [[gnu::visibility("default")]] int customObjApi_GetDivisionLine(host::ObjectId id,
-                                                                           void* a, void* b)
+extern "C" [[gnu::visibility("default")]] int customObjApi_GetDivisionLine(
+    host::ObjectId id, int mode, std::vector<host::Entity*>* lines)
 {
-    return Record(L"customObjApi_GetDivisionLine", 7, id, a, b);
+    return Record(L"customObjApi_GetDivisionLine", 7, id, mode, static_cast<const void*>(lines));
 }
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetEntity(host::ObjectId id,
                                                                      host::Point3d point, void* a)
