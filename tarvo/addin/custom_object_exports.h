@@ -29,8 +29,9 @@ extern "C" {
                                                              void* further) noexcept;
 [[gnu::visibility("default")]] int KXAddinCustomObj_GetAttribute(host::ObjectId id,
                                                                  void* further) noexcept;
-// Forwards to "customObjApi_GetCeilingLevel"; the export's name is shortened.
-[[gnu::visibility("default")]] int KXAddinCustomObj_GetCeilingLeve(host::ObjectId id, void* first,
+// Forwards to "customObjApi_GetCeilingLevel" (the level out, the second argument null), typed as
+// the module declares it; the export's name is shortened.
+[[gnu::visibility("default")]] int KXAddinCustomObj_GetCeilingLeve(host::ObjectId id, double* level,
                                                                    void* second) noexcept;
 // The module gets a copy of ids; the caller's array is released on every path.
 [[gnu::visibility("default")]] int KXAddinCustomObj_GetCeilingLevelFromPoint(host::ObjectIdList ids,

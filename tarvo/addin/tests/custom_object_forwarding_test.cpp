@@ -109,7 +109,12 @@ std::vector<Forwarding> AllForwardings()
          },
          3},
         OneFurther("KXAddinCustomObj_GetAttribute", "customObjApi_GetAttribute", kRoom, 4),
-        TwoFurther("KXAddinCustomObj_GetCeilingLeve", "customObjApi_GetCeilingLevel", kRoom, 5),
+        {"KXAddinCustomObj_GetCeilingLeve",
+         [](host::ModuleHandle t, Outs& o) {
+             return CallExport(t, "KXAddinCustomObj_GetCeilingLeve", kRoom,
+                               static_cast<double*>(o.At(0)), o.At(1));
+         },
+         [](Outs& o) { return "customObjApi_GetCeilingLevel" + IdWord(kRoom) + o.Words(0, 2); }, 5},
         {"KXAddinCustomObj_GetCeilingLevelFromPoint",
          [](host::ModuleHandle t, Outs& o) {
              return CallExport(t, "KXAddinCustomObj_GetCeilingLevelFromPoint",

@@ -111,10 +111,10 @@ extern "C" int KXAddinCustomObj_GetAttribute(host::ObjectId id, void* further) n
     return ForwardToCustomObjects(L"customObjApi_GetAttribute", id, further);
 }
 
-extern "C" int KXAddinCustomObj_GetCeilingLeve(host::ObjectId id, void* first,
+extern "C" int KXAddinCustomObj_GetCeilingLeve(host::ObjectId id, double* level,
                                                void* second) noexcept
 {
-    return ForwardToCustomObjects(L"customObjApi_GetCeilingLevel", id, first, second);
+    return ForwardToCustomObjects(L"customObjApi_GetCeilingLevel", id, level, second);
 }
 
 extern "C" int KXAddinCustomObj_GetCeilingLevelFromPoint(host::ObjectIdList ids,

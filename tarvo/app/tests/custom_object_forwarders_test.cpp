@@ -48,7 +48,9 @@ const std::vector<Forwarder>& AllForwarders()
         {"Explode2", [](Outs& o) { return KXAddinCustomObj_Explode2(kRoom, o.At(0)); }},
         {"GetAttribute", [](Outs& o) { return KXAddinCustomObj_GetAttribute(kRoom, o.At(0)); }},
         {"GetCeilingLeve",
-         [](Outs& o) { return KXAddinCustomObj_GetCeilingLeve(kRoom, o.At(0), o.At(1)); }},
+         [](Outs& o) {
+             return KXAddinCustomObj_GetCeilingLeve(kRoom, static_cast<double*>(o.At(0)), o.At(1));
+         }},
         {"GetCeilingLevelFromPoint",
          [](Outs& o) {
              return KXAddinCustomObj_GetCeilingLevelFromPoint({kRoom}, host::Point3d{1, 2, 3},

@@ -98,9 +98,9 @@ extern "C" [[gnu::visibility("default")]] int customObjApi_GetAttribute(host::Ob
     return Record(L"customObjApi_GetAttribute", 4, id, a);
 }
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetCeilingLevel(host::ObjectId id,
-                                                                           void* a, void* b)
+                                                                           double* level, void* b)
 {
-    return Record(L"customObjApi_GetCeilingLevel", 5, id, a, b);
+    return Record(L"customObjApi_GetCeilingLevel", 5, id, static_cast<void*>(level), b);
 }
 extern "C" [[gnu::visibility("default")]] int customObjApi_GetCeilingLevelFromPoint(
     host::ObjectIdList ids, host::Point3d point, void* a, void* b)
