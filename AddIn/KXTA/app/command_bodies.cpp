@@ -3,6 +3,7 @@
 #include "AddIn/KXTA/app/command_frame.h"
 #include "AddIn/KXTA/app/tag_settings.h"
 #include "AddIn/KXTA/app/ta_windows.h"
+#include "AddIn/KXTA/checks/route_route_check.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
@@ -41,7 +42,6 @@ constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialo
 constexpr wchar_t kKutai[] = L"KX_TA_KUTAICOM";         // route - structure check
 constexpr wchar_t kKutaiT[] = L"KX_TA_KUTAITCOM";       // route - structure check, all beams
 constexpr wchar_t kClear[] = L"KX_TA_CLEARCOM";         // clear commands
-constexpr wchar_t kPipe[] = L"KX_TA_PIPECOM";           // route - route check
 constexpr wchar_t kEquip[] = L"KX_TA_EQUIPCOM";         // route - equipment check
 constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
 constexpr wchar_t kClearTag[] = L"KX_TA_CLEARTAGCOM";   // clear commands
@@ -72,7 +72,7 @@ void SleeveInCommand()
 void KutaiCommand() { RunTagged(true, NotYetWithTags<kKutai>); }
 void KutaiTCommand() { RunTagged(true, NotYetWithTags<kKutaiT>); }
 void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
-void PipeCommand() { RunInCommandFrame(true, NotYet<kPipe>); }
+void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
 void EquipCommand() { RunInCommandFrame(true, NotYet<kEquip>); }
 void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
 void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
@@ -89,6 +89,6 @@ void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
 void EquipLisp() { RunInCommandFrame(false, NotYet<kEquip>); }
 void KutaiLisp() { RunTagged(false, NotYetWithTags<kKutai>); }
 void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
-void PipeLisp() { RunInCommandFrame(false, NotYet<kPipe>); }
+void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
 
 }  // namespace kxta

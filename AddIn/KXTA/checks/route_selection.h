@@ -6,6 +6,7 @@
 
 #include "AddIn/KXTA/members/route_collections.h"
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <string>
