@@ -18,7 +18,6 @@ constexpr TaStandIn kTaStandIns[] = {
     {"command", "KX_TA_KUTAICOM", kBodies, "route - structure interference check"},
     {"command", "KX_TA_KUTAITCOM", kBodies, "route - structure interference check"},
     {"command", "KX_TA_CLEARCOM", kBodies, "interference clear commands"},
-    {"command", "KX_TA_EQUIPCOM", kBodies, "route - equipment interference check"},
     {"command", "KX_TA_TAGCOM", kBodies, "sleeve-tag command"},
     {"command", "KX_TA_CLEARTAGCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_MAKESLEEVECOM", kBodies, "make-sleeve command"},

@@ -25,18 +25,18 @@ namespace kxta {
 
 namespace {
 
-constexpr double kDefaultFloor = 4000.0;
+constexpr double kRouteRouteDefaultFloor = 4000.0;
 constexpr double kDefaultMarkRadius = 300.0;
 constexpr double kMarkNearDistance = 0.5;
-constexpr int kPipeRoot = 1;
-constexpr int kDuctRoot = 2;
-constexpr int kWiringRoot = 3;
+constexpr int kPairPipeRoot = 1;
+constexpr int kPairDuctRoot = 2;
+constexpr int kWiringRouteRoot = 3;
 constexpr double kGridMargin = 1e-3;  // beyond the pair tests' 1e-5 tolerances
 
 double FloorHeight()
 {
     FloorInfo floor;
-    return GetFloorInfo(floor) ? floor.height : kDefaultFloor;
+    return GetFloorInfo(floor) ? floor.height : kRouteRouteDefaultFloor;
 }
 
 // What every mark of one run shares: the layer, the block made from the mark drawing on its
@@ -185,7 +185,7 @@ bool CheckRouteRoute()
     for (const host::ObjectId id : routes) {
         if (IsSkippedInsert(id))
             continue;
-        if (kindQuery && GetRootKind(id) == kWiringRoot)
+        if (kindQuery && GetRootKind(id) == kWiringRouteRoot)
             continue;
         RoutePieceInfo piece;
         if (PieceForCheck(id, floorHeight, piece) != PieceRecord::Ready)
@@ -218,7 +218,7 @@ int InterfereRoutePair(host::ObjectId first, host::ObjectId second)
             return kAlways;
         if (kindQuery) {
             const int kind = GetRootKind(id);
-            if (kind != kPipeRoot && kind != kDuctRoot)
+            if (kind != kPairPipeRoot && kind != kPairDuctRoot)
                 return kAlways;
         }
         RoutePieceInfo piece;

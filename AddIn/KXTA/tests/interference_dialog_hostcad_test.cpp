@@ -66,8 +66,10 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        // The route - route check asks for its selection; the others are still to come.
-        const bool asks = std::string(b.command) == "KX_TA_PIPECOM";
+        // The route - route and route - equipment checks ask for their selection; the others
+        // are still to come.
+        const bool asks =
+            std::string(b.command) == "KX_TA_PIPECOM" || std::string(b.command) == "KX_TA_EQUIPCOM";
         const std::string said =
             asks ? std::string("Pick objects: ") : std::string(b.command) + " is not available yet";
         const std::size_t found = run.out.find(said, at);

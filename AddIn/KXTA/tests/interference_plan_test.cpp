@@ -1,6 +1,7 @@
 // The sample plan of the route - route and route - equipment checks (data/Drawings/
 // interference.dxf) opened with the real Tarvo.arx loaded: the main plug-in's pair check on
-// its pieces.
+// its pieces, and the route - equipment check with heights from the floor and a part's sizes.
+#include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_pair_tests.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
 #include "AddIn/KXTA/members/route_collections.h"
@@ -15,6 +16,7 @@
 #include "host/db/block_record.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
+#include "host/ui/input_queue.h"
 
 #include "host/db/database.h"
 
@@ -105,6 +107,66 @@ TEST_F(KxtaInterferencePlanTest, ThePairCheckMarksOnceAndOnlyPipeAndDuctPairs)
     ASSERT_TRUE(mark);
     EXPECT_NEAR(mark->Position().x, 3000, 1e-6);
     EXPECT_NEAR(mark->Position().y, 1000, 1e-6);
+}
+
+// Replaces the value of the attribute row of the piece (an empty value removes the row).
+void SetAttribute(host::Document& doc, host::ObjectId id, const std::wstring& key,
+                  const std::wstring& value)
+{
+    host::StringList rows = hostutil::XDataStrings(id, L"KX_ATTR").value_or(host::StringList{});
+    host::StringList kept;
+    for (const std::wstring& row : rows) {
+        if (row.rfind(key + L"|", 0) != 0)
+            kept.push_back(row);
+        else if (!value.empty())
+            kept.push_back(key + L"|" + value + L"|1|0|99|1|");
+    }
+    host::DocumentLock lock(doc);
+    ASSERT_EQ(hostutil::WriteXDataStrings(id, L"KX_ATTR", kept), hostutil::XDataWrite::Written);
+}
+
+host::ObjectIdList Rectangles()
+{
+    host::ObjectIdList ids;
+    (void)kxta::CollectByClassAndLayer(L"_KX_INTERFERENCE", L"AcDbPolyline", ids);
+    return ids;
+}
+
+bool RunEquipmentCheckOnEverything()
+{
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::EnterKey{});  // nothing selected: the whole drawing
+    return kxta::CheckRouteEquipment();
+}
+
+TEST_F(KxtaInterferencePlanTest, ABelowZeroInstallationHeightCountsFromTheFloor)
+{
+    host::Database& db = m_plan->GetDatabase();
+    const host::ObjectId big = PieceNamed(db, L"RT-P01");
+    const host::ObjectId box = PieceNamed(db, L"KK-BOX");
+    ASSERT_TRUE(RunEquipmentCheckOnEverything());
+    EXPECT_EQ(Rectangles().size(), 2u) << "the big pipe through the box: two rectangles";
+
+    // The pipe at -300 on the floor of 4000 runs at 3700, through a box now hung at 3900
+    // (band 3560 .. 3940 for the pipe 80 high).
+    SetAttribute(*m_plan, big, L"S401", L"-300");
+    SetAttribute(*m_plan, box, L"S401", L"3900");
+    ASSERT_TRUE(RunEquipmentCheckOnEverything());
+    EXPECT_EQ(Rectangles().size(), 2u) << "the rectangles of the first run are replaced";
+    SetAttribute(*m_plan, box, L"S401", L"2800");
+    ASSERT_TRUE(RunEquipmentCheckOnEverything());
+    EXPECT_TRUE(Rectangles().empty()) << "3700 is above the box at 2800";
+}
+
+TEST_F(KxtaInterferencePlanTest, APartWithoutItsHeightIsNoEquipment)
+{
+    host::Database& db = m_plan->GetDatabase();
+    SetAttribute(*m_plan, PieceNamed(db, L"KK-BOX"), L"SSH0", L"");
+    ASSERT_TRUE(RunEquipmentCheckOnEverything());
+    EXPECT_TRUE(Rectangles().empty());
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_FALSE(kxta::CheckRouteEquipment()) << "a cancelled selection";
 }
 
 }  // namespace

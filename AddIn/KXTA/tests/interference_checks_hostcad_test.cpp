@@ -1,6 +1,6 @@
-// KX_TA_PIPECOM and the main plug-in's pair check through the real load: hostcad with Tarvo.arx
-// and KXTA.arx on a copy of the sample data runs the check on data/Drawings/interference.dxf,
-// saves a copy, and the copy is read back here.
+// KX_TA_PIPECOM, the main plug-in's pair check and KX_TA_EQUIPCOM through the real load: hostcad
+// with Tarvo.arx and KXTA.arx on a copy of the sample data runs the checks on
+// data/Drawings/interference.dxf, saves a copy, and the copy is read back here.
 #include "AddIn/KXTA/tests/ta_hostcad_fixture.h"
 
 #include "host/base/encoding.h"
@@ -9,6 +9,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
@@ -23,13 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One mark of the saved drawing: 'B' a block reference (with its block's name), 'C' a circle.
+// One mark of the saved drawing: 'B' a block reference (with its block's name), 'C' a circle,
+// 'P' a rectangle (at its first vertex, with all four).
 struct SavedMark {
     char kind;
     long x, y;
     std::wstring block;
     double radius = 0.0;
     int colour = 0;
+    std::vector<std::pair<long, long>> vertices{};
 };
 
 class KxtaRouteRouteHostcadTest : public kxta_test::TaHostcadFixture {
@@ -53,6 +56,15 @@ protected:
                 auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
                 marks.push_back({'B', std::lround(reference->Position().x),
                                  std::lround(reference->Position().y), block->Name()});
+            } else if (auto outline = host::OpenForRead<host::Polyline>(id)) {
+                SavedMark mark{'P', 0, 0, L"", 0.0, outline->ColorIndex()};
+                for (int i = 0; i < outline->NumVerts(); ++i) {
+                    const host::Point3d p = *outline->PointAt(i);
+                    mark.vertices.emplace_back(std::lround(p.x), std::lround(p.y));
+                }
+                if (!mark.vertices.empty())
+                    std::tie(mark.x, mark.y) = mark.vertices.front();
+                marks.push_back(mark);
             } else if (auto circle = host::OpenForRead<host::Circle>(id)) {
                 marks.push_back({'C', std::lround(circle->Center().x),
                                  std::lround(circle->Center().y), L"", circle->Radius(),
@@ -173,6 +185,33 @@ TEST_F(KxtaRouteRouteHostcadTest, APipeDrawnAcrossADuctIsMarkedWhenTheOptionIsOn
     EXPECT_EQ(Places(marks), (std::vector<std::pair<long, long>>{{3000, 8000}})) << run.out;
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].block, L"BIN001");
+}
+
+TEST_F(KxtaRouteRouteHostcadTest, EquipmentAndThePipeThroughItAreFramedAndRerunsKeepTheOtherMarks)
+{
+    const auto run = Run(std::string(kOpen) + "KX_TA_PIPECOM\n\nKX_TA_EQUIPCOM\n\n" +
+                         "@save copy \"first.dxf\"\n(kx_ta_equip)\n\n@save copy \"second.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* saved : {"first.dxf", "second.dxf"}) {
+        SCOPED_TRACE(saved);
+        std::vector<std::vector<std::pair<long, long>>> rectangles;
+        std::size_t blocks = 0;
+        for (const SavedMark& m : MarksOf(saved)) {
+            if (m.kind == 'P') {
+                rectangles.push_back(m.vertices);
+                EXPECT_EQ(m.colour, 1);
+            }
+            blocks += m.kind == 'B' ? 1 : 0;
+        }
+        EXPECT_EQ(blocks, 3u) << "the route - route marks stay";
+        // The box (600 x 400 at (4500,1000)) by its corners 4, 3, 1, 2; the big pipe (80) by
+        // its strip. The riser beside the box and the pipes elsewhere are not framed.
+        const std::vector<std::vector<std::pair<long, long>>> expected = {
+            {{0, 1040}, {0, 960}, {6000, 960}, {6000, 1040}},
+            {{4800, 800}, {4800, 1200}, {4200, 1200}, {4200, 800}}};
+        std::sort(rectangles.begin(), rectangles.end());
+        EXPECT_EQ(rectangles, expected) << "one of each, the first run's erased";
+    }
 }
 
 }  // namespace
