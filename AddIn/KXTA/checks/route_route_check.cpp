@@ -13,12 +13,16 @@
 #include "AddIn/KXTA/util/sleeve_drawing.h"
 
 #include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/open.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace kxta {
@@ -71,11 +75,25 @@ void InsertMark(const host::Point3d& point, const MarkSetup& setup)
     (void)DrawCircleMark(at, setup.radius, setup.layer, kMarkColour);  // a failure: unmarked
 }
 
+// The circles and block references on the interference layer, in one pass over model space
+// (the pair check runs after every route drawn, in drawings of many entities).
 host::ObjectIdList CollectMarks()
 {
     host::ObjectIdList marks;
-    (void)CollectByClassAndLayer(kInterferenceLayer, L"AcDbCircle", marks);
-    (void)CollectByClassAndLayer(kInterferenceLayer, L"AcDbBlockReference", marks);
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return marks;
+    auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+    if (!space)
+        return marks;
+    for (const host::ObjectId id : space->EntityIds()) {
+        auto entity = host::OpenForRead<host::Entity>(id);
+        if (!entity || entity->Layer() != kInterferenceLayer)
+            continue;
+        const std::wstring_view kind = entity->Class().Name();
+        if (kind == L"AcDbCircle" || kind == L"AcDbBlockReference")
+            marks.push_back(id);
+    }
     return marks;
 }
 
@@ -228,19 +246,27 @@ int InterfereRoutePair(host::ObjectId first, host::ObjectId second)
         if (record == PieceRecord::Ready)
             pieces.push_back(std::move(piece));
     }
-    if (pieces.size() != 2)
-        return kAlways;
-    const host::ObjectIdList existing = CollectMarks();
-    const MarkSetup setup = PrepareMarks();
-    if (ArePiecesLinked(pieces[0], pieces[1]) || ArePiecesTouching(pieces[0], pieces[1]))
-        return kAlways;
-    std::vector<host::Point3d> points;
-    if (CheckPiecePair(pieces[0], pieces[1], points) != 1)
-        return kAlways;
-    for (const host::Point3d& point : points)
-        if (!HasMarkNear(point, existing))
-            InsertMark(point, setup);
+    if (pieces.size() == 2)
+        MarkRoutePair(pieces[0], pieces[1]);
     return kAlways;
+}
+
+void MarkRoutePair(const RoutePieceInfo& first, const RoutePieceInfo& second)
+{
+    const host::ObjectIdList existing = CollectMarks();
+    if (ArePiecesLinked(first, second) || ArePiecesTouching(first, second))
+        return;
+    std::vector<host::Point3d> points;
+    if (CheckPiecePair(first, second, points) != 1)
+        return;
+    std::optional<MarkSetup> setup;  // the mark block's name only when a mark is drawn
+    for (const host::Point3d& point : points) {
+        if (HasMarkNear(point, existing))
+            continue;
+        if (!setup)
+            setup = PrepareMarks();
+        InsertMark(point, *setup);
+    }
 }
 
 bool HasMarkNear(const host::Point3d& point, const host::ObjectIdList& marks)

@@ -17,6 +17,10 @@ bool CheckRouteRoute();
 // The export's work; 1 in every case. Never erases and never asks.
 int InterfereRoutePair(host::ObjectId first, host::ObjectId second);
 
+// The export's work after gathering: a mark at each point of a colliding, unlinked, untouching
+// pair where no mark lies within 0.5 already.
+void MarkRoutePair(const RoutePieceInfo& first, const RoutePieceInfo& second);
+
 // A mark block reference (by its insertion point) or circle (by its centre) closer than 0.5.
 bool HasMarkNear(const host::Point3d& point, const host::ObjectIdList& marks);
 
