@@ -15,13 +15,18 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/base/paths.h"
+#include "host/ui/control_text_fit.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/window_render.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -77,6 +82,23 @@ TEST_F(KxtaBeamDialogTest, BeamObjectModeShowsItsValuesWithoutDecimals)
     EXPECT_EQ(dialog.Item(beam_ids::kDepth).Text(), L"800");
     EXPECT_EQ(dialog.Item(beam_ids::kLevel).Text(), L"3650");
     EXPECT_EQ(dialog.Item(beam_ids::kLevelLabel).Text(), L"梁上端高");
+}
+
+TEST_F(KxtaBeamDialogTest, EveryControlShowsItsTextWhole)
+{
+    dialog.m_mode = beam_ids::kObjectMode;  // the longer label
+    dialog.m_width = 1200;
+    dialog.m_depth = 2500;
+    dialog.m_level = 12500;
+    ASSERT_TRUE(dialog.CreateModeless(&host::MainFrame()));
+    for (const host::ControlFitProblem& problem : host::FindControlFitProblems(dialog.Handle()))
+        ADD_FAILURE() << problem.controlId << " " << host::ToUtf8(problem.text) << ": "
+                      << host::ToUtf8(problem.why);
+    const std::filesystem::path picture =
+        std::filesystem::path(KX_TEST_OUTPUT_DIR) / "kxta_beam_dialog.png";
+    std::filesystem::create_directories(picture.parent_path());
+    ASSERT_EQ(host::RenderWindowToPng(dialog.Handle(), host::PathToText(picture)), host::Status::Ok);
+    EXPECT_GT(std::filesystem::file_size(picture), 0u);
 }
 
 TEST_F(KxtaBeamDialogTest, LineModeProposesItsOwnSizesAndTheFloorHeight)
