@@ -14,6 +14,8 @@ interference.dxf (millimetres) holds:
   side: half sizes 89.6 and 75.25; the first clears the big pipe, the second hits it);
 - a pipe SGP 50 at S401 2500 on the big pipe's line, from (7000,1000) to (8000,1000);
 - a pipe riser SGP 50 at (5000,1040) with S304 0 (the whole floor) and S401 1500;
+- a wiring piece (kind 3, S401 2500) across the big pipe at x 2000, from y 0 to y 3000, which the
+  route - route check leaves out;
 - a box part (SSL0 600, SSW0 400, SSH0 300, SLEV 1, S401 2800) at (4500,1000), drawn as its
   outline, through which the big pipe runs;
 - a rectangular duct 400 x 200 (S016 KAKU, S401 2600) from (0,8000) to (6000,8000);
@@ -59,6 +61,8 @@ def plan():
     route(doc, [piece(doc, "RT-P02", (1000, 0), (1000, 3000), 1, sgp(50, 2700))])
     route(doc, [piece(doc, "RT-P03", (3000, 0), (3000, 3000), 1, sgp(50, 2600))])
     route(doc, [piece(doc, "RT-P04", (7000, 1000), (8000, 1000), 1, sgp(50, 2500))])
+    route(doc, [piece(doc, "RT-W01", (2000, 0), (2000, 3000), 3,
+                      [("S401", "2500"), ("SBNM", "VVF")])])
     route(doc, [part_at(doc, "RT-V01", (5000, 1040), [(5000, 1040, 0), (5000, 1040, 3000)], 1,
                         sgp(50, 1500, [("S304", "0")]))])
     box_part(doc, "KK-BOX", (4500, 1000), 600, 400,

@@ -123,7 +123,8 @@ TEST_F(KxtaRouteRouteHostcadTest, TheWholeDrawingIsMarkedAndARerunRedrawsTheMark
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // The big pipe and the pipe at 2600 cross; the riser over the whole floor stands beside the
     // big pipe; the pipes of the referenced drawing cross at (1000,1000) + (0,5000). The pipe at
-    // 2700 clears the big one; the collinear pipe, the box part and the duct take no mark.
+    // 2700 clears the big one; the collinear pipe, the wiring across the big pipe (at its
+    // height), the box part and the duct take no mark.
     const std::vector<std::pair<long, long>> expected = {{1000, 6000}, {3000, 1000}, {5000, 1000}};
     const std::vector<SavedMark> first = MarksOf("first.dxf");
     EXPECT_EQ(Places(first), expected);

@@ -98,6 +98,18 @@ TEST_F(KxtaInterferencePlanTest, ThePairCheckMarksOnceAndOnlyPipeAndDuctPairs)
     EXPECT_EQ(kxta::InterfereRoutePair(big, host::ObjectId{}), 1);
     EXPECT_TRUE(Marks().empty()) << "collinear, a part, an object that cannot be opened";
 
+    // The wiring crosses the big pipe at its height: as pieces the two collide, but the pair
+    // check takes pipes and ducts only.
+    const host::ObjectId wiring = PieceNamed(db, L"RT-W01");
+    kxta::RoutePieceInfo a, b;
+    ASSERT_TRUE(kxta::GatherRoutePiece(big, a) && kxta::GatherRoutePiece(wiring, b));
+    (void)kxta::DeriveRouteGeometry(a);
+    (void)kxta::DeriveRouteGeometry(b);
+    std::vector<host::Point3d> points;
+    EXPECT_EQ(kxta::CheckPiecePair(a, b, points), 1);
+    EXPECT_EQ(kxta::InterfereRoutePair(big, wiring), 1);
+    EXPECT_TRUE(Marks().empty()) << "a wiring route is refused";
+
     EXPECT_EQ(kxta::InterfereRoutePair(big, hit), 1);
     ASSERT_EQ(Marks().size(), 1u);
     EXPECT_EQ(kxta::InterfereRoutePair(hit, big), 1);

@@ -8,7 +8,8 @@ from 干渉マーク.dxf (its circle of radius 250 inside) at each collision, th
 the sample plan data/Drawings/interference.dxf: where the pipe RT-P03 crosses the big pipe
 RT-P01, at the foot of the riser RT-V01 on the big pipe, and where the two pipes of the attached
 drawing cross, moved by the reference's insertion point; the pipe RT-P02 (clear of the big pipe
-in height), the collinear pipe RT-P04 and the duct take none. The route - equipment check leaves
+in height), the collinear pipe RT-P04, the wiring RT-W01 across the big pipe and the duct take
+none. The route - equipment check leaves
 two red closed rectangles: the box part KK-BOX by its corners (SSL0 along, SSW0 across, in the
 order 4, 3, 1, 2) and the big pipe by its strip of its width S120. One line per problem; exit 0
 when there is none, 1 otherwise.
