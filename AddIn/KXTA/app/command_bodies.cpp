@@ -3,6 +3,8 @@
 #include "AddIn/KXTA/app/command_frame.h"
 #include "AddIn/KXTA/app/tag_settings.h"
 #include "AddIn/KXTA/app/ta_windows.h"
+#include "AddIn/KXTA/checks/route_equipment_check.h"
+#include "AddIn/KXTA/checks/route_route_check.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
@@ -41,8 +43,6 @@ constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialo
 constexpr wchar_t kKutai[] = L"KX_TA_KUTAICOM";         // route - structure check
 constexpr wchar_t kKutaiT[] = L"KX_TA_KUTAITCOM";       // route - structure check, all beams
 constexpr wchar_t kClear[] = L"KX_TA_CLEARCOM";         // clear commands
-constexpr wchar_t kPipe[] = L"KX_TA_PIPECOM";           // route - route check
-constexpr wchar_t kEquip[] = L"KX_TA_EQUIPCOM";         // route - equipment check
 constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
 constexpr wchar_t kClearTag[] = L"KX_TA_CLEARTAGCOM";   // clear commands
 constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve command
@@ -72,8 +72,8 @@ void SleeveInCommand()
 void KutaiCommand() { RunTagged(true, NotYetWithTags<kKutai>); }
 void KutaiTCommand() { RunTagged(true, NotYetWithTags<kKutaiT>); }
 void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
-void PipeCommand() { RunInCommandFrame(true, NotYet<kPipe>); }
-void EquipCommand() { RunInCommandFrame(true, NotYet<kEquip>); }
+void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
+void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
 void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
 void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
 void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
@@ -86,9 +86,9 @@ void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 
 void KutaiTLisp() { RunTagged(false, NotYetWithTags<kKutaiT>); }
 void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
-void EquipLisp() { RunInCommandFrame(false, NotYet<kEquip>); }
+void EquipLisp() { RunInCommandFrame(false, [] { (void)CheckRouteEquipment(); }); }
 void KutaiLisp() { RunTagged(false, NotYetWithTags<kKutai>); }
 void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
-void PipeLisp() { RunInCommandFrame(false, NotYet<kPipe>); }
+void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
 
 }  // namespace kxta

@@ -4,6 +4,7 @@
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/stand_ins.h"
 #include "AddIn/KXTA/app/ta_app.h"
+#include "AddIn/KXTA/checks/route_route_check.h"
 
 #include "host/db/ids.h"
 
@@ -44,12 +45,12 @@ extern "C" {
     kxta::SetRealAccuracy(text);
 }
 
-// Stand-in owned by the route - route interference check: the main plug-in calls it after
-// KX_MAKE_PIPE and KX_MAKE_DUCT; until that check is built it finds nothing and answers 1.
-[[gnu::visibility("default")]] int KXAddinInterfere_KeiroAndKeiro(host::ObjectId /*first*/,
-                                                                  host::ObjectId /*second*/) noexcept
+// The main plug-in calls it after KX_MAKE_PIPE and KX_MAKE_DUCT with the new route and one
+// other; it marks their crossing where no mark is yet and answers 1 in every case.
+[[gnu::visibility("default")]] int KXAddinInterfere_KeiroAndKeiro(host::ObjectId first,
+                                                                  host::ObjectId second) noexcept
 {
-    return 1;
+    return kxta::InterfereRoutePair(first, second);
 }
 
 // The add-in's stand-ins for the job's listing, each line handed to take.

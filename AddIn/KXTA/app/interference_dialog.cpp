@@ -81,6 +81,7 @@ bool cKXta_InterferenceDlg::SetTagSetting(double textHeight, int writeElevation)
 bool cKXta_InterferenceDlg::OnInit()
 {
     host::Dialog::OnInit();
+    (void)m_textHeightField.Bind(Item(ids::kTextHeight));
     PlaceOnActiveView();
     m_settingsPath = kxta::TaSettingsPath();
     (void)Item(ids::kTextHeight)

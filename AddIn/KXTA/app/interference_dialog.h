@@ -4,6 +4,8 @@
 // is cut to its top group of four buttons; the other controls stay below its edge.
 #pragma once
 
+#include "AddIn/KXTA/ui/numeric_edit.h"
+
 #include "host/ui/dialog.h"
 
 #include <string>
@@ -57,6 +59,7 @@ private:
     void OnButton(int id);
     void OnClose();
 
+    cKXTA_CustomEdit2 m_textHeightField;
     std::wstring m_settingsPath;  // empty without a system folder: nothing is written
     double m_textHeight = 0.0;
     int m_writeElevation = 0;

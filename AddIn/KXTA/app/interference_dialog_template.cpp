@@ -29,7 +29,7 @@ host::DialogTemplate InterferenceDialogTemplate()
         {ids::kWriteElevation, L"Button", L"取付け高さ記入", 86, 92, 62, 10,
          kButtonAutoCheckBox | kTabStop},
         {-1, L"Static", L"文字高さ", 85, 110, 28, 9, kLabelLeft},
-        // The numeric filter of this field comes with the add-in's numeric edit control.
+        // The dialog binds the add-in's numeric field to it.
         {ids::kTextHeight, L"Edit", L"", 115, 107, 20, 14, kBorder | kEditAutoHScroll | kTabStop},
         {-1, L"Static", L"mm", 138, 110, 14, 10, kLabelLeft},
         {ids::kClearTags, L"Button", L"クリア", 15, 103, 63, 16, kTabStop},

@@ -18,8 +18,6 @@ constexpr TaStandIn kTaStandIns[] = {
     {"command", "KX_TA_KUTAICOM", kBodies, "route - structure interference check"},
     {"command", "KX_TA_KUTAITCOM", kBodies, "route - structure interference check"},
     {"command", "KX_TA_CLEARCOM", kBodies, "interference clear commands"},
-    {"command", "KX_TA_PIPECOM", kBodies, "route - route interference check"},
-    {"command", "KX_TA_EQUIPCOM", kBodies, "route - equipment interference check"},
     {"command", "KX_TA_TAGCOM", kBodies, "sleeve-tag command"},
     {"command", "KX_TA_CLEARTAGCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_MAKESLEEVECOM", kBodies, "make-sleeve command"},
@@ -29,8 +27,6 @@ constexpr TaStandIn kTaStandIns[] = {
     {"command", "KX_TA_PENETRATINGBEAMCOM", kBodies, "beam-through ranges"},
     {"command", "KX_TA_SLEEVECHKCOM", kBodies, "sleeve spacing check and arrow marks"},
     {"command", "KX_TA_ATMOVESLEEVECOM", kBodies, "sleeve position auto-correction"},
-    {"refusal", "KXAddinInterfere_KeiroAndKeiro", "AddIn/KXTA/app/exports.cpp",
-     "route - route interference check"},
 };
 
 }  // namespace

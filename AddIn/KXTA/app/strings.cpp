@@ -15,6 +15,10 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kMenuMakeSleeve, L"スリーブ作成コマンド"},
     {res::kXrefOpen,
      L"外部参照図面が開いています。\n図面を閉じてからコマンドを実行して下さい。"},
+    {res::kFirstBeamLine, L"\n1本目の梁線分を指示："},
+    {res::kSecondBeamLine, L"\n2本目の梁線分を指示(ﾘﾀｰﾝ=指示無し)："},
+    {res::kPickLinePlease, L"\n線分図形を選択してください"},
+    {res::kNotParallel, L"\n選択された線分は並行ではありません"},
     {res::kBlockOpenFailed, L"\nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。"},
     {res::kFullWidthX, L"ｘ"},
     {res::kWildcardDash, L"‐"},
@@ -23,6 +27,8 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kSymbolTableFailed, L"\nｼﾝﾎﾞﾙﾃ-ﾌﾞﾙの取得失敗"},
     {res::kTemplatePathFailed, L"\nスリーブ書式パス取得失敗"},
     {res::kTemplateOpenFailed, L"\nスリーブ書式ファイルOPEN失敗"},
+    {res::kPlacePointPrompt, L"\n配置点を指示"},
+    {res::kErrorEnd, L"\n　エラー終了"},
     {res::kRouteSymbolOpenFailed, L"\n経路記号テーブルファイルOPEN失敗"},
     {res::kSleeveSizeOpenFailed, L"\nスリーブサイズテーブルファイルOPEN失敗"},
     {res::kMountHeightOpenFailed, L"\n取付高さテーブルファイルOPEN失敗"},
@@ -36,6 +42,9 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kTagElevationKey, L"スリーブタグ取付け高さ"},
     {res::kCheckSection, L"チェック"},
     {res::kCustomSection, L"Custom"},
+    {res::kEquipmentPointLayer, L"_KX_干渉チェック"},
+    {res::kFirstBeamOrObject, L"\n1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示："},
+    {res::kAecSettingsName, L"ADT"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

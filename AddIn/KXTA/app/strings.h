@@ -11,6 +11,10 @@ inline constexpr unsigned kModuleName = 100;          // KXTA
 inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルート干渉検討ツール
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…
+inline constexpr unsigned kFirstBeamLine = 125;       // 1本目の梁線分を指示：
+inline constexpr unsigned kSecondBeamLine = 126;      // 2本目の梁線分を指示(ﾘﾀｰﾝ=指示無し)：
+inline constexpr unsigned kPickLinePlease = 127;      // 線分図形を選択してください
+inline constexpr unsigned kNotParallel = 128;         // 選択された線分は並行ではありません
 inline constexpr unsigned kBlockOpenFailed = 132;     // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
 inline constexpr unsigned kFullWidthX = 134;          // ｘ
 inline constexpr unsigned kWildcardDash = 135;        // ‐
@@ -19,6 +23,8 @@ inline constexpr unsigned kDoubleSpace = 137;         // two spaces
 inline constexpr unsigned kSymbolTableFailed = 148;   // ｼﾝﾎﾞﾙﾃ-ﾌﾞﾙの取得失敗
 inline constexpr unsigned kTemplatePathFailed = 149;  // スリーブ書式パス取得失敗
 inline constexpr unsigned kTemplateOpenFailed = 150;  // スリーブ書式ファイルOPEN失敗
+inline constexpr unsigned kPlacePointPrompt = 152;    // 配置点を指示
+inline constexpr unsigned kErrorEnd = 153;            // 　エラー終了
 inline constexpr unsigned kRouteSymbolOpenFailed = 154;  // 経路記号テーブルファイルOPEN失敗
 inline constexpr unsigned kSleeveSizeOpenFailed = 155;   // スリーブサイズテーブルファイルOPEN失敗
 inline constexpr unsigned kMountHeightOpenFailed = 156;  // 取付高さテーブルファイルOPEN失敗
@@ -32,6 +38,9 @@ inline constexpr unsigned kTagHeightKey = 178;        // スリーブタグ文�
 inline constexpr unsigned kTagElevationKey = 179;     // スリーブタグ取付け高さ
 inline constexpr unsigned kCheckSection = 176;        // チェック
 inline constexpr unsigned kCustomSection = 177;       // Custom
+inline constexpr unsigned kEquipmentPointLayer = 184; // _KX_干渉チェック
+inline constexpr unsigned kFirstBeamOrObject = 199;   // 1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示：
+inline constexpr unsigned kAecSettingsName = 200;     // ADT
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

@@ -10,7 +10,7 @@ namespace kxta {
 namespace {
 
 using AttributeFn = int (*)(host::ObjectId, void*, void*, void*, void*, void*, void*) noexcept;
-using FloorFn = int (*)(host::ObjectId, void*) noexcept;
+using GirderFloorFn = int (*)(host::ObjectId, void*) noexcept;
 using OutlineFn = int (*)(host::ObjectId, void*, void*) noexcept;
 using CrossFn = int (*)(host::ObjectId, host::Matrix3d, host::Point3d, host::Point3d, void*,
                         void*, void*) noexcept;
@@ -35,7 +35,7 @@ bool GetGirderAttributes(host::ObjectId girder, GirderAttributes& attributes)
     double* v = attributes.values;
     if (get(girder, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 0)
         return false;
-    const auto floor = Forwarder<FloorFn>("KXAddinCustomObj_GetGirderFloorHeight");
+    const auto floor = Forwarder<GirderFloorFn>("KXAddinCustomObj_GetGirderFloorHeight");
     return floor != nullptr && floor(girder, &attributes.floorHeight) == 0;
 }
 
@@ -67,7 +67,7 @@ bool GetGirderCrossings(host::ObjectId girder, const host::Matrix3d& transform,
     int first = 0, second = 0;
     if (cross(girder, transform, start, end, &points, &first, &second) != 0)
         return false;
-    const auto floor = Forwarder<FloorFn>("KXAddinCustomObj_GetGirderFloorHeight");
+    const auto floor = Forwarder<GirderFloorFn>("KXAddinCustomObj_GetGirderFloorHeight");
     if (floor == nullptr)
         return false;
     (void)floor(girder, &floorHeight);  // its answer is not looked at

@@ -15,7 +15,8 @@ namespace {
 
 constexpr wchar_t kLinkApp[] = L"KX_LINK";
 
-// The drawing an external-reference block names, read; null when it cannot be.
+}  // namespace
+
 std::unique_ptr<host::Database> ReadReferencedDrawing(const host::Database& parent,
                                                       const std::wstring& path)
 {
@@ -29,8 +30,6 @@ std::unique_ptr<host::Database> ReadReferencedDrawing(const host::Database& pare
         return nullptr;
     return std::make_unique<host::Database>(std::move(read->db));
 }
-
-}  // namespace
 
 int CollectRoutePieces(host::Database& db, host::ObjectIdList& ids, SideDrawings& sides)
 {

@@ -7,6 +7,7 @@
 #include "host/geom/point_vector.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -21,6 +22,11 @@ struct SideDrawings {
     std::vector<std::unique_ptr<host::Database>> databases;
     std::vector<host::Point3d> insertions;
 };
+
+// The drawing an external-reference block's path names (found beside the parent drawing as the
+// host finds references), read into a side database; null when it cannot be.
+std::unique_ptr<host::Database> ReadReferencedDrawing(const host::Database& parent,
+                                                      const std::wstring& path);
 
 // Appends the pieces (references carrying KX_LINK) of the database's model space and, through
 // every external-reference insert whose drawing reads and holds pieces, those of that drawing

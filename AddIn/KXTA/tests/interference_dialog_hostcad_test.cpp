@@ -66,10 +66,16 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        const std::string said = std::string(b.command) + " is not available yet";
+        // The route - route and route - equipment checks ask for their selection; the others
+        // are still to come.
+        const bool asks =
+            std::string(b.command) == "KX_TA_PIPECOM" || std::string(b.command) == "KX_TA_EQUIPCOM";
+        const std::string said =
+            asks ? std::string("Pick objects: ") : std::string(b.command) + " is not available yet";
         const std::size_t found = run.out.find(said, at);
         ASSERT_NE(found, std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find(said, found + 1), std::string::npos) << "sent once";
+        if (!asks)
+            EXPECT_EQ(run.out.find(said, found + 1), std::string::npos) << "sent once";
         at = found;
     }
 }

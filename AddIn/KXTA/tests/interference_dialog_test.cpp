@@ -6,6 +6,7 @@
 
 #include "host/ui/button.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/message.h"
 #include "host/ui/messages.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ TEST_F(KxtaInterferenceDialogTest, TagSettingsShowInTheFieldAndTheCheckBox)
     EXPECT_DOUBLE_EQ(height, 2.46);
     EXPECT_EQ(elevation, 0);
     EXPECT_TRUE(dialog.IsReady());
+}
+
+TEST_F(KxtaInterferenceDialogTest, TheTagHeightTakesOnlyANumber)
+{
+    (void)dialog.Item(ids::kTextHeight).SetText(L"");
+    for (wchar_t c : std::wstring_view(L"-2.5.x0"))
+        (void)host::Send(dialog.Item(ids::kTextHeight), host::msg::kChar,
+                         static_cast<host::WParam>(c), 0);
+    EXPECT_EQ(dialog.Item(ids::kTextHeight).Text(), L"2.50");
 }
 
 TEST_F(KxtaInterferenceDialogTest, TheWindowIsCutBelowTheTopGroup)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,19 +46,24 @@ protected:
 TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
 {
     std::string script;
+    // A check that asks for its selection gets Enter: nothing selected.
+    const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) + "\n";
-    script += "(kx_ta_pipe)\n(kx_ta_crear)\n(kx_ta_kutait)\n";
+        script += std::string(name) + (selecting.contains(name) ? "\n\n" : "\n");
+    script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
+    // KX_TA_COURSET opens its dialog; the route - route and route - equipment checks ask for
+    // their selection.
+    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
     for (const char* name : kTaCommandNames)
-        if (std::string(name) != "KX_TA_COURSET")  // opens its dialog
+        if (!built.contains(name))
             EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
                       std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
-    EXPECT_EQ(CountOf(run.out, "KX_TA_PIPECOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 3u) << "both checks and the LISP twin\n" << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_KUTAITCOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
@@ -84,11 +90,11 @@ TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
     else
         text.replace(at, 9, "\r\nLCID=1033\r\n");
     std::ofstream(ini, std::ios::binary) << text;
-    const auto run = Run("KX_TA_PIPECOM\n");
+    const auto run = Run("KX_TA_CLEARCOM\n");
     const std::string all = run.out + run.err;
     EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
     EXPECT_NE(all.find("KXTA.dll"), std::string::npos) << all;
-    EXPECT_NE(run.out.find("KX_TA_PIPECOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
 }
 
 TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
@@ -109,7 +115,7 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
     }
-    EXPECT_EQ(ours, 16u);
+    EXPECT_EQ(ours, 13u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)

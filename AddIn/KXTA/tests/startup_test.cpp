@@ -8,6 +8,7 @@
 #include "AddIn/KXTA/app/strings.h"
 
 #include "host/base/resources.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/symbol_table.h"
 #include "host/db/database.h"
@@ -252,10 +253,9 @@ TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
     kxta::PipeLisp();
     const std::wstring said = host::Transcript::Get().Text();
     EXPECT_NE(said.find(L"外部参照図面が開いています。"), std::wstring::npos);
-    EXPECT_EQ(said.find(L"KX_TA_PIPECOM is not available yet"),
-              said.rfind(L"KX_TA_PIPECOM is not available yet"))
-        << "only the LISP twin ran";
-    EXPECT_NE(said.find(L"KX_TA_PIPECOM is not available yet"), std::wstring::npos);
+    // Only the LISP twin asked for the check's selection.
+    ASSERT_NE(said.find(L"Pick objects: "), std::wstring::npos) << host::ToUtf8(said);
+    EXPECT_EQ(said.find(L"Pick objects: "), said.rfind(L"Pick objects: ")) << "only the LISP twin ran";
     EXPECT_NE(said.find(L"KX_TA_CLEARCOM is not available yet"), std::wstring::npos);
 }
 

@@ -1,6 +1,7 @@
 // The sample plan of the interference checks (data/Drawings/structure.dxf) opened with the real
 // Tarvo.arx loaded: its route pieces gathered with their sleeves, the riser and the box part, and
 // the beam lines and girder symbols of the structural drawing it references.
+#include "AddIn/KXTA/checks/route_selection.h"
 #include "AddIn/KXTA/members/beam_lines.h"
 #include "AddIn/KXTA/members/girders.h"
 #include "AddIn/KXTA/members/route_collections.h"
@@ -126,6 +127,13 @@ TEST_F(KxtaStructureSampleTest, BeamLinesAndSymbolsOfTheStructuralDrawing)
     ASSERT_TRUE(kxta::NearestGirderSymbol(lists.symbols[1].direction, {4400, 2500, 0},
                                           lists.symbols, symbol));
     EXPECT_DOUBLE_EQ(symbol.position.x, 4500);
+}
+
+TEST_F(KxtaStructureSampleTest, TheFrameNamesTheStructuralDrawing)
+{
+    std::wstring path;
+    kxta::GetFrameStructureFile(path);
+    EXPECT_EQ(path, L"structure_kutai.dwg");
 }
 
 }  // namespace

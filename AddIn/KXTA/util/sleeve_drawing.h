@@ -4,6 +4,7 @@
 // part-name query.
 #pragma once
 
+#include "host/base/text.h"
 #include "host/db/ids.h"
 
 #include <memory>

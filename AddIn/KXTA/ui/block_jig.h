@@ -1,0 +1,32 @@
+// cKXTA_BlockJig: drags a new reference of a block (a finished sleeve tag) on layer
+// "_KX_SleeveTag" until the user places it, then appends it to model space.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/editor/jig.h"
+#include "host/geom/point_vector.h"
+
+#include <memory>
+
+namespace host {
+class BlockReference;
+}
+
+class cKXTA_BlockJig : public host::Jig {
+public:
+    cKXTA_BlockJig();
+    ~cKXTA_BlockJig() override;
+
+    // The new entity's id goes to placed only when the user places it; Esc adds nothing and
+    // prints nothing.
+    void DragBlock(const host::Point3d& position, host::ObjectId block, double rotation,
+                   host::ObjectId& placed);
+
+protected:
+    host::DragStatus Sample() override;
+    bool UpdatePreview() override;
+    host::Entity* PreviewEntity() override;
+
+private:
+    std::unique_ptr<host::BlockReference> m_reference;  // the jig's until appended
+};
