@@ -107,20 +107,28 @@ using detail::SystemErrorFromErrno;
 Result<std::string> ReadFileBytes(const std::filesystem::path& path)
 {
     const std::wstring name = PathToText(path);
+    NoteFileOpen();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int openError = errno;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (fd < 0 && std::filesystem::is_directory(path, ec)) {
         SetLastSystemError(syserr::kAccessDenied);
         return Error{Status::ReadFailed, name + L": is a folder, not a file"};
     }
-    NoteFileOpen();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        const int err = errno;
+        const int err = openError;
         const int code = SystemErrorFromErrno(err, path);
         SetLastSystemError(code);
         if (code == syserr::kFileNotFound || code == syserr::kPathNotFound)
             return Error{Status::FileNotFound, name + L": file not found"};
         return Error{Status::ReadFailed, name + L": cannot open: " + ErrnoText(err)};
+    }
+    // A folder opens for reading too: told by the open file, not by a look-up of the path before.
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISDIR(opened.st_mode)) {
+        ::close(fd);
+        SetLastSystemError(syserr::kAccessDenied);
+        return Error{Status::ReadFailed, name + L": is a folder, not a file"};
     }
     std::string bytes;
     char chunk[65536];
