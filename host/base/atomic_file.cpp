@@ -125,12 +125,17 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path)
     }
     // A folder opens for reading too: told by the open file, not by a look-up of the path before.
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISDIR(opened.st_mode)) {
+    const bool stated = ::fstat(fd, &opened) == 0;
+    if (stated && S_ISDIR(opened.st_mode)) {
         ::close(fd);
         SetLastSystemError(syserr::kAccessDenied);
         return Error{Status::ReadFailed, name + L": is a folder, not a file"};
     }
     std::string bytes;
+    // Room for the whole file at once: a table of megabytes grown chunk by chunk is copied over
+    // and over.
+    if (stated && S_ISREG(opened.st_mode) && opened.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(opened.st_size));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
