@@ -11,6 +11,14 @@ its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may
 made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
 entities with bench/make_large_drawing.py into the copy's folder of that name.
 
+A job may be timed against a reference program of the Release tree's bench folder on a drawing
+it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
+bench/dxflib_stream on that drawing RUNS times in the same run and adds a row "JOB: against
+PROGRAM" with how many times faster the job is (at least 8 times to pass) and its peak memory
+against the drawing's size (at most 2 times, when a memory factor is given). A script with
+"; timed open: Drawings/large.dxf" is the whole process of "hostcad --open" of that drawing of the
+copy: no suite, script, save or picture, only the start-up, the read and the exit.
+
 A script may split itself into timed steps: each line "; timed step: NAME" starts a step that
 runs to the next such line or the end. Such a job is also run cut after each step, without saving
 or picturing, and saved without picturing; a row per step (start-up, each named step, the save,
@@ -44,6 +52,9 @@ DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
 TARGET = re.compile(r"^;\s*timed target:\s*([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?", re.I)
 DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+)", re.I)
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)\s*$", re.I)
+AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
+                     r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
+OPEN = re.compile(r"^;\s*timed open:\s*(\S+)\s*$", re.I)
 ROW = re.compile(r"^\| ([^|]+?) \|")
 
 
@@ -57,6 +68,39 @@ def job_settings(script: Path):
         elif m := DRAWING.match(line):
             drawings.append((m.group(1), int(m.group(2))))
     return seconds, mib, drawings
+
+
+def reference_of(script: Path):
+    """(program, drawing, times faster, memory factor or None) of the script's "timed against"
+    line; None without one."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := AGAINST.match(line):
+            memory = float(m.group(4)) if m.group(4) else None
+            return m.group(1), m.group(2), float(m.group(3)), memory
+    return None
+
+
+def opened_drawing(script: Path):
+    """The drawing of the script's "timed open" line; None without one."""
+    for line in script.read_text(encoding="utf-8").splitlines():
+        if m := OPEN.match(line):
+            return m.group(1)
+    return None
+
+
+def job_args(hostcad, root: Path, loader_list, run_script: Path, out: Path, name, save, picture,
+             opened=None):
+    """The command line of one run: the suite, the script and the outputs asked for, or with
+    opened only the opening of that drawing of the copy."""
+    args = [os.path.abspath(hostcad), "--root", str(root)]
+    if opened is not None:
+        return args + ["--open", str(root / opened)]
+    args += ["--loader-list", loader_list, "--script", str(run_script)]
+    if save:
+        args += ["--save-as", str(out / f"{name}.dxf")]
+    if picture:
+        args += ["--render", str(out / f"{name}.png")]
+    return args
 
 
 def timed_run(args, env, cwd, log: Path):
@@ -104,12 +148,8 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
             if hooks is not None:
                 hooks.prepare_data(root)
             run_example.write_handover(root)
-            args = [os.path.abspath(hostcad), "--root", str(root), "--loader-list", loader_list,
-                    "--script", str(run_script)]
-            if save:
-                args += ["--save-as", str(out / f"{name}.dxf")]
-            if picture:
-                args += ["--render", str(out / f"{name}.png")]
+            args = job_args(hostcad, root, loader_list, run_script, out, name, save, picture,
+                            opened_drawing(script))
             env = dict(os.environ, KX_OUT_DIR=str(out), KX_MODULE_PATH=modules)
             result = timed_run(args, env, root.parent, Path(scratch) / "output.txt")
         if attempt > 0 or result[0] != 0:
@@ -129,6 +169,44 @@ def make_drawings(scripts, made: Path):
             target.parent.mkdir(parents=True, exist_ok=True)
             subprocess.run(["/usr/bin/python3", str(HERE / "make_large_drawing.py"), str(target),
                             str(entities)], check=True, stdout=subprocess.DEVNULL)
+
+
+def run_reference(build_dir, script: Path, made: Path):
+    """The runs of the script's reference program on its drawing, as run_job's: [(status,
+    seconds, MiB)], the warm-up left out; [] when the script names none."""
+    reference = reference_of(script)
+    if reference is None:
+        return []
+    program, drawing = reference[0], reference[1]
+    args = [str(Path(build_dir).resolve() / "bench" / program), str(made / drawing)]
+    runs = []
+    for attempt in range(RUNS + 1):
+        with tempfile.TemporaryDirectory(prefix=f"kx-bench-{program}-") as scratch:
+            result = timed_run(args, dict(os.environ), scratch, Path(scratch) / "output.txt")
+        if attempt > 0 or result[0] != 0:
+            runs.append(result)
+        if result[0] != 0:
+            break
+    return runs
+
+
+def reference_row(script: Path, runs, reference_runs, drawing_bytes: int):
+    """The row of the job against its reference: times faster by the medians of the wall times,
+    and the job's peak memory against the drawing's size."""
+    program, _, times, memory = reference_of(script)
+    target = f"≥ {times:g}× faster" + (f", ≤ {memory:g}× the drawing" if memory else "")
+    name = f"{script.stem}: against {program}"
+    failed = [r for r in runs + reference_runs if r[0] != 0]
+    if failed or not runs or not reference_runs or drawing_bytes <= 0:
+        return (name, f"exit status {failed[0][0] if failed else '?'}", "-", target, "miss")
+    wall = statistics.median(r[1] for r in runs)
+    reference = statistics.median(r[1] for r in reference_runs)
+    peak = statistics.median(r[2] for r in runs)
+    ratio = reference / wall if wall > 0 else float("inf")
+    size = peak * 1024 * 1024 / drawing_bytes
+    passed = ratio >= times and (memory is None or size <= memory)
+    return (name, f"{ratio:.2f}× faster ({wall:.3f} s against {reference:.3f} s)",
+            f"{peak:.0f} MiB, {size:.2f}× the drawing", target, "pass" if passed else "miss")
 
 
 def job_steps(script: Path):
@@ -260,6 +338,12 @@ def main(argv) -> int:
             runs = run_job(hostcad, build_dir, data_root, script, Path(made))
             rows.append(row(script, runs))
             print("   " + " | ".join(rows[-1][1:]), flush=True)
+            if (reference := reference_of(script)) is not None:
+                drawing = Path(made) / reference[1]
+                size = drawing.stat().st_size if drawing.is_file() else 0
+                rows.append(reference_row(script, runs, run_reference(build_dir, script,
+                                                                      Path(made)), size))
+                print(f"   {rows[-1][0]}: {rows[-1][1]}, {rows[-1][2]}", flush=True)
             for step in step_rows(hostcad, build_dir, data_root, script, Path(made), runs):
                 rows.append(step)
                 print(f"   {step[0]}: {step[1]}", flush=True)

@@ -107,22 +107,35 @@ using detail::SystemErrorFromErrno;
 Result<std::string> ReadFileBytes(const std::filesystem::path& path)
 {
     const std::wstring name = PathToText(path);
+    NoteFileOpen();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int openError = errno;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (fd < 0 && std::filesystem::is_directory(path, ec)) {
         SetLastSystemError(syserr::kAccessDenied);
         return Error{Status::ReadFailed, name + L": is a folder, not a file"};
     }
-    NoteFileOpen();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        const int err = errno;
+        const int err = openError;
         const int code = SystemErrorFromErrno(err, path);
         SetLastSystemError(code);
         if (code == syserr::kFileNotFound || code == syserr::kPathNotFound)
             return Error{Status::FileNotFound, name + L": file not found"};
         return Error{Status::ReadFailed, name + L": cannot open: " + ErrnoText(err)};
     }
+    // A folder opens for reading too: told by the open file, not by a look-up of the path before.
+    struct stat opened {};
+    const bool stated = ::fstat(fd, &opened) == 0;
+    if (stated && S_ISDIR(opened.st_mode)) {
+        ::close(fd);
+        SetLastSystemError(syserr::kAccessDenied);
+        return Error{Status::ReadFailed, name + L": is a folder, not a file"};
+    }
     std::string bytes;
+    // Room for the whole file at once: a table of megabytes grown chunk by chunk is copied over
+    // and over.
+    if (stated && S_ISREG(opened.st_mode) && opened.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(opened.st_size));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);

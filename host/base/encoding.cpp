@@ -185,6 +185,39 @@ void LogUnmappable(const EncodeReport& report, TextEncoding encoding)
                    static_cast<unsigned>(report.firstUnmappable)));
 }
 
+// Whether bytes hold what no UTF-8 decoder takes: a byte that cannot start a character (a
+// continuation byte, 0xC0, 0xC1, 0xF8 and above) where one starts, or a lead byte not followed
+// by its continuation bytes. Most CP932 text shows one in its first characters, so the decode as
+// UTF-8, which allocates the whole text first, is not tried on it. False tells nothing.
+bool PlainlyNotUtf8(std::span<const std::byte> bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t follow = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            follow = 2;
+        else if (lead >= 0xF0 && lead <= 0xF7)
+            follow = 3;
+        else
+            return true;
+        if (bytes.size() - i <= follow)
+            return true;  // cut off at the end
+        for (std::size_t k = 1; k <= follow; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return true;
+        }
+        i += follow + 1;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 Result<DecodedText> Decode(std::span<const std::byte> bytes)
@@ -196,8 +229,10 @@ Result<DecodedText> Decode(std::span<const std::byte> bytes)
             return text.error();
         return DecodedText{std::move(*text), *marked};
     }
-    if (auto utf8 = detail::DecodeBody(bytes, TextEncoding::Utf8))
-        return DecodedText{std::move(*utf8), TextEncoding::Utf8};
+    if (!detail::PlainlyNotUtf8(bytes)) {
+        if (auto utf8 = detail::DecodeBody(bytes, TextEncoding::Utf8))
+            return DecodedText{std::move(*utf8), TextEncoding::Utf8};
+    }
     auto cp932 = detail::DecodeBody(bytes, TextEncoding::Cp932);
     if (!cp932)
         return cp932.error();

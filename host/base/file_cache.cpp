@@ -37,8 +37,6 @@ struct CachedFileEntry {
 // Enough for the settings files, a project file and the tables a palette reads; past it the
 // cache starts over rather than tracking use.
 constexpr std::size_t kMaxEntries = 256;
-// How long after its last change a file's stamp is trusted to tell every later change.
-constexpr auto kSettleTime = std::chrono::seconds(1);
 
 struct DecodedFileCache {
     std::mutex mutex;
@@ -69,7 +67,7 @@ bool SettledAt(const CachedFileStamp& stamp)
     const auto nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    return stamp.timeNs + std::chrono::nanoseconds(kSettleTime).count() < nowNs;
+    return stamp.timeNs + FileStampSettleTime(stamp.timeNs).count() < nowNs;
 }
 
 // The entry for the file, read again when its stamp changed or cannot be trusted yet; called
@@ -117,6 +115,16 @@ Result<CachedFileEntry*> CurrentCachedEntry(DecodedFileCache& cache,
 }
 
 }  // namespace
+
+std::chrono::nanoseconds FileStampSettleTime(std::int64_t modifiedNs)
+{
+    // A file system that keeps times in whole seconds moves in seconds; one that keeps a
+    // fraction of a second (the stamp has one) moves by the kernel's clock tick, a few ms.
+    constexpr auto kWholeSeconds = std::chrono::seconds(1);
+    constexpr auto kFraction = std::chrono::milliseconds(50);
+    return modifiedNs % 1'000'000'000 != 0 ? std::chrono::nanoseconds(kFraction)
+                                           : std::chrono::nanoseconds(kWholeSeconds);
+}
 
 Result<std::shared_ptr<const DecodedText>> ReadTextFileCached(const PathArg& path)
 {

@@ -5,12 +5,16 @@
 #include "host/base/detail/module_resources.h"
 #include "host/base/text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -173,11 +177,58 @@ Status UnloadModule(ModuleHandle module)
     return Status::Ok;
 }
 
-ModuleHandle FindLoadedModule(std::wstring_view fileName)
+namespace {
+
+// The loader's counts of objects loaded and unloaded since the program started: while both stay
+// the same, so does the list of loaded objects.
+struct LoaderGeneration {
+    unsigned long long adds = 0;
+    unsigned long long subs = 0;
+    bool operator==(const LoaderGeneration&) const = default;
+};
+
+LoaderGeneration CurrentLoaderGeneration()
 {
-    const auto wanted = WithoutFolder(fileName);
-    if (wanted.empty())
-        return {};
+    LoaderGeneration generation;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t size, void* data) -> int {
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs))
+                *static_cast<LoaderGeneration*>(data) = {info->dlpi_adds, info->dlpi_subs};
+            return 1;  // the counts are the same on every object: the first tells
+        },
+        &generation);
+    return generation;
+}
+
+// What FindLoadedModule and FindLoadedExport answered while the loaded objects stayed the same.
+// Callers look the same export up at every cursor move; a walk over every loaded object with a
+// file-name match for each costs far more than the call it finds.
+struct LoadedLookups {
+    std::mutex mutex;
+    LoaderGeneration generation;
+    std::map<std::wstring, ModuleHandle, std::less<>> modules;
+    std::map<std::pair<void*, std::string>, void*, std::less<>> exports;
+
+    // Forgets every answer once a module came or went; called with the mutex held.
+    void Refresh()
+    {
+        const LoaderGeneration now = CurrentLoaderGeneration();
+        if (now == generation)
+            return;
+        generation = now;
+        modules.clear();
+        exports.clear();
+    }
+};
+
+LoadedLookups& TheLoadedLookups()
+{
+    static LoadedLookups lookups;
+    return lookups;
+}
+
+ModuleHandle SearchLoadedModule(std::wstring_view wanted)
+{
     const auto names = LoadedObjectNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool isProgram = i == 0 && names[i].empty();
@@ -190,6 +241,23 @@ ModuleHandle FindLoadedModule(std::wstring_view fileName)
     return {};
 }
 
+}  // namespace
+
+ModuleHandle FindLoadedModule(std::wstring_view fileName)
+{
+    const auto wanted = WithoutFolder(fileName);
+    if (wanted.empty())
+        return {};
+    LoadedLookups& lookups = TheLoadedLookups();
+    std::lock_guard lock(lookups.mutex);
+    lookups.Refresh();
+    if (const auto found = lookups.modules.find(wanted); found != lookups.modules.end())
+        return found->second;
+    const ModuleHandle module = SearchLoadedModule(wanted);
+    lookups.modules.emplace(std::wstring(wanted), module);
+    return module;
+}
+
 void* FindExport(ModuleHandle module, std::string_view name)
 {
     if (!module || name.empty())
@@ -199,7 +267,18 @@ void* FindExport(ModuleHandle module, std::string_view name)
 
 void* FindLoadedExport(std::wstring_view moduleFileName, std::string_view exportName)
 {
-    return FindExport(FindLoadedModule(moduleFileName), exportName);
+    const ModuleHandle module = FindLoadedModule(moduleFileName);
+    if (!module || exportName.empty())
+        return nullptr;
+    LoadedLookups& lookups = TheLoadedLookups();
+    std::lock_guard lock(lookups.mutex);
+    lookups.Refresh();
+    auto key = std::pair{module.m_impl, std::string(exportName)};
+    if (const auto found = lookups.exports.find(key); found != lookups.exports.end())
+        return found->second;
+    void* address = OwnSymbol(module, exportName, nullptr);
+    lookups.exports.emplace(std::move(key), address);
+    return address;
 }
 
 Result<void*> LookUpExport(ModuleHandle module, std::string_view name)

@@ -186,6 +186,13 @@ fs::path NormalizePath(std::wstring_view windowsPath)
         // An installation-relative path the current folder does not hold is the start folder's.
         if (path.is_relative() && !path.empty()) {
             std::error_code ec;
+            // A path there as spelled from the current folder has its first step there, so the
+            // current folder is its base: one stat, where the search for the base and the
+            // caseless match take one each (settings and tables are read so on every call).
+            if (fs::exists(fs::symlink_status(path, ec))) {
+                fs::path normal = path.lexically_normal();
+                return normal == path ? normal : MatchCaseless(normal);
+            }
             const fs::path base = RelativePathBase(*path.begin());
             if (base != fs::current_path(ec))
                 path = base / path;

@@ -2,6 +2,7 @@
 #include "host/db/group.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include "host/db/detail/database_impl.h"
@@ -123,16 +124,42 @@ void Group::RestoreMembers(const ObjectIdList& members)
 {
     detail::DatabaseImpl* db = DatabaseInternals();
     const bool live = !IsErased();
-    for (ObjectId id : m_members)
+    // Undo mostly takes back a few members appended or removed: the members both lists start
+    // and end with keep their reactor and their place in the set, so that undoing an edit of a
+    // large group costs what the edit changed, not the whole group.
+    std::size_t head = 0;
+    if (live) {
+        const std::size_t common = std::min(m_members.size(), members.size());
+        while (head < common && m_members[head] == members[head])
+            ++head;
+    }
+    std::size_t tail = 0;
+    if (live) {
+        const std::size_t common = std::min(m_members.size(), members.size()) - head;
+        while (tail < common &&
+               m_members[m_members.size() - 1 - tail] == members[members.size() - 1 - tail])
+            ++tail;
+    }
+    const auto leaving = std::span(m_members).subspan(head, m_members.size() - head - tail);
+    const auto coming = std::span(members).subspan(head, members.size() - head - tail);
+    for (ObjectId id : leaving) {
+        if (m_memberSet)
+            m_memberSet->ids.erase(id);
         if (DbObject* member = db != nullptr ? db->Peek(id) : nullptr)
             detail::ObjectAccess::RemovePersistentReactorDirect(*member, Id());
-    m_members = members;
-    m_memberSet.reset();
-    if (!live)
+    }
+    if (!live) {
+        m_members = members;
+        m_memberSet.reset();
         return;
-    for (ObjectId id : m_members)
+    }
+    for (ObjectId id : coming) {
+        if (m_memberSet)
+            m_memberSet->ids.insert(id);
         if (DbObject* member = db != nullptr ? db->Peek(id) : nullptr)
             detail::ObjectAccess::AddPersistentReactorDirect(*member, Id());
+    }
+    m_members = members;
 }
 
 void detail::ObjectAccess::RestoreGroupMembers(Group& group, const ObjectIdList& members)

@@ -132,6 +132,9 @@ struct ParsedTableEntry {
 
 // As many tables as the file cache keeps texts; past it the cache starts over.
 constexpr std::size_t kMaxParsedTables = 256;
+// The longest table text (in characters) whose parse a reader that takes its own copy keeps for
+// later readers: the settings and parts tables are far shorter.
+constexpr std::size_t kLargestCopiedTable = std::size_t{1} << 20;
 
 struct ParsedTableCache {
     std::mutex mutex;
@@ -148,7 +151,10 @@ ParsedTableCache& TheParsedTableCache()
 std::vector<NumberedRow> ParseNumberedRows(std::wstring_view text, int skipLines,
                                            wchar_t separator, const TableRules& rules)
 {
+    // Room for a row per line, and below for a field per separator: a table of megabytes is
+    // otherwise copied again and again as its lists grow.
     std::vector<NumberedRow> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     ForEachDataLine(text, skipLines, rules, [&](std::wstring_view line, int lineNumber) {
         NumberedRow& row = rows.emplace_back();
         row.line = lineNumber;
@@ -178,6 +184,11 @@ bool ColumnSelection::Selects(int fieldNumber) const
 void AppendFields(std::wstring_view line, wchar_t separator, const ColumnSelection& columns,
                   host::StringList& out)
 {
+    if (columns.SelectsAll())
+        out.reserve(out.size() + 1 +
+                    (separator == L'\0'
+                         ? 0
+                         : static_cast<std::size_t>(std::count(line.begin(), line.end(), separator))));
     std::size_t start = 0;
     for (int fieldNumber = 1;; ++fieldNumber) {
         const auto cut = separator == L'\0' ? std::wstring_view::npos : line.find(separator, start);
@@ -229,29 +240,48 @@ std::vector<host::StringList> ParseTable(std::wstring_view text, int skipLines,
     return rows;
 }
 
+namespace {
+
+// The kept parse of text under key; null when none is kept for that text.
+std::shared_ptr<const std::vector<NumberedRow>> TableKeptRows(
+    const ParsedTableKey& key, const std::shared_ptr<const host::DecodedText>& text)
+{
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.entries.find(key);
+    if (found != cache.entries.end() && found->second.source == text)
+        return found->second.rows;
+    return nullptr;
+}
+
+// The rows of text (the table file's, read just now) shared through the cache.
+std::shared_ptr<const std::vector<NumberedRow>> TableSharedRows(
+    ParsedTableKey key, const std::shared_ptr<const host::DecodedText>& text)
+{
+    if (auto kept = TableKeptRows(key, text))
+        return kept;
+    // Parsed outside the lock: a large table takes seconds, and other tables need not wait.
+    auto rows = std::make_shared<const std::vector<NumberedRow>>(ParseNumberedRows(
+        text->text, key.skipLines, key.separator, TableRules{key.endLine, key.comments}));
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    ++cache.parses;
+    if (cache.entries.size() >= kMaxParsedTables)
+        cache.entries.clear();
+    cache.entries[std::move(key)] = ParsedTableEntry{text, rows};
+    return rows;
+}
+
+}  // namespace
+
 host::Result<std::shared_ptr<const std::vector<NumberedRow>>> ReadSharedTable(
     const host::PathArg& path, int skipLines, wchar_t separator, TableRules rules)
 {
     auto text = ReadTableText(path);
     if (!text)
         return text.error();
-    const ParsedTableKey key{path.Resolve(), skipLines, separator, rules.endLine, rules.comments};
-    ParsedTableCache& cache = TheParsedTableCache();
-    {
-        std::lock_guard lock(cache.mutex);
-        const auto found = cache.entries.find(key);
-        if (found != cache.entries.end() && found->second.source == *text)
-            return found->second.rows;
-    }
-    // Parsed outside the lock: a large table takes seconds, and other tables need not wait.
-    auto rows = std::make_shared<const std::vector<NumberedRow>>(
-        ParseNumberedRows((*text)->text, skipLines, separator, rules));
-    std::lock_guard lock(cache.mutex);
-    ++cache.parses;
-    if (cache.entries.size() >= kMaxParsedTables)
-        cache.entries.clear();
-    cache.entries[key] = ParsedTableEntry{*text, rows};
-    return std::shared_ptr<const std::vector<NumberedRow>>(std::move(rows));
+    return TableSharedRows({path.Resolve(), skipLines, separator, rules.endLine, rules.comments},
+                      *text);
 }
 
 bool TableEndsUnfinished(const host::PathArg& path)
@@ -277,10 +307,22 @@ std::size_t TableParseCount()
 host::Result<std::vector<NumberedRow>> ReadNumberedTable(const host::PathArg& path, int skipLines,
                                                          wchar_t separator, TableRules rules)
 {
-    auto rows = ReadSharedTable(path, skipLines, separator, rules);
-    if (!rows)
-        return rows.error();
-    return std::vector<NumberedRow>(**rows);
+    auto text = ReadTableText(path);
+    if (!text)
+        return text.error();
+    ParsedTableKey key{path.Resolve(), skipLines, separator, rules.endLine, rules.comments};
+    if ((*text)->text.size() <= kLargestCopiedTable)
+        return std::vector<NumberedRow>(*TableSharedRows(std::move(key), *text));
+    // A large table the caller takes a copy of is parsed straight into that copy, unless its
+    // parse is kept already: keeping it too would cost a copy of every row besides the parse,
+    // and hold the table twice while the caller has it.
+    if (const auto kept = TableKeptRows(key, *text))
+        return std::vector<NumberedRow>(*kept);
+    auto rows = ParseNumberedRows((*text)->text, skipLines, separator, rules);
+    ParsedTableCache& cache = TheParsedTableCache();
+    std::lock_guard lock(cache.mutex);
+    ++cache.parses;
+    return rows;
 }
 
 host::Result<std::vector<host::StringList>> ReadTable(const host::PathArg& path, int skipLines,

@@ -37,6 +37,7 @@ public:
     explicit ColumnSelection(const wchar_t* columns);
 
     bool Selects(int fieldNumber) const;
+    bool SelectsAll() const { return !m_numbers; }
 
 private:
     std::optional<std::vector<int>> m_numbers;

@@ -57,6 +57,60 @@ class Rows(unittest.TestCase):
         self.assertEqual(row[4], "miss")
 
 
+class AgainstAReference(unittest.TestCase):
+    def script(self, folder, text):
+        script = Path(folder) / "job.scr"
+        script.write_text(text, encoding="utf-8")
+        return script
+
+    def test_declarations(self):
+        cases = [
+            ("times and memory", "; timed against: dxflib_stream Drawings/big.dxf 8, memory 2\n",
+             ("dxflib_stream", "Drawings/big.dxf", 8.0, 2.0), None),
+            ("times only", "; Timed against: ref a.dxf 1.5\n", ("ref", "a.dxf", 1.5, None), None),
+            ("an opened drawing", "; timed open: Drawings/big.dxf\n", None, "Drawings/big.dxf"),
+            ("a comment that only mentions them", "; timed against nothing, timed open later\n",
+             None, None),
+        ]
+        for what, text, reference, opened in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, text)
+                self.assertEqual(jobs.reference_of(script), reference)
+                self.assertEqual(jobs.opened_drawing(script), opened)
+
+    def test_an_opened_drawing_is_the_whole_command_line(self):
+        root, out = Path("/r/data"), Path("/r/out")
+        self.assertEqual(jobs.job_args("/b/hostcad", root, "suite.lst", Path("j.scr"), out, "j",
+                                       True, True, "Drawings/big.dxf"),
+                         ["/b/hostcad", "--root", "/r/data", "--open",
+                          "/r/data/Drawings/big.dxf"])
+        self.assertEqual(jobs.job_args("/b/hostcad", root, "suite.lst", Path("j.scr"), out, "j",
+                                       True, False),
+                         ["/b/hostcad", "--root", "/r/data", "--loader-list", "suite.lst",
+                          "--script", "j.scr", "--save-as", "/r/out/j.dxf"])
+
+    def test_the_row_judges_times_faster_and_memory_against_the_drawing(self):
+        mib = 1024 * 1024
+        job = [(0, 0.2, 70.0)] * 5
+        cases = [
+            ("fast and small", "8, memory 2", [(0, 1.7, 4.0)] * 5, "pass",
+             "8.50× faster (0.200 s against 1.700 s)", "70 MiB, 1.75× the drawing"),
+            ("too slow", "8, memory 2", [(0, 1.5, 4.0)] * 5, "miss",
+             "7.50× faster (0.200 s against 1.500 s)", "70 MiB, 1.75× the drawing"),
+            ("too large", "8, memory 1.5", [(0, 1.7, 4.0)] * 5, "miss",
+             "8.50× faster (0.200 s against 1.700 s)", "70 MiB, 1.75× the drawing"),
+            ("no memory bound", "8", [(0, 1.7, 4.0)] * 5, "pass",
+             "8.50× faster (0.200 s against 1.700 s)", "70 MiB, 1.75× the drawing"),
+            ("the reference failed", "8", [(1, 0.1, 4.0)], "miss", "exit status 1", "-"),
+        ]
+        for what, declared, reference, result, figure, memory in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                script = self.script(folder, f"; timed against: ref d.dxf {declared}\n")
+                row = jobs.reference_row(script, job, reference, 40 * mib)
+                self.assertEqual(row[0], "job: against ref")
+                self.assertEqual((row[1], row[2], row[4]), (figure, memory, result))
+
+
 def row_line(*cells):
     return "| " + " | ".join(cells) + " |"
 

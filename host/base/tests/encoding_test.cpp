@@ -140,6 +140,8 @@ TEST(Decode, TakesValidUtf8AsUtf8AndFallsBackToCp932)
         {"\x8A\xC2\x8B\xAB", TextEncoding::Cp932, L"環境"},  // not valid UTF-8
         {"\xB1\xB2", TextEncoding::Cp932, L"ｱｲ"},            // lone continuation bytes in UTF-8
         {"\xC0\xAF", TextEncoding::Cp932, L"ﾀｯ"},            // overlong UTF-8 is invalid
+        {Bytes(u8"é‐𠀋 end"), TextEncoding::Utf8, L"é‐𠀋 end"},  // two, three and four bytes
+        {"ascii then \x82\xA0", TextEncoding::Cp932, L"ascii then あ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.text));

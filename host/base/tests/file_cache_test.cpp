@@ -60,6 +60,37 @@ TEST(FileCache, AFileChangedJustNowIsReadOnEveryCall)
     EXPECT_EQ(host::CachedFileReadCount(), reads + 2);
 }
 
+// How long a change is too recent for the stamp depends on what the time tells of the file
+// system's clock: a time with a fraction of a second is trusted a little after it, a time of
+// whole seconds only a second after it.
+TEST(FileCache, AStampIsTrustedOnceTheFileSystemsClockHasMovedOn)
+{
+    using Clock = fs::file_time_type::clock;
+    const auto now = Clock::now();
+    const auto wholeSecondAhead =
+        std::chrono::floor<std::chrono::seconds>(now) + std::chrono::seconds(3);
+    auto fineBefore = now - std::chrono::milliseconds(300);
+    if (fineBefore.time_since_epoch() % std::chrono::seconds(1) == Clock::duration::zero())
+        fineBefore += std::chrono::microseconds(1);
+    const struct {
+        const char* name;
+        fs::file_time_type time;
+        std::size_t readsForTwoCalls;
+    } cases[] = {{"fraction of a second, 300 ms ago", fineBefore, 1},
+                 {"whole second", wholeSecondAhead, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ClearFileCache();
+        const fs::path file = host::test::FreshFolder() / "stamped.ini";
+        WriteRaw(file, "[S]\nK=1\n");
+        fs::last_write_time(file, c.time);
+        const std::size_t reads = host::CachedFileReadCount();
+        EXPECT_EQ(host::ReadProfileString(file, L"S", L"K", L""), L"1");
+        EXPECT_EQ(host::ReadProfileString(file, L"S", L"K", L""), L"1");
+        EXPECT_EQ(host::CachedFileReadCount(), reads + c.readsForTwoCalls);
+    }
+}
+
 TEST(FileCache, AFileChangedJustNowIsParsedAgainOnlyWhenItsBytesChange)
 {
     host::ClearFileCache();

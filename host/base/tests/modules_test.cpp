@@ -131,6 +131,27 @@ TEST(FindLoadedModule, CountsReferencesAndForgetsAnUnloadedModule)
     EXPECT_FALSE(host::FindLoadedModule(L"KxSample.arx"));
 }
 
+// An export asked again and again is answered by the module loaded now: null once it is unloaded,
+// found again (and callable) once it is loaded anew.
+TEST(FindLoadedExport, FollowsTheModuleThroughUnloadAndReload)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(host::FindLoadedExport(L"KxSample.arx", "KxSampleAnswer"), nullptr);
+        auto loaded = host::LoadModule(host_test::SamplePluginPath());
+        ASSERT_TRUE(loaded) << host::ToUtf8(loaded.error().message);
+        for (int ask = 0; ask < 3; ++ask) {
+            const auto answer =
+                host::FindLoadedExportAs<AnswerFunction>(L"kxsample.ARX", "KxSampleAnswer");
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(answer(), 42);
+            EXPECT_EQ(host::FindLoadedExport(L"KxSample.arx", "NoSuchExport"), nullptr);
+        }
+        ASSERT_EQ(host::UnloadModule(*loaded), host::Status::Ok);
+        EXPECT_FALSE(host::FindLoadedModule(L"KxSample.arx"));
+    }
+}
+
 TEST(FindLoadedModule, FindsASharedLibraryByItsDeliverableName)
 {
     // The host library is linked at build time as libhost.so; text it owns lies inside it.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
@@ -323,6 +325,55 @@ TEST_F(UndoHistoryTest, BackToAMarkInsideARunningCommandPutsBackRecordsGroupsBlo
     const ObjectIdList members = OpenForRead<BlockRecord>(block)->EntityIds();
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(OpenForRead<Line>(members.front())->Start().y, 1);
+}
+
+// A large group (asked by member, so it keeps its member set) edited at its start, middle and end
+// within one step: undo and redo put back the member list, what Has answers and each entity's
+// reactor on the group, for members kept, added and removed alike.
+TEST_F(UndoHistoryTest, LargeGroupMembersComeBackWithTheirReactors)
+{
+    ObjectIdList lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back(AppendToModelSpace(db, MakeLine(i + 1)));
+    ObjectId group;
+    {
+        auto groups = db.OpenForWrite<Dictionary>(db.GroupDictionaryId());
+        group = *groups->SetAt(L"RUN", std::make_unique<Group>());
+    }
+    for (int i = 0; i < 90; ++i)
+        ASSERT_EQ(OpenForWrite<Group>(group)->Append(lines[i]), Status::Ok);
+    ASSERT_TRUE(OpenForRead<Group>(group)->Has(lines[0]));
+    const ObjectIdList before = OpenForRead<Group>(group)->StoredEntityIds();
+    auto holds = [&](ObjectId id) {
+        const auto reactors = OpenForRead<DbObject>(id)->PersistentReactors();
+        const bool reactor = std::find(reactors.begin(), reactors.end(), group) != reactors.end();
+        EXPECT_EQ(reactor, OpenForRead<Group>(group)->Has(id));
+        return reactor;
+    };
+    auto expectMembers = [&](const ObjectIdList& members) {
+        EXPECT_EQ(OpenForRead<Group>(group)->StoredEntityIds(), members);
+        for (const ObjectId id : lines)
+            EXPECT_EQ(holds(id), std::find(members.begin(), members.end(), id) != members.end());
+    };
+
+    BeginUndoStep(db);
+    {
+        auto open = OpenForWrite<Group>(group);
+        ASSERT_EQ(open->InsertAt(0, lines[95]), Status::Ok);
+        ASSERT_EQ(open->Remove(lines[40]), Status::Ok);
+        ASSERT_EQ(open->Remove(lines[41]), Status::Ok);
+        ASSERT_EQ(open->Append(lines[96]), Status::Ok);
+        ASSERT_EQ(open->InsertAt(50, lines[97]), Status::Ok);
+    }
+    const ObjectIdList after = OpenForRead<Group>(group)->StoredEntityIds();
+    ASSERT_NE(after, before);
+
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    expectMembers(before);
+    ASSERT_EQ(RedoSteps(db, 1), 1u);
+    expectMembers(after);
+    ASSERT_EQ(UndoSteps(db, 1), 1u);
+    expectMembers(before);
 }
 
 TEST_F(UndoHistoryTest, HeaderVariablesComeBackAndGoAgain)

@@ -245,6 +245,52 @@ TEST(ReadSharedTable, ParsesATableOnceWhileItsFileIsUnchanged)
     EXPECT_EQ(kxcomn::TableParseCount(), before + 5) << "the process reset forgets them too";
 }
 
+// The numbered rows are the shared rows, numbered alike, for a short table and for one of
+// megabytes. A short table's parse is kept for the next reader; a large one is parsed into the
+// caller's copy and not kept, unless a shared reader kept it already.
+TEST(ReadNumberedTable, GivesTheSharedRowsAndKeepsOnlyAShortTablesParse)
+{
+    const auto dir = OutputFolder("numbered");
+    const struct {
+        const char* name;
+        int rows;
+        bool keptByNumberedRead;
+    } cases[] = {{"short", 3, true}, {"large", 90'000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / (std::string(c.name) + ".csv");
+        std::wstring text = L"header|skipped\n# comment\n";
+        for (int i = 0; i < c.rows; ++i)
+            text += L"row" + std::to_wstring(i) + L"|" + std::to_wstring(i * 7) + L"|x \n";
+        text += L"END\nafter|end\n";
+        ASSERT_EQ(host::WriteTextFile(file, text, host::TextEncoding::Cp932), host::Status::Ok);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+        kxcomn::ClearTableCache();
+
+        const std::size_t before = kxcomn::TableParseCount();
+        const auto numbered = kxcomn::ReadNumberedTable(PathText(file), 1, L'|');
+        ASSERT_TRUE(numbered);
+        EXPECT_EQ(kxcomn::TableParseCount(), before + 1);
+        ASSERT_EQ(numbered->size(), static_cast<std::size_t>(c.rows));
+        EXPECT_EQ(numbered->back().line, c.rows + 2);
+        EXPECT_EQ(numbered->back().fields,
+                  (StringList{L"row" + std::to_wstring(c.rows - 1),
+                              std::to_wstring((c.rows - 1) * 7), L"x"}));
+
+        const auto shared = kxcomn::ReadSharedTable(PathText(file), 1, L'|');
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(kxcomn::TableParseCount(), before + (c.keptByNumberedRead ? 1 : 2));
+        ASSERT_EQ((*shared)->size(), numbered->size());
+        for (std::size_t i = 0; i < numbered->size(); ++i) {
+            ASSERT_EQ((**shared)[i].line, (*numbered)[i].line);
+            ASSERT_EQ((**shared)[i].fields, (*numbered)[i].fields);
+        }
+        // Kept now, the numbered reader copies it whatever its size.
+        ASSERT_TRUE(kxcomn::ReadNumberedTable(PathText(file), 1, L'|'));
+        EXPECT_EQ(kxcomn::TableParseCount(), before + (c.keptByNumberedRead ? 1 : 2));
+    }
+}
+
 TEST(KxComn_ReadConfigFile, KeepsRowsWithNoSelectedField)
 {
     const auto dir = OutputFolder("no_selected_field");

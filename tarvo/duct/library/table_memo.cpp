@@ -8,6 +8,7 @@
 
 #include "kxcomn/data/tables.h"
 
+#include "host/base/file_cache.h"
 #include "host/base/paths.h"
 
 #include <chrono>
@@ -22,9 +23,6 @@ namespace tarvo::duct {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file whose time is this close to now may change again within the same time stamp.
-constexpr auto kSettleTime = std::chrono::seconds(1);
 
 struct Stamp {
     std::int64_t size = -1;
@@ -87,7 +85,9 @@ void Refresh(TableMemoEntry& entry, const std::wstring& windowsPath, ReadValue&&
     const auto fileTime = std::chrono::file_clock::time_point(
         std::chrono::duration_cast<std::chrono::file_clock::duration>(
             std::chrono::nanoseconds(stamp.timeNs)));
-    entry.settled = fileTime + kSettleTime < std::chrono::file_clock::now();
+    // A file whose time is this close to now may change again within the same time stamp.
+    entry.settled =
+        fileTime + host::FileStampSettleTime(stamp.timeNs) < std::chrono::file_clock::now();
 }
 
 }  // namespace
