@@ -264,6 +264,10 @@ long CKxDrag3D::Start(dragdata& data)
     }
     m_rise = RiseState{};
     m_startOnSymbol = -1;
+    step3d.snapshot.clear();
+    step3d.layerName.clear();
+    step3d.layerId = {};
+    step3d.linetype.clear();
     m_in3dMode = false;
     m_drag = data.drag;
     m_joinList.clear();
@@ -415,6 +419,7 @@ long CKxDrag3D::Point(dragdata& data, long wParam)
             m_steps->HeightStepByMouse(*this, data);
             return m_steps->ReadPointRecords(*this, data, wParam);
         }
+        m_steps->RequestStep(*this, data);
         return 1;
     }
     if (DisplayState(m_option, m_paneStyle, display.mode) == 8 && viewport3d != 0 &&

@@ -8,6 +8,7 @@
 #include "AddIn/KXDrag3D/companion/drag_edit.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/companion/status_pane.h"
+#include "AddIn/KXDrag3D/companion/step_state.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
@@ -148,6 +149,11 @@ public:
     bool middleClicked = false;
     // Whether the height mode was shown at the previous sample (the height entry's).
     bool heightShownAtPrevious = false;
+    // The 3D steps' state of the followed drag.
+    Drag3dStepState step3d;
+    // -1 unset, 0 no, 1 the drag started on a route symbol of part kind 7.
+    int StartOnSymbol() const { return m_startOnSymbol; }
+    void SetStartOnSymbol(bool on) { m_startOnSymbol = on ? 1 : 0; }
     // A step of this drag built the viewport pair: its end sends Escape to the command line,
     // which ends the command whose drag it was.
     bool escapeAtDragEnd = false;

@@ -1,13 +1,71 @@
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
 
+#include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/companion/drawing_3d.h"
+#include "AddIn/KXDrag3D/companion/height_entry.h"
 #include "AddIn/KXDrag3D/companion/keywords.h"
+#include "AddIn/KXDrag3D/companion/step_sets.h"
+
+#include "hostutil/drag/drag.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/route/link_kinds.h"
+#include "kxcomn/data/route/part_lookups.h"
 
 namespace kxdrag3d {
+namespace drag_steps {
+
+bool IsPartRow(int row)
+{
+    return row >= 6 && row <= 8;
+}
+
+bool IsEquipmentRow(int row)
+{
+    return row == 10 || row == 11;
+}
+
+}  // namespace drag_steps
 
 long Drag3dSteps::ChooseKeyword(CKxDrag3D& companion, dragdata& data)
 {
     const long handled = HandleDragKeyword(companion, data);
     return handled != kKeywordNotHandled ? handled : CompanionSteps::ChooseKeyword(companion, data);
+}
+
+void Drag3dSteps::Offer3dDrawing(CKxDrag3D& companion, dragdata& data)
+{
+    kxdrag3d::Offer3dDrawing(companion, data);
+}
+
+// A route drag picked a 3D block: it goes on from the block's 2D source, drawn in 3D on the
+// block's layer.
+void Drag3dSteps::Start3dDrawingFrom(CKxDrag3D& companion, dragdata& data)
+{
+    const host::ObjectId picked = data.locate.id;
+    host::ObjectId source;
+    if (hostutil::HasXData(picked, kxcomn::kLinkApp) ||
+        KXComn_isKX3DID(picked, &source, nullptr) != 0 || source.IsNull())
+        return;
+    Enter3dDrawing(companion, source, picked, data);
+    data.locate.id = source;
+}
+
+void Drag3dSteps::HeightStepByMouse(CKxDrag3D& companion, dragdata& data)
+{
+    SampleHeight(companion, data);
+}
+
+void Drag3dSteps::ClearStepSets(CKxDrag3D& companion)
+{
+    kxdrag3d::ClearStepSets(companion.step3d.sets);
+}
+
+void Drag3dSteps::RequestStep(CKxDrag3D& companion, dragdata& data)
+{
+    if (drag_steps::IsPartRow(companion.Row()))
+        (void)kxdrag3d::RequestStep(companion, data, kPartStepKeyword);
+    else if (drag_steps::IsEquipmentRow(companion.Row()))
+        (void)kxdrag3d::RequestStep(companion, data, kEquipmentStepKeyword);
 }
 
 }  // namespace kxdrag3d
