@@ -242,7 +242,7 @@ void CKxDrag3D::ReadOwnerPalette()
 bool CKxDrag3D::SetPaletteField(PaletteField field, double value)
 {
     const host::Window* owner = m_drag != nullptr ? m_drag->GetWnd() : nullptr;
-    return SetPaletteNumber(owner, field, value);
+    return m_sources.setPaletteNumber && m_sources.setPaletteNumber(owner, field, value);
 }
 
 long CKxDrag3D::Start(dragdata& data)

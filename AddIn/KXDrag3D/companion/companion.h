@@ -50,6 +50,9 @@ struct CompanionSources {
     std::function<std::wstring()> runningCommand{};  // empty: the main plug-in is not bound
     // Reads the palette that owns a drag (its owner window); the main plug-in's exports.
     std::function<PaletteRefs(const host::Window*)> readPalette = ReadPalette;
+    // Sets a number field of that palette.
+    std::function<bool(const host::Window*, PaletteField, double)> setPaletteNumber =
+        SetPaletteNumber;
 };
 
 // The double-click record: where the user double-clicked and what.
