@@ -4,6 +4,7 @@
 #include "AddIn/KXDrag3D/companion/drawing_3d.h"
 #include "AddIn/KXDrag3D/companion/height_entry.h"
 #include "AddIn/KXDrag3D/companion/keywords.h"
+#include "AddIn/KXDrag3D/companion/preview_3d.h"
 #include "AddIn/KXDrag3D/companion/step_sets.h"
 
 #include "hostutil/drag/drag.h"
@@ -66,6 +67,11 @@ void Drag3dSteps::RequestStep(CKxDrag3D& companion, dragdata& data)
         (void)kxdrag3d::RequestStep(companion, data, kPartStepKeyword);
     else if (drag_steps::IsEquipmentRow(companion.Row()))
         (void)kxdrag3d::RequestStep(companion, data, kEquipmentStepKeyword);
+}
+
+void Drag3dSteps::Draw3dPreview(CKxDrag3D& companion, dragdata& data)
+{
+    (void)Draw3dRoutePreview(companion, data);
 }
 
 }  // namespace kxdrag3d

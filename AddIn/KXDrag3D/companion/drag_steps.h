@@ -1,7 +1,7 @@
 // The steps the companion runs at load: the display steps, the drag keywords of 3D editing
 // (companion/keywords.h) in place of the owner's answer for the keywords they handle, and the
 // steps of 3D drawing: the offer and start of 3D drawing, the part and equipment steps and the
-// height entry by mouse.
+// height entry by mouse, and the 3D preview of the dragged segment.
 #pragma once
 
 #include "AddIn/KXDrag3D/display/display_steps.h"
@@ -16,6 +16,7 @@ public:
     void HeightStepByMouse(CKxDrag3D& companion, dragdata& data) override;
     void ClearStepSets(CKxDrag3D& companion) override;
     void RequestStep(CKxDrag3D& companion, dragdata& data) override;
+    void Draw3dPreview(CKxDrag3D& companion, dragdata& data) override;
 };
 
 }  // namespace kxdrag3d
