@@ -122,6 +122,8 @@ public:
     void SetIn3dMode(bool on) { m_in3dMode = on; }
     int& EditBoxFlag() { return m_editBoxFlag; }
     int& JoinState() { return m_joinState; }
+    // After Joint: the 2D source of the route joined, then its 3D block.
+    host::ObjectIdList& JoinList() { return m_joinList; }
     int InterferenceFlag() const { return m_interference & 1; }
     int& PaneStyle() { return m_paneStyle; }
     RiseState& Rise() { return m_rise; }

@@ -3,6 +3,7 @@
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drawing_3d.h"
 #include "AddIn/KXDrag3D/companion/height_entry.h"
+#include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/companion/keywords.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
 #include "AddIn/KXDrag3D/companion/step_sets.h"
@@ -53,6 +54,8 @@ void Drag3dSteps::Start3dDrawingFrom(CKxDrag3D& companion, dragdata& data)
 
 void Drag3dSteps::HeightStepByMouse(CKxDrag3D& companion, dragdata& data)
 {
+    if (companion.StartOnSymbol() != 1)
+        SampleDistanceReadout(companion, data);
     SampleHeight(companion, data);
 }
 

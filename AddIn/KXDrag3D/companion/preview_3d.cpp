@@ -1,6 +1,7 @@
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/records/placement_records.h"
 
 #include "hostutil/drag/drag.h"
@@ -79,6 +80,13 @@ void Dress(host::Entity& entity, const CKxDrag3D& companion, std::optional<int> 
         (void)entity.SetLinetype(companion.step3d.linetype);
 }
 
+// The join colour while a join looks for its foot, else the current colour.
+std::optional<int> JoinColour(const CKxDrag3D& companion)
+{
+    const int colour = companion.step3d.joinColour;
+    return colour != 0 ? std::optional<int>(colour) : std::nullopt;
+}
+
 // Into each drawing context the preview has.
 void DrawIntoPreview(const dragdata& data, const host::Entity& entity)
 {
@@ -102,7 +110,7 @@ void DrawHorizontalPiece(const CKxDrag3D& companion, const dragdata& data,
                          const host::Point3d& toward, double length, const Section& section)
 {
     host::BlockReference piece(from, templ);
-    Dress(piece, companion, std::nullopt);
+    Dress(piece, companion, JoinColour(companion));
     (void)piece.SetScaleFactors(host::Scale3d(length, section.first, section.second));
     (void)piece.SetRotationRad(std::atan2(toward.y - from.y, toward.x - from.x));
     DrawIntoPreview(data, piece);
@@ -115,7 +123,7 @@ void DrawUprightPiece(const CKxDrag3D& companion, const dragdata& data, host::Ob
 {
     const host::Point3d base(at.x, at.y, z1);
     host::BlockReference piece(base, templ);
-    Dress(piece, companion, std::nullopt);
+    Dress(piece, companion, JoinColour(companion));
     (void)piece.SetScaleFactors(host::Scale3d(length, section.first, section.second));
     const double quarter = std::numbers::pi / 2.0;
     (void)piece.TransformBy(
@@ -218,6 +226,7 @@ bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
     const PaletteRefs& palette = companion.Palette();
     if (palette.parts.empty() && CDrag::GetDragState() <= 1)
         return false;
+    companion.step3d.dimensionOffset = ApiComn_atof(palette.size.c_str());
     double b = palette.height;
     if (host::GetVarReal(L"ELEVATION") != b)
         (void)host::SetVarReal(L"ELEVATION", b);
@@ -261,6 +270,11 @@ bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
     }
     if (data.drag != nullptr)
         data.drag->Set3DMode(rises ? 2 : 1);
+    const std::size_t count = data.entityEnabled.size();
+    const bool lastTwoDrawn = (count >= 1 && data.entityEnabled[count - 1] != 0) ||
+                              (count >= 2 && data.entityEnabled[count - 2] != 0);
+    if (lastTwoDrawn && !companion.step3d.readoutShownAtPrevious)
+        DrawJoinPreview(companion, data);
     return false;
 }
 

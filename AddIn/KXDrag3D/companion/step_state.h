@@ -47,6 +47,13 @@ struct Drag3dStepState {
     std::optional<int> savedOrthoMode;
     // Whether the distance readout was shown at the previous sample (the joins' readout).
     bool readoutShownAtPrevious = false;
+    // Joins: the colour of the pieces the preview draws (0 the current colour), the last foot
+    // point found on the route joined, the copy of the drag's readout dimension (not in the
+    // drawing) and the offset that keeps dimensions clear of the piece.
+    int joinColour = 0;
+    host::Point3d jointPoint;
+    std::shared_ptr<host::Entity> dimensionCopy;
+    double dimensionOffset = 0.0;
 };
 
 }  // namespace kxdrag3d
