@@ -165,7 +165,8 @@ int RunJoint(CKxDrag3D& companion)
             continue;
         const host::SelectionSet picked(name);
         host::ObjectId first;
-        if (host::SelectionMember(picked.Name(), 0, first) != host::Status::Ok)
+        (void)host::SelectionMember(picked.Name(), 0, first);
+        if (first.IsNull())
             continue;
         host::ObjectId source;
         if (!Joinable(companion, first, source))
