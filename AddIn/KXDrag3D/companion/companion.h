@@ -124,6 +124,8 @@ public:
     int& JoinState() { return m_joinState; }
     // After Joint: the 2D source of the route joined, then its 3D block.
     host::ObjectIdList& JoinList() { return m_joinList; }
+    // The 3D block picked at the step that started 3D drawing from it.
+    host::ObjectId& PickedBlock() { return m_pickedBlock; }
     int InterferenceFlag() const { return m_interference & 1; }
     int& PaneStyle() { return m_paneStyle; }
     RiseState& Rise() { return m_rise; }
@@ -159,6 +161,7 @@ public:
     // -1 unset, 0 no, 1 the drag started on a route symbol of part kind 7.
     int StartOnSymbol() const { return m_startOnSymbol; }
     void SetStartOnSymbol(bool on) { m_startOnSymbol = on ? 1 : 0; }
+    void ClearStartOnSymbol() { m_startOnSymbol = 0; }
     // A step of this drag built the viewport pair: its end sends Escape to the command line,
     // which ends the command whose drag it was.
     bool escapeAtDragEnd = false;

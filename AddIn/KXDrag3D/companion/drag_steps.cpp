@@ -48,14 +48,18 @@ void Drag3dSteps::Start3dDrawingFrom(CKxDrag3D& companion, dragdata& data)
     if (hostutil::HasXData(picked, kxcomn::kLinkApp) ||
         KXComn_isKX3DID(picked, &source, nullptr) != 0 || source.IsNull())
         return;
+    companion.PickedBlock() = picked;
     Enter3dDrawing(companion, source, picked, data);
     data.locate.id = source;
 }
 
 void Drag3dSteps::HeightStepByMouse(CKxDrag3D& companion, dragdata& data)
 {
-    if (companion.StartOnSymbol() != 1)
-        SampleDistanceReadout(companion, data);
+    if (companion.StartOnSymbol() == 1) {
+        HeightFromPickedPart(companion, data);
+        return;
+    }
+    SampleDistanceReadout(companion, data);
     SampleHeight(companion, data);
 }
 

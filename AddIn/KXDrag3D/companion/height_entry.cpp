@@ -4,11 +4,13 @@
 #include "AddIn/KXDrag3D/option/number_text.h"
 
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_lookups.h"
 
 #include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
 #include "host/editor/sysvars.h"
+#include "host/geom/matrix.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/window_handle.h"
 
@@ -122,6 +124,26 @@ void SampleHeight(CKxDrag3D& companion, dragdata& data)
         }
     }
     companion.heightShownAtPrevious = heightMode;
+}
+
+void HeightFromPickedPart(CKxDrag3D& companion, dragdata& data)
+{
+    host::ObjectId source;
+    if (KXComn_isKX3DID(companion.PickedBlock(), &source, nullptr) != 0 || source.IsNull())
+        return;
+    CAttributeData attributes;
+    const double a = std::wcstod(attributes.GetValueAttID(source, L"S401").c_str(), nullptr);
+    const double b = std::wcstod(attributes.GetValueAttID(source, L"S304").c_str(), nullptr);
+    const double d = a + b;
+    double e = (d + a) / 2.0;
+    if (data.drag != nullptr) {
+        // Seen from the side the cursor's own height counts.
+        const host::Matrix3d view = data.drag->GetVMatrix();
+        if (std::abs(view(2, 0)) == 1.0 || std::abs(view(2, 1)) == 1.0)
+            e = data.samplePoint.z;
+    }
+    height_entry::WritePaletteHeight(companion, static_cast<int>(std::trunc(e)));
+    companion.ClearStartOnSymbol();
 }
 
 bool SetPaletteHeight(CKxDrag3D& companion, double& number)

@@ -17,6 +17,10 @@ double SnapHeight(double base, double z, double step);
 // The height part of a sample of a route command.
 void SampleHeight(CKxDrag3D& companion, dragdata& data);
 
+// Instead of the height sample after a start on a route symbol: the picked 3D block's source
+// gives the height (its middle, or the cursor's in a side view) into the palette's height.
+void HeightFromPickedPart(CKxDrag3D& companion, dragdata& data);
+
 // Writes number into the palette's height as the number-text rule gives it (REALACCURACY) and
 // hands back the number read from that text; false when the palette has no height.
 bool SetPaletteHeight(CKxDrag3D& companion, double& number);

@@ -24,6 +24,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/geom/matrix.h"
 #include "host/ui/clock.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/key_state.h"
@@ -396,6 +397,42 @@ TEST_F(Steps3dTest, ATypedHeightIsWrittenAtTheSampleAfterEnter)
     (void)host::Send(HeightBox(), host::msg::kKeyDown, kReturnKey);
     Sample(100);
     EXPECT_EQ(HeightsWritten(), std::vector<double>{3150});
+}
+
+TEST_F(Steps3dTest, AStartOnARouteSymbolTakesTheSymbolsHeight)
+{
+    CKxDrag3D& companion = Companion(L"KX_MAKE_DUCT");
+    const host::ObjectId symbol = m_builder->Piece(L"RBS-001", Point3d(0, 0, 0),
+                                                   Point3d(100, 0, 0), 2,
+                                                   {{L"S401", L"1000"}, {L"S304", L"600"}});
+    const host::ObjectId block = host::OpenForRead<host::BlockRecord>(
+                                     Block3d(symbol, Point3d(0, 0, 1000), 100))
+                                     ->BlockReferenceIds(true)
+                                     .front();
+    struct Case {
+        bool sideView;
+        double written;  // the middle of the symbol, or the cursor's height from the side
+    };
+    for (const Case c : {Case{false, 1300}, Case{true, 2471}}) {
+        SCOPED_TRACE(c.sideView);
+        m_written.clear();
+        m_data.locate.id = block;
+        companion.Steps().Start3dDrawingFrom(companion, m_data);
+        ASSERT_EQ(m_data.locate.id, symbol) << "the drag goes on from the source";
+        ASSERT_EQ(companion.StartOnSymbol(), 1);
+        m_data.locate.id = {};  // the pick was the step's
+        host::Matrix3d view;
+        if (c.sideView) {
+            view(2, 0) = 1.0;
+            view(2, 2) = 0.0;
+        }
+        m_drag.m_viewMatrix = view;
+        Sample(2471.6);
+        EXPECT_EQ(HeightsWritten(), std::vector<double>{c.written});
+        EXPECT_EQ(companion.StartOnSymbol(), 0) << "once";
+        Sample(2471.6);
+        EXPECT_EQ(HeightsWritten().size(), 1u);
+    }
 }
 
 }  // namespace
