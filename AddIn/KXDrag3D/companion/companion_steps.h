@@ -45,6 +45,8 @@ public:
     // Preview and joins.
     virtual void DrawRouteEndDimensions(CKxDrag3D&, dragdata&) {}
     virtual void Draw3dPreview(CKxDrag3D&, dragdata&) {}
+    // The 3D blocks a part or equipment step captured, at the cursor.
+    virtual void DrawCapturedBlocks(CKxDrag3D&, dragdata&) {}
     virtual void StartJoin(CKxDrag3D&, dragdata&) {}
 };
 

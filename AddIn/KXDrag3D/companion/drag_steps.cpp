@@ -6,6 +6,7 @@
 #include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/companion/keywords.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
+#include "AddIn/KXDrag3D/companion/step_preview.h"
 #include "AddIn/KXDrag3D/companion/step_sets.h"
 
 #include "hostutil/drag/drag.h"
@@ -79,6 +80,11 @@ void Drag3dSteps::RequestStep(CKxDrag3D& companion, dragdata& data)
 void Drag3dSteps::Draw3dPreview(CKxDrag3D& companion, dragdata& data)
 {
     (void)Draw3dRoutePreview(companion, data);
+}
+
+void Drag3dSteps::DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data)
+{
+    kxdrag3d::DrawCapturedBlocks(companion, data);
 }
 
 }  // namespace kxdrag3d

@@ -17,6 +17,7 @@ public:
     void ClearStepSets(CKxDrag3D& companion) override;
     void RequestStep(CKxDrag3D& companion, dragdata& data) override;
     void Draw3dPreview(CKxDrag3D& companion, dragdata& data) override;
+    void DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data) override;
 };
 
 }  // namespace kxdrag3d

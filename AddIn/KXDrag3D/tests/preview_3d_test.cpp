@@ -42,11 +42,17 @@ public:
     explicit PreviewRecorder(const host::Database* db) : DrawContext(db) {}
     bool Draw(const host::Entity& entity) override
     {
-        if (NestingDepth() == 0)
+        if (m_depth == 0)
             drawn.emplace_back(static_cast<host::Entity*>(entity.Clone().release()));
-        return DrawContext::Draw(entity);
+        ++m_depth;
+        const bool drew = DrawContext::Draw(entity);
+        --m_depth;
+        return drew;
     }
     std::vector<std::unique_ptr<host::Entity>> drawn;
+
+private:
+    int m_depth = 0;  // the entities a drawn block draws are not its caller's
 };
 
 // Where a drawn piece runs: its insertion and the end of its unit length, and its section.

@@ -18,6 +18,7 @@
 #include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
+#include "host/db/draw_context.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -70,6 +71,25 @@ public:
 
 private:
     std::function<void()> m_place;
+};
+
+// A preview drawing that keeps a copy of every entity drawn at its top level.
+class StepRecorder : public host::DrawContext {
+public:
+    explicit StepRecorder(const host::Database* db) : DrawContext(db) {}
+    bool Draw(const host::Entity& entity) override
+    {
+        if (m_depth == 0)
+            drawn.emplace_back(static_cast<host::Entity*>(entity.Clone().release()));
+        ++m_depth;
+        const bool drew = DrawContext::Draw(entity);
+        --m_depth;
+        return drew;
+    }
+    std::vector<std::unique_ptr<host::Entity>> drawn;
+
+private:
+    int m_depth = 0;  // the entities a drawn block draws are not its caller's
 };
 
 class Steps3dTest : public ::testing::Test {
@@ -327,6 +347,24 @@ TEST_F(Steps3dTest, AnEquipmentStepTakesThePlacedPartsBlockAndErasesThePart)
     EXPECT_DOUBLE_EQ(hidden->RotationRad(), 0.0);
     EXPECT_TRUE(companion.step3d.savedPreviewPosition.IsEqualTo(Point3d(700, 800, 0)));
     EXPECT_EQ(m_drag.Get3DMode(), 1);
+
+    // The owner moves its preview block with the cursor; the captured block follows it.
+    auto* moved = static_cast<host::BlockReference*>(m_data.entities.front());
+    (void)moved->SetPosition(Point3d(900, 100, 0));
+    (void)moved->SetRotationRad(0.5);
+    (void)moved->SetColorIndex(5);
+    m_paletteHeight = 1500;
+    StepRecorder recorder(&m_doc->GetDatabase());
+    m_data.worldDraw = &recorder;
+    (void)companion.Preview(m_data);
+    m_data.worldDraw = nullptr;
+    ASSERT_EQ(recorder.drawn.size(), 1u);
+    const auto* shown = host::Cast<host::BlockReference>(recorder.drawn.front().get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->BlockRecordId(), placedBlock);
+    EXPECT_TRUE(shown->Position().IsEqualTo(Point3d(900, 100, 1500))) << "at the palette's height";
+    EXPECT_DOUBLE_EQ(shown->RotationRad(), 0.5);
+    EXPECT_EQ(shown->ColorIndex(), 5);
     m_drag.SetWnd(nullptr);
 }
 
