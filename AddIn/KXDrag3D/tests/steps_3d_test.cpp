@@ -25,6 +25,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/editor/sysvars.h"
 #include "host/geom/matrix.h"
 #include "host/ui/clock.h"
 #include "host/ui/frame_window.h"
@@ -365,6 +366,51 @@ TEST_F(Steps3dTest, AnEquipmentStepTakesThePlacedPartsBlockAndErasesThePart)
     EXPECT_TRUE(shown->Position().IsEqualTo(Point3d(900, 100, 1500))) << "at the palette's height";
     EXPECT_DOUBLE_EQ(shown->RotationRad(), 0.5);
     EXPECT_EQ(shown->ColorIndex(), 5);
+    m_drag.SetWnd(nullptr);
+}
+
+TEST_F(Steps3dTest, APartStepThroughItsKeywordShowsBothPlacedPartsAsOne)
+{
+    LoadView();
+    host::ObjectIdList placedParts, placedBlocks;
+    PlacingPalette palette([&] {
+        for (const double x : {0.0, 400.0}) {
+            const host::ObjectId part = m_builder->Piece(L"RBL-001", Point3d(x, 0, 0),
+                                                         Point3d(x + 100, 0, 0), 1);
+            placedParts.push_back(part);
+            placedBlocks.push_back(Block3d(part, Point3d(x, 0, 2000), 100));
+            m_parts.push_back(part);
+        }
+    });
+    m_drag.SetWnd(&palette);
+    m_paletteHeight = 2000;
+    auto preview = std::make_unique<host::BlockReference>(Point3d(700, 800, 0), host::ObjectId{});
+    m_drag.Append(preview.release());
+    CKxDrag3D& companion = Companion(L"KX_PIPE_OTHER");  // a part row
+
+    m_drag.AddOption(L"UP$3D", L"");
+    m_data.optionKeyword = L"UP$3D";
+    EXPECT_EQ(companion.Steps().ChooseKeyword(companion, m_data), 1);
+    EXPECT_EQ(palette.placed, 1);
+    ASSERT_EQ(placedBlocks.size(), 2u);
+    EXPECT_EQ(companion.step3d.sets.definitions, host::ObjectIdList{placedBlocks[0]});
+    EXPECT_FALSE(Exists(placedBlocks[1]));
+    EXPECT_FALSE(Exists(placedParts[0]));
+    EXPECT_FALSE(Exists(placedParts[1]));
+    EXPECT_EQ(Lines(placedBlocks[0]).size(), 2u);
+    EXPECT_DOUBLE_EQ(host::GetVarReal(L"ELEVATION"), 2000) << "the palette's height";
+
+    auto* moved = static_cast<host::BlockReference*>(m_data.entities.front());
+    (void)moved->SetPosition(Point3d(900, 100, 0));
+    StepRecorder recorder(&m_doc->GetDatabase());
+    m_data.worldDraw = &recorder;
+    (void)companion.Preview(m_data);
+    m_data.worldDraw = nullptr;
+    ASSERT_EQ(recorder.drawn.size(), 1u) << "the two parts show as one block";
+    const auto* shown = host::Cast<host::BlockReference>(recorder.drawn.front().get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->BlockRecordId(), placedBlocks[0]);
+    EXPECT_TRUE(shown->Position().IsEqualTo(Point3d(900, 100, 2000)));
     m_drag.SetWnd(nullptr);
 }
 
