@@ -87,4 +87,9 @@ void Drag3dSteps::DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data)
     kxdrag3d::DrawCapturedBlocks(companion, data);
 }
 
+void Drag3dSteps::StartJoin(CKxDrag3D& companion, dragdata& data)
+{
+    FinishJoinAtStep(companion, data);
+}
+
 }  // namespace kxdrag3d

@@ -18,6 +18,7 @@ public:
     void RequestStep(CKxDrag3D& companion, dragdata& data) override;
     void Draw3dPreview(CKxDrag3D& companion, dragdata& data) override;
     void DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data) override;
+    void StartJoin(CKxDrag3D& companion, dragdata& data) override;
 };
 
 }  // namespace kxdrag3d

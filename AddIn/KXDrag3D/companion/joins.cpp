@@ -3,6 +3,7 @@
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
 
+#include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/entities.h"
 #include "hostutil/files.h"
@@ -25,6 +26,7 @@
 #include "host/editor/sysvars.h"
 #include "host/geom/lines.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
 
 #include <cmath>
 #include <numbers>
@@ -250,6 +252,21 @@ void DrawJoinPreview(CKxDrag3D& companion, dragdata& data)
     if (f.z != u)
         DrawStraightPiece(companion, data, f, host::Point3d(f.x, f.y, u));
     companion.JoinState() = 1;
+}
+
+void FinishJoinAtStep(CKxDrag3D& companion, dragdata& data)
+{
+    const host::Point3d at = companion.step3d.jointPoint;
+    data.locate.ids = companion.JoinList();
+    data.locate.points.push_back(at);
+    data.point = at;
+    if (data.drag != nullptr) {
+        data.drag->SetBasePoint(at);
+        if (host::Window* owner = data.drag->GetWnd())
+            (void)host::Send(owner->Handle(), DRAGMSG_MOVE, 1, reinterpret_cast<host::LParam>(&data));
+    }
+    (void)ApiComn_sendCommand(host::Format(L"%lf,%lf", at.x, at.y).c_str(), false, false, false);
+    (void)ApiComn_sendCommand(L"'ejoin", false, false, false);
 }
 
 void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data)

@@ -34,6 +34,10 @@ double DimensionOffset(double degrees, double dragScale, double sizeOffset);
 // pieces to the joined route (the join colour red while there is no foot).
 void DrawJoinPreview(CKxDrag3D& companion, dragdata& data);
 
+// After the owner's step while a joint point was found: the route joined becomes the drag's
+// pick at the joint point, the owner hears the point, the point is typed and Ejoin follows.
+void FinishJoinAtStep(CKxDrag3D& companion, dragdata& data);
+
 // The distance readout of a sample: with Shift held after a straight piece, the start snapped
 // along it and the distances to its ends in the readout.
 void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data);

@@ -28,6 +28,7 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,47 @@ TEST_F(JoinsTest, ShiftShowsTheBranchDistancesOnlyAfterAStraightPiece)
         m_companion->End(m_data);
         m_companion.reset();
     }
+}
+
+// A window that counts the point messages a drag sends its owner.
+class PointOwner : public host::Window {
+public:
+    PointOwner() { Create({.text = L"owner", .style = host::style::kPopup, .rect = {0, 0, 9, 9}}); }
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id == DRAGMSG_MOVE && m.wParam == 1)
+            ++points;
+        return Default(m);
+    }
+    int points = 0;
+};
+
+TEST_F(JoinsTest, AStepAfterAFootPicksTheJoinedRouteThereAndEndsTheJoin)
+{
+    PointOwner owner;
+    m_drag.SetWnd(&owner);
+    m_parts = {m_builder->Piece(L"RT-009", Point3d(-1000, 0, 0), Point3d(0, 0, 0), 1)};
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
+    const host::ObjectId joined =
+        m_builder->Piece(L"RT-001", Point3d(0, 1000, 0), Point3d(1000, 1000, 0), 1);
+    const host::ObjectId joined3d = Block3d(joined);
+    companion.JoinList() = {joined, joined3d};
+    companion.JoinState() = 1;
+    companion.step3d.jointPoint = Point3d(500, 1000, 2000);
+    m_doc->PendingStrings().clear();
+
+    EXPECT_EQ(companion.Step(m_data, 1), 0);
+    EXPECT_EQ(m_data.locate.ids, (host::ObjectIdList{joined, joined3d}));
+    ASSERT_FALSE(m_data.locate.points.empty());
+    EXPECT_TRUE(m_data.locate.points.back().IsEqualTo(Point3d(500, 1000, 2000)));
+    EXPECT_TRUE(m_data.point.IsEqualTo(Point3d(500, 1000, 2000)));
+    EXPECT_TRUE(m_drag.GetBasePoint().IsEqualTo(Point3d(500, 1000, 2000)));
+    EXPECT_EQ(owner.points, 1);
+    std::vector<std::wstring> sent;
+    for (const auto& pending : m_doc->PendingStrings())
+        sent.push_back(pending.text);
+    EXPECT_EQ(sent, (std::vector<std::wstring>{L"500.000000,1000.000000 ", L"'ejoin "}));
+    m_drag.SetWnd(nullptr);
 }
 
 }  // namespace
