@@ -55,8 +55,8 @@ void ShowBoxAtCursor(CDragEdit& box, int height)
     host::PointPx at = host::LastMessagePos();
     if (const host::WindowHandle frame = host::MainWindow(); !frame.IsNull())
         at = frame.ToClient(at);
-    (void)handle.Place({at.x, at.y + kBoxBelowCursor, at.x + kBoxWidth,
-                        at.y + kBoxBelowCursor + kBoxHeight});
+    (void)handle.Place(
+        {at.x, at.y + kBoxBelowCursor, at.x + kBoxWidth, at.y + kBoxBelowCursor + kBoxHeight});
     (void)handle.Show(host::ShowCommand::Show);
     box.SetSel(0, -1);
 }

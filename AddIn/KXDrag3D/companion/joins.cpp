@@ -263,7 +263,8 @@ void FinishJoinAtStep(CKxDrag3D& companion, dragdata& data)
     if (data.drag != nullptr) {
         data.drag->SetBasePoint(at);
         if (host::Window* owner = data.drag->GetWnd())
-            (void)host::Send(owner->Handle(), DRAGMSG_MOVE, 1, reinterpret_cast<host::LParam>(&data));
+            (void)host::Send(owner->Handle(), DRAGMSG_MOVE, 1,
+                             reinterpret_cast<host::LParam>(&data));
     }
     (void)ApiComn_sendCommand(host::Format(L"%lf,%lf", at.x, at.y).c_str(), false, false, false);
     (void)ApiComn_sendCommand(L"'ejoin", false, false, false);
@@ -275,7 +276,8 @@ void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data)
     Drag3dStepState& state = companion.step3d;
     CDrag* drag = data.drag;
     const host::ObjectId last = companion.Palette().Newest();
-    const bool rotated = drag != nullptr && (drag->Get3DMode() & 2) != 0 && !companion.Rise().active;
+    const bool rotated =
+        drag != nullptr && (drag->Get3DMode() & 2) != 0 && !companion.Rise().active;
     if (drag == nullptr || rotated || last.IsNull() || data.entities.empty() ||
         host::Cast<host::Line>(data.entities.back()) == nullptr) {
         state.readoutShownAtPrevious = false;
@@ -291,7 +293,8 @@ void SampleDistanceReadout(CKxDrag3D& companion, dragdata& data)
     if (on && RouteEnds(last, p0, p1)) {
         // Branch snapping: the start slides along the piece the route goes on from.
         const host::Point3d raw(data.samplePoint.x, data.samplePoint.y, 0.0);
-        if (const auto foot = FootOn(host::Point3d(p0.x, p0.y, 0.0), host::Point3d(p1.x, p1.y, 0.0), raw)) {
+        if (const auto foot =
+                FootOn(host::Point3d(p0.x, p0.y, 0.0), host::Point3d(p1.x, p1.y, 0.0), raw)) {
             const host::Point3d f = SnapFoot(p0, p1, *foot, drag->m_deltaX);
             const double t0 = Direction(p0, p1);
             const double across = t0 + std::numbers::pi / 2.0;

@@ -105,9 +105,9 @@ void DrawLine(const CKxDrag3D& companion, const dragdata& data, const host::Poin
 }
 
 // A template piece scaled to (length, section): horizontal from `from` toward `toward`.
-void DrawHorizontalPiece(const CKxDrag3D& companion, const dragdata& data,
-                         host::ObjectId templ, const host::Point3d& from,
-                         const host::Point3d& toward, double length, const Section& section)
+void DrawHorizontalPiece(const CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
+                         const host::Point3d& from, const host::Point3d& toward, double length,
+                         const Section& section)
 {
     host::BlockReference piece(from, templ);
     Dress(piece, companion, JoinColour(companion));

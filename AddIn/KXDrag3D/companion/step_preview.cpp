@@ -65,8 +65,8 @@ void DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data)
             return;
         (void)host::SetVarReal(L"ELEVATION", palette.height);
         for (const host::ObjectId definition : sets.definitions) {
-            host::BlockReference block(
-                host::Point3d(at.position.x, at.position.y, palette.height), definition);
+            host::BlockReference block(host::Point3d(at.position.x, at.position.y, palette.height),
+                                       definition);
             (void)block.SetRotationRad(at.rotation);
             (void)block.SetColorIndex(at.colour);
             Draw(data, block);

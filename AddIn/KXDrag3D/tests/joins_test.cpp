@@ -3,9 +3,10 @@
 // direction, the pieces to the foot on the joined route and up to its height, red pieces
 // without a foot, the foot snapped from the nearer end, the steeper dimension offset, and no
 // readout with Shift after a route symbol.
+#include "AddIn/KXDrag3D/companion/joins.h"
+
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
-#include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
 
 #include "hostutil/drag/drag.h"
@@ -192,7 +193,8 @@ TEST(JoinDimensions, TheSteepSidesKeepFurtherAway)
 TEST_F(JoinsTest, JointAsksAgainUntilAStraightPieceOfThePipeRoute)
 {
     CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
-    const host::ObjectId duct = m_builder->Piece(L"RT-002", Point3d(0, 0, 0), Point3d(1000, 0, 0), 2);
+    const host::ObjectId duct =
+        m_builder->Piece(L"RT-002", Point3d(0, 0, 0), Point3d(1000, 0, 0), 2);
     const host::ObjectId pipe =
         m_builder->Piece(L"RT-001", Point3d(0, 1000, 0), Point3d(1000, 1000, 0), 1);
     kxcomn_test::PartSpec plainSpec;
@@ -241,8 +243,8 @@ TEST_F(JoinsTest, EjoinTakesOnlyTheCopyJointMarked)
 
 TEST_F(JoinsTest, ThePreviewMarksTheAngleAndReachesTheJoinedRoute)
 {
-    const host::ObjectId previous =
-        m_builder->Piece(L"RT-009", Point3d(-1000, 0, 0), Point3d(0, 0, 0), 1, {{L"S401", L"2000"}});
+    const host::ObjectId previous = m_builder->Piece(L"RT-009", Point3d(-1000, 0, 0),
+                                                     Point3d(0, 0, 0), 1, {{L"S401", L"2000"}});
     m_parts = {previous};
     CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
     const host::ObjectId joined = m_builder->Piece(L"RT-001", Point3d(0, 1000, 0),

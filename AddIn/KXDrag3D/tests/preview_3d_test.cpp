@@ -3,9 +3,10 @@
 // rise from the previous piece's height only when it differs by more than 1, lines without a
 // template, the straight piece lying or standing by the whole parts of its heights, and the
 // template read into the drawing once.
+#include "AddIn/KXDrag3D/companion/preview_3d.h"
+
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
-#include "AddIn/KXDrag3D/companion/preview_3d.h"
 
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -74,9 +75,9 @@ protected:
         m_root = fs::path(KX_TEST_OUTPUT_DIR) / "drag3d_preview" / info->name();
         fs::remove_all(m_root);
         fs::create_directories(m_root);
-        m_previous = m_builder->Piece(L"RT-001", Point3d(0, 0, 2000), Point3d(1000, 0, 2000), 1,
-                                      {{L"S401", L"2000"}, {L"S120", L"80"}, {L"S121", L"150"},
-                                       {L"S122", L"120"}});
+        m_previous = m_builder->Piece(
+            L"RT-001", Point3d(0, 0, 2000), Point3d(1000, 0, 2000), 1,
+            {{L"S401", L"2000"}, {L"S120", L"80"}, {L"S121", L"150"}, {L"S122", L"120"}});
         m_data.drag = &m_drag;
     }
     void TearDown() override
@@ -141,8 +142,8 @@ protected:
             if (piece == nullptr || piece->BlockRecordId() != templ)
                 continue;
             const host::Matrix3d m = piece->BlockTransform();
-            pieces.push_back({m * Point3d(0, 0, 0), m * Point3d(1, 0, 0),
-                              piece->ScaleFactors().sy, piece->ScaleFactors().sz});
+            pieces.push_back({m * Point3d(0, 0, 0), m * Point3d(1, 0, 0), piece->ScaleFactors().sy,
+                              piece->ScaleFactors().sz});
         }
         return pieces;
     }
@@ -165,9 +166,12 @@ TEST(PreviewTemplates, ByCommandAndShape)
         const wchar_t* name;
     };
     const Case cases[] = {
-        {2, L"角ダクト", kxdrag3d::kSquareDuctTemplate}, {3, L"角ダクト", kxdrag3d::kSquareDuctTemplate},
-        {2, L"丸ダクト", kxdrag3d::kRoundTemplate},      {0, L"角ダクト", kxdrag3d::kRoundTemplate},
-        {4, L"親桁", kxdrag3d::kMainRackTemplate},       {5, L"ラック", kxdrag3d::kRackTemplate},
+        {2, L"角ダクト", kxdrag3d::kSquareDuctTemplate},
+        {3, L"角ダクト", kxdrag3d::kSquareDuctTemplate},
+        {2, L"丸ダクト", kxdrag3d::kRoundTemplate},
+        {0, L"角ダクト", kxdrag3d::kRoundTemplate},
+        {4, L"親桁", kxdrag3d::kMainRackTemplate},
+        {5, L"ラック", kxdrag3d::kRackTemplate},
         {12, L"", kxdrag3d::kRoundTemplate},
     };
     for (const Case& c : cases) {
@@ -241,9 +245,7 @@ TEST_F(Preview3dTest, TheTemplateIsReadIntoTheDrawingOnce)
     (void)Sample(Point3d(0, 0, 0), Point3d(100, 0, 0));
     const host::ObjectId templ = Block(kxdrag3d::kRoundTemplate);
     ASSERT_FALSE(templ.IsNull());
-    const auto contents = [&] {
-        return host::OpenForRead<host::BlockRecord>(templ)->EntityIds();
-    };
+    const auto contents = [&] { return host::OpenForRead<host::BlockRecord>(templ)->EntityIds(); };
     const host::ObjectIdList first = contents();
     ASSERT_FALSE(first.empty());
     (void)Sample(Point3d(0, 0, 0), Point3d(200, 0, 0));

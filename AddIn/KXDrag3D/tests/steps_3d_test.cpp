@@ -278,10 +278,12 @@ TEST_F(Steps3dTest, APartStepIsAskedOnlyOnceThePreviewChangedAndNeverWithShiftHe
 TEST_F(Steps3dTest, TwoPartsOfOnePartStepEndInTheFirstPartsBlock)
 {
     CKxDrag3D& companion = Companion(L"KX_PIPE_OTHER");
-    const host::ObjectId first = m_builder->Piece(L"RT-001", Point3d(0, 0, 0), Point3d(1000, 0, 0), 1);
+    const host::ObjectId first =
+        m_builder->Piece(L"RT-001", Point3d(0, 0, 0), Point3d(1000, 0, 0), 1);
     const host::ObjectId second =
         m_builder->Piece(L"RT-002", Point3d(1000, 0, 0), Point3d(3000, 0, 0), 1);
-    const host::ObjectId bare = m_builder->Piece(L"RT-003", Point3d(3000, 0, 0), Point3d(4000, 0, 0), 1);
+    const host::ObjectId bare =
+        m_builder->Piece(L"RT-003", Point3d(3000, 0, 0), Point3d(4000, 0, 0), 1);
     const host::ObjectId firstBlock = Block3d(first, Point3d(0, 0, 2000), 1000);
     const host::ObjectId secondBlock = Block3d(second, Point3d(1000, 0, 2000), 2000);
 
@@ -323,7 +325,8 @@ TEST_F(Steps3dTest, AnEquipmentStepTakesThePlacedPartsBlockAndErasesThePart)
         m_parts.push_back(placedPart);
     });
     m_drag.SetWnd(&palette);
-    const host::ObjectId earlier = m_builder->Piece(L"KK-000", Point3d(0, 0, 0), Point3d(10, 0, 0), 0);
+    const host::ObjectId earlier =
+        m_builder->Piece(L"KK-000", Point3d(0, 0, 0), Point3d(10, 0, 0), 0);
     m_parts = {earlier};
     auto preview = std::make_unique<host::BlockReference>(Point3d(700, 800, 0), host::ObjectId{});
     (void)preview->SetRotationRad(1.0);
@@ -375,8 +378,8 @@ TEST_F(Steps3dTest, APartStepThroughItsKeywordShowsBothPlacedPartsAsOne)
     host::ObjectIdList placedParts, placedBlocks;
     PlacingPalette palette([&] {
         for (const double x : {0.0, 400.0}) {
-            const host::ObjectId part = m_builder->Piece(L"RBL-001", Point3d(x, 0, 0),
-                                                         Point3d(x + 100, 0, 0), 1);
+            const host::ObjectId part =
+                m_builder->Piece(L"RBL-001", Point3d(x, 0, 0), Point3d(x + 100, 0, 0), 1);
             placedParts.push_back(part);
             placedBlocks.push_back(Block3d(part, Point3d(x, 0, 2000), 100));
             m_parts.push_back(part);
@@ -486,13 +489,12 @@ TEST_F(Steps3dTest, ATypedHeightIsWrittenAtTheSampleAfterEnter)
 TEST_F(Steps3dTest, AStartOnARouteSymbolTakesTheSymbolsHeight)
 {
     CKxDrag3D& companion = Companion(L"KX_MAKE_DUCT");
-    const host::ObjectId symbol = m_builder->Piece(L"RBS-001", Point3d(0, 0, 0),
-                                                   Point3d(100, 0, 0), 2,
-                                                   {{L"S401", L"1000"}, {L"S304", L"600"}});
-    const host::ObjectId block = host::OpenForRead<host::BlockRecord>(
-                                     Block3d(symbol, Point3d(0, 0, 1000), 100))
-                                     ->BlockReferenceIds(true)
-                                     .front();
+    const host::ObjectId symbol = m_builder->Piece(L"RBS-001", Point3d(0, 0, 0), Point3d(100, 0, 0),
+                                                   2, {{L"S401", L"1000"}, {L"S304", L"600"}});
+    const host::ObjectId block =
+        host::OpenForRead<host::BlockRecord>(Block3d(symbol, Point3d(0, 0, 1000), 100))
+            ->BlockReferenceIds(true)
+            .front();
     struct Case {
         bool sideView;
         double written;  // the middle of the symbol, or the cursor's height from the side
