@@ -440,8 +440,8 @@ long CKxDrag3D::Preview(dragdata& data)
 {
     if (!m_in3dMode || m_row < 0 || m_row > 13)
         return 0;
-    m_steps->DrawRouteEndDimensions(*this, data);
     ReadOwnerPalette();
+    m_steps->DrawRouteEndDimensions(*this, data);
     if (IsRouteRow(m_row))
         m_steps->Draw3dPreview(*this, data);
     else if (m_row != kReworkRow)

@@ -92,4 +92,15 @@ void Drag3dSteps::StartJoin(CKxDrag3D& companion, dragdata& data)
     FinishJoinAtStep(companion, data);
 }
 
+// While the branch distances show, the dimensions from the start to the ends of the piece the
+// route goes on from.
+void Drag3dSteps::DrawRouteEndDimensions(CKxDrag3D& companion, dragdata& data)
+{
+    const host::ObjectId last = companion.Palette().Newest();
+    if (!companion.step3d.readoutShownAtPrevious || data.drag == nullptr || last.IsNull() ||
+        KxComn_GetRootType(last, nullptr) != 1)
+        return;
+    kxdrag3d::DrawRouteEndDimensions(companion, data, last, data.drag->GetBasePoint());
+}
+
 }  // namespace kxdrag3d

@@ -19,6 +19,7 @@ public:
     void Draw3dPreview(CKxDrag3D& companion, dragdata& data) override;
     void DrawCapturedBlocks(CKxDrag3D& companion, dragdata& data) override;
     void StartJoin(CKxDrag3D& companion, dragdata& data) override;
+    void DrawRouteEndDimensions(CKxDrag3D& companion, dragdata& data) override;
 };
 
 }  // namespace kxdrag3d

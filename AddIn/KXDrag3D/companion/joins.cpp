@@ -148,7 +148,69 @@ void DrawAngleMarks(const CKxDrag3D& companion, const dragdata& data, const host
     Draw(data, arc);
 }
 
+constexpr double kFirstSide = 270.0;
+constexpr double kSecondSide = 90.0;
+constexpr double kTextScale = 1.5;
+constexpr double kGapPerViewSize = 1.0 / 60.0;
+
+double DirectionDegrees(const host::Point3d& a, const host::Point3d& b)
+{
+    double t = Direction(a, b);
+    if (t < 0.0)
+        t += 2.0 * std::numbers::pi;
+    return CDrag::convToAngle(t);
+}
+
 }  // namespace joins
+
+void DrawReadoutDimension(CKxDrag3D& companion, const dragdata& data, const host::Point3d& a,
+                          const host::Point3d& b, double turnDeg, double elevation,
+                          bool centredText)
+{
+    using namespace joins;
+    auto* dimension = host::Cast<host::AlignedDimension>(companion.step3d.dimensionCopy.get());
+    if (dimension == nullptr)
+        return;
+    const double scale = CDrag::scale();
+    const double g = DirectionDegrees(a, b);
+    const double s = DimensionOffset(g, scale, companion.step3d.dimensionOffset);
+    const double side = (g < 180.0 ? g + turnDeg : g - turnDeg) * std::numbers::pi / 180.0;
+    const host::Vector3d away = host::Vector3d(std::cos(side), std::sin(side), 0.0) * s;
+    const host::Point3d a0(a.x, a.y, 0.0), b0(b.x, b.y, 0.0);
+    const host::Point3d lineA = a0 - away, lineB = b0 - away;
+    (void)dimension->SetXLine1Point(a0);
+    (void)dimension->SetXLine2Point(b0);
+    (void)dimension->SetDimLinePoint(host::Point3d((lineA.x + lineB.x) / 2.0,
+                                                   (lineA.y + lineB.y) / 2.0, 0.0));
+    for (const wchar_t* colour : {L"DIMCLRD", L"DIMCLRE", L"DIMCLRT"})
+        (void)dimension->SetDimVar(colour, std::int16_t{kMarkColour});
+    (void)dimension->SetDimVar(L"DIMTXT", kTextScale * scale);
+    (void)dimension->SetDimVar(L"DIMGAP", host::GetVarReal(L"VIEWSIZE") * kGapPerViewSize);
+    (void)dimension->SetDimVar(L"DIMSE1", std::int16_t{0});
+    (void)dimension->SetDimVar(L"DIMSE2", std::int16_t{0});
+    if (centredText)
+        (void)dimension->SetDimVar(L"DIMTAD", std::int16_t{0});
+    if (!companion.step3d.layerName.empty())
+        (void)dimension->SetLayer(companion.step3d.layerName);
+    if (!companion.step3d.linetype.empty())
+        (void)dimension->SetLinetype(companion.step3d.linetype);
+    (void)dimension->SetElevation(elevation);
+    Draw(data, *dimension);
+}
+
+void DrawRouteEndDimensions(CKxDrag3D& companion, const dragdata& data, host::ObjectId piece,
+                            const host::Point3d& point)
+{
+    using namespace joins;
+    host::Point3d p0, p1;
+    if (!companion.step3d.dimensionCopy || CDrag::GetXDimension() == nullptr ||
+        !RouteEnds(piece, p0, p1))
+        return;
+    CAttributeData attributes;
+    const double height = ApiComn_atof(attributes.GetValueAttID(piece, L"S401").c_str());
+    DrawReadoutDimension(companion, data, point, p0, kFirstSide, height, true);
+    DrawReadoutDimension(companion, data, point, p1, kSecondSide, height, true);
+}
 
 int RunJoint(CKxDrag3D& companion)
 {
@@ -226,6 +288,8 @@ void DrawJoinPreview(CKxDrag3D& companion, dragdata& data)
     const host::Point3d b = data.point;
     const double h = host::GetVarReal(L"ELEVATION");
     DrawAngleMarks(companion, data, a, b, h);
+    if (CDrag::GetXDimension() != nullptr)
+        DrawReadoutDimension(companion, data, a, b, kFirstSide, h, false);
     const int state = companion.JoinState();
     if ((state != 1 && state != -1) || companion.JoinList().empty() || data.entities.empty())
         return;
@@ -251,6 +315,7 @@ void DrawJoinPreview(CKxDrag3D& companion, dragdata& data)
     DrawStraightPiece(companion, data, host::Point3d(e.x, e.y, h), f);
     if (f.z != u)
         DrawStraightPiece(companion, data, f, host::Point3d(f.x, f.y, u));
+    DrawRouteEndDimensions(companion, data, companion.JoinList().front(), f);
     companion.JoinState() = 1;
 }
 

@@ -30,6 +30,16 @@ host::Point3d SnapFoot(const host::Point3d& p0, const host::Point3d& p1, const h
 // and the size offset, and 1.8 drag scales more on the steep sides (91-179, 271-359).
 double DimensionOffset(double degrees, double dragScale, double sizeOffset);
 
+// The readout dimension's copy measuring a to b (both at z 0), offset to the side turnDeg (270
+// or 90) from its direction, at elevation, drawn into the preview; nothing without a copy.
+void DrawReadoutDimension(CKxDrag3D& companion, const dragdata& data, const host::Point3d& a,
+                          const host::Point3d& b, double turnDeg, double elevation,
+                          bool centredText);
+// The two dimensions from point to the route ends of piece, on opposite sides, while the drag
+// has its readout dimension.
+void DrawRouteEndDimensions(CKxDrag3D& companion, const dragdata& data, host::ObjectId piece,
+                            const host::Point3d& point);
+
 // The join preview at the end of the 3D preview: angle marks, and with the join mode on the
 // pieces to the joined route (the join colour red while there is no foot).
 void DrawJoinPreview(CKxDrag3D& companion, dragdata& data);

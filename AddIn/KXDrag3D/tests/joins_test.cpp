@@ -372,4 +372,32 @@ TEST_F(JoinsTest, AStepAfterAFootPicksTheJoinedRouteThereAndEndsTheJoin)
     m_drag.SetWnd(nullptr);
 }
 
+TEST_F(JoinsTest, TheReadoutDimensionKeepsFurtherFromASteepSegment)
+{
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
+    companion.step3d.dimensionOffset = 100;
+    const double scale = CDrag::scale();
+    std::vector<double> offsets;
+    for (const Point3d& b : {Point3d(-1000, 1000, 0), Point3d(-1000, 0, 0)}) {
+        companion.step3d.dimensionCopy = std::make_shared<host::AlignedDimension>(
+            Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0));
+        DrawnRecorder recorder(&m_doc->GetDatabase());
+        m_data.worldDraw = &recorder;
+        kxdrag3d::DrawReadoutDimension(companion, m_data, Point3d(0, 0, 500), b, 270, 2000, false);
+        m_data.worldDraw = nullptr;
+        const auto dimensions = OfType<host::AlignedDimension>(recorder.drawn);
+        ASSERT_EQ(dimensions.size(), 1u);
+        const host::AlignedDimension& d = *dimensions.front();
+        EXPECT_NEAR(d.XLine1Point().x, 0.0, 1e-9);
+        EXPECT_NEAR(d.XLine2Point().x, b.x, 1e-9);
+        EXPECT_DOUBLE_EQ(d.Elevation(), 2000);
+        // The dimension line's distance from the measured segment.
+        const host::Vector3d along = (d.XLine2Point() - d.XLine1Point()).Normal();
+        const host::Vector3d to = d.DimLinePoint() - d.XLine1Point();
+        offsets.push_back(std::abs(along.x * to.y - along.y * to.x));
+    }
+    EXPECT_NEAR(offsets[0] - offsets[1], 1.8 * scale, 1e-6) << "135 degrees keeps further";
+    EXPECT_NEAR(offsets[1], scale + 100, 1e-6);
+}
+
 }  // namespace
