@@ -7,12 +7,14 @@
 
 #include "hostutil/commands.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/route/part_groups.h"
 #include "kxcomn/data/route/part_lookups.h"
 
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/group.h"
 #include "host/db/entity.h"
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
@@ -20,6 +22,7 @@
 #include "host/editor/sysvars.h"
 #include "host/ui/key_state.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -120,6 +123,41 @@ void ReportMissingBlocks(const host::ObjectIdList& pieces)
         (void)ReportViewChanges(changes);
 }
 
+// The route group kind a command row draws: pipe, duct, cable rack, else any.
+int RouteGroupKind(int row)
+{
+    if (row == 0 || row == 1)
+        return 1;
+    if (row == 2 || row == 3)
+        return 2;
+    if (row == 4 || row == 5)
+        return 4;
+    return 0;
+}
+
+// The 3D view makes the 3D blocks its route still lacks, leaving the pieces of this drag.
+void ReportRouteWithout3dBlocks(int row, const host::ObjectIdList& drawn)
+{
+    const host::ObjectId group = RootComn_GetRootGroups2(drawn.front(), RouteGroupKind(row));
+    host::ObjectIdList members;
+    if (auto opened = host::OpenForRead<host::Group>(group))
+        members = opened->AllEntityIds();
+    ViewChangeList changes;
+    host::ObjectIdList references;
+    for (const host::ObjectId member : members) {
+        if (std::find(drawn.begin(), drawn.end(), member) != drawn.end() ||
+            !ModelBlock(member, references).IsNull())
+            continue;
+        KX3DParam change;
+        change.id = member;
+        if (auto reference = host::OpenForRead<host::BlockReference>(member))
+            change.blockName = reference->BlockName();
+        changes.push_back(std::move(change));
+    }
+    if (!changes.empty())
+        (void)ReportViewChanges(changes);
+}
+
 // A route goes on in 3D from the 3D block of its newest piece, made when missing.
 void EnterFromNewestPiece(CKxDrag3D& companion, dragdata& data)
 {
@@ -128,6 +166,7 @@ void EnterFromNewestPiece(CKxDrag3D& companion, dragdata& data)
         Enter3dDrawing(companion, {}, {}, data);
         return;
     }
+    ReportRouteWithout3dBlocks(companion.Row(), parts);
     host::ObjectIdList references;
     if (ModelBlock(parts.back(), references).IsNull()) {
         ReportMissingBlocks(parts);

@@ -417,6 +417,39 @@ TEST_F(Steps3dTest, APartStepThroughItsKeywordShowsBothPlacedPartsAsOne)
     m_drag.SetWnd(nullptr);
 }
 
+TEST_F(Steps3dTest, SwitchingARouteTo3dGoesOnFromItsNewestPiecesBlock)
+{
+    LoadView();
+    const host::ObjectId built = m_builder->Piece(L"RT-001", Point3d(0, 0, 0), Point3d(1000, 0, 0), 1);
+    const host::ObjectId bare =
+        m_builder->Piece(L"RT-002", Point3d(1000, 0, 0), Point3d(2000, 0, 0), 1);
+    const host::ObjectId drawn =
+        m_builder->Piece(L"RT-003", Point3d(2000, 0, 0), Point3d(3000, 0, 0), 1);
+    (void)m_builder->Group(L"*", {built, bare, drawn});
+    (void)Block3d(built, Point3d(0, 0, 0), 1000);
+    (void)Block3d(drawn, Point3d(2000, 0, 0), 1000, L"_KX_3DPIPE");
+    m_parts = {drawn};
+    m_drag.Append(new host::Line(Point3d(3000, 0, 0), Point3d(3000, 0, 0)));
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE");
+    companion.SetIn3dMode(false);
+
+    m_drag.AddOption(L"KX$3D", L"");
+    m_data.optionKeyword = L"KX$3D";
+    EXPECT_EQ(companion.Steps().ChooseKeyword(companion, m_data), 1);
+
+    std::vector<std::wstring> reported;
+    EXPECT_EQ(host::FindExportAs<ViewProbeCallsFn>(m_view, "ViewProbeCalls")(&reported), 1);
+    const std::wstring bareName = host::OpenForRead<host::BlockReference>(bare)->BlockName();
+    EXPECT_EQ(reported, std::vector<std::wstring>{bareName + L"|0"})
+        << "only the piece without a 3D block, not the one of this drag";
+    EXPECT_FALSE(Offers(L"KX$3D"));
+    EXPECT_EQ(m_drag.Get3DMode(), 1);
+    EXPECT_TRUE(companion.In3dMode());
+    EXPECT_EQ(companion.step3d.layerName, L"_KX_3DPIPE") << "its 3D block's layer";
+    EXPECT_EQ(companion.step3d.linetype, L"CONTINUOUS");
+    EXPECT_EQ(companion.StartOnSymbol(), 0);
+}
+
 TEST_F(Steps3dTest, TheHeightByMouseSnapsFromThePalettesHeight)
 {
     m_parts = {m_builder->Piece(L"RT-001", Point3d(0, 0, 0), Point3d(1000, 0, 0), 1)};
