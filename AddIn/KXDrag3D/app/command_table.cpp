@@ -3,6 +3,7 @@
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/app/double_click_3d.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/display/remake.h"
 #include "AddIn/KXDrag3D/display/screen_moves.h"
@@ -104,6 +105,8 @@ constexpr CommandRow kRows[] = {
     {L"Showal", L"Showal", kEveryCommand, ShowAll},
     {L"View2d", L"View2d", kEveryCommand, WithCompanion<View2d>},
     {L"View3d", L"View3d", kEveryCommand, WithCompanion<View3d>},
+    {L"Joint", L"Joint", kEveryCommand, WithCompanion<RunJoint>},
+    {L"Ejoin", L"Ejoin", kEveryCommand, WithCompanion<RunEjoin>},
     {L"Cmove", L"Cmove", kEveryCommand, WithCompanion<MoveOtherViewports>},
     {L"Smove", L"Smove", kEveryCommand, WithCompanion<MoveOtherViewportsToPick>},
     {L"kx_Remake3d", L"kx_Remake3d", kEveryCommand, Remake3d},

@@ -242,7 +242,7 @@ void CKxDrag3D::ReadOwnerPalette()
 bool CKxDrag3D::SetPaletteField(PaletteField field, double value)
 {
     const host::Window* owner = m_drag != nullptr ? m_drag->GetWnd() : nullptr;
-    return SetPaletteNumber(owner, field, value);
+    return m_sources.setPaletteNumber && m_sources.setPaletteNumber(owner, field, value);
 }
 
 long CKxDrag3D::Start(dragdata& data)
@@ -264,6 +264,10 @@ long CKxDrag3D::Start(dragdata& data)
     }
     m_rise = RiseState{};
     m_startOnSymbol = -1;
+    step3d.snapshot.clear();
+    step3d.layerName.clear();
+    step3d.layerId = {};
+    step3d.linetype.clear();
     m_in3dMode = false;
     m_drag = data.drag;
     m_joinList.clear();
@@ -415,6 +419,7 @@ long CKxDrag3D::Point(dragdata& data, long wParam)
             m_steps->HeightStepByMouse(*this, data);
             return m_steps->ReadPointRecords(*this, data, wParam);
         }
+        m_steps->RequestStep(*this, data);
         return 1;
     }
     if (DisplayState(m_option, m_paneStyle, display.mode) == 8 && viewport3d != 0 &&
@@ -435,11 +440,12 @@ long CKxDrag3D::Preview(dragdata& data)
 {
     if (!m_in3dMode || m_row < 0 || m_row > 13)
         return 0;
+    ReadOwnerPalette();
     m_steps->DrawRouteEndDimensions(*this, data);
-    if (IsRouteRow(m_row)) {
-        ReadOwnerPalette();
+    if (IsRouteRow(m_row))
         m_steps->Draw3dPreview(*this, data);
-    }
+    else if (m_row != kReworkRow)
+        m_steps->DrawCapturedBlocks(*this, data);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "AddIn/KXDrag3D/companion/drag_edit.h"
 #include "AddIn/KXDrag3D/companion/companion_steps.h"
 #include "AddIn/KXDrag3D/companion/status_pane.h"
+#include "AddIn/KXDrag3D/companion/step_state.h"
 #include "AddIn/KXDrag3D/display/display_modes.h"
 #include "AddIn/KXDrag3D/option/route3d_option.h"
 
@@ -49,6 +50,9 @@ struct CompanionSources {
     std::function<std::wstring()> runningCommand{};  // empty: the main plug-in is not bound
     // Reads the palette that owns a drag (its owner window); the main plug-in's exports.
     std::function<PaletteRefs(const host::Window*)> readPalette = ReadPalette;
+    // Sets a number field of that palette.
+    std::function<bool(const host::Window*, PaletteField, double)> setPaletteNumber =
+        SetPaletteNumber;
 };
 
 // The double-click record: where the user double-clicked and what.
@@ -118,6 +122,10 @@ public:
     void SetIn3dMode(bool on) { m_in3dMode = on; }
     int& EditBoxFlag() { return m_editBoxFlag; }
     int& JoinState() { return m_joinState; }
+    // After Joint: the 2D source of the route joined, then its 3D block.
+    host::ObjectIdList& JoinList() { return m_joinList; }
+    // The 3D block picked at the step that started 3D drawing from it.
+    host::ObjectId& PickedBlock() { return m_pickedBlock; }
     int InterferenceFlag() const { return m_interference & 1; }
     int& PaneStyle() { return m_paneStyle; }
     RiseState& Rise() { return m_rise; }
@@ -148,6 +156,12 @@ public:
     bool middleClicked = false;
     // Whether the height mode was shown at the previous sample (the height entry's).
     bool heightShownAtPrevious = false;
+    // The 3D steps' state of the followed drag.
+    Drag3dStepState step3d;
+    // -1 unset, 0 no, 1 the drag started on a route symbol of part kind 7.
+    int StartOnSymbol() const { return m_startOnSymbol; }
+    void SetStartOnSymbol(bool on) { m_startOnSymbol = on ? 1 : 0; }
+    void ClearStartOnSymbol() { m_startOnSymbol = 0; }
     // A step of this drag built the viewport pair: its end sends Escape to the command line,
     // which ends the command whose drag it was.
     bool escapeAtDragEnd = false;

@@ -35,6 +35,8 @@ public:
     virtual void Start3dDrawingFrom(CKxDrag3D&, dragdata&) {}
     virtual void HeightStepByMouse(CKxDrag3D&, dragdata&) {}
     virtual void ClearStepSets(CKxDrag3D&) {}
+    // At a point of a part or equipment command in 3D: the step keyword once the part changed.
+    virtual void RequestStep(CKxDrag3D&, dragdata&) {}
     // The rise's 2D turn of the drag's centre line towards the stored rise points, before the
     // step's records are written (the rise keyword stores the points).
     virtual void TurnRiseCentreLine(CKxDrag3D&, dragdata&) {}
@@ -43,6 +45,8 @@ public:
     // Preview and joins.
     virtual void DrawRouteEndDimensions(CKxDrag3D&, dragdata&) {}
     virtual void Draw3dPreview(CKxDrag3D&, dragdata&) {}
+    // The 3D blocks a part or equipment step captured, at the cursor.
+    virtual void DrawCapturedBlocks(CKxDrag3D&, dragdata&) {}
     virtual void StartJoin(CKxDrag3D&, dragdata&) {}
 };
 

@@ -1,6 +1,8 @@
 #include "AddIn/KXDrag3D/companion/keywords.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
+#include "AddIn/KXDrag3D/companion/drawing_3d.h"
+#include "AddIn/KXDrag3D/companion/step_sets.h"
 #include "AddIn/KXDrag3D/records/placement_records.h"
 
 #include "hostutil/commands.h"
@@ -187,6 +189,24 @@ long HandleDragKeyword(CKxDrag3D& companion, dragdata& data)
         return drag_keywords::SwitchRiseOff(companion);
     if (keyword == kMenuLinkKeyword) {
         (void)ApiComn_sendCommand(kLink3dKeyword, false, false, false);
+        return 1;
+    }
+    if (keyword == kLink3dKeyword) {
+        SwitchTo3dDrawing(companion, data);
+        return 1;
+    }
+    if (keyword == kPartStepKeyword || keyword == kEquipmentStepKeyword) {
+        const bool part = keyword == kPartStepKeyword;
+        if (data.drag != nullptr)
+            data.drag->RemoveOption(keyword.c_str());
+        const int row = companion.Row();
+        if (part ? row >= 6 && row <= 8 : row == 10 || row == 11) {
+            ClearStepSets(companion.step3d.sets);
+            if (part)
+                CommitPartStep(companion, data);
+            else
+                CommitEquipmentStep(companion, data);
+        }
         return 1;
     }
     if (keyword == kJoinKeyword) {

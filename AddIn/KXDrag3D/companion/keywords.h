@@ -1,8 +1,7 @@
 // The companion's handler of the drag keywords of 3D editing (0x1408): "SE" sets the rise of the
-// next route piece, "SD" switches it off, "仮" sends "KX$3D", "J" starts a join. The switch to 3D
-// drawing ("KX$3D") and the 3D part and equipment steps ("UP$3D", "KK$3D") are the 3D steps'
-// (CompanionSteps::Start3dDrawing... and the step commits), which keep the owner's answer until
-// they are built. Main thread only, inside a followed drag.
+// next route piece, "SD" switches it off, "仮" sends "KX$3D", "J" starts a join, "KX$3D"
+// switches the drag to 3D drawing, and "UP$3D" and "KK$3D" commit a part or equipment step in
+// 3D (companion/drawing_3d.h, companion/step_sets.h). Main thread only, inside a followed drag.
 #pragma once
 
 struct dragdata;

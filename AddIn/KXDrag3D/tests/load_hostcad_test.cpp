@@ -131,6 +131,20 @@ TEST_F(Drag3dHostcadTest, TheViewportPairIsBuiltMarkedAndTakenDown)
     EXPECT_EQ(single.find("3DVIEW"), std::string::npos) << "View2d took the pair down";
 }
 
+// Every command of the group runs its body through the real load: none is unknown, Joint asks for
+// the route to join and Smove for the piece to move to.
+TEST_F(Drag3dHostcadTest, EveryCommandOfTheGroupRuns)
+{
+    const std::string commands = "kx_Elev\nKcDclick3d\nkx_Disp3d\nkx_Disp23d\nkx_Disp2d\n"
+                                 "View3d\nShow2d\nShow3d\nShowal\nJoint\n@esc\nEjoin\n"
+                                 "Cmove\nSmove\n@esc\nkx_Remake3d\nRefresh3d\nView2d\n";
+    const auto run = Run(std::string(kDuctDrag) + commands);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("接続したい３Ｄ経路を選択:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("経路を選択:"), std::string::npos) << run.out;
+}
+
 // A pipe run of two points drawn with the pipe palette's draw button.
 constexpr const char* kPipeDrag =
     "@new \"Template/kx.dxf\"\n"
