@@ -58,6 +58,15 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kMarkProtectiveConduit, L"▲"},
     {res::kMarkPartAddition, L"＊"},
     {res::kMarkExtraLength, L"◎"},
+    {res::kNoMemberKindName, L"種別コード=[%s]から部材種別名称を取得出来ませんでした。\n"},
+    {res::kAttributeNotFound, L"属性コード:[%s]が見つかりませんでした。\n"},
+    {res::kNoTakeOffName, L"積算名称がセットされていません。\n"},
+    {res::kNoConduitMaterial, L"種別=[%s]から管種名称を取得出来ませんでした。\n"},
+    {res::kNameNotInTable, L"[%s]に積算名称[%s]が定義されていません。\n"},
+    {res::kAttributeItemMissing, L"属性項目[%s]が見つかりません。\n"},
+    {res::kWireOrCable, L"電線又はケーブル"},
+    {res::kNormalBend, L"ノーマルベンド"},
+    {res::kMissingValue, L"－"},
 };
 
 }  // namespace

@@ -55,6 +55,15 @@ inline constexpr unsigned kMarkVerticalRoute = 245;   // "○"
 inline constexpr unsigned kMarkProtectiveConduit = 246;  // "▲"
 inline constexpr unsigned kMarkPartAddition = 247;    // "＊"
 inline constexpr unsigned kMarkExtraLength = 248;     // "◎"
+inline constexpr unsigned kNoMemberKindName = 214;    // "種別コード=[%s]から部材種別名称を…\n"
+inline constexpr unsigned kAttributeNotFound = 215;   // "属性コード:[%s]が見つかりませんでした。\n"
+inline constexpr unsigned kNoTakeOffName = 216;       // "積算名称がセットされていません。\n"
+inline constexpr unsigned kNoConduitMaterial = 217;   // "種別=[%s]から管種名称を…\n"
+inline constexpr unsigned kNameNotInTable = 218;      // "[%s]に積算名称[%s]が定義されていません。\n"
+inline constexpr unsigned kAttributeItemMissing = 220;  // "属性項目[%s]が見つかりません。\n"
+inline constexpr unsigned kWireOrCable = 240;         // "電線又はケーブル"
+inline constexpr unsigned kNormalBend = 242;          // "ノーマルベンド"
+inline constexpr unsigned kMissingValue = 243;        // "－"
 }  // namespace res
 
 // Registers the table for the module (once per load).

@@ -7,7 +7,9 @@
 #include "host/base/text.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kxreport {
@@ -49,6 +51,22 @@ struct TakeOffWorkRecord {
     int outputClass = 0;          // the file output's class
     std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
+
+    // The floor dialog's values for the run: the floor and the scope switches of [REPORT].
+    std::wstring floorName;
+    std::wstring floorHeightText;   // millimetres as the dialog confirmed them
+    int externalReferences = 0;     // XREF: a second pass over the attached drawings
+    int joints = 0;                 // JOINT
+    int valves = 0;                 // BEN
+    int protectiveTubes = 0;        // HOGO
+    int additions = 0;              // KASAN
+    int extraLengths = 0;           // YOCHOU
+    bool extraBoxes = false;        // customer オルムンド: the dialog's three extra boxes and its passes
+    bool bSizeAnnotation = false;   // the main plug-in's pipe B-size option, taken at each run
+    host::StringList bSizeList;     // Ｂサイズ.csv of the system folder as one flat list of fields
+    // The take-off name tables read in this run by path: item name to its last row. A table
+    // that cannot be read is kept empty, so it is asked once.
+    std::map<std::wstring, std::unordered_map<std::wstring, host::StringList>> nameTables;
 
     // The conduit of the last wire specification parsed, for the caller's protective conduit item.
     TakeOffConduitRequest conduitRequest;
