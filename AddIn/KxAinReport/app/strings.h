@@ -64,6 +64,9 @@ inline constexpr unsigned kAttributeItemMissing = 220;  // "属性項目[%s]が�
 inline constexpr unsigned kWireOrCable = 240;         // "電線又はケーブル"
 inline constexpr unsigned kNormalBend = 242;          // "ノーマルベンド"
 inline constexpr unsigned kMissingValue = 243;        // "－"
+inline constexpr unsigned kConduitExclusionFile = 134;   // "拾い\保護管拾い対象外.csv"
+inline constexpr unsigned kFlexibleConduitFile = 135;    // "拾い\プリカチューブ.csv"
+inline constexpr unsigned kFlexibleExclusionFile = 136;  // "拾い\プリカ対象外配管.csv"
 }  // namespace res
 
 // Registers the table for the module (once per load).

@@ -70,6 +70,10 @@ struct TakeOffWorkRecord {
 
     // The conduit of the last wire specification parsed, for the caller's protective conduit item.
     TakeOffConduitRequest conduitRequest;
+    // |S390| of the route whose items are being made; 0 between routes.
+    double routeAddedLength = 0;
+    // The drawing of the element being collected: 0 the current one, n its n-th external drawing.
+    int currentExternalDrawing = 0;
 
     // The root list (level 1) of the take-off tree; empty between take-offs.
     TakeOffGroup* root = nullptr;
