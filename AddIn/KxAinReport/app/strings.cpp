@@ -67,6 +67,8 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kWireOrCable, L"電線又はケーブル"},
     {res::kNormalBend, L"ノーマルベンド"},
     {res::kMissingValue, L"－"},
+    {res::kCollecting, L"集計中…"},
+    {res::kCollectingXrefs, L"外部参照図面集計中…"},
     {res::kConduitExclusionFile, L"拾い\\保護管拾い対象外.csv"},
     {res::kFlexibleConduitFile, L"拾い\\プリカチューブ.csv"},
     {res::kFlexibleExclusionFile, L"拾い\\プリカ対象外配管.csv"},

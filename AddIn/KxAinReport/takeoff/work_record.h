@@ -74,6 +74,10 @@ struct TakeOffWorkRecord {
     double routeAddedLength = 0;
     // The drawing of the element being collected: 0 the current one, n its n-th external drawing.
     int currentExternalDrawing = 0;
+    // On while the command's own run selects elements and records their handles; off for the
+    // repeated runs of the file output, which take the recorded handles.
+    bool firstRunMode = false;
+    host::StringList recordedHandles;  // hexadecimal handles of the elements taken
 
     // The root list (level 1) of the take-off tree; empty between take-offs.
     TakeOffGroup* root = nullptr;
