@@ -14,7 +14,7 @@ struct ReportStandInRow {
 };
 
 constexpr ReportStandInRow kReportStandIns[] = {
-    {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
+    {L"KX_AIN_REPORT_REPORT", L"The take-off list and its palette", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA", L"The take-off automatic areas from rooms", __LINE__},
     {L"KX_AIN_REPORT_AUTOAREA_GO", L"The take-off automatic areas from rooms", __LINE__},
 };
@@ -46,7 +46,7 @@ std::vector<std::string> StandInLines()
     return lines;
 }
 
-void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
+void TakeOffListStandIn() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
 void AutoAreaCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA"); }
 void AutoAreaGoCommand() { PrintReportNote(L"KX_AIN_REPORT_AUTOAREA_GO"); }
 

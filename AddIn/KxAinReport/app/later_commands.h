@@ -7,7 +7,9 @@
 
 namespace kxreport {
 
-void TakeOffCommand();          // KX_AIN_REPORT_REPORT: owner, the take-off dialog and run
+// Ends KX_AIN_REPORT_REPORT after its run has filled the tree: owner, the take-off list and its
+// palette.
+void TakeOffListStandIn();
 void AutoAreaCommand();         // KX_AIN_REPORT_AUTOAREA: owner, the automatic areas from rooms
 void AutoAreaGoCommand();       // KX_AIN_REPORT_AUTOAREA_GO: owner, the automatic areas from rooms
 

@@ -30,6 +30,7 @@ using TableRows = std::vector<host::StringList>;
 struct RouteEndLists {
     host::StringList excludedSockets{L"VQX-28N", L"VQX-48N"};  // [シーリングソケット] 拾い対象外
     host::StringList waterTapBoxes;                            // [拾い] 水栓BOX
+    double sealingSocketLength = 150;                          // [シーリングソケット] 長さ, mm
 };
 
 struct TakeOffWorkRecord {
@@ -48,6 +49,7 @@ struct TakeOffWorkRecord {
     bool ciNetOutput = false;     // key CINET拾い出力 of 環境設定 holds "ON"
     bool morvanCustomer = false;  // customer variant モルヴァン
     bool zolmOutput = false;      // option REPORT_ZOLM, never with モルヴァン
+    bool tsignOption = false;     // option REPORT_TSIGN
     int outputClass = 0;          // the file output's class
     std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
