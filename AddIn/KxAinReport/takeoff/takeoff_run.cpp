@@ -18,6 +18,7 @@
 #include "host/base/profile.h"
 #include "host/base/resources.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/xref_graph.h"
 #include "host/editor/command_line.h"
@@ -29,6 +30,7 @@
 #include "host/ui/messages.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kxreport {
 
@@ -138,15 +140,26 @@ bool IsXrefDrawingOpen()
     const auto graph = host::XrefGraph(current->GetDatabase());
     if (!graph)
         return false;
-    std::vector<std::wstring> open;
-    for (const host::Document* document : host::DocumentManager::Get().All())
-        open.push_back(document->FileName());
+    // References store their paths relative to the drawing as often as not: each is compared as
+    // the file the host reads for it.
+    std::vector<std::filesystem::path> open;
+    for (const host::Document* document : host::DocumentManager::Get().All()) {
+        std::error_code error;
+        const auto file = std::filesystem::weakly_canonical(document->FileName(), error);
+        if (!error && !document->FileName().empty())
+            open.push_back(file);
+    }
     for (std::size_t i = 1; i < graph->size(); ++i) {
-        if (std::find(open.begin(), open.end(), (*graph)[i].path) != open.end()) {
-            host::ScopedResourceModule resources(ResourceModule());
-            takeoff_run_local::ShowError(LoadText(res::kXrefDrawingOpen));
-            return true;
-        }
+        const auto file = host::FindXrefFile((*graph)[i].path, current->FileName());
+        if (!file)
+            continue;
+        std::error_code error;
+        const auto referenced = std::filesystem::weakly_canonical(*file, error);
+        if (error || std::find(open.begin(), open.end(), referenced) == open.end())
+            continue;
+        host::ScopedResourceModule resources(ResourceModule());
+        takeoff_run_local::ShowError(LoadText(res::kXrefDrawingOpen));
+        return true;
     }
     return false;
 }

@@ -43,9 +43,11 @@ TEST_F(AreaLoadTest, TheLanguageOfLcid)
 
 TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
 {
-    const auto run = Run("KX_AIN_REPORT_REPORT\n", true, {"--stand-ins", Saved("stand-ins.txt")});
+    const auto run = Run("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\n", true,
+                         {"--stand-ins", Saved("stand-ins.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("The take-off dialog and run: KX_AIN_REPORT_REPORT is not available yet"),
+    EXPECT_NE(run.out.find("The take-off list and its palette: KX_AIN_REPORT_REPORT is not "
+                           "available yet"),
               std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
