@@ -70,7 +70,11 @@ TEST_F(AreaLoadTest, TheAreaDialogClosesWhenAnotherOfTheSingleWindowCommandsStar
         << run.out;
     for (const char* next : {"KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_INFOCHECK"}) {
         SCOPED_TRACE(next);
-        run = Run(std::string("KX_AIN_REPORT_AREA\n") + next + "\n@ui #202 211 select 1\n");
+        // The take-off's floor dialog is cancelled first.
+        const std::string answer =
+            std::string(next) == "KX_AIN_REPORT_REPORT" ? "@ui #208 2 click\n" : "";
+        run = Run(std::string("KX_AIN_REPORT_AREA\n") + next + "\n" + answer +
+                  "@ui #202 211 select 1\n");
         EXPECT_NE((run.out + run.err).find("no prompt waits for a window action"), std::string::npos)
             << "the dialog was hidden: " << run.out;
     }
