@@ -6,8 +6,13 @@
 #include "AddIn/KxAinReport/tests/items_fixture.h"
 
 #include "host/base/profile.h"
+#include "host/db/block_record.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/ui/transcript.h"
+
+#include <algorithm>
 
 namespace kxreport {
 namespace {
@@ -96,6 +101,71 @@ TEST_F(TakeOffRunTest, MorvanSettingsWithoutSealingSocketKeysTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(lists.sealingSocketLength, 120);
     EXPECT_EQ(lists.waterTapBoxes, (host::StringList{L"WB-1", L"WB-2"}))
         << "an empty value keeps the earlier list";
+}
+
+}  // namespace
+}  // namespace kxreport
+
+namespace kxreport {
+namespace {
+
+// A floor whose only counted elements lie in its external reference.
+class XrefTakeOffTest : public TakeOffRunTest {
+protected:
+    void SetUp() override
+    {
+        TakeOffRunTest::SetUp();
+        {
+            kxcomn_test::RouteDrawingBuilder reference;
+            const testing::Attributes plain{{L"S401", L"0"}, {L"S315", L"C1"},
+                                            {L"S502", L"E010"}};
+            auto with = [&](const wchar_t* id, const wchar_t* value) {
+                testing::Attributes a = plain;
+                std::erase_if(a, [&](const auto& x) { return x.first == id; });
+                a.emplace_back(id, value);
+                return a;
+            };
+            reference.PartAt(L"PF-1", {0, 0, 0}, {}, 0, with(L"SNAM", L"盤"));
+            reference.PartAt(L"PF-2", {100, 0, 0}, {}, 0, with(L"S502", L"Z999"));
+            const host::ObjectId report = reference.PartAt(L"PF-3", {200, 0, 0}, {}, 0, plain);
+            host::StringList record{L"1"};
+            ASSERT_EQ(ApiComn_appendAttributesArray(report, L"KX_REPORT", &record, false), 0);
+            ASSERT_TRUE(host::dxf::Write(reference.Db(), m_root / "ref.dxf"));
+        }
+        host::Database& db = Doc().GetDatabase();
+        host::SetWorkingDatabase(&db);  // the reference's builder took it
+        db.SetFileName(RootText("floor.dxf"));
+        auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
+        ASSERT_TRUE(table);
+        auto block = std::make_unique<host::BlockRecord>(L"REF");
+        ASSERT_EQ(block->SetPathName(L"ref.dxf"), host::Status::Ok);
+        ASSERT_EQ(block->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        ASSERT_TRUE(table->Add(std::move(block)));
+    }
+    // The names and drawing numbers of the tree's items.
+    static void Items(const TakeOffGroup* list, std::vector<std::wstring>& out)
+    {
+        for (; list != nullptr; list = list->next) {
+            for (const TakeOffItem* i = list->firstItem; i != nullptr; i = i->next)
+                out.push_back(i->name + L"@" + std::to_wstring(i->externalDrawing));
+            Items(list->firstChild, out);
+        }
+    }
+};
+
+TEST_F(XrefTakeOffTest, WithTheOptionOnTheReferencedElementsAloneAreTakenZ999Included)
+{
+    EXPECT_EQ(RunTakeOff(), -1) << "the option off: nothing in the drawing itself";
+    host::Transcript::Get().Clear();
+    TakeOffWork().externalReferences = 1;
+    ASSERT_EQ(RunTakeOff(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    std::vector<std::wstring> items;
+    Items(TakeOffWork().root, items);
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"その他@1", L"盤@1"}))
+        << "PF-2 of S502 Z999 is taken; the KX_REPORT element is not";
+    EXPECT_EQ(Doc().CurrentLock(), m_lockBefore);
 }
 
 }  // namespace
