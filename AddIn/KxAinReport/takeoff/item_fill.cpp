@@ -1,5 +1,6 @@
 #include "AddIn/KxAinReport/takeoff/item_fill.h"
 
+#include "AddIn/KxAinReport/app/addin_state.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/area_attribute_writer.h"
 #include "AddIn/KxAinReport/check/info_texts.h"
@@ -240,7 +241,7 @@ int FillPartItem(host::ObjectId element, const std::wstring& tableName, TakeOffI
     int routeKind = 0;
     const bool fitting = RootComn_GetBlockRootKind(element, routeKind) == 0 && routeKind == 1 &&
                          !partName.starts_with(L"RT");
-    const bool bSize = TakeOffWork().bSizeAnnotation && fitting;
+    const bool bSize = AddInState().pipeBSize && fitting;
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (item.shortTexts[i].empty())
             continue;

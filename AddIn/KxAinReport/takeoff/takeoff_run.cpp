@@ -213,8 +213,7 @@ void ReportCommand()
         if (floor.RunModal() != host::kIdOk)
             return;
     }
-    work.bSizeAnnotation = MainPipeBSize();
-    AddInState().pipeBSize = work.bSizeAnnotation;
+    AddInState().pipeBSize = MainPipeBSize();
     work.bSizeList = takeoff_run_local::ReadBSizeList();
 
     work.firstRunMode = true;

@@ -64,7 +64,6 @@ struct TakeOffWorkRecord {
     int additions = 0;              // KASAN
     int extraLengths = 0;           // YOCHOU
     bool extraBoxes = false;        // customer オルムンド: the dialog's three extra boxes and its passes
-    bool bSizeAnnotation = false;   // the main plug-in's pipe B-size option, taken at each run
     host::StringList bSizeList;     // Ｂサイズ.csv of the system folder as one flat list of fields
     // The take-off name tables read in this run by path: item name to its last row. A table
     // that cannot be read is kept empty, so it is asked once.

@@ -30,7 +30,7 @@ TEST_F(ItemFillTest, APartTakesItsRowColumnsTypesSuffixesAndParameterNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TakeOffWork().bSizeAnnotation = c.bSize;
+        AddInState().pipeBSize = c.bSize;
         TakeOffWork().bSizeList = {L"15x10", L"10x8", L"25X20", L"20x15"};
         const host::ObjectId fitting = Part(c.partName, 1, kFitting);
         SetType(fitting, L"S040", L"9");
@@ -54,7 +54,7 @@ TEST_F(ItemFillTest, APartTakesItsRowColumnsTypesSuffixesAndParameterNames)
 
 TEST_F(ItemFillTest, ARoutePieceAddsItsLengthAlongTheSlopeAndKeepsItsSizes)
 {
-    TakeOffWork().bSizeAnnotation = true;
+    AddInState().pipeBSize = true;
     const host::ObjectId piece =
         Part(L"RT-P01", 1,
              {{L"S401", L"2800"}, {L"S120", L"25"}, {L"B120", L"20A"}, {L"S304", L"2000"},

@@ -5,6 +5,7 @@
 #include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
 
 #include "host/base/profile.h"
+#include "host/db/entities/text.h"
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST_F(ReportLoadTest, TheFloorsPlanOpenAsADocumentRefusesTheTakeOffBeforeTheDia
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("外部参照図面が開いています。"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(kListStandIn), std::string::npos);
+}
+
+TEST_F(ReportLoadTest, TheInformationCheckWritesBSizesOnlyAfterATakeOffRunTookTheOption)
+{
+    ASSERT_TRUE(host::WriteProfileString(TakeOffSettings(), L"配管注記", L"Bｻｲｽﾞ記入", L"ON"));
+    ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+                                         L"ｵﾌﾟｼｮﾝ", L"PBSIZE", L"ON"));
+    const std::string check = "KX_AIN_REPORT_INFOCHECK\n@ui #201 202 check 1\n@ui #201 204 check 0\n"
+                              "@ui #201 206 click\n";
+    // The pipe's size text "50" (S120); with B sizes its empty B120 leaves the line out.
+    const auto pipeSizes = [this](const char* name) {
+        auto read = host::dxf::Read(m_root / name);
+        EXPECT_TRUE(read) << name;
+        if (!read)
+            return -1;
+        int count = 0;
+        for (host::ObjectId id :
+             host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId())->EntityIds())
+            if (auto text = host::OpenForRead<host::Text>(id))
+                count += text->Layer() == L"_KX_REPORTCHECK" && text->TextString() == L"50";
+        return count;
+    };
+    auto run = Run(Open(kFloor) + check + "@save copy \"" + Saved("before.dxf") + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(pipeSizes("before.dxf"), 1) << "off until the first take-off run";
+    run = Run(Open(kFloor) + "KX_AIN_REPORT_REPORT\n@ui #208 1 click\n" + check +
+              "@save copy \"" + Saved("after.dxf") + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(pipeSizes("after.dxf"), 0) << run.out;
 }
 
 }  // namespace
