@@ -183,7 +183,11 @@ int RunTakeOff()
         ShowError(L"System Error");
         return -1;
     }
-    UseErrorLogOf(document->FileName());
+    // A drawing never saved has no folder to log beside: its run logs nothing.
+    if (document->FileName().empty())
+        work.errorLogPath.clear();
+    else
+        UseErrorLogOf(document->FileName());
 
     const int drawing = CollectFromDrawing();
     const int references = work.externalReferences != 0 ? CollectFromXrefs() : -1;

@@ -44,6 +44,22 @@ TEST_F(TakeOffRunTest, NothingToTakeOffIsSaidAndTheDocumentIsUnlocked)
     EXPECT_EQ(TakeOffWork().root, nullptr);
 }
 
+TEST_F(TakeOffRunTest, ADrawingNeverSavedLogsNothingAndOneSavedLogsBesideIt)
+{
+    Part(L"PF-A", 0, {{L"S401", L"0"}, {L"S315", L"C1"}, {L"S502", L"E010"}});  // no SNAM
+    ASSERT_TRUE(Doc().FileName().empty());
+    const fs::path was = fs::current_path();
+    fs::current_path(m_root);
+    EXPECT_EQ(RunTakeOff(), 0);
+    fs::current_path(was);
+    EXPECT_EQ(TakeOffWork().errorLogPath, L"");
+    EXPECT_FALSE(fs::exists(m_root / ".log"));
+
+    Doc().GetDatabase().SetFileName(RootText("floor.dxf"));
+    EXPECT_EQ(RunTakeOff(), 0);
+    EXPECT_NE(FileText(m_root / "floor.log").find(L"属性コード:[SNAM]"), std::wstring::npos);
+}
+
 TEST_F(TakeOffRunTest, UnreadableTablesFailTheRunWithTheDocumentUnlocked)
 {
     fs::remove(m_root / "items/System/拾い/電線種別.csv");
