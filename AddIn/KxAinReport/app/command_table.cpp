@@ -4,6 +4,7 @@
 #include "AddIn/KxAinReport/area/area_commands.h"
 #include "AddIn/KxAinReport/area/auto_area_commands.h"
 #include "AddIn/KxAinReport/check/check_commands.h"
+#include "AddIn/KxAinReport/takeoff/takeoff_run.h"
 
 #include "host/editor/command_stack.h"
 
@@ -17,7 +18,7 @@ constexpr CommandRow kRows[] = {
     {L"KX_AIN_REPORT_AREA", AreaDialogCommand},
     {L"KX_AIN_REPORT_AREA_CREATE", AreaCreateCommand},
     {L"KX_AIN_REPORT_AREA_PROCOFAREA", AreaInformationCommand},
-    {L"KX_AIN_REPORT_REPORT", TakeOffCommand},
+    {L"KX_AIN_REPORT_REPORT", ReportCommand},
     {L"KX_AIN_REPORT_AUTOAREA", AutoAreaCommand},
     {L"KX_AIN_REPORT_AUTOAREA_GO", AutoAreaGoCommand},
 };

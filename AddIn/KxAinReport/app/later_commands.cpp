@@ -14,7 +14,7 @@ struct ReportStandInRow {
 };
 
 constexpr ReportStandInRow kReportStandIns[] = {
-    {L"KX_AIN_REPORT_REPORT", L"The take-off dialog and run", __LINE__},
+    {L"KX_AIN_REPORT_REPORT", L"The take-off list and its palette", __LINE__},
 };
 
 void PrintReportNote(const wchar_t* globalName)
@@ -44,6 +44,6 @@ std::vector<std::string> StandInLines()
     return lines;
 }
 
-void TakeOffCommand() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
+void TakeOffListStandIn() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
 
 }  // namespace kxreport

@@ -7,7 +7,9 @@
 
 namespace kxreport {
 
-void TakeOffCommand();          // KX_AIN_REPORT_REPORT: owner, the take-off dialog and run
+// Ends KX_AIN_REPORT_REPORT after its run has filled the tree: owner, the take-off list and its
+// palette.
+void TakeOffListStandIn();
 
 // The note a stand-in prints for the command (global name); empty for a command that has its
 // own body.

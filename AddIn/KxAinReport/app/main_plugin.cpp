@@ -7,6 +7,8 @@ namespace kxreport {
 namespace {
 using GetIniFileFn = const wchar_t* (*)() noexcept;
 using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
+using GetFloorFn = int (*)(std::wstring*, std::wstring*) noexcept;
+using PipeBSizeFn = int (*)() noexcept;
 }  // namespace
 
 bool MainPlugInLoaded()
@@ -39,6 +41,20 @@ std::optional<std::wstring> MainConfigValue(const std::wstring& section, const s
     if (get(section.c_str(), key.c_str(), value) != 0)
         return std::nullopt;
     return value;
+}
+
+bool MainFloor(std::wstring& name, std::wstring& level)
+{
+    name.clear();
+    level.clear();
+    const auto get = host::FindLoadedExportAs<GetFloorFn>(kMainModule, "KXAddinGetFloor");
+    return get != nullptr && get(&name, &level) == 0;
+}
+
+bool MainPipeBSize()
+{
+    const auto get = host::FindLoadedExportAs<PipeBSizeFn>(kMainModule, "IsAnnoInfoPipeSiDraw");
+    return get != nullptr && get() != 0;
 }
 
 }  // namespace kxreport

@@ -20,5 +20,10 @@ bool MainConfigQueryBound();
 // A value of the main settings file through KXAddinGetConfigData; nullopt when the export is
 // missing or answers failure.
 std::optional<std::wstring> MainConfigValue(const std::wstring& section, const std::wstring& key);
+// The frame's floor name and level through KXAddinGetFloor; false when the export is missing
+// or the frame has no floor (both left empty).
+bool MainFloor(std::wstring& name, std::wstring& level);
+// The main plug-in's pipe B-size option through IsAnnoInfoPipeSiDraw; false when it is missing.
+bool MainPipeBSize();
 
 }  // namespace kxreport

@@ -117,8 +117,10 @@ TakeOffGroup* MakeAreaGroup(const std::wstring& area)
 
 class EntityPlacement {
 public:
-    EntityPlacement(host::ObjectId entity, const CommonItemBuilder& items)
-        : m_entity(entity), m_items(items), m_zolm(TakeOffWork().zolmOutput)
+    EntityPlacement(host::ObjectId entity, const CommonItemBuilder& items,
+                    const CommonItemListBuilder* listItems = nullptr)
+        : m_entity(entity), m_items(items), m_listItems(listItems),
+          m_zolm(TakeOffWork().zolmOutput)
     {
     }
 
@@ -168,7 +170,11 @@ private:
              ++i, discipline = discipline->next) {
             if (!discipline->key.empty() && discipline->key[0] == work[0])
                 return PlaceByKey(discipline->firstChild, ParameterGroup(L"S501", work),
-                                  [&](TakeOffGroup& g) { return CommonItemLevel(g.firstChild); });
+                                  [&](TakeOffGroup& g) {
+                                      return m_listItems != nullptr
+                                                 ? (*m_listItems)(m_entity, g.firstChild)
+                                                 : CommonItemLevel(g.firstChild);
+                                  });
         }
         return -1;
     }
@@ -187,6 +193,7 @@ private:
 
     host::ObjectId m_entity;
     const CommonItemBuilder& m_items;
+    const CommonItemListBuilder* m_listItems;
     bool m_zolm;
 };
 
@@ -195,6 +202,13 @@ private:
 int PlaceEntity(host::ObjectId entity, TakeOffGroup*& root, const CommonItemBuilder& items)
 {
     return item_grouping_local::EntityPlacement(entity, items).Place(root);
+}
+
+int PlaceEntityInCommonItems(host::ObjectId entity, TakeOffGroup*& root,
+                             const CommonItemListBuilder& items)
+{
+    const CommonItemBuilder none;
+    return item_grouping_local::EntityPlacement(entity, none, &items).Place(root);
 }
 
 }  // namespace kxreport

@@ -23,4 +23,11 @@ using CommonItemBuilder = std::function<int(host::ObjectId entity, TakeOffGroup&
 // 0 when the entity's items were placed; -1 otherwise (also when memory runs out).
 int PlaceEntity(host::ObjectId entity, TakeOffGroup*& root, const CommonItemBuilder& items);
 
+// The same down to the 工事細目 group, whose list of common-item groups the builder extends
+// itself (a route's conduits go to a common item of their own).
+using CommonItemListBuilder =
+    std::function<int(host::ObjectId entity, TakeOffGroup*& commonItems)>;
+int PlaceEntityInCommonItems(host::ObjectId entity, TakeOffGroup*& root,
+                             const CommonItemListBuilder& items);
+
 }  // namespace kxreport

@@ -42,6 +42,8 @@ struct TakeOffItem {
     std::wstring s315;  // written at the end of aggregate lines
     TakeOffMark mark = TakeOffMark::None;
     int normalBend = 0;  // set for the normal-bend item of a route end
+    int index = 0;       // the first sort key, from the item's name table (999: not listed)
+    int hasLength = 0;   // set once a length was added to the item
 };
 
 // One node of the take-off tree. Siblings are chained by next in order of creation; below level

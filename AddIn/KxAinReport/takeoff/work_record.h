@@ -7,7 +7,9 @@
 #include "host/base/text.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kxreport {
@@ -28,6 +30,7 @@ using TableRows = std::vector<host::StringList>;
 struct RouteEndLists {
     host::StringList excludedSockets{L"VQX-28N", L"VQX-48N"};  // [シーリングソケット] 拾い対象外
     host::StringList waterTapBoxes;                            // [拾い] 水栓BOX
+    double sealingSocketLength = 150;                          // [シーリングソケット] 長さ, mm
 };
 
 struct TakeOffWorkRecord {
@@ -46,12 +49,36 @@ struct TakeOffWorkRecord {
     bool ciNetOutput = false;     // key CINET拾い出力 of 環境設定 holds "ON"
     bool morvanCustomer = false;  // customer variant モルヴァン
     bool zolmOutput = false;      // option REPORT_ZOLM, never with モルヴァン
+    bool tsignOption = false;     // option REPORT_TSIGN
     int outputClass = 0;          // the file output's class
     std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
 
+    // The floor dialog's values for the run: the floor and the scope switches of [REPORT].
+    std::wstring floorName;
+    std::wstring floorHeightText;   // millimetres as the dialog confirmed them
+    int externalReferences = 0;     // XREF: a second pass over the attached drawings
+    int joints = 0;                 // JOINT
+    int valves = 0;                 // BEN
+    int protectiveTubes = 0;        // HOGO
+    int additions = 0;              // KASAN
+    int extraLengths = 0;           // YOCHOU
+    bool extraBoxes = false;        // customer オルムンド: the dialog's three extra boxes and its passes
+    host::StringList bSizeList;     // Ｂサイズ.csv of the system folder as one flat list of fields
+    // The take-off name tables read in this run by path: item name to its last row. A table
+    // that cannot be read is kept empty, so it is asked once.
+    std::map<std::wstring, std::unordered_map<std::wstring, host::StringList>> nameTables;
+
     // The conduit of the last wire specification parsed, for the caller's protective conduit item.
     TakeOffConduitRequest conduitRequest;
+    // |S390| of the route whose items are being made; 0 between routes.
+    double routeAddedLength = 0;
+    // The drawing of the element being collected: 0 the current one, n its n-th external drawing.
+    int currentExternalDrawing = 0;
+    // On while the command's own run selects elements and records their handles; off for the
+    // repeated runs of the file output, which take the recorded handles.
+    bool firstRunMode = false;
+    host::StringList recordedHandles;  // hexadecimal handles of the elements taken
 
     // The root list (level 1) of the take-off tree; empty between take-offs.
     TakeOffGroup* root = nullptr;

@@ -43,9 +43,11 @@ TEST_F(AreaLoadTest, TheLanguageOfLcid)
 
 TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
 {
-    const auto run = Run("KX_AIN_REPORT_REPORT\n", true, {"--stand-ins", Saved("stand-ins.txt")});
+    const auto run = Run("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\n", true,
+                         {"--stand-ins", Saved("stand-ins.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("The take-off dialog and run: KX_AIN_REPORT_REPORT is not available yet"),
+    EXPECT_NE(run.out.find("The take-off list and its palette: KX_AIN_REPORT_REPORT is not "
+                           "available yet"),
               std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
@@ -68,7 +70,11 @@ TEST_F(AreaLoadTest, TheAreaDialogClosesWhenAnotherOfTheSingleWindowCommandsStar
         << run.out;
     for (const char* next : {"KX_AIN_REPORT_REPORT", "KX_AIN_REPORT_INFOCHECK"}) {
         SCOPED_TRACE(next);
-        run = Run(std::string("KX_AIN_REPORT_AREA\n") + next + "\n@ui #202 211 select 1\n");
+        // The take-off's floor dialog is cancelled first.
+        const std::string answer =
+            std::string(next) == "KX_AIN_REPORT_REPORT" ? "@ui #208 2 click\n" : "";
+        run = Run(std::string("KX_AIN_REPORT_AREA\n") + next + "\n" + answer +
+                  "@ui #202 211 select 1\n");
         EXPECT_NE((run.out + run.err).find("no prompt waits for a window action"), std::string::npos)
             << "the dialog was hidden: " << run.out;
     }
