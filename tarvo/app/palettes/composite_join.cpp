@@ -179,16 +179,14 @@ std::optional<host::Point3d> NearestConnectPoint(host::ObjectId piece, const hos
 host::ObjectId ReducerAtJoint(host::ObjectId piece, host::ObjectId part, const std::wstring& size,
                               host::ObjectIdList& placed)
 {
-    CAttributeData attributes;
     const CPipeRoot root;
     const bool routePiece = IsRoutePiece(part);
-    const bool withFiller = !routePiece && attributes.GetValueAttID(piece, L"S040") != L"CIP";
     std::optional<host::Point3d> at;
     if (routePiece)
         if (const std::vector<host::Point3d> partPoints = ConnectPoints(part); !partPoints.empty())
             at = NearestConnectPoint(piece, partPoints.front());
     host::ObjectIdList made;
-    (void)tarvo::pipe::InsertPortReducer(root, size, piece, part, &made, withFiller,
+    (void)tarvo::pipe::InsertPortReducer(root, size, piece, part, &made, !routePiece,
                                          at ? &*at : nullptr, false);
     if (!routePiece || made.empty())
         return piece;
