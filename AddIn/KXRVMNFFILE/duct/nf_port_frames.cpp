@@ -2,6 +2,7 @@
 #include "AddIn/KXRVMNFFILE/duct/nf_port_frames.h"
 
 #include "AddIn/KXRVMNFFILE/duct/nf_attached_elements.h"
+#include "AddIn/KXRVMNFFILE/duct/nf_duct_vectors.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_fitting_table.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
@@ -25,22 +26,14 @@ const host::Vector3d kUp{0, 0, 1};
 using kxrvmnf::ExportElementCount;
 using kxrvmnf::ExportElement;
 using kxrvmnf::ExportLink;
-
-host::Vector3d Unit(const host::Point3d& from, const host::Point3d& to)
-{
-    host::Vector3d v{0, 0, 0};
-    NfGeo_UnitVector(from, to, v);
-    return v;
-}
+using kxrvmnf::PlanUnit;
+using kxrvmnf::TurnedAbout;
+using kxrvmnf::UnitBetween;
 
 // The horizontal unit vector at angle alpha (radians) plus 90 degrees.
 host::Vector3d Perp(double alphaRad)
 {
-    return {std::cos(alphaRad + std::numbers::pi / 2), std::sin(alphaRad + std::numbers::pi / 2), 0};
-}
-host::Vector3d AtAngle(double alphaRad)
-{
-    return {std::cos(alphaRad), std::sin(alphaRad), 0};
+    return PlanUnit(alphaRad + std::numbers::pi / 2);
 }
 // The plan angle of a vector; 0 when its plan length is below 0.5.
 double Phi(const host::Vector3d& x)
@@ -48,12 +41,6 @@ double Phi(const host::Vector3d& x)
     double angle = 0.0;
     NfGeo_PlanAngleChecked({0, 0, 0}, {x.x, x.y, 0}, angle);
     return angle;
-}
-host::Vector3d Turned(host::Vector3d v, const host::Vector3d& axis, double degrees)
-{
-    if (!axis.IsZeroLength() && !v.IsZeroLength())
-        v.RotateBy(degrees * kDeg, axis);
-    return v;
 }
 host::Vector3d Negated(const host::Vector3d& v)
 {
@@ -87,23 +74,23 @@ void BranchTeeUps(NfDuctElement& x)
     switch (x.orientation) {
     case 1:
     case 2:
-        x.port1.up = Turned(x.port1.direction, kUp, 90);
-        x.port2.up = Turned(x.port2.direction, kUp, 90);
+        x.port1.up = TurnedAbout(x.port1.direction, kUp, 90);
+        x.port2.up = TurnedAbout(x.port2.direction, kUp, 90);
         x.port3.up = x.branchSide == 1
                          ? kUp
-                         : AtAngle(theta + (S4Of(x) < 0 ? std::numbers::pi : 0.0));
+                         : PlanUnit(theta + (S4Of(x) < 0 ? std::numbers::pi : 0.0));
         break;
     case 3:
     case 4:
         x.port1.up = x.port2.up = kUp;
-        x.port3.up = x.branchSide == 1   ? Turned(x.port3.direction, kUp, 90)
+        x.port3.up = x.branchSide == 1   ? TurnedAbout(x.port3.direction, kUp, 90)
                      : x.branchSide == 2 ? kUp
                      : x.branchSide == 3 ? Negated(kUp)
                                          : host::Vector3d{0, 0, 0};
         break;
     case 5:
     case 6: {
-        x.port1.up = x.port2.up = AtAngle(theta);
+        x.port1.up = x.port2.up = PlanUnit(theta);
         double beta = theta;
         if (x.branchSide == 1) {
             beta += std::numbers::pi / 2;
@@ -113,7 +100,7 @@ void BranchTeeUps(NfDuctElement& x)
             if (S4Of(x) < 0)
                 beta += std::numbers::pi;
         }
-        x.port3.up = AtAngle(beta);
+        x.port3.up = PlanUnit(beta);
         break;
     }
     default:
@@ -152,16 +139,16 @@ void NfDuct_SetPortDirections(host::Point3d start, host::Point3d end, host::Poin
                 moved.y = middle.y;
             }
         }
-        x.port1.direction = Unit(start, middle);
+        x.port1.direction = UnitBetween(start, middle);
         x.port3.direction = x.port1.direction;
-        x.port2.direction = Unit(middle, end);
+        x.port2.direction = UnitBetween(middle, end);
         return;
     }
-    const host::Vector3d d = Unit(start, end);
+    const host::Vector3d d = UnitBetween(start, end);
     x.port1.direction = x.port2.direction = x.port3.direction = d;
     if (x.shapeProgram == L"LJD440") {
-        const host::Vector3d w = Unit(x.middle, x.branch);
-        x.teeBranch.direction = x.variantFlag != 0 ? w : Turned(w, d, 180);
+        const host::Vector3d w = UnitBetween(x.middle, x.branch);
+        x.teeBranch.direction = x.variantFlag != 0 ? w : TurnedAbout(w, d, 180);
     }
 }
 
@@ -182,13 +169,13 @@ void NfDuct_SetTeeBranchUpSloped(int element, host::Vector3d& out)
         return;
     NfDuctElement& x = ExportElement(element);
     const host::Vector3d& b = x.teeBranch.direction;
-    const host::Vector3d w = Unit(x.middle, x.branch);
+    const host::Vector3d w = UnitBetween(x.middle, x.branch);
     out = Normalised({b.x - w.x, b.y - w.y, b.z - w.z});
     if (x.orientation == 1 || x.orientation == 2) {
-        x.teeBranch.up = Turned({b.x, b.y, 0}, kUp, 90);
+        x.teeBranch.up = TurnedAbout({b.x, b.y, 0}, kUp, 90);
         return;
     }
-    host::Vector3d r = Turned(w, b, 180);
+    host::Vector3d r = TurnedAbout(w, b, 180);
     if (r.z < -0.001)
         r = Negated(r);
     x.teeBranch.up = r.CrossProduct(b);
@@ -248,7 +235,7 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
     };
     if (firstInLine) {
         if (kind == 4) {
-            SetAll(x, AtAngle(x.planAngleDeg * kDeg));
+            SetAll(x, PlanUnit(x.planAngleDeg * kDeg));
             carried = x.port2.up;
             return;
         }
@@ -281,8 +268,8 @@ void NfDuct_SetPortUpVectors(const host::Point3d& start, const host::Point3d& en
             x.port2.up = x.coordinates3d.secondDirection;
         } else {
             switch (NfGeo_TurnCode(start, end, middle, x.orientation)) {
-            case 1: x.port2.up = Turned(carried, kUp, m); break;
-            case 2: x.port2.up = Turned(carried, kUp, -m); break;
+            case 1: x.port2.up = TurnedAbout(carried, kUp, m); break;
+            case 2: x.port2.up = TurnedAbout(carried, kUp, -m); break;
             case 3:
             case 4:
             case 5:

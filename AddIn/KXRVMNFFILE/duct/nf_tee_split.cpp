@@ -1,6 +1,7 @@
 // Parts of the split tees LJD140 and LJD150.
 #include "AddIn/KXRVMNFFILE/duct/nf_tee_split.h"
 
+#include "AddIn/KXRVMNFFILE/duct/nf_duct_vectors.h"
 #include "AddIn/KXRVMNFFILE/duct/nf_neighbours.h"
 #include "AddIn/KXRVMNFFILE/records/nf_duct_element.h"
 #include "AddIn/KXRVMNFFILE/records/nf_export_data.h"
@@ -23,6 +24,9 @@ using host::Vector3d;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 using kxrvmnf::ExportElement;
+using kxrvmnf::PlanUnit;
+using kxrvmnf::TurnedAbout;
+using kxrvmnf::UnitBetween;
 // The tee's KX_DUCTPARA numbers by key (with colon): the first entry beginning with the key.
 class TeeParameters {
 public:
@@ -48,27 +52,11 @@ Point3d Moved(const Point3d& p, const Vector3d& v, double by)
 {
     return {p.x + v.x * by, p.y + v.y * by, p.z + v.z * by};
 }
-Vector3d Horizontal(double angleRad)
-{
-    return {std::cos(angleRad), std::sin(angleRad), 0};
-}
-Vector3d Unit(const Point3d& from, const Point3d& to)
-{
-    Vector3d v{0, 0, 0};
-    NfGeo_UnitVector(from, to, v);
-    return v;
-}
 // The horizontal unit vector turned +90 degrees from the plan part of v.
 Vector3d SideOf(const Vector3d& v)
 {
     const double a = std::atan2(v.y, v.x) + std::numbers::pi / 2;
-    return Horizontal(a);
-}
-Vector3d TurnedAbout(Vector3d v, const Vector3d& axis, double degrees)
-{
-    if (!axis.IsZeroLength() && !v.IsZeroLength())
-        v.RotateBy(degrees * kDeg, axis);
-    return v;
+    return PlanUnit(a);
 }
 
 // The frame of the tee: where its parts lie across and along the duct.
@@ -85,10 +73,10 @@ TeeFrame FrameOf(const NfDuctElement& tee)
     f.code = tee.orientation;
     f.rotation = tee.planAngleDeg * kDeg;
     switch (f.code) {
-    case 1: f.across = Horizontal(f.rotation + std::numbers::pi / 2); break;
-    case 2: f.across = Horizontal(f.rotation - std::numbers::pi / 2); break;
-    case 3: f.across = Horizontal(f.rotation); break;
-    case 4: f.across = Horizontal(f.rotation + std::numbers::pi); break;
+    case 1: f.across = PlanUnit(f.rotation + std::numbers::pi / 2); break;
+    case 2: f.across = PlanUnit(f.rotation - std::numbers::pi / 2); break;
+    case 3: f.across = PlanUnit(f.rotation); break;
+    case 4: f.across = PlanUnit(f.rotation + std::numbers::pi); break;
     case 5: f.across = {0, 0, -1}; break;
     case 6: f.across = {0, 0, 1}; break;
     default: f.across = {0, 0, 0}; break;
@@ -98,7 +86,7 @@ TeeFrame FrameOf(const NfDuctElement& tee)
     else if (f.code == 4)
         f.along = {0, 0, -1};
     else
-        f.along = Horizontal(f.rotation + (f.code == 6 ? std::numbers::pi : 0.0));
+        f.along = PlanUnit(f.rotation + (f.code == 6 ? std::numbers::pi : 0.0));
     f.start = tee.start;
     f.middle = tee.middle;
     f.end = tee.end;
@@ -158,7 +146,7 @@ NfDuctElement StraightPart(const NfDuctElement& tee, int host, double width, dou
     SetValues(part, {{L"W", width}, {L"H", height}, {L"L", length}});
     part.start = a;
     part.end = b;
-    part.port1.direction = part.port2.direction = Unit(a, b);
+    part.port1.direction = part.port2.direction = UnitBetween(a, b);
     part.port1.up = part.port2.up = SideAxis(host, part.port1.direction);
     return part;
 }
@@ -184,19 +172,19 @@ void ElbowAxes(NfDuctElement& part, const TeeFrame& f, int host, bool tee150,
 {
     const double angle = part.values[2];
     const double dy = part.values[6], dz = part.values[7];
-    part.port1.direction = incoming ? *incoming : Unit(part.start, part.middle);
+    part.port1.direction = incoming ? *incoming : UnitBetween(part.start, part.middle);
     part.port3.direction = part.port1.direction;
     part.port1.up = SideAxis(host, part.port1.direction);
     Point3d end = part.end;
     if ((f.code == 1 || f.code == 2) && std::abs(dz) > 0.5) {
         end.z += (tee150 && f.code == 2) ? dz : -dz;
     } else if ((f.code == 3 || f.code == 4) && std::abs(dy) > 0.5) {
-        end = Moved(end, Horizontal(f.rotation - std::numbers::pi / 2), dy);
+        end = Moved(end, PlanUnit(f.rotation - std::numbers::pi / 2), dy);
     } else if ((f.code == 5 || f.code == 6) && std::abs(dy) > 0.5) {
         end.x = part.middle.x;
         end.y = part.middle.y;
     }
-    part.port2.direction = Unit(part.middle, end);
+    part.port2.direction = UnitBetween(part.middle, end);
     part.port3.up = TurnedAbout(part.port2.direction,
                                 part.port1.direction.CrossProduct(part.port2.direction),
                                 90.0 - angle);
@@ -225,7 +213,7 @@ Point3d OffsetEnd(Point3d p, const TeeFrame& f, double value)
         if (std::abs(value) > 0.5)
             p.z += f.code == 1 ? -value : value;
     } else if (f.code >= 5 || std::abs(value) > 0.5) {
-        p = Moved(p, Horizontal(f.rotation - std::numbers::pi / 2), value);
+        p = Moved(p, PlanUnit(f.rotation - std::numbers::pi / 2), value);
     }
     return p;
 }
@@ -324,7 +312,7 @@ std::vector<NfDuctElement> NfSplitLJD150(int tee, int host)
     else if (f.code == 4)
         cShift = {0, 0, -1};
     else
-        cShift = Horizontal(f.rotation + (f.code == 6 ? std::numbers::pi : 0.0));
+        cShift = PlanUnit(f.rotation + (f.code == 6 ? std::numbers::pi : 0.0));
     const Point3d cPrime = Moved(f.centre, cShift, p(L"S3:"));
     const auto corner = [](const Point3d& a, const Point3d& b, const Point3d& c,
                            const Point3d& e, const Point3d& fallback) {

@@ -161,10 +161,44 @@ void SelectPaletteRow(CPipeView& palette, CJComboBox* list, int listId, const st
     }
 }
 
-// Where the joined pipe piece meets a placed part: a part of another size gets a reducer at its
-// port; a part of the same size has the piece rebuilt at it; a placed route piece of the same
-// size goes, the joined piece reaching on to the part beyond it. The joined piece as it is
-// after.
+// The connection point of the piece nearest the point.
+std::optional<host::Point3d> NearestConnectPoint(host::ObjectId piece, const host::Point3d& point)
+{
+    std::optional<host::Point3d> nearest;
+    for (const host::Point3d& p : ConnectPoints(piece))
+        if (!nearest || p.DistanceTo(point) < nearest->DistanceTo(point))
+            nearest = p;
+    return nearest;
+}
+
+// A reducer of the part's size where the joined pipe piece meets a placed part of another size.
+// At a fitting's port a filler of the port's size goes between the reducer and the port (cast
+// iron joins the reducer straight to the port). At a placed route piece the reducer stands at
+// the pipe's end, the pipe shortened to it and the placed piece rebuilt to reach it, in its
+// place among the placed parts. The joined piece as it is after.
+host::ObjectId ReducerAtJoint(host::ObjectId piece, host::ObjectId part, const std::wstring& size,
+                              host::ObjectIdList& placed)
+{
+    const CPipeRoot root;
+    const bool routePiece = IsRoutePiece(part);
+    std::optional<host::Point3d> at;
+    if (routePiece)
+        if (const std::vector<host::Point3d> partPoints = ConnectPoints(part); !partPoints.empty())
+            at = NearestConnectPoint(piece, partPoints.front());
+    host::ObjectIdList made;
+    (void)tarvo::pipe::InsertPortReducer(root, size, piece, part, &made, !routePiece,
+                                         at ? &*at : nullptr, false);
+    if (!routePiece || made.empty())
+        return piece;
+    const host::ObjectId pipe = made.size() > 1 ? made[1] : piece;
+    const host::ObjectId rebuilt = RebuildPipeAt(part, made.front(), false, false, false);
+    std::replace(placed.begin(), placed.end(), part, rebuilt);
+    return pipe;
+}
+
+// Where the joined pipe piece meets a placed part: a part of another size gets a reducer; a part
+// of the same size has the piece rebuilt at it; a placed route piece of the same size goes, the
+// joined piece reaching on to the part beyond it. The joined piece as it is after.
 host::ObjectId RepairPipeJoint(host::ObjectId piece, host::ObjectIdList& placed)
 {
     if (RouteKindOf(piece) != kxcomn::route::kPipeRouteKind)
@@ -182,19 +216,8 @@ host::ObjectId RepairPipeJoint(host::ObjectId piece, host::ObjectIdList& placed)
     const std::optional<std::wstring> partSize = SizeOf(part);
     if (!partSize)
         return piece;
-    if (*partSize != pieceSize) {
-        // A placed route piece of another size is left as drawn: no reducer is put between two
-        // route pieces here.
-        if (!IsRoutePiece(part)) {
-            // Between the reducer and the port a filler of the port's size, as wherever a pipe
-            // meets a port of another size; cast iron joins the reducer straight to the port.
-            const CPipeRoot root;
-            const bool withFiller = attributes.GetValueAttID(piece, L"S040") != L"CIP";
-            (void)tarvo::pipe::InsertPortReducer(root, *partSize, piece, part, nullptr,
-                                                 withFiller, nullptr, false);
-        }
-        return piece;
-    }
+    if (*partSize != pieceSize)
+        return ReducerAtJoint(piece, part, *partSize, placed);
     if (!IsRoutePiece(part))
         return RebuildPipeAt(piece, part, false, false, false);
     const host::ObjectIdList beyond = ConnectedAmong(placed, part);

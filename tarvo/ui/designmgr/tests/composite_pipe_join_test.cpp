@@ -1,7 +1,7 @@
 // A composite drawing joined into a pipe piece: the placed parts levelled with the pipe, and the
 // joints where the pipe meets them repaired: a route piece of the pipe's size at the drawing's
-// end gives way to the pipe, which reaches on to the part beyond it, and a fitting's port of
-// another size gets a reducer; with the pipe palette open the palette and the placed pieces take
+// end gives way to the pipe, which reaches on to the part beyond it, and a fitting's port or a
+// placed route piece of another size gets a reducer; with the pipe palette open the palette and the placed pieces take
 // the pipe's system.
 #include "composite_join_fixture.h"
 
@@ -17,12 +17,15 @@
 #include "kxcomn/data/settings.h"
 
 #include "host/base/file_cache.h"
+#include "host/base/format.h"
 #include "host/db/layer_record.h"
 #include "host/ui/framework.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarvo::ui::testing {
 namespace {
@@ -177,6 +180,72 @@ TEST_F(CompositePipeJoinTest, AFittingsPortOfAnotherSizeGetsAReducerAndAFillerTo
     meet(narrow[2][1], reducers[1][0]);
     meet(reducers[1][1], pipes[1][0]);
     meet(pipes[1][1], {6000, 1000, 0});
+}
+
+// Route pieces at both ends of the drawing meet the pipe: of another size, each gets a reducer at
+// the pipe's end, no filler, the placed piece reaching the reducer; of the pipe's size, they
+// give way to the pipe as before, with no reducer.
+TEST_F(CompositePipeJoinTest, PlacedRoutePiecesOfAnotherSizeGetAReducerAtThePipe)
+{
+    tarvo::testing::InstallLevelLibrary(Installation());
+    UseSettings(tarvo::testing::kLevelLibrarySetting);
+    struct Case {
+        const wchar_t* size;
+        std::vector<std::wstring> run;  // the parts from left to right
+    };
+    const Case cases[] = {
+        {L"25", {L"RT 50", L"RBRD 50x25", L"RT 25", L"RBV", L"RT 25", L"RBRD 50x25", L"RT 50"}},
+        {L"50", {L"RT 50", L"RBV", L"RT 50"}},
+    };
+    CAttributeData attributes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.size));
+        const host::ObjectId piece =
+            PipeBetweenPumps(L"1|給水|上水|", L"50", {{L"S040", L"SGP"}, {L"S330", L"SGP"}});
+        const host::ObjectId drawing =
+            InsertDrawing(host::Format(L"PIECES%s", c.size).c_str(),
+                          {{L"RT-101", 0, L"3000", c.size},
+                           {L"RBV-001", 100, L"3000", c.size},
+                           {L"RT-102", 200, L"3000", c.size}});
+        ASSERT_NO_FATAL_FAILURE(PlaceOnPiece(piece, drawing, {2500, 1300, 0}));
+
+        std::vector<std::pair<std::vector<Point3d>, std::wstring>> run;
+        for (const wchar_t* prefix : {L"RT", L"RBRD", L"RBV"})
+            for (const host::ObjectId id : Parts(prefix)) {
+                std::wstring label = prefix;
+                if (label == L"RT")
+                    label += L" " + attributes.GetValueAttID(id, L"S120");
+                else if (label == L"RBRD")
+                    label += L" " + attributes.GetValueAttID(id, L"SSP1");
+                run.emplace_back(Ends(id), label);
+                ASSERT_EQ(run.back().first.size(), 2u) << host::ToUtf8(label);
+            }
+        std::sort(run.begin(), run.end(),
+                  [](const auto& a, const auto& b) { return a.first[0].x < b.first[0].x; });
+        std::vector<std::wstring> labels;
+        for (const auto& part : run)
+            labels.push_back(part.second);
+        EXPECT_EQ(labels, c.run);
+        const host::Tolerance within{0.5, 0.5};
+        const auto meet = [&](const Point3d& a, const Point3d& b) {
+            EXPECT_TRUE(a.IsEqualTo(b, within))
+                << a.x << "," << a.y << " and " << b.x << "," << b.y;
+        };
+        meet(run.front().first[0], {0, 1000, 0});
+        for (std::size_t i = 1; i < run.size(); ++i)
+            meet(run[i - 1].first[1], run[i].first[0]);
+        meet(run.back().first[1], {6000, 1000, 0});
+        for (const host::ObjectId reducer : Parts(L"RBRD"))
+            EXPECT_EQ(attributes.GetValueAttID(reducer, L"S401"), L"2500") << "the pipe's level";
+
+        // The next case on a drawing of its own.
+        host::ObjectIdList all;
+        if (auto space = Db().OpenForRead<host::BlockRecord>(Db().ModelSpaceId()))
+            all = space->EntityIds();
+        for (const host::ObjectId id : all)
+            if (auto entity = host::OpenForWrite<host::Entity>(id))
+                (void)entity->Erase();
+    }
 }
 
 // The placed route piece takes the pipe's system through the pipe change only when the pipe
