@@ -31,7 +31,6 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kRoomKindsSaved, L"設定情報を保存しました。"},
     {res::kSeparatorKey, L"区切り記号"},
     {res::kNoDatabase, L"データベースが見つかりません."},
-    {res::kAutoAreaCustomer, L"オルムンド"},
     {res::kCustomFolder, L"%s\\区画設定\\Custom"},
     {res::kAutoAreaHeader, L"4%c区画設定%c0.00%c"},
     {res::kCannotOpenFile, L"ファイルをオープンできません"},

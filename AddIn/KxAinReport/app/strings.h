@@ -28,7 +28,6 @@ inline constexpr unsigned kRoomWithoutKind = 123;     // "\nERROR:区画が選�
 inline constexpr unsigned kRoomKindsSaved = 124;      // "設定情報を保存しました。"
 inline constexpr unsigned kSeparatorKey = 126;        // "区切り記号"
 inline constexpr unsigned kNoDatabase = 128;          // "データベースが見つかりません."
-inline constexpr unsigned kAutoAreaCustomer = 130;    // "オルムンド"
 inline constexpr unsigned kCustomFolder = 131;        // "%s\区画設定\Custom"
 inline constexpr unsigned kAutoAreaHeader = 132;      // "4%c区画設定%c0.00%c"
 inline constexpr unsigned kCannotOpenFile = 122;     // "ファイルをオープンできません"

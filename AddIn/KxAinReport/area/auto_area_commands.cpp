@@ -130,7 +130,7 @@ bool AutoAreasOffered()
 {
     const std::wstring customer =
         KxComn_GetEnv(AddInState().mainSettingsFile.c_str(), L"CUSTOM", L"CUSTOMNAME");
-    return !customer.empty() && customer == LoadText(res::kAutoAreaCustomer);
+    return !customer.empty() && customer == LoadText(res::kCustomerOrmund);
 }
 
 void AutoAreaCommand()
