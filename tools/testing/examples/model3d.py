@@ -13,10 +13,11 @@ on "_KX_干渉チェック" at the crossing of the pipe 100 and the duct 4AB (30
 is their common volume (the pipe's section times the duct's width, both read from their check
 bodies) enlarged 1.5 times each way, within 1 %. model3d_document.dxf, the 3D document, holds the
 slab of the external drawing, the girder and the column. The dialogs' pictures
-(conversion-dialog.png, interference-dialog.png) show ink, and the 3D window's pictures (from the
-south-west, then views 0 to 3 chosen on its toolbar) show the model in its pane, on the pane's
-black; the plan, bottom and left views each show it differently from the others. One line per problem; exit 0 when
-there is none, 1 otherwise.
+(conversion-dialog.png; interference-dialog-compact.png before the check and
+interference-dialog.png after it, grown to show the location) show ink, the grown one taller;
+the 3D window's pictures (from the south-west, then views 0 to 3 chosen on its toolbar) show the
+model in its pane, on the pane's black, and the plan, bottom and left views each differ from the
+others. One line per problem; exit 0 when there is none, 1 otherwise.
 """
 import os
 import sys
@@ -39,7 +40,7 @@ import png_ink  # noqa: E402
 
 NAME = "model3d"
 CHECKED, DOCUMENT = "model3d_checked.dxf", "model3d_document.dxf"
-PICTURES = ("conversion-dialog.png", "interference-dialog.png")
+PICTURES = ("conversion-dialog.png", "interference-dialog-compact.png", "interference-dialog.png")
 FRAME_PICTURES = ("model-southwest.png", "model-view0-extents.png", "model-view1-plan.png",
                   "model-view2-bottom.png", "model-view3-left.png")
 FIXED_VIEWS = FRAME_PICTURES[2:]  # plan, bottom, left: three directions, three pictures
@@ -185,6 +186,9 @@ def main(out_dir) -> list:
         path = out / picture
         if not path.is_file() or png_ink.ink_box(path, (255, 255, 255)) is None:
             problems.append(f"{path}: not written or blank")
+    compact, grown = out / PICTURES[1], out / PICTURES[2]
+    if compact.is_file() and grown.is_file() and png_ink.read_png(grown)[1] <= png_ink.read_png(compact)[1]:
+        problems.append(f"{grown}: the dialog did not grow after the check")
     shown = {}
     for name in FRAME_PICTURES:
         frame = out / name
