@@ -5,11 +5,16 @@
 #include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/frame/toolbar_images.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/base/modules.h"
+#include "host/ui/button.h"
 #include "host/ui/dialog.h"
+#include "host/ui/image.h"
+#include "host/ui/module_bitmaps.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
@@ -171,6 +176,40 @@ TEST_F(FrameWindowTest, AFrameThatCannotBeMadeLeavesNoEntry)
     ShowDispCommand();
     EXPECT_EQ(Open3dWindowCount(), 1u);
     EXPECT_NE(Find3dWindow(m_first->GetDatabase()), nullptr);
+}
+
+// Each toolbar button shows its own picture from the add-in's strip; a strip of another size
+// makes the frame's creation fail, as a missing bitmap does, leaving no entry.
+TEST_F(FrameWindowTest, TheToolbarButtonsShowTheirPicturesFromTheStrip)
+{
+    const host::ModuleHandle module = host::ThisModule();
+    ShowDispCommand();
+    Ckx3dfrmwnd& frame = Frame(*m_first);
+    const host::Bitmap strip = DrawToolbarStrip();
+    std::vector<host::Bitmap> seen;
+    for (int id : {fid::kPan, fid::kZoom, fid::kWindowZoom, fid::kExtents, fid::kOrbit, 32771, 32772,
+                   32773, 32774, 32775, 32776, 32777, 32778, 32779, 32780, fid::kLayers}) {
+        const host::WindowHandle button = frame.Handle().Child(0xE800).Child(id);
+        ASSERT_FALSE(button.IsNull()) << id;
+        const auto icon = static_cast<host::IconHandle>(host::Send(button, host::msg::kButtonGetImage));
+        const host::Bitmap* image = host::IconImage(icon);
+        ASSERT_NE(image, nullptr) << id;
+        const int index = static_cast<int>(seen.size());
+        EXPECT_EQ(*image, strip.Crop({index * 16, 0, index * 16 + 16, 16})) << id;
+        for (const host::Bitmap& other : seen)
+            EXPECT_NE(*image, other) << id << " looks like another button";
+        seen.push_back(*image);
+    }
+    ASSERT_EQ(host::DocumentManager::Get().Close(*m_first, true), host::Status::Ok);
+
+    m_first = *host::DocumentManager::Get().New();
+    ASSERT_TRUE(host::RegisterModuleBitmap(module, kToolbarBitmap, host::Bitmap(16, 16, {0, 0, 0, 255})));
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 0u);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"3D表示ウィンドウを開けません"), std::wstring::npos);
+    ASSERT_TRUE(host::RegisterModuleBitmap(module, kToolbarBitmap, strip));
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 1u);
 }
 
 TEST_F(FrameWindowTest, ClosingTheDrawingClosesItsWindow)
