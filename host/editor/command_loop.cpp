@@ -21,6 +21,7 @@
 #include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/modeless_dialogs.h"
+#include "host/ui/window_actions.h"
 #include "host/ui/pump.h"
 
 #include <algorithm>
@@ -596,9 +597,12 @@ PromptStep TakeInput()
                 if (!step.problem.empty())
                     step.status = Status::Error;
             } else if constexpr (std::is_same_v<T, UiAction>) {
-                // No modal dialog waited for it: it goes to a modeless dialog or palette shown.
+                // No modal dialog waited for it: it goes to a modeless dialog or palette shown,
+                // else to a plug-in's own window of that caption (a viewer's toolbar).
                 std::wstring refused;
-                const Status acted = ActOnModelessDialog(e, &refused);
+                Status acted = ActOnModelessDialog(e, &refused);
+                if (acted == Status::KeyNotFound)
+                    acted = ActOnShownWindow(e, &refused);
                 if (acted == Status::KeyNotFound) {
                     step.status = Status::Error;
                     step.problem = Format(L"no prompt waits for %s", KindName(event));

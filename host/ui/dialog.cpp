@@ -397,6 +397,20 @@ WindowHandle DescendantWithId(WindowHandle parent, int id)
     return shown.IsNull() ? DescendantWithIdAmong(parent, id, false) : shown;
 }
 
+// The first shown window below parent whose text, without mnemonic marks, is the text.
+WindowHandle DescendantWithText(WindowHandle parent, const std::wstring& text)
+{
+    for (WindowHandle child : parent.Children()) {
+        if ((child.Style() & style::kVisible) == 0)
+            continue;
+        if (EqualCaseless(WithoutMnemonics(child.Text()), text))
+            return child;
+        if (WindowHandle found = DescendantWithText(child, text); !found.IsNull())
+            return found;
+    }
+    return {};
+}
+
 // An edit box, or a combo box with an edit part: the fields a scripted "set" types into.
 bool TakesTypedText(WindowHandle control)
 {
@@ -409,38 +423,8 @@ bool TakesTypedText(WindowHandle control)
 
 }  // namespace
 
-std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action)
+bool detail::ActOnControl(WindowHandle control, const UiAction& action)
 {
-    const auto fail = [&](const std::wstring& why) {
-        return L"dialog \"" + dialog.Template().caption + L"\": " + why;
-    };
-    if (action.verb == UiVerb::Close) {
-        const int* id = std::get_if<int>(&action.value);
-        const int answer = id ? *id : kIdCancel;
-        Send(dialog.Handle(), msg::kCommand,
-             MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
-             dialog.Item(answer).AsLParam());
-        return {};
-    }
-    WindowHandle control;
-    if (action.controlId != 0) {
-        control = dialog.Item(action.controlId);
-        // A control of a view the dialog holds (a list in a frame's pane) is reached by its id
-        // too, as a user reaches it.
-        if (control.IsNull())
-            control = DescendantWithId(dialog.Handle(), action.controlId);
-    } else {
-        for (WindowHandle c : dialog.Handle().Children()) {
-            if (EqualCaseless(WithoutMnemonics(c.Text()), WithoutMnemonics(action.controlText))) {
-                control = c;
-                break;
-            }
-        }
-    }
-    const std::wstring name = action.controlId != 0 ? std::to_wstring(action.controlId)
-                                                    : L"\"" + action.controlText + L"\"";
-    if (control.IsNull())
-        return fail(L"no control " + name);
     UserValue value = std::wstring();
     if (const int* number = std::get_if<int>(&action.value))
         value = *number;
@@ -492,7 +476,50 @@ std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action
     // so keys that follow in the script (Enter to confirm) still reach the field.
     if (action.verb == UiVerb::Set && done != 0 && TakesTypedText(control))
         (void)Send(control, msg::kUserLeave);
-    return done != 0 ? std::wstring() : fail(L"control " + name + L" refused the action");
+    return done != 0;
+}
+
+WindowHandle detail::FindWindowControl(WindowHandle window, const UiAction& action)
+{
+    if (action.controlId != 0)
+        return DescendantWithId(window, action.controlId);
+    return DescendantWithText(window, WithoutMnemonics(action.controlText));
+}
+
+std::wstring detail::CarryOutDialogAction(Dialog& dialog, const UiAction& action)
+{
+    const auto fail = [&](const std::wstring& why) {
+        return L"dialog \"" + dialog.Template().caption + L"\": " + why;
+    };
+    if (action.verb == UiVerb::Close) {
+        const int* id = std::get_if<int>(&action.value);
+        const int answer = id ? *id : kIdCancel;
+        Send(dialog.Handle(), msg::kCommand,
+             MakeWParam(static_cast<unsigned>(answer), notify::kButtonClicked),
+             dialog.Item(answer).AsLParam());
+        return {};
+    }
+    WindowHandle control;
+    if (action.controlId != 0) {
+        control = dialog.Item(action.controlId);
+        // A control of a view the dialog holds (a list in a frame's pane) is reached by its id
+        // too, as a user reaches it.
+        if (control.IsNull())
+            control = DescendantWithId(dialog.Handle(), action.controlId);
+    } else {
+        for (WindowHandle c : dialog.Handle().Children()) {
+            if (EqualCaseless(WithoutMnemonics(c.Text()), WithoutMnemonics(action.controlText))) {
+                control = c;
+                break;
+            }
+        }
+    }
+    const std::wstring name = action.controlId != 0 ? std::to_wstring(action.controlId)
+                                                    : L"\"" + action.controlText + L"\"";
+    if (control.IsNull())
+        return fail(L"no control " + name);
+    const bool done = detail::ActOnControl(control, action);
+    return done ? std::wstring() : fail(L"control " + name + L" refused the action");
 }
 
 LResult Dialog::OnMessage(Message& m)

@@ -3,6 +3,7 @@
 #include "AddIn/kx3dview/app/att_plane.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/blocks/part_blocks.h"
+#include "AddIn/kx3dview/commands/element_trial.h"
 #include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/dialogs/conversion_dialog.h"
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
@@ -32,6 +33,7 @@ constexpr CommandRow kRows[] = {
     {L"delete3dlayer", CommandFlags::Transparent, Delete3dLayerCommand, false},
     {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
     {L"refresh", CommandFlags::Transparent, Refresh3dBlocks, false},
+    {L"makeElement", CommandFlags::Transparent, MakeElementCommand, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
     {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},

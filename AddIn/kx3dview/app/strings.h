@@ -30,6 +30,10 @@ inline constexpr unsigned kBlockRefused = 171;        // \n3dビュー: シス�
 inline constexpr unsigned kStandalonePlacement = 174;  // 単独配置 (a riser symbol's parameter)
 inline constexpr unsigned kPartFileUnreadable = 179;   // 3D部品ファイルを読めません (file, handle)
 inline constexpr unsigned kImageListFailed = 166;      // イメージの作成に失敗しました。
+// makeElement's prompts: the shape key (129), then the dimensions' texts (130-160).
+inline constexpr unsigned kElementKeyPrompt = 129;
+inline constexpr unsigned kElementFirstValuePrompt = 130;
+inline constexpr unsigned kElementLastValuePrompt = 160;
 }  // namespace res
 
 // Registers the Japanese table (once) and chooses the language: key "LCID" of section

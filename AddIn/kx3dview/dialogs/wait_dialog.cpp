@@ -27,8 +27,8 @@ host::DialogTemplate WaitDialogTemplate()
                            .fontFace = L"ＭＳ Ｐゴシック",
                            .fontPt = 18,
                            .style = kPopup | kCaption | kDialogFrame,
-                           .rectDlu = {0, 0, 134, 16}};
-    t.items.push_back({-1, L"Static", kWaitText, {4, 3, 134, 13}, 0});
+                           .rectDlu = {0, 0, 152, 16}};
+    t.items.push_back({-1, L"Static", kWaitText, {4, 3, 148, 13}, 0});
     return t;
 }
 

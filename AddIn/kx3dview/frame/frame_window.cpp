@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/frame/frame_window.h"
 
+#include "AddIn/kx3dview/frame/toolbar_images.h"
+
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/display/display_window.h"
@@ -127,7 +129,17 @@ std::wstring FrameTitle(bool realTime, const std::wstring& baseTitle)
 
 Ckx3dfrmwnd::Ckx3dfrmwnd(host::Database& db) : m_db(db) {}
 
-Ckx3dfrmwnd::~Ckx3dfrmwnd() = default;
+Ckx3dfrmwnd::~Ckx3dfrmwnd()
+{
+    ReleaseButtonImages();
+}
+
+void Ckx3dfrmwnd::ReleaseButtonImages()
+{
+    for (const host::IconHandle icon : m_buttonImages)
+        (void)host::DestroyIcon(icon);
+    m_buttonImages.clear();
+}
 
 bool Ckx3dfrmwnd::Open(const std::wstring& title, const host::RectPx& rect)
 {
@@ -142,6 +154,7 @@ bool Ckx3dfrmwnd::Open(const std::wstring& title, const host::RectPx& rect)
         m_splitter.reset();
         m_toolbar.reset();
         (void)Handle().Destroy();
+        ReleaseButtonImages();
         return false;
     };
     AllowDocking(host::dock_side::kTop);
@@ -150,18 +163,25 @@ bool Ckx3dfrmwnd::Open(const std::wstring& title, const host::RectPx& rect)
     if (!m_toolbar->CreateBar(*this, L"", host::style::kVisible, {0, 0, width, kButtonSize}, 0xE800))
         return fail();
     m_toolbar->SetDockSides(host::dock_side::kTop);
+    m_buttonImages = LoadToolbarImages(host::ThisModule());
+    if (m_buttonImages.size() != std::size(kToolbarButtons))
+        return fail();
     int x = 0;
+    std::size_t picture = 0;
     for (int id : kToolbarButtons) {
         host::WindowSpec button;
         button.className = L"Button";
-        button.style = host::style::kChild | host::style::kVisible |
+        button.style = host::style::kChild | host::style::kVisible | host::style::kButtonBitmap |
                        (IsModeButton(id) ? host::style::kButtonAutoCheckBox | host::style::kButtonPushLike
                                          : host::style::kButtonPush);
         button.rect = {x, 0, x + kButtonSize, kButtonSize};
         button.parent = m_toolbar->Handle();
         button.id = id;
-        if (host::NewWindow(button).IsNull())
+        const host::WindowHandle made = host::NewWindow(button);
+        if (made.IsNull())
             return fail();
+        (void)host::Send(made, host::msg::kButtonSetImage, 0,
+                         static_cast<host::LParam>(m_buttonImages[picture++]));
         x += kButtonSize;
     }
     if (!DockBar(*m_toolbar, host::DockSide::Top))

@@ -7,8 +7,11 @@
 #include "host/ui/control_bar.h"
 #include "host/ui/frame_window.h"
 
+#include "host/ui/icon.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 class Database;
@@ -64,12 +67,14 @@ public:
     host::LResult OnMessage(host::Message& m) override;
 
 private:
+    void ReleaseButtonImages();
     void SetDown(int id, bool down);
     void Mode(int pressed, int mode);
 
     host::Database& m_db;
     std::unique_ptr<host::ControlBar> m_toolbar;
     std::unique_ptr<host::Splitter> m_splitter;
+    std::vector<host::IconHandle> m_buttonImages;  // the toolbar's pictures, one per button
     std::wstring m_baseTitle;
 };
 

@@ -5,16 +5,23 @@
 #include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/frame/toolbar_images.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/base/modules.h"
+#include "host/ui/button.h"
 #include "host/ui/dialog.h"
+#include "host/ui/image.h"
+#include "host/ui/module_bitmaps.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
+#include "host/ui/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +29,26 @@ namespace kx3d {
 namespace {
 
 namespace fid = frame_ids;
+
+// Refuses the windows matching every field given: the step of the frame's creation a test makes
+// fail (the frame by its text, a button by class and id, the pane by id).
+struct RefusedWindow {
+    std::wstring className;
+    int id = 0;
+    std::wstring text;
+};
+RefusedWindow& Refused()
+{
+    static RefusedWindow refused;
+    return refused;
+}
+bool RefuseNamedWindow(const host::WindowSpec& spec)
+{
+    const RefusedWindow& r = Refused();
+    const bool matches = (r.className.empty() || spec.className == r.className) &&
+                         (r.id == 0 || spec.id == r.id) && (r.text.empty() || spec.text == r.text);
+    return !matches;
+}
 
 class FrameWindowTest : public ::testing::Test {
 public:
@@ -36,6 +63,7 @@ public:
     }
     void TearDown() override
     {
+        (void)host::SetWindowCreateHook(nullptr);
         host::InputQueue::Get().Clear();
         host::SetModalDialogWaitHook({});
         ResetProcessState();
@@ -123,6 +151,65 @@ TEST_F(FrameWindowTest, TheLayerCommandOpensTheLayerDialog)
     host::SetModalDialogWaitHook([&](host::Dialog& dialog) { shown = dialog.Handle().Text(); });
     Frame(*m_first).Command(fid::kLayers);
     EXPECT_EQ(shown, L"3d 画層管理");
+}
+
+// Creation fails at the frame itself, at a toolbar button and at the pane: each time no window
+// is left, no entry is made, the command says so and ends, and the next showDisp opens one.
+TEST_F(FrameWindowTest, AFrameThatCannotBeMadeLeavesNoEntry)
+{
+    const RefusedWindow steps[] = {{L"", 0, m_first->Title()},
+                                   {L"Button", fid::kOrbit, L""},
+                                   {L"", host::kFirstPaneId, L""}};
+    for (const RefusedWindow& step : steps) {
+        SCOPED_TRACE(std::to_string(step.id));
+        host::Transcript::Get().Clear();
+        const std::size_t windowsBefore = host::TopWindows().size();
+        Refused() = step;
+        (void)host::SetWindowCreateHook(&RefuseNamedWindow);
+        ShowDispCommand();
+        (void)host::SetWindowCreateHook(nullptr);
+        EXPECT_EQ(Open3dWindowCount(), 0u);
+        EXPECT_EQ(Find3dWindow(m_first->GetDatabase()), nullptr);
+        EXPECT_EQ(host::TopWindows().size(), windowsBefore);
+        EXPECT_NE(host::Transcript::Get().Text().find(L"3D表示ウィンドウを開けません"), std::wstring::npos);
+    }
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 1u);
+    EXPECT_NE(Find3dWindow(m_first->GetDatabase()), nullptr);
+}
+
+// Each toolbar button shows its own picture from the add-in's strip; a strip of another size
+// makes the frame's creation fail, as a missing bitmap does, leaving no entry.
+TEST_F(FrameWindowTest, TheToolbarButtonsShowTheirPicturesFromTheStrip)
+{
+    const host::ModuleHandle module = host::ThisModule();
+    ShowDispCommand();
+    Ckx3dfrmwnd& frame = Frame(*m_first);
+    const host::Bitmap strip = DrawToolbarStrip();
+    std::vector<host::Bitmap> seen;
+    for (int id : {fid::kPan, fid::kZoom, fid::kWindowZoom, fid::kExtents, fid::kOrbit, 32771, 32772,
+                   32773, 32774, 32775, 32776, 32777, 32778, 32779, 32780, fid::kLayers}) {
+        const host::WindowHandle button = frame.Handle().Child(0xE800).Child(id);
+        ASSERT_FALSE(button.IsNull()) << id;
+        const auto icon = static_cast<host::IconHandle>(host::Send(button, host::msg::kButtonGetImage));
+        const host::Bitmap* image = host::IconImage(icon);
+        ASSERT_NE(image, nullptr) << id;
+        const int index = static_cast<int>(seen.size());
+        EXPECT_EQ(*image, strip.Crop({index * 16, 0, index * 16 + 16, 16})) << id;
+        for (const host::Bitmap& other : seen)
+            EXPECT_NE(*image, other) << id << " looks like another button";
+        seen.push_back(*image);
+    }
+    ASSERT_EQ(host::DocumentManager::Get().Close(*m_first, true), host::Status::Ok);
+
+    m_first = *host::DocumentManager::Get().New();
+    ASSERT_TRUE(host::RegisterModuleBitmap(module, kToolbarBitmap, host::Bitmap(16, 16, {0, 0, 0, 255})));
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 0u);
+    EXPECT_NE(host::Transcript::Get().Text().find(L"3D表示ウィンドウを開けません"), std::wstring::npos);
+    ASSERT_TRUE(host::RegisterModuleBitmap(module, kToolbarBitmap, strip));
+    ShowDispCommand();
+    EXPECT_EQ(Open3dWindowCount(), 1u);
 }
 
 TEST_F(FrameWindowTest, ClosingTheDrawingClosesItsWindow)

@@ -25,10 +25,12 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/ui/control_text_fit.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
+#include "host/ui/window_render.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,14 @@ TEST(WaitWindow, TheCaptionNamesTheRun)
             EXPECT_EQ(wait.Window()->Handle().Text(), caption);
             EXPECT_EQ(wait.Window()->Template().items.at(0).text, kWaitText);
             EXPECT_EQ(OpenWaitWindows(), 1);
+            // Its picture, caption and text whole, for each of the two captions.
+            const auto problems = host::FindControlFitProblems(wait.Window()->Handle());
+            EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : host::ToUtf8(problems[0].why));
+            const std::filesystem::path out = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "wait-window";
+            std::filesystem::create_directories(out);
+            const std::filesystem::path picture = out / ("wait-mode" + std::to_string(mode) + ".png");
+            ASSERT_EQ(host::RenderWindowToPng(wait.Window()->Handle(), host::PathToText(picture)), host::Status::Ok);
+            EXPECT_GT(std::filesystem::file_size(picture), 500u);
         }
         EXPECT_EQ(OpenWaitWindows(), 0);
     }

@@ -40,6 +40,7 @@ constexpr ExpectedCommand kCommands[] = {
     {L"delete3dlayer", host::CommandFlags::Transparent},
     {L"delete3dPartsAll", host::CommandFlags::Transparent},
     {L"refresh", host::CommandFlags::Transparent},
+    {L"makeElement", host::CommandFlags::Transparent},
     {L"makePartsFromXML", host::CommandFlags::Modal},
     {L"kx_mngLayer", host::CommandFlags::Modal},
     {L"attPlane", host::CommandFlags::Modal},

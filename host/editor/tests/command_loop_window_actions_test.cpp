@@ -1,13 +1,16 @@
 // Window actions at the command prompt: with no modal dialog waiting they reach the modeless
-// dialog or palette they name, whose button may queue a command that then runs before the input
+// dialog or palette they name, or a plug-in's own window over the main frame by its caption, whose button may queue a command that then runs before the input
 // after the action; one that no shown window takes, or whose control is missing, is a problem.
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/tests/document_fixture.h"
+#include "host/ui/button.h"
 #include "host/ui/dialog.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/pump.h"
+#include "host/ui/window_actions.h"
 #include "host/ui/windows.h"
 
 namespace host {
@@ -124,6 +127,114 @@ TEST_F(CommandLoopWindowActionTest, ActionsNoShownWindowTakesAreProblemsWithThei
         EXPECT_EQ(problems[0].where.line, line);
     }
     EXPECT_FALSE(DocumentManager::Get().Current()->HasPendingStrings()) << "nothing was clicked";
+}
+
+// A plug-in's viewer: a top-level window over the main frame with a toolbar of a push button and
+// a check button, whose clicks the toolbar hands to the viewer, as a frame's toolbar does.
+class Viewer : public Window {
+public:
+    static constexpr int kExtents = 32764;
+    static constexpr int kOrbit = 32765;
+    std::vector<int> commands;
+    bool closed = false;
+
+    bool Open(const wchar_t* caption, WindowHandle owner)
+    {
+        if (!Create({.text = caption,
+                     .style = style::kOverlapped | style::kCaption | style::kVisible,
+                     .rect = {100, 100, 400, 300},
+                     .parent = owner}))
+            return false;
+        if (!m_bar.Create({.style = style::kChild | style::kVisible,
+                           .rect = {0, 0, 48, 24},
+                           .parent = Handle(),
+                           .id = 0xE800}))
+            return false;
+        const auto button = [&](int id, unsigned kind, int x) {
+            return !NewWindow({.className = L"Button",
+                               .style = style::kChild | style::kVisible | kind,
+                               .rect = {x, 0, x + 24, 24},
+                               .parent = m_bar.Handle(),
+                               .id = id})
+                        .IsNull();
+        };
+        return button(kExtents, style::kButtonPush, 0) &&
+               button(kOrbit, style::kButtonAutoCheckBox | style::kButtonPushLike, 24);
+    }
+    WindowHandle Button(int id) const { return m_bar.Handle().Child(id); }
+    LResult OnMessage(Message& m) override
+    {
+        if (m.id == msg::kCommand)
+            commands.push_back(static_cast<int>(LowWord(m.wParam)));
+        if (m.id == msg::kClose)
+            closed = true;
+        return Default(m);
+    }
+
+private:
+    class Bar : public Window {
+    public:
+        LResult OnMessage(Message& m) override
+        {
+            if (m.id == msg::kCommand)
+                return Send(Handle().Parent(), m.id, m.wParam, m.lParam);
+            return Default(m);
+        }
+    } m_bar;
+};
+
+TEST_F(CommandLoopWindowActionTest, AClickReachesAButtonOfAPlugInsOwnWindowBeforeLaterInput)
+{
+    Viewer viewer;
+    ASSERT_TRUE(viewer.Open(L"3d On -- plan.dxf", MainWindow()));
+    std::vector<int> seenByNext;
+    AddCommand(L"KXAFTER", [&] { seenByNext = viewer.commands; });
+    Push(Click(L"3D ON -- PLAN.DXF", Viewer::kExtents), 1);
+    Push(Click(L"3d On -- plan.dxf", Viewer::kOrbit), 2);
+    Push(TypedText{L"KXAFTER"}, 3);
+    const auto problems = RunCommandPromptUntilIdle();
+    EXPECT_TRUE(problems.empty()) << ToUtf8(problems.empty() ? L"" : problems[0].problem);
+    EXPECT_EQ(seenByNext, (std::vector<int>{Viewer::kExtents, Viewer::kOrbit}));
+    EXPECT_EQ(Send(viewer.Button(Viewer::kOrbit), msg::kButtonGetCheck), kChecked)
+        << "a check button clicked is down";
+
+    Push(UiAction{.windowCaption = L"3d On -- plan.dxf", .verb = UiVerb::Close, .value = kIdCancel}, 4);
+    EXPECT_TRUE(RunCommandPromptUntilIdle().empty());
+    EXPECT_TRUE(viewer.closed);
+}
+
+TEST_F(CommandLoopWindowActionTest, APlugInsWindowWithoutTheControlOrNotShownIsAProblem)
+{
+    Viewer viewer;
+    ASSERT_TRUE(viewer.Open(L"Viewer", MainWindow()));
+    Viewer loose;  // not over the main frame: not a plug-in's window of the host
+    ASSERT_TRUE(loose.Open(L"Loose", WindowHandle{}));
+    Viewer hidden;
+    ASSERT_TRUE(hidden.Open(L"Hidden viewer", MainWindow()));
+    hidden.Handle().Show(ShowCommand::Hide);
+
+    const struct {
+        UiAction action;
+        const wchar_t* problem;
+    } cases[] = {
+        {Click(L"Viewer", 1999), L"window \"Viewer\": no control 1999"},
+        {UiAction{.windowCaption = L"Viewer", .controlText = L"Zoom"}, L"window \"Viewer\": no control \"Zoom\""},
+        {Click(L"Loose", Viewer::kExtents), L"no prompt waits for a window action"},
+        {Click(L"Hidden viewer", Viewer::kExtents), L"no prompt waits for a window action"},
+        {UiAction{.windowId = 300, .controlId = Viewer::kExtents}, L"no prompt waits for a window action"},
+    };
+    int line = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.problem));
+        Push(c.action, ++line);
+        const auto problems = RunCommandPromptUntilIdle();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].problem, c.problem);
+        EXPECT_EQ(problems[0].where.line, line);
+    }
+    EXPECT_TRUE(viewer.commands.empty());
+    EXPECT_TRUE(loose.commands.empty());
+    EXPECT_TRUE(hidden.commands.empty());
 }
 
 TEST_F(CommandLoopWindowActionTest, AKeyAtThePromptReachesTheFocusedWindowBeforeTheNextInput)
