@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/paths.h"
+#include "host/base/resources.h"
 #include "host/base/result.h"
 #include "host/base/system_error_text.h"
 #include "host/ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "host/ui/image.h"
 #include "host/ui/image_resolution.h"
 #include "host/ui/messages.h"
+#include "host/ui/module_bitmaps.h"
 
 #include <cmath>
 #include <cstring>
@@ -89,6 +91,19 @@ bool CPicture::Draw(host::Canvas* canvas, const host::RectPx& rectangle) const
     if (canvas == nullptr || m_picture == nullptr)
         return false;
     canvas->DrawBitmap(rectangle, *m_picture);
+    return true;
+}
+
+bool CPicture::DrawBitmapResource(host::Canvas* canvas, unsigned bitmapId, host::PointPx at) const
+{
+    if (canvas == nullptr)
+        return false;
+    const std::optional<host::Bitmap> bitmap =
+        host::LoadModuleBitmap(host::CurrentResourceModule(), bitmapId);
+    if (!bitmap)
+        return false;
+    canvas->DrawBitmap(host::RectPx{at.x, at.y, at.x + bitmap->Width(), at.y + bitmap->Height()},
+                       *bitmap);
     return true;
 }
 

@@ -34,6 +34,10 @@ public:
     bool LoadPictureData(std::span<const std::byte> bytes);
     // Draws the whole picture stretched into the rectangle; false without a canvas or picture.
     bool Draw(host::Canvas* canvas, const host::RectPx& rectangle) const;
+    // Copies the bitmap resource with this id of the module whose resources are current at its
+    // own size, its top-left corner at the point; the loaded picture is not touched. False
+    // without a canvas or when the module has no such bitmap.
+    bool DrawBitmapResource(host::Canvas* canvas, unsigned bitmapId, host::PointPx at) const;
     void FreePictureData();
 
     bool HasPicture() const { return m_picture != nullptr; }

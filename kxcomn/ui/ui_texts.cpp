@@ -6,7 +6,7 @@ namespace {
 
 UiTextLoader& SharedUiTextLoader()
 {
-    static UiTextLoader loader;
+    static UiTextLoader loader = nullptr;
     return loader;
 }
 
@@ -14,12 +14,12 @@ UiTextLoader& SharedUiTextLoader()
 
 void SetUiTextLoader(UiTextLoader loader)
 {
-    SharedUiTextLoader() = std::move(loader);
+    SharedUiTextLoader() = loader;
 }
 
 std::wstring UiText(unsigned id, const wchar_t* fallback)
 {
-    if (const UiTextLoader& load = SharedUiTextLoader(); load) {
+    if (const UiTextLoader load = SharedUiTextLoader(); load != nullptr) {
         std::wstring text = load(id);
         if (!text.empty())
             return text;

@@ -5,14 +5,15 @@
 
 #include "kxcomn/export.h"
 
-#include <functional>
 #include <string>
 
 namespace kxcomn {
 
-using UiTextLoader = std::function<std::wstring(unsigned id)>;
+// A plain function: the registry outlives the plug-in that fills it, so it holds nothing the
+// plug-in's unloading would have to destroy.
+using UiTextLoader = std::wstring (*)(unsigned id);
 
-// The plug-in's loader; an empty function withdraws it.
+// The plug-in's loader; null withdraws it (the plug-in does so when it is unloaded).
 KXCOMN_API void SetUiTextLoader(UiTextLoader loader);
 // The text with the id from the plug-in's table; fallback when no loader is set or the table has
 // no such text.

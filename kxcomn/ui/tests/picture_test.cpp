@@ -1,11 +1,15 @@
 // The picture loader: sizes from the picture's own size in 0.01 mm, the missing file silent or
 // reported under "CPicture Error", a second load replacing the first, and drawing.
 #include "kxcomn/ui/picture.h"
+#include "kxcomn/ui/ui_texts.h"
 
 #include "host/base/paths.h"
+#include "host/base/modules.h"
 #include "host/base/process_state.h"
+#include "host/base/resources.h"
 #include "host/base/text.h"
 #include "host/ui/canvas.h"
+#include "host/ui/module_bitmaps.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -157,6 +162,33 @@ TEST_F(PictureLoader, DrawsOnlyALoadedPictureStretchedIntoTheRectangle)
     const host::Bitmap pixels = canvas.RenderToBitmap();
     EXPECT_EQ(pixels.ColorAt(25, 15), (host::Rgb{0, 0, 200}));
     EXPECT_EQ(pixels.ColorAt(5, 15), (host::Rgb{255, 255, 255}));
+}
+
+TEST_F(PictureLoader, ABitmapResourceOfTheCurrentModuleIsCopiedAtItsOwnSizeAtThePoint)
+{
+    constexpr unsigned kBitmapId = 209;
+    ASSERT_TRUE(host::RegisterModuleBitmap(host::ThisModule(), kBitmapId,
+                                           host::Bitmap(3, 2, {200, 0, 0, 255})));
+    CPicture picture;
+    host::Canvas canvas(20, 10, {255, 255, 255});
+    {
+        // Another module's resources current: the library's own, which hold no such bitmap.
+        const host::ScopedResourceModule library(
+            host::ModuleOfAddress(reinterpret_cast<const void*>(&kxcomn::UiText)));
+        EXPECT_FALSE(picture.DrawBitmapResource(&canvas, kBitmapId, {5, 4}));
+    }
+    const host::ScopedResourceModule ours(host::ThisModule());
+    EXPECT_FALSE(picture.DrawBitmapResource(nullptr, kBitmapId, {5, 4}));
+    EXPECT_FALSE(picture.DrawBitmapResource(&canvas, kBitmapId + 1, {5, 4}));
+    ASSERT_TRUE(picture.DrawBitmapResource(&canvas, kBitmapId, {5, 4}));
+    EXPECT_FALSE(picture.HasPicture());
+    const host::Bitmap pixels = canvas.RenderToBitmap();
+    for (const auto& [x, y, inside] : {std::tuple{5, 4, true}, {7, 5, true}, {8, 4, false},
+                                       {5, 6, false}, {4, 4, false}, {5, 3, false}}) {
+        SCOPED_TRACE(::testing::Message() << x << "," << y);
+        const host::Rgb want = inside ? host::Rgb{200, 0, 0} : host::Rgb{255, 255, 255};
+        EXPECT_EQ(pixels.ColorAt(x, y), want);
+    }
 }
 
 }  // namespace
