@@ -2,7 +2,7 @@
 // visible cell asked of its owner (text, image, colours, check) and drawn, as a scroll repaints it.
 #include "bench_targets.h"
 
-#include "tarvo/ui/grid/virtual_grid_ctrl.h"
+#include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/framework.h"
@@ -26,7 +26,7 @@ public:
         if (m.id != host::msg::kNotify)
             return Default(m);
         auto* record = host::PointerFromParam<NMVIRTUALGRID>(m.lParam);
-        if (record->hdr.code == GVN_GETCELLDATA && record->request == tarvo::ui::kCellDataText)
+        if (record->hdr.code == GVN_GETCELLDATA && record->request == kxcomn::kCellDataText)
             record->text = L"R" + std::to_wstring(record->row) + L"C" + std::to_wstring(record->column);
         if (record->hdr.code == GVN_GETCHECKSTATE)
             record->checkState = record->row % 2;

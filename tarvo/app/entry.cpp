@@ -11,6 +11,7 @@
 #include "tarvo/common/settings_access.h"
 #include "tarvo/app/settings_handover.h"
 #include "tarvo/rack/box/masu_option_dialog.h"
+#include "tarvo/ui/ui_texts.h"
 #include "tarvo/rack/palette/rack_beam_change.h"
 #include "tarvo/rack/palette/rack_option_dialog.h"
 #include "tarvo/routeedit/rework/route_height_rework_engines.h"
@@ -208,6 +209,7 @@ host::EntryResult TarvoApp::OnUnload(void*)
     UnregisterPlugInCommands();
     RemoveDoubleClickFilter();
     FreeResourceModule();
+    tarvo::ui::SetUiTextLoader(nullptr);  // KxComn's registry outlives this module
     return host::EntryResult::Ok;
 }
 

@@ -2,7 +2,7 @@
 // shortened cell texts.
 #include "tarvo/ui/edit_list_ctrl.h"
 
-#include "tarvo/ui/controls/in_place_edit.h"
+#include "kxcomn/ui/grid/in_place_edit.h"
 
 #include "kxcomn/ui/in_place_editors.h"
 

@@ -8,7 +8,7 @@
 // canvas so the list does not flicker.
 #pragma once
 
-#include "tarvo/ui/grid/grid_notify.h"
+#include "kxcomn/ui/grid/grid_notify.h"
 
 #include "kxcomn/ui/list_ctrl_ex.h"
 

@@ -2,18 +2,21 @@
 
 #include "AddIn/3DMast/app/command_table.h"
 #include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/dialog/tower_pictures.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 CMy3DMastApp::~CMy3DMastApp() = default;
 
-// Loading is never refused and reads nothing from disk.
+// Loading is never refused and reads nothing from disk; the settings dialog's pictures are drawn
+// into the module's bitmaps.
 host::EntryResult CMy3DMastApp::OnInit(void* appId)
 {
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
     (void)mast::RegisterMastCommands();
+    mast::RegisterTowerPictures(host::ThisModule());
     return host::EntryResult::Ok;
 }
 

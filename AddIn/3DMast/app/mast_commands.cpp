@@ -1,6 +1,7 @@
 #include "AddIn/3DMast/app/mast_commands.h"
 
 #include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/dialog/ladder_dialog.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
@@ -9,7 +10,9 @@
 #include "hostutil/commands.h"
 #include "kxcomn/data/palette_handover.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
+#include "host/base/resources.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_line.h"
 #include "host/ui/frame_window.h"
@@ -33,6 +36,14 @@ void ShowPlacementWindow(host::Window& window)
     (void)window.Handle().Show(host::ShowCommand::Normal);
 }
 
+// Stand-in: the tower placement dialog (dialog 201, a modeless child of the main frame) is made
+// here once the tower placement dialog is built; until then no window is made, and the placement
+// start says that it could not be created.
+std::unique_ptr<host::Window> MakePlacementWindow()
+{
+    return nullptr;
+}
+
 }  // namespace
 
 void MastCommand()
@@ -54,8 +65,12 @@ void MastCommand()
     LoadTowerSettings();
     LoadTowerLook();
     ShareTowerSteel();
-    // Stand-in: the tower settings dialog (dialog 200) runs here and its OK leads to
-    // StartPlacement, once the tower settings dialog is built; until then the command ends here.
+    // The dialog's texts and pictures are this module's, on every path out.
+    const host::ScopedResourceModule ours(host::ThisModule());
+    CLadderDlg dialog;
+    if (dialog.RunModal() != host::kIdOk)
+        return;
+    (void)StartPlacement(&MakePlacementWindow);
 }
 
 void MastDragCommand()

@@ -12,7 +12,8 @@ class Window;
 namespace mast {
 
 // KX_3DMast: forms the folders and the support template's path; without the template, one line
-// and nothing more; otherwise reads the template's member styles and the main settings file.
+// and nothing more; otherwise reads the template's member styles and the main settings file, runs
+// the tower settings dialog and, when it is confirmed, starts the placement.
 void MastCommand();
 // KX_3DMast_DRAG: starts the placement drag unless one runs.
 void MastDragCommand();

@@ -14,8 +14,7 @@ struct MastStandIn {
 constexpr char kMastBodies[] = "AddIn/3DMast/app/mast_commands.cpp";
 
 constexpr MastStandIn kMastStandIns[] = {
-    {"command", "KX_3DMast", kMastBodies,
-     "tower settings dialog; tower placement dialog"},
+    {"command", "KX_3DMast", kMastBodies, "tower placement dialog"},
     {"command", "KX_3DMast_DRAG", kMastBodies, "tower placement drag"},
 };
 

@@ -8,7 +8,7 @@
 #include "tarvo/common/progparts/preview_image.h"
 #include "tarvo/common/records/attribute_values.h"
 #include "tarvo/common/routines/part_reads.h"
-#include "tarvo/ui/picture.h"
+#include "kxcomn/ui/picture.h"
 #include "tarvo_fixture.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"

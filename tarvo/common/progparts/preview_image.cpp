@@ -2,7 +2,7 @@
 #include "tarvo/common/progparts/preview_image.h"
 
 #include "tarvo/common/log_options.h"
-#include "tarvo/ui/picture.h"
+#include "kxcomn/ui/picture.h"
 #include "host/base/paths.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // editor of one model line (DoModalMode). Main thread only.
 #pragma once
 
-#include "tarvo/ui/grid/virtual_grid_ctrl.h"
+#include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 #include "tarvo/ui/variablepart/pattern_files.h"
 #include "tarvo/ui/variablepart/variable_part_environment.h"
 

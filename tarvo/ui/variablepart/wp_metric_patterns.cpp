@@ -326,9 +326,9 @@ host::LResult CWPMetricDlg::OnGridNotify(NMVIRTUALGRID& record)
         else if (record.column == 1)
             record.text = KeepsText(row.type) ? row.value : NumberText(row.value);
         if (row.type == vp::kReadOnlyType || embedded)
-            record.cellFlags &= static_cast<unsigned char>(~tarvo::ui::kCellFlagReadOnly);
+            record.cellFlags &= static_cast<unsigned char>(~kxcomn::kCellFlagReadOnly);
         else
-            record.cellFlags |= tarvo::ui::kCellFlagReadOnly;
+            record.cellFlags |= kxcomn::kCellFlagReadOnly;
         return 0;
     case GVN_SETCELLTEXT:
         if (record.column == 0)

@@ -1,7 +1,8 @@
 // 3DMast.arx as the host loads it: into this process without Tarvo.arx (its three LADDER
 // commands, the catalogue message of KX_3DMast with nothing opened, the empty KX_3DMast_GETELEV,
 // the unload taking the commands back), and by hostcad after the real Tarvo.arx on a copy of the
-// sample data (the support template found, the stand-ins listed with their owners).
+// sample data (the support template found, the settings dialog opened and confirmed, the stand-ins
+// listed with their owners).
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/text.h"
@@ -148,6 +149,25 @@ TEST_F(MastHostcad, TheTowerCommandFindsTheSupportTemplateThroughTheMainSettings
     EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
 }
 
+TEST_F(MastHostcad, TheTowerCommandOpensTheSettingsDialogAndOnlyPlaceGoesOnToThePlacement)
+{
+    // The placement window is not made yet: the placement start says so after 配置.
+    const std::string noPlacement = host::ToUtf8(L"配置ダイアログを作成できませんでした。");
+    const fs::path opened = m_root / "tower-settings.png";
+    const fs::path afterEnter = m_root / "tower-settings-after-enter.png";
+    // The pictures go into the job's folder, where hostcad runs.
+    auto run = Run("KX_3DMast\n@picture #200 tower-settings.png\n@key enter\n"
+                   "@picture #200 tower-settings-after-enter.png\n@ui #200 201 click\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(opened)) << run.out;
+    EXPECT_TRUE(fs::exists(afterEnter)) << "Enter closed the dialog\n" << run.out;
+    EXPECT_NE(run.out.find(noPlacement), std::string::npos) << run.out;
+
+    run = Run("KX_3DMast\n@ui #200 2 click\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find(noPlacement), std::string::npos) << "cancelled\n" << run.out;
+}
+
 TEST_F(MastHostcad, ItsStandInsAreListedWithTheirOwners)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
@@ -160,7 +180,7 @@ TEST_F(MastHostcad, ItsStandInsAreListedWithTheirOwners)
             ours.push_back(line);
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_NE(ours[0].find("\tKX_3DMast\t"), std::string::npos) << ours[0];
-    EXPECT_NE(ours[0].find("tower settings dialog"), std::string::npos) << ours[0];
+    EXPECT_EQ(ours[0].find("tower settings dialog"), std::string::npos) << ours[0];
     EXPECT_NE(ours[0].find("tower placement dialog"), std::string::npos) << ours[0];
     EXPECT_NE(ours[1].find("\tKX_3DMast_DRAG\t"), std::string::npos) << ours[1];
     EXPECT_NE(ours[1].find("tower placement drag"), std::string::npos) << ours[1];

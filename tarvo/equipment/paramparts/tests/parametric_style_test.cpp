@@ -8,7 +8,7 @@
 #include "tarvo/equipment/paramparts/metric_dialog.h"
 #include "tarvo/equipment/paramparts/parametric_style_dialog.h"
 #include "tarvo/equipment/paramparts/variable_part_files.h"
-#include "tarvo/ui/controls/in_place_edit.h"
+#include "kxcomn/ui/grid/in_place_edit.h"
 
 #include "host/base/text.h"
 #include "host/ui/dialog.h"

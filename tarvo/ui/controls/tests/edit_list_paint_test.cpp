@@ -1,6 +1,6 @@
 // The editable list's own painting: owner-drawn rows (highlight, marked rows in red, cell spans,
 // shortened texts, the focus box) and the off-screen canvas copied to the screen in one step.
-#include "tarvo/ui/controls/in_place_edit.h"
+#include "kxcomn/ui/grid/in_place_edit.h"
 #include "tarvo/ui/edit_list_ctrl.h"
 
 #include "kxcomn/ui/in_place_editors.h"

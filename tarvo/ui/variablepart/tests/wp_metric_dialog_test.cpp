@@ -2,7 +2,7 @@
 // modes, the grid's editors, the height and EL fields, the diagonal drawing, the advice program,
 // the sleeve rows and OK and Cancel. The plug-in's answers come from hooks each test sets.
 #include "tarvo/app/tests/tarvo_fixture.h"
-#include "tarvo/ui/grid/grid_notify.h"
+#include "kxcomn/ui/grid/grid_notify.h"
 #include "tarvo/ui/variablepart/pattern_choice.h"
 #include "tarvo/ui/variablepart/wp_metric_dialog.h"
 
