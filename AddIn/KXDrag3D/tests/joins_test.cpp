@@ -8,7 +8,7 @@
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
-
+#include "AddIn/KXDrag3D/tests/top_level_draw_recorder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/route/part_lookups.h"
@@ -17,7 +17,6 @@
 #include "host/base/paths.h"
 #include "host/base/process_state.h"
 #include "host/db/block_record.h"
-#include "host/db/draw_context.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/dimension_kinds.h"
@@ -45,24 +44,6 @@ namespace {
 namespace fs = std::filesystem;
 using host::Point3d;
 using kxdrag3d::CKxDrag3D;
-
-class DrawnRecorder : public host::DrawContext {
-public:
-    explicit DrawnRecorder(const host::Database* db) : DrawContext(db) {}
-    bool Draw(const host::Entity& entity) override
-    {
-        if (m_depth == 0)
-            drawn.emplace_back(static_cast<host::Entity*>(entity.Clone().release()));
-        ++m_depth;
-        const bool drew = DrawContext::Draw(entity);
-        --m_depth;
-        return drew;
-    }
-    std::vector<std::unique_ptr<host::Entity>> drawn;
-
-private:
-    int m_depth = 0;  // the entities a drawn block draws are not its caller's
-};
 
 class JoinsTest : public ::testing::Test {
 protected:
@@ -130,7 +111,7 @@ protected:
         m_drag.Append(new host::Line(s, e));
         m_drag.SetBasePoint(s);
         m_data.point = e;
-        DrawnRecorder recorder(&m_doc->GetDatabase());
+        kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
         m_data.worldDraw = &recorder;
         (void)m_companion->Preview(m_data);
         m_data.worldDraw = nullptr;
@@ -381,7 +362,7 @@ TEST_F(JoinsTest, TheReadoutDimensionKeepsFurtherFromASteepSegment)
     for (const Point3d& b : {Point3d(-1000, 1000, 0), Point3d(-1000, 0, 0)}) {
         companion.step3d.dimensionCopy = std::make_shared<host::AlignedDimension>(
             Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0));
-        DrawnRecorder recorder(&m_doc->GetDatabase());
+        kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
         m_data.worldDraw = &recorder;
         kxdrag3d::DrawReadoutDimension(companion, m_data, Point3d(0, 0, 500), b, 270, 2000, false);
         m_data.worldDraw = nullptr;

@@ -7,14 +7,13 @@
 
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
-
+#include "AddIn/KXDrag3D/tests/top_level_draw_recorder.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/paths.h"
 #include "host/base/process_state.h"
 #include "host/db/block_record.h"
-#include "host/db/draw_context.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -36,25 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using host::Point3d;
 using kxdrag3d::CKxDrag3D;
-
-// A preview drawing that keeps a copy of every entity drawn at its top level.
-class PreviewRecorder : public host::DrawContext {
-public:
-    explicit PreviewRecorder(const host::Database* db) : DrawContext(db) {}
-    bool Draw(const host::Entity& entity) override
-    {
-        if (m_depth == 0)
-            drawn.emplace_back(static_cast<host::Entity*>(entity.Clone().release()));
-        ++m_depth;
-        const bool drew = DrawContext::Draw(entity);
-        --m_depth;
-        return drew;
-    }
-    std::vector<std::unique_ptr<host::Entity>> drawn;
-
-private:
-    int m_depth = 0;  // the entities a drawn block draws are not its caller's
-};
 
 // Where a drawn piece runs: its insertion and the end of its unit length, and its section.
 struct DrawnPiece {
@@ -121,7 +101,7 @@ protected:
     {
         m_drag.RemoveAll(1);
         m_drag.Append(new host::Line(s, e));
-        PreviewRecorder recorder(&m_doc->GetDatabase());
+        kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
         m_data.worldDraw = &recorder;
         (void)m_companion->Preview(m_data);
         m_data.worldDraw = nullptr;
@@ -266,7 +246,7 @@ TEST_F(Preview3dTest, AStraightPieceLiesWhileTheWholePartsOfItsHeightsAgree)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upright);
-        PreviewRecorder recorder(&m_doc->GetDatabase());
+        kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
         m_data.worldDraw = &recorder;
         kxdrag3d::DrawStraightPiece(companion, m_data, c.p1, c.p2);
         m_data.worldDraw = nullptr;

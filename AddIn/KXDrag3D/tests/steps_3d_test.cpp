@@ -9,7 +9,7 @@
 #include "AddIn/KXDrag3D/companion/height_entry.h"
 #include "AddIn/KXDrag3D/companion/step_sets.h"
 #include "AddIn/KXDrag3D/display/viewport_guard.h"
-
+#include "AddIn/KXDrag3D/tests/top_level_draw_recorder.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
@@ -18,7 +18,6 @@
 #include "host/base/process_state.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
-#include "host/db/draw_context.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/line.h"
 #include "host/db/open.h"
@@ -72,25 +71,6 @@ public:
 
 private:
     std::function<void()> m_place;
-};
-
-// A preview drawing that keeps a copy of every entity drawn at its top level.
-class StepRecorder : public host::DrawContext {
-public:
-    explicit StepRecorder(const host::Database* db) : DrawContext(db) {}
-    bool Draw(const host::Entity& entity) override
-    {
-        if (m_depth == 0)
-            drawn.emplace_back(static_cast<host::Entity*>(entity.Clone().release()));
-        ++m_depth;
-        const bool drew = DrawContext::Draw(entity);
-        --m_depth;
-        return drew;
-    }
-    std::vector<std::unique_ptr<host::Entity>> drawn;
-
-private:
-    int m_depth = 0;  // the entities a drawn block draws are not its caller's
 };
 
 class Steps3dTest : public ::testing::Test {
@@ -358,7 +338,7 @@ TEST_F(Steps3dTest, AnEquipmentStepTakesThePlacedPartsBlockAndErasesThePart)
     (void)moved->SetRotationRad(0.5);
     (void)moved->SetColorIndex(5);
     m_paletteHeight = 1500;
-    StepRecorder recorder(&m_doc->GetDatabase());
+    kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
     m_data.worldDraw = &recorder;
     (void)companion.Preview(m_data);
     m_data.worldDraw = nullptr;
@@ -405,7 +385,7 @@ TEST_F(Steps3dTest, APartStepThroughItsKeywordShowsBothPlacedPartsAsOne)
 
     auto* moved = static_cast<host::BlockReference*>(m_data.entities.front());
     (void)moved->SetPosition(Point3d(900, 100, 0));
-    StepRecorder recorder(&m_doc->GetDatabase());
+    kxdrag3d_test::TopLevelDrawRecorder recorder(&m_doc->GetDatabase());
     m_data.worldDraw = &recorder;
     (void)companion.Preview(m_data);
     m_data.worldDraw = nullptr;
