@@ -1,5 +1,5 @@
 // The area take-off run over a large floor: 20,000 counted elements (40 % pipes, 25 % ducts,
-// 15 % wiring with wire specifications, 20 % parts) in 5 areas, with name tables of 2,000 rows
+// 15 % wiring with wire notations, 20 % parts) in 5 areas, with name tables of 2,000 rows
 // per class and definition tables of 2,000 rows, filed into the take-off tree and ordered. The
 // name tables are read once per run and looked up by name, each element's KX_ATTR record is read
 // by its builders; the whole run must stay under 2 s.

@@ -9,7 +9,7 @@
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/takeoff/name_lookups.h"
 #include "AddIn/KxAinReport/takeoff/riser_length.h"
-#include "AddIn/KxAinReport/takeoff/wire_specification.h"
+#include "AddIn/KxAinReport/takeoff/wire_notation.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
@@ -170,7 +170,7 @@ int PlaceRoute(host::ObjectId entity, TakeOffGroup*& list, const std::wstring& c
     const int extraFlag = GetExtraLength(entity, extra) ? 1 : 0;
     const std::vector<std::wstring> kinds = RouteWireKinds(entity);
     work.routeAddedLength = std::fabs(host::WtoF(Attribute(entity, L"S390")));
-    // Only this route's specifications may ask for a conduit.
+    // Only this route's notations may ask for a conduit.
     work.conduitRequest.pending = 0;
 
     bool conduitFound = found;
@@ -213,7 +213,7 @@ int PlaceRoute(host::ObjectId entity, TakeOffGroup*& list, const std::wstring& c
             AppendGroup(list, conduits);
         }
         if (TakeOff_AddConduitItem(entity, conduits->firstItem, kConduitKey, request.kind,
-                                   request.specification, request.length, nullptr) != 0) {
+                                   request.notation, request.length, nullptr) != 0) {
             request.pending = 0;
             result = -1;
             break;
@@ -320,8 +320,7 @@ int TakeOff_AddPartItem(host::ObjectId entity, TakeOffGroup& group, TakeOffItem*
 }
 
 int TakeOff_AddNormalBendItem(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                              const std::wstring& kindText, const std::wstring& specification,
-                              bool mark)
+                              const std::wstring& kindText, const std::wstring& notation, bool mark)
 {
     using namespace entity_items_local;
     double height = 0;
@@ -336,7 +335,7 @@ int TakeOff_AddNormalBendItem(host::ObjectId entity, TakeOffItem*& items, const 
     item->normalBend = 1;
     item->mark = mark ? TakeOffMark::VerticalRoute : TakeOffMark::None;
     item->attributeTexts[0] = kindText;
-    item->attributeTexts[1] = specification;
+    item->attributeTexts[1] = notation;
     item->installationHeight = height;
     (void)FillExtraItem(entity, *item, item->name, code, 2);
     AppendItem(items, item);
@@ -380,9 +379,8 @@ int TakeOff_IsBendCountedConduit(const std::wstring& letters, const std::wstring
 }
 
 int TakeOff_AddConduitItem(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                           const std::wstring& conduitKind,
-                           const std::wstring& conduitSpecification, double length,
-                           TakeOffItem** made)
+                           const std::wstring& conduitKind, const std::wstring& conduitNotation,
+                           double length, TakeOffItem** made)
 {
     using namespace entity_items_local;
     if (made != nullptr)
@@ -391,7 +389,7 @@ int TakeOff_AddConduitItem(host::ObjectId entity, TakeOffItem*& items, const std
     if (!InstallationHeight(entity, height))
         return -1;
     std::wstring name;
-    if (ConduitMaterialName(conduitKind, conduitSpecification, name) != 0) {
+    if (ConduitMaterialName(conduitKind, conduitNotation, name) != 0) {
         (void)WriteErrorLog(LoadText(res::kNoConduitMaterial), conduitKind);
         name = conduitKind;
     }
@@ -403,7 +401,7 @@ int TakeOff_AddConduitItem(host::ObjectId entity, TakeOffItem*& items, const std
         item->lengthFlag = 1;
         item->aggregateLengthFlag = 1;
         item->attributeTexts[0] = conduitKind;
-        item->attributeTexts[1] = conduitSpecification;
+        item->attributeTexts[1] = conduitNotation;
         item->installationHeight = itemHeight;
         item->mark = mark;
         item->length = itemLength;
@@ -426,7 +424,7 @@ int TakeOff_AddConduitItem(host::ObjectId entity, TakeOffItem*& items, const std
 
 void TakeOff_AddRouteLengthItem(host::ObjectId entity, TakeOffItem*& items,
                                 const std::wstring& code, const std::wstring& wireKind,
-                                const std::wstring& specification, double length, int factor1,
+                                const std::wstring& notation, double length, int factor1,
                                 int factor2, int extraLength)
 {
     using namespace entity_items_local;
@@ -446,7 +444,7 @@ void TakeOff_AddRouteLengthItem(host::ObjectId entity, TakeOffItem*& items,
         item->lengthFlag = 1;
         item->aggregateLengthFlag = 1;
         item->attributeTexts[0] = wireKind;
-        item->attributeTexts[1] = specification;
+        item->attributeTexts[1] = notation;
         item->s315 = s315;
         item->installationHeight = height;
         item->mark = mark;
@@ -466,10 +464,10 @@ void TakeOff_AddRouteLengthItem(host::ObjectId entity, TakeOffItem*& items,
 }
 
 int TakeOff_BuildRouteItems(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                            const std::wstring& specification, double firstLength,
-                            double secondLength, int extraLength)
+                            const std::wstring& notation, double firstLength, double secondLength,
+                            int extraLength)
 {
-    return BuildRouteItems(items, code, specification, firstLength, secondLength, extraLength,
+    return BuildRouteItems(items, code, notation, firstLength, secondLength, extraLength,
                            TakeOffWork().routeAddedLength,
                            [entity](TakeOffItem*& list, const RouteLengthItemRequest& r) {
                                TakeOff_AddRouteLengthItem(entity, list, r.code, r.wireKind,

@@ -1,6 +1,6 @@
 // The items a counted entity yields below its 工事細目 group: the common-item group of its S502
 // and, in it, a counted part (and its addition), a normal bend at a route end, one length item
-// per wire of each wire kind of a route, and the protective conduit a specification names.
+// per wire of each wire kind of a route, and the protective conduit a notation names.
 #pragma once
 
 #include "AddIn/KxAinReport/takeoff/takeoff_records.h"
@@ -20,7 +20,7 @@ int TakeOff_PlaceByCommonItem(host::ObjectId entity, TakeOffGroup*& list);
 int TakeOff_AddPartItem(host::ObjectId entity, TakeOffGroup& group, TakeOffItem** made);
 // One normal bend of a route end. 0; -1 when the entity cannot be read.
 int TakeOff_AddNormalBendItem(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                              const std::wstring& kindText, const std::wstring& specification,
+                              const std::wstring& kindText, const std::wstring& notation,
                               bool mark);
 // The letters and digits of the parenthesised size of S002; whether a bend is counted for it
 // (0 when S002 has no "(").
@@ -30,18 +30,17 @@ int TakeOff_IsBendCountedConduit(const std::wstring& letters, const std::wstring
 // The protective conduit of a route (and its added length). 0; -1 when the entity cannot be
 // read.
 int TakeOff_AddConduitItem(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                           const std::wstring& conduitKind,
-                           const std::wstring& conduitSpecification, double length,
-                           TakeOffItem** made);
+                           const std::wstring& conduitKind, const std::wstring& conduitNotation,
+                           double length, TakeOffItem** made);
 // One wire line of a route (and its added length).
 void TakeOff_AddRouteLengthItem(host::ObjectId entity, TakeOffItem*& items,
                                 const std::wstring& code, const std::wstring& wireKind,
-                                const std::wstring& specification, double length, int factor1,
+                                const std::wstring& notation, double length, int factor1,
                                 int factor2, int extraLength);
-// The route item builder over the entity's specification: wire lines and the conduit request.
+// The route item builder over the entity's notation: wire lines and the conduit request.
 int TakeOff_BuildRouteItems(host::ObjectId entity, TakeOffItem*& items, const std::wstring& code,
-                            const std::wstring& specification, double firstLength,
-                            double secondLength, int extraLength);
+                            const std::wstring& notation, double firstLength, double secondLength,
+                            int extraLength);
 
 // The wire kinds of a route: S002, then MW02, MW03 ... up to the first absent one; a value with
 // "!" is cut to the text after it (up to a second "!"); empty ones are skipped.

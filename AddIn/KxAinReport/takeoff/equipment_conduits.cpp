@@ -160,7 +160,7 @@ void AddRequestedConduit(host::ObjectId route, TakeOffGroup*& list, const std::w
         if (TakeOffGroup* conduits = GroupFor(list, kConduitKey, title)) {
             TakeOffItem* item = nullptr;
             if (TakeOff_AddConduitItem(route, conduits->firstItem, kConduitKey, request.kind,
-                                       request.specification, request.length, &item) == 0 &&
+                                       request.notation, request.length, &item) == 0 &&
                 item != nullptr)
                 finish(*item);
         }

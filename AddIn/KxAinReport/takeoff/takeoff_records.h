@@ -1,6 +1,6 @@
 // The take-off's records as every step of it reads them: the take-off item, the group node of the
-// seven-level take-off tree and the pending conduit request of a wire specification. Texts are
-// whole strings: a long name or specification is kept, never cut to a buffer.
+// seven-level take-off tree and the pending conduit request of a wire notation. Texts are
+// whole strings: a long name or notation is kept, never cut to a buffer.
 #pragma once
 
 #include <array>
@@ -32,7 +32,7 @@ struct TakeOffItem {
     std::wstring unit;              // the unit of a count item ("個")
     std::array<std::wstring, 10> shortTexts{};
     // The first five are the attribute columns (仕様) of the take-off files; 0 the kind text,
-    // 1 the specification text.
+    // 1 the notation text.
     std::array<std::wstring, 10> attributeTexts{};
     std::array<int, 10> numbers{};
     std::array<std::wstring, 5> attributeSuffixes{};  // written right after attribute texts 0-4
@@ -59,12 +59,12 @@ struct TakeOffGroup {
 // The levels of the tree, from the root list (level 1) down to the common items (level 7).
 inline constexpr int kTakeOffLevels = 7;
 
-// The conduit a wire specification names, which the caller turns into a protective conduit item;
+// The conduit a wire notation names, which the caller turns into a protective conduit item;
 // overwritten by every parse.
 struct TakeOffConduitRequest {
     int pending = 0;             // 1 when a conduit was found
     std::wstring kind;           // the conduit text before its first digit 1-9
-    std::wstring specification;  // the conduit text from that digit on
+    std::wstring notation;       // the conduit text from that digit on
     double length = 0;           // multiplier x the route's first length
     double addedLength = 0;      // multiplier x the route's added length when that is above 0
 };

@@ -69,7 +69,7 @@ struct TakeOffWorkRecord {
     // that cannot be read is kept empty, so it is asked once.
     std::map<std::wstring, std::unordered_map<std::wstring, host::StringList>> nameTables;
 
-    // The conduit of the last wire specification parsed, for the caller's protective conduit item.
+    // The conduit of the last wire notation parsed, for the caller's protective conduit item.
     TakeOffConduitRequest conduitRequest;
     // |S390| of the route whose items are being made; 0 between routes.
     double routeAddedLength = 0;

@@ -1,7 +1,7 @@
-// Wire specifications parsed into route length items and the conduit request: wire kind codes,
+// Wire notations parsed into route length items and the conduit request: wire kind codes,
 // wire texts split at "+", count and multiplier after "x", earth wires and conduits, the
-// unknown code logged, and a long specification parsed whole.
-#include "AddIn/KxAinReport/takeoff/wire_specification.h"
+// unknown code logged, and a long notation parsed whole.
+#include "AddIn/KxAinReport/takeoff/wire_notation.h"
 
 #include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
@@ -9,7 +9,7 @@
 namespace kxreport {
 namespace {
 
-class WireSpecificationTest : public testing::TakeOffFixture {
+class WireNotationTest : public testing::TakeOffFixture {
 protected:
     void SetUp() override
     {
@@ -19,12 +19,12 @@ protected:
     }
     // Runs the builder with lengths 1000 and 250 and added length addedLength; the requests it
     // made, in order.
-    std::vector<RouteLengthItemRequest> Build(const std::wstring& specification, int& result,
+    std::vector<RouteLengthItemRequest> Build(const std::wstring& notation, int& result,
                                               double addedLength = 300)
     {
         std::vector<RouteLengthItemRequest> requests;
         TakeOffItem* items = nullptr;
-        result = BuildRouteItems(items, L"E010", specification, 1000, 250, 1, addedLength,
+        result = BuildRouteItems(items, L"E010", notation, 1000, 250, 1, addedLength,
                                  [&](TakeOffItem*& list, const RouteLengthItemRequest& request) {
                                      EXPECT_EQ(&list, &items) << "the caller's list is handed on";
                                      requests.push_back(request);
@@ -40,17 +40,17 @@ struct Wire {
     int count;
 };
 
-TEST_F(WireSpecificationTest, WiresAndConduitOfEachForm)
+TEST_F(WireNotationTest, WiresAndConduitOfEachForm)
 {
     const struct {
         const char* what;
-        const wchar_t* specification;
+        const wchar_t* notation;
         int result;
         std::vector<Wire> wires;
         int multiplier;
         bool conduit;
         const wchar_t* conduitKind;
-        const wchar_t* conduitSpecification;
+        const wchar_t* conduitNotation;
     } cases[] = {
         {"longest code", L"IVF1.6", 1, {{L"IVF", L"1.6", 1}}, 1, false, L"", L""},
         {"cores split at +",
@@ -103,7 +103,7 @@ TEST_F(WireSpecificationTest, WiresAndConduitOfEachForm)
         SCOPED_TRACE(c.what);
         TakeOffWork().conduitRequest = {1, L"old", L"old", 5, 5};
         int result = 9;
-        const auto requests = Build(c.specification, result);
+        const auto requests = Build(c.notation, result);
         EXPECT_EQ(result, c.result);
         ASSERT_EQ(requests.size(), c.wires.size());
         for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -118,13 +118,13 @@ TEST_F(WireSpecificationTest, WiresAndConduitOfEachForm)
         }
         const TakeOffConduitRequest& request = TakeOffWork().conduitRequest;
         if (c.result == -1) {
-            EXPECT_EQ(request.pending, 1) << "an empty specification leaves the request";
+            EXPECT_EQ(request.pending, 1) << "an empty notation leaves the request";
             continue;
         }
         EXPECT_EQ(request.pending, c.conduit ? 1 : 0);
         if (c.conduit) {
             EXPECT_EQ(request.kind, c.conduitKind);
-            EXPECT_EQ(request.specification, c.conduitSpecification);
+            EXPECT_EQ(request.notation, c.conduitNotation);
             EXPECT_EQ(request.length, c.multiplier * 1000.0);
             EXPECT_EQ(request.addedLength, c.multiplier * 300.0);
         }
@@ -132,7 +132,7 @@ TEST_F(WireSpecificationTest, WiresAndConduitOfEachForm)
     EXPECT_EQ(Log(), L"") << "every code was known";
 }
 
-TEST_F(WireSpecificationTest, NoAddedLengthGivesTheConduitNone)
+TEST_F(WireNotationTest, NoAddedLengthGivesTheConduitNone)
 {
     int result = 0;
     (void)Build(L"(PF16)x3", result, 0);
@@ -141,7 +141,7 @@ TEST_F(WireSpecificationTest, NoAddedLengthGivesTheConduitNone)
     EXPECT_EQ(TakeOffWork().conduitRequest.addedLength, 0.0);
 }
 
-TEST_F(WireSpecificationTest, AnUnknownCodeIsLoggedOnceAndItsWireStillAdded)
+TEST_F(WireNotationTest, AnUnknownCodeIsLoggedOnceAndItsWireStillAdded)
 {
     int result = 0;
     const auto requests = Build(L"VVR2.0-2C", result);
@@ -156,13 +156,13 @@ TEST_F(WireSpecificationTest, AnUnknownCodeIsLoggedOnceAndItsWireStillAdded)
     EXPECT_EQ(std::count(log.begin(), log.end(), L'\n'), 1);
 }
 
-TEST_F(WireSpecificationTest, ALongSpecificationIsParsedWhole)
+TEST_F(WireNotationTest, ALongNotationIsParsedWhole)
 {
-    const std::wstring specification = host::Trim(FileText(
-        fs::path(KX_SOURCE_ROOT) / "AddIn/KxAinReport/tests/data/takeoff/long_specification.txt"));
-    ASSERT_EQ(specification.size(), 200u);
+    const std::wstring notation = host::Trim(FileText(
+        fs::path(KX_SOURCE_ROOT) / "AddIn/KxAinReport/tests/data/takeoff/long_notation.txt"));
+    ASSERT_EQ(notation.size(), 200u);
     int result = 0;
-    const auto requests = Build(specification, result);
+    const auto requests = Build(notation, result);
     EXPECT_EQ(result, 1);
     ASSERT_EQ(requests.size(), 62u);
     EXPECT_EQ(requests.front().wireText, L"1.6-2C");
@@ -172,7 +172,7 @@ TEST_F(WireSpecificationTest, ALongSpecificationIsParsedWhole)
         EXPECT_EQ(requests[i].multiplier, 2);
     }
     EXPECT_EQ(TakeOffWork().conduitRequest.kind, L"PF");
-    EXPECT_EQ(TakeOffWork().conduitRequest.specification, L"16");
+    EXPECT_EQ(TakeOffWork().conduitRequest.notation, L"16");
 }
 
 }  // namespace

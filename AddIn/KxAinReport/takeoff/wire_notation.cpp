@@ -1,4 +1,4 @@
-#include "AddIn/KxAinReport/takeoff/wire_specification.h"
+#include "AddIn/KxAinReport/takeoff/wire_notation.h"
 
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/takeoff/error_log.h"
@@ -14,23 +14,23 @@
 namespace kxreport {
 
 // File-local helpers, named so that the unity build keeps them apart from other files'.
-namespace wire_specification_local {
+namespace wire_notation_local {
 
 constexpr wchar_t kEarthWireKind[] = L"IV";
 
-struct SpecificationParts {
+struct NotationParts {
     std::wstring wires;    // W: before the first space
     std::wstring conduit;  // C: after it, or the whole text of a conduit alone
 };
 
-SpecificationParts SplitSpecification(const std::wstring& text)
+NotationParts SplitNotation(const std::wstring& text)
 {
     const std::size_t space = text.find(L' ');
     if (space != std::wstring::npos)
         return {host::TrimRight(text.substr(0, space)), host::TrimLeft(text.substr(space + 1))};
     const bool conduitAlone =
         text[0] == L'(' || (text[0] == L'E' && text.size() > 1 && iswdigit(text[1]) != 0);
-    return conduitAlone ? SpecificationParts{L"", text} : SpecificationParts{text, L""};
+    return conduitAlone ? NotationParts{L"", text} : NotationParts{text, L""};
 }
 
 // Cuts part at its first "x"; the integer after it (up to a further "x") when text follows.
@@ -77,7 +77,7 @@ std::vector<std::wstring> WireTexts(const std::wstring& wires)
     }
 }
 
-void ParseWires(std::wstring wires, ParsedWireSpecification& parsed)
+void ParseWires(std::wstring wires, ParsedWireNotation& parsed)
 {
     int count = 1;
     if (const auto n = CutAtTimes(wires))
@@ -98,7 +98,7 @@ void ParseWires(std::wstring wires, ParsedWireSpecification& parsed)
 
 // The conduit part: an earth wire "E<size>" before the brackets, the conduit in them. False
 // when the part is malformed.
-bool ParseConduit(const std::wstring& conduit, ParsedWireSpecification& parsed)
+bool ParseConduit(const std::wstring& conduit, ParsedWireNotation& parsed)
 {
     std::size_t open = std::wstring::npos;
     if (conduit[0] == L'E') {
@@ -118,50 +118,49 @@ bool ParseConduit(const std::wstring& conduit, ParsedWireSpecification& parsed)
         return false;
     const std::size_t digit = text.find_first_of(L"123456789");
     parsed.conduitKind = text.substr(0, digit);
-    parsed.conduitSpecification = digit == std::wstring::npos ? L"" : text.substr(digit);
+    parsed.conduitNotation = digit == std::wstring::npos ? L"" : text.substr(digit);
     parsed.conduit = true;
     return true;
 }
 
-}  // namespace wire_specification_local
+}  // namespace wire_notation_local
 
-ParsedWireSpecification ParseWireSpecification(const std::wstring& specification)
+ParsedWireNotation ParseWireNotation(const std::wstring& notation)
 {
-    ParsedWireSpecification parsed;
-    const std::wstring text = host::Trim(specification);
+    ParsedWireNotation parsed;
+    const std::wstring text = host::Trim(notation);
     if (text.empty()) {
         parsed.result = -1;
         return parsed;
     }
-    wire_specification_local::SpecificationParts parts =
-        wire_specification_local::SplitSpecification(text);
-    if (const auto m = wire_specification_local::CutAtTimes(parts.conduit.empty() ? parts.wires
-                                                                                  : parts.conduit))
+    wire_notation_local::NotationParts parts = wire_notation_local::SplitNotation(text);
+    if (const auto m =
+            wire_notation_local::CutAtTimes(parts.conduit.empty() ? parts.wires : parts.conduit))
         parsed.multiplier = *m;
     if (!parts.wires.empty())
-        wire_specification_local::ParseWires(parts.wires, parsed);
-    if (!parts.conduit.empty() && !wire_specification_local::ParseConduit(parts.conduit, parsed))
+        wire_notation_local::ParseWires(parts.wires, parsed);
+    if (!parts.conduit.empty() && !wire_notation_local::ParseConduit(parts.conduit, parsed))
         parsed.result = 0;
     return parsed;
 }
 
-int BuildRouteItems(TakeOffItem*& items, const std::wstring& code,
-                    const std::wstring& specification, double firstLength, double secondLength,
-                    int extraLength, double addedLength, const RouteLengthItemAdder& add)
+int BuildRouteItems(TakeOffItem*& items, const std::wstring& code, const std::wstring& notation,
+                    double firstLength, double secondLength, int extraLength, double addedLength,
+                    const RouteLengthItemAdder& add)
 {
-    if (host::Trim(specification).empty())
+    if (host::Trim(notation).empty())
         return -1;
     TakeOffConduitRequest& request = TakeOffWork().conduitRequest;
     request.pending = 0;
-    const ParsedWireSpecification parsed = ParseWireSpecification(specification);
-    for (const ParsedWireSpecification::Wire& wire : parsed.wires) {
+    const ParsedWireNotation parsed = ParseWireNotation(notation);
+    for (const ParsedWireNotation::Wire& wire : parsed.wires) {
         add(items, {code, wire.kind, wire.text, L"", firstLength + secondLength, wire.count,
                     parsed.multiplier, extraLength});
     }
     if (parsed.conduit) {
         request.pending = 1;
         request.kind = parsed.conduitKind;
-        request.specification = parsed.conduitSpecification;
+        request.notation = parsed.conduitNotation;
         request.length = parsed.multiplier * firstLength;
         request.addedLength = addedLength > 0 ? parsed.multiplier * addedLength : 0;
     }
