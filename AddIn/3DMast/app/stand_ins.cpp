@@ -1,5 +1,7 @@
 #include "AddIn/3DMast/app/stand_ins.h"
 
+#include "hostutil/stand_in_line.h"
+
 namespace mast {
 
 namespace {
@@ -24,8 +26,7 @@ std::vector<std::string> MastStandInLines()
 {
     std::vector<std::string> lines;
     for (const MastStandIn& s : kMastStandIns)
-        lines.push_back(std::string(s.kind) + '\t' + s.name + '\t' + s.where + '\t' + s.owner +
-                        "\tabsent\t-");
+        lines.push_back(hostutil::StandInLine(s.kind, s.name, s.where, s.owner));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
+#include "hostutil/stand_in_line.h"
 
 #include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
@@ -97,12 +98,9 @@ std::vector<std::string> StandInListing()
 {
     std::vector<std::string> lines;
     for (const PendingCommand& pending : kPending) {
-        std::string line = "command\t";
-        line += pending.name;
-        line += "\tAddIn/KXIfc/app/command_table.cpp:" + std::to_string(pending.line) + "\t";
-        line += pending.owner;
-        line += "\tabsent\t-";
-        lines.push_back(std::move(line));
+        lines.push_back(hostutil::StandInLine(
+            "command", pending.name,
+            "AddIn/KXIfc/app/command_table.cpp:" + std::to_string(pending.line), pending.owner));
     }
     return lines;
 }

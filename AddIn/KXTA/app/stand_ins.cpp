@@ -1,5 +1,7 @@
 #include "AddIn/KXTA/app/stand_ins.h"
 
+#include "hostutil/stand_in_line.h"
+
 namespace kxta {
 
 namespace {
@@ -35,8 +37,7 @@ std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
     for (const TaStandIn& s : kTaStandIns)
-        lines.push_back(std::string(s.kind) + '\t' + s.name + '\t' + s.where + '\t' + s.owner +
-                        "\tabsent\t-");
+        lines.push_back(hostutil::StandInLine(s.kind, s.name, s.where, s.owner));
     return lines;
 }
 

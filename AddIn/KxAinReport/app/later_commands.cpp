@@ -1,5 +1,7 @@
 #include "AddIn/KxAinReport/app/later_commands.h"
 
+#include "hostutil/stand_in_line.h"
+
 #include "host/base/text.h"
 #include "host/editor/command_line.h"
 
@@ -38,9 +40,10 @@ std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
     for (const ReportStandInRow& row : kReportStandIns)
-        lines.push_back("command\t" + host::ToUtf8(row.globalName) +
-                        "\tAddIn/KxAinReport/app/later_commands.cpp:" + std::to_string(row.line) +
-                        "\t" + host::ToUtf8(row.owner) + "\tabsent\t-");
+        lines.push_back(hostutil::StandInLine(
+            "command", host::ToUtf8(row.globalName),
+            "AddIn/KxAinReport/app/later_commands.cpp:" + std::to_string(row.line),
+            host::ToUtf8(row.owner)));
     return lines;
 }
 
