@@ -5,6 +5,7 @@
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/interfere/interference_check.h"
+#include "bench_targets.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -24,6 +25,8 @@
 #include <string>
 
 namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_InterferenceCheck/iterations:3", 5000.0)};
 
 constexpr int kInterfereMembers = 2'000;
 constexpr int kInterfereClashes = 50;

@@ -7,6 +7,7 @@
 #include "AddIn/KXTA/checks/route_pair_tests.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
 #include "AddIn/KXTA/geom/plan_geometry.h"
+#include "bench_targets.h"
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_RouteRouteMarks5000", 1000.0),
+                                 kx_bench::AtMostMs("BM_PairCheckIn50000Entities", 2.0)};
 
 constexpr int kLatticeLines = 1'250;  // pipes each way; risers beside half of them
 constexpr double kLatticeStep = 400.0;

@@ -2,6 +2,7 @@
 // rooms, each wall split in two collinear pieces, listed in shuffled order), one room traced from
 // a seed inside it. The trace's end-point index must keep it under 100 ms; a walk of the whole
 // list at every step would be quadratic in the number of walls.
+#include "bench_targets.h"
 #include "kxcomn/data/wall_chain.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_TraceRoomAmongFiveThousandWalls", 100.0)};
 
 std::vector<kxcomn::WallCandidate> PlanWalls(int rooms)
 {

@@ -91,6 +91,7 @@ int LoadDefinitionTables()
     if (!work.codeSetFolder.empty())
         work.takeOffFolder = system + work.codeSetFolder;
 
+    work.parameterNames = {};
     for (const definition_tables_local::DefinitionTableFile& file :
          definition_tables_local::kDefinitionTableFiles) {
         const std::wstring& folder =

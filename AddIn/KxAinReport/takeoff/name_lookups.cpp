@@ -46,13 +46,23 @@ int WireKindName(const std::wstring& code, std::wstring& name)
 
 int ParameterName(const std::wstring& attributeId, const std::wstring& code, std::wstring& name)
 {
-    const auto* row = name_lookups_local::FirstRow(
-        DefinitionRows(DefinitionTable::AttributeParameters), 3, [&](const host::StringList& r) {
-            return host::Trim(r[0]) == attributeId && host::Trim(r[1]) == code;
-        });
-    if (row == nullptr)
+    ParameterNameIndex& index = TakeOffWork().parameterNames;
+    const TableRows& rows = DefinitionRows(DefinitionTable::AttributeParameters);
+    if (!index.built || index.rows != rows.size() || index.data != rows.data()) {
+        index.names.clear();
+        for (const host::StringList& row : rows) {
+            if (row.size() >= 3)
+                index.names.try_emplace({host::Trim(row[0]), host::Trim(row[1])},
+                                        host::Trim(row[2]));
+        }
+        index.rows = rows.size();
+        index.data = rows.data();
+        index.built = true;
+    }
+    const auto found = index.names.find({attributeId, code});
+    if (found == index.names.end())
         return 1;
-    name = host::Trim((*row)[2]);
+    name = found->second;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kxreport {
@@ -26,6 +27,23 @@ inline constexpr int kDefinitionTableCount = 5;
 
 using TableRows = std::vector<host::StringList>;
 
+// The attribute-parameter table by trimmed attribute ID and parameter code: the trimmed name of
+// the first such row. Built at the first look-up after the table was read; `rows` and `data`
+// say which filling of the table it was built from.
+struct ParameterNameIndex {
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::wstring, std::wstring>& key) const noexcept
+        {
+            const std::hash<std::wstring> h;
+            return h(key.first) * 31 + h(key.second);
+        }
+    };
+    std::unordered_map<std::pair<std::wstring, std::wstring>, std::wstring, KeyHash> names;
+    std::size_t rows = 0;
+    const host::StringList* data = nullptr;
+    bool built = false;
+};
+
 // The lists of the モルヴァン settings file that decide the classes of route ends.
 struct RouteEndLists {
     host::StringList excludedSockets{L"VQX-28N", L"VQX-48N"};  // [シーリングソケット] 拾い対象外
@@ -40,6 +58,7 @@ struct TakeOffWorkRecord {
     std::wstring errorLogPath;          // beside the take-off document
     std::wstring takeOffFolder;         // the system folder + "\拾い", or + the code-set folder
     std::array<TableRows, kDefinitionTableCount> tables{};
+    ParameterNameIndex parameterNames;
     // The CI-NET code tables, loaded with the code output: every code, and the ゾルム variant's
     // rows of attribute IDs per code.
     TableRows ciNetCodes;

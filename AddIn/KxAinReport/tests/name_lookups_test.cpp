@@ -5,6 +5,10 @@
 
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace kxreport {
 namespace {
 
@@ -70,6 +74,27 @@ TEST_F(NameLookupTest, ParameterNameComparesTrimmedColumns)
              [](const wchar_t* id, const wchar_t* code, std::wstring& name) {
                  return ParameterName(id, code, name);
              });
+}
+
+TEST_F(NameLookupTest, ParameterNameFollowsTablesReadAgain)
+{
+    std::wstring name;
+    ASSERT_EQ(ParameterName(L"ST01", L"01", name), 0);
+    ASSERT_EQ(name, L"建築設備工事");
+    // The same number of rows with another name: the names come from the table read last.
+    const std::filesystem::path table =
+        m_root / "ok" / "Parts" / std::filesystem::path(u8"属性IDパラメータ.csv");
+    std::ifstream in(table, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string before = "ST01|01|";
+    const std::size_t at = bytes.find(before);
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(at + before.size(), "XX");
+    std::ofstream(table, std::ios::binary) << bytes;
+    ASSERT_EQ(LoadDefinitionTables(), 0);
+    ASSERT_EQ(ParameterName(L"ST01", L"01", name), 0);
+    EXPECT_EQ(name, L"XX建築設備工事");
 }
 
 TEST_F(NameLookupTest, AttributeTitleFromTheThirdColumn)
