@@ -578,8 +578,16 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             }
             return 0;
         case msg::kListViewScroll:
-            if (IsReport(w))
+            if (IsReport(w)) {
                 ScrollBy(w, static_cast<int>(static_cast<LParam>(wParam)));
+                const int rowsBy = static_cast<int>(lParam) / detail::kRowHeightPx;
+                const int last = std::max(0, static_cast<int>(rows.size()) - VisibleRows(w));
+                const int next = std::clamp(top + rowsBy, 0, std::max(last, top));
+                if (next != top) {
+                    top = next;
+                    w.Invalidate();
+                }
+            }
             return 1;
         case msg::kListViewGetImageList:
             return wParam <= 1 ? LParamFromPointer(const_cast<ImageList*>(images[wParam])) : 0;

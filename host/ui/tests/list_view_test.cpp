@@ -227,6 +227,32 @@ TEST_F(ListViewTest, TheReportScrollsHorizontallyWithinItsColumns)
     EXPECT_EQ(list.CountPerPage(), 4);
 }
 
+TEST_F(ListViewTest, TheReportScrollsByRowsWithinItsRows)
+{
+    while (list.Count() < 10)
+        list.InsertItem(list.Count(), L"row");
+    const int rowHeight = list.ItemRect(0)->Height();
+    ASSERT_EQ(list.CountPerPage(), 4);
+    struct Case {
+        const char* name;
+        int byPx;
+        int top;
+    };
+    const Case cases[] = {
+        {"two rows down", 2 * rowHeight, 2},
+        {"a part row moves nothing", rowHeight - 1, 2},
+        {"one row up", -rowHeight, 1},
+        {"never above the first row", -5 * rowHeight, 0},
+        {"never past the last page", 50 * rowHeight, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Send(list.Handle(), msg::kListViewScroll, 0, static_cast<LParam>(c.byPx)));
+        EXPECT_EQ(list.TopIndex(), c.top);
+    }
+    EXPECT_EQ(list.ScrollX(), 0) << "no horizontal scroll asked";
+}
+
 TEST_F(ListViewTest, PressesAndArrowKeysSelectRows)
 {
     const auto press = [&](int item, WParam keys) {
