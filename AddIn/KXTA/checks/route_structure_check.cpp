@@ -46,6 +46,9 @@ std::optional<RoutePieceInfo> PrepareStructurePiece(host::ObjectId id, double fl
     RoutePieceInfo piece;
     if (!GatherRoutePiece(id, piece) || piece.shapeKind == shape::kPart)
         return std::nullopt;
+    // Gathering derived the geometry already, moving a horizontal rectangular duct's centre
+    // height to its middle; the check derives it again from the height as read.
+    piece.centreHeight = AttNumber(id, L"S401");
     if (piece.centreHeight < 0.0 && addFloorToNegative)
         piece.centreHeight += floorHeight;
     if (piece.verticalLength == 0.0)

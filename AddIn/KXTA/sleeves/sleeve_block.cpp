@@ -79,9 +79,13 @@ std::array<host::Point3d, 4> SleeveCorners(const RoutePieceInfo& piece, const Be
         const double s = std::sin(PlanDirection(piece.start, piece.end));
         if (s >= kSleeveMinSine)
             h = sizeX / (2.0 * s);
+        // A riser has no plan line to cross the edges with: its sleeve spans the beam at the
+        // feet of the point on the edges.
         host::Point3d a1 = point, a2 = point;
-        (void)IntersectSegments(piece.start, piece.end, beam.edge1Start, beam.edge1End, a1);
-        (void)IntersectSegments(piece.start, piece.end, beam.edge2Start, beam.edge2End, a2);
+        if (IntersectSegments(piece.start, piece.end, beam.edge1Start, beam.edge1End, a1) == 0)
+            (void)FootOnLine(beam.edge1Start, beam.edge1End, point, a1);
+        if (IntersectSegments(piece.start, piece.end, beam.edge2Start, beam.edge2End, a2) == 0)
+            (void)FootOnLine(beam.edge2Start, beam.edge2End, point, a2);
         const double b1 = PlanDirection(beam.edge1Start, beam.edge1End);
         PolarPoint(a1, b1, h, corners[0]);
         PolarPoint(a1, b1 + pi, h, corners[1]);
