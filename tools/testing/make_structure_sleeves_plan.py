@@ -2,7 +2,8 @@
 """Writes data/Drawings/structure_sleeves.dxf, the plan of the route - structure check and the
 slab sleeves with the beams drawn in it, data/Drawings/structure_sleeves_frame.dxf, the same
 plan without them, and the structural drawing data/Drawings/structure_sleeves_kutai.dxf that
-both frames name, which holds the beams.
+both frames name, which holds the beams; data/Drawings/structure_sleeves_xref.dxf holds only the
+plan without beams attached at (10000, 5000).
 
 Parts are made as make_structure_plan.py makes them. Both plans (millimetres) hold the frame
 KX_WAKU (scale 1:100, A1) with KX_FLOOR "2F|4000" and KX_XREF naming structure_sleeves_kutai.dwg,
@@ -34,6 +35,7 @@ import ezdxf
 from make_structure_plan import new_doc, part_at, piece, route
 
 XREF_FILE = "structure_sleeves_kutai.dwg"  # read from the .dxf beside it
+REFERENCED_FILE = "structure_sleeves_frame.dwg"
 
 
 def sgp(s401, extra=()):
@@ -102,13 +104,22 @@ def structure():
     return doc
 
 
+def referencing():
+    """A drawing of nothing but structure_sleeves_frame.dxf attached at (10000, 5000)."""
+    doc = new_doc()
+    doc.add_xref_def(REFERENCED_FILE, "RISERS")
+    doc.modelspace().add_blockref("RISERS", (10000, 5000))
+    return doc
+
+
 def main(root: Path) -> int:
     drawings = root / "data" / "Drawings"
     plan(True).saveas(drawings / "structure_sleeves.dxf")
     plan(False).saveas(drawings / "structure_sleeves_frame.dxf")
     structure().saveas(drawings / "structure_sleeves_kutai.dxf")
-    print(f"make_structure_sleeves_plan: wrote structure_sleeves.dxf, structure_sleeves_frame.dxf "
-          f"and structure_sleeves_kutai.dxf in {drawings}")
+    referencing().saveas(drawings / "structure_sleeves_xref.dxf")
+    print(f"make_structure_sleeves_plan: wrote structure_sleeves.dxf, structure_sleeves_frame.dxf, "
+          f"structure_sleeves_kutai.dxf and structure_sleeves_xref.dxf in {drawings}")
     return 0
 
 

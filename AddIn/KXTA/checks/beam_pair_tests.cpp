@@ -104,13 +104,24 @@ double BeamClearance(int material)
     return std::wcstod(value.c_str(), nullptr);
 }
 
+BeamClearances ReadBeamClearances()
+{
+    return {BeamClearance(1), BeamClearance(2)};
+}
+
 int TestBeamCrossing(BeamInfo& beam, RoutePieceInfo piece, host::Point3d& point)
+{
+    return TestBeamCrossing(beam, piece, point, BeamClearance(beam.material));
+}
+
+int TestBeamCrossing(BeamInfo& beam, const RoutePieceInfo& piece, host::Point3d& point,
+                     double clearance)
 {
     const double across =
         piece.shapeKind == shape::kPipe ? piece.pipeOuterDiameter : piece.width;
     const double f = (2.0 * piece.insulationThickness + across + piece.secondAllowance) / 2.0;
     const double g = piece.sleeveSizeY / 2.0;
-    const double c = BeamClearance(beam.material);
+    const double c = clearance;
 
     host::Point3d crossing1 = piece.start, crossing2 = piece.start;
     bool inside1 = false, inside2 = false;

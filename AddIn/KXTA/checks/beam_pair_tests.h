@@ -17,10 +17,20 @@ inline constexpr int kNotAllowed = 2;
 // reinforced concrete (material 1), "S梁貫通許容寸法" for steel, of section "チェック"; 200
 // when missing or empty. Read anew at every call.
 double BeamClearance(int material);
+// Both clearances read once, for a whole check: the same values as reading them at every test.
+struct BeamClearances {
+    double reinforcedConcrete = 0.0;
+    double steel = 0.0;
+    double For(int material) const { return material == 1 ? reinforcedConcrete : steel; }
+};
+BeamClearances ReadBeamClearances();
 
 // A horizontal piece against the beam; point receives the sleeve point (elevation 0). An AEC
 // beam takes its edges from the crossing query and keeps them for the sleeve.
 int TestBeamCrossing(BeamInfo& beam, RoutePieceInfo piece, host::Point3d& point);
+// The same with the clearance given.
+int TestBeamCrossing(BeamInfo& beam, const RoutePieceInfo& piece, host::Point3d& point,
+                     double clearance);
 // A vertical piece against the beam: 2 with the piece's start when it stands between the edges
 // and its height range meets the beam's, else 0. A beam known by edge 1 only is taken as
 // reaching its width from edge 1 away from the outward side.

@@ -75,11 +75,14 @@ std::vector<RoutePieceInfo> PrepareStructurePieces(const host::ObjectIdList& ids
     return pieces;
 }
 
-void TestPair(BeamInfo& beam, const RoutePieceInfo& piece, bool withTag, const KXTagParam& tags)
+// The clearances are read once per check (a drawing-wide check tests every beam against every
+// piece), not at every test.
+void TestPair(BeamInfo& beam, const RoutePieceInfo& piece, bool withTag, const KXTagParam& tags,
+              const BeamClearances& clearances)
 {
     host::Point3d point;
     const int result = piece.levelMode == level::kHorizontal
-                           ? TestBeamCrossing(beam, piece, point)
+                           ? TestBeamCrossing(beam, piece, point, clearances.For(beam.material))
                            : TestBeamRiser(beam, piece, point);
     if (result == beam_result::kMiss)
         return;
@@ -89,7 +92,8 @@ void TestPair(BeamInfo& beam, const RoutePieceInfo& piece, bool withTag, const K
 
 // The girder's crossings with the piece's plan line, each tested as a copy of the girder with
 // the crossing's sizes. The query runs with the girder's drawing as the working one.
-void TestGirder(const BeamInfo& girder, const RoutePieceInfo& piece, const KXTagParam& tags)
+void TestGirder(const BeamInfo& girder, const RoutePieceInfo& piece, const KXTagParam& tags,
+                const BeamClearances& clearances)
 {
     host::Database* was = host::WorkingDatabase();
     if (girder.sourceDatabase != nullptr)
@@ -107,7 +111,7 @@ void TestGirder(const BeamInfo& girder, const RoutePieceInfo& piece, const KXTag
         copy.width = crossing.width;
         copy.depth = crossing.depth;
         copy.bottomLevel = floorHeight + crossing.bottom;
-        TestPair(copy, piece, true, tags);
+        TestPair(copy, piece, true, tags, clearances);
     }
 }
 
@@ -159,8 +163,9 @@ int CheckRouteBeam()
     const double floorHeight = StructureFloorHeight();
     const std::vector<RoutePieceInfo> pieces =
         PrepareStructurePieces(routes, floorHeight, beam.aec != 1, sides);
+    const BeamClearances clearances = ReadBeamClearances();
     for (const RoutePieceInfo& piece : pieces)
-        TestPair(beam, piece, false, KXTagParam{});
+        TestPair(beam, piece, false, KXTagParam{}, clearances);
     return 1;
 }
 
@@ -201,12 +206,13 @@ bool CheckRouteStructure(const KXTagParam& tags)
     const double floorHeight = StructureFloorHeight();
     const std::vector<RoutePieceInfo> pieces =
         PrepareStructurePieces(ids, floorHeight, !found.girders, sides);
+    const BeamClearances clearances = ReadBeamClearances();
     for (BeamInfo& beam : found.beams) {
         for (const RoutePieceInfo& piece : pieces) {
             if (found.girders)
-                TestGirder(beam, piece, tags);
+                TestGirder(beam, piece, tags, clearances);
             else
-                TestPair(beam, piece, true, tags);
+                TestPair(beam, piece, true, tags, clearances);
         }
     }
     FreeBeamDatabases(found.beams, found.databases);

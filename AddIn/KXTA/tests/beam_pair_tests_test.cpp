@@ -107,6 +107,9 @@ TEST_F(KxtaBeamPairTest, ClearanceByMaterialFromTheSettings)
     EXPECT_DOUBLE_EQ(kxta::BeamClearance(1), 100);
     EXPECT_DOUBLE_EQ(kxta::BeamClearance(2), 200) << "an empty key keeps the default";
     EXPECT_DOUBLE_EQ(kxta::BeamClearance(3), 200);
+    const kxta::BeamClearances once = kxta::ReadBeamClearances();
+    EXPECT_DOUBLE_EQ(once.For(1), 100);
+    EXPECT_DOUBLE_EQ(once.For(2), 200);
     struct Case {
         double m;
         int material, result;
@@ -117,6 +120,9 @@ TEST_F(KxtaBeamPairTest, ClearanceByMaterialFromTheSettings)
         kxta::BeamInfo beam = Beam(c.material);
         host::Point3d point;
         EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(c.m), point), c.result);
+        EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(c.m), point, once.For(c.material)),
+                  c.result)
+            << "the clearance read once gives the same";
     }
 }
 

@@ -207,4 +207,16 @@ TEST_F(KxtaStructureSleevesTest, SlabSleevesOnlyThroughTheFloorAndOncePerRun)
     EXPECT_EQ(Read("third.dxf", L"_KX_Sleeve").size(), second.size()) << "Cancel changes nothing";
 }
 
+TEST_F(KxtaStructureSleevesTest, ARiserOfAnAttachedDrawingGetsItsSleeveMovedWithIt)
+{
+    // structure_sleeves_xref.dxf holds the plan without beams attached at (10000, 5000).
+    const auto run = Run(Open("structure_sleeves_xref.dxf") +
+                         "KX_TA_SURABUPENETRATINGCOM\n@msgbox ok\n@save copy \"xref.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<Saved> sleeves = Read("xref.dxf", L"_KX_Sleeve");
+    ASSERT_EQ(sleeves.size(), 1u) << run.out;
+    EXPECT_EQ(std::tie(sleeves[0].x, sleeves[0].y), std::make_tuple(11000L, 10500L));
+    EXPECT_EQ(sleeves[0].link, L"-1");
+}
+
 }  // namespace
