@@ -207,6 +207,20 @@ TEST_F(KxtaStructureSleevesTest, SlabSleevesOnlyThroughTheFloorAndOncePerRun)
     EXPECT_EQ(Read("third.dxf", L"_KX_Sleeve").size(), second.size()) << "Cancel changes nothing";
 }
 
+TEST_F(KxtaStructureSleevesTest, OneUndoTakesBackEachCommand)
+{
+    const auto run = Run(Open("structure_sleeves.dxf") +
+                         "KX_TA_KUTAITCOM\nKX_TA_SURABUPENETRATINGCOM\n@msgbox ok\n"
+                         "UNDO\n1\n@save copy \"slab-undone.dxf\"\n"
+                         "UNDO\n1\n@save copy \"all-undone.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<Saved> kept = Read("slab-undone.dxf", L"_KX_Sleeve");
+    EXPECT_EQ(kept.size(), std::size(kBeamSleeves)) << "the slab sleeve went with one step";
+    EXPECT_EQ(Read("slab-undone.dxf", L"_KX_SleeveTag").size(), std::size(kBeamSleeves));
+    EXPECT_TRUE(Read("all-undone.dxf", L"_KX_Sleeve").empty()) << run.out;
+    EXPECT_TRUE(Read("all-undone.dxf", L"_KX_SleeveTag").empty());
+}
+
 TEST_F(KxtaStructureSleevesTest, ARiserOfAnAttachedDrawingGetsItsSleeveMovedWithIt)
 {
     // structure_sleeves_xref.dxf holds the plan without beams attached at (10000, 5000).
