@@ -7,7 +7,6 @@
 #include "AddIn/KXTA/sleeves/sleeve_block.h"
 #include "AddIn/KXTA/sleeves/sleeve_tag.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
-
 #include "aecutil/aec_objects.h"
 
 #include "host/editor/command_line.h"
@@ -29,9 +28,9 @@ double PlanLength(const host::Point3d& a, const host::Point3d& b)
 }
 
 // The zone test where the piece lies wholly within the beam's length, else the height test.
-int TestAtCrossing(const BeamInfo& beam, const RoutePieceInfo& piece, const host::Point3d& edgeStart,
-                   const host::Point3d& edgeEnd, const host::Point3d& crossing, double f,
-                   double g, double clearance)
+int TestAtCrossing(const BeamInfo& beam, const RoutePieceInfo& piece,
+                   const host::Point3d& edgeStart, const host::Point3d& edgeEnd,
+                   const host::Point3d& crossing, double f, double g, double clearance)
 {
     const double length = PlanLength(edgeStart, edgeEnd);
     const double d = PlanLength(edgeStart, crossing);
@@ -117,8 +116,7 @@ int TestBeamCrossing(BeamInfo& beam, RoutePieceInfo piece, host::Point3d& point)
 int TestBeamCrossing(BeamInfo& beam, const RoutePieceInfo& piece, host::Point3d& point,
                      double clearance)
 {
-    const double across =
-        piece.shapeKind == shape::kPipe ? piece.pipeOuterDiameter : piece.width;
+    const double across = piece.shapeKind == shape::kPipe ? piece.pipeOuterDiameter : piece.width;
     const double f = (2.0 * piece.insulationThickness + across + piece.secondAllowance) / 2.0;
     const double g = piece.sleeveSizeY / 2.0;
     const double c = clearance;
@@ -161,8 +159,8 @@ int TestBeamRiser(const BeamInfo& beam, const RoutePieceInfo& piece, host::Point
 {
     const double a = beam.bottomLevel, d = beam.bottomLevel + beam.depth;
     const double zs = piece.start.z, ze = piece.end.z;
-    const bool overlaps = (a < zs && zs < d) || (a < ze && ze < d) || (zs < a && ze > d) ||
-                          (ze < a && zs > d);
+    const bool overlaps =
+        (a < zs && zs < d) || (a < ze && ze < d) || (zs < a && ze > d) || (ze < a && zs > d);
     if (!overlaps)
         return beam_result::kMiss;
     host::Point3d edge2Start = beam.edge2Start, edge2End = beam.edge2End;

@@ -12,7 +12,6 @@
 #include "AddIn/KXTA/records/route_geometry.h"
 #include "AddIn/KXTA/records/route_piece.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/database.h"

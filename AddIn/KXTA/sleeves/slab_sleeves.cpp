@@ -2,6 +2,7 @@
 
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/strings.h"
+#include "AddIn/KXTA/checks/route_selection.h"
 #include "AddIn/KXTA/geom/plan_geometry.h"
 #include "AddIn/KXTA/members/route_collections.h"
 #include "AddIn/KXTA/records/main_plugin_queries.h"
@@ -10,11 +11,9 @@
 #include "AddIn/KXTA/records/sleeve_attributes.h"
 #include "AddIn/KXTA/settings/ta_settings.h"
 #include "AddIn/KXTA/settings/ta_tables.h"
-#include "AddIn/KXTA/checks/route_selection.h"
 #include "AddIn/KXTA/sleeves/sleeve_block.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/modules.h"
@@ -97,8 +96,7 @@ bool PassesThroughSlab(const RoutePieceInfo& piece)
     return v == 0.0 || h == 0.0 || (h > 0.0 && h + v < 0.0) || (h < 0.0 && h + v > 0.0);
 }
 
-void KxTa_FillSlabSleeveRecord(const RoutePieceInfo& piece, double planAngle,
-                               SleeveRecord& sleeve)
+void KxTa_FillSlabSleeveRecord(const RoutePieceInfo& piece, double planAngle, SleeveRecord& sleeve)
 {
     sleeve.bottomLevel = piece.centreHeight;
     sleeve.sizeX = piece.sleeveSizeX;
@@ -131,8 +129,8 @@ bool KxTa_MakeSlabSleeve(const RoutePieceInfo& piece)
         PolarPoint(back, phi + kSlabHalfPi, y / 2.0, c3);
         PolarPoint(back, phi - kSlabHalfPi, y / 2.0, c4);
         c1 = Shifted(c1, p), c2 = Shifted(c2, p), c3 = Shifted(c3, p), c4 = Shifted(c4, p);
-        for (const auto& [a, b] : {std::pair{c1, c3}, std::pair{c2, c4}, std::pair{c1, c2},
-                                   std::pair{c3, c4}})
+        for (const auto& [a, b] :
+             {std::pair{c1, c3}, std::pair{c2, c4}, std::pair{c1, c2}, std::pair{c3, c4}})
             AppendSlabEntity(std::make_unique<host::Line>(a, b), ids);
         loop = {{c1.x, c1.y}, {c2.x, c2.y}, {c4.x, c4.y}, {c3.x, c3.y}};
     } else {
@@ -177,8 +175,7 @@ bool KxTa_MakeSlabSleeve(const RoutePieceInfo& piece)
 
 void KxTa_EraseSlabSleeves()
 {
-    const host::CodedList filter{{0, std::wstring(L"INSERT")},
-                                 {8, std::wstring(kSleeveLayerName)}};
+    const host::CodedList filter{{0, std::wstring(L"INSERT")}, {8, std::wstring(kSleeveLayerName)}};
     auto selected = host::SelectionSet::Select(L"A", &filter);
     if (!selected)
         return;

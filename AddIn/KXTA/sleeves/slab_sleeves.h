@@ -18,7 +18,6 @@ bool PassesThroughSlab(const RoutePieceInfo& piece);
 // Draws the sleeve at the piece's plan start; true when it got its whole KX_ATTR.
 bool KxTa_MakeSlabSleeve(const RoutePieceInfo& piece);
 // The record written to a slab sleeve's KX_ATTR.
-void KxTa_FillSlabSleeveRecord(const RoutePieceInfo& piece, double planAngle,
-                               SleeveRecord& sleeve);
+void KxTa_FillSlabSleeveRecord(const RoutePieceInfo& piece, double planAngle, SleeveRecord& sleeve);
 
 }  // namespace kxta

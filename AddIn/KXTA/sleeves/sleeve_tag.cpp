@@ -6,7 +6,6 @@
 #include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/format.h"
@@ -79,9 +78,8 @@ std::wstring FormatSleeveTagText(const SleeveRecord& s, int writeLevel, int deci
     if (round)
         return withS011 ? host::Format(format, s.sizeX, s.usageSymbol, s.s011, s.bottomLevel)
                         : host::Format(format, s.sizeX, s.usageSymbol, s.bottomLevel);
-    return withS011
-               ? host::Format(format, s.sizeX, s.sizeY, s.usageSymbol, s.s011, s.bottomLevel)
-               : host::Format(format, s.sizeX, s.sizeY, s.usageSymbol, s.bottomLevel);
+    return withS011 ? host::Format(format, s.sizeX, s.sizeY, s.usageSymbol, s.s011, s.bottomLevel)
+                    : host::Format(format, s.sizeX, s.sizeY, s.usageSymbol, s.bottomLevel);
 }
 
 host::Point3d SleeveTagPosition(const host::Point3d& sleevePoint, const RoutePieceInfo& piece,

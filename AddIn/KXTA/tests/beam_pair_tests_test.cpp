@@ -2,6 +2,7 @@
 // near the beam's ends and outside the zone, a piece crossing one edge only, beams known by one
 // edge, and risers inside and outside the beam's plan outline.
 #include "AddIn/KXTA/checks/beam_pair_tests.h"
+
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,7 @@ TEST_F(KxtaBeamPairTest, ClearanceByMaterialFromTheSettings)
         kxta::BeamInfo beam = Beam(c.material);
         host::Point3d point;
         EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(c.m), point), c.result);
-        EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(c.m), point, once.For(c.material)),
-                  c.result)
+        EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(c.m), point, once.For(c.material)), c.result)
             << "the clearance read once gives the same";
     }
 }
@@ -141,8 +141,7 @@ TEST_F(KxtaBeamPairTest, RectangularDuctUsesItsBottomAndSleeveThickness)
     };
     // Centre c: bottom c - 100; allowed when c - 125 >= 3500 and c + 125 <= 3800.
     for (const Case& c : {Case{3625, kSleeveAllowed}, Case{3624, kNotAllowed},
-                          Case{3675, kSleeveAllowed}, Case{3676, kNotAllowed},
-                          Case{3100, kMiss}}) {
+                          Case{3675, kSleeveAllowed}, Case{3676, kNotAllowed}, Case{3100, kMiss}}) {
         SCOPED_TRACE(c.centre);
         duct.centreHeight = c.centre;
         duct.start.z = duct.end.z = c.centre;

@@ -3,9 +3,9 @@
 // is placed on its own, a hatched circle otherwise), its link item "-1", and the erasing of
 // earlier runs' sleeves only.
 #include "AddIn/KXTA/sleeves/slab_sleeves.h"
+
 #include "AddIn/KXTA/tests/sleeve_reading.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
-
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/database.h"
@@ -149,8 +149,9 @@ TEST_F(KxtaSlabSleeveTest, OutlineByShapeAndTheQuarterTurn)
         {kxta::shape::kRack, {}, 4, 0, 0.0},  // racks never turn
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.shapeKind << " "
-                                        << (c.parameters.empty() ? "" : host::ToUtf8(c.parameters.back())));
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.shapeKind << " "
+                     << (c.parameters.empty() ? "" : host::ToUtf8(c.parameters.back())));
         kxta::RoutePieceInfo piece = Vertical(2500, -3000, c.shapeKind);
         piece.id = PieceWithParameters(c.parameters);
         piece.start = {3000, 4000, 2500};
@@ -200,11 +201,11 @@ TEST_F(KxtaSlabSleeveTest, OnlyEarlierRunsSleevesAreErased)
     };
     const Case cases[] = {
         {{L"S120|100|", L"$P01|-1|1|0|99|0|"}, true},
-        {{L"$P01|1A|1|0|99|0|"}, false},                     // a make-sleeve sleeve
+        {{L"$P01|1A|1|0|99|0|"}, false},                       // a make-sleeve sleeve
         {{L"$P01|1A|1|0|99|0|", L"$P01|-1|1|0|99|0|"}, true},  // the last link wins
         {{L"$P01|-1|1|0|99|0|", L"$P01|1A|1|0|99|0|"}, false},
-        {{L"S120|100|"}, false},                               // no link item
-        {{L"$P01"}, false},                                    // one field only
+        {{L"S120|100|"}, false},  // no link item
+        {{L"$P01"}, false},       // one field only
     };
     host::ObjectId block;
     {
@@ -216,14 +217,14 @@ TEST_F(KxtaSlabSleeveTest, OnlyEarlierRunsSleevesAreErased)
     }
     std::vector<host::ObjectId> ids;
     for (const Case& c : cases) {
-        ids.push_back(Append(std::make_unique<host::BlockReference>(host::Point3d{}, block),
-                             L"_KX_Sleeve"));
+        ids.push_back(
+            Append(std::make_unique<host::BlockReference>(host::Point3d{}, block), L"_KX_Sleeve"));
         ASSERT_EQ(hostutil::WriteXDataStrings(ids.back(), L"KX_ATTR", c.link),
                   hostutil::XDataWrite::Written);
     }
-    const host::ObjectId line = Append(
-        std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}),
-        L"_KX_Sleeve");
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}),
+               L"_KX_Sleeve");
     ASSERT_EQ(hostutil::WriteXDataStrings(line, L"KX_ATTR", {L"$P01|-1|1|0|99|0|"}),
               hostutil::XDataWrite::Written);
     kxta::KxTa_EraseSlabSleeves();
@@ -243,7 +244,8 @@ TEST_F(KxtaSlabSleeveTest, OnlyEarlierRunsSleevesAreErased)
         host::ObjectId layer;
         auto layers = host::OpenForRead<host::LayerTable>(Db().LayerTableId());
         for (const host::ObjectId record : layers->Records())
-            if (auto r = host::OpenForRead<host::LayerRecord>(record); r && r->Name() == L"_KX_Sleeve")
+            if (auto r = host::OpenForRead<host::LayerRecord>(record);
+                r && r->Name() == L"_KX_Sleeve")
                 layer = record;
         layers.Close();
         auto record = host::OpenForWrite<host::LayerRecord>(layer);

@@ -1,11 +1,11 @@
 // The sleeve block: its outline along and across the beam (lengthened for an oblique crossing,
 // never for a route into the lower half-plane), the cross of rectangular pieces, the hatches by
 // shape and by whether penetration is allowed, and its KX_ATTR from the template.
-#include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/sleeves/sleeve_block.h"
+
+#include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/tests/sleeve_reading.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
-
 #include "kxcomn/data/part_blocks.h"
 
 #include <gtest/gtest.h>
@@ -126,9 +126,9 @@ TEST_F(KxtaSleeveBlockTest, LengthAlongTheBeamByRouteDirection)
     const double pi = std::numbers::pi;
     const Case cases[] = {
         {pi / 2, 150},
-        {pi / 4, 150 / std::sin(pi / 4)},        // oblique: lengthened along the beam
+        {pi / 4, 150 / std::sin(pi / 4)},  // oblique: lengthened along the beam
         {3 * pi / 4, 150 / std::sin(3 * pi / 4)},
-        {3 * pi / 2, 150},                        // into the lower half-plane: not lengthened
+        {3 * pi / 2, 150},  // into the lower half-plane: not lengthened
         {7 * pi / 4, 150},
         {5 * pi / 4, 150},
     };
@@ -173,18 +173,16 @@ TEST_F(KxtaSleeveBlockTest, AttributesFromTheTemplateWithTheRouteAngle)
         double x, y;
         const wchar_t* s120;
     };
-    for (const Case& c : {Case{4, 400, 300, L"S120|400x300|6|1|99|1"},
-                          Case{1, 100, 100, L"S120|100|6|1|99|1"},
-                          Case{3, 100, 100, L"S120|100|6|1|99|1"}}) {
+    for (const Case& c :
+         {Case{4, 400, 300, L"S120|400x300|6|1|99|1"}, Case{1, 100, 100, L"S120|100|6|1|99|1"},
+          Case{3, 100, 100, L"S120|100|6|1|99|1"}}) {
         SCOPED_TRACE(c.type);
         kxta::SleeveRecord sleeve = RecordOf(c.type, c.x, c.y);
         sleeve.angle = 0.25;
         host::ObjectId id;
-        ASSERT_TRUE(kxta::CreateSleeve(PieceAt(c.type % 2 ? kxta::shape::kPipe
-                                                          : kxta::shape::kRectDuct,
-                                               std::numbers::pi / 2),
-                                       BeamAlongX(), c.type > 2, {3000, 0, 0}, 0.0, c.x, 1.5,
-                                       sleeve, id));
+        ASSERT_TRUE(kxta::CreateSleeve(
+            PieceAt(c.type % 2 ? kxta::shape::kPipe : kxta::shape::kRectDuct, std::numbers::pi / 2),
+            BeamAlongX(), c.type > 2, {3000, 0, 0}, 0.0, c.x, 1.5, sleeve, id));
         const host::StringList items = kxta_test::KxAttrOf(id);
         ASSERT_EQ(items.size(), 6u);
         EXPECT_EQ(items[0], c.s120);
@@ -198,9 +196,8 @@ TEST_F(KxtaSleeveBlockTest, WithoutTemplateTheSleeveStaysUnattributed)
 {
     std::filesystem::remove(TaFolder() / host::ToPath(L"スリーブ.csv"));
     host::ObjectId id;
-    EXPECT_FALSE(kxta::CreateSleeve(PieceAt(kxta::shape::kPipe, std::numbers::pi / 2),
-                                    BeamAlongX(), false, {3000, 0, 0}, 0.0, 150, 0.0,
-                                    RecordOf(1, 150, 150), id));
+    EXPECT_FALSE(kxta::CreateSleeve(PieceAt(kxta::shape::kPipe, std::numbers::pi / 2), BeamAlongX(),
+                                    false, {3000, 0, 0}, 0.0, 150, 0.0, RecordOf(1, 150, 150), id));
     ASSERT_FALSE(id.IsNull());
     EXPECT_EQ(kxta_test::ContentsOf(id).lines.size(), 4u);
     EXPECT_TRUE(kxta_test::KxAttrOf(id).empty());

@@ -1,11 +1,11 @@
 // The sleeve tag: its text by shape, S011 and level (decimals only for a level that is not
 // whole), its frame with round or square ends, its size at the drawing scale, its place across
 // the route read left to right, and its link to the sleeve.
-#include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/sleeves/sleeve_tag.h"
+
+#include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/tests/sleeve_reading.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
-
 #include "kxcomn/data/part_blocks.h"
 
 #include "host/db/database.h"
@@ -97,8 +97,8 @@ TEST_F(KxtaSleeveTagTest, RoundTagAtTheDrawingScaleAcrossTheRoute)
     const host::ObjectId sleeveId = AnyEntity();
     const kxta::SleeveRecord sleeve = Sleeve(1, 100, 100, L"P", L"SA", 2800);
     kxta::KXTagParam tags{1, 2.0};
-    ASSERT_TRUE(kxta::CreateSleeveTag({1000, 0, 0}, sleeve, tags,
-                                      Piece({0, 0, 0}, {3000, 0, 0}), 300, sleeveId));
+    ASSERT_TRUE(kxta::CreateSleeveTag({1000, 0, 0}, sleeve, tags, Piece({0, 0, 0}, {3000, 0, 0}),
+                                      300, sleeveId));
     const host::ObjectId tag = LastTag();
     const kxta_test::BlockContents block = kxta_test::ContentsOf(tag);
     ASSERT_EQ(block.texts.size(), 1u);
@@ -135,8 +135,8 @@ TEST_F(KxtaSleeveTagTest, PlacedAsLeftToRightWhateverTheRouteDirection)
     for (const Case& c : {Case{{0, 0, 0}, {3000, 0, 0}}, Case{{3000, 0, 0}, {0, 0, 0}}}) {
         kxta::SleeveRecord turned = sleeve;
         turned.angle = 0.0;
-        ASSERT_TRUE(kxta::CreateSleeveTag({1500, 0, 0}, turned, tags, Piece(c.start, c.end), 0,
-                                          sleeveId));
+        ASSERT_TRUE(
+            kxta::CreateSleeveTag({1500, 0, 0}, turned, tags, Piece(c.start, c.end), 0, sleeveId));
         placed.push_back(kxta_test::ContentsOf(LastTag()));
     }
     ASSERT_EQ(placed.size(), 2u);
@@ -149,18 +149,17 @@ TEST_F(KxtaSleeveTagTest, PlacedAsLeftToRightWhateverTheRouteDirection)
     // The rotation is the record's angle, not the route's.
     kxta::SleeveRecord angled = sleeve;
     angled.angle = 0.75;
-    ASSERT_TRUE(kxta::CreateSleeveTag({1500, 0, 0}, angled, tags,
-                                      Piece({3000, 0, 0}, {0, 0, 0}), 0, sleeveId));
+    ASSERT_TRUE(kxta::CreateSleeveTag({1500, 0, 0}, angled, tags, Piece({3000, 0, 0}, {0, 0, 0}), 0,
+                                      sleeveId));
     EXPECT_DOUBLE_EQ(kxta_test::ContentsOf(LastTag()).rotation, 0.75);
 }
 
 TEST_F(KxtaSleeveTagTest, LevelDecimalsComeFromTheAddIn)
 {
     kxta::ModuleState().realDecimals = 1;
-    ASSERT_TRUE(kxta::CreateSleeveTag({0, 0, 0}, Sleeve(1, 100, 100, L"P", L"", 2800.5),
-                                      {1, 2.0}, Piece({0, 0, 0}, {0, 1000, 0}), 0, AnyEntity()));
-    EXPECT_EQ(kxta_test::ContentsOf(LastTag()).texts,
-              std::vector<std::wstring>{L"100P  2800.5"});
+    ASSERT_TRUE(kxta::CreateSleeveTag({0, 0, 0}, Sleeve(1, 100, 100, L"P", L"", 2800.5), {1, 2.0},
+                                      Piece({0, 0, 0}, {0, 1000, 0}), 0, AnyEntity()));
+    EXPECT_EQ(kxta_test::ContentsOf(LastTag()).texts, std::vector<std::wstring>{L"100P  2800.5"});
 }
 
 TEST_F(KxtaSleeveTagTest, AnUnopenableSleeveLeavesTheHandleEmpty)

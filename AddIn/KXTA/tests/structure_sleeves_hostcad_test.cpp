@@ -28,7 +28,7 @@ struct Saved {
     long x, y, z;
     std::string kind;  // sleeves: "ANSI31", "SOLID", "SOLID+SOLID", "" (no hatch); tags: text
     std::map<std::wstring, std::wstring> attributes;
-    std::wstring link;    // the second field of its $P01 item
+    std::wstring link;  // the second field of its $P01 item
     std::wstring handle;
     std::size_t lines = 0;
 };
@@ -92,12 +92,12 @@ struct WantedSleeve {
 
 // Where the sample plan's pieces pass its beams (make_structure_sleeves_plan.py).
 const WantedSleeve kBeamSleeves[] = {
-    {2000, 20, 0, "SOLID", L"3", L"3650.000000", 4},       // near the beam's end
-    {2000, 1000, 0, "ANSI31", L"1", L"3650.000000", 4},    // room on both sides
-    {2000, 2000, 0, "SOLID", L"3", L"3530.000000", 4},     // less room below
-    {2000, 4000, 3500, "SOLID", L"3", L"3500.000000", 4},  // the riser in the beam
-    {4500, 1000, 0, "SOLID", L"3", L"3500.000000", 4},     // -500 on the floor of 4000
-    {4500, 3000, 0, "ANSI31", L"1", L"3650.000000", 4},    // edge 1 only: on the centre line
+    {2000, 20, 0, "SOLID", L"3", L"3650.000000", 4},          // near the beam's end
+    {2000, 1000, 0, "ANSI31", L"1", L"3650.000000", 4},       // room on both sides
+    {2000, 2000, 0, "SOLID", L"3", L"3530.000000", 4},        // less room below
+    {2000, 4000, 3500, "SOLID", L"3", L"3500.000000", 4},     // the riser in the beam
+    {4500, 1000, 0, "SOLID", L"3", L"3500.000000", 4},        // -500 on the floor of 4000
+    {4500, 3000, 0, "ANSI31", L"1", L"3650.000000", 4},       // edge 1 only: on the centre line
     {4500, 5000, 0, "SOLID+SOLID", L"4", L"3575.000000", 8},  // the duct: cross and triangles
 };
 
@@ -119,8 +119,8 @@ void ExpectBeamSleeves(const std::vector<Saved>& sleeves)
 
 TEST_F(KxtaStructureSleevesTest, EveryBeamGetsItsSleevesAndTags)
 {
-    const auto run = Run(Open("structure_sleeves.dxf") +
-                         "KX_TA_KUTAITCOM\n@save copy \"checked.dxf\"\n");
+    const auto run =
+        Run(Open("structure_sleeves.dxf") + "KX_TA_KUTAITCOM\n@save copy \"checked.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("宜しいですか"), std::string::npos) << "beams found: no question";
     const std::vector<Saved> sleeves = Read("checked.dxf", L"_KX_Sleeve");
@@ -132,7 +132,8 @@ TEST_F(KxtaStructureSleevesTest, EveryBeamGetsItsSleevesAndTags)
         textOf[tag.link] = tag.kind;
     // The sample's tag settings: level written, decimals 0.
     const std::map<std::pair<long, long>, std::string> wanted = {
-        {{2000, 1000}, "61P  3650"}, {{2000, 2000}, "61P  3530"},
+        {{2000, 1000}, "61P  3650"},
+        {{2000, 2000}, "61P  3530"},
         {{4500, 5000}, "450x250M  下ﾊﾞ3575"}};
     for (const Saved& sleeve : sleeves) {
         ASSERT_TRUE(textOf.contains(sleeve.handle)) << "each sleeve's tag links to it";
