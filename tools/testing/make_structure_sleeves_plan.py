@@ -94,8 +94,11 @@ def beams(doc):
             msp.add_line((x, 0), (x, 6000), dxfattribs={"layer": "B32"})
         at = (first - 150, 3000)
         ref = msp.add_blockref("B_SYMBOL1", at, dxfattribs={"rotation": 90})
-        for tag, text in (("B_LEVEL2", "%%P0"), ("B_SIZE2", "300x700"), ("FLOORHEIGHT", "4000")):
-            ref.add_attrib(tag, text, at, dxfattribs={"height": 150})
+        # The three texts one above the other, left of the symbol, so that each reads whole.
+        for row, (tag, text) in enumerate((("B_LEVEL2", "%%P0"), ("B_SIZE2", "300x700"),
+                                           ("FLOORHEIGHT", "4000"))):
+            ref.add_attrib(tag, text, (at[0] - 1000, at[1] + 300 + 250 * row),
+                           dxfattribs={"height": 150})
 
 
 def structure():
