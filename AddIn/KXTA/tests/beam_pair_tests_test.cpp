@@ -5,6 +5,11 @@
 
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/aec_member.h"
+#include "host/db/open.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -158,6 +163,54 @@ TEST_F(KxtaBeamPairTest, BeamKnownByEdgeOneGivesThePointOnItsCentreLine)
     EXPECT_EQ(kxta::TestBeamCrossing(beam, Pipe(3650), point), kSleeveAllowed);
     EXPECT_NEAR(point.x, 2000, 1e-9);
     EXPECT_NEAR(point.y, 1000, 1e-9);
+}
+
+TEST_F(KxtaBeamPairTest, AnAecBeamTakesItsSideFacesFromTheCrossingQuery)
+{
+    // A beam object along x, 150 wide and 300 deep with its top at 2700.
+    host::ObjectId member;
+    {
+        host::DocumentLock lock(Doc());
+        auto object = std::make_unique<host::AecStructuralMember>();
+        ASSERT_EQ(object->SetAxis({0, 0, 2700}, {5000, 0, 2700}), host::Status::Ok);
+        ASSERT_EQ(object->SetJustification(host::AecMember::kTopCentre), host::Status::Ok);
+        ASSERT_EQ(object->SetSection(150, 300), host::Status::Ok);
+        auto space = host::OpenForWrite<host::BlockRecord>(Doc().GetDatabase().ModelSpaceId());
+        auto id = space->AppendEntity(std::move(object));
+        ASSERT_TRUE(id);
+        member = *id;
+    }
+    struct Case {
+        const char* what;
+        double x0, y0, x1, y1, m;
+        int result;
+    };
+    const Case cases[] = {
+        {"across, in the beam's height", 2500, -1000, 2500, 1000, 2550, kNotAllowed},
+        {"across, below the beam", 2500, -1000, 2500, 1000, 1000, kMiss},
+        {"along the beam", -1000, 500, 6000, 500, 2550, kMiss},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxta::BeamInfo beam;
+        beam.id = member;
+        beam.aec = 1;
+        beam.edgeKind = 2;
+        beam.width = 150;
+        beam.depth = 300;
+        beam.bottomLevel = 2400;
+        kxta::RoutePieceInfo piece = Pipe(c.m);
+        piece.start = {c.x0, c.y0, c.m};
+        piece.end = {c.x1, c.y1, c.m};
+        host::Point3d point;
+        EXPECT_EQ(kxta::TestBeamCrossing(beam, piece, point), c.result);
+        if (c.result == kNotAllowed) {
+            EXPECT_NEAR(point.x, 2500, 1e-9);
+            EXPECT_NEAR(point.y, 0, 1e-9) << "between the two side faces";
+            EXPECT_NEAR(std::abs(beam.edge1Start.y), 75, 1e-9) << "the side faces' lines kept";
+            EXPECT_NEAR(beam.edge1Start.y, -beam.edge2Start.y, 1e-9);
+        }
+    }
 }
 
 TEST_F(KxtaBeamPairTest, RisersInsideAndOutsideThePlan)

@@ -150,6 +150,17 @@ TEST_F(KxtaSleeveBlockTest, LengthAlongTheBeamByRouteDirection)
     }
 }
 
+TEST_F(KxtaSleeveBlockTest, ARisersSleeveSpansTheBeamAtItsFoot)
+{
+    kxta::RoutePieceInfo riser = PieceAt(kxta::shape::kPipe, 0.0);
+    riser.start = riser.end = {3000, 20, 3500};
+    const auto c = kxta::SleeveCorners(riser, BeamAlongX(), {3000, 20, 3500}, 0.0, 150);
+    EXPECT_NEAR(c[0].DistanceTo(c[1]), 150, 1e-9) << "the sleeve size along the beam";
+    EXPECT_NEAR(c[0].y, 150, 1e-9);
+    EXPECT_NEAR(c[2].y, -150, 1e-9) << "across the whole beam";
+    EXPECT_NEAR((c[0].x + c[1].x) / 2, 3000, 1e-9);
+}
+
 TEST_F(KxtaSleeveBlockTest, BeamWithOnlyEdgeOneGetsARectangleOnThePoint)
 {
     kxta::BeamInfo beam = BeamAlongX();
