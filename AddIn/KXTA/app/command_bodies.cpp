@@ -5,6 +5,8 @@
 #include "AddIn/KXTA/app/ta_windows.h"
 #include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
+#include "AddIn/KXTA/checks/route_structure_check.h"
+#include "AddIn/KXTA/sleeves/slab_sleeves.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
@@ -40,15 +42,12 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
 }
 
 constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialog
-constexpr wchar_t kKutai[] = L"KX_TA_KUTAICOM";         // route - structure check
-constexpr wchar_t kKutaiT[] = L"KX_TA_KUTAITCOM";       // route - structure check, all beams
 constexpr wchar_t kClear[] = L"KX_TA_CLEARCOM";         // clear commands
 constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
 constexpr wchar_t kClearTag[] = L"KX_TA_CLEARTAGCOM";   // clear commands
 constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve command
 constexpr wchar_t kBeamClear[] = L"KX_TA_BEAMCLEARCOM";    // clear commands
 constexpr wchar_t kArrowClear[] = L"KX_TA_SLEEVEARRORCLEARCOM";  // clear commands
-constexpr wchar_t kSlab[] = L"KX_TA_SURABUPENETRATINGCOM";       // slab-penetrating sleeves
 constexpr wchar_t kBeamThrough[] = L"KX_TA_PENETRATINGBEAMCOM";  // beam-through ranges
 constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
 constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
@@ -69,8 +68,8 @@ void SleeveInCommand()
     NotYet<kSleeveIn>();
 }
 
-void KutaiCommand() { RunTagged(true, NotYetWithTags<kKutai>); }
-void KutaiTCommand() { RunTagged(true, NotYetWithTags<kKutaiT>); }
+void KutaiCommand() { RunTagged(true, [](KXTagParam) { (void)CheckRouteBeam(); }); }
+void KutaiTCommand() { RunTagged(true, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
 void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
 void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
 void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
@@ -79,15 +78,15 @@ void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
 void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
 void BeamClearCommand() { RunInCommandFrame(false, NotYet<kBeamClear>); }
 void SleeveArrowClearCommand() { RunInCommandFrame(false, NotYet<kArrowClear>); }
-void SlabPenetratingCommand() { RunInCommandFrame(true, NotYet<kSlab>); }
+void SlabPenetratingCommand() { RunInCommandFrame(true, [] { (void)KxTa_MakeSlabSleeves(); }); }
 void PenetratingBeamCommand() { RunTagged(true, NotYetWithTags<kBeamThrough>); }
 void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
 void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 
-void KutaiTLisp() { RunTagged(false, NotYetWithTags<kKutaiT>); }
+void KutaiTLisp() { RunTagged(false, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
 void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
 void EquipLisp() { RunInCommandFrame(false, [] { (void)CheckRouteEquipment(); }); }
-void KutaiLisp() { RunTagged(false, NotYetWithTags<kKutai>); }
+void KutaiLisp() { RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); }); }
 void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
 void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
 

@@ -45,6 +45,13 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kEquipmentPointLayer, L"_KX_干渉チェック"},
     {res::kFirstBeamOrObject, L"\n1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示："},
     {res::kAecSettingsName, L"ADT"},
+    {res::kSlabSleeveQuestion, L"スラブ貫通スリーブ自動生成します。宜しいですか？"},
+    {res::kSinglePlacement, L"単独配置:"},
+    {res::kRunning, L"\n実行中..."},
+    {res::kSlabThicknessKey, L"スラブ厚"},
+    {res::kRcClearanceKey, L"RC梁貫通許容寸法"},
+    {res::kSteelClearanceKey, L"S梁貫通許容寸法"},
+    {res::kStructureQuestion, L"干渉チェックを行います。宜しいですか？"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -41,6 +41,13 @@ inline constexpr unsigned kCustomSection = 177;       // Custom
 inline constexpr unsigned kEquipmentPointLayer = 184; // _KX_干渉チェック
 inline constexpr unsigned kFirstBeamOrObject = 199;   // 1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示：
 inline constexpr unsigned kAecSettingsName = 200;     // ADT
+inline constexpr unsigned kSlabSleeveQuestion = 107;  // スラブ貫通スリーブ自動生成します。…
+inline constexpr unsigned kSinglePlacement = 109;     // 単独配置:
+inline constexpr unsigned kRunning = 129;             // 実行中...
+inline constexpr unsigned kSlabThicknessKey = 180;    // スラブ厚
+inline constexpr unsigned kRcClearanceKey = 181;      // RC梁貫通許容寸法
+inline constexpr unsigned kSteelClearanceKey = 182;   // S梁貫通許容寸法
+inline constexpr unsigned kStructureQuestion = 195;   // 干渉チェックを行います。宜しいですか？
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,12 +68,20 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        // The route - route and route - equipment checks ask for their selection; the others
-        // are still to come.
-        const bool asks =
-            std::string(b.command) == "KX_TA_PIPECOM" || std::string(b.command) == "KX_TA_EQUIPCOM";
+        // The route - route and route - equipment checks ask for their selection, the one-beam
+        // structure check for its beam, the drawing-wide one and the slab sleeves ask before
+        // they start; the others are still to come.
+        const std::map<std::string, std::string> asking = {
+            {"KX_TA_PIPECOM", "Pick objects: "},
+            {"KX_TA_EQUIPCOM", "Pick objects: "},
+            {"KX_TA_KUTAICOM", "1本目の梁線分を指示"},
+            {"KX_TA_KUTAITCOM", "干渉チェックを行います。宜しいですか？"},
+            {"KX_TA_SURABUPENETRATINGCOM", "スラブ貫通スリーブ自動生成します。宜しいですか？"},
+        };
+        const auto prompt = asking.find(b.command);
+        const bool asks = prompt != asking.end();
         const std::string said =
-            asks ? std::string("Pick objects: ") : std::string(b.command) + " is not available yet";
+            asks ? prompt->second : std::string(b.command) + " is not available yet";
         const std::size_t found = run.out.find(said, at);
         ASSERT_NE(found, std::string::npos) << run.out;
         if (!asks)
@@ -83,11 +93,11 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
 TEST_F(KxtaDialogTest, StoringButtonsCarryTheTagSettingsToTheirCommands)
 {
     // An empty field is stored empty: the command runs with height 0.0. The check box as set.
-    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"\"\n@ui #200 202 click\n"
+    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"\"\n@ui #200 205 click\n"
                          "@ui #200 207 set \"4.5\"\n@ui #200 206 check 0\n@ui #200 205 click\n"
                          "@ui #200 206 check 1\n@ui #200 214 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAICOM", "0.0", 1)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "0.0", 1)), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "4.5", 0)), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "4.5", 1)), std::string::npos)
         << run.out;
@@ -106,22 +116,24 @@ TEST_F(KxtaDialogTest, OneVisibleDialogAndAFreshOneAfterClosing)
     // plug-in hides the dialog as KX_TA_COURSET starts (the next case).
     SetWindowMode(L"MULTI");
     const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-                         "KX_TA_COURSET\n@ui #200 204 click\n"
+                         "KX_TA_COURSET\n@ui #200 214 click\n"
                          "@ui #200 close cancel\n(kx_ta_tag)\n"
-                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 202 click\n");
+                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 214 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAITCOM", "3.5", 0)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "3.5", 0)), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0)), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAICOM", "3.5", 1)), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "3.5", 1)), std::string::npos)
+        << run.out;
     EXPECT_TRUE(fs::exists(Root() / "fresh.png"));
 }
 
 TEST_F(KxtaDialogTest, InSingleWindowModeTheNextCourseSetStartsAFreshDialog)
 {
     const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-                         "KX_TA_COURSET\n@ui #200 204 click\n");
+                         "KX_TA_COURSET\n@ui #200 205 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAITCOM", "2.5", 1)), std::string::npos)
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "2.5", 1)), std::string::npos)
         << "the sample's stored height, ticked\n" << run.out;
 }
 

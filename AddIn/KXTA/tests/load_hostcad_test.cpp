@@ -46,18 +46,23 @@ protected:
 TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
 {
     std::string script;
-    // A check that asks for its selection gets Enter: nothing selected.
+    // A check that asks for its selection gets Enter: nothing selected; the beam pick gets Esc.
     const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) + (selecting.contains(name) ? "\n\n" : "\n");
+        script += std::string(name) + (selecting.contains(name)               ? "\n\n"
+                                       : std::string(name) == "KX_TA_KUTAICOM" ? "\n@esc\n"
+                                                                                : "\n");
     script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
     // KX_TA_COURSET opens its dialog; the route - route and route - equipment checks ask for
-    // their selection.
-    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
+    // their selection, the one-beam structure check for its beam, the drawing-wide one and the
+    // slab sleeves ask before they start.
+    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_PIPECOM", "KX_TA_EQUIPCOM",
+                                         "KX_TA_KUTAICOM", "KX_TA_KUTAITCOM",
+                                         "KX_TA_SURABUPENETRATINGCOM"};
     for (const char* name : kTaCommandNames)
         if (!built.contains(name))
             EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
@@ -65,7 +70,10 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
     // The command and its LISP twin each reached the body.
     EXPECT_EQ(CountOf(run.out, "Pick objects: "), 3u) << "both checks and the LISP twin\n" << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
-    EXPECT_EQ(CountOf(run.out, "KX_TA_KUTAITCOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "1本目の梁線分を指示"), 1u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "干渉チェックを行います。宜しいですか？"), 2u)
+        << "the drawing-wide check and its LISP twin, in a drawing without beams\n" << run.out;
+    EXPECT_EQ(CountOf(run.out, "スラブ貫通スリーブ自動生成します。宜しいですか？"), 1u) << run.out;
     EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
 }
 
@@ -115,7 +123,7 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
     }
-    EXPECT_EQ(ours, 13u);
+    EXPECT_EQ(ours, 10u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)

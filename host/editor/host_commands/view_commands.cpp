@@ -29,6 +29,13 @@ void RunRegen()
     Regen();
 }
 
+// Repaints the current drawing's window; nothing is regenerated.
+void RunRedraw()
+{
+    if (Document* doc = DocumentManager::Get().Current())
+        doc->Redraw();
+}
+
 // Sets the current view as a ZOOM chose it; zoomed: the job's pictures show it, else the whole
 // drawing (Extents).
 void SetZoomedView(const ViewParams& view, bool zoomed = true)
@@ -280,6 +287,7 @@ void AddViewCommands(CommandStack& stack)
 {
     AddHostCommand(stack, L"REGEN", CommandFlags::Modal, RunRegen);
     AddHostCommand(stack, L"REGENALL", CommandFlags::Modal, RunRegen);
+    AddHostCommand(stack, L"REDRAW", CommandFlags::Transparent, RunRedraw);
     AddHostCommand(stack, L"ZOOM", CommandFlags::Transparent, RunZoom);
     AddHostCommand(stack, L"-VIEW", CommandFlags::Modal, RunViewPreset);
     AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);

@@ -1,5 +1,5 @@
-// The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN, MSLTSCALE and the
-// create-started notification of the document manager.
+// The drawing windows as MDI children (titles, minimised ones, MDITILE), REGEN, REDRAW,
+// MSLTSCALE and the create-started notification of the document manager.
 #include "host/db/database.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_view.h"
@@ -88,6 +88,15 @@ TEST_F(ViewCommandsTest, RegenRegeneratesTheCurrentDrawing)
     Type({L"REGEN", L"\n"});
     RunQueued();
     EXPECT_EQ(Doc().Counters().regens, before + 1);
+}
+
+TEST_F(ViewCommandsTest, RedrawRepaintsWithoutRegenerating)
+{
+    const GraphicsCounters before = Doc().Counters();
+    Type({L".REDRAW", L"\n"});
+    RunQueued();
+    EXPECT_EQ(Doc().Counters().redraws, before.redraws + 1);
+    EXPECT_EQ(Doc().Counters().regens, before.regens);
 }
 
 TEST_F(ViewCommandsTest, CancelCmdIsKnownAndChangesNothing)
