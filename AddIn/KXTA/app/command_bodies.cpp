@@ -5,6 +5,7 @@
 #include "AddIn/KXTA/app/ta_windows.h"
 #include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
+#include "AddIn/KXTA/sleeves/beam_ranges.h"
 
 #include "host/base/format.h"
 #include "host/editor/command_line.h"
@@ -49,7 +50,6 @@ constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve comman
 constexpr wchar_t kBeamClear[] = L"KX_TA_BEAMCLEARCOM";    // clear commands
 constexpr wchar_t kArrowClear[] = L"KX_TA_SLEEVEARRORCLEARCOM";  // clear commands
 constexpr wchar_t kSlab[] = L"KX_TA_SURABUPENETRATINGCOM";       // slab-penetrating sleeves
-constexpr wchar_t kBeamThrough[] = L"KX_TA_PENETRATINGBEAMCOM";  // beam-through ranges
 constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
 constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
 
@@ -80,7 +80,10 @@ void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
 void BeamClearCommand() { RunInCommandFrame(false, NotYet<kBeamClear>); }
 void SleeveArrowClearCommand() { RunInCommandFrame(false, NotYet<kArrowClear>); }
 void SlabPenetratingCommand() { RunInCommandFrame(true, NotYet<kSlab>); }
-void PenetratingBeamCommand() { RunTagged(true, NotYetWithTags<kBeamThrough>); }
+void PenetratingBeamCommand()
+{
+    RunTagged(true, [](KXTagParam tags) { (void)KxTa_MakeBeamThroughRanges(tags); });
+}
 void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
 void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 

@@ -26,7 +26,6 @@ constexpr TaStandIn kTaStandIns[] = {
     {"command", "KX_TA_BEAMCLEARCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_SLEEVEARRORCLEARCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_SURABUPENETRATINGCOM", kBodies, "slab-penetrating sleeves"},
-    {"command", "KX_TA_PENETRATINGBEAMCOM", kBodies, "beam-through ranges"},
     {"command", "KX_TA_SLEEVECHKCOM", kBodies, "sleeve spacing check and arrow marks"},
     {"command", "KX_TA_ATMOVESLEEVECOM", kBodies, "sleeve position auto-correction"},
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,10 +68,11 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        // The route - route and route - equipment checks ask for their selection; the others
-        // are still to come.
-        const bool asks =
-            std::string(b.command) == "KX_TA_PIPECOM" || std::string(b.command) == "KX_TA_EQUIPCOM";
+        // The route - route and route - equipment checks and the ranges ask for their
+        // selection; the others are still to come.
+        const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM",
+                                                 "KX_TA_PENETRATINGBEAMCOM"};
+        const bool asks = selecting.contains(b.command);
         const std::string said =
             asks ? std::string("Pick objects: ") : std::string(b.command) + " is not available yet";
         const std::size_t found = run.out.find(said, at);
@@ -89,8 +92,6 @@ TEST_F(KxtaDialogTest, StoringButtonsCarryTheTagSettingsToTheirCommands)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(Tagged("KX_TA_KUTAICOM", "0.0", 1)), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "4.5", 0)), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "4.5", 1)), std::string::npos)
-        << run.out;
     const std::wstring settings = Settings();
     EXPECT_NE(settings.find(L"スリーブタグ文字サイズ=4.5"), std::wstring::npos)
         << host::ToUtf8(settings);

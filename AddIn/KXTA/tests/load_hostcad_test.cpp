@@ -46,24 +46,28 @@ protected:
 TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
 {
     std::string script;
-    // A check that asks for its selection gets Enter: nothing selected.
+    // A command that asks for its selection gets Enter: nothing selected; one that asks before
+    // drawing-wide changes gets Cancel.
     const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
+    const std::set<std::string> asking = {"KX_TA_PENETRATINGBEAMCOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) + (selecting.contains(name) ? "\n\n" : "\n");
+        script += std::string(name) + (selecting.contains(name) ? "\n\n"
+                                       : asking.contains(name)  ? "\n\n@msgbox cancel\n"
+                                                                : "\n");
     script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
-    // KX_TA_COURSET opens its dialog; the route - route and route - equipment checks ask for
-    // their selection.
-    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
+    // KX_TA_COURSET opens its dialog; the checks and the ranges ask for their selection.
     for (const char* name : kTaCommandNames)
-        if (!built.contains(name))
+        if (std::string(name) != "KX_TA_COURSET" && !selecting.contains(name) &&
+            !asking.contains(name))
             EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
                       std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
-    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 3u) << "both checks and the LISP twin\n" << run.out;
+    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 4u)
+        << "both checks, the ranges and the LISP twin\n" << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_KUTAITCOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
@@ -115,7 +119,7 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
     }
-    EXPECT_EQ(ours, 13u);
+    EXPECT_EQ(ours, 12u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
