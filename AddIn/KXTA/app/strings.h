@@ -10,6 +10,10 @@ namespace res {
 inline constexpr unsigned kModuleName = 100;          // KXTA
 inline constexpr unsigned kAskBeamThrough = 110;     // 梁の貫通範囲作成します。宜しいですか？
 inline constexpr unsigned kRangeBlockOpenFailed = 112;  // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
+inline constexpr unsigned kAskClearInterference = 113;  // 干渉結果をクリアします。宜しいですか？
+inline constexpr unsigned kAskClearSleeves = 115;     // スリーブとタグをクリアします。宜しいですか？
+inline constexpr unsigned kAskClearBeamThrough = 117; // 梁有効範囲と文字列をクリアします。宜しいですか？
+inline constexpr unsigned kAskClearArrows = 119;      // 矢印記号をクリアします。宜しいですか？
 inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルート干渉検討ツール
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…

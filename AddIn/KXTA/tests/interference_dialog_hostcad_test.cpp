@@ -68,10 +68,12 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        // The route - route and route - equipment checks and the ranges ask for their
-        // selection; the others are still to come.
-        const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM",
-                                                 "KX_TA_PENETRATINGBEAMCOM"};
+        // The route - route and route - equipment checks, the ranges and the clear commands ask
+        // for their selection; the others are still to come.
+        const std::set<std::string> selecting = {
+            "KX_TA_PIPECOM",      "KX_TA_EQUIPCOM",           "KX_TA_CLEARCOM",
+            "KX_TA_CLEARTAGCOM",  "KX_TA_PENETRATINGBEAMCOM", "KX_TA_BEAMCLEARCOM",
+            "KX_TA_SLEEVEARRORCLEARCOM"};
         const bool asks = selecting.contains(b.command);
         const std::string said =
             asks ? std::string("Pick objects: ") : std::string(b.command) + " is not available yet";

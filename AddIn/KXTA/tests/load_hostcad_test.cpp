@@ -48,27 +48,30 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
     std::string script;
     // A command that asks for its selection gets Enter: nothing selected; one that asks before
     // drawing-wide changes gets Cancel.
-    const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
-    const std::set<std::string> asking = {"KX_TA_PENETRATINGBEAMCOM"};
+    const std::set<std::string> selecting = {"KX_TA_PIPECOM",      "KX_TA_EQUIPCOM",
+                                             "KX_TA_CLEARTAGCOM",  "KX_TA_BEAMCLEARCOM",
+                                             "KX_TA_SLEEVEARRORCLEARCOM"};
+    const std::set<std::string> asking = {"KX_TA_CLEARCOM", "KX_TA_PENETRATINGBEAMCOM"};
     for (const char* name : kTaCommandNames)
         script += std::string(name) + (selecting.contains(name) ? "\n\n"
                                        : asking.contains(name)  ? "\n\n@msgbox cancel\n"
                                                                 : "\n");
-    script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n(kx_ta_kutait)\n";
+    script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n\n@msgbox cancel\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
-    // KX_TA_COURSET opens its dialog; the checks and the ranges ask for their selection.
+    // KX_TA_COURSET opens its dialog; the checks, the ranges and the clear commands ask for
+    // their selection.
     for (const char* name : kTaCommandNames)
         if (std::string(name) != "KX_TA_COURSET" && !selecting.contains(name) &&
             !asking.contains(name))
             EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
                       std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
-    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 4u)
-        << "both checks, the ranges and the LISP twin\n" << run.out;
-    EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 9u)
+        << "the checks, the ranges, the four clears and the two LISP twins\n" << run.out;
+    EXPECT_EQ(CountOf(run.out, "干渉結果をクリアします。宜しいですか？"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "KX_TA_KUTAITCOM is not available yet"), 2u) << run.out;
     EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
 }
@@ -94,11 +97,11 @@ TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
     else
         text.replace(at, 9, "\r\nLCID=1033\r\n");
     std::ofstream(ini, std::ios::binary) << text;
-    const auto run = Run("KX_TA_CLEARCOM\n");
+    const auto run = Run("KX_TA_CLEARCOM\n\n@msgbox cancel\n");
     const std::string all = run.out + run.err;
     EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
     EXPECT_NE(all.find("KXTA.dll"), std::string::npos) << all;
-    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("干渉結果をクリアします。宜しいですか？"), std::string::npos) << run.out;
 }
 
 TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
@@ -119,16 +122,16 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
     }
-    EXPECT_EQ(ours, 12u);
+    EXPECT_EQ(ours, 8u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
 {
-    const auto run = Run("KX_TA_CLEARCOM\n(kx_ta_tag)\n", false);
+    const auto run = Run("KX_TA_CLEARCOM\n\n@msgbox cancel\n(kx_ta_tag)\n", false);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("干渉結果をクリアします。宜しいですか？"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_TA_TAGCOM is not available yet"), std::string::npos) << run.out;
 }
 
