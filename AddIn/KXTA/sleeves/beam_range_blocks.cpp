@@ -102,16 +102,23 @@ void KxTa_DrawBeamRange(const BeamInfo& beam, host::ObjectId& block)
     host::ObjectId layerId;
     const bool layerValid = GetOrMakeLayer(layer, layerId);
 
+    // The sides along edge 1, along edge 2 and at the two ends, each drawn in the direction
+    // that closes the outline P1 P3 P4 P2: the hatch's loop takes them as one chain.
+    const std::pair<host::Point3d, host::Point3d> sides[] = {{p1, p3}, {p4, p2}, {p2, p1}, {p3, p4}};
+    constexpr std::size_t kChainOrder[] = {0, 3, 1, 2};
+    host::ObjectId lines[4];
     host::ObjectIdList ids;
-    const std::pair<host::Point3d, host::Point3d> sides[] = {{p1, p3}, {p2, p4}, {p1, p2}, {p3, p4}};
-    for (const auto& [from, to] : sides) {
-        const host::ObjectId line =
-            AppendOnLayer(std::make_unique<host::Line>(from, to), layerValid, layer);
-        if (!line.IsNull())
-            ids.push_back(line);
+    for (std::size_t i = 0; i < 4; ++i) {
+        lines[i] = AppendOnLayer(std::make_unique<host::Line>(sides[i].first, sides[i].second),
+                                 layerValid, layer);
+        if (!lines[i].IsNull())
+            ids.push_back(lines[i]);
     }
-    if (!ids.empty()) {
-        const host::ObjectId hatch = AppendOnLayer(RangeHatch(ids), layerValid, layer);
+    if (ids.size() == 4) {
+        host::ObjectIdList loop;
+        for (const std::size_t i : kChainOrder)
+            loop.push_back(lines[i]);
+        const host::ObjectId hatch = AppendOnLayer(RangeHatch(loop), layerValid, layer);
         if (!hatch.IsNull())
             ids.push_back(hatch);
     }

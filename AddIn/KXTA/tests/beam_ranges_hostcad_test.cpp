@@ -73,8 +73,9 @@ protected:
             auto reference = host::OpenForRead<host::BlockReference>(id);
             if (!reference || reference->Layer() != L"_KX_梁有効範囲")
                 continue;
-            SavedRange range{std::lround(reference->Position().x),
-                             std::lround(reference->Position().y)};
+            SavedRange range;
+            range.x = std::lround(reference->Position().x);
+            range.y = std::lround(reference->Position().y);
             auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
             for (const host::ObjectId inner : block->EntityIds()) {
                 if (auto line = host::OpenForRead<host::Line>(inner))
@@ -135,6 +136,7 @@ protected:
         text.replace(at, key.size(), host::Encode(to, host::TextEncoding::Cp932).value());
         WriteBytes(ini, text);
     }
+    std::string WriteStructurePlan(bool framed);
     // ezdxf's audit of a saved drawing finds no error.
     void ExpectAuditsClean(const char* saved)
     {
@@ -231,45 +233,97 @@ TEST_F(KxtaBeamRangesHostcadTest, CancelAtTheQuestionDrawsNothing)
     EXPECT_TRUE(Ranges("none.dxf").empty());
 }
 
-TEST_F(KxtaBeamRangesHostcadTest, TheFramesStructuralDrawingGivesTheGirders)
+// The structural drawing holds the girders; the plan attaches it at (10000,5000) and, when
+// framed, names it in its frame. The plan has a girder of its own below them. The handle of the
+// attaching reference is returned.
+std::string KxtaBeamRangesHostcadTest::WriteStructurePlan(bool framed)
 {
-    // The structural drawing holds the girders; the plan names it in its frame and attaches it
-    // at (10000,5000). The plan's own girder is not taken then.
     kxta_test::FixtureDrawing structure;
     Girders(structure);
     structure.Write(Root() / "kutai.dxf");
     kxta_test::FixtureDrawing plan;
     plan.Girder({0, -5000, 0}, {6000, -5000, 0}, 300, 700, -300, 1);
+    host::ObjectId attached;
     {
         host::Database& db = plan.Db();
         auto frame = std::make_unique<host::BlockRecord>(L"KX_WAKU");
         auto xref = std::make_unique<host::BlockRecord>(L"KUTAI");
-        ASSERT_EQ(xref->SetPathName(L"kutai.dwg"), host::Status::Ok);
-        ASSERT_EQ(xref->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        EXPECT_EQ(xref->SetPathName(L"kutai.dwg"), host::Status::Ok);
+        EXPECT_EQ(xref->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
         host::ObjectId frameBlock, xrefBlock;
         {
             auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
             frameBlock = *table->Add(std::move(frame));
             xrefBlock = *table->Add(std::move(xref));
         }
-        const host::ObjectId frameRef = plan.Append(
-            std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, frameBlock), L"0");
-        ASSERT_EQ(hostutil::WriteXDataStrings(frameRef, L"KX_XREF", {L"kutai.dwg"}),
-                  hostutil::XDataWrite::Written);
-        (void)plan.Append(
+        if (framed) {
+            const host::ObjectId frameRef = plan.Append(
+                std::make_unique<host::BlockReference>(host::Point3d{0, 0, 0}, frameBlock), L"0");
+            EXPECT_EQ(hostutil::WriteXDataStrings(frameRef, L"KX_XREF", {L"kutai.dwg"}),
+                      hostutil::XDataWrite::Written);
+        }
+        attached = plan.Append(
             std::make_unique<host::BlockReference>(host::Point3d{10000, 5000, 0}, xrefBlock),
             L"0");
     }
     plan.Write(Root() / "plan.dxf");
+    return host::ToUtf8(attached.GetHandle().ToText());
+}
+
+TEST_F(KxtaBeamRangesHostcadTest, TheFramesStructuralDrawingGivesTheGirders)
+{
+    (void)WriteStructurePlan(true);
     const auto run = RunOn(std::string("@open \"plan.dxf\"\n") + kRanges +
                            "@save copy \"framed.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<SavedRange> ranges = Ranges("framed.dxf");
-    ASSERT_EQ(ranges.size(), 3u) << run.out;
+    ASSERT_EQ(ranges.size(), 3u) << "the plan's own girder is not taken\n" << run.out;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         EXPECT_EQ(ranges[i].x, 13000);
         EXPECT_EQ(ranges[i].y, 5000 + 3000 * static_cast<long>(i));
     }
+}
+
+TEST_F(KxtaBeamRangesHostcadTest, WithoutAFrameEveryGirderOfTheDrawingAndItsReferences)
+{
+    (void)WriteStructurePlan(false);
+    const auto run = RunOn(std::string("@open \"plan.dxf\"\n") + kRanges +
+                           "@save copy \"unframed.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<SavedRange> ranges = Ranges("unframed.dxf");
+    ASSERT_EQ(ranges.size(), 4u) << run.out;
+    EXPECT_EQ(ranges[0].x, 3000);
+    EXPECT_EQ(ranges[0].y, -5000);
+    EXPECT_EQ(ranges[1].x, 13000);
+}
+
+TEST_F(KxtaBeamRangesHostcadTest, APickedReferenceGivesItsGirdersWithoutAQuestion)
+{
+    const std::string reference = WriteStructurePlan(true);
+    const auto run = RunOn("@open \"plan.dxf\"\nKX_TA_PENETRATINGBEAMCOM\n@pick " + reference +
+                           "\n\n@save copy \"picked.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("梁の貫通範囲作成します。"), std::string::npos) << run.out;
+    const std::vector<SavedRange> ranges = Ranges("picked.dxf");
+    ASSERT_EQ(ranges.size(), 3u) << run.out;
+    for (const SavedRange& range : ranges)
+        EXPECT_EQ(range.x, 13000);
+}
+
+TEST_F(KxtaBeamRangesHostcadTest, OneUndoTakesTheRangesBack)
+{
+    kxta_test::FixtureDrawing plan;
+    Girders(plan);
+    plan.Write(Root() / "plan.dxf");
+    const auto run = RunOn(std::string("@open \"plan.dxf\"\n") + kRanges +
+                           "@save copy \"drawn.dxf\"\nU\n@save copy \"undone.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Ranges("drawn.dxf").size(), 3u);
+    auto read = host::dxf::Read(Root() / "undone.dxf");
+    ASSERT_TRUE(read);
+    const auto counts = CountsByLayer(read->db);
+    EXPECT_FALSE(counts.contains(L"_KX_梁有効範囲"));
+    EXPECT_FALSE(counts.contains(L"_KX_BEAM_THROUGH"));
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ struct DrawnBlock {
     int lines = 0, hatches = 0;
     std::wstring hatchPattern;
     double hatchScale = 0.0;
+    std::vector<host::HatchEdge> hatchEdges;
     host::StringList attr;
 };
 
@@ -187,6 +188,8 @@ protected:
                     ++drawn.hatches;
                     drawn.hatchPattern = hatch->PatternName();
                     drawn.hatchScale = hatch->PatternScale();
+                    if (auto loop = hatch->LoopAt(0))
+                        drawn.hatchEdges = loop->edges;
                 } else if (host::OpenForRead<host::Line>(inner)) {
                     ++drawn.lines;
                 }
@@ -227,6 +230,14 @@ TEST_F(KxtaBeamRangesDrawingTest, ARerunLeavesOneRangeAndOneTextBlockPerBeam)
             EXPECT_EQ(range.hatchPattern, L"ANSI31");
             EXPECT_DOUBLE_EQ(range.hatchScale, kxta::GetScale() * 0.25);
             EXPECT_TRUE(range.attr.empty()) << "the range carries no extended data";
+            // The hatch's loop: the four sides as one closed chain round the outline.
+            ASSERT_EQ(range.hatchEdges.size(), 4u);
+            for (std::size_t i = 0; i < 4; ++i) {
+                const host::Point2d& end = range.hatchEdges[i].end;
+                const host::Point2d& next = range.hatchEdges[(i + 1) % 4].start;
+                EXPECT_NEAR(end.x, next.x, 1e-9) << "edge " << i;
+                EXPECT_NEAR(end.y, next.y, 1e-9) << "edge " << i;
+            }
             ranges[Handle(range.id)] = &range;
         }
         // Each text block names a range of this run in its only KX_ATTR element.

@@ -121,6 +121,11 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
             tabs += c == '\t' ? 1 : 0;
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
+        // The ranges and the clear commands are there: no stand-in of theirs is listed.
+        for (const char* built : {"KX_TA_PENETRATINGBEAMCOM\t", "KX_TA_CLEARCOM\t",
+                                  "KX_TA_CLEARTAGCOM\t", "KX_TA_BEAMCLEARCOM\t",
+                                  "KX_TA_SLEEVEARRORCLEARCOM\t"})
+            EXPECT_EQ(line.find(built), std::string::npos) << line;
     }
     EXPECT_EQ(ours, 8u);
 }
