@@ -144,6 +144,7 @@ bool KxTa_DrawBeamLevelTexts(const BeamInfo& beam, double textHeight, host::Obje
     host::ObjectIdList ids;
     for (std::size_t i = 0; i < layout.texts.size(); ++i) {
         const BeamLevelText& level = layout.texts[i];
+        // Without a tag height h is 0, which texts do not take: they keep the host's default.
         auto text = std::make_unique<host::Text>(
             level.point, host::Format(kRows[i].format, level.value), h, layout.rotation);
         (void)text->SetTextStyleId(style);

@@ -266,6 +266,21 @@ TEST_F(KxtaBeamRangesDrawingTest, ARerunLeavesOneRangeAndOneTextBlockPerBeam)
     }
 }
 
+TEST_F(KxtaBeamRangesDrawingTest, TextsOfARangeWithoutAHandleLinkToNone)
+{
+    const kxta::BeamInfo beam = Beam({0, 0, 0}, {6000, 0, 0}, 300, 700, 1, 3000);
+    ASSERT_TRUE(kxta::KxTa_DrawBeamLevelTexts(beam, 0.0, host::ObjectId{}));
+    const std::vector<DrawnBlock> blocks = Blocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].layer, L"_KX_BEAM_THROUGH");
+    EXPECT_EQ(blocks[0].attr, (host::StringList{L"$P01||1|0|99|0|"}));
+    // Without a tag height the texts keep the height a text gets when 0 is asked for: the host
+    // refuses texts 0 high.
+    const double fallback = host::Text({0, 0, 0}, L"x", 0.0).Height();
+    EXPECT_GT(fallback, 0.0);
+    EXPECT_EQ(blocks[0].heights, (std::vector<double>{fallback, fallback, fallback}));
+}
+
 TEST_F(KxtaBeamRangesDrawingTest, EarlierBlocksAreFoundInsideTheOutlineOrOnItsEdge)
 {
     struct Case {
