@@ -21,6 +21,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/command_line.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,30 @@ std::unique_ptr<host::Hatch> RangeHatch(const host::ObjectIdList& lines)
     (void)hatch->EvaluateHatch();
     (void)hatch->SetPatternScale(scale);
     return hatch;
+}
+
+// A hatch copied into a block together with its boundary lines: its loops are made of the
+// copies, so that it does not name the erased originals.
+void RelinkClonedHatch(host::ObjectId id, const std::map<host::ObjectId, host::ObjectId>& clones)
+{
+    auto hatch = host::OpenForWrite<host::Hatch>(id);
+    if (!hatch)
+        return;
+    const int count = hatch->NumLoops();
+    for (int i = 0; i < count; ++i) {
+        auto loop = hatch->LoopAt(0);
+        if (!loop)
+            return;
+        host::ObjectIdList copies;
+        for (const host::ObjectId source : loop->sources)
+            if (const auto found = clones.find(source); found != clones.end())
+                copies.push_back(found->second);
+        // Loops taken off the front and put back at the end keep their order.
+        if (copies.empty() || copies.size() != loop->sources.size() ||
+            hatch->RemoveLoopAt(0) != host::Status::Ok)
+            return;
+        (void)hatch->AppendLoop(loop->flags & ~host::hatch_loop::kPolyline, copies);
+    }
 }
 
 }  // namespace
@@ -187,6 +212,7 @@ bool KxTa_MakeAnonymousBlock(host::ObjectIdList& ids, host::ObjectId& block,
             return false;
         blockId = *added;
     }
+    std::map<host::ObjectId, host::ObjectId> clones;
     {
         auto record = host::OpenForWrite<host::BlockRecord>(blockId);
         if (!record)
@@ -200,7 +226,8 @@ bool KxTa_MakeAnonymousBlock(host::ObjectIdList& ids, host::ObjectId& block,
             std::unique_ptr<host::DbObject> clone = source->Clone();
             if (auto* entity = dynamic_cast<host::Entity*>(clone.get())) {
                 (void)clone.release();
-                (void)record->AppendEntity(std::unique_ptr<host::Entity>(entity));
+                if (auto added = record->AppendEntity(std::unique_ptr<host::Entity>(entity)))
+                    clones[id] = *added;
             }
             opened.push_back(std::move(source));
         }
@@ -208,6 +235,8 @@ bool KxTa_MakeAnonymousBlock(host::ObjectIdList& ids, host::ObjectId& block,
             if (!source->IsErased())
                 (void)source->Erase();
     }
+    for (const auto& [source, clone] : clones)
+        RelinkClonedHatch(clone, clones);
     auto reference = std::make_unique<host::BlockReference>(insertion, blockId);
     host::ObjectId layerId;
     if (GetOrMakeLayer(layer, layerId))

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -158,6 +159,8 @@ struct DrawnBlock {
     std::wstring hatchPattern;
     double hatchScale = 0.0;
     std::vector<host::HatchEdge> hatchEdges;
+    host::ObjectIdList hatchSources, lineIds;
+    bool hatchAssociative = false;
     host::StringList attr;
 };
 
@@ -188,10 +191,14 @@ protected:
                     ++drawn.hatches;
                     drawn.hatchPattern = hatch->PatternName();
                     drawn.hatchScale = hatch->PatternScale();
-                    if (auto loop = hatch->LoopAt(0))
+                    if (auto loop = hatch->LoopAt(0)) {
                         drawn.hatchEdges = loop->edges;
+                        drawn.hatchSources = loop->sources;
+                    }
+                    drawn.hatchAssociative = hatch->IsAssociative();
                 } else if (host::OpenForRead<host::Line>(inner)) {
                     ++drawn.lines;
+                    drawn.lineIds.push_back(inner);
                 }
             }
             blocks.push_back(drawn);
@@ -230,6 +237,12 @@ TEST_F(KxtaBeamRangesDrawingTest, ARerunLeavesOneRangeAndOneTextBlockPerBeam)
             EXPECT_EQ(range.hatchPattern, L"ANSI31");
             EXPECT_DOUBLE_EQ(range.hatchScale, kxta::GetScale() * 0.25);
             EXPECT_TRUE(range.attr.empty()) << "the range carries no extended data";
+            // The hatch is tied to the block's own lines, not to the erased ones it was made of.
+            EXPECT_TRUE(range.hatchAssociative);
+            host::ObjectIdList sources = range.hatchSources, lines = range.lineIds;
+            std::sort(sources.begin(), sources.end());
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(sources, lines);
             // The hatch's loop: the four sides as one closed chain round the outline.
             ASSERT_EQ(range.hatchEdges.size(), 4u);
             for (std::size_t i = 0; i < 4; ++i) {
