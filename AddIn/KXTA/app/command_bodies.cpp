@@ -6,6 +6,8 @@
 #include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
 #include "AddIn/KXTA/checks/route_structure_check.h"
+#include "AddIn/KXTA/commands/clear_commands.h"
+#include "AddIn/KXTA/sleeves/beam_ranges.h"
 #include "AddIn/KXTA/sleeves/slab_sleeves.h"
 
 #include "host/base/format.h"
@@ -42,13 +44,8 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
 }
 
 constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialog
-constexpr wchar_t kClear[] = L"KX_TA_CLEARCOM";         // clear commands
 constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
-constexpr wchar_t kClearTag[] = L"KX_TA_CLEARTAGCOM";   // clear commands
 constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve command
-constexpr wchar_t kBeamClear[] = L"KX_TA_BEAMCLEARCOM";    // clear commands
-constexpr wchar_t kArrowClear[] = L"KX_TA_SLEEVEARRORCLEARCOM";  // clear commands
-constexpr wchar_t kBeamThrough[] = L"KX_TA_PENETRATINGBEAMCOM";  // beam-through ranges
 constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
 constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
 
@@ -70,21 +67,24 @@ void SleeveInCommand()
 
 void KutaiCommand() { RunTagged(true, [](KXTagParam) { (void)CheckRouteBeam(); }); }
 void KutaiTCommand() { RunTagged(true, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
-void ClearCommand() { RunInCommandFrame(false, NotYet<kClear>); }
+void ClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); }); }
 void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
 void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
 void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
-void ClearTagCommand() { RunInCommandFrame(false, NotYet<kClearTag>); }
+void ClearTagCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearSleevesAndTags(); }); }
 void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
-void BeamClearCommand() { RunInCommandFrame(false, NotYet<kBeamClear>); }
-void SleeveArrowClearCommand() { RunInCommandFrame(false, NotYet<kArrowClear>); }
+void BeamClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearBeamThrough(); }); }
+void SleeveArrowClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearArrows(); }); }
 void SlabPenetratingCommand() { RunInCommandFrame(true, [] { (void)KxTa_MakeSlabSleeves(); }); }
-void PenetratingBeamCommand() { RunTagged(true, NotYetWithTags<kBeamThrough>); }
+void PenetratingBeamCommand()
+{
+    RunTagged(true, [](KXTagParam tags) { (void)KxTa_MakeBeamThroughRanges(tags); });
+}
 void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
 void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 
 void KutaiTLisp() { RunTagged(false, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
-void ClearLisp() { RunInCommandFrame(false, NotYet<kClear>); }
+void ClearLisp() { RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); }); }
 void EquipLisp() { RunInCommandFrame(false, [] { (void)CheckRouteEquipment(); }); }
 void KutaiLisp() { RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); }); }
 void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }

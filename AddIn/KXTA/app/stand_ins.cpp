@@ -17,13 +17,8 @@ constexpr char kBodies[] = "AddIn/KXTA/app/command_bodies.cpp";
 
 constexpr TaStandIn kTaStandIns[] = {
     {"command", "KX_TA_SLEEVEIN", kBodies, "sleeve-creation dialog"},
-    {"command", "KX_TA_CLEARCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_TAGCOM", kBodies, "sleeve-tag command"},
-    {"command", "KX_TA_CLEARTAGCOM", kBodies, "interference clear commands"},
     {"command", "KX_TA_MAKESLEEVECOM", kBodies, "make-sleeve command"},
-    {"command", "KX_TA_BEAMCLEARCOM", kBodies, "interference clear commands"},
-    {"command", "KX_TA_SLEEVEARRORCLEARCOM", kBodies, "interference clear commands"},
-    {"command", "KX_TA_PENETRATINGBEAMCOM", kBodies, "beam-through ranges"},
     {"command", "KX_TA_SLEEVECHKCOM", kBodies, "sleeve spacing check and arrow marks"},
     {"command", "KX_TA_ATMOVESLEEVECOM", kBodies, "sleeve position auto-correction"},
 };

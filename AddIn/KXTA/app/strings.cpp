@@ -11,6 +11,12 @@ namespace {
 
 constexpr host::StringEntry kTaStrings[] = {
     {res::kModuleName, L"KXTA"},
+    {res::kAskBeamThrough, L"梁の貫通範囲作成します。宜しいですか？"},
+    {res::kRangeBlockOpenFailed, L"\nBlockTableRecordのｵｰﾌﾟﾝに失敗しました。"},
+    {res::kAskClearInterference, L"干渉結果をクリアします。宜しいですか？"},
+    {res::kAskClearSleeves, L"スリーブとタグをクリアします。宜しいですか？"},
+    {res::kAskClearBeamThrough, L"梁有効範囲と文字列をクリアします。宜しいですか？"},
+    {res::kAskClearArrows, L"矢印記号をクリアします。宜しいですか？"},
     {res::kMenuCheckTool, L"設備配管等ルート干渉検討ツール"},
     {res::kMenuMakeSleeve, L"スリーブ作成コマンド"},
     {res::kXrefOpen,
@@ -42,7 +48,10 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kTagElevationKey, L"スリーブタグ取付け高さ"},
     {res::kCheckSection, L"チェック"},
     {res::kCustomSection, L"Custom"},
+    {res::kRcThroughAllowanceKey, L"RC梁貫通許容寸法"},
+    {res::kSteelThroughAllowanceKey, L"S梁貫通許容寸法"},
     {res::kEquipmentPointLayer, L"_KX_干渉チェック"},
+    {res::kBeamRangeLayer, L"_KX_梁有効範囲"},
     {res::kFirstBeamOrObject, L"\n1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示："},
     {res::kAecSettingsName, L"ADT"},
     {res::kSlabSleeveQuestion, L"スラブ貫通スリーブ自動生成します。宜しいですか？"},

@@ -68,12 +68,17 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
     std::size_t at = 0;
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.command);
-        // The route - route and route - equipment checks ask for their selection, the one-beam
-        // structure check for its beam, the drawing-wide one and the slab sleeves ask before
-        // they start; the others are still to come.
+        // The route - route and route - equipment checks, the ranges and the clear commands ask
+        // for their selection, the one-beam structure check for its beam, the drawing-wide one
+        // and the slab sleeves ask before they start; the others are still to come.
         const std::map<std::string, std::string> asking = {
             {"KX_TA_PIPECOM", "Pick objects: "},
             {"KX_TA_EQUIPCOM", "Pick objects: "},
+            {"KX_TA_CLEARCOM", "Pick objects: "},
+            {"KX_TA_CLEARTAGCOM", "Pick objects: "},
+            {"KX_TA_PENETRATINGBEAMCOM", "Pick objects: "},
+            {"KX_TA_BEAMCLEARCOM", "Pick objects: "},
+            {"KX_TA_SLEEVEARRORCLEARCOM", "Pick objects: "},
             {"KX_TA_KUTAICOM", "1本目の梁線分を指示"},
             {"KX_TA_KUTAITCOM", "干渉チェックを行います。宜しいですか？"},
             {"KX_TA_SURABUPENETRATINGCOM", "スラブ貫通スリーブ自動生成します。宜しいですか？"},
@@ -99,8 +104,6 @@ TEST_F(KxtaDialogTest, StoringButtonsCarryTheTagSettingsToTheirCommands)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "0.0", 1)), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "4.5", 0)), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "4.5", 1)), std::string::npos)
-        << run.out;
     const std::wstring settings = Settings();
     EXPECT_NE(settings.find(L"スリーブタグ文字サイズ=4.5"), std::wstring::npos)
         << host::ToUtf8(settings);

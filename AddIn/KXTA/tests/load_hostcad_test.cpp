@@ -46,30 +46,35 @@ protected:
 TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
 {
     std::string script;
-    // A check that asks for its selection gets Enter: nothing selected; the beam pick gets Esc.
-    const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM"};
+    // A command that asks for its selection gets Enter: nothing selected; one that asks before
+    // drawing-wide changes gets Cancel; the beam pick gets Esc.
+    const std::set<std::string> selecting = {"KX_TA_PIPECOM",      "KX_TA_EQUIPCOM",
+                                             "KX_TA_CLEARTAGCOM",  "KX_TA_BEAMCLEARCOM",
+                                             "KX_TA_SLEEVEARRORCLEARCOM"};
+    const std::set<std::string> asking = {"KX_TA_CLEARCOM", "KX_TA_PENETRATINGBEAMCOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) + (selecting.contains(name)               ? "\n\n"
+        script += std::string(name) + (selecting.contains(name)                ? "\n\n"
+                                       : asking.contains(name)                 ? "\n\n@msgbox cancel\n"
                                        : std::string(name) == "KX_TA_KUTAICOM" ? "\n@esc\n"
                                                                                 : "\n");
-    script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n(kx_ta_kutait)\n";
+    script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n\n@msgbox cancel\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("no function definition"), std::string::npos) << run.out;
-    // KX_TA_COURSET opens its dialog; the route - route and route - equipment checks ask for
+    // KX_TA_COURSET opens its dialog; the checks, the ranges and the clear commands ask for
     // their selection, the one-beam structure check for its beam, the drawing-wide one and the
     // slab sleeves ask before they start.
-    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_PIPECOM", "KX_TA_EQUIPCOM",
-                                         "KX_TA_KUTAICOM", "KX_TA_KUTAITCOM",
+    const std::set<std::string> built = {"KX_TA_COURSET", "KX_TA_KUTAICOM", "KX_TA_KUTAITCOM",
                                          "KX_TA_SURABUPENETRATINGCOM"};
     for (const char* name : kTaCommandNames)
-        if (!built.contains(name))
+        if (!built.contains(name) && !selecting.contains(name) && !asking.contains(name))
             EXPECT_NE(run.out.find(std::string(name) + " is not available yet"),
                       std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
-    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 3u) << "both checks and the LISP twin\n" << run.out;
-    EXPECT_EQ(CountOf(run.out, "KX_TA_CLEARCOM is not available yet"), 2u) << run.out;
+    EXPECT_EQ(CountOf(run.out, "Pick objects: "), 9u)
+        << "the checks, the ranges, the four clears and the two LISP twins\n" << run.out;
+    EXPECT_EQ(CountOf(run.out, "干渉結果をクリアします。宜しいですか？"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "1本目の梁線分を指示"), 1u) << run.out;
     EXPECT_EQ(CountOf(run.out, "干渉チェックを行います。宜しいですか？"), 2u)
         << "the drawing-wide check and its LISP twin, in a drawing without beams\n" << run.out;
@@ -98,11 +103,11 @@ TEST_F(KxtaLoadTest, LcidWithoutLanguageModulePrintsOneLineAndKeepsItsOwnTexts)
     else
         text.replace(at, 9, "\r\nLCID=1033\r\n");
     std::ofstream(ini, std::ios::binary) << text;
-    const auto run = Run("KX_TA_CLEARCOM\n");
+    const auto run = Run("KX_TA_CLEARCOM\n\n@msgbox cancel\n");
     const std::string all = run.out + run.err;
     EXPECT_EQ(CountOf(all, "ERROR:Resource dll load failed"), 1u) << all;
     EXPECT_NE(all.find("KXTA.dll"), std::string::npos) << all;
-    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("干渉結果をクリアします。宜しいですか？"), std::string::npos) << run.out;
 }
 
 TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
@@ -122,17 +127,22 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
             tabs += c == '\t' ? 1 : 0;
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
+        // The ranges and the clear commands are there: no stand-in of theirs is listed.
+        for (const char* built : {"KX_TA_PENETRATINGBEAMCOM\t", "KX_TA_CLEARCOM\t",
+                                  "KX_TA_CLEARTAGCOM\t", "KX_TA_BEAMCLEARCOM\t",
+                                  "KX_TA_SLEEVEARRORCLEARCOM\t"})
+            EXPECT_EQ(line.find(built), std::string::npos) << line;
     }
-    EXPECT_EQ(ours, 10u);
+    EXPECT_EQ(ours, 5u);
 }
 
 TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
 {
-    const auto run = Run("KX_TA_CLEARCOM\n(kx_ta_tag)\n", false);
+    const auto run = Run("KX_TA_CLEARCOM\n\n@msgbox cancel\n(kx_ta_tag)\n", false);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("KX_TA_CLEARCOM is not available yet"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("干渉結果をクリアします。宜しいですか？"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("KX_TA_TAGCOM is not available yet"), std::string::npos) << run.out;
 }
 

@@ -249,14 +249,14 @@ TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
     EXPECT_EQ(kxta::KxTa_ListXrefPaths(paths), 2);
     host::Transcript::Get().Clear();
     kxta::PipeCommand();
-    kxta::ClearCommand();  // no check: runs
+    kxta::MakeSleeveCommand();  // no check: runs
     kxta::PipeLisp();
     const std::wstring said = host::Transcript::Get().Text();
     EXPECT_NE(said.find(L"外部参照図面が開いています。"), std::wstring::npos);
     // Only the LISP twin asked for the check's selection.
     ASSERT_NE(said.find(L"Pick objects: "), std::wstring::npos) << host::ToUtf8(said);
     EXPECT_EQ(said.find(L"Pick objects: "), said.rfind(L"Pick objects: ")) << "only the LISP twin ran";
-    EXPECT_NE(said.find(L"KX_TA_CLEARCOM is not available yet"), std::wstring::npos);
+    EXPECT_NE(said.find(L"KX_TA_MAKESLEEVECOM is not available yet"), std::wstring::npos);
 }
 
 }  // namespace
