@@ -48,8 +48,6 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kTagElevationKey, L"スリーブタグ取付け高さ"},
     {res::kCheckSection, L"チェック"},
     {res::kCustomSection, L"Custom"},
-    {res::kRcThroughAllowanceKey, L"RC梁貫通許容寸法"},
-    {res::kSteelThroughAllowanceKey, L"S梁貫通許容寸法"},
     {res::kEquipmentPointLayer, L"_KX_干渉チェック"},
     {res::kBeamRangeLayer, L"_KX_梁有効範囲"},
     {res::kFirstBeamOrObject, L"\n1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示："},

@@ -89,8 +89,8 @@ void RelinkClonedHatch(host::ObjectId id, const std::map<host::ObjectId, host::O
 
 double BeamThroughAllowance(const BeamInfo& beam)
 {
-    const unsigned key = beam.material == kRangeRcMaterial ? res::kRcThroughAllowanceKey
-                                                           : res::kSteelThroughAllowanceKey;
+    const unsigned key = beam.material == kRangeRcMaterial ? res::kRcClearanceKey
+                                                           : res::kSteelClearanceKey;
     return CheckSettingOr(LoadText(key), kDefaultThroughAllowance);
 }
 

@@ -119,15 +119,15 @@ TEST_F(KxtaDialogTest, OneVisibleDialogAndAFreshOneAfterClosing)
     // plug-in hides the dialog as KX_TA_COURSET starts (the next case).
     SetWindowMode(L"MULTI");
     const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-                         "KX_TA_COURSET\n@ui #200 214 click\n"
+                         "KX_TA_COURSET\n@ui #200 205 click\n"
                          "@ui #200 close cancel\n(kx_ta_tag)\n"
-                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 214 click\n");
+                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 205 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "3.5", 0)), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0)), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(Tagged("KX_TA_PENETRATINGBEAMCOM", "3.5", 1)), std::string::npos)
-        << run.out;
+    const std::size_t kept = run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0));
+    ASSERT_NE(kept, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0), kept + 1), std::string::npos)
+        << "the LISP twin after the close\n" << run.out;
+    EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 1)), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(Root() / "fresh.png"));
 }
 
