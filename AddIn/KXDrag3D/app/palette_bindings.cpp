@@ -19,6 +19,9 @@ constexpr int kSecondText = 2;
 constexpr int kHeightListId = 15;
 constexpr int kContinuesFromPrevious = 16;
 constexpr int kPlacementPending = 17;
+constexpr int kDrawingState = 19;
+constexpr int kCursorStart = 20;
+constexpr int kZeroHeight = 21;
 
 double NumberOf(NumberFn get, const host::Window* owner, int field)
 {
@@ -55,6 +58,9 @@ PaletteRefs ReadPalette(const host::Window* owner)
     refs.heightListId = static_cast<int>(NumberOf(number, owner, kHeightListId));
     refs.continuesFromPrevious = NumberOf(number, owner, kContinuesFromPrevious) != 0.0;
     refs.placementPending = NumberOf(number, owner, kPlacementPending) != 0.0;
+    refs.drawingState = static_cast<int>(NumberOf(number, owner, kDrawingState));
+    refs.cursorStart = NumberOf(number, owner, kCursorStart) != 0.0;
+    refs.zeroHeight = NumberOf(number, owner, kZeroHeight) != 0.0;
     return refs;
 }
 

@@ -268,6 +268,7 @@ long CKxDrag3D::Start(dragdata& data)
     step3d.layerName.clear();
     step3d.layerId = {};
     step3d.linetype.clear();
+    step3d.turn = PreviewTurnState{};
     m_in3dMode = false;
     m_drag = data.drag;
     m_joinList.clear();
