@@ -11,6 +11,7 @@ using PartsFn = int (*)(const host::Window*, host::ObjectIdList*) noexcept;
 using TextFn = int (*)(const host::Window*, int, std::wstring*) noexcept;
 using NumberFn = int (*)(const host::Window*, int, double*) noexcept;
 using SetNumberFn = int (*)(const host::Window*, int, double) noexcept;
+using RemovePartFn = int (*)(const host::Window*, host::ObjectId) noexcept;
 
 // The exporter's text and read-only number fields.
 constexpr int kShapeText = 0;
@@ -69,6 +70,13 @@ bool SetPaletteNumber(const host::Window* owner, PaletteField field, double valu
     const auto set =
         host::FindLoadedExportAs<SetNumberFn>(kMainModule, "KxDragPalette_SetNumber");
     return owner != nullptr && set != nullptr && set(owner, static_cast<int>(field), value) == 1;
+}
+
+bool RemovePalettePart(const host::Window* owner, host::ObjectId part)
+{
+    const auto remove =
+        host::FindLoadedExportAs<RemovePartFn>(kMainModule, "KxDragPalette_RemovePart");
+    return owner != nullptr && remove != nullptr && remove(owner, part) == 1;
 }
 
 }  // namespace kxdrag3d

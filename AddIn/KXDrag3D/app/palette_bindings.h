@@ -53,5 +53,7 @@ struct PaletteRefs {
 
 PaletteRefs ReadPalette(const host::Window* owner);
 bool SetPaletteNumber(const host::Window* owner, PaletteField field, double value);
+// Takes part out of the palette's list of drawn parts; false when it was not there.
+bool RemovePalettePart(const host::Window* owner, host::ObjectId part);
 
 }  // namespace kxdrag3d

@@ -42,6 +42,13 @@ std::vector<host::SolidModel> Obstacles(const host::ObjectIdList& underCursor)
     return obstacles;
 }
 
+// Whether two boxes share a point; solids whose boxes are apart share no volume.
+bool BoxesMeet(const host::Extents3d& a, const host::Extents3d& b)
+{
+    return a.Min().x <= b.Max().x && b.Min().x <= a.Max().x && a.Min().y <= b.Max().y &&
+           b.Min().y <= a.Max().y && a.Min().z <= b.Max().z && b.Min().z <= a.Max().z;
+}
+
 int SolidsIn(host::ObjectId definition)
 {
     auto block = host::OpenForRead<host::BlockRecord>(definition);
@@ -74,8 +81,11 @@ int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::Obje
     // One cylinder stands for each solid of the template: all alike, so one is built and met
     // as often as the template has solids.
     const int cylinders = SolidsIn(templ);
+    const host::Extents3d reach = cylinder->GetExtents();
     int marks = 0;
     for (const host::SolidModel& obstacle : obstacles) {
+        if (!BoxesMeet(reach, obstacle.GetExtents()))
+            continue;
         for (int i = 0; i < cylinders; ++i) {
             const auto common = host::SolidModel::CommonVolume(obstacle, *cylinder);
             if (!common)
