@@ -26,6 +26,14 @@ int KxDragPalette_Parts(const host::Window* owner, host::ObjectIdList* parts) no
     });
 }
 
+int KxDragPalette_RemovePart(const host::Window* owner, host::ObjectId part) noexcept
+{
+    return host::Guarded(0, [&] {
+        tarvo::DragPaletteAccess* access = AccessOf(owner);
+        return access != nullptr && access->RemoveDrawnPart(part) ? 1 : 0;
+    });
+}
+
 int KxDragPalette_Text(const host::Window* owner, int field, std::wstring* text) noexcept
 {
     return host::Guarded(0, [&] {

@@ -32,6 +32,9 @@ extern "C" {
 // The parts drawn in the current route, oldest first.
 [[gnu::visibility("default")]] int KxDragPalette_Parts(const host::Window* owner,
                                                        host::ObjectIdList* parts) noexcept;
+// Takes part out of that list: 1 when it was there.
+[[gnu::visibility("default")]] int KxDragPalette_RemovePart(const host::Window* owner,
+                                                            host::ObjectId part) noexcept;
 [[gnu::visibility("default")]] int KxDragPalette_Text(const host::Window* owner, int field,
                                                       std::wstring* text) noexcept;
 [[gnu::visibility("default")]] int KxDragPalette_Number(const host::Window* owner, int field,

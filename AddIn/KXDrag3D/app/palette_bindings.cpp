@@ -11,6 +11,7 @@ using PartsFn = int (*)(const host::Window*, host::ObjectIdList*) noexcept;
 using TextFn = int (*)(const host::Window*, int, std::wstring*) noexcept;
 using NumberFn = int (*)(const host::Window*, int, double*) noexcept;
 using SetNumberFn = int (*)(const host::Window*, int, double) noexcept;
+using RemovePartFn = int (*)(const host::Window*, host::ObjectId) noexcept;
 
 // The exporter's text and read-only number fields.
 constexpr int kShapeText = 0;
@@ -19,6 +20,9 @@ constexpr int kSecondText = 2;
 constexpr int kHeightListId = 15;
 constexpr int kContinuesFromPrevious = 16;
 constexpr int kPlacementPending = 17;
+constexpr int kDrawingState = 19;
+constexpr int kCursorStart = 20;
+constexpr int kZeroHeight = 21;
 
 double NumberOf(NumberFn get, const host::Window* owner, int field)
 {
@@ -55,6 +59,9 @@ PaletteRefs ReadPalette(const host::Window* owner)
     refs.heightListId = static_cast<int>(NumberOf(number, owner, kHeightListId));
     refs.continuesFromPrevious = NumberOf(number, owner, kContinuesFromPrevious) != 0.0;
     refs.placementPending = NumberOf(number, owner, kPlacementPending) != 0.0;
+    refs.drawingState = static_cast<int>(NumberOf(number, owner, kDrawingState));
+    refs.cursorStart = NumberOf(number, owner, kCursorStart) != 0.0;
+    refs.zeroHeight = NumberOf(number, owner, kZeroHeight) != 0.0;
     return refs;
 }
 
@@ -63,6 +70,13 @@ bool SetPaletteNumber(const host::Window* owner, PaletteField field, double valu
     const auto set =
         host::FindLoadedExportAs<SetNumberFn>(kMainModule, "KxDragPalette_SetNumber");
     return owner != nullptr && set != nullptr && set(owner, static_cast<int>(field), value) == 1;
+}
+
+bool RemovePalettePart(const host::Window* owner, host::ObjectId part)
+{
+    const auto remove =
+        host::FindLoadedExportAs<RemovePartFn>(kMainModule, "KxDragPalette_RemovePart");
+    return owner != nullptr && remove != nullptr && remove(owner, part) == 1;
 }
 
 }  // namespace kxdrag3d

@@ -36,6 +36,12 @@ struct PaletteRefs {
     int heightListId = 0;
     bool continuesFromPrevious = false;
     bool placementPending = false;
+    // The palette's drawing state (1 and 2: a 45-degree rising or dropping piece is placed),
+    // its cursor-start switch and the pipe palette's zero-height switch; 0 from an exporter
+    // that does not answer them.
+    int drawingState = 0;
+    bool cursorStart = false;
+    bool zeroHeight = false;
 
     host::ObjectId Newest() const { return parts.empty() ? host::ObjectId{} : parts.back(); }
     // The part before the newest; null with fewer than two.
@@ -47,5 +53,7 @@ struct PaletteRefs {
 
 PaletteRefs ReadPalette(const host::Window* owner);
 bool SetPaletteNumber(const host::Window* owner, PaletteField field, double value);
+// Takes part out of the palette's list of drawn parts; false when it was not there.
+bool RemovePalettePart(const host::Window* owner, host::ObjectId part);
 
 }  // namespace kxdrag3d

@@ -245,6 +245,14 @@ bool CKxDrag3D::SetPaletteField(PaletteField field, double value)
     return m_sources.setPaletteNumber && m_sources.setPaletteNumber(owner, field, value);
 }
 
+void CKxDrag3D::RemovePalettePart(host::ObjectId part)
+{
+    const host::Window* owner = m_drag != nullptr ? m_drag->GetWnd() : nullptr;
+    if (m_sources.removePalettePart)
+        (void)m_sources.removePalettePart(owner, part);
+    std::erase(m_palette.parts, part);
+}
+
 long CKxDrag3D::Start(dragdata& data)
 {
     if (!m_option.On() || !m_sources.runningCommand) {
@@ -268,6 +276,7 @@ long CKxDrag3D::Start(dragdata& data)
     step3d.layerName.clear();
     step3d.layerId = {};
     step3d.linetype.clear();
+    step3d.turn = PreviewTurnState{};
     m_in3dMode = false;
     m_drag = data.drag;
     m_joinList.clear();

@@ -53,6 +53,9 @@ struct CompanionSources {
     // Sets a number field of that palette.
     std::function<bool(const host::Window*, PaletteField, double)> setPaletteNumber =
         SetPaletteNumber;
+    // Takes a part out of that palette's list of drawn parts.
+    std::function<bool(const host::Window*, host::ObjectId)> removePalettePart =
+        RemovePalettePart;
 };
 
 // The double-click record: where the user double-clicked and what.
@@ -134,6 +137,8 @@ public:
     void ReadOwnerPalette();
     // Sets a number field of the owning palette.
     bool SetPaletteField(PaletteField field, double value);
+    // Takes an erased part out of the owning palette's list (and out of the copy read of it).
+    void RemovePalettePart(host::ObjectId part);
     DoubleClickRecord& DoubleClick() { return m_doubleClick; }
     const std::optional<std::wstring>& SavedLayer() const { return m_savedLayer; }
     // The entities under the cursor aperture at the last computed point, and the selection

@@ -2,6 +2,9 @@
 
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/joins.h"
+#include "AddIn/KXDrag3D/companion/preview_interference.h"
+#include "AddIn/KXDrag3D/companion/preview_pieces.h"
+#include "AddIn/KXDrag3D/companion/preview_turns.h"
 #include "AddIn/KXDrag3D/records/placement_records.h"
 
 #include "hostutil/drag/drag.h"
@@ -10,6 +13,8 @@
 #include "hostutil/xdata_core.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/part_lookups.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/route/route_line_blocks.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -51,84 +56,12 @@ bool IsCableRackRow(int row)
     return row == 4 || row == 5;
 }
 
-// The cross-section: pipes and ducts from the size text alone, racks (and a palette with a
-// second number) from both.
-struct Section {
-    double first = 1.0;
-    double second = 1.0;
-};
-
-Section SectionOf(const PaletteRefs& palette)
-{
-    Section section;
-    section.first = ApiComn_atof(palette.size.c_str());
-    section.second = section.first;
-    if (!palette.second.empty() && ApiComn_atof(palette.second.c_str()) > 0.0)
-        section.second = ApiComn_atof(palette.second.c_str());
-    return section;
-}
-
-// What every preview entity of the companion carries: its colour, the 3D layer and linetype.
-void Dress(host::Entity& entity, const CKxDrag3D& companion, std::optional<int> colour)
-{
-    entity.SetDatabaseDefaults();
-    if (colour)
-        (void)entity.SetColorIndex(*colour);
-    if (!companion.step3d.layerName.empty())
-        (void)entity.SetLayer(companion.step3d.layerName);
-    if (!companion.step3d.linetype.empty())
-        (void)entity.SetLinetype(companion.step3d.linetype);
-}
-
-// The join colour while a join looks for its foot, else the current colour.
-std::optional<int> JoinColour(const CKxDrag3D& companion)
-{
-    const int colour = companion.step3d.joinColour;
-    return colour != 0 ? std::optional<int>(colour) : std::nullopt;
-}
-
-// Into each drawing context the preview has.
-void DrawIntoPreview(const dragdata& data, const host::Entity& entity)
-{
-    if (data.worldDraw != nullptr)
-        (void)data.worldDraw->Geometry().Draw(entity);
-    else if (data.viewportDraw != nullptr)
-        (void)data.viewportDraw->Geometry().Draw(entity);
-}
-
 void DrawLine(const CKxDrag3D& companion, const dragdata& data, const host::Point3d& a,
               const host::Point3d& b, std::optional<int> colour)
 {
     host::Line line(a, b);
-    Dress(line, companion, colour);
+    DressPreviewEntity(line, companion, colour);
     DrawIntoPreview(data, line);
-}
-
-// A template piece scaled to (length, section): horizontal from `from` toward `toward`.
-void DrawHorizontalPiece(const CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
-                         const host::Point3d& from, const host::Point3d& toward, double length,
-                         const Section& section)
-{
-    host::BlockReference piece(from, templ);
-    Dress(piece, companion, JoinColour(companion));
-    (void)piece.SetScaleFactors(host::Scale3d(length, section.first, section.second));
-    (void)piece.SetRotationRad(std::atan2(toward.y - from.y, toward.x - from.x));
-    DrawIntoPreview(data, piece);
-}
-
-// A template piece standing upright at `at` from height z1 to z2.
-void DrawUprightPiece(const CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
-                      const host::Point3d& at, double z1, double z2, double length,
-                      const Section& section)
-{
-    const host::Point3d base(at.x, at.y, z1);
-    host::BlockReference piece(base, templ);
-    Dress(piece, companion, JoinColour(companion));
-    (void)piece.SetScaleFactors(host::Scale3d(length, section.first, section.second));
-    const double quarter = std::numbers::pi / 2.0;
-    (void)piece.TransformBy(
-        host::Matrix3d::Rotation(z2 > z1 ? -quarter : quarter, host::Vector3d(0, 1, 0), base));
-    DrawIntoPreview(data, piece);
 }
 
 // A number attribute of a piece; 0 when it has none.
@@ -140,14 +73,15 @@ double NumberOf(host::ObjectId piece, const wchar_t* tag)
 }
 
 // The rise after a straight segment takes that segment's own cross-section.
-Section RiseSection(host::ObjectId previous, int previousKind, const std::wstring& templateName,
-                    const Section& palette)
+PieceSection RiseSection(host::ObjectId previous, int previousKind,
+                         const std::wstring& templateName, const PieceSection& palette)
 {
     if (previousKind != kSegmentKind)
         return palette;
-    const Section own = templateName == kRoundTemplate
-                            ? Section{NumberOf(previous, L"S120"), NumberOf(previous, L"S120")}
-                            : Section{NumberOf(previous, L"S121"), NumberOf(previous, L"S122")};
+    const PieceSection own =
+        templateName == kRoundTemplate
+            ? PieceSection{NumberOf(previous, L"S120"), NumberOf(previous, L"S120")}
+            : PieceSection{NumberOf(previous, L"S121"), NumberOf(previous, L"S122")};
     // A segment without its sizes would give a piece of no section.
     return own.first > 0.0 && own.second > 0.0 ? own : palette;
 }
@@ -155,6 +89,46 @@ Section RiseSection(host::ObjectId previous, int previousKind, const std::wstrin
 std::wstring SystemFolder(const CKxDrag3D& companion)
 {
     return hostutil::ReadEnvText(companion.SettingsFile(), L"環境設定", L"ｼｽﾃﾑ").value_or(L"");
+}
+
+// The plan direction of a piece's route line in whole degrees, as radians; 0 without one.
+double PreviousDirection(host::ObjectId previous)
+{
+    host::Point3d first, second;
+    if (previous.IsNull() || RuleComn_rootPoint(previous, first, second, false) != 0)
+        return 0.0;
+    return RuleComn_getIntAngle(first, second) * std::numbers::pi / 180.0;
+}
+
+bool IsPipeRow(int row)
+{
+    return row == 0 || row == 1;
+}
+
+// The segment as a template piece lying from s toward e (length 1 when it has none), turned for
+// the slope or as the part it continues from, with the interference marks; true when the
+// preview stops after it.
+bool DrawTemplateSegment(CKxDrag3D& companion, dragdata& data, host::ObjectId templ,
+                         host::ObjectId previous, double height, const host::Point3d& s,
+                         const host::Point3d& e, const PieceSection& section, bool slope)
+{
+    const PaletteRefs& palette = companion.Palette();
+    const double length = s.DistanceTo(e);
+    auto piece = HorizontalPiece(companion, templ, s, e, length == 0.0 ? 1.0 : length, section);
+    if (slope)
+        TurnPieceForSlope(companion, data, *piece, previous, palette.drawingState, s);
+    else
+        RestoreSlopeDragAngles(companion, data);
+    if (companion.Rise().active) {
+        DrawTurnedContinuation(companion, data, *piece, previous, height);
+        return true;
+    }
+    companion.step3d.turn.connectPoints.clear();
+    DrawIntoPreview(data, *piece);
+    if (!previous.IsNull() && hostutil::HasXData(previous, kRotate3dApp))
+        return true;
+    (void)DrawInterferenceMarks(companion, data, templ, s, e, section.first);
+    return false;
 }
 
 }  // namespace preview_3d
@@ -211,10 +185,11 @@ void DrawStraightPiece(CKxDrag3D& companion, dragdata& data, const host::Point3d
         return;
     }
     const double length = p1.DistanceTo(p2);
-    if (std::trunc(p1.z) == std::trunc(p2.z))
-        DrawHorizontalPiece(companion, data, templ, p1, p2, length, SectionOf(palette));
-    else
-        DrawUprightPiece(companion, data, templ, p1, p1.z, p2.z, length, SectionOf(palette));
+    const auto piece =
+        std::trunc(p1.z) == std::trunc(p2.z)
+            ? HorizontalPiece(companion, templ, p1, p2, length, SectionOf(palette))
+            : UprightPiece(companion, templ, p1, p1.z, p2.z, length, SectionOf(palette));
+    DrawIntoPreview(data, *piece);
 }
 
 bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
@@ -228,6 +203,10 @@ bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
         return false;
     companion.step3d.dimensionOffset = ApiComn_atof(palette.size.c_str());
     double b = palette.height;
+    if (IsPipeRow(companion.Row()) && palette.zeroHeight) {
+        (void)host::SetVarReal(L"ELEVATION", 0.0);
+        b = 0.0;
+    }
     if (host::GetVarReal(L"ELEVATION") != b)
         (void)host::SetVarReal(L"ELEVATION", b);
     const host::ObjectId previous = palette.Newest();
@@ -243,37 +222,41 @@ bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
     const host::Point3d e = *segment->EndPoint();
     const host::ObjectId templ =
         TemplateBlock(companion.Row(), palette.shape, SystemFolder(companion));
-    const Section section = SectionOf(palette);
-    bool stopped = false;
+    const PieceSection section = SectionOf(palette);
+    const bool slopeState = IsSlopeState(palette.drawingState);
+    bool slope = false;
     if (companion.heightShownAtPrevious) {
         // The height being entered stands for the palette's: the segment waits for it.
         if (!templ.IsNull())
             b = companion.step3d.heightEntered;
-    } else if (templ.IsNull()) {
-        DrawLine(companion, data, s, e, std::nullopt);
     } else {
-        const double length = s.DistanceTo(e);
-        DrawHorizontalPiece(companion, data, templ, s, e, length == 0.0 ? 1.0 : length, section);
-        stopped = !previous.IsNull() && hostutil::HasXData(previous, kRotate3dApp);
+        slope = UpdateSlopeFlag(companion, palette.drawingState) && slopeState;
+        if (templ.IsNull()) {
+            DrawLine(companion, data, s, e, std::nullopt);
+        } else if (DrawTemplateSegment(companion, data, templ, previous, b, s, e, section,
+                                       slope)) {
+            return true;
+        }
     }
-    if (stopped)
-        return true;
-    const bool rises = std::abs(c - b) > kRiseThreshold;
+    const bool rises = std::abs(c - b) > kRiseThreshold && !slopeState;
     if (rises) {
         const host::Point3d at(s.x, s.y, c);
-        if (templ.IsNull())
+        if (templ.IsNull()) {
             DrawLine(companion, data, at, host::Point3d(s.x, s.y, b), std::nullopt);
-        else if (previousKind != kRiserSymbolKind)
-            DrawUprightPiece(companion, data, templ, s, c, b, std::abs(b - c),
-                             RiseSection(previous, previousKind,
-                                         TemplateName(companion.Row(), palette.shape), section));
+        } else if (previousKind != kRiserSymbolKind) {
+            const PieceSection own = RiseSection(
+                previous, previousKind, TemplateName(companion.Row(), palette.shape), section);
+            const auto riser = UprightPiece(companion, templ, s, c, b, std::abs(b - c), own,
+                                            PreviousDirection(previous));
+            DrawIntoPreview(data, *riser);
+        }
     }
     if (data.drag != nullptr)
         data.drag->Set3DMode(rises ? 2 : 1);
     const std::size_t count = data.entityEnabled.size();
     const bool lastTwoDrawn = (count >= 1 && data.entityEnabled[count - 1] != 0) ||
                               (count >= 2 && data.entityEnabled[count - 2] != 0);
-    if (lastTwoDrawn && !companion.step3d.readoutShownAtPrevious)
+    if (lastTwoDrawn && !companion.step3d.readoutShownAtPrevious && !companion.step3d.turn.slope)
         DrawJoinPreview(companion, data);
     return false;
 }

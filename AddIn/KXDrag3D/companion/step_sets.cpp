@@ -167,6 +167,7 @@ int CapturePieces(CKxDrag3D& companion, const host::ObjectIdList& pieces, bool i
             }
         }
         (void)RuleComn_eraseAll(piece);
+        companion.RemovePalettePart(piece);
         // The 3D form lives on in the captured definition only: a reference left behind by
         // the erased piece would show it twice.
         for (const host::ObjectId reference : references)

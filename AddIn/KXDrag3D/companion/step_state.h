@@ -31,6 +31,22 @@ struct StepSets {
     bool Empty() const { return definitions.empty(); }
 };
 
+// The preview's turns: the slope mode's flag with the palette drawing state last seen and the
+// drag's base and snap angles saved while the segment follows the previous piece's line (-1:
+// none saved), and the frame of a continuation turned by the previous piece (its second axis,
+// the centre it turns about) with the 3D connection points of the turned piece.
+struct PreviewTurnState {
+    bool slope = false;
+    int lastDrawingState = 0;
+    bool dragAnglesSaved = false;
+    double savedBaseAngle = 0.0;
+    double savedSnapAngle = 0.0;
+    host::Vector3d axis;
+    host::Vector3d secondAxis;
+    host::Point3d centre;
+    std::vector<host::Point3d> connectPoints;
+};
+
 struct Drag3dStepState {
     // The 3D layer every preview entity of the companion goes on, and its linetype.
     std::wstring layerName;
@@ -54,6 +70,7 @@ struct Drag3dStepState {
     host::Point3d jointPoint;
     std::shared_ptr<host::Entity> dimensionCopy;
     double dimensionOffset = 0.0;
+    PreviewTurnState turn;
 };
 
 }  // namespace kxdrag3d

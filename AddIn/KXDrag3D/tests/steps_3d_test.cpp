@@ -110,6 +110,9 @@ protected:
             m_written.emplace_back(field, value);
             return true;
         };
+        sources.removePalettePart = [this](const host::Window*, host::ObjectId part) {
+            return std::erase(m_parts, part) != 0;
+        };
         auto& state = kxdrag3d::AddInState();
         state.companion = std::make_unique<CKxDrag3D>(
             sources, kxdrag3d::ParseRoute3dOption(L"ON,PARTS,EQUIPMENT"));
@@ -266,9 +269,15 @@ TEST_F(Steps3dTest, TwoPartsOfOnePartStepEndInTheFirstPartsBlock)
         m_builder->Piece(L"RT-003", Point3d(3000, 0, 0), Point3d(4000, 0, 0), 1);
     const host::ObjectId firstBlock = Block3d(first, Point3d(0, 0, 2000), 1000);
     const host::ObjectId secondBlock = Block3d(second, Point3d(1000, 0, 2000), 2000);
+    const host::ObjectId kept =
+        m_builder->Piece(L"RT-000", Point3d(-1000, 0, 0), Point3d(0, 0, 0), 1);
+    m_parts = {kept, first, second, bare};
+    companion.ReadOwnerPalette();
 
     EXPECT_EQ(kxdrag3d::CapturePieces(companion, {first, second, bare}, true), 2)
         << "a piece without a 3D block captures nothing";
+    EXPECT_EQ(m_parts, host::ObjectIdList{kept}) << "each erased piece leaves the palette's list";
+    EXPECT_EQ(companion.Palette().parts, host::ObjectIdList{kept}) << "and the copy read of it";
     kxdrag3d::MergeStepSets(companion.step3d.sets);
 
     const kxdrag3d::StepSets& sets = companion.step3d.sets;
@@ -322,6 +331,7 @@ TEST_F(Steps3dTest, AnEquipmentStepTakesThePlacedPartsBlockAndErasesThePart)
     EXPECT_EQ(companion.step3d.sets.definitions, host::ObjectIdList{placedBlock});
     EXPECT_FALSE(Exists(placedPart));
     EXPECT_TRUE(Exists(earlier)) << "only the part of this step goes";
+    EXPECT_EQ(m_parts, host::ObjectIdList{earlier}) << "and it leaves the palette's list";
     std::vector<std::wstring> reported;
     EXPECT_EQ(host::FindExportAs<ViewProbeCallsFn>(m_view, "ViewProbeCalls")(&reported), 1);
     EXPECT_EQ(reported.size(), 2u) << "one record per piece of the palette's list";

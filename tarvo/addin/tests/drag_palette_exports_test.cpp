@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +27,17 @@ public:
 struct FakeState {
     double height = 0.0;
     int ticks = 0;
+    host::ObjectIdList parts{host::ObjectId::Make(1, 7)};
 };
 
 class FakeAccess final : public tarvo::DragPaletteAccess {
 public:
     explicit FakeAccess(FakeState& state) : m_state(state) {}
-    host::ObjectIdList DrawnParts() const override { return {host::ObjectId::Make(1, 7)}; }
+    host::ObjectIdList DrawnParts() const override { return m_state.parts; }
+    bool RemoveDrawnPart(host::ObjectId part) override
+    {
+        return std::erase(m_state.parts, part) != 0;
+    }
     std::wstring ShapeText() const override { return L"角ダクト"; }
     std::wstring SizeText() const override { return L"300"; }
     std::wstring SecondText() const override { return L"500"; }
@@ -107,6 +113,20 @@ TEST_F(DragPaletteExportsTest, TheRiseFieldsAndTheHeightAreSetOnThePalette)
     EXPECT_EQ(axisY, 1.0);
     EXPECT_EQ(height, 2500.0);
     EXPECT_EQ(m_state.ticks, 1);
+}
+
+TEST_F(DragPaletteExportsTest, APartIsTakenOutOfTheDrawnPartsOnlyWhenItIsThere)
+{
+    const host::ObjectId kept = host::ObjectId::Make(1, 7);
+    const host::ObjectId erased = host::ObjectId::Make(1, 9);
+    m_state.parts = {kept, erased};
+    EXPECT_EQ(KxDragPalette_RemovePart(m_palette, erased), 1);
+    EXPECT_EQ(KxDragPalette_RemovePart(m_palette, erased), 0) << "gone already";
+    PlainWindow other;
+    EXPECT_EQ(KxDragPalette_RemovePart(&other, kept), 0);
+    host::ObjectIdList parts;
+    ASSERT_EQ(KxDragPalette_Parts(m_palette, &parts), 1);
+    EXPECT_EQ(parts, host::ObjectIdList{kept});
 }
 
 TEST_F(DragPaletteExportsTest, AnyOtherWindowOrAGonePaletteAnswersNothing)

@@ -23,6 +23,8 @@ public:
 
     // The parts drawn in the current route, oldest first (the last is the newest).
     virtual host::ObjectIdList DrawnParts() const = 0;
+    // Takes a part out of that list (a follower erased it); false when it is not there.
+    virtual bool RemoveDrawnPart(host::ObjectId /*part*/) { return false; }
     // The shape text ("角ダクト" for a square duct), the size text (for a square duct the second
     // of its two sizes) and the second text that 3D records carry.
     virtual std::wstring ShapeText() const { return {}; }

@@ -5,6 +5,8 @@
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
 
+#include <vector>
+
 namespace tarvo::duct {
 namespace {
 
@@ -17,6 +19,11 @@ public:
     {
         const CDuctView* palette = DuctPalette();
         return palette != nullptr ? palette->m_routePieceIds : host::ObjectIdList{};
+    }
+    bool RemoveDrawnPart(host::ObjectId part) override
+    {
+        CDuctView* palette = DuctPalette();
+        return palette != nullptr && std::erase(palette->m_routePieceIds, part) != 0;
     }
     std::wstring ShapeText() const override
     {

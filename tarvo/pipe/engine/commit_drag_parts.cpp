@@ -22,6 +22,7 @@
 #include "tarvo/pipe/common/piece_replace.h"
 #include "tarvo/common/routines/pipe_common.h"
 #include "tarvo/pipe/engine/bend_cover.h"
+#include "tarvo/pipe/engine/carried_3d_records.h"
 #include "tarvo/pipe/engine/commit_fittings.h"
 #include "tarvo/pipe/engine/committed_part_records.h"
 #include "tarvo/pipe/engine/drag_preview_set.h"
@@ -283,6 +284,7 @@ void CommitLine(CommitRun& run, const host::Line& line, const PreviewText& text)
     }
     if (run.outPoint != nullptr)
         *run.outPoint = end;
+    (void)PipeComn_Carry3DRecords(line, piece);
     (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     // With bend covers the drag's angles follow the piece.
@@ -336,6 +338,7 @@ void CommitRouteMark(CommitRun& run, host::BlockReference& mark, const host::Lin
                                              height.c_str(), material.c_str(),
                                              HeightCode(run.palette), nullptr);
     PipeComn_RemoveXData(piece, L"T_ATT");
+    (void)PipeComn_Carry3DRecords(mark, piece);
     (void)PipeComn_PutOnRouteLayer(piece);
     KxComn_ExChangeProperties(piece, 0);
     if (run.outPoint != nullptr)

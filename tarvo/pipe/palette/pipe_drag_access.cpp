@@ -3,6 +3,12 @@
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
+
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+
+#include <vector>
 
 namespace tarvo::pipe {
 namespace {
@@ -13,6 +19,11 @@ public:
     {
         const CPipeView* palette = LivePipePalette();
         return palette != nullptr ? palette->m_routeParts : host::ObjectIdList{};
+    }
+    bool RemoveDrawnPart(host::ObjectId part) override
+    {
+        CPipeView* palette = LivePipePalette();
+        return palette != nullptr && std::erase(palette->m_routeParts, part) != 0;
     }
     std::wstring ShapeText() const override
     {
@@ -29,6 +40,21 @@ public:
     {
         const CPipeView* palette = LivePipePalette();
         return palette != nullptr ? palette->m_strMaterial : std::wstring{};
+    }
+    // The height box's text as a number (the route's height, FL).
+    double Height() const override
+    {
+        const CPipeView* palette = LivePipePalette();
+        const PipePaletteReads* reads = PaletteReads();
+        return palette != nullptr && reads != nullptr ? host::WtoF(reads->HeightText(*palette))
+                                                      : 0.0;
+    }
+    void SetHeight(double height) override
+    {
+        CPipeView* palette = LivePipePalette();
+        const PipePaletteReads* reads = PaletteReads();
+        if (palette != nullptr && reads != nullptr)
+            reads->SetHeightText(*palette, host::Format(L"%.*g", 15, height));
     }
     int HeightListId() const override { return pipe_view::kHeightList; }
     bool ContinuesFromPrevious() const override

@@ -466,6 +466,51 @@ TEST_F(PipeRouteDrawTest, TheRouteMarkSpansTheBandAndEachPieceStartsWhereTheLast
     }
 }
 
+// A follower of the drag (the 3D editing add-in) writes a rise's 3D records on the preview before
+// the commit: in either line kind the piece the preview becomes carries them, and a run drawn
+// without them gets none.
+TEST_F(PipeRouteDrawTest, ThePieceTakesThe3DRecordsOfItsPreview)
+{
+    View().m_strHeight = L"2500";
+    const host::StringList rotate{L"0.785398163397448", L"0", L"-1", L"0", L"3000", L"0", L"0"};
+    const host::StringList zdir{L"-707.1", L"0", L"707.1"};
+    for (const bool doubleLine : {false, true}) {
+        SCOPED_TRACE(doubleLine);
+        duct::controls::SetCheck(Control(pipe_ids::kSingleDoubleCheck), doubleLine);
+        PipeComn_RegisterDragCallback();
+        CDrag drag;
+        drag.Data().drag = &drag;
+        (void)drag.Append(new host::Line(host::Point3d{}, host::Point3d{}), L"RT x", 1);
+        host::ObjectIdList& parts = View().m_routeParts;
+        parts.clear();
+        const double y = doubleLine ? 5000.0 : 0.0;
+        const auto send = [&](double x, double dy, int phase) {
+            drag.Data().point = host::Point3d(x, y + dy, 0);
+            for (const PipeDragCallback callback : PipeDragCallbackList())
+                if (callback(&drag.Data(), &parts, &View(), phase) != 1)
+                    break;
+        };
+        send(0, 0, 1);
+        send(3000, 0, 0);
+        send(3000, 0, 1);  // a flat run
+        send(3000, 3000, 0);  // turned, so that the runs do not merge
+        for (int i = 0; i < drag.Length(); ++i) {
+            ASSERT_EQ(hostutil::WriteXDataStrings(*drag.At(i), L"KX_ROTATE3D", rotate),
+                      hostutil::XDataWrite::Written);
+            ASSERT_EQ(hostutil::WriteXDataStrings(*drag.At(i), L"KX_ZDIR3D", zdir),
+                      hostutil::XDataWrite::Written);
+        }
+        send(3000, 3000, 1);  // the rising run
+        drag.RemoveAll(1);
+        ASSERT_GE(parts.size(), 2u);
+        EXPECT_FALSE(hostutil::XDataStrings(parts.front(), L"KX_ROTATE3D"))
+            << "the flat run carries none";
+        EXPECT_EQ(hostutil::XDataStrings(parts.back(), L"KX_ROTATE3D"), rotate);
+        EXPECT_EQ(hostutil::XDataStrings(parts.back(), L"KX_ZDIR3D"), zdir);
+        EXPECT_FALSE(hostutil::XDataStrings(parts.back(), L"KX_SLOPE3D")) << "only what it had";
+    }
+}
+
 TEST_F(PipeRouteDrawTest, RunsInLineMergeAndARunBackAddsNothing)
 {
     struct Case {

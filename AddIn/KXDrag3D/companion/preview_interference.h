@@ -1,0 +1,26 @@
+// The interference marks of the 3D preview: where the dragged piece would meet a 3D solid under
+// the cursor (a solid itself, or one inside a block there), the shared volume drawn red and
+// enlarged. Everything it builds is temporary; the drawing's own solids are only read. Main
+// thread only, inside a followed drag's preview drawing.
+#pragma once
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+struct dragdata;
+
+namespace kxdrag3d {
+
+class CKxDrag3D;
+
+// How much larger than the shared volume a mark is drawn, about the centre of its extents.
+inline constexpr double kInterferenceMarkScale = 2.5;
+inline constexpr int kInterferenceColour = 1;
+
+// With the companion's interference switch on and entities under the cursor: for every 3D solid
+// of the template, a cylinder of radius firstSize / 2 from s to e; each cylinder's shared volume
+// with each obstacle is drawn as a mark. The number of marks drawn.
+int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
+                          const host::Point3d& s, const host::Point3d& e, double firstSize);
+
+}  // namespace kxdrag3d

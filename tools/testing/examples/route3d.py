@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Checks what examples/route3d.scr leaves in its output folder, with ezdxf (an independent
+reader).
+
+Usage: route3d.py OUT_DIR
+The job draws on the plant a pipe route from (0,-3000) to (5000,-3000), then, after the rise
+keyword with 45 degrees, on to (8000,-3000). In route3d.dxf the drawing must audit clean and hold
+the route as two straight pieces starting at (0,-3000) and (5000,-3000). The first lies flat: no
+KX_ROTATE3D. The rising one carries the rise the 3D editing add-in wrote on its drag piece:
+KX_ROTATE3D of seven elements (45 degrees in radians, a horizontal unit axis square to the run,
+the rise base (5000,-3000,0)), KX_ZDIR3D square to the rising direction and pointing up, and
+KX_SLOPE3D "1" (45 / 45). Both pictures must be there. One line per problem; exit 0 when there is
+none, 1 otherwise.
+"""
+import math
+import sys
+from pathlib import Path
+
+try:
+    import ezdxf
+    from ezdxf import recover
+except ImportError:
+    print("route3d: python3-ezdxf is not installed (./kx setup installs it)")
+    sys.exit(1)
+
+NAME = "route3d"
+STARTS = [(0.0, -3000.0), (5000.0, -3000.0)]
+RISE_DEG = 45.0
+RISE_BASE = (5000.0, -3000.0, 0.0)
+RUN = (1.0, 0.0, 0.0)  # the plan direction of both runs
+PICTURES = ["route3d_drag.png", "route3d.png"]
+TOLERANCE = 1e-6
+
+
+def xdata_strings(entity, app):
+    if not entity.has_xdata(app):
+        return None
+    return [value for code, value in entity.get_xdata(app) if code == 1000]
+
+
+def part_name(doc, insert):
+    block = doc.blocks.get(insert.dxf.name)
+    if block is not None and block.block_record.has_xdata("KX_ELEMENT"):
+        names = xdata_strings(block.block_record, "KX_ELEMENT")
+        if names:
+            return names[0]
+    return insert.dxf.name
+
+
+def route_pieces(doc):
+    """The straight pieces of the job's route, by start."""
+    pieces = {}
+    for insert in doc.modelspace().query("INSERT"):
+        if not insert.has_xdata("KX_LINK") or not part_name(doc, insert).startswith("RT"):
+            continue
+        at = (round(insert.dxf.insert.x, 3), round(insert.dxf.insert.y, 3))
+        if at in STARTS:
+            pieces.setdefault(at, []).append(insert)
+    return pieces
+
+
+def numbers(texts):
+    return [float(text) for text in texts]
+
+
+def rising_piece_problems(piece) -> list:
+    problems = []
+    rotate = xdata_strings(piece, "KX_ROTATE3D")
+    if rotate is None or len(rotate) != 7:
+        return [f"{NAME}.dxf: the rising piece's KX_ROTATE3D is {rotate} (7 elements expected)"]
+    angle, *rest = numbers(rotate)
+    axis, base = rest[0:3], rest[3:6]
+    if abs(angle - math.radians(RISE_DEG)) > TOLERANCE:
+        problems.append(f"{NAME}.dxf: the rise turns by {math.degrees(angle)} degrees, not 45")
+    if abs(math.hypot(*axis) - 1.0) > TOLERANCE or abs(axis[2]) > TOLERANCE or \
+            abs(sum(a * r for a, r in zip(axis, RUN))) > TOLERANCE:
+        problems.append(f"{NAME}.dxf: the rise axis {axis} is not horizontal across the run")
+    if any(abs(b - e) > TOLERANCE for b, e in zip(base, RISE_BASE)):
+        problems.append(f"{NAME}.dxf: the rise turns about {base}, not {RISE_BASE}")
+    zdir = xdata_strings(piece, "KX_ZDIR3D")
+    if zdir is None or len(zdir) != 3:
+        problems.append(f"{NAME}.dxf: the rising piece's KX_ZDIR3D is {zdir}")
+    else:
+        z = numbers(zdir)
+        rising = (math.cos(math.radians(RISE_DEG)), 0.0, math.sin(math.radians(RISE_DEG)))
+        length = math.hypot(*z)
+        if length == 0 or abs(sum(a * b for a, b in zip(z, rising))) / length > 1e-9 or z[2] <= 0:
+            problems.append(f"{NAME}.dxf: KX_ZDIR3D {z} is not the up side of the rising piece")
+    slope = xdata_strings(piece, "KX_SLOPE3D")
+    if slope != ["1"]:
+        problems.append(f"{NAME}.dxf: the rising piece's KX_SLOPE3D is {slope}, not ['1']")
+    return problems
+
+
+def drawing_problems(out: Path) -> list:
+    path = out / f"{NAME}.dxf"
+    if not path.is_file():
+        return [f"{path}: not saved"]
+    try:
+        doc, auditor = recover.readfile(path)
+    except (IOError, ezdxf.DXFStructureError) as error:
+        return [f"{path}: unreadable: {error}"]
+    problems = []
+    if auditor.has_errors:
+        problems.append(f"{path}: the audit finds {len(auditor.errors)} errors")
+    pieces = route_pieces(doc)
+    for start in STARTS:
+        found = pieces.get(start, [])
+        if len(found) != 1:
+            problems.append(f"{NAME}.dxf: {len(found)} route pieces start at {start} (1 expected)")
+    if problems:
+        return problems
+    flat, rising = pieces[STARTS[0]][0], pieces[STARTS[1]][0]
+    if flat.has_xdata("KX_ROTATE3D"):
+        problems.append(f"{NAME}.dxf: the first piece carries a KX_ROTATE3D: it lies flat")
+    return problems + rising_piece_problems(rising)
+
+
+def picture_problems(out: Path) -> list:
+    return [f"{out / name}: not saved" for name in PICTURES if not (out / name).is_file()]
+
+
+def main(argv) -> int:
+    out = Path(argv[1])
+    problems = drawing_problems(out) + picture_problems(out)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
