@@ -9,6 +9,7 @@
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/fused/model_steps.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
 
 namespace kx3d {
@@ -34,6 +35,11 @@ constexpr CommandRow kRows[] = {
     {L"delete3dPartsAll", CommandFlags::Transparent, Delete3dPartsAllCommand, false},
     {L"refresh", CommandFlags::Transparent, Refresh3dBlocks, false},
     {L"makeElement", CommandFlags::Transparent, MakeElementCommand, false},
+    {L"fusedModel", CommandFlags::Session, FusedModelCommand, false},
+    {L"modelStep1", CommandFlags::Transparent, ModelStep1Command, false},
+    {L"modelStep2", CommandFlags::Transparent, ModelStep2Command, false},
+    {L"modelStep3", CommandFlags::Transparent, ModelStep3Command, false},
+    {L"modelStep4", CommandFlags::Transparent, ModelStep4Command, false},
     {L"attPlane", CommandFlags::Modal, SelectInPlan, true},
     {L"makePartsFromXML", CommandFlags::Modal, MakePartsFromXmlCommand, false},
     {L"kx_mngLayer", CommandFlags::Modal, ManageLayersCommand, false},

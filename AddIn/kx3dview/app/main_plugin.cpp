@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/app/main_plugin.h"
 
+#include "kxcomn/ui/bar_menu_ctrl.h"
+
 #include "host/base/modules.h"
 
 namespace kx3d {
@@ -7,6 +9,7 @@ namespace kx3d {
 namespace {
 
 using GetIniFileFn = const wchar_t* (*)() noexcept;
+using GetMenuCtrlFn = CBarMenuCtrl* (*)() noexcept;
 using GetConfigDataFn = int (*)(const wchar_t*, const wchar_t*, std::wstring&) noexcept;
 using AddMenuFn = void (*)(const std::vector<KXMenuParam>*, const wchar_t*) noexcept;
 using DwgLoadFn = void (*)(int) noexcept;
@@ -40,6 +43,15 @@ std::optional<std::wstring> MainSettingsFile()
         return std::nullopt;
     const wchar_t* name = get();
     return std::wstring(name != nullptr ? name : L"");
+}
+
+std::optional<host::WindowHandle> MenuPaletteWindow()
+{
+    const auto get = Bind<GetMenuCtrlFn>("KXAddinGetMenuCtrl");
+    if (get == nullptr)
+        return std::nullopt;
+    const CBarMenuCtrl* menu = get();
+    return menu != nullptr ? menu->Handle().Parent() : host::WindowHandle{};
 }
 
 bool HasConfigData()

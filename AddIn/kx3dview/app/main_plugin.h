@@ -7,6 +7,7 @@
 #include "host/base/text.h"
 #include "host/db/ids.h"
 #include "host/ui/icon.h"
+#include "host/ui/window_handle.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ inline constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 // The settings-file query: the main settings file's name through KXAddinGetIniFile; nullopt when
 // the module or the export is missing. The add-in does not load without it.
 std::optional<std::wstring> MainSettingsFile();
+// The window the main plug-in's menu control lives in (its menu palette), through
+// KXAddinGetMenuCtrl: nullopt when the export is missing, a null handle without a palette.
+std::optional<host::WindowHandle> MenuPaletteWindow();
 // Whether the main plug-in exports KXAddinGetConfigData.
 bool HasConfigData();
 // A key of the main settings file through KXAddinGetConfigData; nullopt when it is missing or

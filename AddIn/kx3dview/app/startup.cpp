@@ -22,6 +22,7 @@
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/fused/fused_chain.h"
 
 #include "host/ui/dialogs.h"
 
@@ -87,6 +88,7 @@ void ResetProcessState()
     CloseInterferenceDialog();
     Close3dWindows();
     ResetModelRuns();
+    ResetFusedChain();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();
