@@ -9,6 +9,12 @@
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
 #include "host/base/modules.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
+#include "hostutil/drag/drag.h"
+#include "kxcomn/data/part_blocks.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
@@ -270,6 +276,136 @@ TEST_F(PlotDialogTest, AProjectWithoutFloorsLeavesBothListsEmptyAndDisabled)
         EXPECT_EQ(dialog.m_strEL, L"");
     }
     EXPECT_EQ(Selected(dialog.HeightList()), L"250");
+}
+
+// The drag's notifications as the running drag sends them to the window.
+class PlotDragTest : public PlotDialogTest {
+protected:
+    void SetUp() override
+    {
+        PlotDialogTest::SetUp();
+        mast::LoadTowerSettings();
+        mast::LoadTowerLook();
+        mast::Tower().placementWidth = 600;
+        mast::Tower().placementTopOffset = 900;
+        auto polyline = std::make_unique<host::Polyline>();
+        for (int i = 0; i < 5; ++i)
+            (void)polyline->AddVertexAt(i, {0, 0});
+        (void)m_drag.Append(polyline.release(), nullptr, 1);
+        m_drag.Data().drag = &m_drag;
+        host::ReleaseAllKeys();
+    }
+    void TearDown() override
+    {
+        host::ReleaseAllKeys();
+        PlotDialogTest::TearDown();
+    }
+    host::LResult Notify(mast::CLadderPlotDlg& dialog, host::MessageId id)
+    {
+        return host::Send(dialog.Handle(), id, 0, host::LParamFromPointer(&m_drag.Data()));
+    }
+    std::size_t Towers()
+    {
+        std::size_t count = 0;
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        for (const host::ObjectId& id : space->EntityIds())
+            if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
+                wchar_t name[260] = {};
+                if (KxComn_GetIDByBlockName(id, name) == 0 && std::wstring(name).starts_with(L"AAAA-"))
+                    ++count;
+            }
+        return count;
+    }
+    CDrag m_drag;
+};
+
+TEST_F(PlotDragTest, FourCtrlClicksBringTheBaseCornerBackAndPlaceNothing)
+{
+    mast::CLadderPlotDlg& dialog = Open();
+    m_drag.Data().point = {5000, 5000, 0};
+    EXPECT_EQ(Notify(dialog, DRAGMSG_MOVE), 1);
+    EXPECT_EQ(mast::Placement().dragRunning, 1);
+    EXPECT_EQ(dialog.m_pDrag, &m_drag);
+    host::PressKey(host::kVirtualKeyControl);
+    for (int next : {1, 2, 3, 0}) {
+        EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
+        EXPECT_EQ(mast::Placement().baseCorner, next);
+    }
+    EXPECT_EQ(Towers(), 0u);
+}
+
+TEST_F(PlotDragTest, AClickPlacesATowerAtTheHeightAndTheDragGoesOn)
+{
+    mast::CLadderPlotDlg& dialog = Open();
+    Type(dialog, pids::kHeight, L"1000", host::notify::kComboKillFocus);
+    mast::Placement().baseCorner = 1;
+    m_drag.Data().point = {5000, 5000, 0};
+    EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
+    ASSERT_EQ(Towers(), 1u);
+    auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+    for (const host::ObjectId& id : space->EntityIds())
+        if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
+            EXPECT_EQ(reference->Position().x, 5000);
+            EXPECT_EQ(reference->Position().y, 5000 - 900) << "corner 1: the origin lies D below";
+            EXPECT_EQ(reference->Position().z, 1000);
+        }
+    EXPECT_EQ(mast::PlotDialog(), &dialog) << "still open for the next tower";
+}
+
+TEST_F(PlotDragTest, EnterClosesTheWindowAndOpensTheSettingsAgainEscOnlyCloses)
+{
+    {
+        mast::CLadderPlotDlg& dialog = Open();
+        const host::WindowHandle window = dialog.Handle();
+        m_drag.Data().status = -1;
+        EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 0);
+        EXPECT_EQ(mast::PlotDialog(), nullptr);
+        EXPECT_FALSE(window.Exists());
+        EXPECT_EQ(m_drag.Length(), 0) << "the preview is removed";
+        const host::StringList queued = Queued();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].rfind(L"KX_3DMast", 0), 0u);
+        EXPECT_EQ(Towers(), 0u);
+    }
+    host::DocumentManager::Get().Current()->PendingStrings().clear();
+    mast::Placement().retiredDlg.reset();
+    mast::CLadderPlotDlg& dialog = Open();
+    const host::WindowHandle window = dialog.Handle();
+    mast::Placement().dragRunning = 1;
+    EXPECT_EQ(Notify(dialog, DRAGMSG_CANCEL), 0);
+    EXPECT_EQ(mast::Placement().dragRunning, 0);
+    EXPECT_EQ(mast::PlotDialog(), nullptr);
+    EXPECT_FALSE(window.Exists());
+    EXPECT_TRUE(Queued().empty()) << "nothing opens again";
+}
+
+TEST_F(PlotDragTest, TheHeightPickUpReadsThePickedObjectAndAsksAgainForALine)
+{
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"BOX"));
+    }
+    const host::ObjectId reference =
+        Append(std::make_unique<host::BlockReference>(host::Point3d(10, 20, 2500.4), block));
+    const host::ObjectId line =
+        Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 5, 5)));
+    mast::CLadderPlotDlg& dialog = Open();
+    auto handleOf = [](host::ObjectId id) {
+        return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
+    };
+    host::InputQueue::Get().Push(host::PickByHandle{{handleOf(line)}});
+    host::InputQueue::Get().Push(host::PickByHandle{{handleOf(reference)}});
+    EXPECT_EQ(Notify(dialog, DRAGMSG_FREE), 0);
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    EXPECT_EQ(Selected(dialog.HeightList()), L"2500");
+    EXPECT_EQ(dialog.m_strHeight, L"2500");
+    EXPECT_DOUBLE_EQ(dialog.m_dHeight, 2500.4);
+    EXPECT_DOUBLE_EQ(mast::CurrentTowerPlacement().height, 2500.4);
+
+    // Cancel changes nothing.
+    EXPECT_EQ(Notify(dialog, DRAGMSG_FREE), 0);
+    EXPECT_DOUBLE_EQ(dialog.m_dHeight, 2500.4);
 }
 
 }  // namespace
