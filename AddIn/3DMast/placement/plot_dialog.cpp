@@ -136,6 +136,11 @@ void CLadderPlotDlg::PlaceOverView()
     (void)Handle().PlaceEx(host::PlaceAtTop(), at, host::place::kNoSize | host::place::kShowWindow);
 }
 
+void CLadderPlotDlg::OnAccept()
+{
+    (void)TransferData(true);
+}
+
 void CLadderPlotDlg::OnDismiss()
 {
     Steel3D_TypeToCommandLine(L"\x1b");

@@ -28,6 +28,9 @@ public:
     ~CLadderPlotDlg() override;
 
     bool OnInit() override;
+    // Enter in the window: the typed values count; the window stays, as only the drag's ends
+    // close it.
+    void OnAccept() override;
     // Esc, the close box and the cancel another command sends: the running drag is cancelled.
     void OnDismiss() override;
     void ExchangeData(host::DataExchange& exchange) override;

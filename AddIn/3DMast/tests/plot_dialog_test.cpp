@@ -191,6 +191,17 @@ TEST_F(PlotDialogTest, TheHeightButtonWithoutADragOnlyActivatesTheDrawing)
     EXPECT_EQ(dialog.m_strHeight, L"0");
 }
 
+TEST_F(PlotDialogTest, EnterInTheWindowKeepsItOpen)
+{
+    mast::CLadderPlotDlg& dialog = Open();
+    ASSERT_TRUE(dialog.Item(pids::kHeight).SetText(L"1200"));
+    Command(dialog, host::kIdOk, host::notify::kButtonClicked);
+    EXPECT_EQ(mast::PlotDialog(), &dialog);
+    EXPECT_TRUE(dialog.Handle().Exists());
+    EXPECT_EQ(dialog.m_strHeight, L"1200") << "the typed text is read";
+    EXPECT_TRUE(Queued().empty());
+}
+
 TEST_F(PlotDialogTest, CancelCancelsTheCommandAndWithoutADragClosesTheWindow)
 {
     mast::CLadderPlotDlg& dialog = Open();
