@@ -16,7 +16,12 @@
 #include "host/db/entities/polyline.h"
 #include "host/db/symbol_table.h"
 #include "host/solid/solid_model.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+#include "host/ui/dialog.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
+#include "host/ui/message.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,47 @@ TEST(PlacementCorners, TheBaseCornerRunsRoundAndCtrlIsReadFromTheKeyState)
     EXPECT_TRUE(Steel3D_IsControlDown());
     host::ReleaseAllKeys();
     EXPECT_FALSE(Steel3D_IsControlDown());
+}
+
+// The owner of a drag that notes the document's lock at every notification.
+class LockWatchingOwner : public host::Dialog {
+public:
+    LockWatchingOwner() : host::Dialog(host::DialogTemplate{.caption = L"owner", .rectDlu = {0, 0, 50, 20}}) {}
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_SAMPLE)
+            return host::Dialog::OnMessage(m);
+        if (host::Document* doc = host::DocumentManager::Get().Current())
+            locks.push_back(doc->CurrentLock());
+        if (m.id == DRAGMSG_ACCEPT)
+            ++accepted;
+        return m.id == DRAGMSG_CANCEL ? 0 : 1;
+    }
+    std::vector<host::LockMode> locks;
+    int accepted = 0;
+};
+
+TEST(PlacementDragRun, OneWriteLockIsHeldForTheWholeDragAndGivenBackAfter)
+{
+    host::DocumentManager::Get().CloseAll();
+    host::Document* doc = *host::DocumentManager::Get().New();
+    ASSERT_NE(doc, nullptr);
+    const host::LockMode before = doc->CurrentLock();
+    ASSERT_FALSE(host::AllowsWrite(before));
+    LockWatchingOwner owner;
+    ASSERT_TRUE(owner.CreateModeless());
+    host::InputQueue::Get().Clear();
+    host::InputQueue::Get().Push(host::TypedText{L"100,100"});
+    host::InputQueue::Get().Push(host::TypedText{L"300,100"});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    EXPECT_EQ(Steel3D_StartPlacementDrag(&owner, kOutline), 1);
+    EXPECT_EQ(owner.accepted, 2) << "each point reached the owner";
+    ASSERT_FALSE(owner.locks.empty());
+    for (host::LockMode mode : owner.locks)
+        EXPECT_EQ(mode, host::LockMode::Write);
+    EXPECT_EQ(doc->CurrentLock(), before) << "the lock is given back when the drag ends";
+    EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    host::DocumentManager::Get().CloseAll();
 }
 
 class HeightPickTest : public SteelTest {};
