@@ -6,6 +6,10 @@
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -190,6 +194,36 @@ TEST_F(MastHostcad, EnterOpensTheSettingsAgainAndEscEndsThePlacement)
     ASSERT_NE(cancelled, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(prompt, cancelled), std::string::npos)
         << "after Esc, KX_3DMast_DRAG finds no window and starts no drag\n" << run.out;
+}
+
+// The height button inside the running drag: the brace (a frame member) is asked again, the
+// beam gives its axis end 2700, a click on the solid its top 3000; the tower stands at 3000.
+TEST_F(MastHostcad, TheHeightButtonPicksTheHeightForTheNextTower)
+{
+    const fs::path saved = m_root / "picked.dxf";
+    const auto run = Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
+                         "@move 3000,3000\n@ui #201 201 click\n@pick 25\n@pick 24\n"
+                         "@move 3000,3000\n@ui #201 201 click\n@click 16000,8000\n"
+                         "@click 5000,5000\n@esc\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string ask = host::ToUtf8(L"高さを設定する要素を選択");
+    std::size_t asked = 0;
+    for (std::size_t at = run.out.find(ask); at != std::string::npos; at = run.out.find(ask, at + 1))
+        ++asked;
+    EXPECT_EQ(asked, 3u) << "the brace asked again, the beam, the solid\n" << run.out;
+    auto drawing = host::dxf::Read(saved);
+    ASSERT_TRUE(drawing) << run.out;
+    host::Database& db = drawing->db;
+    std::vector<double> towerHeights;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto reference = db.OpenForRead<host::BlockReference>(id);
+        if (reference && !reference->XData(L"KX_STEEL").empty())
+            towerHeights.push_back(reference->Position().z);
+    }
+    EXPECT_EQ(towerHeights, std::vector<double>{3000}) << run.out;
 }
 
 TEST_F(MastHostcad, ItListsNoStandIn)
