@@ -3,6 +3,7 @@
 #include "AddIn/3DMast/app/command_table.h"
 #include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/dialog/tower_pictures.h"
+#include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/steel_state.h"
@@ -17,6 +18,7 @@ host::EntryResult CMy3DMastApp::OnInit(void* appId)
     host::SetMultiDocumentAware(appId);
     (void)mast::RegisterMastCommands();
     mast::RegisterTowerPictures(host::ThisModule());
+    mast::RegisterPlotDialogBitmap(host::ThisModule());
     return host::EntryResult::Ok;
 }
 

@@ -2,6 +2,8 @@
 
 #include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/dialog/ladder_dialog.h"
+#include "AddIn/3DMast/placement/placement_outline.h"
+#include "AddIn/3DMast/placement/plot_dialog.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
@@ -36,12 +38,13 @@ void ShowPlacementWindow(host::Window& window)
     (void)window.Handle().Show(host::ShowCommand::Normal);
 }
 
-// Stand-in: the tower placement dialog (dialog 201, a modeless child of the main frame) is made
-// here once the tower placement dialog is built; until then no window is made, and the placement
-// start says that it could not be created.
+// The placement window, dialog 201, a modeless child of the host's main frame.
 std::unique_ptr<host::Window> MakePlacementWindow()
 {
-    return nullptr;
+    auto dialog = std::make_unique<CLadderPlotDlg>(&host::MainFrame());
+    if (!dialog->CreateModeless(&host::MainFrame()))
+        return nullptr;
+    return dialog;
 }
 
 }  // namespace
@@ -75,10 +78,13 @@ void MastCommand()
 
 void MastDragCommand()
 {
-    if (Placement().dragRunning != 0)
-        return;  // typed while a drag runs: nothing
-    // Stand-in: the tower placement drag starts here, with the placement window as its owner,
-    // once the tower placement drag is built.
+    PlacementState& placement = Placement();
+    CLadderPlotDlg* dialog = PlotDialog();
+    if (placement.dragRunning != 0 || dialog == nullptr)
+        return;  // typed while a drag runs, or without the placement window: nothing
+    (void)Steel3D_StartPlacementDrag(dialog, TowerPlacementOutline());
+    placement.dragRunning = 0;
+    placement.retiredDlg.reset();
 }
 
 void MastGetElevCommand() {}

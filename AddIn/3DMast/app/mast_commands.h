@@ -15,7 +15,8 @@ namespace mast {
 // and nothing more; otherwise reads the template's member styles and the main settings file, runs
 // the tower settings dialog and, when it is confirmed, starts the placement.
 void MastCommand();
-// KX_3DMast_DRAG: starts the placement drag unless one runs.
+// KX_3DMast_DRAG: runs the placement drag with the placement window as its owner, unless a drag
+// runs or there is no window.
 void MastDragCommand();
 // KX_3DMast_GETELEV: does nothing.
 void MastGetElevCommand();

@@ -1,11 +1,15 @@
 // 3DMast.arx as the host loads it: into this process without Tarvo.arx (its three LADDER
 // commands, the catalogue message of KX_3DMast with nothing opened, the empty KX_3DMast_GETELEV,
 // the unload taking the commands back), and by hostcad after the real Tarvo.arx on a copy of the
-// sample data (the support template found, the settings dialog opened and confirmed, the stand-ins
-// listed with their owners).
+// sample data (the support template found, the settings dialog opened and confirmed, the
+// placement window and drag, Enter and Esc at the placement prompt, no stand-in listed).
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -151,39 +155,89 @@ TEST_F(MastHostcad, TheTowerCommandFindsTheSupportTemplateThroughTheMainSettings
 
 TEST_F(MastHostcad, TheTowerCommandOpensTheSettingsDialogAndOnlyPlaceGoesOnToThePlacement)
 {
-    // The placement window is not made yet: the placement start says so after 配置.
     const std::string noPlacement = host::ToUtf8(L"配置ダイアログを作成できませんでした。");
+    const std::string prompt = host::ToUtf8(L"配置点を指定して下さい");
     const fs::path opened = m_root / "tower-settings.png";
     const fs::path afterEnter = m_root / "tower-settings-after-enter.png";
+    const fs::path placement = m_root / "tower-placement.png";
     // The pictures go into the job's folder, where hostcad runs.
     auto run = Run("KX_3DMast\n@picture #200 tower-settings.png\n@key enter\n"
-                   "@picture #200 tower-settings-after-enter.png\n@ui #200 201 click\n");
+                   "@picture #200 tower-settings-after-enter.png\n@ui #200 201 click\n"
+                   "@picture #201 tower-placement.png\n@esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(opened)) << run.out;
     EXPECT_TRUE(fs::exists(afterEnter)) << "Enter closed the dialog\n" << run.out;
-    EXPECT_NE(run.out.find(noPlacement), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(placement)) << "配置 opens the placement window\n" << run.out;
+    EXPECT_EQ(run.out.find(noPlacement), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(prompt), std::string::npos) << "the placement drag runs\n" << run.out;
 
     run = Run("KX_3DMast\n@ui #200 2 click\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find(noPlacement), std::string::npos) << "cancelled\n" << run.out;
+    EXPECT_EQ(run.out.find(prompt), std::string::npos) << "cancelled\n" << run.out;
 }
 
-TEST_F(MastHostcad, ItsStandInsAreListedWithTheirOwners)
+// The chain through the real load: a click places a tower, Enter at the placement prompt closes
+// the window and opens the settings again; Esc closes it and opens nothing, after which the drag
+// command finds no window and starts no drag.
+TEST_F(MastHostcad, EnterOpensTheSettingsAgainAndEscEndsThePlacement)
+{
+    const std::string prompt = host::ToUtf8(L"配置点を指定して下さい");
+    auto run = Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
+                   "@ui #201 227 set \"1000\"\n@click 5000,5000\n\n"
+                   "@picture #200 settings-again.png\n@ui #200 2 click\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "settings-again.png")) << "Enter: the settings again\n" << run.out;
+
+    run = Run("KX_3DMast\n@ui #200 201 click\n@esc\nKX_3DMast_DRAG\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t cancelled = run.out.find("*Cancel*");
+    ASSERT_NE(cancelled, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(prompt, cancelled), std::string::npos)
+        << "after Esc, KX_3DMast_DRAG finds no window and starts no drag\n" << run.out;
+}
+
+// The height button inside the running drag: the brace (a frame member) is asked again, the
+// beam gives its axis end 2700, a click on the solid its top 3000; the tower stands at 3000.
+TEST_F(MastHostcad, TheHeightButtonPicksTheHeightForTheNextTower)
+{
+    const fs::path saved = m_root / "picked.dxf";
+    const auto run = Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
+                         "@move 3000,3000\n@ui #201 201 click\n@pick 25\n@pick 24\n"
+                         "@move 3000,3000\n@ui #201 201 click\n@click 16000,8000\n"
+                         "@click 5000,5000\n@esc\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string ask = host::ToUtf8(L"高さを設定する要素を選択");
+    std::size_t asked = 0;
+    for (std::size_t at = run.out.find(ask); at != std::string::npos; at = run.out.find(ask, at + 1))
+        ++asked;
+    EXPECT_EQ(asked, 3u) << "the brace asked again, the beam, the solid\n" << run.out;
+    auto drawing = host::dxf::Read(saved);
+    ASSERT_TRUE(drawing) << run.out;
+    host::Database& db = drawing->db;
+    std::vector<double> towerHeights;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto reference = db.OpenForRead<host::BlockReference>(id);
+        if (reference && !reference->XData(L"KX_STEEL").empty())
+            towerHeights.push_back(reference->Position().z);
+    }
+    EXPECT_EQ(towerHeights, std::vector<double>{3000}) << run.out;
+}
+
+TEST_F(MastHostcad, ItListsNoStandIn)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
     const auto run = Run("", {"--stand-ins", listing.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::ifstream in(listing, std::ios::binary);
+    ASSERT_TRUE(in) << "the listing is written";
     std::vector<std::string> ours;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("3DMast.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 2u);
-    EXPECT_NE(ours[0].find("\tKX_3DMast\t"), std::string::npos) << ours[0];
-    EXPECT_EQ(ours[0].find("tower settings dialog"), std::string::npos) << ours[0];
-    EXPECT_NE(ours[0].find("tower placement dialog"), std::string::npos) << ours[0];
-    EXPECT_NE(ours[1].find("\tKX_3DMast_DRAG\t"), std::string::npos) << ours[1];
-    EXPECT_NE(ours[1].find("tower placement drag"), std::string::npos) << ours[1];
+    EXPECT_TRUE(ours.empty()) << ours.front();
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// CLadderPlotDlg, dialog 201 "梯子配置": the modeless window over the drawing that holds the
+// installation height, the plan angle and, for a project drawing, the floor and the EL while
+// towers are placed. It receives the placement drag's notifications: each update moves the
+// outline, each click places a tower, Enter ends the placement and opens the settings again,
+// Esc ends it. Main thread only.
+#pragma once
+
+#include "host/base/text.h"
+#include "host/ui/combo_box.h"
+#include "host/ui/dialog.h"
+#include "host/ui/image_list.h"
+#include "host/ui/tool_tip.h"
+
+#include <string>
+
+class CDrag;
+struct dragdata;
+
+namespace mast {
+
+// SyncLevels' events: the dialog opened, the floor changed, an EL chosen, the height changed,
+// an EL typed (1 and 3 are the continuations of 0 and 2).
+enum class LevelSync : int { Opened = 0, FloorChosen = 2, ElChosen = 4, HeightChanged = 5, ElTyped = 6 };
+
+class CLadderPlotDlg : public host::Dialog {
+public:
+    explicit CLadderPlotDlg(host::Window* parent = nullptr);
+    ~CLadderPlotDlg() override;
+
+    bool OnInit() override;
+    // Enter in the window: the typed values count; the window stays, as only the drag's ends
+    // close it.
+    void OnAccept() override;
+    // Esc, the close box and the cancel another command sends: the running drag is cancelled.
+    void OnDismiss() override;
+    void ExchangeData(host::DataExchange& exchange) override;
+    bool PreTranslate(host::Message& m) override;
+    host::LResult OnMessage(host::Message& m) override;
+
+    // Brings the floor, height and EL lists into line after the event.
+    void SyncLevels(LevelSync mode);
+    // The height pick-up of the running drag's free function; 0.
+    int PickInstallHeight();
+
+    // The buttons and boxes, as their messages run them.
+    void OnTurn(double degrees);
+    void OnAngleLeft();
+    void OnPickHeightButton();
+    void OnFloorSelected();
+    void OnHeightSelected();
+    void OnHeightLeft();
+    void OnElSelected();
+    void OnElLeft();
+
+    host::ComboBox& FloorList() { return m_floorList; }
+    host::ComboBox& HeightList() { return m_heightList; }
+    host::ComboBox& ElList() { return m_elList; }
+
+    CDrag* m_pDrag = nullptr;
+    host::ToolTip m_toolTip;
+    double m_dHeight = 0;
+    double m_dAngle = 0;  // degrees, 0 <= a < 360
+    std::wstring m_strHeight = L"0";
+    std::wstring m_strEL;
+    std::wstring m_strFloor;
+    std::wstring m_strAngle = L"0";
+    host::StringList m_floorNames;
+    host::StringList m_floorElevs;
+    double m_dFloorLevel = 0;
+    std::wstring m_strELWork;
+
+private:
+    host::LResult OnDragMessage(host::Message& m);
+    host::LResult OnDragMove(dragdata& drag);
+    host::LResult OnDragAccept(dragdata& drag);
+    host::LResult OnDragCancel(dragdata& drag);
+    void SetUpTurnButtons();
+    void SetUpToolTips();
+    void PlaceOverView();
+    // The number text of a value in the lists' precision (rounded).
+    std::wstring LevelText(double value) const;
+    bool SelectExactAfterFirst(host::ComboBox& list, const std::wstring& text);
+    void WarnAndReset(const wchar_t* message);
+
+    host::ComboBox m_floorList, m_heightList, m_elList;
+    host::ImageList m_turnImages;
+};
+
+// The placement window, when there is one.
+CLadderPlotDlg* PlotDialog();
+// Destroys the placement window: its window now, the object once the drag it runs has ended.
+void RetirePlotDialog();
+
+}  // namespace mast

@@ -1,0 +1,121 @@
+// The placement window's side of the placement drag: every update moves the outline, a click
+// places a tower or (with Ctrl) moves the base corner, Enter ends the placement and opens the
+// settings again, a cancel ends it, and the free function picks the height from an object.
+#include "AddIn/3DMast/placement/plot_dialog.h"
+
+#include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/placement/placement_outline.h"
+#include "AddIn/3DMast/tower/draw_tower.h"
+#include "AddIn/Steel3D/drag/height_pick.h"
+#include "AddIn/Steel3D/drag/placement_drag.h"
+#include "AddIn/Steel3D/project_floors.h"
+#include "AddIn/Steel3D/steel_state.h"
+#include "hostutil/commands.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/ui/message.h"
+
+#include <cwchar>
+#include <numbers>
+
+namespace mast {
+
+namespace {
+
+std::wstring WholeHeightText(double height)
+{
+    wchar_t buffer[64];
+    (void)std::swprintf(buffer, std::size(buffer), L"%.0lf", height);
+    return buffer;
+}
+
+}  // namespace
+
+host::LResult CLadderPlotDlg::OnDragMessage(host::Message& m)
+{
+    if (m.id == DRAGMSG_FOCUS) {
+        (void)TransferData(true);
+        return 0;
+    }
+    auto* drag = host::PointerFromParam<dragdata>(m.lParam);
+    switch (m.id) {
+        case DRAGMSG_MOVE: return drag != nullptr ? OnDragMove(*drag) : 1;
+        case DRAGMSG_ACCEPT: return drag != nullptr ? OnDragAccept(*drag) : 1;
+        case DRAGMSG_CANCEL: return drag != nullptr ? OnDragCancel(*drag) : 0;
+        case DRAGMSG_FREE: return PickInstallHeight();
+        default: return 1;  // an option: go on
+    }
+}
+
+host::LResult CLadderPlotDlg::OnDragMove(dragdata& drag)
+{
+    m_pDrag = drag.drag;
+    Placement().dragRunning = 1;
+    return Steel3D_UpdatePlacementPreview(drag, Placement().baseCorner, m_dAngle,
+                                          TowerPlacementOutline());
+}
+
+host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
+{
+    PlacementState& placement = Placement();
+    if (Steel3D_IsControlDown()) {
+        placement.baseCorner = Steel3D_NextBaseCorner(placement.baseCorner);
+        return 1;
+    }
+    if (drag.status == -1) {  // Enter or space without a point
+        placement.dragRunning = 0;
+        if (drag.drag != nullptr)
+            drag.drag->RemoveAll(1);
+        RetirePlotDialog();
+        (void)ApiComn_sendCommand(L"KX_3DMast", true, false, false);
+        return 0;
+    }
+    const host::Point3d origin =
+        Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle, TowerPlacementOutline());
+    DrawTower(origin, m_dAngle * std::numbers::pi / 180.0);
+    return 1;
+}
+
+host::LResult CLadderPlotDlg::OnDragCancel(dragdata& drag)
+{
+    if (drag.drag != nullptr)
+        drag.drag->RemoveAll(1);
+    Placement().dragRunning = 0;
+    RetirePlotDialog();
+    return 0;
+}
+
+int CLadderPlotDlg::PickInstallHeight()
+{
+    double height = 0;
+    switch (Steel3D_PickHeight(height)) {
+        case HeightPick::Cancelled: return 0;
+        case HeightPick::NoId: (void)TransferData(false); return 0;
+        case HeightPick::Read:
+            m_dHeight = height;
+            m_strHeight = WholeHeightText(height);
+            break;
+        case HeightPick::Unopened: break;
+    }
+    (void)m_heightList.SetSelection(
+        Steel3D_AddComboValue(m_heightList, m_strHeight, steel3d::Steel3D_State().realPrecision));
+    if (!Placement().projectName.empty())
+        SyncLevels(LevelSync::HeightChanged);
+    (void)TransferData(false);
+    return 0;
+}
+
+TowerPlacement CurrentTowerPlacement()
+{
+    TowerPlacement values;
+    if (CLadderPlotDlg* dialog = PlotDialog()) {
+        values.height = dialog->m_dHeight;
+        values.heightText = dialog->m_strHeight;
+        values.elText = dialog->m_strEL;
+        const int floor = dialog->FloorList().Selection();
+        values.floorName = floor >= 0 ? dialog->FloorList().ItemText(floor) : std::wstring();
+    }
+    return values;
+}
+
+}  // namespace mast

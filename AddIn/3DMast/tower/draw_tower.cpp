@@ -1,0 +1,268 @@
+#include "AddIn/3DMast/tower/draw_tower.h"
+
+#include "AddIn/3DMast/settings/steel_catalogues.h"
+#include "AddIn/3DMast/settings/tower_settings.h"
+#include "AddIn/Steel3D/arc_points.h"
+#include "AddIn/Steel3D/cage_hoop.h"
+#include "AddIn/Steel3D/members.h"
+#include "AddIn/Steel3D/project_floors.h"
+#include "AddIn/Steel3D/records/steel_fields.h"
+#include "AddIn/Steel3D/ring_stage.h"
+#include "AddIn/Steel3D/tower_params.h"
+#include "hostutil/blocks.h"
+#include "hostutil/entities.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <array>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace mast {
+
+namespace {
+
+constexpr wchar_t kTowerBlockPrefix[] = L"AAAA";
+constexpr int kTowerCounterWidth = 4;
+constexpr wchar_t kSteelRecordApp[] = L"KX_STEEL";
+constexpr wchar_t kAngleKind[] = L"Ｌ形鋼";
+constexpr double kTowerPi = std::numbers::pi;
+constexpr int kByLayer = 256;
+
+enum TowerPieceType { kRail = 1, kRung = 2, kCageBar = 3, kBentHalf = 4, kPlate = 5, kHoopLeg = 6 };
+
+// Collects the record lines in the order the pieces are made.
+class SteelRecordLines {
+public:
+    explicit SteelRecordLines(const TowerPlacement& placement)
+    {
+        const TowerSettings& s = Tower();
+        m_context.heightText = placement.heightText;
+        m_context.elText = placement.elText;
+        m_context.sideKind = s.side.kindName;
+        m_context.sideMember = s.side.memberName;
+        m_context.supportKind = s.support.kindName;
+        m_context.supportMember = s.support.memberName;
+        m_context.cageKind = s.cage.kindName;
+        m_context.cageMember = s.cage.memberName;
+        m_context.holdWidth = s.cageHoldWidth;
+        m_context.holdThickness = s.cageHoldThickness;
+        m_context.plateH = s.plateH;
+        m_context.plateD = s.plateD;
+        m_context.pipeNames = &Catalogues().pipeNames;
+        m_context.pipeDiameters = &Catalogues().pipeDiameters;
+    }
+    void Add(int type, host::ObjectId id, const host::Point3d& start, const host::Point3d& end,
+             double rotationRad, double z, double length, const host::Point3d& centre = {})
+    {
+        host::StringList fields;
+        (void)Steel3D_FillSteelFields(type, id, start, end, centre, rotationRad, z, length,
+                                      m_context, fields);
+        std::wstring line;
+        Steel3D_JoinSteelRecord(type, line, fields);
+        m_lines.push_back(line);
+    }
+    const host::StringList& Lines() const { return m_lines; }
+
+private:
+    SteelRecordContext m_context;
+    host::StringList m_lines;
+};
+
+std::wstring CurrentLayerName(host::Database& db)
+{
+    auto layer = host::OpenForRead<host::LayerRecord>(db.CurrentLayer());
+    return layer ? layer->Name() : std::wstring(L"0");
+}
+
+// Rails, supports and ladder-top arms; the top support's height.
+double DrawLadder(host::BlockRecord& block, SteelRecordLines& record)
+{
+    const TowerSettings& s = Tower();
+    const double w = s.ladderWidth;
+    const int n = s.ladderSupportCount;
+    const double railHeight = TowerRailHeight(n, s.bottomSupportSpacing, s.middleSupportSpacing,
+                                              s.topSupportSpacing);
+    const bool angleSide = s.side.kindName == kAngleKind;
+    for (int k = 0; k < 2; ++k) {
+        const host::Point3d foot(k * w, 0, 0);
+        const double roll = angleSide && k == 1 ? kTowerPi / 2 : 0.0;
+        const host::ObjectId id =
+            Steel3D_CreateVerticalMember(1, foot, roll, 0, railHeight, &block);
+        record.Add(kRail, id, foot, foot, roll, 0, railHeight);
+    }
+    const double rungRoll = s.support.kindName == kAngleKind ? 3 * kTowerPi / 2 : 0.0;
+    double z = s.bottomSupportSpacing;
+    // Without supports the arms sit as if a support stood one top spacing below the rails' top.
+    double topSupport = railHeight - s.topSupportSpacing;
+    for (int j = 0; j < n; ++j) {
+        if (j > 0)
+            z += s.middleSupportSpacing;
+        const host::Point3d start(0, 0, 0);
+        const host::Point3d end(w, 0, 0);
+        const host::ObjectId id = Steel3D_CreateHorizontalMember(2, start, end, rungRoll, z, &block);
+        record.Add(kRung, id, start, end, rungRoll, z, 0);
+        topSupport = z;
+    }
+    return topSupport;
+}
+
+void DrawCage(host::BlockRecord& block, SteelRecordLines& record)
+{
+    const TowerSettings& s = Tower();
+    const double w = s.ladderWidth;
+    const host::Point3d middle(w / 2, 0, 0);
+    std::vector<host::Point3d> points;
+    for (int i = 0; i < s.cageSupportCount; ++i) {
+        points.clear();
+        const double z = s.cageMountingHeight - s.cageHoldThickness / 2 + i * s.cageSupportSpacing;
+        const host::ObjectId id = Steel3D_MakeCageHoop(
+            middle, z, w, s.cageHoldWidth, s.cageHoldProjection, s.cageHoldClearance,
+            s.cageHoldThickness, s.cageSupportColor, &block, points);
+        if (points.size() < 8)
+            continue;
+        const double zm = z + s.cageHoldThickness / 2;
+        record.Add(kHoopLeg, id, points[6], points[7], 0, zm, 0);
+        record.Add(kHoopLeg, id, points[5], points[4], 0, zm, 0);
+        record.Add(kBentHalf, id, points[1], points[4], 0, zm, 0, points[3]);
+        record.Add(kBentHalf, id, points[1], points[7], 0, zm, 0, points[3]);
+    }
+    if (s.cageSupportCount < 2 || points.size() < 3)
+        return;
+    const double size = s.cage.kindName == L"丸鋼" ? s.cage.size1 : s.cage.size2;
+    const double bottom = s.cageMountingHeight - s.cageHoldThickness / 2;
+    const double length = (s.cageSupportCount - 1) * s.cageSupportSpacing + s.cageHoldThickness;
+    const host::Point3d bars[3] = {
+        {points[0].x - size / 2, points[0].y, 0},
+        {points[1].x, points[1].y - size / 2, 0},
+        {points[2].x + size / 2, points[2].y, 0},
+    };
+    for (int b = 0; b < 3; ++b) {
+        const double roll = b == 1 && s.cage.kindName == L"平鋼" ? kTowerPi / 2 : 0.0;
+        const host::ObjectId id =
+            Steel3D_CreateVerticalMember(2, bars[b], roll, bottom, length, &block);
+        record.Add(kCageBar, id, bars[b], bars[b], roll, bottom, length);
+    }
+}
+
+void DrawLadderTop(host::BlockRecord& block, SteelRecordLines& record, double topSupport)
+{
+    const TowerSettings& s = Tower();
+    const bool angleSide = s.side.kindName == kAngleKind;
+    const double z = topSupport + s.topSupportSpacing - s.side.size1 / 2;
+    for (int k = 0; k < 2; ++k) {
+        const double x = k * s.ladderWidth;
+        const host::Point3d start(x, 0, 0);
+        const host::Point3d end(x, s.ladderTopWidth, 0);
+        const double roll = angleSide ? (k == 0 ? kTowerPi : 3 * kTowerPi / 2) : 0.0;
+        const host::ObjectId id = Steel3D_CreateHorizontalMember(1, start, end, roll, z, &block);
+        record.Add(kRail, id, start, end, roll, z, 0);
+    }
+}
+
+void DrawPlates(host::BlockRecord& block, SteelRecordLines& record)
+{
+    const TowerSettings& s = Tower();
+    for (int l = 0; l < s.plateCount; ++l) {
+        const double level = s.plateMountingHeight + l * s.plateSpacing;
+        for (int k = 0; k < 2; ++k) {
+            const double x = k * s.ladderWidth;
+            std::vector<host::Point3d> outline = {{x - s.plateH / 2, 0, 0},
+                                                  {x + s.plateH / 2, 0, 0},
+                                                  {x + s.plateH / 2, s.plateW, 0},
+                                                  {x - s.plateH / 2, s.plateW, 0}};
+            const host::ObjectId id = Steel3D_ExtrudeOutline(
+                outline, level - s.plateD / 2, s.plateD, s.plateColor, &block);
+            record.Add(kPlate, id, {x, 0, 0}, {x, s.plateW, 0}, 0, level, 0);
+        }
+    }
+}
+
+// Fills the block definition: ladder, stage, cage, ladder top and plates, in that order.
+void DrawTowerPieces(host::BlockRecord& block, SteelRecordLines& record)
+{
+    const TowerSettings& s = Tower();
+    const double topSupport = DrawLadder(block, record);
+    TowerParams params;
+    GetTowerParams(params);
+    Steel3D_MakeRingStage(params, &block);
+    if (s.cageSwitch == 1)
+        DrawCage(block, record);
+    if (s.ladderTopSwitch == 1)
+        DrawLadderTop(block, record, topSupport);
+    if (s.plateSwitch == 1 && s.plateCount > 0)
+        DrawPlates(block, record);
+}
+
+}  // namespace
+
+double TowerRailHeight(int supportCount, double bottom, double middle, double top)
+{
+    if (supportCount < 0)
+        return 0;
+    double height = bottom;
+    for (int i = 1; i <= supportCount; ++i)
+        height += i == supportCount - 1 ? top : middle;
+    return height;
+}
+
+host::ObjectId DrawTowerWith(const host::Point3d& position, double angleRad,
+                             const TowerPlacement& placement)
+{
+    std::array<wchar_t, 260> name{};
+    std::copy(std::begin(kTowerBlockPrefix), std::end(kTowerBlockPrefix), name.begin());
+    if (ApiComn_SpaceBlockName(name.data(), kTowerCounterWidth) != 0)
+        return {};
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return {};
+    host::ObjectId blockId;
+    {
+        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!blocks)
+            return {};
+        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
+        if (!added)
+            return {};
+        blockId = *added;
+    }
+    const host::Point3d at(position.x, position.y, placement.height);
+    host::BlockReference* made = nullptr;
+    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
+        return {};
+    std::unique_ptr<host::BlockReference> reference(made);
+    (void)reference->SetRotationRad(angleRad);
+    (void)reference->SetLayer(CurrentLayerName(*db));
+    (void)reference->SetColorIndex(kByLayer);
+    SteelRecordLines record(placement);
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!block)
+            return {};
+        DrawTowerPieces(*block, record);
+    }
+    host::ObjectId id;
+    if (KxComn_addEntity(reference.get(), &id) != 0)
+        return {};
+    (void)reference.release();
+    (void)ApiComn_appendAttributesArray(id, kSteelRecordApp, &record.Lines(), true);
+    if (Steel3D_IsCustomerVariant())
+        WriteFrameAttributes(id, placement.floorName);
+    SaveTowerSettings();
+    return id;
+}
+
+void DrawTower(const host::Point3d& position, double angleRad)
+{
+    (void)DrawTowerWith(position, angleRad, CurrentTowerPlacement());
+}
+
+}  // namespace mast

@@ -1,0 +1,105 @@
+// The steel tower plug-in: one tower drawn with the default settings (about 80 members and
+// solids in its block, the ring stage with its 9 posts), as each click of the placement drag
+// draws it, and one preview update of the placement drag, as every cursor move runs it (it
+// reuses its outline and two arcs and creates nothing). Targets: the tower under 300 ms, the
+// update under 0.2 ms.
+#include "bench_targets.h"
+
+#include "AddIn/3DMast/settings/tower_settings.h"
+#include "AddIn/3DMast/tower/draw_tower.h"
+#include "AddIn/Steel3D/drag/placement_drag.h"
+#include "AddIn/Steel3D/steel_state.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/base/paths.h"
+#include "host/db/entities/arc.h"
+#include "host/db/entities/polyline.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_DrawDefaultTower", 300.0),
+                                 kx_bench::AtMostMs("BM_PlacementPreviewUpdate", 0.2)};
+
+// A drawing to place towers in and a KxConfig.ini of its own for the settings each tower saves.
+struct TowerBench {
+    TowerBench()
+    {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "kx_steel_tower_bench";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path config = folder / "KxConfig.ini";
+        std::ofstream(config, std::ios::binary).flush();  // empty: every setting its default
+        steel3d::Steel3D_State().configIni = host::PathToText(config);
+        mast::ResetTowerSettings();
+        mast::LoadTowerSettings();
+        mast::LoadTowerLook();
+        mast::ShareTowerSteel();
+        doc = *host::DocumentManager::Get().New();
+        lock.emplace(*doc, host::LockMode::Write);
+    }
+    host::Document* doc = nullptr;
+    std::optional<host::DocumentLock> lock;
+};
+
+TowerBench& Bench()
+{
+    static TowerBench bench;
+    return bench;
+}
+
+void BM_DrawDefaultTower(benchmark::State& state)
+{
+    (void)Bench();
+    mast::TowerPlacement placement;
+    placement.height = 1000;
+    placement.heightText = L"1000";
+    double x = 0;
+    for (auto _ : state) {
+        const host::ObjectId id = mast::DrawTowerWith({x, 0, 0}, 0.0, placement);
+        if (id.IsNull()) {
+            state.SkipWithError("no tower was drawn");
+            break;
+        }
+        x += 3000;
+        benchmark::DoNotOptimize(id);
+    }
+}
+BENCHMARK(BM_DrawDefaultTower)->Unit(benchmark::kMillisecond);
+
+void BM_PlacementPreviewUpdate(benchmark::State& state)
+{
+    (void)Bench();
+    const mast::TowerSettings& s = mast::Tower();
+    const PlacementOutline outline{1200, 1500, s.stageInnerRadius, s.stageOuterRadius,
+                                   s.innerTrimRad, s.outerTrimRad};
+    CDrag drag(0);
+    auto polyline = std::make_unique<host::Polyline>();
+    for (int i = 0; i < 5; ++i)
+        (void)polyline->AddVertexAt(i, {0, 0});
+    (void)drag.Append(polyline.release(), nullptr, 1);
+    (void)drag.Append(new host::Arc(), nullptr, 1);
+    (void)drag.Append(new host::Arc(), nullptr, 1);
+    dragdata& data = drag.Data();
+    data.drag = &drag;
+    int corner = 0;
+    for (auto _ : state) {
+        data.point.x += 1.0;
+        data.point.y += 0.5;
+        corner = (corner + 1) % 4;
+        benchmark::DoNotOptimize(Steel3D_UpdatePlacementPreview(data, corner, 30.0, outline));
+    }
+    if (drag.Length() != 3)
+        state.SkipWithError("the update made preview entities");
+}
+BENCHMARK(BM_PlacementPreviewUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
