@@ -6,6 +6,7 @@
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/arc.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
@@ -131,16 +132,57 @@ Matrix3d WindowToPixel(const Extents2d& window, SizePx size)
 
 namespace {
 
-// What a view from another direction than the plan's is framed on: the solids and meshes among
-// the entities, or all of them when there are none (the sheet's frame and the plan's symbols
-// would otherwise shrink them to a corner).
+// Solids, meshes and structural members: what a model is built of.
+bool IsModelledShape(const Entity& entity)
+{
+    return Cast<Solid3d>(&entity) != nullptr || Cast<PolyfaceMesh>(&entity) != nullptr ||
+           Cast<PolygonMesh>(&entity) != nullptr || Cast<AecMember>(&entity) != nullptr;
+}
+
+// Whether the block's entities, or those of the blocks it references (a few levels deep), hold
+// a solid or a mesh; each block asked once.
+bool BlockHoldsModel(ObjectId block, std::unordered_map<ObjectId, bool>& known, int depth = 0)
+{
+    if (const auto found = known.find(block); found != known.end())
+        return found->second;
+    known[block] = false;  // a block that references itself holds nothing more
+    ObjectIdList ids;
+    if (auto definition = OpenForRead<BlockRecord>(block))
+        ids = definition->EntityIds();
+    bool holds = false;
+    for (const ObjectId& id : ids) {
+        auto entity = OpenForRead<Entity>(id);
+        if (!entity)
+            continue;
+        if (IsModelledShape(*entity)) {
+            holds = true;
+            break;
+        }
+        if (const auto* reference = Cast<BlockReference>(&*entity);
+            reference != nullptr && depth < 8 &&
+            BlockHoldsModel(reference->BlockRecordId(), known, depth + 1)) {
+            holds = true;
+            break;
+        }
+    }
+    known[block] = holds;
+    return holds;
+}
+
+// What a view from another direction than the plan's is framed on: the solids, meshes and
+// members among the entities and the block references holding some, or all of them when there are none (the
+// sheet's frame and the plan's symbols would otherwise shrink them to a corner).
 ObjectIdList ModelledIds(const ObjectIdList& ids)
 {
     ObjectIdList modelled;
+    std::unordered_map<ObjectId, bool> blocks;
     for (const ObjectId& id : ids) {
         auto entity = OpenForRead<Entity>(id);
-        if (entity && (Cast<Solid3d>(&*entity) != nullptr || Cast<PolyfaceMesh>(&*entity) != nullptr ||
-                       Cast<PolygonMesh>(&*entity) != nullptr))
+        if (!entity)
+            continue;
+        const auto* reference = Cast<BlockReference>(&*entity);
+        if (IsModelledShape(*entity) ||
+            (reference != nullptr && BlockHoldsModel(reference->BlockRecordId(), blocks)))
             modelled.push_back(id);
     }
     return modelled.empty() ? ids : modelled;

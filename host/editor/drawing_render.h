@@ -55,7 +55,8 @@ struct DrawingPicture {
     const Entity* overlay = nullptr;
     // From the shown point towards the viewer (a view's VIEWDIR): +Z shows the plan; another
     // direction shows the drawing turned so, in parallel projection with world Z upwards, solids
-    // and meshes by their edges, fitted on the solids and meshes when there are any; window is
+    // and meshes by their edges, fitted on the solids, meshes and members (and the block references
+    // holding some) when there are any; window is
     // then in those turned coordinates.
     Vector3d viewDirection{0, 0, 1};
     // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not

@@ -707,6 +707,17 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
         case msg::kUserSetValue:
             return detail::TypeLabel(lParam, Has(editing),
                                      [&](const std::wstring* text) { EndEdit(w, text); });
+        case msg::kUserCheck: {
+            // A user ticks the check box of the focused row, as a click on its box does.
+            int focused = -1;
+            for (int i = 0; i < static_cast<int>(rows.size()) && focused < 0; ++i)
+                if ((rows[static_cast<std::size_t>(i)].state & kListStateFocused) != 0)
+                    focused = i;
+            if (!w.IsEnabled() || (exStyle & style::kListViewExCheckBoxes) == 0 || focused < 0)
+                return 0;
+            SetState(w, focused, ListStateImage(wParam == 0 ? 1 : 2), kListStateImageMask);  // 0: unticked
+            return 1;
+        }
         case msg::kUserSelect:
         case msg::kUserDoubleClick: {
             const int item = w.IsEnabled() ? UserItem(PointerFromParam<const UserValue>(lParam)) : -1;

@@ -105,6 +105,9 @@ def texts(entities, hidden_layers=frozenset(), depth=0, outer_layer="0", block=N
     of a block on layer 0 takes the layer of the reference); a text of a library symbol's own
     drawing (is_library_drawing; block names the block the entities are drawn from) is left out."""
     for e in entities:
+        # Objects ezdxf keeps without their common attributes (AEC members) draw no text.
+        if not e.dxf.is_supported("layer"):
+            continue
         layer = e.dxf.get("layer", "0").upper()
         layer = outer_layer if layer == "0" else layer
         if layer in hidden_layers:

@@ -3,7 +3,11 @@
 // P1 in KX_PROJECT "P1|0|0"; beside the place left free for towers (x 3000 to 14000, y 3000 to
 // 9000) the objects a height is picked from: a block reference inserted at z 2500.4, a solid
 // from z 0 to 3000, a structural member whose axis ends at z 2700 and a frame member (DXF 2018).
-//   make_floor_1f_drawing OUT.dxf
+// Given the sample plant drawing, the floor also holds the plant's water pipe and riser (the
+// parts the stacked-floor model converts, floor_parts.h), outside the place left for towers.
+//   make_floor_1f_drawing OUT.dxf [PLANT.dxf]
+#include "tools/testing/floor_parts.h"
+
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -33,50 +37,27 @@ std::unique_ptr<host::Polyline> FloorSquare(double x, double y, double size)
     return square;
 }
 
-host::ObjectId FloorBlock(host::Database& db, const wchar_t* name)
-{
-    auto table = db.OpenForWrite<host::BlockTable>(db.BlockTableId());
-    auto added = table ? table->Add(std::make_unique<host::BlockRecord>(name))
-                       : host::Result<host::ObjectId>(host::Status::NotOpenForWrite);
-    return added ? *added : host::ObjectId{};
-}
-
 bool FloorAppend(host::Database& db, std::unique_ptr<host::Entity> entity)
 {
     auto space = db.OpenForWrite<host::BlockRecord>(db.ModelSpaceId());
     return space && space->AppendEntity(std::move(entity));
 }
 
-bool FloorRecords(host::Entity& entity, const wchar_t* app, std::initializer_list<const wchar_t*> texts)
-{
-    host::CodedList items = {{1001, std::wstring(app)}};
-    for (const wchar_t* text : texts)
-        items.push_back({1000, std::wstring(text)});
-    return entity.SetXData(items) == host::Status::Ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_floor_1f_drawing OUT.dxf\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_floor_1f_drawing OUT.dxf [PLANT.dxf]\n");
         return 2;
     }
     host::Database db = host::Database::CreateDefault();
-    for (const wchar_t* app : {L"KX_WAKU", L"KX_FLOOR", L"KX_PROJECT"})
-        (void)host::RegisterApp(db, app);
-    bool made = true;
 
     // The frame: an empty block, as the set-up leaves it, with its three records.
-    const host::ObjectId frameBlock = FloorBlock(db, L"KX_WAKU");
-    auto frame = std::make_unique<host::BlockReference>(host::Point3d(0, 0, 0), frameBlock);
-    made = made && !frameBlock.IsNull() && FloorRecords(*frame, L"KX_WAKU", {L"50", L"A3"}) &&
-           FloorRecords(*frame, L"KX_FLOOR", {L"1F", L"4000"}) &&
-           FloorRecords(*frame, L"KX_PROJECT", {L"P1|0|0"}) && FloorAppend(db, std::move(frame));
+    bool made = floor_parts::AddFrame(db, L"1F", L"4000");
 
     // A pedestal block inserted at z 2500.4.
-    const host::ObjectId pedestal = FloorBlock(db, L"PEDESTAL");
+    const host::ObjectId pedestal = floor_parts::NamedBlock(db, L"PEDESTAL");
     if (!pedestal.IsNull()) {
         auto block = db.OpenForWrite<host::BlockRecord>(pedestal);
         made = made && block && block->AppendEntity(FloorSquare(-200, -200, 400));
@@ -97,6 +78,8 @@ int main(int argc, char** argv)
     auto brace = std::make_unique<host::AecFrameMember>();
     made = made && brace->SetAxis({15000, 12500, 500}, {18000, 12500, 1500}) == host::Status::Ok &&
            brace->SetSection(50, 50) == host::Status::Ok && FloorAppend(db, std::move(brace));
+    // Last, so the objects above keep their handles.
+    made = made && (argc == 2 || floor_parts::AddPlantPipeAndRiser(db, argv[2]));
     if (!made) {
         std::fprintf(stderr, "make_floor_1f_drawing: the drawing could not be made\n");
         return 1;

@@ -136,6 +136,12 @@ void CFusedModel::AddAt(int index, bool firstRows)
         (void)SetRow(index, path, true);
     if (firstRows && wasEmpty && m_list.Count() > 0) {
         m_list.SetWidths();
+        // The first column's text starts after the row's check box: that much wider, the
+        // paths show whole.
+        const std::optional<host::RectPx> row = m_list.ItemRect(0);
+        const std::optional<host::RectPx> label = m_list.ItemRect(0, host::kListRectLabel);
+        if (row && label && label->left > row->left)
+            (void)m_list.SetColumnWidth(0, m_list.ColumnWidth(0) + label->left - row->left);
         (void)m_list.SetCheck(0, true);
     }
 }

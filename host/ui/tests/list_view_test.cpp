@@ -227,6 +227,22 @@ TEST_F(ListViewTest, TheReportScrollsHorizontallyWithinItsColumns)
     EXPECT_EQ(list.CountPerPage(), 4);
 }
 
+TEST_F(ListViewTest, AUserTicksTheFocusedRowsCheckBox)
+{
+    UserValue second = 2;
+    EXPECT_EQ(Send(list.Handle(), msg::kUserCheck, 1), 0) << "no check boxes";
+    list.SetExtendedStyle(style::kListViewExCheckBoxes);
+    EXPECT_EQ(Send(list.Handle(), msg::kUserCheck, 1), 0) << "no row focused";
+    ASSERT_EQ(Send(list.Handle(), msg::kUserSelect, 0, LParamFromPointer(&second)), 1);
+    Seen().clear();
+    EXPECT_EQ(Send(list.Handle(), msg::kUserCheck, 1), 1);
+    EXPECT_TRUE(list.IsChecked(2));
+    EXPECT_FALSE(list.IsChecked(1));
+    EXPECT_FALSE(Seen().empty()) << "the parent hears of the change";
+    EXPECT_EQ(Send(list.Handle(), msg::kUserCheck, 0), 1);
+    EXPECT_FALSE(list.IsChecked(2));
+}
+
 TEST_F(ListViewTest, TheReportScrollsByRowsWithinItsRows)
 {
     while (list.Count() < 10)
