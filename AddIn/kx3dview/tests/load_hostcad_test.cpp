@@ -145,4 +145,28 @@ TEST_F(Kx3dViewLoadTest, MakePartsFromXmlAsksForItsTwoNames)
     EXPECT_EQ(run.out.find("システムが発生しました"), std::string::npos) << run.out;
 }
 
+// Every command of the group runs its body on the sample 3D drawing: the dialogs are cancelled,
+// the prompts answered with Esc; the chain steps typed outside a chain do nothing.
+TEST_F(Kx3dViewLoadTest, EveryCommandOfTheGroupRunsItsBody)
+{
+    const std::string script =
+        "@open \"data/Drawings/model3d.dxf\"\n"
+        "print2dParts\n@esc\ninsert3dParts\n@esc\ninsert3dPartsAll\ninsert3dPartsIdentity\n"
+        "kx_create3dParts\n@ui #231 2 click\nkx_interfere3d\n@ui #230 2 click\n"
+        "delete3dParts\n@esc\ntoggleRealTime\ntoggleRealTimeOn\nshowDisp\ntoggleFlush\ntoggleFlush\n"
+        "toggleViewSelect\ntoggleViewSelect\ndelete3dlayer\n@esc\ndelete3dPartsAll\nrefresh\n"
+        "makeElement\n@esc\nfusedModel\n@ui #220 2 click\nmodelStep1\nmodelStep2\nmodelStep3\n"
+        "modelStep4\nmakePartsFromXML\n@esc\nkx_mngLayer\n@ui #232 2 click\nattPlane\n@esc\n"
+        "mdiTile\nmakeMDocument\n@esc\n";
+    const auto run = Run(script);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("unknown command"), std::string::npos) << run.out + run.err;
+    EXPECT_EQ(run.err.find("unknown command"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("システムが発生しました"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("部品XML:"), std::string::npos) << "makePartsFromXML asked\n" << run.out;
+    EXPECT_NE(run.out.find("ﾃﾝﾌﾟﾚｰﾄ名"), std::string::npos) << "makeMDocument, the last, asked\n"
+                                                          << run.out;
+}
+
 }  // namespace
