@@ -22,6 +22,7 @@
 #include "AddIn/kx3dview/dialogs/interference_dialog.h"
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
+#include "AddIn/kx3dview/reactors/view_reactors.h"
 
 #include "host/ui/dialogs.h"
 
@@ -56,11 +57,20 @@ host::EntryResult Kx3dViewApp::OnInit(void* appId)
     }
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
+    CreateViewEditorReactor();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult Kx3dViewApp::OnLoadDrawing(void* /*appId*/)
+{
+    AnnounceCurrentDrawing();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
+    // Before anything else goes: no reactor of this module may outlive its code.
+    DeleteViewEditorReactor();
     UnregisterCommands();
     CloseConversionDialog();
     CloseInterferenceDialog();
@@ -72,6 +82,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 
 void ResetProcessState()
 {
+    DeleteViewEditorReactor();
     Env() = Cenv3d();
     ModeState() = Mode();
     ReactorSlot() = nullptr;

@@ -14,6 +14,8 @@ class Kx3dViewApp : public host::PlugInApp {
 public:
     host::EntryResult OnInit(void* appId) override;
     host::EntryResult OnUnload(void* appId) override;
+    // Tells the editor reactor of the drawing now current, so that it is watched.
+    host::EntryResult OnLoadDrawing(void* appId) override;
 };
 
 // Puts every process-wide value of the add-in back to its state before load (for tests).
