@@ -7,7 +7,6 @@
 #include "AddIn/kx3dview/update/model_update.h"
 
 #include "host/base/result.h"
-
 #include "host/editor/plugin.h"
 
 #include <type_traits>

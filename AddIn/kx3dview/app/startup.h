@@ -1,5 +1,6 @@
 // The add-in's load and unload: the settings (language, kx3denv.xml, menu) first, then the
-// command map, the main plug-in check and the late commands.
+// command map, the main plug-in check, the late commands and the editor reactor; the unload
+// deletes the reactors first.
 #pragma once
 
 #include "host/editor/plugin.h"
