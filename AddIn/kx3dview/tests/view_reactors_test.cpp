@@ -4,6 +4,7 @@
 // the editor reactor watches opened and imported plan drawings, never the 3D document, redraws
 // after commands, purges before a save, follows save-as and close.
 #include "AddIn/kx3dview/commands/model_runs.h"
+#include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/reactors/editor_reactor.h"
 #include "AddIn/kx3dview/reactors/view_reactors.h"
@@ -198,6 +199,27 @@ TEST_F(ViewReactors, TheDrawingCurrentAtLoadIsWatchedAndThe3dDocumentNever)
     AnnounceCurrentDrawing();
     EXPECT_EQ(Watched(), (std::vector<const host::Database*>{&m_planB->GetDatabase(),
                                                              &m_planA->GetDatabase()}));
+}
+
+TEST_F(ViewReactors, TheNew3dDocumentIsNotWatchedWhileItIsMadeNorAfter)
+{
+    const fs::path root = m_folder / "root";
+    fs::create_directories(root / "Template");
+    fs::copy_file(fs::path(KX_SAMPLE_DATA_DIR) / "Template" / "kx3d.dxf", root / "Template" / "kx3d.dxf");
+    const fs::path previousRoot = host::HostRoot();
+    host::SetHostRoot(root);
+    RememberSeparate3dDocument(nullptr);
+    CreateViewEditorReactor();
+    const std::vector<const host::Database*> before = Watched();
+    const bool made = Create3dDocument(kModelTemplate);
+    host::SetHostRoot(previousRoot);
+    ASSERT_TRUE(made);
+    host::Document* model = OpenSeparate3dDocument();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Watched(), before) << "neither its open-complete nor its drawing load is watched";
+    (void)host::DocumentManager::Get().SetCurrent(*model, false);
+    AnnounceCurrentDrawing();
+    EXPECT_EQ(Watched(), before);
 }
 
 TEST_F(ViewReactors, AnImportedDrawingIsWatchedExactlyOnce)
