@@ -459,6 +459,22 @@ private:
         m_body.Text(8, std::wstring_view(owner.Layer()));
     }
 
+    // Whether an owner up the object's chain is erased (an erased entity's extension dictionary
+    // and what it holds): such objects go with their owner and are not written.
+    bool OwnedByErased(const DbObject& obj) const
+    {
+        ObjectId owner = obj.OwnerId();
+        for (int depth = 0; depth < 64 && !owner.IsNull(); ++depth) {
+            auto up = m_db.OpenForRead(owner, true);
+            if (!up)
+                return false;
+            if (up->IsErased())
+                return true;
+            owner = up->OwnerId();
+        }
+        return false;
+    }
+
     void WriteObjects()
     {
         Section("OBJECTS");
@@ -482,6 +498,8 @@ private:
             auto obj = m_db.OpenForRead(id);
             if (!obj || Cast<Entity>(obj.get()) != nullptr ||
                 Cast<SymbolRecord>(obj.get()) != nullptr || Cast<SymbolTable>(obj.get()) != nullptr)
+                continue;
+            if (OwnedByErased(*obj))
                 continue;
             WriteRecord(*obj);
         }

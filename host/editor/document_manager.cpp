@@ -147,21 +147,30 @@ Result<Document*> DocumentManager::Open(const std::filesystem::path& path)
     Document* doc = Adopt(std::move(db));
     const auto name = PathToText(path);
     detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnEndDwgOpen(name); });
+    Database& opened = doc->GetDatabase();
+    detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnDxfInComplete(opened); });
+    detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnInitialDwgOpenComplete(opened); });
     return doc;
 }
 
 Result<Document*> DocumentManager::New(const std::filesystem::path& templatePath)
 {
-    if (templatePath.empty())
-        return Adopt(Database::CreateDefault());
-    auto read = dxf::Read(templatePath);
-    if (!read)
-        return read.error();
-    dxf::LogReadWarnings(read->warnings);
-    Database& db = read->db;
-    db.SetFileName({});  // a drawing made from a template has no file of its own yet
-    db.ClearModified();
-    return Adopt(std::move(db));
+    Document* doc = nullptr;
+    if (templatePath.empty()) {
+        doc = Adopt(Database::CreateDefault());
+    } else {
+        auto read = dxf::Read(templatePath);
+        if (!read)
+            return read.error();
+        dxf::LogReadWarnings(read->warnings);
+        Database& db = read->db;
+        db.SetFileName({});  // a drawing made from a template has no file of its own yet
+        db.ClearModified();
+        doc = Adopt(std::move(db));
+    }
+    Database& made = doc->GetDatabase();
+    detail::ForEachEditorReactor([&](EditorReactor& r) { r.OnInitialDwgOpenComplete(made); });
+    return doc;
 }
 
 Result<std::size_t> DocumentManager::Save(Document& doc)

@@ -51,9 +51,11 @@ public:
     std::vector<Document*> All() const;
 
     // Reads a drawing (host::dxf) into a new document that becomes current and active; the
-    // reader's error (file, line, field) when it cannot be read.
+    // reader's error (file, line, field) when it cannot be read. Editor reactors hear
+    // OnEndDwgOpen, OnDxfInComplete and OnInitialDwgOpenComplete, in that order.
     Result<Document*> Open(const std::filesystem::path& path);
-    // A new unnamed drawing from a template drawing, or the default drawing for an empty path.
+    // A new unnamed drawing from a template drawing, or the default drawing for an empty path;
+    // editor reactors hear OnInitialDwgOpenComplete.
     Result<Document*> New(const std::filesystem::path& templatePath = {});
     // Adopts a database made elsewhere (the app's first drawing) as a new current document.
     Document* Adopt(Database db);

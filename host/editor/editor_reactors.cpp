@@ -39,6 +39,7 @@ void EditorReactor::OnLispEnded() {}
 void EditorReactor::OnLispCancelled() {}
 void EditorReactor::OnBeginQuit() {}
 void EditorReactor::OnQuitWillStart() {}
+void EditorReactor::OnDxfInComplete(Database&) {}
 
 void AddEditorReactor(EditorReactor* reactor)
 {

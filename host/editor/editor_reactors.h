@@ -29,6 +29,8 @@ public:
     virtual void OnSaveComplete(Database& db, std::wstring_view path);
     virtual void OnBeginClose(Database& db);
     virtual void OnEndDwgOpen(std::wstring_view path);
+    // A drawing became a document: after an open, once its file was read, and after a new
+    // drawing was made.
     virtual void OnInitialDwgOpenComplete(Database& db);
     virtual void OnPickFirstModified();
     // Expressions queued for the host's interpreter, first words of the expression.
@@ -37,6 +39,9 @@ public:
     virtual void OnLispCancelled();
     virtual void OnBeginQuit();
     virtual void OnQuitWillStart();
+    // A DXF file was read into the database: a drawing opened from its file (every drawing file
+    // is DXF here), before OnInitialDwgOpenComplete.
+    virtual void OnDxfInComplete(Database& db);
 };
 
 // Not owned; adding one twice keeps one. A reactor may remove itself while it is called.

@@ -5,6 +5,7 @@
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entity.h"
+#include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/editor/spatial_index.h"
 #include "host/editor/xref_content.h"
@@ -18,6 +19,13 @@
 namespace host {
 
 namespace {
+
+// An entity on a layer that is off or frozen is not drawn, so a pick does not find it.
+bool PickSkipsHiddenLayer(const Entity& entity)
+{
+    auto layer = OpenForRead<LayerRecord>(entity.LayerId());
+    return layer && (layer->IsOff() || layer->IsFrozen());
+}
 
 // Boxes are measured with the point tolerance; this keeps picks on a box's edge in.
 constexpr double kBoxSlack = 1e-6;
@@ -106,7 +114,7 @@ std::vector<EntityHit> EntitiesAt(ObjectId space, const Point3d& point, double a
     std::vector<std::pair<EntityHit, double>> ranked;
     for (ObjectId id : candidates) {
         auto entity = db->OpenForRead<Entity>(id);
-        if (!entity || !entity->IsVisible())
+        if (!entity || !entity->IsVisible() || PickSkipsHiddenLayer(*entity))
             continue;
         auto hit = PickDistance(*entity, point);
         // How near the drawn lines come ranks every hit and is the hit of an external reference;

@@ -1,29 +1,15 @@
 // The queue of changes reported to the 3D view: plan commands report the objects they changed, and
 // the queue hands them to the 3D add-ins when refreshed. The add-ins are named, module and export,
-// in the "KX3D" and "KX3DVIEW" rows of the Addin folder's add-in list. Main thread only.
+// in the "KX3D" and "KX3DVIEW" rows of the Addin folder's add-in list; the record layout and the
+// export's type are the shared ones of kxcomn/data/change_report_3d.h. Main thread only.
 #pragma once
 
 #include "host/db/ids.h"
+#include "kxcomn/data/change_report_3d.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// One queued change, in the layout the 3D add-ins read.
-struct KX3DParam {
-    host::ObjectId id;
-    // The block the object referenced when it was reported; empty for an object that could not be
-    // opened or is no block reference.
-    std::wstring blockName;
-    // 0 a new object, 2 a changed one whose old model is replaced; handed on unchanged.
-    std::int32_t mode = 0;
-    // What a plug-in reporting a route part knows of its 3D model: the 3D part name (the rack's
-    // fitting or piece code), the view number ("VsNo:") and the part type of its engine. Empty
-    // and 0 for every other report.
-    std::wstring partName3D;
-    std::int32_t vsNo = 0;
-    std::int32_t partType = 0;
-};
 
 // The 3D part fields of one report, as KX3DParam carries them.
 struct KX3DPartRecord {
@@ -31,12 +17,6 @@ struct KX3DPartRecord {
     int vsNo = 0;
     int partType = 0;
 };
-
-using KX3DParamList = std::vector<KX3DParam>;
-
-// The refresh export of a 3D add-in: takes the address of the queue and reads it during the call
-// only; the queue is emptied right after.
-using KX3DRefreshFunction = void (*)(KX3DParamList* queue);
 
 // Reports one changed object with its change kind; refresh set hands the queue over at once
 // unless refreshes are suspended.

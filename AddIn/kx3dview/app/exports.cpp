@@ -4,8 +4,12 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/settings/env3d.h"
+#include "AddIn/kx3dview/update/model_update.h"
 
+#include "host/base/result.h"
 #include "host/editor/plugin.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -49,6 +53,16 @@ extern "C" {
     return callback;
 }
 
+// The model update for the caller's list of changed objects, read during the call only; a null
+// list refreshes the 3D document like an empty one.
+[[gnu::visibility("default")]] void KX3D_AddModDel(KX3DParamList* changes)
+{
+    (void)host::Guarded(0, [&] {
+        kx3d::UpdateModelForChanges(changes != nullptr ? *changes : KX3DParamList());
+        return 0;
+    });
+}
+
 // The marker by which the main plug-in's add-in loader knows a suite add-in.
 [[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim()
 {
@@ -68,3 +82,6 @@ extern "C" {
 }
 
 }  // extern "C"
+
+static_assert(std::is_same_v<decltype(&KX3D_AddModDel), KX3DRefreshFunction>,
+              "KX3D_AddModDel is called through the change queue's refresh type");

@@ -23,6 +23,7 @@
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/fused/fused_chain.h"
+#include "AddIn/kx3dview/reactors/view_reactors.h"
 
 #include "host/ui/dialogs.h"
 
@@ -57,11 +58,20 @@ host::EntryResult Kx3dViewApp::OnInit(void* appId)
     }
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
+    CreateViewEditorReactor();
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult Kx3dViewApp::OnLoadDrawing(void* /*appId*/)
+{
+    AnnounceCurrentDrawing();
     return host::EntryResult::Ok;
 }
 
 host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 {
+    // Before anything else goes: no reactor of this module may outlive its code.
+    DeleteViewEditorReactor();
     UnregisterCommands();
     CloseConversionDialog();
     CloseInterferenceDialog();
@@ -73,6 +83,7 @@ host::EntryResult Kx3dViewApp::OnUnload(void* /*appId*/)
 
 void ResetProcessState()
 {
+    DeleteViewEditorReactor();
     Env() = Cenv3d();
     ModeState() = Mode();
     ReactorSlot() = nullptr;

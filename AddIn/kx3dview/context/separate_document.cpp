@@ -47,6 +47,17 @@ host::Document* OpenSeparate3dDocument()
     return IsSeparate3dDocumentOpen() ? Remembered().doc : nullptr;
 }
 
+bool IsSeparate3dDocumentDatabase(const host::Database& db)
+{
+    const RememberedDocument& remembered = Remembered();
+    if (remembered.doc == nullptr)
+        return false;
+    for (host::Document* doc : host::DocumentManager::Get().All())
+        if (doc == remembered.doc && doc->Serial() == remembered.serial)
+            return &doc->GetDatabase() == &db;
+    return false;
+}
+
 unsigned long PlanDocumentIdentity(const host::Document& doc)
 {
     return static_cast<unsigned long>(doc.Serial());

@@ -4,6 +4,7 @@
 #pragma once
 
 namespace host {
+class Database;
 class Document;
 }
 
@@ -16,6 +17,9 @@ void RememberSeparate3dDocument(host::Document* doc);
 bool IsSeparate3dDocumentOpen();
 // The remembered document when it is still open (IsSeparate3dDocumentOpen), else null.
 host::Document* OpenSeparate3dDocument();
+
+// Whether the database is the remembered document's, also while that document closes.
+bool IsSeparate3dDocumentDatabase(const host::Database& db);
 
 // The identity of a plan document in the copy names ("%s_%lx"): the host's serial number of the
 // document, unique among the open documents and kept while it is open.

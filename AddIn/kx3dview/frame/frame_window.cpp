@@ -16,7 +16,6 @@
 #include "host/editor/command_line.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/editor/editor_reactors.h"
 #include "host/ui/button.h"
 #include "host/ui/menu.h"
 #include "host/ui/message.h"
@@ -65,20 +64,8 @@ struct FrameEntry {
     bool mark = false;
 };
 
-// The document hooks of the frames: saving, saved under a name, closing.
-class FrameDocumentHooks : public host::EditorReactor {
-public:
-    void OnBeginSave(host::Database& db, std::wstring_view) override { OnDrawingSaving(db); }
-    void OnSaveComplete(host::Database& db, std::wstring_view path) override
-    {
-        On3dDrawingSaved(db, std::wstring(path));
-    }
-    void OnBeginClose(host::Database& db) override { On3dDrawingClosing(db); }
-};
-
 struct FrameRegistry {
     std::vector<FrameEntry> entries;
-    std::unique_ptr<FrameDocumentHooks> hooks;
     bool listening = false;  // retitles on the real-time switch
 };
 FrameRegistry& Frames()
@@ -332,6 +319,15 @@ bool Mark3dWindow(const host::Database& db)
     return false;
 }
 
+bool Is3dWindowMarked(const host::Database& db)
+{
+    PruneFrames();
+    for (const FrameEntry& entry : Frames().entries)
+        if (entry.db == &db)
+            return entry.mark;
+    return false;
+}
+
 void Refresh3dWindows()
 {
     PruneFrames();
@@ -394,9 +390,6 @@ void Close3dWindows()
         if (entry.frame != nullptr && !entry.frame->Handle().IsNull())
             (void)entry.frame->Handle().Destroy();
     registry.entries.clear();
-    if (registry.hooks != nullptr)
-        host::RemoveEditorReactor(registry.hooks.get());
-    registry.hooks.reset();
     registry.listening = false;
 }
 
@@ -416,10 +409,6 @@ void ShowDispCommand()
     }
     FrameRegistry& registry = Frames();
     registry.entries.push_back({db, std::move(frame), false});
-    if (registry.hooks == nullptr) {
-        registry.hooks = std::make_unique<FrameDocumentHooks>();
-        host::AddEditorReactor(registry.hooks.get());
-    }
     if (!registry.listening) {
         ModeState().realTimeListeners.push_back(&Retitle3dWindows);
         registry.listening = true;

@@ -82,13 +82,16 @@ private:
 Ckx3dfrmwnd* Find3dWindow(const host::Database& db);
 // Sets the drawing's refresh mark; false without a window.
 bool Mark3dWindow(const host::Database& db);
+// Whether the drawing's window has its refresh mark set; false without a window.
+bool Is3dWindowMarked(const host::Database& db);
 // Reloads the model of every window whose mark is set, and clears the marks.
 void Refresh3dWindows();
 // Retitles every window (the real-time switch flipped).
 void Retitle3dWindows();
 // The live windows.
 std::size_t Open3dWindowCount();
-// The drawing is closing: its tracked 3D blocks forgotten, its window released and destroyed.
+// The drawing is closing: its tracked 3D blocks forgotten, its window released and destroyed
+// (the editor reactor calls this and the two below).
 void On3dDrawingClosing(const host::Database& db);
 // The drawing was saved under a new name: its window takes it as base title.
 void On3dDrawingSaved(const host::Database& db, const std::wstring& fileName);

@@ -6,6 +6,7 @@
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/frame/toolbar_images.h"
+#include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
 #include "host/editor/document.h"
@@ -59,6 +60,7 @@ public:
         ResetProcessState();
         Env().layers3d = {L"_KX_3D"};
         m_first = *host::DocumentManager::Get().New();
+        CreateViewEditorReactor();  // as the add-in's load does
         host::Transcript::Get().Clear();
     }
     void TearDown() override

@@ -1,9 +1,15 @@
 // kx3dview.arx as hostcad loads it after Tarvo.arx on a copy of the sample data: the refusals,
-// the language, the real-time switch the main plug-in sets, and the commands after a reload.
+// the language, the real-time switch the main plug-in sets, the commands after a reload, and the
+// 3D model following a plan part the main plug-in moved.
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/dxf/dxf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +173,65 @@ TEST_F(Kx3dViewLoadTest, EveryCommandOfTheGroupRunsItsBody)
     EXPECT_NE(run.out.find("部品XML:"), std::string::npos) << "makePartsFromXML asked\n" << run.out;
     EXPECT_NE(run.out.find("ﾃﾝﾌﾟﾚｰﾄ名"), std::string::npos) << "makeMDocument, the last, asked\n"
                                                           << run.out;
+}
+
+// The positions of the model-space references of the block in a saved drawing.
+std::vector<host::Point3d> ReferencePositions(const fs::path& drawing, const std::wstring& block)
+{
+    std::vector<host::Point3d> positions;
+    auto read = host::dxf::Read(drawing);
+    EXPECT_TRUE(read) << drawing;
+    if (!read)
+        return positions;
+    host::Database& db = read->db;
+    auto space = host::OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (!reference)
+            continue;
+        auto record = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+        if (record && record->Name() == block)
+            positions.push_back(reference->Position());
+    }
+    return positions;
+}
+
+// The main plug-in reports the duct piece its move command moved; the add-in list sends the
+// report to kx3dview.arx, which rebuilds the piece's 3D block where it now lies with real-time
+// updates on, and only removes it with them off.
+TEST_F(Kx3dViewLoadTest, APieceTheMainPlugInMovedTakesIts3dBlockAlong)
+{
+    struct Case {
+        const char* says;
+        bool realTime;
+    };
+    for (const Case c : {Case{"real-time on: rebuilt at the new place", true},
+                         Case{"real-time off: removed, nothing rebuilt", false}}) {
+        SCOPED_TRACE(c.says);
+        SetUp();
+        if (!c.realTime)
+            Edit("Windows/QZMEAEEEE2017.ini", "\\[ｵﾌﾟｼｮﾝ\\]\r?\n", "[ｵﾌﾟｼｮﾝ]\nDRAWING_MANAGER=,3D=OFF\n");
+        const auto run = Run("@open \"data/Drawings/model3d.dxf\"\ninsert3dParts\n\n"
+                             "@save copy \"before.dxf\"\n"
+                             "@pick 4AB\nKX_LUMP_MOVE\n0,0\n0,500\n@save copy \"after.dxf\"\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const auto before = ReferencePositions(m_root / "before.dxf", L"_KX_3D4AB");
+        const auto after = ReferencePositions(m_root / "after.dxf", L"_KX_3D4AB");
+        ASSERT_EQ(before.size(), 1u) << run.out;
+        const auto stillAfter = ReferencePositions(m_root / "after.dxf", L"_KX_3D100");
+        const auto stillBefore = ReferencePositions(m_root / "before.dxf", L"_KX_3D100");
+        ASSERT_EQ(stillAfter.size(), 1u) << "a part that did not move keeps its model";
+        ASSERT_EQ(stillBefore.size(), 1u);
+        EXPECT_TRUE(stillAfter[0].IsEqualTo(stillBefore[0]));
+        if (!c.realTime) {
+            EXPECT_TRUE(after.empty()) << run.out;
+            continue;
+        }
+        ASSERT_EQ(after.size(), 1u) << run.out;
+        EXPECT_DOUBLE_EQ(after[0].x, before[0].x);
+        EXPECT_DOUBLE_EQ(after[0].y, before[0].y + 500);
+        EXPECT_DOUBLE_EQ(after[0].z, before[0].z);
+    }
 }
 
 }  // namespace

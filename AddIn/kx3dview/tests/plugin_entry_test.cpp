@@ -4,6 +4,10 @@
 #include "AddIn/kx3dview/tests/modules/main_plugin_stub.h"
 
 #include "host/base/modules.h"
+#include "host/base/result.h"
+#include "host/db/system_registry.h"
+#include "host/editor/document.h"
+#include "host/editor/document_manager.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/editor/command_stack.h"
@@ -54,7 +58,7 @@ constexpr ExpectedCommand kCommands[] = {
 };
 constexpr const char* kExports[] = {"HostModuleEntry", "HostModuleApiVersion", "kx3DRealTime",
                                     "setkx3DRealTime", "setkx3DReactor", "KxAddIn_$$6525dim",
-                                    "kx3dAddPipes"};
+                                    "kx3dAddPipes", "KX3D_AddModDel"};
 
 class PlugInEntryTest : public ::testing::Test {
 protected:
@@ -195,6 +199,40 @@ TEST_F(PlugInEntryTest, TheExportsThroughTheLoad)
     EXPECT_EQ(setReactor(callback), callback);
     EXPECT_EQ(setReactor(nullptr), nullptr);
     EXPECT_STREQ(marker(), L"KX Add In Application");
+}
+
+// What the host logs while a test runs.
+std::vector<std::wstring>& LoggedLines()
+{
+    static std::vector<std::wstring> lines;
+    return lines;
+}
+
+TEST_F(PlugInEntryTest, UnloadingLeavesNoReactorWithTheOpenDrawings)
+{
+    host::DocumentManager::Get().CloseAll();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(host::DocumentManager::Get().New());
+    LoggedLines().clear();
+    host::SetLogSink([](const std::wstring& line) { LoggedLines().push_back(line); });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first load" : "reload");
+        ASSERT_TRUE(Load());
+        const auto* classes =
+            host::Cast<host::ClassDictionary>(host::SystemRegistryEntry(L"ClassDictionary"));
+        ASSERT_NE(classes, nullptr);
+        EXPECT_NE(classes->At(L"EditorReactor"), nullptr) << "the load made its editor reactor";
+        EXPECT_NE(classes->At(L"DatabaseReactor"), nullptr) << "and watches the open drawings";
+        // A drawing opened while loaded is watched as well, and one closed lets its reactor go.
+        ASSERT_TRUE(host::DocumentManager::Get().New());
+        ASSERT_EQ(host::DocumentManager::Get().Close(*host::DocumentManager::Get().All()[0], true),
+                  host::Status::Ok);
+        ASSERT_EQ(host::UnloadPlugIn(L"kx3dview.arx"), host::Status::Ok);
+    }
+    host::SetLogSink(nullptr);
+    for (const std::wstring& line : LoggedLines())
+        EXPECT_EQ(line.find(L"removed at unload"), std::wstring::npos) << host::ToUtf8(line);
+    host::DocumentManager::Get().CloseAll();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "host/base/text.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
 #include "host/editor/selection_filter.h"
 #include "host/editor/selection_geometry.h"
 #include "host/editor/selection_match.h"
@@ -251,6 +254,43 @@ TEST_F(SelectionTest, APickOnAPartInsideAFrameTakesThePartNotTheFrame)
         ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
         EXPECT_EQ(Members(set), ObjectIdList{c.expected}) << c.at.x << "," << c.at.y;
         (void)SelectionFree(set);
+    }
+}
+
+// A pick finds only what is drawn: a line on a layer that is off or frozen lies under the pick
+// but the visible line beside it is taken, and nothing when that is the only line there.
+TEST_F(SelectionTest, APickPassesOverLinesOnLayersThatAreOffOrFrozen)
+{
+    struct Case {
+        const wchar_t* layer;
+        bool off;
+        bool frozen;
+        bool found;
+    };
+    const Case cases[] = {
+        {L"SHOWN", false, false, true},
+        {L"OFF", true, false, false},
+        {L"FROZEN", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.layer));
+        const wchar_t* name = c.layer;
+        {
+            auto layers = OpenForWrite<LayerTable>(Db().LayerTableId());
+            auto layer = std::make_unique<LayerRecord>(name);
+            (void)layer->SetOff(c.off);
+            (void)layer->SetFrozen(c.frozen);
+            ASSERT_TRUE(layers->Add(std::move(layer)));
+        }
+        // Drawn last, so it would win the pick over the visible line it lies on.
+        const ObjectId hidden = AddLine({1, 1, 0}, {3, 1, 0}, name);
+        PickAt({2, 1, 0});
+        SelectionSetName set;
+        ASSERT_EQ(SelectionGet(L":S", nullptr, nullptr, nullptr, set), Status::Normal);
+        EXPECT_EQ(Members(set), ObjectIdList{c.found ? hidden : m_inside});
+        (void)SelectionFree(set);
+        auto line = OpenForWrite<Entity>(hidden);
+        ASSERT_EQ(line->Erase(), Status::Ok);
     }
 }
 
