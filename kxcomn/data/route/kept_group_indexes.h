@@ -1,7 +1,9 @@
 // The member point indexes of route groups, kept with their drawing between searches: building
 // one reads the connection points of every member, and the searches of one edit mostly come
-// while the drawing stays as it was. Any change to the drawing, to the mark layers' names or to
-// the reading of erased parts makes them be built again.
+// while the drawing stays as it was. After a change to the drawing an index is built again from
+// the points read before, re-reading only the members that changed (or whose definitions did,
+// by the host's change stamps); a change to the mark layers' names, to the layer table or to the
+// reading of erased parts makes every member be read again.
 #pragma once
 
 #include "host/db/ids.h"

@@ -16,6 +16,10 @@ class PartFacts;
 class MemberPointIndex {
 public:
     MemberPointIndex(PartFacts& facts, host::ObjectIdList members);
+    // The same with the members' connection points read already, by position (null where they
+    // cannot be read); facts still answers the class codes.
+    MemberPointIndex(PartFacts& facts, host::ObjectIdList members,
+                     const std::vector<const std::vector<host::Point3d>*>& points);
 
     const host::ObjectIdList& Members() const { return m_members; }
     // Appends the positions, ascending and each once, of every member that may have a connection
@@ -28,6 +32,7 @@ private:
     using Cell = std::uint64_t;
     static Cell Key(std::int64_t ix, std::int64_t iy);
     bool CellIndex(double value, std::int64_t& index) const;
+    void Place(std::size_t position, const std::vector<host::Point3d>& points);
 
     PartFacts& m_facts;
     host::ObjectIdList m_members;
