@@ -64,6 +64,33 @@ void MemberPointIndex::Place(std::size_t position, const std::vector<host::Point
         m_unplaced.push_back(position);
 }
 
+void MemberPointIndex::Replace(std::size_t position, const std::vector<host::Point3d>* before,
+                               const std::vector<host::Point3d>* after)
+{
+    if (position >= m_members.size())
+        return;
+    if (before != nullptr) {
+        for (const host::Point3d& p : *before) {
+            std::int64_t ix = 0, iy = 0;
+            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy))
+                continue;
+            const auto cell = m_grid.find(Key(ix, iy));
+            if (cell == m_grid.end())
+                continue;
+            std::vector<std::size_t>& entries = cell->second;
+            entries.erase(std::remove(entries.begin(), entries.end(), position), entries.end());
+            if (entries.empty())
+                m_grid.erase(cell);
+        }
+    }
+    m_unplaced.erase(std::remove(m_unplaced.begin(), m_unplaced.end(), position),
+                     m_unplaced.end());
+    if (after != nullptr)
+        Place(position, *after);
+    m_codes[0].clear();
+    m_codes[1].clear();
+}
+
 const std::vector<int>& MemberPointIndex::Codes(bool extended)
 {
     std::vector<int>& codes = m_codes[extended ? 1 : 0];

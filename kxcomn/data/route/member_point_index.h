@@ -22,6 +22,10 @@ public:
                      const std::vector<const std::vector<host::Point3d>*>& points);
 
     const host::ObjectIdList& Members() const { return m_members; }
+    // The member at the position now has the points after instead of before (null for none
+    // readable): its place in the grid moves, and the class codes are worked out again.
+    void Replace(std::size_t position, const std::vector<host::Point3d>* before,
+                 const std::vector<host::Point3d>* after);
     // Appends the positions, ascending and each once, of every member that may have a connection
     // point within tolerance of p; the members left out certainly have none.
     void Near(const host::Point3d& p, double tolerance, std::vector<std::size_t>& out) const;

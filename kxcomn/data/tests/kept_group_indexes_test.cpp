@@ -1,8 +1,10 @@
 // The touching search of a route group's member, answered from the group's kept point index, as
 // the drawing changes under it between searches: each answer is the one a search over every
 // member of the group gives, whatever changed (a member moved, the marks of its definition
-// moved, a member erased, one added, a part outside the group drawn).
+// moved, a member erased, one added, a part outside the group drawn). The same for a long
+// candidate list asked about again and again, against the plain search over the list.
 #include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/kept_group_indexes.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
@@ -128,6 +130,56 @@ TEST_F(KeptGroupIndexTest, AnswersFollowEveryChangeBetweenSearches)
         SCOPED_TRACE(step.what);
         step.change();
         EXPECT_EQ(TouchingMiddleAt(step.at), step.expected());
+    }
+}
+
+// A long list of pieces end to end along x, the group's pieces among them; each question is
+// answered as the plain search over the list answers it, whichever index (the group's or the
+// list's) read a changed part first.
+TEST_F(KeptGroupIndexTest, AListsAnswersFollowChangesWhoeverReadThemFirst)
+{
+    host::ObjectIdList list{left, middle, right, far, farther};
+    for (int i = 0; i < 40; ++i) {
+        const double x = 5000.0 + 100.0 * i;
+        list.push_back(builder.Piece(L"RT-" + std::to_wstring(i), {x, 0, 0}, {x + 100, 0, 0},
+                                     kPipes));
+    }
+    const host::ObjectId last = list.back();
+    const auto ask = [&](host::ObjectId part, const host::Point3d& at) {
+        const host::ObjectIdList kept = kxcomn::route::KeptTouchingAtPoint(list, part, at, 0, 0);
+        host::ObjectIdList plain;
+        EXPECT_EQ(RootComn_GetConnectBlock7(list, part, at, plain, nullptr, 0, 0), 0);
+        EXPECT_EQ(kept, plain) << "the kept list index and the plain search differ";
+        return kept;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        host::ObjectId part;
+        host::Point3d at;
+        std::function<host::ObjectIdList()> expected;
+    };
+    const std::vector<Step> steps = {
+        {"as drawn", [] {}, middle, {200, 0, 0}, [&] { return host::ObjectIdList{right}; }},
+        {"as drawn, along the long run", [] {}, list[10], {5600, 0, 0},
+         [&] { return host::ObjectIdList{list[11]}; }},
+        // The group's index reads the far member anew before the list is asked again.
+        {"a far member moved onto the right end, seen by the group first",
+         [&] {
+             Move(far, {-800, 0, 0});
+             EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), (host::ObjectIdList{right, far}));
+         },
+         middle, {200, 0, 0}, [&] { return host::ObjectIdList{right, far}; }},
+        {"the marks of the last piece's definition moved onto the right end",
+         [&] { MoveMarks(last, {200 - 8900, 0, 0}); }, middle, {200, 0, 0},
+         [&] { return host::ObjectIdList{right, far, last}; }},
+        {"the far member erased", [&] { Erase(far); }, middle, {200, 0, 0},
+         [&] { return host::ObjectIdList{right, last}; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(ask(step.part, step.at), step.expected());
     }
 }
 
