@@ -9,7 +9,9 @@ with its output in a scratch folder; the table gives the median and spread of th
 of the peak resident memory of the hostcad process. A job's target is 1 s and 200 MiB unless
 its script says otherwise in a line "; timed target: 2 s, 400 MiB". A script may ask for a drawing
 made before it is timed: "; timed drawing: Drawings/large.dxf 200000" writes one of that many
-entities with bench/make_large_drawing.py into the copy's folder of that name.
+entities with bench/make_large_drawing.py into the copy's folder of that name; "; timed drawing:
+Drawings/run.dxf 1000 300 by bench/make_pipe_rework_drawing.py" has that generator (a path from
+the repository's root) write it, with the numbers as its arguments after the drawing's path.
 
 A job may be timed against a reference program of the Release tree's bench folder on a drawing
 it makes: "; timed against: dxflib_stream Drawings/large.dxf 8, memory 2" runs
@@ -50,7 +52,9 @@ RUNS = 5
 SECTION = "## Whole jobs"
 DEFAULT_SECONDS, DEFAULT_MIB = 1.0, 200
 TARGET = re.compile(r"^;\s*timed target:\s*([0-9.]+)\s*s\s*(?:,\s*([0-9]+)\s*MiB)?", re.I)
-DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+)", re.I)
+DRAWING = re.compile(r"^;\s*timed drawing:\s*(\S+)\s+([0-9]+(?:\s+[0-9]+)*)"
+                     r"(?:\s+by\s+(\S+))?\s*$", re.I)
+LARGE_DRAWING = "bench/make_large_drawing.py"
 STEP = re.compile(r"^;\s*timed step:\s*(\S.*?)\s*$", re.I)
 AGAINST = re.compile(r"^;\s*timed against:\s*(\S+)\s+(\S+)\s+([0-9.]+)"
                      r"(?:\s*,\s*memory\s+([0-9.]+))?\s*$", re.I)
@@ -59,14 +63,14 @@ ROW = re.compile(r"^\| ([^|]+?) \|")
 
 
 def job_settings(script: Path):
-    """(seconds, MiB, [(relative path, entities)]) the script declares."""
+    """(seconds, MiB, [(relative path, [numbers], generator)]) the script declares."""
     seconds, mib, drawings = DEFAULT_SECONDS, DEFAULT_MIB, []
     for line in script.read_text(encoding="utf-8").splitlines():
         if m := TARGET.match(line):
             seconds = float(m.group(1))
             mib = int(m.group(2)) if m.group(2) else mib
         elif m := DRAWING.match(line):
-            drawings.append((m.group(1), int(m.group(2))))
+            drawings.append((m.group(1), m.group(2).split(), m.group(3) or LARGE_DRAWING))
     return seconds, mib, drawings
 
 
@@ -139,7 +143,7 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
                 run_script.write_text("".join(lines), encoding="utf-8")
             root = Path(scratch) / "data"
             shutil.copytree(data_root, root)
-            for relative, _ in drawings:
+            for relative, _, _ in drawings:
                 target = root / relative
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(made / relative, target)
@@ -162,13 +166,13 @@ def run_job(hostcad, build_dir, data_root, script: Path, made: Path, lines=None,
 def make_drawings(scripts, made: Path):
     """Writes each drawing the scripts ask for once, below made."""
     for script in scripts:
-        for relative, entities in job_settings(script)[2]:
+        for relative, numbers, generator in job_settings(script)[2]:
             target = made / relative
             if target.is_file():
                 continue
             target.parent.mkdir(parents=True, exist_ok=True)
-            subprocess.run(["/usr/bin/python3", str(HERE / "make_large_drawing.py"), str(target),
-                            str(entities)], check=True, stdout=subprocess.DEVNULL)
+            subprocess.run(["/usr/bin/python3", str(HERE.parent / generator), str(target)]
+                           + numbers, check=True, stdout=subprocess.DEVNULL)
 
 
 def run_reference(build_dir, script: Path, made: Path):

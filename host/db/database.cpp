@@ -181,6 +181,7 @@ Result<std::wstring> DatabaseImpl::EnsureLayer(std::wstring_view name)
 void DatabaseImpl::Reserve(std::size_t objectCount)
 {
     slots.reserve(slots.size() + objectCount);
+    slotChangedAt.reserve(slotChangedAt.size() + objectCount);
     slotByHandle.Reserve(slotByHandle.size() + objectCount);
 }
 
@@ -203,6 +204,7 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     DbObject& added = *object;
     ObjectAccess::Attach(added, this, id, ownerId, handle);
     slots.push_back(std::move(object));
+    slotChangedAt.push_back(0);
     slotByHandle.Insert(handle.Value(), slot);
     CountBlockReference(*this, &added, +1);
     if (undoRecording && !added.IsUndoRecordingDisabled())
@@ -210,7 +212,7 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     ObjectAccess::OnAdded(added);
     const Database& db = *owner;
     ForEachReactor([&](DatabaseReactor& r) { r.OnObjectAppended(db, added); });
-    NoteModified();
+    NoteModified(added);
     return id;
 }
 

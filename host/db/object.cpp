@@ -168,6 +168,7 @@ Status DbObject::Erase(bool erase)
     const Database& db = *m_db->owner;
     m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectErased(db, *this, erase); });
     ++m_db->changeCount;
+    m_db->StampChange(*this);
     return Status::Ok;
 }
 
@@ -374,7 +375,7 @@ Status DbObject::HandOverTo(std::unique_ptr<DbObject> next)
     detail::NotifyPersistentReactors(n, ObjectEvent::Modified);
     const Database& owner = *db->owner;
     db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectModified(owner, n); });
-    db->NoteModified();
+    db->NoteModified(n);
     return Status::Ok;
 }
 
@@ -450,7 +451,7 @@ void ObjectAccess::FinishWrite(DbObject& o)
         NotifyPersistentReactors(o, ObjectEvent::Modified);
         const Database& db = *o.m_db->owner;
         o.m_db->ForEachReactor([&](DatabaseReactor& r) { r.OnObjectModified(db, o); });
-        o.m_db->NoteModified();
+        o.m_db->NoteModified(o);
     }
     o.m_modifiedInOpen = false;
     o.m_xdataModifiedInOpen = false;
@@ -478,7 +479,7 @@ void ObjectAccess::CloseUnobserved(DbObject& o)
     }
     o.RemoveOpenAt(0);
     if (o.m_modifiedInOpen)
-        o.m_db->NoteModified();
+        o.m_db->NoteModified(o);
     o.m_modifiedInOpen = false;
     o.m_xdataModifiedInOpen = false;
 }

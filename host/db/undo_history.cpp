@@ -190,6 +190,8 @@ UndoStep Restore(DatabaseImpl& db, UndoStep& step)
     }
     RestoreHeaderVars(db, step, inverse);
     db.NoteModified();
+    for (const UndoEntry& entry : inverse.entries)
+        db.StampChange(*db.slots[entry.slot]);
     return inverse;
 }
 

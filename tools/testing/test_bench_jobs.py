@@ -24,7 +24,12 @@ class JobSettings(unittest.TestCase):
             ("time and memory", "; timed target: 2 s, 400 MiB\n", (2.0, 400, [])),
             ("time only keeps the memory", "; Timed target: 0.5 s\n", (0.5, 200, [])),
             ("a drawing made first", "; timed drawing: Drawings/big.dxf 1000\n",
-             (1.0, 200, [("Drawings/big.dxf", 1000)])),
+             (1.0, 200, [("Drawings/big.dxf", ["1000"], "bench/make_large_drawing.py")])),
+            ("a drawing of another generator",
+             "; timed drawing: Drawings/run.dxf 1000 300 by bench/make_run.py\n",
+             (1.0, 200, [("Drawings/run.dxf", ["1000", "300"], "bench/make_run.py")])),
+            ("a generator named but no number", "; timed drawing: Drawings/run.dxf by x.py\n",
+             (1.0, 200, [])),
             ("a comment that only mentions it", "; the timed target is 3 s\n", (1.0, 200, [])),
         ]
         for what, text, expected in cases:

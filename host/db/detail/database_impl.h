@@ -64,6 +64,9 @@ public:
     std::vector<std::unique_ptr<DbObject>> handedOver;  // replaced objects still held open
     std::uint64_t modifiedCount = 0;
     std::uint64_t changeCount = 0;  // never reset, unlike modifiedCount
+    // Per slot, the change count at the last counted change of its object or of an object it
+    // owns directly (change_stamps.h).
+    std::vector<std::uint64_t> slotChangedAt;
     mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
@@ -130,6 +133,23 @@ public:
     {
         ++modifiedCount;
         ++changeCount;
+    }
+    // The same for a change of that object: it and its owner take the new count.
+    void NoteModified(const DbObject& changed)
+    {
+        NoteModified();
+        StampChange(changed);
+    }
+    // The object and its owner (when in this drawing) take the current change count.
+    void StampChange(const DbObject& changed)
+    {
+        StampSlot(changed.Id());
+        StampSlot(changed.OwnerId());
+    }
+    void StampSlot(ObjectId id)
+    {
+        if (id.DatabaseSerial() == serial && id.Slot() < slotChangedAt.size())
+            slotChangedAt[id.Slot()] = changeCount;
     }
 
     // The last few records each root table answered by name: entities name the same few layers

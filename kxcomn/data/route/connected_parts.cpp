@@ -1,6 +1,8 @@
 // Touching tests between parts by their connection points.
 #include "kxcomn/data/route/connected_parts.h"
 
+#include "kxcomn/data/route/kept_group_indexes.h"
+
 #include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
@@ -193,6 +195,24 @@ host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::O
     PartFacts facts;
     host::ObjectIdList found;
     AppendTouching(facts, part, {point}, candidates, Filter{classFilter, 0, kindFilter}, found);
+    return found;
+}
+
+host::ObjectIdList KeptTouchingAtPoint(const host::ObjectIdList& candidates, host::ObjectId part,
+                                       const host::Point3d& point, int classFilter,
+                                       int kindFilter)
+{
+    // A short list is searched as it is: its index would cost more than it saves and would push
+    // the long lists out of those kept.
+    constexpr std::size_t kShortestKept = 32;
+    std::shared_ptr<MemberPointIndex> index;
+    if (candidates.size() >= kShortestKept)
+        index = KeptListIndex(candidates);
+    if (index == nullptr)
+        return TouchingAtPoint(candidates, part, point, classFilter, kindFilter);
+    PartFacts facts;
+    host::ObjectIdList found;
+    AppendTouchingMembers(facts, part, {point}, *index, Filter{classFilter, 0, kindFilter}, found);
     return found;
 }
 

@@ -1,43 +1,84 @@
 #include "kxcomn/data/route/kept_group_indexes.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/group_access.h"
 #include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
 
+#include "host/db/change_stamps.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/group.h"
 #include "host/db/open.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace kxcomn::route {
 namespace {
 
+using PointList = std::vector<host::Point3d>;
+
 // An index with the facts it was built from, which it goes on reading class codes through.
 struct KeptIndex {
-    explicit KeptIndex(host::ObjectIdList members) : index(facts, std::move(members)) {}
+    KeptIndex(host::ObjectIdList members, const std::vector<const PointList*>& points,
+              std::uint64_t count)
+        : index(facts, std::move(members), points), currentAt(count)
+    {
+    }
     PartFacts facts;
     MemberPointIndex index;
+    // The change count at which the grid was last true to every member: a member or definition
+    // stamped later may have moved.
+    std::uint64_t currentAt = 0;
+    // For a list's index, which is brought up to date in place: the points each position was
+    // placed by (the shared reads may have been read anew since, for another index).
+    std::vector<std::optional<PointList>> placed;
 };
 
-// What the kept indexes were read under; a difference drops them all.
+// A member's connection points as read, with the definition they were read from.
+struct KeptMemberRead {
+    std::uint64_t readAt = 0;  // the drawing's change count at the read
+    host::ObjectId block;      // the definition the reference showed then
+    std::optional<PointList> points;  // none when they could not be read
+};
+
+// What the kept indexes were read under; a difference drops them all. The layer table's stamp
+// moves with any layer added or changed, which the marks' layers are compared by.
 struct ReadState {
-    std::uint64_t changeCount = 0;
     std::wstring connectLayer;
     std::wstring lengthLayer;
     bool opensErased = false;
+    std::uint64_t layersChangedAt = 0;
     bool operator==(const ReadState&) const = default;
 };
+
+// A candidate list asked about again and again, with its index.
+struct KeptList {
+    host::ObjectIdList members;
+    std::shared_ptr<KeptIndex> index;
+    std::uint64_t usedAt = 0;  // the use that asked for it last
+};
+
+// How many candidate lists are kept: a long edit asks about a few lists in turn (the run it
+// changes and the branches beside it); a list asked about after those is made anew.
+constexpr std::size_t kKeptLists = 4;
 
 struct KeptIndexes {
     ReadState state;
     std::unordered_map<host::ObjectId, std::shared_ptr<KeptIndex>> groups;
+    std::vector<KeptList> lists;
+    std::uint64_t uses = 0;
+    // The reads of every kept index's members: a change re-reads only the members it touched,
+    // by their own stamps and those of their definitions (which an entity inside one moves).
+    std::unordered_map<host::ObjectId, KeptMemberRead> reads;
 };
 
 int KeptIndexesKey()
@@ -46,7 +87,140 @@ int KeptIndexesKey()
     return key;
 }
 
+// Whether neither the member nor the definition it showed at its last read changed after count.
+bool UnchangedSince(const KeptIndexes& kept, host::ObjectId member, std::uint64_t count)
+{
+    const auto read = kept.reads.find(member);
+    return read != kept.reads.end() && host::ChangeCountOf(member) <= count &&
+           host::ChangeCountOf(read->second.block) <= count;
+}
+
+KeptMemberRead ReadKeptMember(host::ObjectId member, std::uint64_t count)
+{
+    KeptMemberRead read;
+    read.readAt = count;
+    if (auto reference = host::OpenForRead<host::BlockReference>(member, OpensErased()))
+        read.block = reference->BlockRecordId();
+    PointList points;
+    if (ReadConnectPoints(member, points) == 0)
+        read.points = std::move(points);
+    return read;
+}
+
+// The member's read, read anew when missing or older than a change of the member or its
+// definition.
+const KeptMemberRead& CurrentRead(KeptIndexes& kept, host::ObjectId member, std::uint64_t count)
+{
+    auto [read, added] = kept.reads.try_emplace(member);
+    if (added || !UnchangedSince(kept, member, read->second.readAt))
+        read->second = ReadKeptMember(member, count);
+    return read->second;
+}
+
+bool IndexIsCurrent(const KeptIndexes& kept, const KeptIndex& index)
+{
+    for (const host::ObjectId member : index.index.Members())
+        if (!UnchangedSince(kept, member, index.currentAt))
+            return false;
+    return true;
+}
+
+// An index of the members from their reads, reading anew those missing or changed since.
+std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList members,
+                                          std::uint64_t count, bool keepPlaced)
+{
+    std::vector<const PointList*> points;
+    points.reserve(members.size());
+    for (const host::ObjectId member : members) {
+        const KeptMemberRead& read = CurrentRead(kept, member, count);
+        points.push_back(read.points ? &*read.points : nullptr);
+    }
+    auto made = std::make_shared<KeptIndex>(std::move(members), points, count);
+    if (keepPlaced) {
+        made->placed.reserve(points.size());
+        for (const PointList* p : points)
+            made->placed.push_back(p != nullptr ? std::optional<PointList>(*p) : std::nullopt);
+    }
+    return made;
+}
+
+// Brings a list's index up to date in place when few of its members changed (true), re-placing
+// only those; false when it had better be built again.
+bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, std::uint64_t count)
+{
+    const host::ObjectIdList& members = index.index.Members();
+    std::vector<std::size_t> changed;
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (UnchangedSince(kept, members[position], index.currentAt))
+            continue;
+        changed.push_back(position);
+        if (changed.size() > members.size() / 4)
+            return false;
+    }
+    for (const std::size_t position : changed) {
+        const KeptMemberRead& read = CurrentRead(kept, members[position], count);
+        std::optional<PointList>& placed = index.placed[position];
+        index.index.Replace(position, placed ? &*placed : nullptr,
+                            read.points ? &*read.points : nullptr);
+        placed = read.points;
+    }
+    index.currentAt = count;
+    return true;
+}
+
+// The indexes kept with the drawing, made on first use, all dropped when what the reads were made
+// under changed.
+KeptIndexes* KeptIndexesOf(const host::Database& db)
+{
+    auto* kept = static_cast<KeptIndexes*>(db.FindAttachment(KeptIndexesKey()));
+    if (kept == nullptr) {
+        auto made = std::make_shared<KeptIndexes>();
+        kept = made.get();
+        db.SetAttachment(KeptIndexesKey(), std::move(made));
+    }
+    const ReadState now{KXCONECT_LAYER, KXLENGTH_LAYER, OpensErased(),
+                        host::ChangeCountOf(db.LayerTableId())};
+    if (!(kept->state == now)) {
+        kept->groups.clear();
+        kept->lists.clear();
+        kept->reads.clear();
+        kept->state = now;
+    }
+    return kept;
+}
+
 }  // namespace
+
+std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candidates)
+{
+    if (candidates.empty())
+        return nullptr;
+    const host::Database* db = candidates.front().GetDatabase();
+    if (db == nullptr)
+        return nullptr;
+    for (const host::ObjectId candidate : candidates)
+        if (candidate.GetDatabase() != db)
+            return nullptr;
+    KeptIndexes* kept = KeptIndexesOf(*db);
+    const std::uint64_t count = db->ChangeCount();
+    auto entry = std::find_if(kept->lists.begin(), kept->lists.end(),
+                              [&](const KeptList& list) { return list.members == candidates; });
+    if (entry == kept->lists.end()) {
+        if (kept->lists.size() < kKeptLists) {
+            entry = kept->lists.insert(kept->lists.end(), KeptList{candidates, nullptr, 0});
+        } else {
+            entry = std::min_element(
+                kept->lists.begin(), kept->lists.end(),
+                [](const KeptList& a, const KeptList& b) { return a.usedAt < b.usedAt; });
+            *entry = KeptList{candidates, nullptr, 0};
+        }
+    }
+    entry->usedAt = ++kept->uses;
+    if (!entry->index ||
+        (entry->index->currentAt != count && !UpdateInPlace(*kept, *entry->index, count)))
+        entry->index = BuildKeptIndex(*kept, candidates, count, true);
+    return {entry->index, &entry->index->index};
+}
 
 std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
 {
@@ -60,28 +234,22 @@ std::shared_ptr<MemberPointIndex> KeptGroupIndex(host::ObjectId group)
     const host::Database* db = group.GetDatabase();
     if (db == nullptr)
         return nullptr;
-    auto* kept = static_cast<KeptIndexes*>(db->FindAttachment(KeptIndexesKey()));
-    if (kept == nullptr) {
-        auto made = std::make_shared<KeptIndexes>();
-        kept = made.get();
-        db->SetAttachment(KeptIndexesKey(), std::move(made));
-    }
-    const ReadState now{db->ChangeCount(), KXCONECT_LAYER, KXLENGTH_LAYER, OpensErased()};
-    if (!(kept->state == now)) {
-        kept->groups.clear();
-        kept->state = now;
-    }
+    KeptIndexes* kept = KeptIndexesOf(*db);
+    const std::uint64_t count = db->ChangeCount();
     std::shared_ptr<KeptIndex>& entry = kept->groups[group];
-    // Every erase and every closed change counts in the drawing, so a kept index read under the
-    // same count still has the group's members, and a query costs no walk of a large group. Only
-    // a group open for write changes its members before the drawing counts the change.
-    if (entry && !openForWrite)
+    // Every erase and every closed change counts in the drawing, so a kept index found current
+    // under the same count still has the group's members, and a query costs no walk of a large
+    // group. Only a group open for write changes its members before the drawing counts it.
+    if (entry && !openForWrite && entry->currentAt == count)
         return {entry, &entry->index};
     std::optional<host::ObjectIdList> members = GroupMembers(group);
     if (!members)
         return nullptr;
-    if (!entry || entry->index.Members() != *members)
-        entry = std::make_shared<KeptIndex>(std::move(*members));
+    // A holder keeps the index it has: a changed group gets a new one.
+    if (!entry || entry->index.Members() != *members || !IndexIsCurrent(*kept, *entry))
+        entry = BuildKeptIndex(*kept, std::move(*members), count, false);
+    else
+        entry->currentAt = count;
     return {entry, &entry->index};
 }
 

@@ -27,24 +27,68 @@ MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members)
     if (!std::isfinite(m_cellSize))
         m_cellSize = 0.5;
     m_grid.reserve(m_members.size() * 2);
-    for (std::size_t position = 0; position < m_members.size(); ++position) {
-        const std::vector<host::Point3d>* points = facts.Points(m_members[position]);
-        if (points == nullptr)
+    for (std::size_t position = 0; position < m_members.size(); ++position)
+        if (const std::vector<host::Point3d>* points = facts.Points(m_members[position]))
+            Place(position, *points);
+}
+
+MemberPointIndex::MemberPointIndex(PartFacts& facts, host::ObjectIdList members,
+                                   const std::vector<const std::vector<host::Point3d>*>& points)
+    : m_facts(facts),
+      m_members(std::move(members)),
+      m_cellSize(std::max({ConnectTolerance(), FirstTolerance(), 0.5}))
+{
+    if (!std::isfinite(m_cellSize))
+        m_cellSize = 0.5;
+    m_grid.reserve(m_members.size() * 2);
+    for (std::size_t position = 0; position < m_members.size() && position < points.size();
+         ++position)
+        if (points[position] != nullptr)
+            Place(position, *points[position]);
+}
+
+void MemberPointIndex::Place(std::size_t position, const std::vector<host::Point3d>& points)
+{
+    bool unplaced = false;
+    for (const host::Point3d& p : points) {
+        std::int64_t ix = 0, iy = 0;
+        if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy)) {
+            unplaced = true;
             continue;
-        bool unplaced = false;
-        for (const host::Point3d& p : *points) {
-            std::int64_t ix = 0, iy = 0;
-            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy)) {
-                unplaced = true;
-                continue;
-            }
-            std::vector<std::size_t>& cell = m_grid[Key(ix, iy)];
-            if (cell.empty() || cell.back() != position)
-                cell.push_back(position);
         }
-        if (unplaced)
-            m_unplaced.push_back(position);
+        std::vector<std::size_t>& cell = m_grid[Key(ix, iy)];
+        if (cell.empty() || cell.back() != position)
+            cell.push_back(position);
     }
+    if (unplaced)
+        m_unplaced.push_back(position);
+}
+
+void MemberPointIndex::Replace(std::size_t position, const std::vector<host::Point3d>* before,
+                               const std::vector<host::Point3d>* after)
+{
+    if (position >= m_members.size())
+        return;
+    if (before != nullptr) {
+        for (const host::Point3d& p : *before) {
+            std::int64_t ix = 0, iy = 0;
+            if (!std::isfinite(p.z) || !CellIndex(p.x, ix) || !CellIndex(p.y, iy))
+                continue;
+            const auto cell = m_grid.find(Key(ix, iy));
+            if (cell == m_grid.end())
+                continue;
+            std::vector<std::size_t>& entries = cell->second;
+            entries.erase(std::remove(entries.begin(), entries.end(), position), entries.end());
+            if (entries.empty())
+                m_grid.erase(cell);
+        }
+    }
+    m_unplaced.erase(std::remove(m_unplaced.begin(), m_unplaced.end(), position),
+                     m_unplaced.end());
+    if (after != nullptr)
+        Place(position, *after);
+    m_codes[0].clear();
+    m_codes[1].clear();
 }
 
 const std::vector<int>& MemberPointIndex::Codes(bool extended)

@@ -16,8 +16,16 @@ class PartFacts;
 class MemberPointIndex {
 public:
     MemberPointIndex(PartFacts& facts, host::ObjectIdList members);
+    // The same with the members' connection points read already, by position (null where they
+    // cannot be read); facts still answers the class codes.
+    MemberPointIndex(PartFacts& facts, host::ObjectIdList members,
+                     const std::vector<const std::vector<host::Point3d>*>& points);
 
     const host::ObjectIdList& Members() const { return m_members; }
+    // The member at the position now has the points after instead of before (null for none
+    // readable): its place in the grid moves, and the class codes are worked out again.
+    void Replace(std::size_t position, const std::vector<host::Point3d>* before,
+                 const std::vector<host::Point3d>* after);
     // Appends the positions, ascending and each once, of every member that may have a connection
     // point within tolerance of p; the members left out certainly have none.
     void Near(const host::Point3d& p, double tolerance, std::vector<std::size_t>& out) const;
@@ -28,6 +36,7 @@ private:
     using Cell = std::uint64_t;
     static Cell Key(std::int64_t ix, std::int64_t iy);
     bool CellIndex(double value, std::int64_t& index) const;
+    void Place(std::size_t position, const std::vector<host::Point3d>& points);
 
     PartFacts& m_facts;
     host::ObjectIdList m_members;

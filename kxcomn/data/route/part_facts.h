@@ -1,7 +1,7 @@
 // Facts about parts read once during one search: connection points, part name and route kind.
 // The drawing does not change while a search runs, so each part is read at most once per search;
-// nothing is kept between calls but the groups' point indexes, which stay with the drawing while
-// it does not change (kept_group_indexes.h).
+// nothing is kept between calls but the groups' point indexes, which stay with the drawing and
+// re-read only the members a change touched (kept_group_indexes.h).
 #pragma once
 
 #include "kxcomn/data/route/member_point_index.h"

@@ -3,7 +3,7 @@
 
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
-#include "kxcomn/data/route/connected_parts.h"
+#include "kxcomn/data/route/kept_group_indexes.h"
 
 namespace tarvo::pipe {
 
@@ -18,10 +18,10 @@ std::vector<host::Point3d> RunPortsOf(host::ObjectId part)
 host::ObjectIdList JoinedAtPort(const host::ObjectIdList& candidates, host::ObjectId part,
                                 const host::Point3d& port)
 {
-    host::ObjectIdList joined;
-    int count = 0;
-    (void)RootComn_GetConnectBlock7(candidates, part, port, joined, &count, 0, 0);
-    return joined;
+    // The size change asks about every port of every fitting of a run among the whole run, which
+    // changes a few parts between questions: the run's point index is kept, not the whole run
+    // read at each question.
+    return kxcomn::route::KeptTouchingAtPoint(candidates, part, port, 0, 0);
 }
 
 }  // namespace tarvo::pipe
