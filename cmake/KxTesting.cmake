@@ -51,6 +51,22 @@ set(KX_TEST_TIMEOUT 300 CACHE STRING "Timeout of one test shard, in seconds")
 # after their file.
 set(KX_TEST_BATCH_SIZE 48 CACHE STRING "Test sources per unity batch")
 
+# The precompiled header of every test program: GoogleTest and the standard headers the tests use
+# most, compiled once for all of them rather than once a program (about a second each). Its holder
+# compiles as a test program's sources do: code for a position-independent executable, which a
+# precompiled header must agree on with its users, and test_paths.h first. The macros each program
+# defines are left out of it: a user may define more than its header was made with.
+if(KX_BUILD_TESTS)
+    add_library(kx_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tools/testing/test_pch.cpp)
+    set_target_properties(kx_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD OFF)
+    target_compile_options(kx_test_pch PRIVATE -fPIE
+        -include ${PROJECT_SOURCE_DIR}/tools/testing/test_paths.h)
+    target_link_libraries(kx_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(kx_test_pch PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
+        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view>
+        <unordered_map> <variant> <vector>)
+endif()
+
 # kx_add_gtest(NAME name SOURCES ... [LIBS ...] [DATA_DIR dir])
 function(kx_add_gtest)
     cmake_parse_arguments(ARG "" "NAME;DATA_DIR" "SOURCES;LIBS" ${ARGN})
@@ -76,9 +92,7 @@ function(kx_add_gtest)
     if(ARG_DATA_DIR)
         kx_test_path(${ARG_NAME} KX_TEST_DATA_DIR "${ARG_DATA_DIR}")
     endif()
-    target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint>
-        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view>
-        <unordered_map> <variant> <vector>)
+    target_precompile_headers(${ARG_NAME} REUSE_FROM kx_test_pch)
     set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KX_TEST_BATCH_SIZE})
     # GoogleTest splits the cases by GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX. The whole output of a
     # failing shard goes to the log (--output-on-failure), with "[  FAILED  ] Suite.Case" lines.

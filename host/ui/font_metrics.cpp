@@ -57,6 +57,7 @@ namespace detail {
 
 void SelectFont(cairo_t* cr, const Font& font)
 {
+    ReleaseFontCachesAtExit();
     const std::string family = ToUtf8(ResolveFontFamily(font.spec.faceName));
     cairo_select_font_face(
         cr, family.c_str(), font.spec.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,

@@ -1,5 +1,7 @@
 // Fontconfig (under cairo's text drawing) keeps allocations it never frees, reachable only from its
-// own state. The sanitizer build's leak checker ignores them and nothing else. Linked into every
+// own state. The host releases them at exit (host/ui/detail/font_caches_at_exit.cpp), so that the
+// leak checker has none to match here, which would cost it a symbolizer in every process; should
+// any be left, the sanitizer build's leak checker ignores them and nothing else. Linked into every
 // test program and into hostcad.
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
 {

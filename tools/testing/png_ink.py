@@ -100,12 +100,27 @@ def _pixels(path):
         return None
 
 
+# One pixel of _pixels' array as a record of its four 8-bit samples.
+_PIXEL = numpy.dtype([("r", "u1"), ("g", "u1"), ("b", "u1"), ("a", "u1")]) if numpy else None
+
+
+class _Rows(list):
+    """read_png's rows, with the array they were made of for the measures that take it."""
+
+    def __init__(self, rows, pixels):
+        super().__init__(rows)
+        self.pixels = pixels
+
+
 def read_png(path) -> tuple:
     """(width, height, rows): each row a list of (r, g, b, a) tuples, 8 bits each."""
     pixels = _pixels(path)
     if pixels is not None:
         height, width = pixels.shape[:2]
-        return width, height, [[tuple(p) for p in row] for row in pixels.tolist()]
+        # Each pixel's four samples seen as one record, which numpy turns into a tuple itself:
+        # several times faster than a tuple made of each pixel's list.
+        records = numpy.ascontiguousarray(pixels).view(_PIXEL).reshape(height, width)
+        return width, height, _Rows(records.tolist(), pixels)
     return _read_png_plainly(path)
 
 
@@ -197,6 +212,16 @@ def ink_box_of(rows, background=None, region=None):
         return None
     back = tuple(background) if background is not None else rows[0][0][:3]
     x0, y0, x1, y1 = region if region is not None else (0, 0, len(rows[0]) - 1, len(rows) - 1)
+    if isinstance(rows, _Rows):  # read through Pillow: measured on its array
+        left, top = max(0, x0), max(0, y0)
+        right, bottom = min(len(rows[0]) - 1, x1), min(len(rows) - 1, y1)
+        if right < left or bottom < top:
+            return None
+        ys, xs = numpy.nonzero(_ink_mask(rows.pixels[top:bottom + 1, left:right + 1], back))
+        if len(xs) == 0:
+            return None
+        return (left + int(xs.min()), top + int(ys.min()), left + int(xs.max()),
+                top + int(ys.max()))
     left, top, right, bottom = len(rows[0]), len(rows), -1, -1
     for y in range(max(0, y0), min(len(rows) - 1, y1) + 1):
         row = rows[y]

@@ -14,4 +14,7 @@ void SelectFont(cairo_t* cr, const Font& font);
 // The em size in pixels a font spec asks for (see FontSpec::height).
 double EmSizePx(const FontSpec& spec);
 
+// Has cairo's and fontconfig's font caches released at the program's exit (once; SelectFont asks).
+void ReleaseFontCachesAtExit();
+
 }  // namespace host::detail

@@ -5,6 +5,7 @@ looks for is reported by it. Exit 0 when every case holds.
 
 Usage: duct_route_check_test.py WORK_DIR
 """
+import functools
 import math
 import shutil
 import struct
@@ -16,6 +17,9 @@ import zlib
 from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import example_checks  # noqa: E402
 
 CHECK = Path(__file__).resolve().parent / "duct-route.py"
 WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
@@ -43,6 +47,12 @@ INK = (round(400 - 3000 * SCALE), round(300 - 3500 * SCALE), round(400 + 3000 * 
 
 def write_png(path, width, height, ink_box, background=(255, 255, 255), ink=(0, 0, 0)):
     """An RGB picture of background with the outline of ink_box (left, top, right, bottom)."""
+    path.write_bytes(png_bytes(width, height, ink_box, background, ink))
+
+
+# Made once for each picture the cases write: the same few pictures are written for every case.
+@functools.lru_cache(maxsize=None)
+def png_bytes(width, height, ink_box, background, ink):
     rows = []
     for y in range(height):
         row = bytearray()
@@ -56,9 +66,9 @@ def write_png(path, width, height, ink_box, background=(255, 255, 255), ink=(0, 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + \
             struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" +
-                     chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                     chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
 
 
 def attribute_record(name, length):
@@ -112,6 +122,11 @@ def run_check(folder):
     result = subprocess.run(["/usr/bin/python3", "-B", str(CHECK), str(folder)],
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
+
+
+def check_here(folder):
+    """run_check's result, the check run in this process (loaded once for every case)."""
+    return example_checks.run_in_process(CHECK, folder)
 
 
 def edit_drawing(folder, change):
@@ -180,7 +195,7 @@ class DuctRouteCheckTest(unittest.TestCase):
             with self.subTest(what):
                 folder = self.folder()
                 edit_drawing(folder, change)
-                status, printed = run_check(folder)
+                status, printed = check_here(folder)
                 self.assertEqual(status, 1, printed)
                 self.assertIn(problem, printed)
 
@@ -192,7 +207,7 @@ class DuctRouteCheckTest(unittest.TestCase):
             with self.subTest(left=left):
                 folder = self.folder()
                 write_png(folder / "duct-route.png", 800, 600, (left,) + INK[1:])
-                status, printed = run_check(folder)
+                status, printed = check_here(folder)
                 self.assertEqual(status == 0, passes, printed)
                 if not passes:
                     self.assertIn("duct-route.png: ink left", printed)
@@ -201,7 +216,7 @@ class DuctRouteCheckTest(unittest.TestCase):
         folder = self.folder()
         write_png(folder / "palette.png", 120, 80, None)
         (folder / "palette-after.png").unlink()
-        status, printed = run_check(folder)
+        status, printed = check_here(folder)
         self.assertEqual(status, 1, printed)
         self.assertIn("palette.png: blank", printed)
         self.assertIn("palette-after.png: not saved", printed)

@@ -15,6 +15,9 @@ from pathlib import Path
 
 import ezdxf
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import example_checks  # noqa: E402
+
 HERE = Path(__file__).resolve().parent
 CHECK = HERE / "duct-route-single.py"
 WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
@@ -54,6 +57,11 @@ def run_check(folder):
     result = subprocess.run(["/usr/bin/python3", "-B", str(CHECK), str(folder)],
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
+
+
+def check_here(folder):
+    """run_check's result, the check run in this process (loaded once for every case)."""
+    return example_checks.run_in_process(CHECK, folder)
 
 
 def edit(folder, change):
@@ -100,21 +108,21 @@ class DuctRouteSingleCheckTest(unittest.TestCase):
             with self.subTest(what):
                 folder = self.folder(f"_{i}")
                 edit(folder, change)
-                status, printed = run_check(folder)
+                status, printed = check_here(folder)
                 self.assertEqual(status, 1, printed)
                 self.assertIn(problem, printed)
 
     def test_a_length_within_half_a_unit_passes(self):
         folder = self.folder()
         edit(folder, fixtures.set_attr("RTM-3", "S304", "4000.4"))
-        status, printed = run_check(folder)
+        status, printed = check_here(folder)
         self.assertEqual(status, 0, printed)
 
     def test_a_missing_reference_or_picture_is_reported(self):
         folder = self.folder()
         shutil.rmtree(folder.parent / "duct-route")
         (folder / "after.png").unlink()
-        status, printed = run_check(folder)
+        status, printed = check_here(folder)
         self.assertEqual(status, 1, printed)
         self.assertIn("run examples/duct-route.scr first", printed)
         self.assertIn("after.png: not saved", printed)

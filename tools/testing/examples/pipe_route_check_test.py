@@ -5,6 +5,7 @@ looks for is reported by it. Exit 0 when every case holds.
 
 Usage: pipe_route_check_test.py WORK_DIR
 """
+import functools
 import math
 import shutil
 import struct
@@ -16,6 +17,9 @@ import zlib
 from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import example_checks  # noqa: E402
 
 CHECK = Path(__file__).resolve().parent / "pipe_route.py"
 WORK = (Path(sys.argv.pop(1)) if len(sys.argv) > 1
@@ -52,6 +56,12 @@ INK = (round(400 - 3040 * SCALE), round(300 - 5000 * SCALE), round(400 + 3040 * 
 
 def write_png(path, width, height, ink_box, background=(255, 255, 255), ink=(0, 0, 0)):
     """An RGB picture of background with ink_box (left, top, right, bottom) filled with ink."""
+    path.write_bytes(png_bytes(width, height, ink_box, background, ink))
+
+
+# Made once for each picture the cases write: the same few pictures are written for every case.
+@functools.lru_cache(maxsize=None)
+def png_bytes(width, height, ink_box, background, ink):
     rows = []
     for y in range(height):
         row = bytearray()
@@ -64,9 +74,9 @@ def write_png(path, width, height, ink_box, background=(255, 255, 255), ink=(0, 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + \
             struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" +
-                     chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                     chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
 
 
 def attribute_record(name, items):
@@ -145,6 +155,11 @@ def run_check(folder):
     result = subprocess.run(["/usr/bin/python3", "-B", str(CHECK), str(folder)],
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
+
+
+def check_here(folder):
+    """run_check's result, the check run in this process (loaded once for every case)."""
+    return example_checks.run_in_process(CHECK, folder)
 
 
 def edit_drawing(folder, change):
@@ -257,7 +272,7 @@ class PipeRouteCheckTest(unittest.TestCase):
             with self.subTest(what):
                 folder = self.folder()
                 edit_drawing(folder, change)
-                status, printed = run_check(folder)
+                status, printed = check_here(folder)
                 self.assertEqual(status, 1, printed)
                 self.assertIn(problem, printed)
 
@@ -269,7 +284,7 @@ class PipeRouteCheckTest(unittest.TestCase):
             with self.subTest(left=left):
                 folder = self.folder()
                 write_png(folder / "pipe_route.png", 800, 600, (left,) + INK[1:])
-                status, printed = run_check(folder)
+                status, printed = check_here(folder)
                 self.assertEqual(status == 0, passes, printed)
                 if not passes:
                     self.assertIn("pipe_route.png: ink left", printed)
@@ -279,7 +294,7 @@ class PipeRouteCheckTest(unittest.TestCase):
         write_png(folder / "preview-elbow.png", 160, 120, None)
         (folder / "palette-after.png").unlink()
         (folder / "pipe_route-detail.png").unlink()
-        status, printed = run_check(folder)
+        status, printed = check_here(folder)
         self.assertEqual(status, 1, printed)
         self.assertIn("preview-elbow.png: blank", printed)
         self.assertIn("palette-after.png: not saved", printed)
