@@ -57,9 +57,10 @@ CKxDrag3D*& ViewCallbackTarget()
     return target;
 }
 
-// Kind 0, before the 3D view rebuilds changed entities: the sloped segments among them get
-// their height attributes from their 3D direction. Kind 2: the layers of two entities split
-// between the viewports of the pair.
+// Kind 0, before the 3D view rebuilds changed entities (the list their handle texts): the sloped
+// segments among them get their height attributes from their 3D direction. Kind 2, the list two
+// pointers to object ids (the plan part and its new 3D reference): their layers split between
+// the viewports of the pair.
 void OnViewChange(int kind, const void* list)
 {
     CKxDrag3D* companion = ViewCallbackTarget();
@@ -68,9 +69,14 @@ void OnViewChange(int kind, const void* list)
     if (kind == 0)
         (void)CorrectSlopesAfter3dChange(*static_cast<const host::StringList*>(list),
                                          companion->SettingsFile());
-    else if (kind == 2)
-        (void)SplitLayersBetweenViewports(*companion,
-                                          *static_cast<const host::ObjectIdList*>(list));
+    else if (kind == 2) {
+        const auto* ids = static_cast<const void* const*>(list);
+        if (ids[0] == nullptr || ids[1] == nullptr)
+            return;
+        const host::ObjectIdList pair = {*static_cast<const host::ObjectId*>(ids[0]),
+                                         *static_cast<const host::ObjectId*>(ids[1])};
+        (void)SplitLayersBetweenViewports(*companion, pair);
+    }
 }
 
 host::Menu* BuildMenuHook(const host::ClassInfo*, const host::ObjectIdList*, host::Menu* menu,
