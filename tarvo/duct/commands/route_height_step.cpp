@@ -369,12 +369,19 @@ StepPass RunHeightStepPass()
     DuctCore_GetSixSizes(d1, d2, w1, w2, h1, h2);
     DuctCore_SetCurrentSizes(d1, d2, piece.width, piece.width, piece.depth, piece.depth);
     const double newHeight = piece.height + difference;
+    // The 3D view hears of the new fittings and the cut pieces once they are all in the run's
+    // route group: before, it would take each fitting for a route of its own. A suspension the
+    // caller holds stays its own.
+    const bool suspendedBefore = tarvo::Queue3D().gbl3DSuspend != 0;
+    KxceComn_Suspend3D(1, false);
     const ObjectId first =
         MakeStepFitting(piece, layout.first, layout.angleDeg, piece.height, difference);
     const ObjectId second =
         MakeStepFitting(piece, layout.second, layout.angleDeg, newHeight, -difference);
     if (!piece.group.IsNull() && !first.IsNull() && !second.IsNull())
         CutAtFittings(piece, first, second, secondPick.value, newHeight);
+    if (!suspendedBefore)
+        KxceComn_Suspend3D(0, false);
     return StepPass::Again;
 }
 
