@@ -9,7 +9,8 @@ the route as two straight pieces starting at (0,-3000) and (5000,-3000). The fir
 KX_ROTATE3D. The rising one carries the rise the 3D editing add-in wrote on its drag piece:
 KX_ROTATE3D of seven elements (45 degrees in radians, a horizontal unit axis square to the run,
 the rise base (5000,-3000,0)), KX_ZDIR3D square to the rising direction and pointing up, and
-KX_SLOPE3D "1" (45 / 45). Both pictures must be there. One line per problem; exit 0 when there is
+KX_SLOPE3D "1" (45 / 45). With real-time updates on, the 3D view has built each piece's 3D block:
+a reference of "_KX_3D<handle>" at the piece. Both pictures must be there. One line per problem; exit 0 when there is
 none, 1 otherwise.
 """
 import math
@@ -113,6 +114,10 @@ def drawing_problems(out: Path) -> list:
     flat, rising = pieces[STARTS[0]][0], pieces[STARTS[1]][0]
     if flat.has_xdata("KX_ROTATE3D"):
         problems.append(f"{NAME}.dxf: the first piece carries a KX_ROTATE3D: it lies flat")
+    built = {e.dxf.name.upper() for e in doc.modelspace().query("INSERT")}
+    for piece in (flat, rising):
+        if f"_KX_3D{piece.dxf.handle}".upper() not in built:
+            problems.append(f"{NAME}.dxf: the piece {piece.dxf.handle} has no 3D block")
     return problems + rising_piece_problems(rising)
 
 
