@@ -7,7 +7,6 @@
 #include "AddIn/KXTA/sleeves/beam_range_layout.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/format.h"
@@ -61,36 +60,12 @@ std::unique_ptr<host::Hatch> RangeHatch(const host::ObjectIdList& lines)
     return hatch;
 }
 
-// A hatch copied into a block together with its boundary lines: its loops are made of the
-// copies, so that it does not name the erased originals.
-void RelinkClonedHatch(host::ObjectId id, const std::map<host::ObjectId, host::ObjectId>& clones)
-{
-    auto hatch = host::OpenForWrite<host::Hatch>(id);
-    if (!hatch)
-        return;
-    const int count = hatch->NumLoops();
-    for (int i = 0; i < count; ++i) {
-        auto loop = hatch->LoopAt(0);
-        if (!loop)
-            return;
-        host::ObjectIdList copies;
-        for (const host::ObjectId source : loop->sources)
-            if (const auto found = clones.find(source); found != clones.end())
-                copies.push_back(found->second);
-        // Loops taken off the front and put back at the end keep their order.
-        if (copies.empty() || copies.size() != loop->sources.size() ||
-            hatch->RemoveLoopAt(0) != host::Status::Ok)
-            return;
-        (void)hatch->AppendLoop(loop->flags & ~host::hatch_loop::kPolyline, copies);
-    }
-}
-
 }  // namespace
 
 double BeamThroughAllowance(const BeamInfo& beam)
 {
-    const unsigned key = beam.material == kRangeRcMaterial ? res::kRcClearanceKey
-                                                           : res::kSteelClearanceKey;
+    const unsigned key =
+        beam.material == kRangeRcMaterial ? res::kRcClearanceKey : res::kSteelClearanceKey;
     return CheckSettingOr(LoadText(key), kDefaultThroughAllowance);
 }
 
@@ -129,7 +104,8 @@ void KxTa_DrawBeamRange(const BeamInfo& beam, host::ObjectId& block)
 
     // The sides along edge 1, along edge 2 and at the two ends, each drawn in the direction
     // that closes the outline P1 P3 P4 P2: the hatch's loop takes them as one chain.
-    const std::pair<host::Point3d, host::Point3d> sides[] = {{p1, p3}, {p4, p2}, {p2, p1}, {p3, p4}};
+    const std::pair<host::Point3d, host::Point3d> sides[] = {
+        {p1, p3}, {p4, p2}, {p2, p1}, {p3, p4}};
     constexpr std::size_t kChainOrder[] = {0, 3, 1, 2};
     host::ObjectId lines[4];
     host::ObjectIdList ids;
@@ -196,61 +172,7 @@ bool KxTa_DrawBeamLevelTexts(const BeamInfo& beam, double textHeight, host::Obje
 bool KxTa_MakeAnonymousBlock(host::ObjectIdList& ids, host::ObjectId& block,
                              const host::Point3d& insertion, std::wstring_view layer)
 {
-    const host::ObjectIdList sources = std::move(ids);
-    ids.clear();
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return false;
-    const kxcomn::CurrentDocumentWriteLock lock;
-    host::ObjectId blockId;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!table)
-            return false;
-        auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-        if (!added)
-            return false;
-        blockId = *added;
-    }
-    std::map<host::ObjectId, host::ObjectId> clones;
-    {
-        auto record = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!record)
-            return false;
-        // All clones are taken before any source goes: an associative hatch goes with its lines.
-        std::vector<host::Opened<host::Entity>> opened;
-        for (const host::ObjectId id : sources) {
-            auto source = host::OpenForWrite<host::Entity>(id);
-            if (!source)
-                continue;
-            std::unique_ptr<host::DbObject> clone = source->Clone();
-            if (auto* entity = dynamic_cast<host::Entity*>(clone.get())) {
-                (void)clone.release();
-                if (auto added = record->AppendEntity(std::unique_ptr<host::Entity>(entity)))
-                    clones[id] = *added;
-            }
-            opened.push_back(std::move(source));
-        }
-        for (auto& source : opened)
-            if (!source->IsErased())
-                (void)source->Erase();
-    }
-    for (const auto& [source, clone] : clones)
-        RelinkClonedHatch(clone, clones);
-    auto reference = std::make_unique<host::BlockReference>(insertion, blockId);
-    host::ObjectId layerId;
-    if (GetOrMakeLayer(layer, layerId))
-        (void)reference->SetLayer(layer);
-    auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
-    if (!space) {
-        host::Print(LoadText(res::kRangeBlockOpenFailed));
-        return false;
-    }
-    auto appended = space->AppendEntity(std::move(reference));
-    if (!appended)
-        return false;
-    block = *appended;
-    return true;
+    return MakeBlockOfEntities(ids, block, insertion, layer, res::kRangeBlockOpenFailed);
 }
 
 }  // namespace kxta

@@ -2,10 +2,8 @@
 
 #include "AddIn/KXTA/app/main_plugin.h"
 #include "AddIn/KXTA/app/strings.h"
-
 #include "aecutil/aec_objects.h"
 #include "kxcomn/data/esg_geometry.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/base/format.h"
@@ -14,6 +12,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/hatch.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/entities/xline.h"
@@ -26,8 +25,10 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kxta {
 
@@ -123,16 +124,43 @@ bool IsSkippedInsert(host::ObjectId id)
     return !block || block->IsFromExternalReference();
 }
 
-bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& reference,
-                                 const host::Point3d& insertion)
+namespace drawing_utilities_local {
+
+// A hatch copied into a block together with its boundary lines: its loops are made of the
+// copies, so that it does not name the erased originals.
+void RelinkClonedHatch(host::ObjectId id, const std::map<host::ObjectId, host::ObjectId>& clones)
+{
+    auto hatch = host::OpenForWrite<host::Hatch>(id);
+    if (!hatch)
+        return;
+    const int count = hatch->NumLoops();
+    for (int i = 0; i < count; ++i) {
+        auto loop = hatch->LoopAt(0);
+        if (!loop)
+            return;
+        host::ObjectIdList copies;
+        for (const host::ObjectId source : loop->sources)
+            if (const auto found = clones.find(source); found != clones.end())
+                copies.push_back(found->second);
+        // Loops taken off the front and put back at the end keep their order.
+        if (copies.empty() || copies.size() != loop->sources.size() ||
+            hatch->RemoveLoopAt(0) != host::Status::Ok)
+            return;
+        (void)hatch->AppendLoop(loop->flags & ~host::hatch_loop::kPolyline, copies);
+    }
+}
+
+}  // namespace drawing_utilities_local
+
+bool MakeBlockOfEntities(host::ObjectIdList& ids, host::ObjectId& block,
+                         const host::Point3d& insertion, std::wstring_view layer,
+                         unsigned openFailedText)
 {
     const host::ObjectIdList sources = std::move(ids);
     ids.clear();
-    host::Database* db = Working();
+    host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return false;
-    host::ObjectId layer;
-    (void)GetOrMakeLayer(kSleeveLayer, layer);
     const kxcomn::CurrentDocumentWriteLock lock;
     host::ObjectId blockId;
     {
@@ -144,10 +172,13 @@ bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& refere
             return false;
         blockId = *added;
     }
+    std::map<host::ObjectId, host::ObjectId> clones;
     {
-        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!block)
+        auto record = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!record)
             return false;
+        // All clones are taken before any source goes: an associative hatch goes with its lines.
+        std::vector<host::Opened<host::Entity>> opened;
         for (const host::ObjectId id : sources) {
             auto source = host::OpenForWrite<host::Entity>(id);
             if (!source)
@@ -155,23 +186,37 @@ bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& refere
             std::unique_ptr<host::DbObject> clone = source->Clone();
             if (auto* entity = dynamic_cast<host::Entity*>(clone.get())) {
                 (void)clone.release();
-                (void)block->AppendEntity(std::unique_ptr<host::Entity>(entity));
+                if (auto added = record->AppendEntity(std::unique_ptr<host::Entity>(entity)))
+                    clones[id] = *added;
             }
-            (void)source->Erase();
+            opened.push_back(std::move(source));
         }
+        for (auto& source : opened)
+            if (!source->IsErased())
+                (void)source->Erase();
     }
-    auto insert = std::make_unique<host::BlockReference>(insertion, blockId);
-    (void)insert->SetLayer(kSleeveLayer);
+    for (const auto& [source, clone] : clones)
+        drawing_utilities_local::RelinkClonedHatch(clone, clones);
+    auto reference = std::make_unique<host::BlockReference>(insertion, blockId);
+    host::ObjectId layerId;
+    if (GetOrMakeLayer(layer, layerId))
+        (void)reference->SetLayer(layer);
     auto space = host::OpenForWrite<host::BlockRecord>(db->ModelSpaceId());
     if (!space) {
-        host::Print(LoadText(res::kBlockOpenFailed));
+        host::Print(LoadText(openFailedText));
         return false;
     }
-    auto appended = space->AppendEntity(std::move(insert));
+    auto appended = space->AppendEntity(std::move(reference));
     if (!appended)
         return false;
-    reference = *appended;
+    block = *appended;
     return true;
+}
+
+bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& reference,
+                                 const host::Point3d& insertion)
+{
+    return MakeBlockOfEntities(ids, reference, insertion, kSleeveLayer, res::kBlockOpenFailed);
 }
 
 bool IsPointOnSegment(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& point)
@@ -242,11 +287,13 @@ int SegmentOfPickedEntity(int flags, host::ObjectId entity, const host::Point3d&
         out = *found;
         return 1;
     }
-    if (const auto* xline = dynamic_cast<const host::Xline*>(picked); xline && (flags & kPickLines)) {
+    if (const auto* xline = dynamic_cast<const host::Xline*>(picked);
+        xline && (flags & kPickLines)) {
         const host::Point3d base = xline->BasePoint();
         const host::Vector3d dir = xline->UnitDir();
-        out = {Transformed(base, transform),
-               Transformed(host::Point3d{base.x + dir.x, base.y + dir.y, base.z + dir.z}, transform)};
+        out = {
+            Transformed(base, transform),
+            Transformed(host::Point3d{base.x + dir.x, base.y + dir.y, base.z + dir.z}, transform)};
         return 1;
     }
     opened.Close();

@@ -14,6 +14,12 @@
 
 namespace kxta {
 
+// Moves the entities into a new anonymous block (every copy made before any original is erased;
+// a hatch among them bounded by the copies) inserted at insertion on the layer; the ids are
+// emptied. openFailedText is said when model space cannot be opened. False when nothing was made.
+bool MakeBlockOfEntities(host::ObjectIdList& ids, host::ObjectId& block,
+                         const host::Point3d& insertion, std::wstring_view layer,
+                         unsigned openFailedText);
 // The current drawing's layer whose name equals name, both upper-cased.
 bool FindLayer(std::wstring_view name, host::ObjectId& id);
 // FindLayer, else a new layer of that name with default properties; false (id null) when the
@@ -24,9 +30,7 @@ std::wstring FreeBlockName(std::wstring_view prefix);
 // True for an unopenable entity and for an insert whose block is unreadable or an external
 // reference; false for any other entity.
 bool IsSkippedInsert(host::ObjectId id);
-// Moves the entities into a new anonymous block (clones appended, sources erased) and inserts
-// it at the point on layer "_KX_Sleeve"; the list is emptied in every case. Message 132 when
-// model space cannot be opened.
+// MakeBlockOfEntities on layer "_KX_Sleeve", message 132 when model space cannot be opened.
 bool MakeSleeveBlockFromEntities(host::ObjectIdList& ids, host::ObjectId& reference,
                                  const host::Point3d& insertion);
 // The plan point lies on the segment within 0.5.
