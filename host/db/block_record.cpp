@@ -279,9 +279,9 @@ ObjectIdList BlockRecord::BlockReferenceIds(bool directOnly) const
         const auto listed = db->referencesOf.find(block);
         if (listed == db->referencesOf.end())
             return ObjectIdList{};
-        ObjectIdList refs(listed->second.begin(), listed->second.end());
-        std::sort(refs.begin(), refs.end(),
-                  [](ObjectId a, ObjectId b) { return a.Slot() < b.Slot(); });
+        ObjectIdList refs;
+        refs.reserve(listed->second.Size());
+        listed->second.ForEach([&](std::uint32_t slot) { refs.push_back(db->MakeId(slot)); });
         return refs;
     };
     ObjectIdList result = directReferences(Id());
@@ -308,7 +308,7 @@ std::size_t BlockRecord::ReferenceCount() const
     if (db == nullptr)
         return 0;
     const auto listed = db->referencesOf.find(Id());
-    return listed != db->referencesOf.end() ? listed->second.size() : 0;
+    return listed != db->referencesOf.end() ? listed->second.Size() : 0;
 }
 
 Status BlockRecord::OnErasing(bool erasing)

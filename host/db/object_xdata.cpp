@@ -612,7 +612,7 @@ void ObjectAccess::IndexXData(const DbObject& o)
     if (o.m_db == nullptr || o.m_xdata == nullptr)
         return;
     (void)AnyPackedApp(o.m_xdata.get(), [&](const std::wstring& app) {
-        o.m_db->xdataHolders[&app].insert(o.m_id);
+        o.m_db->xdataHolders[&app].Insert(o.m_id.Slot(), o.m_db->slots.size());
         return false;
     });
 }
@@ -624,8 +624,9 @@ void ObjectAccess::IndexXData(const DbObject& o)
 std::unordered_set<host::ObjectId> host::XDataHolders(const Database& db, std::wstring_view pattern)
 {
     std::unordered_set<ObjectId> holders;
-    for (const auto& [app, ids] : db.Internals().xdataHolders)
+    const detail::DatabaseImpl& impl = db.Internals();
+    for (const auto& [app, slots] : impl.xdataHolders)
         if (MatchWildcard(*app, pattern))
-            holders.insert(ids.begin(), ids.end());
+            slots.ForEach([&](std::uint32_t slot) { holders.insert(impl.MakeId(slot)); });
     return holders;
 }

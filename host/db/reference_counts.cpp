@@ -19,16 +19,16 @@ void CountBlockReference(DatabaseImpl& db, const DbObject* object, int delta)
     if (block.IsNull())
         return;
     if (delta > 0) {
-        db.referencesOf[block].insert(object->Id());
+        db.referencesOf[block].Insert(object->Id().Slot(), db.slots.size());
         return;
     }
     auto listed = db.referencesOf.find(block);
-    assert(listed != db.referencesOf.end() && listed->second.contains(object->Id()) &&
+    assert(listed != db.referencesOf.end() && listed->second.Contains(object->Id().Slot()) &&
            "a reference is uncounted only after it was counted");
     if (listed == db.referencesOf.end())
         return;
-    listed->second.erase(object->Id());
-    if (listed->second.empty())
+    listed->second.Erase(object->Id().Slot());
+    if (listed->second.Empty())
         db.referencesOf.erase(listed);
 }
 

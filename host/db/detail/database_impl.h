@@ -18,6 +18,7 @@
 #include "host/db/database.h"
 #include "host/db/detail/handle_map.h"
 #include "host/db/detail/object_arena.h"
+#include "host/db/detail/slot_set.h"
 #include "host/db/detail/undo_log.h"
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
@@ -77,12 +78,12 @@ public:
     // erased, whose ReferencedBlockId is the key. Kept by every change of those three facts
     // (CountBlockReference), so that "is this definition used" costs one look-up and "which
     // entities refer to it" no walk over the drawing.
-    std::unordered_map<ObjectId, std::unordered_set<ObjectId>> referencesOf;
+    std::unordered_map<ObjectId, SlotSet> referencesOf;
     // The objects that were given extended data of each application (by its pooled name) while
     // in the database: a superset of those holding it now, never shrunk, so that it is kept by
     // the few places that give an object data (ObjectAccess::IndexXData) and a -3 selection
     // filter opens only these.
-    std::unordered_map<const std::wstring*, std::unordered_set<ObjectId>> xdataHolders;
+    std::unordered_map<const std::wstring*, SlotSet> xdataHolders;
 
     // The object in the slot whatever its state; null for another database's id or a bad slot.
     DbObject* Peek(ObjectId id) const;

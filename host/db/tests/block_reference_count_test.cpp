@@ -241,5 +241,33 @@ TEST_F(BlockReferenceCount, IsZeroOutsideADrawingAndForAReferenceOutsideOne)
     EXPECT_EQ(Count(first), 0u);
 }
 
+// Many references of one block, placed between other entities and partly erased: the list comes
+// in drawing order and holds exactly the live ones, however many there are.
+TEST_F(BlockReferenceCount, ListsManyReferencesInDrawingOrder)
+{
+    std::vector<ObjectId> placed;
+    for (int i = 0; i < 500; ++i) {
+        placed.push_back(Place(i % 3 == 0 ? second : first));
+        (void)AppendTo(db, db.ModelSpaceId(), std::make_unique<Line>());
+    }
+    std::vector<ObjectId> live;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i % 3 == 0)
+            continue;
+        if (i % 7 == 0)
+            Erase(placed[i]);
+        else
+            live.push_back(placed[i]);
+    }
+    EXPECT_EQ(Count(first), live.size());
+    {
+        auto record = OpenForRead<BlockRecord>(first);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->BlockReferenceIds(true), live);
+    }
+    Erase(placed[7], false);
+    EXPECT_EQ(Count(first), live.size() + 1);
+}
+
 }  // namespace
 }  // namespace host
