@@ -5,12 +5,16 @@
 // every test on a sample of the pieces.
 #include "AddIn/KXTA/checks/beam_pair_tests.h"
 
+#include "bench_targets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <vector>
 
 namespace {
+
+const kx_bench::Targets kTargets{kx_bench::AtMostMs("BM_StructureTests300x5000", 1000.0)};
 
 constexpr int kBenchBeams = 300;
 constexpr int kBenchPieces = 5'000;
