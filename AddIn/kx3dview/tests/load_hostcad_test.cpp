@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -39,8 +40,8 @@ protected:
         const fs::path file = m_root / "data" / relative;
         auto decoded = host::ReadTextFile(file);
         ASSERT_TRUE(decoded);
-        const std::wstring text = std::regex_replace(decoded->text, std::wregex(host::FromUtf8(pattern)),
-                                                     host::FromUtf8(by));
+        const std::wstring text = std::regex_replace(
+            decoded->text, std::wregex(host::FromUtf8(pattern)), host::FromUtf8(by));
         auto bytes = host::Encode(text, decoded->encoding);
         ASSERT_TRUE(bytes);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
@@ -49,7 +50,8 @@ protected:
     void UseVariant(const char* variant)
     {
         fs::copy_file(fs::path(KX_TEST_DATA_DIR) / "kx3denv" / variant,
-                      m_root / "data" / "System" / "kx3denv.xml", fs::copy_options::overwrite_existing);
+                      m_root / "data" / "System" / "kx3denv.xml",
+                      fs::copy_options::overwrite_existing);
     }
     host::test::HostcadRun Run(const std::string& script, bool withTarvo = true,
                                const std::string& module = KX_3DVIEW_MODULE_PATH)
@@ -71,7 +73,8 @@ protected:
     fs::path m_root;
 };
 
-constexpr char kStartFailed[] = "3dビュー: 初期化に失敗しました。初期化ファイルを確認してください。";
+constexpr char kStartFailed[] =
+    "3dビュー: 初期化に失敗しました。初期化ファイルを確認してください。";
 
 TEST_F(Kx3dViewLoadTest, LoadsOnTheSampleDataWithoutARefusal)
 {
@@ -86,12 +89,14 @@ TEST_F(Kx3dViewLoadTest, RefusedWithoutVersionsOrWithoutTheMainPlugIn)
     UseVariant("no_version.xml");
     auto run = Run("");
     EXPECT_EQ(run.exitCode, 3) << run.out;
-    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos) << run.out;
+    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find(kStartFailed), std::string::npos) << run.out;
     SetUp();
     run = Run("", false);
     EXPECT_EQ(run.exitCode, 3) << run.out;
-    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos) << run.out;
+    EXPECT_NE((run.out + run.err).find("kx3dview.arx: refused to load"), std::string::npos)
+        << run.out;
 }
 
 // The main plug-in's first view start switches the real time on through setkx3DRealTime unless
@@ -159,7 +164,8 @@ TEST_F(Kx3dViewLoadTest, EveryCommandOfTheGroupRunsItsBody)
         "@open \"data/Drawings/model3d.dxf\"\n"
         "print2dParts\n@esc\ninsert3dParts\n@esc\ninsert3dPartsAll\ninsert3dPartsIdentity\n"
         "kx_create3dParts\n@ui #231 2 click\nkx_interfere3d\n@ui #230 2 click\n"
-        "delete3dParts\n@esc\ntoggleRealTime\ntoggleRealTimeOn\nshowDisp\ntoggleFlush\ntoggleFlush\n"
+        "delete3dParts\n@"
+        "esc\ntoggleRealTime\ntoggleRealTimeOn\nshowDisp\ntoggleFlush\ntoggleFlush\n"
         "toggleViewSelect\ntoggleViewSelect\ndelete3dlayer\n@esc\ndelete3dPartsAll\nrefresh\n"
         "makeElement\n@esc\nfusedModel\n@ui #220 2 click\nmodelStep1\nmodelStep2\nmodelStep3\n"
         "modelStep4\nmakePartsFromXML\n@esc\nkx_mngLayer\n@ui #232 2 click\nattPlane\n@esc\n"
@@ -172,7 +178,7 @@ TEST_F(Kx3dViewLoadTest, EveryCommandOfTheGroupRunsItsBody)
     EXPECT_EQ(run.out.find("システムが発生しました"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("部品XML:"), std::string::npos) << "makePartsFromXML asked\n" << run.out;
     EXPECT_NE(run.out.find("ﾃﾝﾌﾟﾚｰﾄ名"), std::string::npos) << "makeMDocument, the last, asked\n"
-                                                          << run.out;
+                                                            << run.out;
 }
 
 // The positions of the model-space references of the block in a saved drawing.
@@ -210,10 +216,12 @@ TEST_F(Kx3dViewLoadTest, APieceTheMainPlugInMovedTakesIts3dBlockAlong)
         SCOPED_TRACE(c.says);
         SetUp();
         if (!c.realTime)
-            Edit("Windows/QZMEAEEEE2017.ini", "\\[ｵﾌﾟｼｮﾝ\\]\r?\n", "[ｵﾌﾟｼｮﾝ]\nDRAWING_MANAGER=,3D=OFF\n");
-        const auto run = Run("@open \"data/Drawings/model3d.dxf\"\ninsert3dParts\n\n"
-                             "@save copy \"before.dxf\"\n"
-                             "@pick 4AB\nKX_LUMP_MOVE\n0,0\n0,500\n@save copy \"after.dxf\"\n");
+            Edit("Windows/QZMEAEEEE2017.ini", "\\[ｵﾌﾟｼｮﾝ\\]\r?\n",
+                 "[ｵﾌﾟｼｮﾝ]\nDRAWING_MANAGER=,3D=OFF\n");
+        const auto run =
+            Run("@open \"data/Drawings/model3d.dxf\"\ninsert3dParts\n\n"
+                "@save copy \"before.dxf\"\n"
+                "@pick 4AB\nKX_LUMP_MOVE\n0,0\n0,500\n@save copy \"after.dxf\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         const auto before = ReferencePositions(m_root / "before.dxf", L"_KX_3D4AB");
         const auto after = ReferencePositions(m_root / "after.dxf", L"_KX_3D4AB");
@@ -232,6 +240,42 @@ TEST_F(Kx3dViewLoadTest, APieceTheMainPlugInMovedTakesIts3dBlockAlong)
         EXPECT_DOUBLE_EQ(after[0].y, before[0].y + 500);
         EXPECT_DOUBLE_EQ(after[0].z, before[0].z);
     }
+}
+
+// The stacked-floor chain through the real load with one floor listed twice: the chain makes the
+// 3D document, converts the drawing whole the first time and copies its 3D blocks the second,
+// the copy lifted by the floor's height; the drawing keeps the last placement in "GL".
+TEST_F(Kx3dViewLoadTest, AFloorListedTwiceIsConvertedThenCopiedOneFloorHigher)
+{
+    const fs::path model = m_root / "model.dxf";
+    const fs::path floor = m_root / "floor.dxf";
+    const auto run =
+        Run("@open \"data/Drawings/floor-2F.dxf\"\nfusedModel\n@ui #220 203 rightclick\n"
+            "@menu \"図面追加\"\n"
+            "@file \"data/Drawings/floor-2F.dxf\" \"data/Drawings/floor-2F.dxf\"\n"
+            "@ui #220 1 click\n@activate 2\n@save copy \"" +
+            floor.string() + "\"\n@activate 3\n@save copy \"" + model.string() + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("ﾃﾝﾌﾟﾚｰﾄ名"), std::string::npos) << "the 3D document made\n" << run.out;
+    auto read = host::dxf::Read(model);
+    ASSERT_TRUE(read) << run.out;
+    std::vector<double> heights;
+    auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        if (reference && reference->BlockName().starts_with(L"_KX_3D"))
+            heights.push_back(reference->Position().z);
+    }
+    std::sort(heights.begin(), heights.end());
+    // The pipe at 2800 and the riser at 2200 of the 2F drawing (3500 high), twice.
+    EXPECT_EQ(heights, (std::vector<double>{2200, 2800, 5700, 6300})) << run.out;
+    auto saved = host::dxf::Read(floor);
+    ASSERT_TRUE(saved);
+    std::wstring gl;
+    for (const auto& [key, value] : saved->db.GetSummaryInfo().custom)
+        if (key == L"GL")
+            gl = value;
+    EXPECT_EQ(gl, L"0,0,3500") << "the second copy's placement";
 }
 
 }  // namespace
