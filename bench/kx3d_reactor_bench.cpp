@@ -3,8 +3,6 @@
 // editor reactor's redraw after a command with 20 watched drawings and nothing changed (under
 // 1 ms); and one change report of a moved duct piece of the sample 3D drawing with real-time
 // updates on, its 3D block removed and rebuilt (under 30 ms). Each run checks what it did.
-#include "bench_targets.h"
-
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
@@ -16,6 +14,7 @@
 #include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/update/model_update.h"
+#include "bench_targets.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -65,8 +64,7 @@ host::ObjectIdList AddPartsWithModels(host::Document& plan, int count)
     for (int i = 0; i < count; ++i)
         parts.push_back(ReactorBenchReference(db, duct));
     for (const host::ObjectId part : parts) {
-        const host::ObjectId block =
-            ReactorBenchBlock(db, L"_KX_3D" + part.GetHandle().ToText());
+        const host::ObjectId block = ReactorBenchBlock(db, L"_KX_3D" + part.GetHandle().ToText());
         {
             auto record = host::OpenForWrite<host::BlockRecord>(block);
             (void)record->AppendEntity(
@@ -140,7 +138,8 @@ void BM_OneRealTimeChangeReport(benchmark::State& state)
         fs::temp_directory_path() / ("kx3d-reactor-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     for (const char* name : {"model3d.dxf", "xref_slab.dxf"})
-        fs::copy_file(data / "Drawings" / name, folder / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(data / "Drawings" / name, folder / name,
+                      fs::copy_options::overwrite_existing);
     host::DocumentManager::Get().CloseAll();
     kx3d::ResetProcessState();
     (void)kx3d::ReadEnvFile({host::PathToText(data / "System"), host::PathToText(data / "Parts")},

@@ -8,17 +8,15 @@
 // piece, the rise from the previous piece's height, the join preview's pieces to a joined route
 // with its two dimensions, and the interference marks against 500 solids under the cursor (ten of
 // them across the piece), each run checking the marks and pieces it drew.
-#include "bench_targets.h"
-
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
 #include "AddIn/KXDrag3D/companion/joins.h"
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
 #include "AddIn/KXDrag3D/display/selection_hook.h"
-#include "kxcomn/data/tests/route_drawing_builder.h"
-
+#include "bench_targets.h"
 #include "hostutil/drag/drag.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/paths.h"
 #include "host/db/block_record.h"
@@ -33,7 +31,6 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/selection.h"
-
 #include "host/geom/matrix.h"
 #include "host/solid/solid_model.h"
 
@@ -177,7 +174,8 @@ std::optional<PreviewDrawing> BuildPreviewDrawing(host::Database& db,
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
         if (!table)
             return std::nullopt;
-        const auto templ = table->Add(std::make_unique<host::BlockRecord>(kxdrag3d::kRoundTemplate));
+        const auto templ =
+            table->Add(std::make_unique<host::BlockRecord>(kxdrag3d::kRoundTemplate));
         table.Close();
         auto definition = host::OpenForWrite<host::BlockRecord>(templ ? *templ : host::ObjectId{});
         auto unit = BoxSolid(host::Point3d(0.5, 0, 0), 1.0);
@@ -200,8 +198,8 @@ std::optional<PreviewDrawing> BuildPreviewDrawing(host::Database& db,
         drawing.solids.push_back(*id);
     }
     space.Close();
-    drawing.previous = builder.Piece(L"RT-001", host::Point3d(0, 0, 0),
-                                     host::Point3d(1000, 0, 0), 1, {{L"S401", L"2000"}});
+    drawing.previous = builder.Piece(L"RT-001", host::Point3d(0, 0, 0), host::Point3d(1000, 0, 0),
+                                     1, {{L"S401", L"2000"}});
     drawing.joined = builder.Piece(L"RT-002", host::Point3d(0, 3000, 0),
                                    host::Point3d(4000, 3000, 0), 1, {{L"S401", L"2600"}});
     return drawing;
@@ -261,8 +259,8 @@ void BM_PreviewSampleWithRiseJoinAndInterference500Solids(benchmark::State& stat
         (void)companion.Preview(data);
         // The two dimensions from the foot to the joined route's ends, as the preview draws them
         // while the drag shows its readout dimension (it has one only while the drag runs).
-        kxdrag3d::DrawReadoutDimension(companion, data, foot, host::Point3d(0, 3000, 0), 270,
-                                       2600, true);
+        kxdrag3d::DrawReadoutDimension(companion, data, foot, host::Point3d(0, 3000, 0), 270, 2600,
+                                       true);
         kxdrag3d::DrawReadoutDimension(companion, data, foot, host::Point3d(4000, 3000, 0), 90,
                                        2600, true);
         data.worldDraw = nullptr;

@@ -4,7 +4,6 @@
 // before timing, the results with the clearances read once are checked against reading them at
 // every test on a sample of the pieces.
 #include "AddIn/KXTA/checks/beam_pair_tests.h"
-
 #include "bench_targets.h"
 
 #include <benchmark/benchmark.h>

@@ -3,12 +3,11 @@
 // draws it, and one preview update of the placement drag, as every cursor move runs it (it
 // reuses its outline and two arcs and creates nothing). Targets: the tower under 300 ms, the
 // update under 0.2 ms.
-#include "bench_targets.h"
-
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/steel_state.h"
+#include "bench_targets.h"
 #include "hostutil/drag/drag.h"
 
 #include "host/base/paths.h"
@@ -79,8 +78,8 @@ void BM_PlacementPreviewUpdate(benchmark::State& state)
 {
     (void)Bench();
     const mast::TowerSettings& s = mast::Tower();
-    const PlacementOutline outline{1200, 1500, s.stageInnerRadius, s.stageOuterRadius,
-                                   s.innerTrimRad, s.outerTrimRad};
+    const PlacementOutline outline{
+        1200, 1500, s.stageInnerRadius, s.stageOuterRadius, s.innerTrimRad, s.outerTrimRad};
     CDrag drag(0);
     auto polyline = std::make_unique<host::Polyline>();
     for (int i = 0; i < 5; ++i)

@@ -12,11 +12,11 @@
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
-#include "host/db/entities/polyline.h"
 #include "host/db/entities/polyface_mesh.h"
 #include "host/db/entities/polygon_mesh.h"
-#include "host/db/open.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/entity.h"
+#include "host/db/open.h"
 #include "host/editor/canvas_world_draw.h"
 #include "host/editor/spatial_index.h"
 #include "host/geom/matrix.h"
@@ -170,8 +170,8 @@ bool BlockHoldsModel(ObjectId block, std::unordered_map<ObjectId, bool>& known, 
 }
 
 // What a view from another direction than the plan's is framed on: the solids, meshes and
-// members among the entities and the block references holding some, or all of them when there are none (the
-// sheet's frame and the plan's symbols would otherwise shrink them to a corner).
+// members among the entities and the block references holding some, or all of them when there are
+// none (the sheet's frame and the plan's symbols would otherwise shrink them to a corner).
 ObjectIdList ModelledIds(const ObjectIdList& ids)
 {
     ObjectIdList modelled;

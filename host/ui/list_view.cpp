@@ -715,7 +715,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                     focused = i;
             if (!w.IsEnabled() || (exStyle & style::kListViewExCheckBoxes) == 0 || focused < 0)
                 return 0;
-            SetState(w, focused, ListStateImage(wParam == 0 ? 1 : 2), kListStateImageMask);  // 0: unticked
+            SetState(w, focused, ListStateImage(wParam == 0 ? 1 : 2),
+                     kListStateImageMask);  // 0: unticked
             return 1;
         }
         case msg::kUserSelect:

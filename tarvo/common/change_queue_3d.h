@@ -4,8 +4,9 @@
 // export's type are the shared ones of kxcomn/data/change_report_3d.h. Main thread only.
 #pragma once
 
-#include "host/db/ids.h"
 #include "kxcomn/data/change_report_3d.h"
+
+#include "host/db/ids.h"
 
 #include <cstdint>
 #include <string>

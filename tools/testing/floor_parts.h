@@ -4,11 +4,11 @@
 #pragma once
 
 #include "host/db/block_record.h"
+#include "host/db/clone.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
-#include "host/db/clone.h"
 #include "host/db/symbol_table.h"
 #include "host/dxf/dxf_file.h"
 
@@ -52,7 +52,8 @@ inline host::ObjectId NamedBlock(host::Database& db, const wchar_t* name)
     return added ? *added : host::ObjectId{};
 }
 
-inline bool FrameRecord(host::Entity& frame, const wchar_t* app, const std::vector<std::wstring>& fields)
+inline bool FrameRecord(host::Entity& frame, const wchar_t* app,
+                        const std::vector<std::wstring>& fields)
 {
     host::CodedList items = {{1001, std::wstring(app)}};
     for (const std::wstring& field : fields)

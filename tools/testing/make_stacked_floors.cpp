@@ -14,7 +14,8 @@ bool MakeFloor(const std::filesystem::path& plant, const std::filesystem::path& 
                const std::wstring& floor, const std::wstring& height)
 {
     host::Database db = host::Database::CreateDefault();
-    if (!floor_parts::AddFrame(db, floor, height) || !floor_parts::AddPlantPipeAndRiser(db, plant)) {
+    if (!floor_parts::AddFrame(db, floor, height) ||
+        !floor_parts::AddPlantPipeAndRiser(db, plant)) {
         std::fprintf(stderr, "make_stacked_floors: the floor could not be made\n");
         return false;
     }

@@ -111,8 +111,9 @@ void CLadderPlotDlg::SetUpToolTips()
 {
     if (!m_toolTip.Create(Handle()))
         return;
-    const std::pair<int, const wchar_t*> tips[] = {
-        {pids::kPickHeight, L"設置高さ取得"}, {pids::kTurnLeft, L"左90°回転"}, {pids::kTurnRight, L"右90°回転"}};
+    const std::pair<int, const wchar_t*> tips[] = {{pids::kPickHeight, L"設置高さ取得"},
+                                                   {pids::kTurnLeft, L"左90°回転"},
+                                                   {pids::kTurnRight, L"右90°回転"}};
     for (const auto& [id, text] : tips) {
         const host::WindowHandle button = Item(id);
         host::ToolInfo tool;
@@ -193,14 +194,17 @@ void CLadderPlotDlg::OnPickHeightButton()
 host::LResult CLadderPlotDlg::OnMessage(host::Message& m)
 {
     switch (m.id) {
-        case host::msg::kKeepFocus: return 1;
+        case host::msg::kKeepFocus:
+            return 1;
         case DRAGMSG_MOVE:
         case DRAGMSG_CANCEL:
         case DRAGMSG_ACCEPT:
         case DRAGMSG_FOCUS:
         case DRAGMSG_FREE:
-        case DRAGMSG_OPTION: return OnDragMessage(m);
-        default: break;
+        case DRAGMSG_OPTION:
+            return OnDragMessage(m);
+        default:
+            break;
     }
     if (m.id != host::msg::kCommand)
         return host::Dialog::OnMessage(m);
@@ -208,26 +212,47 @@ host::LResult CLadderPlotDlg::OnMessage(host::Message& m)
     const int code = static_cast<int>(host::HighWord(m.wParam));
     if (code == host::notify::kButtonClicked) {
         switch (id) {
-            case pids::kPickHeight: OnPickHeightButton(); return 0;
-            case pids::kTurnLeft: OnTurn(90); return 0;
-            case pids::kTurnRight: OnTurn(-90); return 0;
-            default: break;
+            case pids::kPickHeight:
+                OnPickHeightButton();
+                return 0;
+            case pids::kTurnLeft:
+                OnTurn(90);
+                return 0;
+            case pids::kTurnRight:
+                OnTurn(-90);
+                return 0;
+            default:
+                break;
         }
     }
     if (code == host::notify::kComboSelChange) {
         switch (id) {
-            case pids::kFloor: OnFloorSelected(); return 0;
-            case pids::kHeight: OnHeightSelected(); return 0;
-            case pids::kEl: OnElSelected(); return 0;
-            default: break;
+            case pids::kFloor:
+                OnFloorSelected();
+                return 0;
+            case pids::kHeight:
+                OnHeightSelected();
+                return 0;
+            case pids::kEl:
+                OnElSelected();
+                return 0;
+            default:
+                break;
         }
     }
     if (code == host::notify::kComboKillFocus) {
         switch (id) {
-            case pids::kFloor: (void)TransferData(true); return 0;
-            case pids::kHeight: OnHeightLeft(); return 0;
-            case pids::kEl: OnElLeft(); return 0;
-            default: break;
+            case pids::kFloor:
+                (void)TransferData(true);
+                return 0;
+            case pids::kHeight:
+                OnHeightLeft();
+                return 0;
+            case pids::kEl:
+                OnElLeft();
+                return 0;
+            default:
+                break;
         }
     }
     if (code == host::notify::kEditKillFocus && id == pids::kAngle) {

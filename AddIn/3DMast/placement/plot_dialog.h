@@ -20,7 +20,13 @@ namespace mast {
 
 // SyncLevels' events: the dialog opened, the floor changed, an EL chosen, the height changed,
 // an EL typed (1 and 3 are the continuations of 0 and 2).
-enum class LevelSync : int { Opened = 0, FloorChosen = 2, ElChosen = 4, HeightChanged = 5, ElTyped = 6 };
+enum class LevelSync : int {
+    Opened = 0,
+    FloorChosen = 2,
+    ElChosen = 4,
+    HeightChanged = 5,
+    ElTyped = 6
+};
 
 class CLadderPlotDlg : public host::Dialog {
 public:

@@ -18,8 +18,8 @@ namespace pids = plot_ids;
 constexpr int kPlotNoId = -1;
 constexpr int kTurnImageSize = 16;
 
-void AddPlotItem(host::DialogTemplate& t, int id, std::wstring_view className,
-                 const wchar_t* text, host::RectPx rect, unsigned style = 0)
+void AddPlotItem(host::DialogTemplate& t, int id, std::wstring_view className, const wchar_t* text,
+                 host::RectPx rect, unsigned style = 0)
 {
     t.items.push_back({id, std::wstring(className), text, rect, style});
 }
@@ -56,14 +56,12 @@ host::DialogTemplate PlotDialogTemplate()
                            .rectDlu = {0, 0, 194, 41}};
     const unsigned list = kTabStop | kVScroll;
     AddPlotItem(t, kPlotNoId, host::kStaticClass, L"階：", {4, 7, 18, 16});
-    AddPlotItem(t, pids::kFloor, host::kComboBoxClass, L"", {19, 5, 59, 80},
-                kComboDropList | list);
+    AddPlotItem(t, pids::kFloor, host::kComboBoxClass, L"", {19, 5, 59, 80}, kComboDropList | list);
     AddPlotItem(t, pids::kPickHeight, host::kButtonClass, L"高", {62, 4, 76, 17}, kTabStop);
     AddPlotItem(t, pids::kHeight, host::kComboBoxClass, L"", {78, 5, 124, 80},
                 kComboDropDown | list);
     AddPlotItem(t, kPlotNoId, host::kStaticClass, L"EL：", {128, 7, 144, 16});
-    AddPlotItem(t, pids::kEl, host::kComboBoxClass, L"", {145, 5, 190, 80},
-                kComboDropDown | list);
+    AddPlotItem(t, pids::kEl, host::kComboBoxClass, L"", {145, 5, 190, 80}, kComboDropDown | list);
     AddPlotItem(t, kPlotNoId, host::kStaticClass, L"角度：", {4, 25, 30, 34});
     AddPlotItem(t, pids::kAngle, host::kEditClass, L"", {31, 23, 76, 35},
                 kEditAutoHScroll | kBorder | kTabStop);

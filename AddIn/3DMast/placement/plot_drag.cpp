@@ -1,10 +1,9 @@
 // The placement window's side of the placement drag: every update moves the outline, a click
 // places a tower or (with Ctrl) moves the base corner, Enter ends the placement and opens the
 // settings again, a cancel ends it, and the free function picks the height from an object.
-#include "AddIn/3DMast/placement/plot_dialog.h"
-
 #include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/placement/placement_outline.h"
+#include "AddIn/3DMast/placement/plot_dialog.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
@@ -39,11 +38,16 @@ host::LResult CLadderPlotDlg::OnDragMessage(host::Message& m)
     }
     auto* drag = host::PointerFromParam<dragdata>(m.lParam);
     switch (m.id) {
-        case DRAGMSG_MOVE: return drag != nullptr ? OnDragMove(*drag) : 1;
-        case DRAGMSG_ACCEPT: return drag != nullptr ? OnDragAccept(*drag) : 1;
-        case DRAGMSG_CANCEL: return drag != nullptr ? OnDragCancel(*drag) : 0;
-        case DRAGMSG_FREE: return PickInstallHeight();
-        default: return 1;  // an option: go on
+        case DRAGMSG_MOVE:
+            return drag != nullptr ? OnDragMove(*drag) : 1;
+        case DRAGMSG_ACCEPT:
+            return drag != nullptr ? OnDragAccept(*drag) : 1;
+        case DRAGMSG_CANCEL:
+            return drag != nullptr ? OnDragCancel(*drag) : 0;
+        case DRAGMSG_FREE:
+            return PickInstallHeight();
+        default:
+            return 1;  // an option: go on
     }
 }
 
@@ -70,8 +74,8 @@ host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
         (void)ApiComn_sendCommand(L"KX_3DMast", true, false, false);
         return 0;
     }
-    const host::Point3d origin =
-        Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle, TowerPlacementOutline());
+    const host::Point3d origin = Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle,
+                                                         TowerPlacementOutline());
     DrawTower(origin, m_dAngle * std::numbers::pi / 180.0);
     return 1;
 }
@@ -89,13 +93,17 @@ int CLadderPlotDlg::PickInstallHeight()
 {
     double height = 0;
     switch (Steel3D_PickHeight(height)) {
-        case HeightPick::Cancelled: return 0;
-        case HeightPick::NoId: (void)TransferData(false); return 0;
+        case HeightPick::Cancelled:
+            return 0;
+        case HeightPick::NoId:
+            (void)TransferData(false);
+            return 0;
         case HeightPick::Read:
             m_dHeight = height;
             m_strHeight = WholeHeightText(height);
             break;
-        case HeightPick::Unopened: break;
+        case HeightPick::Unopened:
+            break;
     }
     (void)m_heightList.SetSelection(
         Steel3D_AddComboValue(m_heightList, m_strHeight, steel3d::Steel3D_State().realPrecision));

@@ -1,9 +1,8 @@
 // The placement window's floor, height and EL lists: the EL list holds each height entry's value
 // plus the chosen floor's level, in the same order; choosing or typing in one list brings the
 // other into line.
-#include "AddIn/3DMast/placement/plot_dialog.h"
-
 #include "AddIn/3DMast/app/mast_state.h"
+#include "AddIn/3DMast/placement/plot_dialog.h"
 #include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/input_checks.h"
 #include "AddIn/Steel3D/level_lists.h"
@@ -173,7 +172,8 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
             m_dHeight = std::wcstod(m_strHeight.c_str(), nullptr);
             break;
         }
-        case LevelSync::Opened: break;
+        case LevelSync::Opened:
+            break;
     }
     (void)TransferData(false);
 }
@@ -194,7 +194,8 @@ void CLadderPlotDlg::OnHeightSelected()
     m_strHeight = ChosenText(m_heightList.ItemText(selected));
     m_dHeight = std::wcstod(m_strHeight.c_str(), nullptr);
     if (!SelectExactAfterFirst(m_heightList, m_strHeight))
-        (void)m_heightList.SetSelection(Steel3D_AddComboValue(m_heightList, m_strHeight, Precision()));
+        (void)m_heightList.SetSelection(
+            Steel3D_AddComboValue(m_heightList, m_strHeight, Precision()));
     if (!Placement().projectName.empty())
         SyncLevels(LevelSync::HeightChanged);
 }

@@ -45,8 +45,9 @@ protected:
         SteelTest::TearDown();
     }
     // The defaults of an empty KxConfig.ini, round-bar rails.
-    void LoadDefaults(const std::wstring& lines = L"",
-                      const std::wstring& side = L"側面鋼材種類=丸鋼\r\n側面鋼材メンバー名=RBφ16\r\n")
+    void LoadDefaults(
+        const std::wstring& lines = L"",
+        const std::wstring& side = L"側面鋼材種類=丸鋼\r\n側面鋼材メンバー名=RBφ16\r\n")
     {
         WriteConfig(L"[タワーステージ作図]\r\n" + side + lines);
         mast::LoadTowerSettings();
@@ -93,8 +94,8 @@ protected:
         return std::wcstod(point.c_str() + point.rfind(L',') + 1, nullptr);
     }
     // The members of the tower's block, in the order made.
-    std::vector<std::pair<host::Point3d, host::Point3d>> Members(host::ObjectId reference,
-                                                                 std::vector<double>* rolls = nullptr)
+    std::vector<std::pair<host::Point3d, host::Point3d>> Members(
+        host::ObjectId reference, std::vector<double>* rolls = nullptr)
     {
         std::vector<std::pair<host::Point3d, host::Point3d>> axes;
         auto ref = host::OpenForRead<host::BlockReference>(reference);
@@ -236,9 +237,9 @@ TEST_F(DrawTowerTest, ThreePlatesStandAtTheirLevelsTwoPerLevel)
     for (const auto& fields : lines)
         if (fields[5] == L"BOX" && fields[14] == L"20")  // plate H, not the hold width 10
             plates.push_back(fields[7] + L" " + fields[8]);
-    const std::vector<std::wstring> want = {
-        L"0,0,1000 0,20,1000", L"500,0,1000 500,20,1000", L"0,0,2500 0,20,2500",
-        L"500,0,2500 500,20,2500", L"0,0,4000 0,20,4000", L"500,0,4000 500,20,4000"};
+    const std::vector<std::wstring> want = {L"0,0,1000 0,20,1000", L"500,0,1000 500,20,1000",
+                                            L"0,0,2500 0,20,2500", L"500,0,2500 500,20,2500",
+                                            L"0,0,4000 0,20,4000", L"500,0,4000 500,20,4000"};
     EXPECT_EQ(plates, want);
     EXPECT_EQ(lines.size(), 2u + 20 + 12 + 3 + 2 + 6) << "plates come last";
 }
@@ -304,8 +305,8 @@ TEST_F(DrawTowerTest, WithoutAFreeBlockNameNothingIsDrawnAndNothingSaved)
 {
     LoadDefaults();
     const std::filesystem::path config = SystemFolder() / "KxConfig.ini";
-    const std::wstring before = host::ReadProfileString(config, mast::kTowerSection,
-                                                        L"プレート取付高さ", L"<none>");
+    const std::wstring before =
+        host::ReadProfileString(config, mast::kTowerSection, L"プレート取付高さ", L"<none>");
     Tower().plateMountingHeight = 4321;
     std::size_t blocksBefore = 0;
     {

@@ -1,24 +1,25 @@
 // The tower placement window as the user meets it: its turn buttons and angle box, the
 // keep-focus answer, the height button without a drag, its cancel, and the floor, height and EL
 // lists of a project drawing kept in step.
-#include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/placement/plot_dialog.h"
+
+#include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
-
-#include "host/base/modules.h"
-#include "host/db/entities/line.h"
-#include "host/db/entities/polyline.h"
-#include "host/ui/input_queue.h"
-#include "host/ui/key_state.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
+
+#include "host/base/modules.h"
 #include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/polyline.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document_manager.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/transcript.h"
@@ -68,8 +69,9 @@ protected:
         auto frame = std::make_unique<host::BlockReference>(host::Point3d(), block);
         ASSERT_EQ(frame->SetXData({{1001, std::wstring(L"KX_FLOOR")}, {1000, floor}}),
                   host::Status::Ok);
-        ASSERT_EQ(frame->SetXData({{1001, std::wstring(L"KX_PROJECT")}, {1000, project + L"|ビル"}}),
-                  host::Status::Ok);
+        ASSERT_EQ(
+            frame->SetXData({{1001, std::wstring(L"KX_PROJECT")}, {1000, project + L"|ビル"}}),
+            host::Status::Ok);
         (void)Append(std::move(frame));
     }
     mast::CLadderPlotDlg& Open()
@@ -83,7 +85,8 @@ protected:
     static void Command(mast::CLadderPlotDlg& dialog, int id, int code)
     {
         (void)host::Send(dialog.Handle(), host::msg::kCommand,
-                         host::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)), 0);
+                         host::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                         0);
     }
     static void Type(mast::CLadderPlotDlg& dialog, int id, const std::wstring& text, int leaveCode)
     {
@@ -165,11 +168,16 @@ TEST_F(PlotDialogTest, ATypedAngleIsCheckedAndBroughtIntoAFullTurn)
         bool warned;
     };
     const Case cases[] = {
-        {L"450", 90, L"450", false},       {L"-90", 270, L"-90", false},
-        {L"", 0, L"", false},              {L"1.2.3", 0, L"0", true},
-        {L"9-", 0, L"0", true},            {L"abc", 0, L"0", true},
-        {L"359.995", 359.995, L"359.995", false}, {L"0.004", 0, L"0.004", false},
-        {L"-0.004", 0, L"-0.004", false},  {L"360", 0, L"360", false},
+        {L"450", 90, L"450", false},
+        {L"-90", 270, L"-90", false},
+        {L"", 0, L"", false},
+        {L"1.2.3", 0, L"0", true},
+        {L"9-", 0, L"0", true},
+        {L"abc", 0, L"0", true},
+        {L"359.995", 359.995, L"359.995", false},
+        {L"0.004", 0, L"0.004", false},
+        {L"-0.004", 0, L"-0.004", false},
+        {L"360", 0, L"360", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(host::ToUtf8(c.typed));
@@ -322,7 +330,8 @@ protected:
         for (const host::ObjectId& id : space->EntityIds())
             if (auto reference = host::OpenForRead<host::BlockReference>(id)) {
                 wchar_t name[260] = {};
-                if (KxComn_GetIDByBlockName(id, name) == 0 && std::wstring(name).starts_with(L"AAAA-"))
+                if (KxComn_GetIDByBlockName(id, name) == 0 &&
+                    std::wstring(name).starts_with(L"AAAA-"))
                     ++count;
             }
         return count;

@@ -89,8 +89,8 @@ double DrawLadder(host::BlockRecord& block, SteelRecordLines& record)
     const TowerSettings& s = Tower();
     const double w = s.ladderWidth;
     const int n = s.ladderSupportCount;
-    const double railHeight = TowerRailHeight(n, s.bottomSupportSpacing, s.middleSupportSpacing,
-                                              s.topSupportSpacing);
+    const double railHeight =
+        TowerRailHeight(n, s.bottomSupportSpacing, s.middleSupportSpacing, s.topSupportSpacing);
     const bool angleSide = s.side.kindName == kAngleKind;
     for (int k = 0; k < 2; ++k) {
         const host::Point3d foot(k * w, 0, 0);
@@ -108,7 +108,8 @@ double DrawLadder(host::BlockRecord& block, SteelRecordLines& record)
             z += s.middleSupportSpacing;
         const host::Point3d start(0, 0, 0);
         const host::Point3d end(w, 0, 0);
-        const host::ObjectId id = Steel3D_CreateHorizontalMember(2, start, end, rungRoll, z, &block);
+        const host::ObjectId id =
+            Steel3D_CreateHorizontalMember(2, start, end, rungRoll, z, &block);
         record.Add(kRung, id, start, end, rungRoll, z, 0);
         topSupport = z;
     }
@@ -179,8 +180,8 @@ void DrawPlates(host::BlockRecord& block, SteelRecordLines& record)
                                                   {x + s.plateH / 2, 0, 0},
                                                   {x + s.plateH / 2, s.plateW, 0},
                                                   {x - s.plateH / 2, s.plateW, 0}};
-            const host::ObjectId id = Steel3D_ExtrudeOutline(
-                outline, level - s.plateD / 2, s.plateD, s.plateColor, &block);
+            const host::ObjectId id = Steel3D_ExtrudeOutline(outline, level - s.plateD / 2,
+                                                             s.plateD, s.plateColor, &block);
             record.Add(kPlate, id, {x, 0, 0}, {x, s.plateW, 0}, 0, level, 0);
         }
     }

@@ -1,5 +1,4 @@
 #include "AddIn/3DMast/tower/draw_tower.h"
-
 #include "hostutil/xdata.h"
 
 namespace mast {

@@ -1,7 +1,7 @@
-#include "AddIn/3DMast/tower/draw_tower.h"
+#include "AddIn/Steel3D/tower_params.h"
 
 #include "AddIn/3DMast/settings/tower_settings.h"
-#include "AddIn/Steel3D/tower_params.h"
+#include "AddIn/3DMast/tower/draw_tower.h"
 
 namespace mast {
 

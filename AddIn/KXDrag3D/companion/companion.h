@@ -54,8 +54,7 @@ struct CompanionSources {
     std::function<bool(const host::Window*, PaletteField, double)> setPaletteNumber =
         SetPaletteNumber;
     // Takes a part out of that palette's list of drawn parts.
-    std::function<bool(const host::Window*, host::ObjectId)> removePalettePart =
-        RemovePalettePart;
+    std::function<bool(const host::Window*, host::ObjectId)> removePalettePart = RemovePalettePart;
 };
 
 // The double-click record: where the user double-clicked and what.

@@ -6,7 +6,6 @@
 #include "AddIn/KXDrag3D/companion/preview_pieces.h"
 #include "AddIn/KXDrag3D/companion/preview_turns.h"
 #include "AddIn/KXDrag3D/records/placement_records.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/files.h"
 #include "hostutil/files_core.h"
@@ -233,8 +232,7 @@ bool Draw3dRoutePreview(CKxDrag3D& companion, dragdata& data)
         slope = UpdateSlopeFlag(companion, palette.drawingState) && slopeState;
         if (templ.IsNull()) {
             DrawLine(companion, data, s, e, std::nullopt);
-        } else if (DrawTemplateSegment(companion, data, templ, previous, b, s, e, section,
-                                       slope)) {
+        } else if (DrawTemplateSegment(companion, data, templ, previous, b, s, e, section, slope)) {
             return true;
         }
     }

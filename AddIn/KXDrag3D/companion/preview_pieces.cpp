@@ -1,7 +1,6 @@
 #include "AddIn/KXDrag3D/companion/preview_pieces.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
-
 #include "hostutil/drag/drag_data.h"
 #include "hostutil/files.h"
 
@@ -24,8 +23,7 @@ PieceSection SectionOf(const PaletteRefs& palette)
     return section;
 }
 
-void DressPreviewEntity(host::Entity& entity, const CKxDrag3D& companion,
-                        std::optional<int> colour)
+void DressPreviewEntity(host::Entity& entity, const CKxDrag3D& companion, std::optional<int> colour)
 {
     entity.SetDatabaseDefaults();
     if (colour)
@@ -71,10 +69,10 @@ std::unique_ptr<host::BlockReference> HorizontalPiece(const CKxDrag3D& companion
     return piece;
 }
 
-std::unique_ptr<host::BlockReference> UprightPiece(const CKxDrag3D& companion,
-                                                   host::ObjectId templ, const host::Point3d& at,
-                                                   double z1, double z2, double length,
-                                                   const PieceSection& section, double turnRad)
+std::unique_ptr<host::BlockReference> UprightPiece(const CKxDrag3D& companion, host::ObjectId templ,
+                                                   const host::Point3d& at, double z1, double z2,
+                                                   double length, const PieceSection& section,
+                                                   double turnRad)
 {
     const host::Point3d base(at.x, at.y, z1);
     auto piece = std::make_unique<host::BlockReference>(base, templ);

@@ -48,10 +48,9 @@ std::unique_ptr<host::BlockReference> HorizontalPiece(const CKxDrag3D& companion
                                                       const PieceSection& section);
 // A template piece standing at `at` from height z1 to z2, its section turned first by turnRad
 // about its length.
-std::unique_ptr<host::BlockReference> UprightPiece(const CKxDrag3D& companion,
-                                                   host::ObjectId templ, const host::Point3d& at,
-                                                   double z1, double z2, double length,
-                                                   const PieceSection& section,
+std::unique_ptr<host::BlockReference> UprightPiece(const CKxDrag3D& companion, host::ObjectId templ,
+                                                   const host::Point3d& at, double z1, double z2,
+                                                   double length, const PieceSection& section,
                                                    double turnRad = 0.0);
 
 }  // namespace kxdrag3d

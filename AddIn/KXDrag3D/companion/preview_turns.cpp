@@ -4,7 +4,6 @@
 #include "AddIn/KXDrag3D/companion/piece_records.h"
 #include "AddIn/KXDrag3D/companion/preview_pieces.h"
 #include "AddIn/KXDrag3D/records/placement_records.h"
-
 #include "hostutil/drag/drag.h"
 #include "hostutil/files.h"
 #include "kxcomn/data/layer_names.h"

@@ -53,7 +53,6 @@ int ConnectionPoints3d(const host::Entity* reference, std::vector<host::Point3d>
                        std::wstring_view layer, bool clear);
 // The definition's connection points: the one at the origin into origin, another into other
 // (the later of several), both with z 0; 0, -1 when the definition does not open.
-int OriginConnectionPoints(host::ObjectId definition, host::Point3d& origin,
-                           host::Point3d& other);
+int OriginConnectionPoints(host::ObjectId definition, host::Point3d& origin, host::Point3d& other);
 
 }  // namespace kxdrag3d

@@ -4,11 +4,11 @@
 // template, the straight piece lying or standing by the whole parts of its heights, and the
 // template read into the drawing once.
 #include "AddIn/KXDrag3D/companion/preview_3d.h"
-#include "AddIn/KXDrag3D/companion/preview_turns.h"
-#include "AddIn/KXDrag3D/records/placement_records.h"
 
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
+#include "AddIn/KXDrag3D/companion/preview_turns.h"
+#include "AddIn/KXDrag3D/records/placement_records.h"
 #include "AddIn/KXDrag3D/tests/top_level_draw_recorder.h"
 #include "hostutil/drag/drag.h"
 #include "hostutil/xdata.h"
@@ -23,18 +23,18 @@
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/point_entity.h"
 #include "host/db/layer_record.h"
-#include "host/solid/solid_model.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
+#include "host/solid/solid_model.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -141,14 +141,13 @@ protected:
     }
 
     // A block definition of the entities, each on its layer.
-    host::ObjectId DefineBlock(const wchar_t* name,
-                               std::vector<std::pair<std::unique_ptr<host::Entity>, std::wstring>>
-                                   entities)
+    host::ObjectId DefineBlock(
+        const wchar_t* name,
+        std::vector<std::pair<std::unique_ptr<host::Entity>, std::wstring>> entities)
     {
         host::Database& db = m_doc->GetDatabase();
         auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
-        const host::ObjectId block =
-            table->Add(std::make_unique<host::BlockRecord>(name)).value();
+        const host::ObjectId block = table->Add(std::make_unique<host::BlockRecord>(name)).value();
         table.Close();
         auto record = host::OpenForWrite<host::BlockRecord>(block);
         for (auto& [entity, layer] : entities) {
@@ -373,9 +372,9 @@ TEST_F(Preview3dTest, TheRiseStandsWithItsSectionTurnedAsThePreviousPiece)
         SCOPED_TRACE(degrees);
         const Vector3d direction(std::cos(degrees * std::numbers::pi / 180),
                                  std::sin(degrees * std::numbers::pi / 180), 0);
-        m_previous = m_builder->Piece(L"RT-001", Point3d(0, 0, 2000),
-                                      Point3d(0, 0, 2000) + direction * 1000, 1,
-                                      {{L"S401", L"2000"}, {L"S121", L"150"}, {L"S122", L"120"}});
+        m_previous =
+            m_builder->Piece(L"RT-001", Point3d(0, 0, 2000), Point3d(0, 0, 2000) + direction * 1000,
+                             1, {{L"S401", L"2000"}, {L"S121", L"150"}, {L"S122", L"120"}});
         const Point3d s = Point3d(0, 0, 0) + direction * 1000;
         const auto drawn = Sample(s, s + direction.PerpVector() * 500);
         const host::ObjectId templ = Block(kxdrag3d::kSquareDuctTemplate);
@@ -403,10 +402,10 @@ TEST_F(Preview3dTest, AContinuationOfARotatedPartIsTurnedByItsRotationAndHandsOn
                           kxdrag3d::kConnect3dLayer);
     const host::ObjectId templ = DefineBlock(kxdrag3d::kRoundTemplate, std::move(contents));
     CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE", L"");
-    ASSERT_EQ(hostutil::WriteXDataStrings(
-                  m_previous, kxdrag3d::kConnect3dApp,
-                  host::StringList{L"0", L"0", L"2000", L"1000", L"0", L"2000"}),
-              hostutil::XDataWrite::Written);
+    ASSERT_EQ(
+        hostutil::WriteXDataStrings(m_previous, kxdrag3d::kConnect3dApp,
+                                    host::StringList{L"0", L"0", L"2000", L"1000", L"0", L"2000"}),
+        hostutil::XDataWrite::Written);
     kxdrag3d::RiseState& rise = companion.Rise();
     rise.active = true;
     rise.angle = std::numbers::pi / 4;
@@ -522,8 +521,7 @@ TEST_F(Preview3dTest, ConnectionPointsOfAReferenceAndOfADefinition)
     ASSERT_EQ(points.size(), 3u) << "appended, the layer compared without case";
     EXPECT_TRUE(points[1].IsEqualTo(Point3d(100, 50, 0)));
     EXPECT_TRUE(points[2].IsEqualTo(Point3d(100, 60, 0)));
-    ASSERT_EQ(kxdrag3d::ConnectionPoints3d(&reference, points, kxdrag3d::kConnect3dLayer, true),
-              0);
+    ASSERT_EQ(kxdrag3d::ConnectionPoints3d(&reference, points, kxdrag3d::kConnect3dLayer, true), 0);
     EXPECT_EQ(points.size(), 2u) << "emptied first";
     host::Line line(Point3d(), Point3d(1, 0, 0));
     EXPECT_EQ(kxdrag3d::ConnectionPoints3d(&line, points, kxdrag3d::kConnect3dLayer, true), -1);

@@ -1,8 +1,8 @@
 #include "AddIn/KXTA/app/command_bodies.h"
 
 #include "AddIn/KXTA/app/command_frame.h"
-#include "AddIn/KXTA/app/tag_settings.h"
 #include "AddIn/KXTA/app/ta_windows.h"
+#include "AddIn/KXTA/app/tag_settings.h"
 #include "AddIn/KXTA/checks/route_equipment_check.h"
 #include "AddIn/KXTA/checks/route_route_check.h"
 #include "AddIn/KXTA/checks/route_structure_check.h"
@@ -43,9 +43,9 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
     RunInCommandFrame(false, [&] { body(tags); });
 }
 
-constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";      // sleeve-creation dialog
-constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";             // sleeve-tag command
-constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";  // make-sleeve command
+constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";               // sleeve-creation dialog
+constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";                      // sleeve-tag command
+constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";        // make-sleeve command
 constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
 constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
 
@@ -65,17 +65,38 @@ void SleeveInCommand()
     NotYet<kSleeveIn>();
 }
 
-void KutaiCommand() { RunTagged(true, [](KXTagParam) { (void)CheckRouteBeam(); }); }
-void KutaiTCommand() { RunTagged(true, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
-void ClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); }); }
+void KutaiCommand()
+{
+    RunTagged(true, [](KXTagParam) { (void)CheckRouteBeam(); });
+}
+void KutaiTCommand()
+{
+    RunTagged(true, [](KXTagParam tags) { (void)CheckRouteStructure(tags); });
+}
+void ClearCommand()
+{
+    RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); });
+}
 void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
 void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
 void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
-void ClearTagCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearSleevesAndTags(); }); }
+void ClearTagCommand()
+{
+    RunInCommandFrame(false, [] { (void)KxTa_ClearSleevesAndTags(); });
+}
 void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
-void BeamClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearBeamThrough(); }); }
-void SleeveArrowClearCommand() { RunInCommandFrame(false, [] { (void)KxTa_ClearArrows(); }); }
-void SlabPenetratingCommand() { RunInCommandFrame(true, [] { (void)KxTa_MakeSlabSleeves(); }); }
+void BeamClearCommand()
+{
+    RunInCommandFrame(false, [] { (void)KxTa_ClearBeamThrough(); });
+}
+void SleeveArrowClearCommand()
+{
+    RunInCommandFrame(false, [] { (void)KxTa_ClearArrows(); });
+}
+void SlabPenetratingCommand()
+{
+    RunInCommandFrame(true, [] { (void)KxTa_MakeSlabSleeves(); });
+}
 void PenetratingBeamCommand()
 {
     RunTagged(true, [](KXTagParam tags) { (void)KxTa_MakeBeamThroughRanges(tags); });
@@ -83,10 +104,19 @@ void PenetratingBeamCommand()
 void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
 void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
 
-void KutaiTLisp() { RunTagged(false, [](KXTagParam tags) { (void)CheckRouteStructure(tags); }); }
-void ClearLisp() { RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); }); }
+void KutaiTLisp()
+{
+    RunTagged(false, [](KXTagParam tags) { (void)CheckRouteStructure(tags); });
+}
+void ClearLisp()
+{
+    RunInCommandFrame(false, [] { (void)KxTa_ClearInterference(); });
+}
 void EquipLisp() { RunInCommandFrame(false, [] { (void)CheckRouteEquipment(); }); }
-void KutaiLisp() { RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); }); }
+void KutaiLisp()
+{
+    RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); });
+}
 void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
 void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
 

@@ -8,12 +8,13 @@ namespace kxta {
 
 namespace res {
 inline constexpr unsigned kModuleName = 100;          // KXTA
-inline constexpr unsigned kAskBeamThrough = 110;     // 梁の貫通範囲作成します。宜しいですか？
+inline constexpr unsigned kAskBeamThrough = 110;  // 梁の貫通範囲作成します。宜しいですか？
 inline constexpr unsigned kRangeBlockOpenFailed = 112;  // BlockTableRecordのｵｰﾌﾟﾝに失敗しました。
 inline constexpr unsigned kAskClearInterference = 113;  // 干渉結果をクリアします。宜しいですか？
-inline constexpr unsigned kAskClearSleeves = 115;     // スリーブとタグをクリアします。宜しいですか？
-inline constexpr unsigned kAskClearBeamThrough = 117; // 梁有効範囲と文字列をクリアします。宜しいですか？
-inline constexpr unsigned kAskClearArrows = 119;      // 矢印記号をクリアします。宜しいですか？
+inline constexpr unsigned kAskClearSleeves = 115;  // スリーブとタグをクリアします。宜しいですか？
+inline constexpr unsigned kAskClearBeamThrough =
+    117;  // 梁有効範囲と文字列をクリアします。宜しいですか？
+inline constexpr unsigned kAskClearArrows = 119;  // 矢印記号をクリアします。宜しいですか？
 inline constexpr unsigned kMenuCheckTool = 121;       // 設備配管等ルート干渉検討ツール
 inline constexpr unsigned kMenuMakeSleeve = 122;      // スリーブ作成コマンド
 inline constexpr unsigned kXrefOpen = 123;            // 外部参照図面が開いています。…
@@ -45,16 +46,16 @@ inline constexpr unsigned kTagElevationKey = 179;     // スリーブタグ取�
 inline constexpr unsigned kCheckSection = 176;        // チェック
 inline constexpr unsigned kCustomSection = 177;       // Custom
 inline constexpr unsigned kEquipmentPointLayer = 184; // _KX_干渉チェック
-inline constexpr unsigned kBeamRangeLayer = 185;     // _KX_梁有効範囲
+inline constexpr unsigned kBeamRangeLayer = 185;      // _KX_梁有効範囲
 inline constexpr unsigned kFirstBeamOrObject = 199;   // 1本目の梁線分を指示 または 梁ｵﾌﾞｼﾞｪｸﾄを指示：
 inline constexpr unsigned kAecSettingsName = 200;     // ADT
 inline constexpr unsigned kSlabSleeveQuestion = 107;  // スラブ貫通スリーブ自動生成します。…
-inline constexpr unsigned kSinglePlacement = 109;     // 単独配置:
-inline constexpr unsigned kRunning = 129;             // 実行中...
-inline constexpr unsigned kSlabThicknessKey = 180;    // スラブ厚
-inline constexpr unsigned kRcClearanceKey = 181;      // RC梁貫通許容寸法
-inline constexpr unsigned kSteelClearanceKey = 182;   // S梁貫通許容寸法
-inline constexpr unsigned kStructureQuestion = 195;   // 干渉チェックを行います。宜しいですか？
+inline constexpr unsigned kSinglePlacement = 109;    // 単独配置:
+inline constexpr unsigned kRunning = 129;            // 実行中...
+inline constexpr unsigned kSlabThicknessKey = 180;   // スラブ厚
+inline constexpr unsigned kRcClearanceKey = 181;     // RC梁貫通許容寸法
+inline constexpr unsigned kSteelClearanceKey = 182;  // S梁貫通許容寸法
+inline constexpr unsigned kStructureQuestion = 195;  // 干渉チェックを行います。宜しいですか？
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

@@ -4,7 +4,6 @@
 #include "AddIn/KXTA/checks/interference_marks.h"
 #include "AddIn/KXTA/sleeves/beam_range_blocks.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/block_record.h"

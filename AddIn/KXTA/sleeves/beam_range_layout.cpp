@@ -48,8 +48,8 @@ BeamRangeOutline BeamRangeOutlineOf(const BeamInfo& beam)
 BeamLevelLayout BeamLevelLayoutOf(const BeamInfo& beam, double height, double allowance)
 {
     // The texts run along the edge that the other one lies to the right of, read from its start.
-    const bool edge2Left =
-        ClassifyPointToSegment(beam.edge1Start, beam.edge1End, beam.edge2Start) == kLayoutLeftOfSegment;
+    const bool edge2Left = ClassifyPointToSegment(beam.edge1Start, beam.edge1End,
+                                                  beam.edge2Start) == kLayoutLeftOfSegment;
     const host::Point3d& baseStart = edge2Left ? beam.edge2Start : beam.edge1Start;
     const host::Point3d& baseEnd = edge2Left ? beam.edge2End : beam.edge1End;
     const host::Point3d& otherEnd = edge2Left ? beam.edge1End : beam.edge2End;

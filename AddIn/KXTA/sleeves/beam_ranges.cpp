@@ -6,7 +6,6 @@
 #include "AddIn/KXTA/members/route_collections.h"
 #include "AddIn/KXTA/sleeves/beam_range_blocks.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "kxcomn/ui/attribute_items.h"
 
 #include "host/db/block_record.h"

@@ -79,8 +79,7 @@ protected:
             auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
             for (const host::ObjectId inner : block->EntityIds()) {
                 if (auto line = host::OpenForRead<host::Line>(inner))
-                    range.length =
-                        std::max(range.length, line->Start().DistanceTo(line->End()));
+                    range.length = std::max(range.length, line->Start().DistanceTo(line->End()));
                 else if (auto hatch = host::OpenForRead<host::Hatch>(inner)) {
                     range.hatch = hatch->PatternName();
                     range.hatchScale = hatch->PatternScale();
@@ -140,10 +139,11 @@ protected:
     // ezdxf's audit of a saved drawing finds no error.
     void ExpectAuditsClean(const char* saved)
     {
-        const std::string command = "/usr/bin/python3 -c \"import sys, ezdxf; "
-                                    "a = ezdxf.readfile(sys.argv[1]).audit(); "
-                                    "[print(e) for e in a.errors]; sys.exit(len(a.errors))\" " +
-                                    host::test::ShellQuoted((Root() / saved).string());
+        const std::string command =
+            "/usr/bin/python3 -c \"import sys, ezdxf; "
+            "a = ezdxf.readfile(sys.argv[1]).audit(); "
+            "[print(e) for e in a.errors]; sys.exit(len(a.errors))\" " +
+            host::test::ShellQuoted((Root() / saved).string());
         EXPECT_EQ(std::system(command.c_str()), 0) << saved;
     }
 };
@@ -217,8 +217,7 @@ TEST_F(KxtaBeamRangesHostcadTest, AllowancesAndTagHeightFromTheSettingsAndMissin
     ranges = Ranges("missing.dxf");
     ASSERT_EQ(ranges.size(), 3u);
     for (const SavedRange& range : ranges)
-        EXPECT_EQ(range.texts,
-                  (std::vector<std::wstring>{L"TOP=3500", L"CNT=3350", L"BTM=3200"}));
+        EXPECT_EQ(range.texts, (std::vector<std::wstring>{L"TOP=3500", L"CNT=3350", L"BTM=3200"}));
 }
 
 TEST_F(KxtaBeamRangesHostcadTest, CancelAtTheQuestionDrawsNothing)
@@ -226,8 +225,9 @@ TEST_F(KxtaBeamRangesHostcadTest, CancelAtTheQuestionDrawsNothing)
     kxta_test::FixtureDrawing plan;
     Girders(plan);
     plan.Write(Root() / "plan.dxf");
-    const auto run = RunOn("@open \"plan.dxf\"\nKX_TA_PENETRATINGBEAMCOM\n\n@msgbox cancel\n"
-                           "@save copy \"none.dxf\"\n");
+    const auto run = RunOn(
+        "@open \"plan.dxf\"\nKX_TA_PENETRATINGBEAMCOM\n\n@msgbox cancel\n"
+        "@save copy \"none.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("梁の貫通範囲作成します。宜しいですか？"), std::string::npos);
     EXPECT_TRUE(Ranges("none.dxf").empty());
@@ -263,8 +263,7 @@ std::string KxtaBeamRangesHostcadTest::WriteStructurePlan(bool framed)
                       hostutil::XDataWrite::Written);
         }
         attached = plan.Append(
-            std::make_unique<host::BlockReference>(host::Point3d{10000, 5000, 0}, xrefBlock),
-            L"0");
+            std::make_unique<host::BlockReference>(host::Point3d{10000, 5000, 0}, xrefBlock), L"0");
     }
     plan.Write(Root() / "plan.dxf");
     return host::ToUtf8(attached.GetHandle().ToText());
@@ -273,8 +272,8 @@ std::string KxtaBeamRangesHostcadTest::WriteStructurePlan(bool framed)
 TEST_F(KxtaBeamRangesHostcadTest, TheFramesStructuralDrawingGivesTheGirders)
 {
     (void)WriteStructurePlan(true);
-    const auto run = RunOn(std::string("@open \"plan.dxf\"\n") + kRanges +
-                           "@save copy \"framed.dxf\"\n");
+    const auto run =
+        RunOn(std::string("@open \"plan.dxf\"\n") + kRanges + "@save copy \"framed.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<SavedRange> ranges = Ranges("framed.dxf");
     ASSERT_EQ(ranges.size(), 3u) << "the plan's own girder is not taken\n" << run.out;
@@ -287,8 +286,8 @@ TEST_F(KxtaBeamRangesHostcadTest, TheFramesStructuralDrawingGivesTheGirders)
 TEST_F(KxtaBeamRangesHostcadTest, WithoutAFrameEveryGirderOfTheDrawingAndItsReferences)
 {
     (void)WriteStructurePlan(false);
-    const auto run = RunOn(std::string("@open \"plan.dxf\"\n") + kRanges +
-                           "@save copy \"unframed.dxf\"\n");
+    const auto run =
+        RunOn(std::string("@open \"plan.dxf\"\n") + kRanges + "@save copy \"unframed.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<SavedRange> ranges = Ranges("unframed.dxf");
     ASSERT_EQ(ranges.size(), 4u) << run.out;

@@ -2,13 +2,13 @@
 // beam, then drawn into a drawing with the real Tarvo.arx loaded: the range block with its lines
 // and ANSI31 hatch, the level-text block linked to it, reruns that replace the blocks inside the
 // beam only, and the allowances read from the settings file (200 when they are not given).
+#include "AddIn/KXTA/sleeves/beam_ranges.h"
+
 #include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/sleeves/beam_range_blocks.h"
 #include "AddIn/KXTA/sleeves/beam_range_layout.h"
-#include "AddIn/KXTA/sleeves/beam_ranges.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"
@@ -263,10 +263,10 @@ TEST_F(KxtaBeamRangesDrawingTest, ARerunLeavesOneRangeAndOneTextBlockPerBeam)
             ASSERT_TRUE(ranges.contains(handle)) << host::ToUtf8(link);
             const double y = ranges[handle]->position.y;
             const bool concrete = y < 2000;
-            EXPECT_EQ(texts.texts, (concrete ? std::vector<std::wstring>{L"TOP=3500", L"CNT=3350",
-                                                                         L"BTM=3200"}
-                                             : std::vector<std::wstring>{L"TOP=3500", L"CNT=3400",
-                                                                         L"BTM=3300"}));
+            EXPECT_EQ(
+                texts.texts,
+                (concrete ? std::vector<std::wstring>{L"TOP=3500", L"CNT=3350", L"BTM=3200"}
+                          : std::vector<std::wstring>{L"TOP=3500", L"CNT=3400", L"BTM=3300"}));
             for (std::size_t i = 0; i < texts.heights.size(); ++i) {
                 EXPECT_DOUBLE_EQ(texts.heights[i], 2.5 * kxta::GetScale());
                 EXPECT_DOUBLE_EQ(texts.rotations[i], 0.0);

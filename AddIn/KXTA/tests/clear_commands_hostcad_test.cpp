@@ -24,8 +24,8 @@ struct Left {
 std::ostream& operator<<(std::ostream& out, const Left& l)
 {
     return out << "sleeves " << l.sleeves << ", tags " << l.tags << ", sleeve lines "
-               << l.sleeveLines << ", marks " << l.marks << ", arrows " << l.arrows
-               << ", ranges " << l.ranges << ", range texts " << l.rangeTexts;
+               << l.sleeveLines << ", marks " << l.marks << ", arrows " << l.arrows << ", ranges "
+               << l.ranges << ", range texts " << l.rangeTexts;
 }
 
 // Locked layers are kept only without the main plug-in, whose drawing set-up unlocks them: those
@@ -57,26 +57,26 @@ protected:
         }
         m_sleeve = host::ToUtf8(sleeve.GetHandle().ToText());
         m_slab = host::ToUtf8(plan.Sleeve({1500, 5500, 0}, L"-1").GetHandle().ToText());
-        m_line = host::ToUtf8(
-            plan.Append(std::make_unique<host::Line>(host::Point3d{0, 1000, 0},
-                                                     host::Point3d{1000, 1000, 0}),
-                        L"_KX_Sleeve")
-                .GetHandle()
-                .ToText());
+        m_line =
+            host::ToUtf8(plan.Append(std::make_unique<host::Line>(host::Point3d{0, 1000, 0},
+                                                                  host::Point3d{1000, 1000, 0}),
+                                     L"_KX_Sleeve")
+                             .GetHandle()
+                             .ToText());
         if (how.marks) {
             (void)plan.Append(std::make_unique<host::Circle>(host::Point3d{3000, 1000, 0},
                                                              host::Vector3d{0, 0, 1}, 300),
                               L"_KX_INTERFERENCE");
             auto box = std::make_unique<host::Polyline>();
             for (int i = 0; i < 4; ++i)
-                (void)box->AddVertexAt(i, host::Point2d(4000 + (i % 3 ? 400 : 0),
-                                                        800 + (i / 2 ? 400 : 0)));
+                (void)box->AddVertexAt(
+                    i, host::Point2d(4000 + (i % 3 ? 400 : 0), 800 + (i / 2 ? 400 : 0)));
             (void)box->SetClosed(true);
             (void)plan.Append(std::move(box), L"_KX_INTERFERENCE");
         }
         std::vector<std::unique_ptr<host::Entity>> arrow;
-        arrow.push_back(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                     host::Point3d{200, 0, 0}));
+        arrow.push_back(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{200, 0, 0}));
         (void)plan.AnonymousInsert(std::move(arrow), {2000, 300, 0}, L"_KX_SLEEVECHECK");
         for (const std::wstring& layer : how.locked)
             plan.Lock(layer);
@@ -126,33 +126,60 @@ TEST_F(KxtaClearCommandsHostcadTest, EachCommandClearsItsOwnKindAndNothingElse)
         Left left;
     };
     const Case cases[] = {
-        {"sleeves and tags: Enter takes all of them, OK", {},
-         "KX_TA_CLEARTAGCOM\n\n@msgbox ok\n", "スリーブとタグをクリアします。宜しいですか？",
+        {"sleeves and tags: Enter takes all of them, OK",
+         {},
+         "KX_TA_CLEARTAGCOM\n\n@msgbox ok\n",
+         "スリーブとタグをクリアします。宜しいですか？",
          {0, 0, 1, 2, 1, 2, 2}},
-        {"one sleeve picked: only it", {}, "KX_TA_CLEARTAGCOM\n@pick {S}\n\n@msgbox ok\n",
-         "スリーブとタグをクリアします。宜しいですか？", {1, 1, 1, 2, 1, 2, 2}},
-        {"the slab sleeve picked: made by the slab command, cleared like the others", {},
+        {"one sleeve picked: only it",
+         {},
+         "KX_TA_CLEARTAGCOM\n@pick {S}\n\n@msgbox ok\n",
+         "スリーブとタグをクリアします。宜しいですか？",
+         {1, 1, 1, 2, 1, 2, 2}},
+        {"the slab sleeve picked: made by the slab command, cleared like the others",
+         {},
          "KX_TA_CLEARTAGCOM\n@pick {B}\n\n@msgbox ok\n",
-         "スリーブとタグをクリアします。宜しいですか？", {1, 1, 1, 2, 1, 2, 2}},
-        {"a line on the sleeve layer does not count: all are taken, Cancel keeps them", {},
+         "スリーブとタグをクリアします。宜しいですか？",
+         {1, 1, 1, 2, 1, 2, 2}},
+        {"a line on the sleeve layer does not count: all are taken, Cancel keeps them",
+         {},
          "KX_TA_CLEARTAGCOM\n@pick {L}\n\n@msgbox cancel\n",
-         "スリーブとタグをクリアします。宜しいですか？", all},
-        {"a locked tag layer keeps the tag", {true, {L"_KX_SleeveTag"}},
-         "KX_TA_CLEARTAGCOM\n\n@msgbox ok\n", "スリーブとタグをクリアします。宜しいですか？",
+         "スリーブとタグをクリアします。宜しいですか？",
+         all},
+        {"a locked tag layer keeps the tag",
+         {true, {L"_KX_SleeveTag"}},
+         "KX_TA_CLEARTAGCOM\n\n@msgbox ok\n",
+         "スリーブとタグをクリアします。宜しいですか？",
          {0, 1, 1, 2, 1, 0, 0}},
-        {"ranges: both blocks of each", {}, "KX_TA_BEAMCLEARCOM\n\n@msgbox ok\n",
-         "梁有効範囲と文字列をクリアします。宜しいですか？", {2, 1, 1, 2, 1, 0, 0}},
-        {"arrow marks", {}, "KX_TA_SLEEVEARRORCLEARCOM\n\n@msgbox ok\n",
-         "矢印記号をクリアします。宜しいですか？", {2, 1, 1, 2, 0, 2, 2}},
-        {"interference marks: Enter takes all of them", {}, "KX_TA_CLEARCOM\n\n@msgbox ok\n",
-         "干渉結果をクリアします。宜しいですか？", {2, 1, 1, 0, 1, 2, 2}},
-        {"interference marks through the LISP twin, Cancel keeps them", {},
-         "(kx_ta_crear)\n\n@msgbox cancel\n", "干渉結果をクリアします。宜しいですか？", all},
-        {"no marks: still asked, OK erases nothing", {false},
-         "KX_TA_CLEARCOM\n\n@msgbox ok\n", "干渉結果をクリアします。宜しいですか？",
+        {"ranges: both blocks of each",
+         {},
+         "KX_TA_BEAMCLEARCOM\n\n@msgbox ok\n",
+         "梁有効範囲と文字列をクリアします。宜しいですか？",
+         {2, 1, 1, 2, 1, 0, 0}},
+        {"arrow marks",
+         {},
+         "KX_TA_SLEEVEARRORCLEARCOM\n\n@msgbox ok\n",
+         "矢印記号をクリアします。宜しいですか？",
+         {2, 1, 1, 2, 0, 2, 2}},
+        {"interference marks: Enter takes all of them",
+         {},
+         "KX_TA_CLEARCOM\n\n@msgbox ok\n",
+         "干渉結果をクリアします。宜しいですか？",
          {2, 1, 1, 0, 1, 2, 2}},
-        {"marks on a locked layer stay", {true, {L"_KX_INTERFERENCE"}},
-         "KX_TA_CLEARCOM\n\n@msgbox ok\n", "干渉結果をクリアします。宜しいですか？",
+        {"interference marks through the LISP twin, Cancel keeps them",
+         {},
+         "(kx_ta_crear)\n\n@msgbox cancel\n",
+         "干渉結果をクリアします。宜しいですか？",
+         all},
+        {"no marks: still asked, OK erases nothing",
+         {false},
+         "KX_TA_CLEARCOM\n\n@msgbox ok\n",
+         "干渉結果をクリアします。宜しいですか？",
+         {2, 1, 1, 0, 1, 2, 2}},
+        {"marks on a locked layer stay",
+         {true, {L"_KX_INTERFERENCE"}},
+         "KX_TA_CLEARCOM\n\n@msgbox ok\n",
+         "干渉結果をクリアします。宜しいですか？",
          {2, 1, 1, 2, 1, 0, 0}},
     };
     const std::vector<std::string> modules = kxta_test::CustomObjectModuleArgs(Root());
@@ -160,8 +187,8 @@ TEST_F(KxtaClearCommandsHostcadTest, EachCommandClearsItsOwnKindAndNothingElse)
         SCOPED_TRACE(c.what);
         WritePlan(c.plan);
         std::string script = c.script;
-        for (const auto& [name, handle] : {std::pair{"{S}", m_sleeve}, std::pair{"{B}", m_slab},
-                                           std::pair{"{L}", m_line}})
+        for (const auto& [name, handle] :
+             {std::pair{"{S}", m_sleeve}, std::pair{"{B}", m_slab}, std::pair{"{L}", m_line}})
             if (const auto at = script.find(name); at != std::string::npos)
                 script.replace(at, 3, handle);
         const bool withTarvo = c.plan.locked.empty();
@@ -186,8 +213,9 @@ TEST_F(KxtaClearCommandsHostcadTest, NothingOfTheKindMeansNoQuestion)
 TEST_F(KxtaClearCommandsHostcadTest, OneUndoBringsEverythingBack)
 {
     WritePlan({});
-    const auto run = Run("@open \"plan.dxf\"\nKX_TA_CLEARTAGCOM\n\n@msgbox ok\n"
-                         "@save copy \"cleared.dxf\"\nU\n@save copy \"undone.dxf\"\n");
+    const auto run =
+        Run("@open \"plan.dxf\"\nKX_TA_CLEARTAGCOM\n\n@msgbox ok\n"
+            "@save copy \"cleared.dxf\"\nU\n@save copy \"undone.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(LeftIn("cleared.dxf"), (Left{0, 0, 1, 2, 1, 0, 0}));
     EXPECT_EQ(LeftIn("undone.dxf"), (Left{2, 1, 1, 2, 1, 0, 0}));

@@ -98,9 +98,10 @@ TEST_F(KxtaDialogTest, EachButtonSendsItsCommand)
 TEST_F(KxtaDialogTest, StoringButtonsCarryTheTagSettingsToTheirCommands)
 {
     // An empty field is stored empty: the command runs with height 0.0. The check box as set.
-    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"\"\n@ui #200 205 click\n"
-                         "@ui #200 207 set \"4.5\"\n@ui #200 206 check 0\n@ui #200 205 click\n"
-                         "@ui #200 206 check 1\n@ui #200 214 click\n");
+    const auto run =
+        Run("KX_TA_COURSET\n@ui #200 207 set \"\"\n@ui #200 205 click\n"
+            "@ui #200 207 set \"4.5\"\n@ui #200 206 check 0\n@ui #200 205 click\n"
+            "@ui #200 206 check 1\n@ui #200 214 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "0.0", 1)), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "4.5", 0)), std::string::npos) << run.out;
@@ -118,26 +119,30 @@ TEST_F(KxtaDialogTest, OneVisibleDialogAndAFreshOneAfterClosing)
     // the close gets flag 0, as the close emptied it. Single-window mode is off: in it the main
     // plug-in hides the dialog as KX_TA_COURSET starts (the next case).
     SetWindowMode(L"MULTI");
-    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-                         "KX_TA_COURSET\n@ui #200 205 click\n"
-                         "@ui #200 close cancel\n(kx_ta_tag)\n"
-                         "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 205 click\n");
+    const auto run =
+        Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
+            "KX_TA_COURSET\n@ui #200 205 click\n"
+            "@ui #200 close cancel\n(kx_ta_tag)\n"
+            "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 205 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t kept = run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0));
     ASSERT_NE(kept, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 0), kept + 1), std::string::npos)
-        << "the LISP twin after the close\n" << run.out;
+        << "the LISP twin after the close\n"
+        << run.out;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "3.5", 1)), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(Root() / "fresh.png"));
 }
 
 TEST_F(KxtaDialogTest, InSingleWindowModeTheNextCourseSetStartsAFreshDialog)
 {
-    const auto run = Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-                         "KX_TA_COURSET\n@ui #200 205 click\n");
+    const auto run =
+        Run("KX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
+            "KX_TA_COURSET\n@ui #200 205 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(Tagged("KX_TA_TAGCOM", "2.5", 1)), std::string::npos)
-        << "the sample's stored height, ticked\n" << run.out;
+        << "the sample's stored height, ticked\n"
+        << run.out;
 }
 
 TEST_F(KxtaDialogTest, EscapeHidesAndClosingCancelsAWaitingCommand)

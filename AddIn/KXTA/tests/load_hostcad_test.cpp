@@ -48,15 +48,14 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
     std::string script;
     // A command that asks for its selection gets Enter: nothing selected; one that asks before
     // drawing-wide changes gets Cancel; the beam pick gets Esc.
-    const std::set<std::string> selecting = {"KX_TA_PIPECOM",      "KX_TA_EQUIPCOM",
-                                             "KX_TA_CLEARTAGCOM",  "KX_TA_BEAMCLEARCOM",
-                                             "KX_TA_SLEEVEARRORCLEARCOM"};
+    const std::set<std::string> selecting = {"KX_TA_PIPECOM", "KX_TA_EQUIPCOM", "KX_TA_CLEARTAGCOM",
+                                             "KX_TA_BEAMCLEARCOM", "KX_TA_SLEEVEARRORCLEARCOM"};
     const std::set<std::string> asking = {"KX_TA_CLEARCOM", "KX_TA_PENETRATINGBEAMCOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) + (selecting.contains(name)                ? "\n\n"
-                                       : asking.contains(name)                 ? "\n\n@msgbox cancel\n"
+        script += std::string(name) + (selecting.contains(name) ? "\n\n"
+                                       : asking.contains(name)  ? "\n\n@msgbox cancel\n"
                                        : std::string(name) == "KX_TA_KUTAICOM" ? "\n@esc\n"
-                                                                                : "\n");
+                                                                               : "\n");
     script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n\n@msgbox cancel\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -73,11 +72,13 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
                       std::string::npos) << name << "\n" << run.out;
     // The command and its LISP twin each reached the body.
     EXPECT_EQ(CountOf(run.out, "Pick objects: "), 9u)
-        << "the checks, the ranges, the four clears and the two LISP twins\n" << run.out;
+        << "the checks, the ranges, the four clears and the two LISP twins\n"
+        << run.out;
     EXPECT_EQ(CountOf(run.out, "干渉結果をクリアします。宜しいですか？"), 2u) << run.out;
     EXPECT_EQ(CountOf(run.out, "1本目の梁線分を指示"), 1u) << run.out;
     EXPECT_EQ(CountOf(run.out, "干渉チェックを行います。宜しいですか？"), 2u)
-        << "the drawing-wide check and its LISP twin, in a drawing without beams\n" << run.out;
+        << "the drawing-wide check and its LISP twin, in a drawing without beams\n"
+        << run.out;
     EXPECT_EQ(CountOf(run.out, "スラブ貫通スリーブ自動生成します。宜しいですか？"), 1u) << run.out;
     EXPECT_EQ(run.out.find("nil"), std::string::npos) << "a void result prints nothing\n" << run.out;
 }
@@ -128,9 +129,9 @@ TEST_F(KxtaLoadTest, ItsStandInsAreListedWithTheirOwners)
         EXPECT_EQ(tabs, 6u) << line;
         EXPECT_EQ(line.find("\t\t"), std::string::npos) << "every field filled: " << line;
         // The ranges and the clear commands are there: no stand-in of theirs is listed.
-        for (const char* built : {"KX_TA_PENETRATINGBEAMCOM\t", "KX_TA_CLEARCOM\t",
-                                  "KX_TA_CLEARTAGCOM\t", "KX_TA_BEAMCLEARCOM\t",
-                                  "KX_TA_SLEEVEARRORCLEARCOM\t"})
+        for (const char* built :
+             {"KX_TA_PENETRATINGBEAMCOM\t", "KX_TA_CLEARCOM\t", "KX_TA_CLEARTAGCOM\t",
+              "KX_TA_BEAMCLEARCOM\t", "KX_TA_SLEEVEARRORCLEARCOM\t"})
             EXPECT_EQ(line.find(built), std::string::npos) << line;
     }
     EXPECT_EQ(ours, 5u);

@@ -66,10 +66,10 @@ public:
         (void)body->AddVertexAt(0, host::Point2d(from.x, from.y));
         (void)body->AddVertexAt(1, host::Point2d(to.x, to.y));
         const host::ObjectId id = Append(std::move(body), L"0");
-        EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KXTEST_GIRDER",
-                                              {std::to_wstring(width), std::to_wstring(depth),
-                                               std::to_wstring(level), L"4000",
-                                               std::to_wstring(material)}),
+        EXPECT_EQ(hostutil::WriteXDataStrings(
+                      id, L"KXTEST_GIRDER",
+                      {std::to_wstring(width), std::to_wstring(depth), std::to_wstring(level),
+                       L"4000", std::to_wstring(material)}),
                   hostutil::XDataWrite::Written);
     }
     // An anonymous block of the entities (in block coordinates) inserted at the point on the
@@ -104,12 +104,12 @@ public:
     {
         std::vector<std::unique_ptr<host::Entity>> outline;
         const host::Point3d c[] = {{-75, 150, 0}, {75, 150, 0}, {-75, -150, 0}, {75, -150, 0}};
-        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{0, 2},
-                                   std::pair{1, 3}})
+        for (const auto& [a, b] :
+             {std::pair{0, 1}, std::pair{2, 3}, std::pair{0, 2}, std::pair{1, 3}})
             outline.push_back(std::make_unique<host::Line>(c[a], c[b]));
-        return AnonymousInsert(std::move(outline), at, L"_KX_Sleeve",
-                               {L"S120|100|", L"SLV1|1|", L"SLV2|1|",
-                                L"$P01|" + link + L"|1|0|99|0|"});
+        return AnonymousInsert(
+            std::move(outline), at, L"_KX_Sleeve",
+            {L"S120|100|", L"SLV1|1|", L"SLV2|1|", L"$P01|" + link + L"|1|0|99|0|"});
     }
     // A sleeve tag: its text in an anonymous block, linked to the sleeve.
     host::ObjectId Tag(host::Point3d at, host::ObjectId sleeve)

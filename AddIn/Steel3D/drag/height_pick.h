@@ -14,7 +14,8 @@ enum class HeightPick {
 };
 
 inline constexpr wchar_t kHeightPickPrompt[] = L"\n高さを設定する要素を選択";
-inline constexpr wchar_t kNoMemberDataMessage[] = L"\nERROR:ＡＤＴオブジェクト情報を取得できませんでした\n";
+inline constexpr wchar_t kNoMemberDataMessage[] =
+    L"\nERROR:ＡＤＴオブジェクト情報を取得できませんでした\n";
 
 // Asks for objects until one gives a height or the user cancels. Missed picks, Enter, objects
 // of other kinds and AEC objects that the adapter does not know are asked again silently; an AEC

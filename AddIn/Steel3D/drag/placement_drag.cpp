@@ -30,10 +30,14 @@ CornerOffsets OffsetsOf(int corner, const PlacementOutline& o)
 {
     const double w = o.width, d = o.depth, r = o.innerRadius;
     switch (corner) {
-        case 1: return {{{0, -d, 0}, {w, -d, 0}, {w, 0, 0}}, {w / 2, r - d, 0}, {0, -d, 0}};
-        case 2: return {{{-w, 0, 0}, {-w, -d, 0}, {0, -d, 0}}, {-w / 2, r - d, 0}, {-w, -d, 0}};
-        case 3: return {{{0, d, 0}, {-w, d, 0}, {-w, 0, 0}}, {-w / 2, r, 0}, {-w, 0, 0}};
-        default: return {{{w, 0, 0}, {w, d, 0}, {0, d, 0}}, {w / 2, r, 0}, {0, 0, 0}};
+        case 1:
+            return {{{0, -d, 0}, {w, -d, 0}, {w, 0, 0}}, {w / 2, r - d, 0}, {0, -d, 0}};
+        case 2:
+            return {{{-w, 0, 0}, {-w, -d, 0}, {0, -d, 0}}, {-w / 2, r - d, 0}, {-w, -d, 0}};
+        case 3:
+            return {{{0, d, 0}, {-w, d, 0}, {-w, 0, 0}}, {-w / 2, r, 0}, {-w, 0, 0}};
+        default:
+            return {{{w, 0, 0}, {w, d, 0}, {0, d, 0}}, {w / 2, r, 0}, {0, 0, 0}};
     }
 }
 

@@ -24,13 +24,19 @@ struct PieceSteel {
 PieceSteel PieceSteelOf(int type, const SteelRecordContext& context)
 {
     switch (type) {
-        case 1: return {context.sideKind, context.sideMember};
-        case 2: return {context.supportKind, context.supportMember};
-        case 3: return {context.cageKind, context.cageMember};
-        case kBentHalfType: return {L"RELB", L""};
+        case 1:
+            return {context.sideKind, context.sideMember};
+        case 2:
+            return {context.supportKind, context.supportMember};
+        case 3:
+            return {context.cageKind, context.cageMember};
+        case kBentHalfType:
+            return {L"RELB", L""};
         case kPlateType:
-        case kHoopLegType: return {L"BOX", L""};
-        default: return {};
+        case kHoopLegType:
+            return {L"BOX", L""};
+        default:
+            return {};
     }
 }
 

@@ -17,8 +17,8 @@ class DbObject;
 // steel of the three member groups, the hoop bar's and the plate's sizes, and the pipe catalogue.
 // The plug-in fills it from its settings and its placement window.
 struct SteelRecordContext {
-    std::wstring heightText;  // the placement window's height text
-    std::wstring elText;      // its EL text; the height text stands in when empty
+    std::wstring heightText;                  // the placement window's height text
+    std::wstring elText;                      // its EL text; the height text stands in when empty
     std::wstring sideKind, sideMember;        // piece type 1
     std::wstring supportKind, supportMember;  // type 2
     std::wstring cageKind, cageMember;        // type 3

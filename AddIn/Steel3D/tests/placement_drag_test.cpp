@@ -1,9 +1,9 @@
 // The placement drag's preview and placement points: the outline from each base corner, the
 // stage arcs with their gaps towards the ladder, both turned about the cursor, the corner cycle,
 // and the height read from a picked object.
-#include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 
+#include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 
@@ -15,9 +15,9 @@
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline.h"
 #include "host/db/symbol_table.h"
-#include "host/solid/solid_model.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
+#include "host/solid/solid_model.h"
 #include "host/ui/dialog.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
@@ -148,7 +148,10 @@ TEST(PlacementCorners, TheBaseCornerRunsRoundAndCtrlIsReadFromTheKeyState)
 // The owner of a drag that notes the document's lock at every notification.
 class LockWatchingOwner : public host::Dialog {
 public:
-    LockWatchingOwner() : host::Dialog(host::DialogTemplate{.caption = L"owner", .rectDlu = {0, 0, 50, 20}}) {}
+    LockWatchingOwner()
+        : host::Dialog(host::DialogTemplate{.caption = L"owner", .rectDlu = {0, 0, 50, 20}})
+    {
+    }
     host::LResult OnMessage(host::Message& m) override
     {
         if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_SAMPLE)

@@ -85,9 +85,8 @@ TEST_F(SteelFieldsTest, EveryOtherFieldIsEmptyAndTheEndsTakeZAndLength)
     SteelRecordContext context = Context();
     context.sideKind = L"丸鋼";
     context.sideMember = L"RBφ16";
-    ASSERT_EQ(Steel3D_FillSteelFields(1, {}, {0, 0, 9}, {0, 0, 9}, {}, 0, 200, 300, context,
-                                      fields),
-              0);
+    ASSERT_EQ(
+        Steel3D_FillSteelFields(1, {}, {0, 0, 9}, {0, 0, 9}, {}, 0, 200, 300, context, fields), 0);
     ASSERT_EQ(fields.size(), 32u);
     EXPECT_EQ(fields[2], L"1000");
     EXPECT_EQ(fields[3], L"5000");
@@ -124,8 +123,8 @@ TEST_F(SteelFieldsTest, HoopPiecesAndPlatesCarryTheirSizesAndTheBentHalfItsCentr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         host::StringList fields;
-        ASSERT_EQ(Steel3D_FillSteelFields(c.type, {}, {1, 2, 0}, {3, 4, 0}, {250, -400.5, 0},
-                                          0.3, 1200, 0, Context(), fields),
+        ASSERT_EQ(Steel3D_FillSteelFields(c.type, {}, {1, 2, 0}, {3, 4, 0}, {250, -400.5, 0}, 0.3,
+                                          1200, 0, Context(), fields),
                   0);
         ASSERT_EQ(fields.size(), c.count);
         EXPECT_EQ(fields[5], c.code);
@@ -139,9 +138,9 @@ TEST_F(SteelFieldsTest, HoopPiecesAndPlatesCarryTheirSizesAndTheBentHalfItsCentr
     }
     // The joined line of a bent half keeps its centre after an empty field.
     host::StringList fields;
-    ASSERT_EQ(Steel3D_FillSteelFields(4, {}, {1, 2, 0}, {3, 4, 0}, {7, 8, 0}, 0, 0, 0, Context(),
-                                      fields),
-              0);
+    ASSERT_EQ(
+        Steel3D_FillSteelFields(4, {}, {1, 2, 0}, {3, 4, 0}, {7, 8, 0}, 0, 0, 0, Context(), fields),
+        0);
     std::wstring line;
     Steel3D_JoinSteelRecord(4, line, fields);
     EXPECT_TRUE(line.ends_with(L"|||7,8,0")) << host::ToUtf8(line);
@@ -150,9 +149,10 @@ TEST_F(SteelFieldsTest, HoopPiecesAndPlatesCarryTheirSizesAndTheBentHalfItsCentr
 TEST_F(SteelFieldsTest, TheLeadingNumberOfAMemberName)
 {
     const std::pair<const wchar_t*, double> cases[] = {
-        {L"RBφ16", 16}, {L"φ27.2", 27.2}, {L"25A", 25},  {L"L50x50x6", 50},
-        {L"-3", 3},     {L".5", 5},       {L"なし", 0},  {L"", 0},
-        {L"FB9.5.1", 9.5},  // a second point ends what the conversion reads
+        {L"RBφ16", 16}, {L"φ27.2", 27.2}, {L"25A", 25}, {L"L50x50x6", 50}, {L"-3", 3},
+        {L".5", 5},     {L"なし", 0},     {L"", 0},     {L"FB9.5.1", 9.5},  // a second point ends
+                                                                            // what the conversion
+                                                                            // reads
     };
     for (const auto& [text, want] : cases)
         EXPECT_DOUBLE_EQ(Steel3D_LeadingNumber(text), want) << host::ToUtf8(text);
@@ -160,8 +160,8 @@ TEST_F(SteelFieldsTest, TheLeadingNumberOfAMemberName)
 
 TEST_F(SteelFieldsTest, TheHandleFieldNamesTheEntityAndIsEmptyWhenItCannotBeOpened)
 {
-    const host::ObjectId id = Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0),
-                                                                   host::Point3d(1, 0, 0)));
+    const host::ObjectId id =
+        Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
     std::wstring handle;
     {
         auto line = host::OpenForRead<host::DbObject>(id);

@@ -18,7 +18,8 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kSettingsSection, L"環境設定"},
     {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
     {res::kPartsFolderKey, L"標準部品"},
-    {res::kNoXmlComponent, L"3dビュー: msxml3がインストールされてません。インストールしてください。"},
+    {res::kNoXmlComponent,
+     L"3dビュー: msxml3がインストールされてません。インストールしてください。"},
     {res::kStartFailed, L"3dビュー: 初期化に失敗しました。初期化ファイルを確認してください。"},
     {res::kSectionDrawing, L"断面図"},
     {res::kRealTimeIs, L"リアルタイム処理を"},
@@ -38,7 +39,10 @@ constexpr host::StringEntry kJapaneseStrings[] = {
     {res::kInsertFloors, L"図面挿入"},
     {res::kBadFloorFileName,
      L"ﾌｧｲﾙ名の構造が違います。\n\nﾌｧｲﾙ名の最後にﾌﾛｱ名\"-xxF\"が必要です。"},
-    {129, L"円柱[0]/多角柱[1]/四角柱[2]/円錐[3]/四角錐[4]/球[5]/つぶれた半球[6]/カーブしている円柱[7]/ホッパー[8]/角ダクト[9]/角ダクト2[a]/角ダクト3[b]/角ダクト4[c]/タイコ[d]/角ダクトS形[e]/角ダクトT形[f]/角ダクト丸角変形[g]/角ダクト用フランジ[h]: "},
+    {129,
+     L"円柱[0]/多角柱[1]/四角柱[2]/円錐[3]/四角錐[4]/球[5]/つぶれた半球[6]/カーブしている円柱[7]/"
+     L"ホッパー[8]/角ダクト[9]/角ダクト2[a]/角ダクト3[b]/角ダクト4[c]/タイコ[d]/角ダクトS形[e]/"
+     L"角ダクトT形[f]/角ダクト丸角変形[g]/角ダクト用フランジ[h]: "},
     {130, L"半径:"},
     {131, L"長さ:"},
     {132, L"底面の座標:"},

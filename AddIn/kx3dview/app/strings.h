@@ -31,8 +31,8 @@ inline constexpr unsigned kStandalonePlacement = 174;  // 単独配置 (a riser 
 inline constexpr unsigned kPartFileUnreadable = 179;   // 3D部品ファイルを読めません (file, handle)
 inline constexpr unsigned kImageListFailed = 166;      // イメージの作成に失敗しました。
 // The stacked-floor model: its dialog's messages, list columns, menu and file choice.
-inline constexpr unsigned kNoFrame = 106;            // この図面には図枠がありません。
-inline constexpr unsigned kNoFloorHeight = 107;      // この図面には階高が設定されていません。
+inline constexpr unsigned kNoFrame = 106;  // この図面には図枠がありません。
+inline constexpr unsigned kNoFloorHeight = 107;  // この図面には階高が設定されていません。
 inline constexpr unsigned kFloorPathColumn = 108;    // 積層図面
 inline constexpr unsigned kFloorHeightColumn = 109;  // 階高
 inline constexpr unsigned kFloorOriginColumn = 110;  // 原点
@@ -42,7 +42,7 @@ inline constexpr unsigned kOverlayCustomer = 113;    // オルムンド
 inline constexpr unsigned kChooseFloorsTitle = 114;  // 積層図面を選択
 inline constexpr unsigned kAddFloors = 115;          // 図面追加
 inline constexpr unsigned kInsertFloors = 116;       // 図面挿入
-inline constexpr unsigned kBadFloorFileName = 117;   // ﾌｧｲﾙ名の構造が違います。…
+inline constexpr unsigned kBadFloorFileName = 117;  // ﾌｧｲﾙ名の構造が違います。…
 // makeElement's prompts: the shape key (129), then the dimensions' texts (130-160).
 inline constexpr unsigned kElementKeyPrompt = 129;
 inline constexpr unsigned kElementFirstValuePrompt = 130;

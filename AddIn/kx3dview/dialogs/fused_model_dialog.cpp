@@ -70,13 +70,19 @@ host::DialogTemplate FusedModelDialogTemplate()
     t.items.push_back({-1, L"Static", L"階低", {7, 7, 40, 16}, 0});
     t.items.push_back({-1, L"Static", L"", {20, 18, 21, 140}, kLabelSunken});
     t.items.push_back({-1, L"Static", L"階高", {7, 143, 40, 152}, 0});
-    t.items.push_back({fused_dialog::kList, L"ListView", L"", {30, 18, 333, 140},
-                       kTabStop | kBorder | kListViewReport | kListViewSingleSel |
-                           kListViewShowSelAlways,
-                       kExStaticEdge});
-    t.items.push_back({fused_dialog::kOverlay, L"Button", L"上下３フロア重合せ", {30, 155, 130, 170},
-                       kTabStop});
-    t.items.push_back({host::kIdOk, L"Button", L"積層モデル作成", {177, 155, 263, 170},
+    t.items.push_back(
+        {fused_dialog::kList,
+         L"ListView",
+         L"",
+         {30, 18, 333, 140},
+         kTabStop | kBorder | kListViewReport | kListViewSingleSel | kListViewShowSelAlways,
+         kExStaticEdge});
+    t.items.push_back(
+        {fused_dialog::kOverlay, L"Button", L"上下３フロア重合せ", {30, 155, 130, 170}, kTabStop});
+    t.items.push_back({host::kIdOk,
+                       L"Button",
+                       L"積層モデル作成",
+                       {177, 155, 263, 170},
                        kTabStop | kButtonDefaultPush});
     t.items.push_back({host::kIdCancel, L"Button", L"キャンセル", {270, 155, 333, 170}, kTabStop});
     return t;
@@ -106,7 +112,8 @@ bool CFusedModel::OnInit()
         (void)m_list.InsertColumn(c, LoadText(columns[c]), host::kListColumnLeft, -1, c);
     m_list.SetModeFlags(kListDragRows | kListDeleteRows);
     std::wstring customer;
-    if (const std::optional<std::wstring> settings = MainSettingsFile(); settings && !settings->empty())
+    if (const std::optional<std::wstring> settings = MainSettingsFile();
+        settings && !settings->empty())
         customer = host::ReadProfileString(*settings, L"CUSTOM", L"CUSTOMNAME", L"");
     (void)Item(fused_dialog::kOverlay)
         .Show(customer == LoadText(res::kOverlayCustomer) ? host::ShowCommand::Show
@@ -241,7 +248,8 @@ host::LResult CFusedModel::OnMessage(host::Message& m)
 {
     switch (m.id) {
         case host::msg::kContextMenu:
-            if (host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.wParam)) == m_list.Handle()) {
+            if (host::WindowHandle::FromValue(static_cast<std::uintptr_t>(m.wParam)) ==
+                m_list.Handle()) {
                 OnContextMenu(host::PointFromLParam(m.lParam));
                 return 0;
             }

@@ -1,11 +1,10 @@
 #include "AddIn/kx3dview/frame/frame_window.h"
 
-#include "AddIn/kx3dview/frame/toolbar_images.h"
-
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/display/display_window.h"
 #include "AddIn/kx3dview/display/layer_dialog.h"
+#include "AddIn/kx3dview/frame/toolbar_images.h"
 
 #include "host/base/modules.h"
 #include "host/base/text.h"

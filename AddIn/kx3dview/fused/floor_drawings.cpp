@@ -1,7 +1,6 @@
 #include "AddIn/kx3dview/fused/floor_drawings.h"
 
 #include "AddIn/kx3dview/app/strings.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/base/paths.h"

@@ -7,10 +7,8 @@
 #include "AddIn/kx3dview/fused/floor_drawings.h"
 #include "AddIn/kx3dview/fused/fused_chain.h"
 #include "AddIn/kx3dview/fused/placements.h"
-
-#include "kxcomn/data/route/route_upkeep.h"
-
 #include "hostutil/commands_core.h"
+#include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -48,7 +46,8 @@ void HandOver(host::Document* doc, const wchar_t* text)
     }
     (void)host::DocumentManager::Get().EnableActivation();
     if (chain.notifyWindow.Exists())
-        (void)host::Post(chain.notifyWindow, kActivateDocumentMessage, 1, host::LParamFromPointer(doc));
+        (void)host::Post(chain.notifyWindow, kActivateDocumentMessage, 1,
+                         host::LParamFromPointer(doc));
     (void)doc->SendString(text, kToStep);
 }
 
@@ -129,11 +128,12 @@ void ModelStep1Command()
     if (!model_steps_local::ChainRunning())
         return;
     if (host::Document* model = model_steps_local::Find3dDocument()) {
-        model_steps_local::HandOver(
-            model, L"DELETE3DPARTSALL MDITILE _SHADEMODE 3D ZOOM _E modelStep2 ");
+        model_steps_local::HandOver(model,
+                                    L"DELETE3DPARTSALL MDITILE _SHADEMODE 3D ZOOM _E modelStep2 ");
         return;
     }
-    const std::wstring text = std::wstring(L"MAKEMDOCUMENT ") + kFusedModelTemplate + L" modelStep1";
+    const std::wstring text =
+        std::wstring(L"MAKEMDOCUMENT ") + kFusedModelTemplate + L" modelStep1";
     (void)hostutil::SendCommandLine(text, false, false, true);
 }
 
@@ -162,8 +162,8 @@ void ModelStep3Command()
         ResetFusedChain();
         return;
     }
-    const bool repeat = std::find(chain.processed.begin(), chain.processed.end(),
-                                  floor.document) != chain.processed.end();
+    const bool repeat = std::find(chain.processed.begin(), chain.processed.end(), floor.document) !=
+                        chain.processed.end();
     if (!repeat)
         chain.processed.push_back(floor.document);
     model_steps_local::SetGroundLevel(*floor.document, floor.placement);

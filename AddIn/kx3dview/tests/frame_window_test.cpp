@@ -1,26 +1,27 @@
 // The 3D frame window of showDisp: one per drawing, titled by the real-time switch, its view menu
 // by the mode buttons, Escape closing it and dropping its registry entry, the layer command.
+#include "AddIn/kx3dview/frame/frame_window.h"
+
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/startup.h"
 #include "AddIn/kx3dview/commands/model_commands.h"
 #include "AddIn/kx3dview/display/display_window.h"
-#include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/frame/toolbar_images.h"
 #include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
+#include "host/base/modules.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/base/modules.h"
 #include "host/ui/button.h"
 #include "host/ui/dialog.h"
-#include "host/ui/image.h"
-#include "host/ui/module_bitmaps.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/image.h"
 #include "host/ui/input_events.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/module_bitmaps.h"
 #include "host/ui/transcript.h"
 #include "host/ui/windows.h"
 

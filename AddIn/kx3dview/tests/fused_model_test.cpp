@@ -9,10 +9,8 @@
 #include "AddIn/kx3dview/fused/overlay_floors.h"
 #include "AddIn/kx3dview/fused/placements.h"
 #include "AddIn/kx3dview/tests/modules/main_plugin_stub.h"
-
-#include "kxcomn/ui/grid/in_place_edit.h"
-
 #include "hostutil/xdata_core.h"
+#include "kxcomn/ui/grid/in_place_edit.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -64,7 +62,8 @@ TEST(NeighbourFloors, NamedFromTheFileNamesFloor)
         EXPECT_EQ(floors->below, c.below);
         EXPECT_EQ(floors->above, c.above);
     }
-    for (const wchar_t* bad : {L"C:\\job\\ABC.dwg", L"C:\\job\\ABC1F.dwg", L"C:\\job\\ABC-1G.dwg", L""})
+    for (const wchar_t* bad :
+         {L"C:\\job\\ABC.dwg", L"C:\\job\\ABC1F.dwg", L"C:\\job\\ABC-1G.dwg", L""})
         EXPECT_FALSE(NeighbourFloorPaths(bad)) << host::ToUtf8(bad);
 }
 

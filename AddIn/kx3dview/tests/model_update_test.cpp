@@ -3,10 +3,11 @@
 // the 3D document, the rebuild gets the kind 0 and 2 handles in list order only with the
 // real-time switch on, the display is flushed by the flush switch, the 3D document is refreshed
 // after every call and the caller's list is only read.
+#include "AddIn/kx3dview/update/model_update.h"
+
 #include "AddIn/kx3dview/app/exports_state.h"
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/tests/plan_drawings_fixture.h"
-#include "AddIn/kx3dview/update/model_update.h"
 
 #include "host/base/text.h"
 
@@ -44,28 +45,57 @@ struct UpdateCase {
     std::vector<Record> records;
     bool realTime;
     bool flush;
-    std::vector<std::uint64_t> removed;          // plan parts of drawing A whose 3D blocks go
-    std::optional<host::StringList> rebuilt;    // what the rebuild was told; none: no rebuild
-    int planFlushes;                             // flushes of the current plan drawing
+    std::vector<std::uint64_t> removed;       // plan parts of drawing A whose 3D blocks go
+    std::optional<host::StringList> rebuilt;  // what the rebuild was told; none: no rebuild
+    int planFlushes;                          // flushes of the current plan drawing
 };
 
 // 2A5 has an insulation block too; 2A6 is erased before the call; 2A7 is live.
 const std::vector<UpdateCase> kUpdateCases = {
     {"an empty list changes nothing", {}, true, true, {}, std::nullopt, 0},
     {"one erased object among live ones stops everything",
-     {{0x2A5, 2}, {0x2A6, 2}, {0x2A7, 2}}, true, true, {}, std::nullopt, 0},
+     {{0x2A5, 2}, {0x2A6, 2}, {0x2A7, 2}},
+     true,
+     true,
+     {},
+     std::nullopt,
+     0},
     {"objects of two drawings stop everything",
-     {{0x2A5, 2}, {0x2A5, 2, Drawing::B}}, true, true, {}, std::nullopt, 0},
+     {{0x2A5, 2}, {0x2A5, 2, Drawing::B}},
+     true,
+     true,
+     {},
+     std::nullopt,
+     0},
     {"kind 2 with real-time off removes the blocks and rebuilds nothing, the display flushed",
-     {{0x2A5, 2}}, false, true, {0x2A5}, std::nullopt, 1},
-    {"kind 2 with real-time and flush off removes the blocks only", {{0x2A5, 2}}, false, false,
-     {0x2A5}, std::nullopt, 0},
-    {"kind 0 with real-time off does nothing at all", {{0x2A5, 0}, {0x2A7, 0}}, false, false, {},
-     std::nullopt, 0},
+     {{0x2A5, 2}},
+     false,
+     true,
+     {0x2A5},
+     std::nullopt,
+     1},
+    {"kind 2 with real-time and flush off removes the blocks only",
+     {{0x2A5, 2}},
+     false,
+     false,
+     {0x2A5},
+     std::nullopt,
+     0},
+    {"kind 0 with real-time off does nothing at all",
+     {{0x2A5, 0}, {0x2A7, 0}},
+     false,
+     false,
+     {},
+     std::nullopt,
+     0},
     {"kind 1 is validated only", {{0x2A5, 1}, {0x2A7, 1}}, true, true, {}, host::StringList{}, 0},
     {"real-time on rebuilds kinds 0 and 2 in list order with duplicates",
-     {{0x2A7, 0}, {0x2A5, 2}, {0x2A7, 0}, {0x2A5, 1}, {0x2A7, 2}}, true, true, {0x2A5, 0x2A7},
-     host::StringList{L"2A7", L"2A5", L"2A7", L"2A7"}, 0},
+     {{0x2A7, 0}, {0x2A5, 2}, {0x2A7, 0}, {0x2A5, 1}, {0x2A7, 2}},
+     true,
+     true,
+     {0x2A5, 0x2A7},
+     host::StringList{L"2A7", L"2A5", L"2A7", L"2A7"},
+     0},
 };
 
 class ModelUpdate : public plan_fixture::PlanDrawingsFixture {};
@@ -101,10 +131,11 @@ TEST_F(ModelUpdate, EachListIsHandledWholeOrNotAtAll)
 
         for (const std::uint64_t handle : {0x2A5, 0x2A7}) {
             const std::wstring name = L"_KX_3D" + host::Handle(handle).ToText();
-            const bool gone = std::find(c.removed.begin(), c.removed.end(), handle) != c.removed.end();
-            const bool rebuiltToo = c.rebuilt && std::find(c.rebuilt->begin(), c.rebuilt->end(),
-                                                           host::Handle(handle).ToText()) !=
-                                                     c.rebuilt->end();
+            const bool gone =
+                std::find(c.removed.begin(), c.removed.end(), handle) != c.removed.end();
+            const bool rebuiltToo =
+                c.rebuilt && std::find(c.rebuilt->begin(), c.rebuilt->end(),
+                                       host::Handle(handle).ToText()) != c.rebuilt->end();
             SCOPED_TRACE(host::ToUtf8(name));
             if (!rebuiltToo)
                 EXPECT_EQ(PlanReferences(*m_planA, name), gone ? 0u : 1u);

@@ -4,13 +4,13 @@
 #include "AddIn/kx3dview/tests/modules/main_plugin_stub.h"
 
 #include "host/base/modules.h"
+#include "host/base/paths.h"
 #include "host/base/result.h"
+#include "host/base/text.h"
 #include "host/db/system_registry.h"
+#include "host/editor/command_stack.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/base/paths.h"
-#include "host/base/text.h"
-#include "host/editor/command_stack.h"
 #include "host/editor/plugin.h"
 #include "host/ui/icon.h"
 
@@ -57,8 +57,8 @@ constexpr ExpectedCommand kCommands[] = {
     {L"mdiTile", host::CommandFlags::Modal},
 };
 constexpr const char* kExports[] = {"HostModuleEntry", "HostModuleApiVersion", "kx3DRealTime",
-                                    "setkx3DRealTime", "setkx3DReactor", "KxAddIn_$$6525dim",
-                                    "kx3dAddPipes", "KX3D_AddModDel"};
+                                    "setkx3DRealTime", "setkx3DReactor",       "KxAddIn_$$6525dim",
+                                    "kx3dAddPipes",    "KX3D_AddModDel"};
 
 class PlugInEntryTest : public ::testing::Test {
 protected:

@@ -3,18 +3,19 @@
 // block reference only queues its definition, every change marks the drawing's 3D window, and
 // the editor reactor watches opened and imported plan drawings, never the 3D document, redraws
 // after commands, purges before a save, follows save-as and close.
+#include "AddIn/kx3dview/reactors/view_reactors.h"
+
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/document/model_document.h"
 #include "AddIn/kx3dview/frame/frame_window.h"
 #include "AddIn/kx3dview/reactors/editor_reactor.h"
-#include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tests/plan_drawings_fixture.h"
+#include "tools/testing/hostcad_run.h"
 
 #include "host/base/paths.h"
 #include "host/db/system_registry.h"
 #include "host/ui/window_handle.h"
-#include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,8 @@ TEST_F(ViewReactors, AnErased3dReferenceOnlyQueuesItsDefinition)
     Add3dBlocksOf(*m_planA, 0x2A5, true);
     const std::wstring copyName = CopyBlockName(L"_KX_3D2A5", *m_planA);
     const host::ObjectId copyBlock = *BlockIn(m_model->GetDatabase(), copyName);
-    const host::ObjectId copy = host::OpenForRead<host::BlockRecord>(copyBlock)->BlockReferenceIds()[0];
+    const host::ObjectId copy =
+        host::OpenForRead<host::BlockRecord>(copyBlock)->BlockReferenceIds()[0];
     DatabaseReactor reactor(&m_model->GetDatabase());
     const int redraws = m_model->Counters().flushes;
 
@@ -186,7 +188,8 @@ TEST_F(ViewReactors, TheDrawingCurrentAtLoadIsWatchedAndThe3dDocumentNever)
     ASSERT_NE(ViewEditorReactor(), nullptr);
     EXPECT_TRUE(ViewEditorReactor()->isAttached());
     EXPECT_EQ(Watched(), (std::vector<const host::Database*>{&m_planB->GetDatabase()}));
-    const auto* classes = host::Cast<host::ClassDictionary>(host::SystemRegistryEntry(L"ClassDictionary"));
+    const auto* classes =
+        host::Cast<host::ClassDictionary>(host::SystemRegistryEntry(L"ClassDictionary"));
     ASSERT_NE(classes, nullptr);
     EXPECT_EQ(classes->At(L"EditorReactor"), &ViewEditorReactor()->Class());
     EXPECT_EQ(classes->At(L"DatabaseReactor"), &DatabaseReactor::Type());
@@ -205,7 +208,8 @@ TEST_F(ViewReactors, TheNew3dDocumentIsNotWatchedWhileItIsMadeNorAfter)
 {
     const fs::path root = m_folder / "root";
     fs::create_directories(root / "Template");
-    fs::copy_file(fs::path(KX_SAMPLE_DATA_DIR) / "Template" / "kx3d.dxf", root / "Template" / "kx3d.dxf");
+    fs::copy_file(fs::path(KX_SAMPLE_DATA_DIR) / "Template" / "kx3d.dxf",
+                  root / "Template" / "kx3d.dxf");
     const fs::path previousRoot = host::HostRoot();
     host::SetHostRoot(root);
     RememberSeparate3dDocument(nullptr);
@@ -258,7 +262,8 @@ TEST_F(ViewReactors, ASaveErasesUnreferenced3dBlocksOfPlansButNotOfThe3dDocument
     EXPECT_EQ(plan.count("block _KX_3D2A5"), 1u) << "referenced: it stays";
     EXPECT_EQ(plan.count("block PLAIN"), 1u);
     EXPECT_EQ(plan.count("block DUCT"), 1u);
-    EXPECT_EQ(plan.count("block _KX_3D2A9"), 0u) << "unreferenced: erased before the file was written";
+    EXPECT_EQ(plan.count("block _KX_3D2A9"), 0u)
+        << "unreferenced: erased before the file was written";
     const std::set<std::string> model = SavedBlocks(m_folder / "model.dxf");
     EXPECT_EQ(model.count("block _KX_3D2A9"), 1u) << "the 3D document is not purged";
     EXPECT_EQ(model.count("block " + host::ToUtf8(CopyBlockName(L"_KX_3D2A5", *m_planA))), 1u);
@@ -312,7 +317,8 @@ TEST_F(ViewReactors, ClosingAPlanDrawingDropsItsWindowAndReactorAndThe3dDocument
 
     ASSERT_EQ(host::DocumentManager::Get().Close(*m_planB, true), host::Status::Ok);
     m_planB = nullptr;
-    EXPECT_EQ(Watched(), (std::vector<const host::Database*>{a, c})) << "the others keep their order";
+    EXPECT_EQ(Watched(), (std::vector<const host::Database*>{a, c}))
+        << "the others keep their order";
     EXPECT_EQ(Open3dWindowCount(), 0u);
 
     // The 3D document's close only forgets it: told while it is still open, it is no longer

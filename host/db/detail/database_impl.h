@@ -2,17 +2,6 @@
 // internal access the host's database classes use. Only host/db includes this.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <span>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
-
 #include "host/base/text.h"
 #include "host/db/coded_value.h"
 #include "host/db/database.h"
@@ -23,6 +12,17 @@
 #include "host/db/object.h"
 #include "host/db/summary_info.h"
 #include "host/db/symbol_table.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace host {
 class BlockReference;

@@ -1,5 +1,13 @@
 #include "host/db/change_stamps.h"
 
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/line.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/tests/db_test_support.h"
+#include "host/db/undo_history.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,14 +16,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "host/db/block_record.h"
-#include "host/db/database.h"
-#include "host/db/entities/block_reference.h"
-#include "host/db/entities/line.h"
-#include "host/db/entities/point_entity.h"
-#include "host/db/tests/db_test_support.h"
-#include "host/db/undo_history.h"
 
 namespace host {
 namespace {
@@ -39,16 +39,20 @@ struct StampDrawing {
         auto definition = db.OpenForWrite<BlockRecord>(block);
         point = *definition->AppendEntity(std::make_unique<PointEntity>(Point3d(2, 0, 0)));
         definition.Close();
-        reference = AppendToModelSpace(db, std::make_unique<BlockReference>(Point3d(5, 5, 0), block));
+        reference =
+            AppendToModelSpace(db, std::make_unique<BlockReference>(Point3d(5, 5, 0), block));
         BeginUndoStep(db);
     }
 
     // Each object's stamp by name.
     std::map<std::string, std::uint64_t> Stamps() const
     {
-        return {{"first", ChangeCountOf(first)},         {"second", ChangeCountOf(second)},
-                {"block", ChangeCountOf(block)},         {"point", ChangeCountOf(point)},
-                {"reference", ChangeCountOf(reference)}, {"model space", ChangeCountOf(db.ModelSpaceId())}};
+        return {{"first", ChangeCountOf(first)},
+                {"second", ChangeCountOf(second)},
+                {"block", ChangeCountOf(block)},
+                {"point", ChangeCountOf(point)},
+                {"reference", ChangeCountOf(reference)},
+                {"model space", ChangeCountOf(db.ModelSpaceId())}};
     }
 };
 
@@ -66,7 +70,8 @@ TEST(ChangeStamps, EachChangeStampsTheObjectAndItsOwnerAndNothingElse)
         std::set<std::string> stamped;
     };
     const std::vector<Case> cases = {
-        {"a closed modification", [](StampDrawing& d) { ASSERT_EQ(MoveFirstLine(d), Status::Ok); },
+        {"a closed modification",
+         [](StampDrawing& d) { ASSERT_EQ(MoveFirstLine(d), Status::Ok); },
          {"first", "model space"}},
         {"an erase",
          [](StampDrawing& d) {
@@ -87,7 +92,8 @@ TEST(ChangeStamps, EachChangeStampsTheObjectAndItsOwnerAndNothingElse)
          },
          {"block"}},
         {"an open for write that changes nothing",
-         [](StampDrawing& d) { ASSERT_TRUE(d.db.OpenForWrite<Line>(d.first)); }, {}},
+         [](StampDrawing& d) { ASSERT_TRUE(d.db.OpenForWrite<Line>(d.first)); },
+         {}},
         {"a header variable",
          [](StampDrawing& d) {
              ASSERT_EQ(d.db.SetHeaderVar(L"INSBASE", {10, Point3d(1, 2, 0)}), Status::Ok);
@@ -138,7 +144,8 @@ TEST(ChangeStamps, NullAndForeignIdsHaveNone)
     ObjectId gone;
     {
         Database other = Database::CreateDefault();
-        gone = AppendToModelSpace(other, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
+        gone =
+            AppendToModelSpace(other, std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0)));
         EXPECT_GT(ChangeCountOf(gone), 0u);
     }
     EXPECT_EQ(ChangeCountOf(gone), 0u) << "the drawing is gone";

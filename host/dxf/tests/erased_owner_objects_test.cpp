@@ -34,7 +34,8 @@ EntityWithRecord AddLineWithRecord(Database& db, ObjectId block)
     const ObjectId xdict = line->ExtensionDictionary();
     line.Close();
     auto dict = OpenForWrite<Dictionary>(xdict);
-    auto record = dict->SetAt(L"KX_SOLID_MODEL", std::make_unique<XRecord>(CodedList{{1, std::wstring(L"body")}}));
+    auto record = dict->SetAt(L"KX_SOLID_MODEL",
+                              std::make_unique<XRecord>(CodedList{{1, std::wstring(L"body")}}));
     EXPECT_TRUE(record);
     made.dictionary = xdict.GetHandle();
     made.record = record ? record->GetHandle() : Handle{};

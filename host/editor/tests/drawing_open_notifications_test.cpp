@@ -1,9 +1,8 @@
 // The editor reactors' notifications of drawings becoming documents: an opened file is heard as
 // read (DXF in) and then as open, each with the new document's database; a new drawing only as
 // open; a file that cannot be read is not heard at all.
-#include "host/editor/document_manager.h"
-
 #include "host/db/database.h"
+#include "host/editor/document_manager.h"
 #include "host/editor/editor_reactors.h"
 #include "host/editor/tests/document_fixture.h"
 
@@ -71,7 +70,8 @@ TEST_F(DrawingOpenNotifications, ANewDrawingIsHeardAsOpenOnly)
     recorder.heard.clear();
     auto fromTemplate = DocumentManager::Get().New(m_dir / "plan.dxf");
     ASSERT_TRUE(fromTemplate);
-    EXPECT_EQ(recorder.heard, (std::vector<std::wstring>{L"opencomplete " + (*fromTemplate)->Title()}))
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::wstring>{L"opencomplete " + (*fromTemplate)->Title()}))
         << "a template is read but makes no import";
 }
 

@@ -6,9 +6,9 @@
 #include "host/ui/detail/cairo_font.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 
 namespace host::detail {
 namespace {

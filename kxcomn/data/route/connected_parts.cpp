@@ -2,7 +2,6 @@
 #include "kxcomn/data/route/connected_parts.h"
 
 #include "kxcomn/data/route/kept_group_indexes.h"
-
 #include "kxcomn/data/route/member_point_index.h"
 #include "kxcomn/data/route/part_facts.h"
 #include "kxcomn/data/route/route_part_support.h"
@@ -199,8 +198,7 @@ host::ObjectIdList TouchingAtPoint(const host::ObjectIdList& candidates, host::O
 }
 
 host::ObjectIdList KeptTouchingAtPoint(const host::ObjectIdList& candidates, host::ObjectId part,
-                                       const host::Point3d& point, int classFilter,
-                                       int kindFilter)
+                                       const host::Point3d& point, int classFilter, int kindFilter)
 {
     // A short list is searched as it is: its index would cost more than it saves and would push
     // the long lists out of those kept.

@@ -45,8 +45,8 @@ struct KeptIndex {
 
 // A member's connection points as read, with the definition they were read from.
 struct KeptMemberRead {
-    std::uint64_t readAt = 0;  // the drawing's change count at the read
-    host::ObjectId block;      // the definition the reference showed then
+    std::uint64_t readAt = 0;         // the drawing's change count at the read
+    host::ObjectId block;             // the definition the reference showed then
     std::optional<PointList> points;  // none when they could not be read
 };
 

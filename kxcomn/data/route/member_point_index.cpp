@@ -83,8 +83,7 @@ void MemberPointIndex::Replace(std::size_t position, const std::vector<host::Poi
                 m_grid.erase(cell);
         }
     }
-    m_unplaced.erase(std::remove(m_unplaced.begin(), m_unplaced.end(), position),
-                     m_unplaced.end());
+    m_unplaced.erase(std::remove(m_unplaced.begin(), m_unplaced.end(), position), m_unplaced.end());
     if (after != nullptr)
         Place(position, *after);
     m_codes[0].clear();

@@ -3,8 +3,9 @@
 // member of the group gives, whatever changed (a member moved, the marks of its definition
 // moved, a member erased, one added, a part outside the group drawn). The same for a long
 // candidate list asked about again and again, against the plain search over the list.
-#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/kept_group_indexes.h"
+
+#include "kxcomn/data/route/connected_parts.h"
 #include "kxcomn/data/route/route_connection_queries.h"
 #include "kxcomn/data/tests/route_rules_fixture.h"
 
@@ -47,8 +48,8 @@ protected:
             members = opened->AllEntityIds();
         EXPECT_FALSE(members.empty());
         host::ObjectIdList everywhere;
-        EXPECT_EQ(
-            RootComn_GetConnectBlock7(members, middle, point, everywhere, nullptr, 0, kPipes), 0);
+        EXPECT_EQ(RootComn_GetConnectBlock7(members, middle, point, everywhere, nullptr, 0, kPipes),
+                  0);
         EXPECT_EQ(found, everywhere) << "the kept index and the whole search differ";
         return found;
     }
@@ -107,24 +108,51 @@ TEST_F(KeptGroupIndexTest, AnswersFollowEveryChangeBetweenSearches)
     const std::vector<Step> steps = {
         {"as drawn, left end", [] {}, {100, 0, 0}, [&] { return host::ObjectIdList{left}; }},
         {"as drawn, right end", [] {}, {200, 0, 0}, [&] { return host::ObjectIdList{right}; }},
-        {"a far member moved onto the right end", [&] { Move(far, {-800, 0, 0}); }, {200, 0, 0},
-         [&] { return host::ObjectIdList{right, far}; }},
+        {"a far member moved onto the right end",
+         [&] {
+             Move(far, {-800, 0, 0});
+         },
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, far};
+         }},
         {"the marks of another far member's definition moved onto the left end",
-         [&] { MoveMarks(farther, {-1900, 0, 0}); }, {100, 0, 0},
-         [&] { return host::ObjectIdList{left, farther}; }},
-        {"the left piece erased", [&] { Erase(left); }, {100, 0, 0},
+         [&] {
+             MoveMarks(farther, {-1900, 0, 0});
+         },
+         {100, 0, 0},
+         [&] {
+             return host::ObjectIdList{left, farther};
+         }},
+        {"the left piece erased",
+         [&] { Erase(left); },
+         {100, 0, 0},
          [&] { return host::ObjectIdList{farther}; }},
         {"a new piece joins the group at the left end",
          [&] {
              added = builder.Piece(L"RT-N", {100, 0, 0}, {100, 100, 0}, kPipes);
              Join(added);
          },
-         {100, 0, 0}, [&] { return host::ObjectIdList{farther, added}; }},
+         {100, 0, 0},
+         [&] {
+             return host::ObjectIdList{farther, added};
+         }},
         {"a piece outside the group drawn at the right end",
-         [&] { builder.Piece(L"RT-O", {200, 0, 0}, {200, -100, 0}, kPipes); }, {200, 0, 0},
-         [&] { return host::ObjectIdList{right, far, farther}; }},
-        {"the far member moved off again", [&] { Move(far, {800, 0, 0}); }, {200, 0, 0},
-         [&] { return host::ObjectIdList{right, farther}; }},
+         [&] {
+             builder.Piece(L"RT-O", {200, 0, 0}, {200, -100, 0}, kPipes);
+         },
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, far, farther};
+         }},
+        {"the far member moved off again",
+         [&] {
+             Move(far, {800, 0, 0});
+         },
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, farther};
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -141,8 +169,8 @@ TEST_F(KeptGroupIndexTest, AListsAnswersFollowChangesWhoeverReadThemFirst)
     host::ObjectIdList list{left, middle, right, far, farther};
     for (int i = 0; i < 40; ++i) {
         const double x = 5000.0 + 100.0 * i;
-        list.push_back(builder.Piece(L"RT-" + std::to_wstring(i), {x, 0, 0}, {x + 100, 0, 0},
-                                     kPipes));
+        list.push_back(
+            builder.Piece(L"RT-" + std::to_wstring(i), {x, 0, 0}, {x + 100, 0, 0}, kPipes));
     }
     const host::ObjectId last = list.back();
     const auto ask = [&](host::ObjectId part, const host::Point3d& at) {
@@ -161,7 +189,10 @@ TEST_F(KeptGroupIndexTest, AListsAnswersFollowChangesWhoeverReadThemFirst)
     };
     const std::vector<Step> steps = {
         {"as drawn", [] {}, middle, {200, 0, 0}, [&] { return host::ObjectIdList{right}; }},
-        {"as drawn, along the long run", [] {}, list[10], {5600, 0, 0},
+        {"as drawn, along the long run",
+         [] {},
+         list[10],
+         {5600, 0, 0},
          [&] { return host::ObjectIdList{list[11]}; }},
         // The group's index reads the far member anew before the list is asked again.
         {"a far member moved onto the right end, seen by the group first",
@@ -169,12 +200,27 @@ TEST_F(KeptGroupIndexTest, AListsAnswersFollowChangesWhoeverReadThemFirst)
              Move(far, {-800, 0, 0});
              EXPECT_EQ(TouchingMiddleAt({200, 0, 0}), (host::ObjectIdList{right, far}));
          },
-         middle, {200, 0, 0}, [&] { return host::ObjectIdList{right, far}; }},
+         middle,
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, far};
+         }},
         {"the marks of the last piece's definition moved onto the right end",
-         [&] { MoveMarks(last, {200 - 8900, 0, 0}); }, middle, {200, 0, 0},
-         [&] { return host::ObjectIdList{right, far, last}; }},
-        {"the far member erased", [&] { Erase(far); }, middle, {200, 0, 0},
-         [&] { return host::ObjectIdList{right, last}; }},
+         [&] {
+             MoveMarks(last, {200 - 8900, 0, 0});
+         },
+         middle,
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, far, last};
+         }},
+        {"the far member erased",
+         [&] { Erase(far); },
+         middle,
+         {200, 0, 0},
+         [&] {
+             return host::ObjectIdList{right, last};
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -1,6 +1,7 @@
 // The drag palette exports answer for the registered palette whose window owns a drag, and for
 // no other window: parts, texts and numbers read, the rise fields and the height set.
 #include "tarvo/addin/drag_palette_exports.h"
+
 #include "tarvo/common/windows/drag_palette_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 

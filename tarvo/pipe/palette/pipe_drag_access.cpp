@@ -1,9 +1,9 @@
 #include "tarvo/pipe/palette/pipe_drag_access.h"
 
+#include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
 #include "tarvo/pipe/palette/pipe_view_ids.h"
-#include "tarvo/pipe/engine/pipe_palette_reads.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"

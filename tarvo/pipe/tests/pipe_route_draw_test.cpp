@@ -492,7 +492,7 @@ TEST_F(PipeRouteDrawTest, ThePieceTakesThe3DRecordsOfItsPreview)
         };
         send(0, 0, 1);
         send(3000, 0, 0);
-        send(3000, 0, 1);  // a flat run
+        send(3000, 0, 1);     // a flat run
         send(3000, 3000, 0);  // turned, so that the runs do not merge
         for (int i = 0; i < drag.Length(); ++i) {
             ASSERT_EQ(hostutil::WriteXDataStrings(*drag.At(i), L"KX_ROTATE3D", rotate),

@@ -161,9 +161,10 @@ TEST_F(MastHostcad, TheTowerCommandOpensTheSettingsDialogAndOnlyPlaceGoesOnToThe
     const fs::path afterEnter = m_root / "tower-settings-after-enter.png";
     const fs::path placement = m_root / "tower-placement.png";
     // The pictures go into the job's folder, where hostcad runs.
-    auto run = Run("KX_3DMast\n@picture #200 tower-settings.png\n@key enter\n"
-                   "@picture #200 tower-settings-after-enter.png\n@ui #200 201 click\n"
-                   "@picture #201 tower-placement.png\n@esc\n");
+    auto run =
+        Run("KX_3DMast\n@picture #200 tower-settings.png\n@key enter\n"
+            "@picture #200 tower-settings-after-enter.png\n@ui #200 201 click\n"
+            "@picture #201 tower-placement.png\n@esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(opened)) << run.out;
     EXPECT_TRUE(fs::exists(afterEnter)) << "Enter closed the dialog\n" << run.out;
@@ -182,18 +183,21 @@ TEST_F(MastHostcad, TheTowerCommandOpensTheSettingsDialogAndOnlyPlaceGoesOnToThe
 TEST_F(MastHostcad, EnterOpensTheSettingsAgainAndEscEndsThePlacement)
 {
     const std::string prompt = host::ToUtf8(L"配置点を指定して下さい");
-    auto run = Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
-                   "@ui #201 227 set \"1000\"\n@click 5000,5000\n\n"
-                   "@picture #200 settings-again.png\n@ui #200 2 click\n");
+    auto run =
+        Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
+            "@ui #201 227 set \"1000\"\n@click 5000,5000\n\n"
+            "@picture #200 settings-again.png\n@ui #200 2 click\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(fs::exists(m_root / "settings-again.png")) << "Enter: the settings again\n" << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "settings-again.png")) << "Enter: the settings again\n"
+                                                           << run.out;
 
     run = Run("KX_3DMast\n@ui #200 201 click\n@esc\nKX_3DMast_DRAG\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t cancelled = run.out.find("*Cancel*");
     ASSERT_NE(cancelled, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(prompt, cancelled), std::string::npos)
-        << "after Esc, KX_3DMast_DRAG finds no window and starts no drag\n" << run.out;
+        << "after Esc, KX_3DMast_DRAG finds no window and starts no drag\n"
+        << run.out;
 }
 
 // The height button inside the running drag: the brace (a frame member) is asked again, the
@@ -201,15 +205,17 @@ TEST_F(MastHostcad, EnterOpensTheSettingsAgainAndEscEndsThePlacement)
 TEST_F(MastHostcad, TheHeightButtonPicksTheHeightForTheNextTower)
 {
     const fs::path saved = m_root / "picked.dxf";
-    const auto run = Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
-                         "@move 3000,3000\n@ui #201 201 click\n@pick 25\n@pick 24\n"
-                         "@move 3000,3000\n@ui #201 201 click\n@click 16000,8000\n"
-                         "@click 5000,5000\n@esc\n",
-                         {"--save-as", saved.string()});
+    const auto run =
+        Run("@open \"data/Drawings/floor-1F.dxf\"\nKX_3DMast\n@ui #200 201 click\n"
+            "@move 3000,3000\n@ui #201 201 click\n@pick 25\n@pick 24\n"
+            "@move 3000,3000\n@ui #201 201 click\n@click 16000,8000\n"
+            "@click 5000,5000\n@esc\n",
+            {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string ask = host::ToUtf8(L"高さを設定する要素を選択");
     std::size_t asked = 0;
-    for (std::size_t at = run.out.find(ask); at != std::string::npos; at = run.out.find(ask, at + 1))
+    for (std::size_t at = run.out.find(ask); at != std::string::npos;
+         at = run.out.find(ask, at + 1))
         ++asked;
     EXPECT_EQ(asked, 3u) << "the brace asked again, the beam, the solid\n" << run.out;
     auto drawing = host::dxf::Read(saved);
