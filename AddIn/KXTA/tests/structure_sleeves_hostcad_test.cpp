@@ -55,8 +55,8 @@ protected:
                 continue;
             reference.Close();
             const kxta_test::BlockContents block = kxta_test::ContentsOf(id);
-            Saved s{std::lround(block.position.x), std::lround(block.position.y),
-                    std::lround(block.position.z)};
+            Saved s{.x = std::lround(block.position.x), .y = std::lround(block.position.y),
+                    .z = std::lround(block.position.z)};
             for (const kxta_test::SleeveHatch& hatch : block.hatches)
                 s.kind += (s.kind.empty() ? "" : "+") + host::ToUtf8(hatch.pattern);
             if (!block.texts.empty())

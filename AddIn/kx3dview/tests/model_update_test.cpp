@@ -176,7 +176,7 @@ TEST_F(ModelUpdate, WithoutThe3dDocumentTheUpdateStillRuns)
     m_model = nullptr;
     RememberSeparate3dDocument(nullptr);
     ModeState().realTime = false;
-    UpdateModelForChanges({{part, L"DUCT", kChangedObject}});
+    UpdateModelForChanges({{.id = part, .blockName = L"DUCT", .mode = kChangedObject}});
     EXPECT_EQ(ReferenceCount(m_planA->GetDatabase(), L"_KX_3D2A5"), 0u);
     EXPECT_EQ(ReferenceCount(m_planA->GetDatabase(), L"_KX_3D2A5_H"), 0u);
 }

@@ -23,7 +23,7 @@ struct EntityWithRecord {
 };
 
 // A line in the block with an extension dictionary holding one record.
-EntityWithRecord AddLineWithRecord(Database& db, ObjectId block)
+EntityWithRecord AddLineWithRecord(ObjectId block)
 {
     EntityWithRecord made;
     auto space = OpenForWrite<BlockRecord>(block);
@@ -51,9 +51,9 @@ TEST(DxfErasedOwners, AnErasedEntitysDictionaryAndItsRecordsAreLeftOut)
         block = *table->Add(std::make_unique<BlockRecord>(L"_KX_3D2A5"));
     }
     // One in model space and one inside a block definition, each erased; one kept.
-    const EntityWithRecord erasedInSpace = AddLineWithRecord(db, db.ModelSpaceId());
-    const EntityWithRecord erasedInBlock = AddLineWithRecord(db, block);
-    const EntityWithRecord kept = AddLineWithRecord(db, db.ModelSpaceId());
+    const EntityWithRecord erasedInSpace = AddLineWithRecord(db.ModelSpaceId());
+    const EntityWithRecord erasedInBlock = AddLineWithRecord(block);
+    const EntityWithRecord kept = AddLineWithRecord(db.ModelSpaceId());
     for (const ObjectId id : {erasedInSpace.entity, erasedInBlock.entity}) {
         auto line = OpenForWrite<Entity>(id);
         ASSERT_EQ(line->Erase(), Status::Ok);
