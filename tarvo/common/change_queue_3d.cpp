@@ -4,9 +4,9 @@
 
 #include "hostutil/blocks_core.h"
 #include "kxcomn/data/tables.h"
-#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/addin_paths.h"
 #include "tarvo/common/debug_level.h"
+#include "tarvo/common/section/plan_links.h"
 #include "tarvo/common/section/section_follow.h"
 
 #include "host/base/modules.h"
@@ -89,24 +89,30 @@ std::optional<RowModule> ModuleOfRow(const std::wstring& field, const std::wstri
     return std::nullopt;
 }
 
-// Calls the refresh export of the first row of that kind (caseless); a module that does not load
-// or lacks the export is passed over without a message.
-void CallFirstRowOfKind(const std::vector<host::StringList>& rows, std::wstring_view kind,
-                        const std::wstring& listFolder)
+// Calls the refresh export of the first row of that kind (caseless), unless that row names the
+// module and export of the row calledBefore (one call a refresh for both kinds); a module that
+// does not load or lacks the export is passed over without a message. The row found, or null.
+const host::StringList* CallFirstRowOfKind(const std::vector<host::StringList>& rows,
+                                           std::wstring_view kind, const std::wstring& listFolder,
+                                           const host::StringList* calledBefore = nullptr)
 {
     for (const host::StringList& row : rows) {
         if (row.size() < 3 || host::CompareCaseless(row[1], kind) != 0)
             continue;
+        if (calledBefore != nullptr && host::CompareCaseless(row[0], (*calledBefore)[0]) == 0 &&
+            row[2] == (*calledBefore)[2])
+            return &row;
         const auto module = ModuleOfRow(row[0], listFolder);
         if (!module)
-            return;
+            return nullptr;
         if (auto refresh =
                 host::FindExportAs<KX3DRefreshFunction>(module->module, host::ToUtf8(row[2])))
             refresh(&Queue3D().gbl3DParamList);
         if (module->loadedHere)
             (void)host::UnloadModule(module->module);
-        return;
+        return &row;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -161,8 +167,8 @@ void KxceComn_Refresh3DView()
         auto rows = kxcomn::ReadTable(*list, 0, kxcomn::ColumnSelection(), L'|');
         if (rows) {
             const std::wstring folder = list->substr(0, list->find_last_of(L"\\/") + 1);
-            tarvo::CallFirstRowOfKind(*rows, L"KX3D", folder);
-            tarvo::CallFirstRowOfKind(*rows, L"KX3DVIEW", folder);
+            const host::StringList* called = tarvo::CallFirstRowOfKind(*rows, L"KX3D", folder);
+            (void)tarvo::CallFirstRowOfKind(*rows, L"KX3DVIEW", folder, called);
         }
     }
     // Changes nobody took are dropped, not kept for a later refresh.

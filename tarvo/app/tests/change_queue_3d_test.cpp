@@ -183,6 +183,13 @@ TEST_F(ChangeQueue3DTest, HandsOverAsItsEdgeCasesSay)
              return Lines{L"TestRefresh3D 1: " + Record(t.first, L"PUMP", 0),
                           L"TestRefresh3DView 1: " + Record(t.first, L"PUMP", 0)};
          }},
+        {"two rows naming one module's one export: it is called once a refresh",
+         "View3dTest.arx|KX3D|TestRefresh3D\n"
+         "View3dTest.arx|KX3DVIEW|TestRefresh3D\n",
+         [](Fixture& t) {
+             KxceComn_Draw3D(t.first, 0, 1);
+             return Lines{L"TestRefresh3D 1: " + Record(t.first, L"PUMP", 0)};
+         }},
         {"the add-in exports and the list report give the caller's list back empty", kOneViewList,
          [](Fixture& t) {
              host::ObjectIdList mine{t.first, t.second};
