@@ -37,7 +37,9 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        m_dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_open_notifications";
+        // A folder of the test's own: shards run the tests of this suite side by side.
+        m_dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_open_notifications" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         ASSERT_TRUE(DocumentManager::Get().SaveAs(Doc(), m_dir / "plan.dxf"));
