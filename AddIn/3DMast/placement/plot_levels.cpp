@@ -107,6 +107,13 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
         m_strFloor = selected >= 0 ? m_floorList.ItemText(selected) : std::wstring();
         mode = LevelSync::FloorChosen;
     }
+    // The EL of a row of the height list and the height of a row of the EL list, at the floor.
+    const auto elOfHeightRow = [&](int h) {
+        return LevelText(ApiComn_atof(m_heightList.ItemText(h).c_str()) + m_dFloorLevel);
+    };
+    const auto heightOfElRow = [&](int e) {
+        return LevelText(ApiComn_atof(m_elList.ItemText(e).c_str()) - m_dFloorLevel);
+    };
     switch (mode) {
         case LevelSync::FloorChosen: {
             m_dFloorLevel =
@@ -121,8 +128,7 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
             m_strEL = current;
             // The height's own EL, exactly.
             if (const int h = m_heightList.Selection(); h >= 0) {
-                const std::wstring el =
-                    LevelText(ApiComn_atof(m_heightList.ItemText(h).c_str()) + m_dFloorLevel);
+                const std::wstring el = elOfHeightRow(h);
                 if (SelectExactAfterFirst(m_elList, el))
                     m_strEL = el;
             }
@@ -132,8 +138,7 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
             const int e = m_elList.Selection();
             if (e < 0)
                 break;
-            const std::wstring height =
-                LevelText(ApiComn_atof(m_elList.ItemText(e).c_str()) - m_dFloorLevel);
+            const std::wstring height = heightOfElRow(e);
             if (SelectExactAfterFirst(m_heightList, height)) {
                 m_strHeight = height;
                 m_dHeight = std::wcstod(height.c_str(), nullptr);
@@ -144,8 +149,7 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
             const int h = m_heightList.Selection();
             if (h < 0)
                 break;
-            const std::wstring el =
-                LevelText(ApiComn_atof(m_heightList.ItemText(h).c_str()) + m_dFloorLevel);
+            const std::wstring el = elOfHeightRow(h);
             if (!SelectExactAfterFirst(m_elList, el)) {
                 (void)m_elList.InsertString(h, el);
                 (void)m_elList.SetSelection(h);
@@ -157,8 +161,7 @@ void CLadderPlotDlg::SyncLevels(LevelSync mode)
             const int e = m_elList.Selection();
             if (e < 0)
                 break;
-            const std::wstring height =
-                LevelText(ApiComn_atof(m_elList.ItemText(e).c_str()) - m_dFloorLevel);
+            const std::wstring height = heightOfElRow(e);
             if (SelectExactAfterFirst(m_heightList, height)) {
                 // The height list follows the EL list's position, as the lists run in step.
                 const std::wstring found = m_heightList.ItemText(m_heightList.Selection());

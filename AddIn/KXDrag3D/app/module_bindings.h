@@ -1,8 +1,11 @@
 // The exports of other modules the add-in calls, each bound by module file name and export name
 // at the call: the main plug-in (Tarvo.arx) and the 3D view (Kx3dView.arx, else Kx3dView.brx).
 // A missing module or export makes the call do nothing. The function types are written here as
-// the exporting modules declare them; the add-in includes no header of theirs.
+// the exporting modules declare them; the add-in includes no header of theirs (the change record
+// is KxComn's, kxcomn/data/change_report_3d.h, which both sides read).
 #pragma once
+
+#include "kxcomn/data/change_report_3d.h"
 
 #include "host/db/ids.h"
 
@@ -12,17 +15,6 @@
 #include <vector>
 
 class CCmdsContextMenu;  // the main plug-in's command context menu, opaque here
-
-// One change reported to the 3D view (KX3D_AddModDel), in the layout the 3D view reads the main
-// plug-in's change queue in, under the same name.
-struct KX3DParam {
-    host::ObjectId id;
-    std::wstring blockName;
-    std::int32_t mode = 0;  // 0 added or changed
-    std::wstring partName3D;
-    std::int32_t vsNo = 0;
-    std::int32_t partType = 0;
-};
 
 namespace host {
 class ClassInfo;
@@ -40,7 +32,7 @@ using CmdMenuBuilder = host::Menu* (*)(const host::ClassInfo* hostClass,
                                        CCmdsContextMenu* owner, void* word);
 using CmdMenuHandler = void (*)(unsigned id, CCmdsContextMenu* owner, void* word);
 // The 3D view's change callback: kind 0 with the handle texts (host::StringList) of changed
-// entities, kind 2 with two object ids (host::ObjectIdList).
+// entities, kind 2 with two pointers to object ids (the plan part and its new 3D reference).
 using ChangeCallback = void (*)(int kind, const void* list);
 
 using ViewChange = KX3DParam;

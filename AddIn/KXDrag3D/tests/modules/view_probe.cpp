@@ -1,20 +1,12 @@
 // Kx3dView.arx for the add-in's tests, loaded as a plain module: KX3D_AddModDel keeps the
 // records of its last call for the test to read.
+#include "kxcomn/data/change_report_3d.h"
+
 #include "host/db/ids.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The change record as the 3D view reads it.
-struct KX3DParam {
-    host::ObjectId id;
-    std::wstring blockName;
-    std::int32_t mode = 0;
-    std::wstring partName3D;
-    std::int32_t vsNo = 0;
-    std::int32_t partType = 0;
-};
 
 namespace {
 
