@@ -79,7 +79,8 @@ protected:
     void SetUp() override
     {
         kxta::RegisterStrings();
-        m_folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "girders";
+        m_folder = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "girders" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(m_folder);
     }
     static ObjectId AddBlock(host::Database& db, const std::wstring& name,

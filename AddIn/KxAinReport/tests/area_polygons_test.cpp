@@ -107,7 +107,8 @@ protected:
     {
         DocumentFixture::SetUp();
         // The attribute reader needs the standard-parts folder of the main settings.
-        const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "areas";
+        const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "areas" /
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(root);
         std::ofstream(root / "main.ini")
             << "[環境設定]\nｼｽﾃﾑ=" << (fs::path(KX_SOURCE_ROOT) / "data" / "System").string()

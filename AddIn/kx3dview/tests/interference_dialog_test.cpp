@@ -52,7 +52,8 @@ public:
     {
         host::DocumentManager::Get().CloseAll();
         ResetProcessState();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "interference-dialog";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "interference-dialog" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(m_folder);
         auto stub = host::LoadModule(KX_MAIN_STUB_PATH);
         ASSERT_TRUE(stub);

@@ -66,7 +66,8 @@ public:
     {
         host::DocumentManager::Get().CloseAll();
         ResetProcessState();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "other-entities";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "other-entities" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "System");
         Settings(L"members.csv");

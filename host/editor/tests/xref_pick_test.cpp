@@ -28,7 +28,8 @@ class XrefPickTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "xref-pick";
+        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "xref-pick" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(m_folder);
         Database plan = Database::CreateDefault();
         auto space = OpenForWrite<BlockRecord>(plan.ModelSpaceId());
