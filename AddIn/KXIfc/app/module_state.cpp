@@ -1,5 +1,7 @@
 #include "AddIn/KXIfc/app/module_state.h"
 
+#include "AddIn/KXIfc/values/export_piece_state.h"
+
 namespace kxifc {
 
 IfcModuleState& ModuleState()
@@ -20,6 +22,7 @@ void ResetModuleState()
     if (state.languageModule)
         (void)host::UnloadModule(state.languageModule);
     state = IfcModuleState{};
+    ClearPropertyValueState();
 }
 
 }  // namespace kxifc

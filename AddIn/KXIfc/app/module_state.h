@@ -23,7 +23,8 @@ IfcModuleState& ModuleState();
 // Where the add-in's texts and dialogs come from.
 host::ModuleHandle ResourceModule();
 
-// Frees the language module and gives every value its start value.
+// Frees the language module and gives every value its start value, the property values' state
+// (values/export_piece_state.h) too.
 void ResetModuleState();
 
 }  // namespace kxifc

@@ -11,6 +11,9 @@ namespace {
 constexpr host::StringEntry kIfcStrings[] = {
     {res::kSystemFolderKey, L"ｼｽﾃﾑ"},
     {res::kSettingsSection, L"環境設定"},
+    {res::kRoutePartsKey, L"経路部品索引"},
+    {res::kFittingCodeKey, L"複線PG:"},
+    {res::kSinglePlacementKey, L"単独配置:"},
 };
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace kxifc {
 namespace res {
 inline constexpr unsigned kSystemFolderKey = 101;   // "ｼｽﾃﾑ"
 inline constexpr unsigned kSettingsSection = 102;   // "環境設定"
+inline constexpr unsigned kRoutePartsKey = 103;     // "経路部品索引"
+inline constexpr unsigned kFittingCodeKey = 104;    // "複線PG:"
+inline constexpr unsigned kSinglePlacementKey = 128;  // "単独配置:"
 }  // namespace res
 
 // Registers the table with this module; a language module replaces what it has.

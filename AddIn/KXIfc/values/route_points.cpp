@@ -1,0 +1,532 @@
+#include "AddIn/KXIfc/values/route_points.h"
+
+#include "AddIn/KXIfc/app/strings.h"
+#include "AddIn/KXIfc/routines/entity_records.h"
+#include "AddIn/KXIfc/values/export_piece_state.h"
+#include "AddIn/KXIfc/values/parameter_list.h"
+#include "AddIn/KXIfc/values/piece_data.h"
+
+#include "kxcomn/data/curve_intersections.h"
+#include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
+#include "kxcomn/data/points_angles.h"
+#include "kxcomn/data/route/connect_points.h"
+#include "kxcomn/data/route/route_connection_queries.h"
+#include "kxcomn/data/route/route_geometry_rules.h"
+#include "kxcomn/data/settings.h"
+#include "kxcomn/data/string_utils.h"
+
+#include "hostutil/entities.h"
+#include "hostutil/files.h"
+#include "hostutil/xdata_core.h"
+
+#include "host/base/modules.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entities/circle.h"
+#include "host/db/entities/point_entity.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/geom/matrix.h"
+#include "host/solid/region_entity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <set>
+
+namespace kxifc {
+
+namespace route_point_steps {
+
+constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+using MakeDuctFn = int (*)(host::BlockReference**, host::Point3d, host::ObjectId) noexcept;
+using MakeProgramPartFn = int (*)(host::BlockRecord*, host::StringList*, int, int, int) noexcept;
+
+std::wstring Upper(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
+double ParaNumber(host::ObjectId piece, const std::wstring& key)
+{
+    return ApiComn_atof(GetDuctParaText(piece, key).c_str());
+}
+
+PointList ConnectPoints(host::ObjectId piece)
+{
+    PointList points;
+    (void)KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr);
+    return points;
+}
+
+PointList LengthPoints(host::ObjectId piece)
+{
+    PointList points;
+    (void)KxComn_GetConnectPoint(piece, points, KXLENGTH_LAYER.c_str(), nullptr);
+    return points;
+}
+
+bool IsConnectLayer(const std::wstring& layer)
+{
+    return Upper(layer) == Upper(KXCONECT_LAYER);
+}
+
+double PlanDistance(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double Distance(const host::Point3d& a, const host::Point3d& b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
+}
+
+// The ids of the drawing's block definitions, to tell a block made by a call from one the
+// drawing had.
+std::set<host::ObjectId> BlockIds(host::Database& db)
+{
+    std::set<host::ObjectId> ids;
+    auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+    if (table)
+        for (const host::ObjectId& id : table->Records())
+            ids.insert(id);
+    return ids;
+}
+
+// Straight piece: the connection points at the piece's height, or along its slope.
+int StraightPoints(host::ObjectId piece, int kind, const std::wstring& shape, PointList& points)
+{
+    const bool rectangular = kind == 2 && shape == L"KAKU";
+    double h = AttrNumber(piece, L"S401");
+    if (rectangular)
+        h += AttrNumber(piece, L"S122") / 2;
+    PointList c = ConnectPoints(piece);
+    const double slope = AttrNumber(piece, L"S402");
+    if (slope != 0) {
+        for (std::size_t i = 0; i < 2 && i < c.size(); ++i)
+            (void)SlopeHeightAtPoint(piece, c[i], c[i].z);
+    } else {
+        for (host::Point3d& p : c)
+            p.z = h;
+    }
+    points.insert(points.end(), c.begin(), c.end());
+    if (!(rectangular && slope == 0))
+        (void)SnapToModelPorts(piece, points, &points);
+    return 0;
+}
+
+// Vertical piece: its bottom and top, from the heights and the length "S304".
+int VerticalPoints(host::ObjectId piece, int kind, const std::wstring& shape, PointList& points)
+{
+    PointList c = ConnectPoints(piece);
+    if (c.size() < 2)
+        return -1;
+    double h = AttrNumber(piece, L"S401");
+    const std::wstring lengthText = AttrText(piece, L"S304");
+    double e = ApiComn_atof(lengthText.c_str());
+    if (kind == 2 && shape == L"KAKU") {
+        host::Point3d p0 = c[0], p1 = c[1];
+        if (!AttrText(piece, L"S401").empty()) {
+            if (e == 0) {
+                if (lengthText == L"+")
+                    e = 4000 - h;
+                else if (lengthText == L"-")
+                    e = -1200 - h;
+                else
+                    h = -1200;
+            }
+            p0.z = h;
+            p1.z = e != 0 ? h + e : h + 5200;
+        } else {
+            p0.z = -1200;
+            p1.z = 4000;
+        }
+        points.push_back(p0);
+        points.push_back(p1);
+        return 0;
+    }
+    c[0].z = h;
+    c[1].z = h + e;
+    points.push_back(c[0]);
+    points.push_back(c[1]);
+    (void)SnapToModelPorts(piece, points, &points);
+    return 0;
+}
+
+// The rebuilt reference of a pipe part: a new block from the part drawing (its program part
+// rebuilt from the piece's own list), or a new reference to the drawing's block of that name.
+std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host::Database& db,
+                                                      const host::Point3d& base, bool& madeHere)
+{
+    madeHere = false;
+    const std::wstring sizes = AttrText(piece, L"SSP1");
+    const std::wstring program = AttrText(piece, L"PROG");
+    const std::wstring drawing = AttrText(piece, L"SDNM");
+    std::wstring name = drawing + sizes + (program == L"1" ? L"-P" : L"");
+    std::replace(name.begin(), name.end(), L'/', L'_');
+
+    std::optional<host::ObjectId> existing;
+    if (auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId()))
+        if (auto id = table->GetId(name))
+            existing = *id;
+    if (existing)
+        return std::make_unique<host::BlockReference>(base, *existing);
+
+    const std::wstring folder = KxComn_GetEnv(KXCE_INIFILE.c_str(),
+                                              LoadIfcString(res::kSettingsSection).c_str(),
+                                              LoadIfcString(res::kRoutePartsKey).c_str());
+    const std::wstring path = folder + L"\\" + drawing + sizes + L"-01.dxf";
+    host::Entity* made = nullptr;
+    if (KxComn_makeDxfEntity(&made, path.c_str(), name.c_str(), base, false, 0) != 0 ||
+        made == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    std::unique_ptr<host::BlockReference> reference(host::Cast<host::BlockReference>(made));
+    if (!reference) {
+        delete made;
+        return nullptr;
+    }
+    madeHere = true;
+    if (program == L"1")
+        return reference;
+    // The piece's own program-part items, drawn in view 1 into the new block.
+    host::ObjectId ownBlock;
+    if (auto open = host::OpenForRead<host::BlockReference>(piece))
+        ownBlock = open->BlockRecordId();
+    auto items = hostutil::XDataStrings(ownBlock, L"KX_PROG_PARTS");
+    const auto make = host::FindLoadedExportAs<MakeProgramPartFn>(kMainModule,
+                                                                   "KXAddinMakeProgamPartsBtr");
+    if (items && !items->empty() && make != nullptr) {
+        host::StringList copy = *items;
+        for (std::wstring& item : copy)
+            if (item.rfind(L"VsNo:", 0) == 0)
+                item = L"VsNo:1";
+        if (auto record = host::OpenForWrite<host::BlockRecord>(reference->BlockRecordId()))
+            (void)make(&*record, &copy, 7, 1, 1);
+    }
+    return reference;
+}
+
+struct TransitionPoints {
+    bool computed = false;
+    host::Point3d first, second;
+};
+
+// The ports of a rectangular fitting's rebuilt block set to the heights of its parameters; for
+// the transition "LJD111" the two transition points instead.
+TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::ObjectIdList& ports)
+{
+    TransitionPoints transition;
+    const int v = static_cast<int>(ParaNumber(piece, L"VsNo"));
+    const std::wstring code = Upper(GetDuctParaText(piece, L"複線PG"));
+    if (code == L"LJD111") {
+        transition.computed = true;
+        const PointList c = ConnectPoints(piece);
+        if (c.size() < 2 || v < 1 || v > 6)
+            return transition;
+        const double h0 = AttrNumber(piece, L"S401");
+        const double w1 = ParaNumber(piece, L"W1"), h1 = ParaNumber(piece, L"H1");
+        const double l2 = ParaNumber(piece, L"L2"), z2 = ParaNumber(piece, L"Z2");
+        const double s2 = ParaNumber(piece, L"S2");
+        double za = 0, zb = 0;
+        switch (v) {
+        case 1: za = h0 + h1 / 2; zb = za + z2; break;
+        case 2: za = h0 + h1 / 2; zb = za - z2; break;
+        case 3: za = h0 + h1 / 2 - l2 / 2; zb = za + l2; break;
+        case 4: za = h0 + h1 / 2 + l2 / 2; zb = za - l2; break;
+        case 5: za = h0 + w1 / 2; zb = za - s2; break;
+        default: za = h0 + w1 / 2; zb = za + s2; break;
+        }
+        transition.first = host::Point3d(c.front().x, c.front().y, za);
+        transition.second = host::Point3d(c.back().x, c.back().y, zb);
+        return transition;
+    }
+    const bool reversed = GetDuctParaText(piece, L"REVE") == L"1";
+    const bool f = code == L"LJD110";
+    const double l = f ? ParaNumber(piece, L"Z2") : 0;
+    const auto portNumber = [&](std::size_t i) {
+        if (reversed && i < 2)
+            return static_cast<int>(2 - i);
+        return static_cast<int>(i + 1);
+    };
+    const double hf = ports.empty() ? 0 : ParaNumber(piece, L"H" + std::to_wstring(portNumber(0)));
+    const double wf = ports.empty() ? 0 : ParaNumber(piece, L"W" + std::to_wstring(portNumber(0)));
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const double zp = ParaNumber(piece, L"Z" + std::to_wstring(portNumber(i)));
+        auto point = host::OpenForWrite<host::PointEntity>(ports[i]);
+        if (!point)
+            continue;
+        host::Point3d p = point->Position();
+        const bool first = i == 0;
+        switch (v) {
+        case 1: p.z = f ? (first ? -l / 2 : l / 2) : (first ? hf / 2 : hf / 2 + zp); break;
+        case 2: p.z = f ? (first ? -l : 0) : (first ? hf / 2 : hf / 2 + zp); break;
+        case 3:
+        case 4:
+            if (!first)
+                p.z = zp;
+            break;
+        case 5:
+        case 6:
+            if (first && !f)
+                break;
+            p.z = first ? 0 : zp;
+            if (f)
+                p.y += v == 5 ? wf / 2 : -wf / 2;
+            break;
+        default: break;
+        }
+        (void)point->SetPosition(p);
+    }
+    return transition;
+}
+
+bool SlopedNeighbour(host::ObjectId piece, int kind)
+{
+    host::ObjectIdList neighbours;
+    (void)RuleComn_getGroupRootIDs(piece, neighbours, 1, kind);
+    for (const host::ObjectId& id : neighbours)
+        if (AttrNumber(id, L"S402") != 0)
+            return true;
+    return false;
+}
+
+// The snap by shape after a fitting or part was measured.
+void CheckFittingPoints(host::ObjectId piece, int kind, const std::wstring& shape, int ports,
+                        const TransitionPoints& transition, PointList& points)
+{
+    const auto snap = [&] { (void)SnapToModelPorts(piece, points, &points); };
+    if (shape == L"PIPE") {
+        host::StringList sizes;
+        const std::wstring text = AttrText(piece, L"SSP1");
+        if (!text.empty())
+            (void)KxComn_GetSplitString(text.c_str(), sizes, nullptr, L"x");
+        for (std::size_t i = 1; i < sizes.size(); ++i)
+            if (sizes[i] != sizes[i - 1])
+                return snap();
+    } else if (shape == L"MARU") {
+        for (int n = 1; n < ports; ++n)
+            if (ParaNumber(piece, L"D" + std::to_wstring(n)) !=
+                ParaNumber(piece, L"D" + std::to_wstring(n + 1)))
+                return snap();
+    } else if (shape == L"KAKU") {
+        if (transition.computed) {
+            points.clear();
+            points.push_back(transition.first);
+            points.push_back(transition.second);
+        }
+        return;
+    }
+    if (SlopedNeighbour(piece, kind))
+        snap();
+}
+
+// A fitting or part rebuilt like its 3D model and measured.
+int FittingPoints(host::ObjectId piece, int kind, const std::wstring& shape, PointList& points,
+                  host::ObjectId& tempBlock)
+{
+    host::ObjectId modelId;
+    if (FindModelReference(piece, modelId) != 0)
+        return -1;
+    host::Matrix3d m;
+    double modelHeight = 0;
+    {
+        auto model = host::OpenForRead<host::BlockReference>(modelId);
+        if (!model)
+            return -1;
+        m = model->BlockTransform();
+        modelHeight = model->Position().z;
+    }
+    const host::Point3d insert = RuleComn_getInsertPos(piece);
+    m(0, 3) = insert.x;
+    m(1, 3) = insert.y;
+    m(2, 3) = modelHeight;
+    const host::Point3d base(insert.x, insert.y, modelHeight);
+    host::Database* db = piece.GetDatabase();
+    if (db == nullptr)
+        return -1;
+
+    std::unique_ptr<host::BlockReference> reference;
+    bool madeHere = false;
+    if (kind == 1) {
+        reference = RebuildPipePart(piece, *db, base, madeHere);
+    } else {
+        const auto make = host::FindLoadedExportAs<MakeDuctFn>(kMainModule, "KXAddinMakeDuct");
+        if (make != nullptr) {
+            const std::set<host::ObjectId> before = BlockIds(*db);
+            host::BlockReference* made = nullptr;
+            (void)make(&made, base, piece);
+            reference.reset(made);
+            madeHere = reference && !before.contains(reference->BlockRecordId());
+        }
+    }
+    if (!reference)
+        return -1;
+
+    const host::ObjectId definition = reference->BlockRecordId();
+    host::ObjectIdList ports;
+    host::Point3d origin;
+    if (auto record = host::OpenForRead<host::BlockRecord>(definition)) {
+        origin = record->Origin();
+        for (const host::ObjectId& id : record->EntityIds())
+            if (auto point = host::OpenForRead<host::PointEntity>(id))
+                if (IsConnectLayer(point->Layer()))
+                    ports.push_back(id);
+    }
+    TransitionPoints transition;
+    if (kind == 2 && shape == L"KAKU")
+        transition = AdjustRectangularPorts(piece, ports);
+    tempBlock = madeHere ? definition : host::ObjectId();
+
+    // The reference takes the model's placement: at the block's origin its transform is the
+    // identity, and the model's transform carries it from there.
+    (void)reference->SetPosition(origin);
+    (void)reference->SetRotationRad(0);
+    (void)reference->SetNormal(host::Vector3d::kZAxis);
+    (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
+    if (reference->TransformBy(m) == host::Status::Ok)
+        CollectExplodedConnectPoints(*reference, points);
+    reference.reset();
+
+    CheckFittingPoints(piece, kind, shape, static_cast<int>(ports.size()), transition, points);
+    return 0;
+}
+
+// The port candidates of one region: its circles' centres, else the centre of its curves' box.
+void AppendRegionPorts(const host::Entity& region, PointList& candidates)
+{
+    std::vector<std::unique_ptr<host::Entity>> curves;
+    if (host::ExplodeEntity(region, curves) != host::Status::Ok)
+        return;
+    bool circles = false;
+    host::Extents3d box;
+    bool boxed = false;
+    for (const auto& curve : curves) {
+        if (const auto* circle = host::Cast<host::Circle>(curve.get())) {
+            candidates.push_back(circle->Center());
+            circles = true;
+        } else if (auto extents = curve->GeomExtents()) {
+            box.AddExtents(*extents);
+            boxed = true;
+        }
+    }
+    if (!circles && boxed)
+        candidates.push_back(host::Point3d((box.Min().x + box.Max().x) / 2,
+                                           (box.Min().y + box.Max().y) / 2,
+                                           (box.Min().z + box.Max().z) / 2));
+}
+
+}  // namespace route_point_steps
+
+int MeasureRoutePoints(host::ObjectId piece, PointList& points, host::ObjectId& tempBlock)
+{
+    using namespace route_point_steps;
+    tempBlock = host::ObjectId();
+    const int kind = RouteKind(piece);
+    if (kind != 1 && kind != 2)
+        return -1;
+    const std::wstring shape = kind == 1 ? L"PIPE" : AttrText(piece, L"S016");
+    const int pieceKind = PieceKind(piece);
+    if (pieceKind == 1)
+        return StraightPoints(piece, kind, shape, points);
+    if (pieceKind == 7)
+        return VerticalPoints(piece, kind, shape, points);
+    return FittingPoints(piece, kind, shape, points, tempBlock);
+}
+
+int CollectRoutePoints(host::ObjectId piece, PointList& points)
+{
+    host::ObjectId tempBlock;
+    const int result = MeasureRoutePoints(piece, points, tempBlock);
+    if (result == 0)
+        NoteTempBlock(tempBlock);
+    return result;
+}
+
+int SnapToModelPorts(host::ObjectId piece, PointList& output, const PointList* input)
+{
+    using namespace route_point_steps;
+    host::ObjectId modelId;
+    if (FindModelReference(piece, modelId) != 0)
+        return -1;
+    auto model = host::OpenForRead<host::Entity>(modelId);
+    if (!model)
+        return -1;
+    const PointList toMatch = input != nullptr ? *input : ConnectPoints(piece);
+    std::vector<std::unique_ptr<host::Entity>> regions;
+    CollectModelRegions(*model, regions);
+    model.Close();
+    PointList candidates;
+    for (const auto& region : regions)
+        AppendRegionPorts(*region, candidates);
+
+    output.clear();
+    for (const host::Point3d& p : toMatch) {
+        if (candidates.empty())
+            break;
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < candidates.size(); ++i)
+            if (Distance(p, candidates[i]) < Distance(p, candidates[nearest]))
+                nearest = i;
+        output.push_back(candidates[nearest]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(nearest));
+    }
+    return 0;
+}
+
+void CollectModelRegions(const host::Entity& entity,
+                         std::vector<std::unique_ptr<host::Entity>>& regions)
+{
+    std::vector<std::unique_ptr<host::Entity>> parts;
+    if (host::ExplodeEntity(entity, parts) != host::Status::Ok)
+        return;
+    for (std::unique_ptr<host::Entity>& part : parts) {
+        if (host::Cast<host::Region>(part.get()) != nullptr)
+            regions.push_back(std::move(part));
+        else
+            CollectModelRegions(*part, regions);
+    }
+}
+
+void CollectExplodedConnectPoints(const host::BlockReference& reference, PointList& points)
+{
+    std::vector<std::unique_ptr<host::Entity>> parts;
+    if (reference.Explode(parts) != host::Status::Ok)
+        return;
+    for (const auto& part : parts)
+        if (const auto* point = host::Cast<host::PointEntity>(part.get()))
+            if (route_point_steps::IsConnectLayer(point->Layer()))
+                points.push_back(point->Position());
+}
+
+int SlopeHeightAtPoint(host::ObjectId piece, const host::Point3d& point, double& height)
+{
+    using namespace route_point_steps;
+    const double start = AttrNumber(piece, L"S401");
+    height = start;
+    const double slope = AttrNumber(piece, L"S402");
+    const PointList length = LengthPoints(piece);
+    if (length.size() < 2)
+        return -1;
+    const host::Point3d& l0 = length[0];
+    const host::Point3d& l1 = length[1];
+    const double half = PlanDistance(l0, l1) / 2;
+    const double across = RootComn_Get2PointRadian(l0, l1) + ApiComn_ConvToRadian(90);
+    const host::Point3d probe(point.x + 100 * std::cos(across), point.y + 100 * std::sin(across),
+                              point.z);
+    host::Point3d crossing;
+    if (RootComn_IntersectionLineAndLine(l0, l1, point, probe, crossing) != 0)
+        return -1;
+    const double x = PlanDistance(l0, crossing);
+    const double at = start - half * slope + x * slope;
+    height = std::trunc(at + (at > 0 ? 0.7 : -0.7));
+    return 0;
+}
+
+}  // namespace kxifc
