@@ -15,9 +15,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Wire.hxx>
-#include <gp_Circ.hxx>
-
 #include <cmath>
+#include <gp_Circ.hxx>
 #include <numbers>
 #include <optional>
 
@@ -50,8 +49,8 @@ std::vector<Point3d> WireChain(const TopoDS_Wire& wire, const TopoDS_Face& face)
         const bool reversed = edge.Orientation() == TopAbs_REVERSED;
         const int steps = curve.GetType() == GeomAbs_Line ? 1 : kChordsPerEdge;
         for (int i = 0; i < steps; ++i) {
-            const double t = reversed ? last - (last - first) * i / steps
-                                      : first + (last - first) * i / steps;
+            const double t =
+                reversed ? last - (last - first) * i / steps : first + (last - first) * i / steps;
             chain.push_back(FromKernel(curve.Value(t)));
         }
     }
@@ -72,8 +71,8 @@ std::optional<SolidRegion> WireRegion(const TopoDS_Wire& wire, const TopoDS_Face
     if (edges == 1 && circle) {
         const gp_Pnt c = circle->Location();
         const gp_Dir n = circle->Axis().Direction();
-        auto disc = SolidRegion::FromCircle(FromKernel(c), Vector3d(n.X(), n.Y(), n.Z()),
-                                            circle->Radius());
+        auto disc =
+            SolidRegion::FromCircle(FromKernel(c), Vector3d(n.X(), n.Y(), n.Z()), circle->Radius());
         if (disc)
             return std::move(*disc);
         return std::nullopt;
@@ -113,8 +112,8 @@ void AppendEdgeCurves(const TopoDS_Edge& edge, std::vector<std::unique_ptr<Entit
     const double first = curve.FirstParameter();
     const double last = curve.LastParameter();
     if (curve.GetType() == GeomAbs_Line) {
-        out.push_back(std::make_unique<Line>(FromKernel(curve.Value(first)),
-                                             FromKernel(curve.Value(last))));
+        out.push_back(
+            std::make_unique<Line>(FromKernel(curve.Value(first)), FromKernel(curve.Value(last))));
         return;
     }
     if (curve.GetType() == GeomAbs_Circle) {

@@ -8,8 +8,11 @@ using IfcOutletPipeValues = kxifc_test::ValueFixture;
 
 TEST_F(IfcOutletPipeValues, OutletsByPartCode)
 {
-    const host::ObjectId p360 = Piece(L"KK-001", 0, {{L"SSNM", L"P360"}, {L"PM02", L"-250"}, {L"PM03", L"600"}});
-    const host::ObjectId p361 = Piece(L"KK-001", 0, {{L"SSNM", L"P361"}, {L"PM03", L"100"}, {L"PM04", L"160"}, {L"PM02", L"450"}});
+    const host::ObjectId p360 =
+        Piece(L"KK-001", 0, {{L"SSNM", L"P360"}, {L"PM02", L"-250"}, {L"PM03", L"600"}});
+    const host::ObjectId p361 =
+        Piece(L"KK-001", 0,
+              {{L"SSNM", L"P361"}, {L"PM03", L"100"}, {L"PM04", L"160"}, {L"PM02", L"450"}});
     const host::ObjectId p362 = Piece(L"KK-001", 0, {{L"SSNM", L"P362"}, {L"PM02", L"80"}});
     const host::ObjectId p363 = Piece(L"KK-001", 0, {{L"SSNM", L"P363"}, {L"PM06", L"-75.5"}});
     const host::ObjectId other = Piece(L"KK-001", 0, {{L"SSNM", L"P999"}, {L"PM01", L"0300"}});
@@ -38,7 +41,8 @@ TEST_F(IfcOutletPipeValues, OutletsByPartCode)
 
 TEST_F(IfcOutletPipeValues, PipeSizesAndMaterials)
 {
-    const host::ObjectId part = Piece(L"RBT-01", 1, {{L"SSP1", L"50x40x25"}, {L"SDNM", L"配管\\TEE-"}});
+    const host::ObjectId part =
+        Piece(L"RBT-01", 1, {{L"SSP1", L"50x40x25"}, {L"SDNM", L"配管\\TEE-"}});
     const host::ObjectId straight = Piece(L"RT-001", 1, {{L"S120", L"50"}, {L"$P40", L"T"}});
     struct Case {
         PropertyValueFn member;
@@ -54,7 +58,8 @@ TEST_F(IfcOutletPipeValues, PipeSizesAndMaterials)
     for (const Case& c : cases)
         EXPECT_STREQ(c.member(c.piece), c.value);
 
-    WriteFile(root / "System" / "IFC" / "PipeComnMaterial.csv", L"-|||SGP|SGP|SGP\nTEE|||CU|CU|CU\n");
+    WriteFile(root / "System" / "IFC" / "PipeComnMaterial.csv",
+              L"-|||SGP|SGP|SGP\nTEE|||CU|CU|CU\n");
     EXPECT_STREQ(PipeComn_large_material(part), L"CU");
     kxifc::ResetExportPieceState();
     EXPECT_STREQ(PipeComn_large_material(straight), L"SGP");

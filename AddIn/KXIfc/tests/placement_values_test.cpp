@@ -15,7 +15,8 @@ using IfcPlacementValues = kxifc_test::ValueFixture;
 std::vector<std::unique_ptr<host::Entity>> OneDisc()
 {
     std::vector<std::unique_ptr<host::Entity>> list;
-    list.push_back(std::make_unique<host::Region>(*host::SolidRegion::FromCircle({0, 0, 0}, {1, 0, 0}, 10)));
+    list.push_back(
+        std::make_unique<host::Region>(*host::SolidRegion::FromCircle({0, 0, 0}, {1, 0, 0}, 10)));
     return list;
 }
 
@@ -31,7 +32,8 @@ TEST_F(IfcPlacementValues, BasePointAndConnectionPoints)
     kxifc::ResetExportPieceState();
     EXPECT_STREQ(Common_connecting_point_2(duct), L"") << "the next piece starts empty";
 
-    const host::ObjectId unported = Piece(L"RT-001", 2, {{L"S016", L"MARU"}}, {}, {{7, 7, 0}, {90, 7, 0}});
+    const host::ObjectId unported =
+        Piece(L"RT-001", 2, {{L"S016", L"MARU"}}, {}, {{7, 7, 0}, {90, 7, 0}});
     std::vector<std::unique_ptr<host::Entity>> edge;
     edge.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
     Model(unported, std::move(edge));
@@ -48,7 +50,8 @@ TEST_F(IfcPlacementValues, BasePointAndConnectionPoints)
          Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}, {L"S401", L"800"}}, {}, {{0, 0, 0}}, {50, 60, 0}),
          L"50.000000,60.000000,800.000000"},
         {"a round straight duct whose model has no ports", unported, L"0.000000,0.000000,0.000000"},
-        {"a pipe part: its insertion point", Piece(L"RBT-01", 1, {{L"S401", L"150"}}, {}, {{0, 0, 0}}, {1, 2, 0}),
+        {"a pipe part: its insertion point",
+         Piece(L"RBT-01", 1, {{L"S401", L"150"}}, {}, {{0, 0, 0}}, {1, 2, 0}),
          L"1.000000,2.000000,150.000000"},
         {"no link record", Piece(L"KK-001", -1, {{L"S401", L"5"}}), L"0.000000,0.000000,0.000000"},
     };
@@ -61,7 +64,8 @@ TEST_F(IfcPlacementValues, BasePointAndConnectionPoints)
 
 TEST_F(IfcPlacementValues, DirectionsOfTheModel)
 {
-    WriteFile(root / "System" / "IFC" / "PipeComnMaterial.csv", L"-|S016|C|CU|CU|CU\n*|||SGP|SGP|SGP\n");
+    WriteFile(root / "System" / "IFC" / "PipeComnMaterial.csv",
+              L"-|S016|C|CU|CU|CU\n*|||SGP|SGP|SGP\n");
     const host::ObjectId duct = Piece(L"RT-001", 2, {});
     const host::ObjectId copper = Piece(L"RT-001", 1, {{L"S016", L"C"}});
     const host::ObjectId steel = Piece(L"RT-001", 1, {});
@@ -109,8 +113,8 @@ TEST_F(IfcPlacementValues, LegLengths)
         {"view 1: the first connection point", CircularDuctElbow_la, elbow, L"300"},
         {"view 3: the longer leg", CircularDuctElbow_la, upward, L"400"},
         {"view 4, unmeasured", RectangularDuctElbow_la, rectangular, L""},
-        {"view 1 rectangular", RectangularDuctElbow_la, Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}}, {L"VsNo:1"},
-                                                            {{0, 250, 0}}, {0, 0, 0}), L"250"},
+        {"view 1 rectangular", RectangularDuctElbow_la,
+         Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}}, {L"VsNo:1"}, {{0, 250, 0}}, {0, 0, 0}), L"250"},
         {"a branch's second point", RectangularDuctTwoWayJunction_ly, elbow, L"400"},
         {"a branch without one", RectangularDuctTwoWayJunction_ly, branch, L"-1"},
     };

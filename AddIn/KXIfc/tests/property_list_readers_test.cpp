@@ -28,19 +28,23 @@ TEST(IfcPropertyLists, PatternAndUseCodes)
         {"large 1, small 2",
          {L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number", L"1", L"small_pattern_number",
           L"2", L"use", L"4"},
-         1002, 4},
+         1002,
+         4},
         {"no small number", {L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number", L"1"}, -1, -1},
         {"use inside another name, set name in small letters",
          {L"pset_be-bridge_ductcommon", L"duct_use_code", L"6", L"large_pattern_number", L"17",
           L"small_pattern_number", L"1"},
-         17001, 6},
+         17001,
+         6},
         {"numbers before the set do not count",
          {L"large_pattern_number", L"9", L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number",
           L"2", L"small_pattern_number", L"3"},
-         2003, -1},
+         2003,
+         -1},
         {"a name at the list's end reads the empty text, 0",
          {L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number", L"5", L"small_pattern_number"},
-         5000, -1},
+         5000,
+         -1},
         {"no DuctCommon set", {L"Pset_BE-Bridge_Common", L"large_pattern_number", L"1"}, -1, -1},
     };
     for (const Case& c : cases) {
@@ -52,11 +56,21 @@ TEST(IfcPropertyLists, PatternAndUseCodes)
 
 TEST(IfcPropertyLists, FittingParametersFollowTheirCode)
 {
-    const StringList list{L"Pset_BE-Bridge_Common",     L"setting_basis_point", L"0,0,0",
-                          L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number", L"1",
-                          L"small_pattern_number",      L"1",                    L"Pset_BE-Bridge_RectangularDuctElbow",
-                          L"wa",                        L"500",                  L"ha",
-                          L"300",                       L"Pset_BE-Bridge_Other", L"x",
+    const StringList list{L"Pset_BE-Bridge_Common",
+                          L"setting_basis_point",
+                          L"0,0,0",
+                          L"Pset_BE-Bridge_DuctCommon",
+                          L"large_pattern_number",
+                          L"1",
+                          L"small_pattern_number",
+                          L"1",
+                          L"Pset_BE-Bridge_RectangularDuctElbow",
+                          L"wa",
+                          L"500",
+                          L"ha",
+                          L"300",
+                          L"Pset_BE-Bridge_Other",
+                          L"x",
                           L"1"};
     StringList out{L"kept"};
     kxifc::ExtractFittingParameterList(1001, -1, list, out);
@@ -69,10 +83,18 @@ TEST(IfcPropertyLists, FittingParametersFollowTheirCode)
 
 TEST(IfcPropertyLists, CommonPointsStopAtTheNextSet)
 {
-    const StringList list{L"Pset_BE-Bridge_Common", L"setting_basis_point", L"10,20,30",
-                          L"CONNECTING_POINT_1",    L"1200,3400",           L"connecting_point_2",
-                          L"5,6,7",                 L"main_vecter",         L"1,0,0",
-                          L"Pset_BE-Bridge_DuctCommon", L"connecting_point_3", L"9,9,9",
+    const StringList list{L"Pset_BE-Bridge_Common",
+                          L"setting_basis_point",
+                          L"10,20,30",
+                          L"CONNECTING_POINT_1",
+                          L"1200,3400",
+                          L"connecting_point_2",
+                          L"5,6,7",
+                          L"main_vecter",
+                          L"1,0,0",
+                          L"Pset_BE-Bridge_DuctCommon",
+                          L"connecting_point_3",
+                          L"9,9,9",
                           L"sub_vecter"};
     kxifc::CommonPlacementPoints points;
     EXPECT_EQ(kxifc::ReadCommonPlacementPoints(list, points), 2);
@@ -87,7 +109,8 @@ TEST(IfcPropertyLists, CommonPointsStopAtTheNextSet)
 TEST(IfcPropertyLists, FlexiblePointsAndPointTexts)
 {
     std::vector<host::Point3d> points{{1, 1, 1}};
-    EXPECT_EQ(kxifc::ReadFlexibleConnectPoints({L"Pset_BE-Bridge_FlexibleSegment", L"cp"}, points), 1)
+    EXPECT_EQ(kxifc::ReadFlexibleConnectPoints({L"Pset_BE-Bridge_FlexibleSegment", L"cp"}, points),
+              1)
         << "a name without its value leaves the points";
     EXPECT_EQ(kxifc::ReadFlexibleConnectPoints(
                   {L"Pset_BE-Bridge_Common", L"cp", L"7,7,7", L"Pset_BE-Bridge_FlexibleSegment",
@@ -107,7 +130,8 @@ TEST(IfcPropertyLists, FlexiblePointsAndPointTexts)
                           {L"", 0, {}}};
     for (const Case& c : cases) {
         host::Point3d p(9, 9, 9);
-        EXPECT_EQ(kxifc::ParsePointText(c.text, p), c.read) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(kxifc::ParsePointText(c.text, p), c.read)
+            << std::string(c.text.begin(), c.text.end());
         EXPECT_TRUE(SamePoint(p, c.point));
     }
 }

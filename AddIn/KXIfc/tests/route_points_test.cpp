@@ -1,9 +1,9 @@
 // Route points of pieces measured for the export: straight, sloped and vertical pieces, fittings
 // rebuilt through the main plug-in (played here by a module of the tests under its name), pipe
 // parts, and the snap to the ports of the 3D model.
-#include "value_fixture.h"
-
 #include "AddIn/KXIfc/values/route_points.h"
+
+#include "value_fixture.h"
 
 #include "host/base/modules.h"
 #include "host/db/entities/opaque_entity.h"
@@ -11,6 +11,7 @@
 #include "host/solid/region_entity.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -72,13 +73,15 @@ TEST_F(IfcRoutePoints, StraightAndVerticalPieces)
 {
     // A flat rectangular duct: the middle of its height, not snapped (its model's disc is not
     // taken).
-    const host::ObjectId flat = Piece(L"RT-001", 2, {{L"S016", L"KAKU"}, {L"S401", L"1000"}, {L"S122", L"400"}});
+    const host::ObjectId flat =
+        Piece(L"RT-001", 2, {{L"S016", L"KAKU"}, {L"S401", L"1000"}, {L"S122", L"400"}});
     Model(flat, Entities(Disc({0, 50, 0}, {1, 0, 0}, 100)));
     EXPECT_TRUE(Points(Measure(flat), {{0, 0, 1200}, {1000, 0, 1200}}));
 
     // A round duct: snapped to its model's end-face centres.
     const host::ObjectId round = Piece(L"RT-001", 2, {{L"S016", L"MARU"}, {L"S401", L"1000"}});
-    Model(round, Entities(Disc({1000, 3, 1100}, {1, 0, 0}, 100), Disc({0, 3, 1100}, {1, 0, 0}, 100)));
+    Model(round,
+          Entities(Disc({1000, 3, 1100}, {1, 0, 0}, 100), Disc({0, 3, 1100}, {1, 0, 0}, 100)));
     EXPECT_TRUE(Points(Measure(round), {{0, 3, 1100}, {1000, 3, 1100}}));
 
     // A sloped piece, 2000 long, rising 0.01 from 1000 at its middle: no model, no snap.
@@ -105,15 +108,16 @@ TEST_F(IfcRoutePoints, StraightAndVerticalPieces)
     for (const Case& c : cases) {
         kxifc_test::Attributes attributes = c.attributes;
         attributes.push_back({L"S016", L"KAKU"});
-        const host::ObjectId riser = Piece(L"RBS-01", 2, attributes, {}, {{10, 20, 0}, {10, 20, 0}});
+        const host::ObjectId riser =
+            Piece(L"RBS-01", 2, attributes, {}, {{10, 20, 0}, {10, 20, 0}});
         EXPECT_TRUE(Points(Measure(riser), {{10, 20, c.bottom}, {10, 20, c.top}})) << c.what;
     }
 
     // A round vertical pipe: its bottom and top snapped to its model cylinder's end faces.
-    const host::ObjectId pipe = Piece(L"RBS-01", 1, {{L"S401", L"500"}, {L"S304", L"3000"}}, {},
-                                      {{0, 0, 0}, {0, 0, 0}});
-    auto cylinder = host::SolidModel::Frustum(3000, 25, 25)->Transformed(
-        host::Matrix3d::Translation({3, 4, 2000}));
+    const host::ObjectId pipe =
+        Piece(L"RBS-01", 1, {{L"S401", L"500"}, {L"S304", L"3000"}}, {}, {{0, 0, 0}, {0, 0, 0}});
+    auto cylinder = host::SolidModel::Frustum(3000, 25, 25)
+                        ->Transformed(host::Matrix3d::Translation({3, 4, 2000}));
     Model(pipe, Entities(std::make_unique<host::Solid3d>(*cylinder)));
     EXPECT_TRUE(Points(Measure(pipe), {{3, 4, 500}, {3, 4, 3500}}));
 
@@ -177,10 +181,11 @@ TEST_F(IfcRoutePoints, PipePartsSnapWhenReducingOrBesideASlope)
     partBlock(L"P_RED50x40");
     partBlock(L"P_RED50x50");
     const auto part = [&](const wchar_t* sizes, double x) {
-        const host::ObjectId id =
-            Piece(L"RBE-01", 1, {{L"SSP1", sizes}, {L"SDNM", L"P/RED"}, {L"PROG", L"0"}, {L"S401", L"0"}},
-                  {}, {{x - 100, 0, 0}, {x + 100, 0, 0}}, {x, 0, 0});
-        Model(id, Entities(Disc({x - 98, 1, 2}, {1, 0, 0}, 25), Disc({x + 98, 1, 2}, {1, 0, 0}, 20)));
+        const host::ObjectId id = Piece(
+            L"RBE-01", 1, {{L"SSP1", sizes}, {L"SDNM", L"P/RED"}, {L"PROG", L"0"}, {L"S401", L"0"}},
+            {}, {{x - 100, 0, 0}, {x + 100, 0, 0}}, {x, 0, 0});
+        Model(id,
+              Entities(Disc({x - 98, 1, 2}, {1, 0, 0}, 25), Disc({x + 98, 1, 2}, {1, 0, 0}, 20)));
         return id;
     };
     const host::ObjectId reducing = part(L"50x40", 0);
@@ -210,6 +215,56 @@ TEST_F(IfcRoutePoints, PipePartsSnapWhenReducingOrBesideASlope)
     }
 }
 
+TEST_F(IfcRoutePoints, APipePartIsRebuiltFromItsDrawingAndItsProgramList)
+{
+    // The part drawing: two ports 100 apart.
+    std::wstring dxf;
+    for (const wchar_t* x : {L"-50", L"50"})
+        dxf += std::wstring(L"0\nPOINT\n8\n_KX_CONNECT\n10\n") + x + L"\n20\n0\n30\n0\n";
+    WriteFile(root / "Parts" / "RED50x50-01.dxf",
+              L"0\nSECTION\n2\nENTITIES\n" + dxf + L"0\nENDSEC\n0\nEOF\n");
+
+    const auto place = [&](const wchar_t* program, double x) {
+        const host::ObjectId id =
+            Piece(L"RBE-01", 1, {{L"SSP1", L"50x50"}, {L"SDNM", L"RED"}, {L"PROG", program}}, {},
+                  {{x, 0, 0}}, {x, 0, 0});
+        host::ObjectId own;
+        {
+            auto reference = host::OpenForRead<host::BlockReference>(id);
+            own = reference->BlockRecordId();
+        }
+        EXPECT_EQ(
+            hostutil::WriteXDataStrings(own, L"KX_PROG_PARTS", {L"D1:50", L"VsNo:3", L"VsNo:4"}),
+            hostutil::XDataWrite::Written);
+        Model(id, Entities(Disc({0, 0, 0}, {1, 0, 0}, 25)), {0, 0, 300}, std::numbers::pi / 2);
+        return id;
+    };
+    const host::ObjectId part = place(L"0", 1000);
+    const auto calls =
+        host::FindExportAs<int (*)() noexcept>(mainDouble, "MainDoubleProgramPartCalls");
+    const auto items = host::FindExportAs<const host::StringList* (*)() noexcept>(
+        mainDouble, "MainDoubleProgramPartItems");
+    ASSERT_TRUE(calls && items);
+    const int callsBefore = calls();
+
+    const std::size_t blocks = BlockCount();
+    PointList points;
+    ASSERT_EQ(kxifc::CollectRoutePoints(part, points), 0);
+    EXPECT_TRUE(Points(points, {{1000, -50, 300}, {1000, 50, 300}}))
+        << "the drawing's ports placed like the model: turned a quarter, at its height";
+    EXPECT_EQ(calls(), callsBefore + 1);
+    EXPECT_EQ(*items(), host::StringList({L"D1:50", L"VsNo:1", L"VsNo:1"}));
+    EXPECT_EQ(BlockCount(), blocks + 1) << "the block made from the drawing";
+    kxifc::ResetExportPieceState();
+    EXPECT_EQ(BlockCount(), blocks) << "erased with the piece";
+
+    const host::ObjectId programPart = place(L"1", 3000);
+    points.clear();
+    ASSERT_EQ(kxifc::CollectRoutePoints(programPart, points), 0);
+    EXPECT_EQ(calls(), callsBefore + 1) << "a program part is not rebuilt from the list";
+    kxifc::ResetExportPieceState();
+}
+
 TEST_F(IfcRoutePoints, EachCircleOfAModelRegionIsAPort)
 {
     const host::ObjectId piece = Piece(L"RT-001", 1, {});
@@ -217,12 +272,15 @@ TEST_F(IfcRoutePoints, EachCircleOfAModelRegionIsAPort)
     EXPECT_EQ(kxifc::SnapToModelPorts(piece, output, nullptr), -1) << "no model";
     EXPECT_TRUE(Points(output, {{7, 7, 7}})) << "untouched";
 
-    auto plate = host::SolidRegion::FromOutlines({*host::SolidRegion::FromCircle({0, 0, 0}, {0, 0, 1}, 100),
-                                                  *host::SolidRegion::FromCircle({50, 0, 0}, {0, 0, 1}, 10)});
+    auto plate = host::SolidRegion::FromOutlines(
+        {*host::SolidRegion::FromCircle({0, 0, 0}, {0, 0, 1}, 100),
+         *host::SolidRegion::FromCircle({50, 0, 0}, {0, 0, 1}, 10)});
     ASSERT_TRUE(plate);
-    auto square = host::SolidRegion::FromClosedChain({{300, 0, 0}, {340, 0, 0}, {340, 20, 0}, {300, 20, 0}});
+    auto square =
+        host::SolidRegion::FromClosedChain({{300, 0, 0}, {340, 0, 0}, {340, 20, 0}, {300, 20, 0}});
     ASSERT_TRUE(square);
-    Model(piece, Entities(std::make_unique<host::Region>(*plate), std::make_unique<host::Region>(*square)),
+    Model(piece,
+          Entities(std::make_unique<host::Region>(*plate), std::make_unique<host::Region>(*square)),
           {1000, 0, 0});
     const PointList input{{1048, 1, 0}, {1001, 0, 0}, {1000, 0, 0}, {0, 0, 0}};
     ASSERT_EQ(kxifc::SnapToModelPorts(piece, output, &input), 0);

@@ -5,11 +5,9 @@
 #pragma once
 
 #include "AddIn/KXIfc/values/export_piece_state.h"
-
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/tests/route_drawing_builder.h"
-
-#include "hostutil/xdata_core.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"

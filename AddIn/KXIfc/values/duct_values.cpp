@@ -4,10 +4,8 @@
 #include "AddIn/KXIfc/values/export_piece_state.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/piece_data.h"
-
-#include "kxcomn/data/route/part_properties.h"
-
 #include "hostutil/files.h"
+#include "kxcomn/data/route/part_properties.h"
 
 #include <cmath>
 #include <cwchar>
@@ -66,16 +64,13 @@ std::wstring Share(double width, double part, double sum)
 
 }  // namespace duct_value_steps
 
-using duct_value_steps::DuctPiece;
-
 std::wstring DuctDamper_fg(host::ObjectId piece)
 {
     if (PieceKind(piece) == 1 || PieceState().materials.size() >= 3)
         return {};
     static const std::pair<const wchar_t*, const wchar_t*> kMarks[] = {
-        {L"(SFMD)", L"10"}, {L"(PFD)", L"9"}, {L"(HFD)", L"8"}, {L"(SFD)", L"7"},
-        {L"(PD)", L"6"},    {L"(CD)", L"5"},  {L"(MD)", L"4"},  {L"(FVD)", L"3"},
-        {L"(FD)", L"2"},    {L"(VD)", L"1"}};
+        {L"(SFMD)", L"10"}, {L"(PFD)", L"9"}, {L"(HFD)", L"8"}, {L"(SFD)", L"7"}, {L"(PD)", L"6"},
+        {L"(CD)", L"5"},    {L"(MD)", L"4"},  {L"(FVD)", L"3"}, {L"(FD)", L"2"},  {L"(VD)", L"1"}};
     const std::wstring name = AttrText(piece, L"SBNM");
     for (const auto& [mark, kind] : kMarks)
         if (name.find(mark) != std::wstring::npos)
@@ -85,24 +80,24 @@ std::wstring DuctDamper_fg(host::ObjectId piece)
 
 std::wstring CircularDuctDamper_na(host::ObjectId piece)
 {
-    return NumberText(DuctPiece(piece).Number(L"L2:") / 2);
+    return NumberText(duct_value_steps::DuctPiece(piece).Number(L"L2:") / 2);
 }
 
 std::wstring CircularDuctElbow_na(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return NumberText(p.Number(L"L1:") + p.Number(L"B:"));
 }
 
 std::wstring CircularDuctElbow_nb(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return NumberText(p.Number(L"L2:") + p.Number(L"B:"));
 }
 
 std::wstring CircularDuctElbow_td(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     if (!p.Has(L"材質:"))
         return L"0";
     const std::wstring material = p.Text(L"材質:");
@@ -111,7 +106,7 @@ std::wstring CircularDuctElbow_td(host::ObjectId piece)
 
 std::wstring CircularDuctFlexible_da(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return p.straight ? AttrText(piece, L"S120") : NumberText(p.Number(L"D1:"));
 }
 
@@ -122,12 +117,12 @@ std::wstring CircularDuctFlexible_fg(host::ObjectId piece)
 
 std::wstring CircularDuctFlexible_a2ang(host::ObjectId piece)
 {
-    return NumberText(DuctPiece(piece).Number(L"A2:"));
+    return NumberText(duct_value_steps::DuctPiece(piece).Number(L"A2:"));
 }
 
 std::wstring CircularDuctFlexible_inang(host::ObjectId piece)
 {
-    return NumberText(DuctPiece(piece).Number(L"複線角度:"));
+    return NumberText(duct_value_steps::DuctPiece(piece).Number(L"複線角度:"));
 }
 
 namespace duct_value_steps {
@@ -161,17 +156,22 @@ std::wstring CircularDuctFlexible_insz(host::ObjectId piece)
 
 std::wstring CircularDuctFlexible_vsno(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     const double view = p.Number(L"VsNo:");
     const int whole = static_cast<int>(view);
     const std::wstring code = duct_value_steps::Upper(p.code);
     if (code == L"LJD421X") {
         switch (whole) {
-        case 1: return L"7";
-        case 2: return L"8";
-        case 5: return L"11";
-        case 6: return L"12";
-        default: break;
+            case 1:
+                return L"7";
+            case 2:
+                return L"8";
+            case 5:
+                return L"11";
+            case 6:
+                return L"12";
+            default:
+                break;
         }
     } else if (code == L"LJD421Y") {
         if (whole >= 1 && whole <= 4)
@@ -182,7 +182,7 @@ std::wstring CircularDuctFlexible_vsno(host::ObjectId piece)
 
 std::wstring CircularDuctStraight_da(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     if (p.straight)
         return AttrText(piece, L"S120");
     if (p.CodeIs({L"LJD410"}))
@@ -194,13 +194,13 @@ std::wstring CircularDuctStraight_da(host::ObjectId piece)
 
 std::wstring CircularDuctStraight_db(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return p.straight ? AttrText(piece, L"S120") : NumberText(p.Number(L"D2:"));
 }
 
 std::wstring CircularDuctStraight_na(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     if (!p.straight && p.CodeIs({L"LJD461"}))
         return NumberText(p.Number(L"l2:") / 2);
     return L"0";
@@ -208,23 +208,23 @@ std::wstring CircularDuctStraight_na(host::ObjectId piece)
 
 std::wstring DuctStraight_spal(host::ObjectId piece)
 {
-    return DuctPiece(piece).Text(LoadIfcString(res::kSinglePlacementKey));
+    return duct_value_steps::DuctPiece(piece).Text(LoadIfcString(res::kSinglePlacementKey));
 }
 
 std::wstring RectangularDuctDamper_box(host::ObjectId piece)
 {
-    return NumberText(std::abs(DuctPiece(piece).Number(L"L2:") / 2 - 75));
+    return NumberText(std::abs(duct_value_steps::DuctPiece(piece).Number(L"L2:") / 2 - 75));
 }
 
 std::wstring RectangularDuctElbow_ro(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return NumberText(p.Number(L"W1:") + p.Number(L"R2:"));
 }
 
 std::wstring RectangularDuctElbow_tw(host::ObjectId piece)
 {
-    const double thickness = DuctPiece(piece).Number(L"T1:");
+    const double thickness = duct_value_steps::DuctPiece(piece).Number(L"T1:");
     return thickness >= 0 ? NumberText(thickness) : L"0";
 }
 
@@ -291,7 +291,7 @@ std::wstring RectangularDuctOther_nb(host::ObjectId piece)
 
 std::wstring RectangularDuctOther_fg(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return !p.straight && p.CodeIs(duct_value_steps::kBranchCodes) ? L"0" : L"";
 }
 
@@ -313,37 +313,38 @@ std::wstring SCurveValue(host::ObjectId piece, const wchar_t* keySL, Curved curv
 
 std::wstring RectangularDuctSCurve_la(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, nullptr, [](const DuctPiece& p) {
+    return duct_value_steps::SCurveValue(piece, nullptr, [](const duct_value_steps::DuctPiece& p) {
         return p.Number(L"l4:") - p.Number(L"l3:") / 2;
     });
 }
 
 std::wstring RectangularDuctSCurve_na(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, L"SL1:",
-                                         [](const DuctPiece& p) { return p.Number(L"l1:"); });
+    return duct_value_steps::SCurveValue(
+        piece, L"SL1:", [](const duct_value_steps::DuctPiece& p) { return p.Number(L"l1:"); });
 }
 
 std::wstring RectangularDuctSCurve_nb(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, L"SL2:",
-                                         [](const DuctPiece& p) { return p.Number(L"l2:"); });
+    return duct_value_steps::SCurveValue(
+        piece, L"SL2:", [](const duct_value_steps::DuctPiece& p) { return p.Number(L"l2:"); });
 }
 
 std::wstring RectangularDuctSCurve_nc(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, nullptr,
-                                         [](const DuctPiece& p) { return p.Number(L"l3:"); });
+    return duct_value_steps::SCurveValue(
+        piece, nullptr, [](const duct_value_steps::DuctPiece& p) { return p.Number(L"l3:"); });
 }
 
 std::wstring RectangularDuctSCurve_ria(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, nullptr, [](const DuctPiece&) { return 0.0; });
+    return duct_value_steps::SCurveValue(piece, nullptr,
+                                         [](const duct_value_steps::DuctPiece&) { return 0.0; });
 }
 
 std::wstring RectangularDuctSCurve_za(host::ObjectId piece)
 {
-    return duct_value_steps::SCurveValue(piece, nullptr, [](const DuctPiece& p) {
+    return duct_value_steps::SCurveValue(piece, nullptr, [](const duct_value_steps::DuctPiece& p) {
         return p.Number(L"Z3:") - p.Number(L"H3:") / 2 + p.Number(L"H1:") / 2;
     });
 }
@@ -396,26 +397,27 @@ std::wstring RectangularDuctStraight_nb(host::ObjectId piece)
 
 std::wstring RectangularDuctThreeWayJunction_sb(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return duct_value_steps::Share(p.Number(L"W1:"), p.Number(L"W2:"),
                                    p.Number(L"W2:") + p.Number(L"W3:") + p.Number(L"W4:"));
 }
 
 std::wstring RectangularDuctThreeWayJunction_sd(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return duct_value_steps::Share(p.Number(L"W1:"), p.Number(L"W4:"),
                                    p.Number(L"W2:") + p.Number(L"W3:") + p.Number(L"W4:"));
 }
 
 std::wstring RectangularDuctTwoWayJunction_fgsb(host::ObjectId piece)
 {
-    return DuctPiece(piece).CodeIs({L"LJD150", L"LJD140", L"LJD151"}) ? L"1" : L"";
+    return duct_value_steps::DuctPiece(piece).CodeIs({L"LJD150", L"LJD140", L"LJD151"}) ? L"1"
+                                                                                        : L"";
 }
 
 std::wstring RectangularDuctTwoWayJunction_fgsc(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     if (p.CodeIs({L"LJD150", L"LJD151"}))
         return L"1";
     return p.CodeIs({L"LJD140"}) ? L"0" : L"";
@@ -423,7 +425,7 @@ std::wstring RectangularDuctTwoWayJunction_fgsc(host::ObjectId piece)
 
 std::wstring RectangularDuctTwoWayJunction_rc(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     if (p.CodeIs({L"LJD150"}))
         return NumberText(p.Number(L"A3:"));
     return p.CodeIs({L"LJD140", L"LJD151"}) ? L"0" : L"";
@@ -431,7 +433,7 @@ std::wstring RectangularDuctTwoWayJunction_rc(host::ObjectId piece)
 
 std::wstring RectangularDuctTwoWayJunction_sb(host::ObjectId piece)
 {
-    const DuctPiece p(piece);
+    const duct_value_steps::DuctPiece p(piece);
     return duct_value_steps::Share(p.Number(L"W1:"), p.Number(L"W2:"),
                                    p.Number(L"W2:") + p.Number(L"W3:"));
 }
@@ -455,48 +457,48 @@ std::wstring TransitionValue(host::ObjectId piece, double (*of111)(const DuctPie
 std::wstring RectangularToCircularDuct_db(host::ObjectId piece)
 {
     return duct_value_steps::TransitionValue(
-        piece, [](const DuctPiece& p) { return p.Number(L"D2:"); },
-        [](const DuctPiece& p) { return p.Number(L"D1:"); });
+        piece, [](const duct_value_steps::DuctPiece& p) { return p.Number(L"D2:"); },
+        [](const duct_value_steps::DuctPiece& p) { return p.Number(L"D1:"); });
 }
 
 std::wstring RectangularToCircularDuct_ha(host::ObjectId piece)
 {
     return duct_value_steps::TransitionValue(
-        piece, [](const DuctPiece& p) { return p.Number(L"H1:"); },
-        [](const DuctPiece& p) { return p.Number(L"H2:"); });
+        piece, [](const duct_value_steps::DuctPiece& p) { return p.Number(L"H1:"); },
+        [](const duct_value_steps::DuctPiece& p) { return p.Number(L"H2:"); });
 }
 
 std::wstring RectangularToCircularDuct_wa(host::ObjectId piece)
 {
     return duct_value_steps::TransitionValue(
-        piece, [](const DuctPiece& p) { return p.Number(L"W1:"); },
-        [](const DuctPiece& p) { return p.Number(L"W2:"); });
+        piece, [](const duct_value_steps::DuctPiece& p) { return p.Number(L"W1:"); },
+        [](const duct_value_steps::DuctPiece& p) { return p.Number(L"W2:"); });
 }
 
 std::wstring RectangularToCircularDuct_na(host::ObjectId piece)
 {
-    const auto half = [](const DuctPiece& p) { return p.Number(L"L2:") / 2; };
+    const auto half = [](const duct_value_steps::DuctPiece& p) { return p.Number(L"L2:") / 2; };
     return duct_value_steps::TransitionValue(piece, half, half);
 }
 
 std::wstring RectangularToCircularDuct_sb(host::ObjectId piece)
 {
-    const auto s2 = [](const DuctPiece& p) { return p.Number(L"S2:"); };
+    const auto s2 = [](const duct_value_steps::DuctPiece& p) { return p.Number(L"S2:"); };
     return duct_value_steps::TransitionValue(piece, s2, s2);
 }
 
 std::wstring RectangularToCircularDuct_zb(host::ObjectId piece)
 {
     return duct_value_steps::TransitionValue(
-        piece, [](const DuctPiece& p) { return p.Number(L"Z2:"); },
-        [](const DuctPiece& p) { return -p.Number(L"Z2:"); });
+        piece, [](const duct_value_steps::DuctPiece& p) { return p.Number(L"Z2:"); },
+        [](const duct_value_steps::DuctPiece& p) { return -p.Number(L"Z2:"); });
 }
 
 std::wstring DuctCommon_use(host::ObjectId piece)
 {
     static const std::pair<const wchar_t*, int> kUses[] = {
-        {L"SA", 1}, {L"PA", 1},  {L"RV", 1},  {L"OA", 3}, {L"VOA", 3}, {L"OV", 3}, {L"RA", 4},
-        {L"N2", 4}, {L"EA", 6},  {L"VEA", 6}, {L"KEA", 6}, {L"EV", 6}, {L"SM", 7}};
+        {L"SA", 1}, {L"PA", 1}, {L"RV", 1},  {L"OA", 3},  {L"VOA", 3}, {L"OV", 3}, {L"RA", 4},
+        {L"N2", 4}, {L"EA", 6}, {L"VEA", 6}, {L"KEA", 6}, {L"EV", 6},  {L"SM", 7}};
     const std::wstring use = duct_value_steps::Upper(AttrText(piece, L"S303"));
     for (const auto& [text, code] : kUses)
         if (use == text)

@@ -15,12 +15,12 @@
 namespace kxifc {
 
 struct ExportPieceState {
-    std::wstring resultText;               // PropertyResultText
-    host::StringList materials;            // large, middle, small once read
+    std::wstring resultText;     // PropertyResultText
+    host::StringList materials;  // large, middle, small once read
     std::vector<host::Point3d> routePoints;
     host::Point3d basePoint;
-    host::ObjectIdList tempBlocks;         // erased at the end of the piece
-    host::StringList messages;             // of the whole export: broken table rows, once each
+    host::ObjectIdList tempBlocks;  // erased at the end of the piece
+    host::StringList messages;      // of the whole export: broken table rows, once each
 };
 
 ExportPieceState& PieceState();

@@ -28,51 +28,50 @@ std::wstring OutletValue(host::ObjectId piece, const wchar_t* codeA, const wchar
 
 }  // namespace outlet_value_steps
 
-using outlet_value_steps::OutletValue;
-
 std::wstring DiffuserAnemo_hb(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P360", L"P361", L"PM02", L"PM01");
+    return outlet_value_steps::OutletValue(piece, L"P360", L"P361", L"PM02", L"PM01");
 }
 
 std::wstring DiffuserAnemo_lb(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P360", L"P361", L"PM04", L"PM03", L"PM05", L"PM04");
+    return outlet_value_steps::OutletValue(piece, L"P360", L"P361", L"PM04", L"PM03", L"PM05",
+                                           L"PM04");
 }
 
 std::wstring DiffuserAnemo_lo(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P360", L"P361", L"PM05", L"PM04");
+    return outlet_value_steps::OutletValue(piece, L"P360", L"P361", L"PM05", L"PM04");
 }
 
 std::wstring DiffuserAnemo_wb_db(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P360", L"P361", L"PM03", L"PM02");
+    return outlet_value_steps::OutletValue(piece, L"P360", L"P361", L"PM03", L"PM02");
 }
 
 std::wstring DiffuserAnemo_wo_do(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P360", L"P361", L"PM01", L"PM01");
+    return outlet_value_steps::OutletValue(piece, L"P360", L"P361", L"PM01", L"PM01");
 }
 
 std::wstring DiffuserNozzle_do(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P362", L"P363", L"PM01", L"PM04");
+    return outlet_value_steps::OutletValue(piece, L"P362", L"P363", L"PM01", L"PM04");
 }
 
 std::wstring DiffuserNozzle_db(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P362", L"P363", L"PM01", L"PM02");
+    return outlet_value_steps::OutletValue(piece, L"P362", L"P363", L"PM01", L"PM02");
 }
 
 std::wstring DiffuserNozzle_ha(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P362", L"P363", L"PM02", L"PM05");
+    return outlet_value_steps::OutletValue(piece, L"P362", L"P363", L"PM02", L"PM05");
 }
 
 std::wstring DiffuserNozzle_hb(host::ObjectId piece)
 {
-    return OutletValue(piece, L"P362", L"P363", L"PM02", L"PM06");
+    return outlet_value_steps::OutletValue(piece, L"P362", L"P363", L"PM02", L"PM06");
 }
 
 std::wstring DiffuserEtcParameter(host::ObjectId piece, int number)

@@ -3,13 +3,11 @@
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/property_list_readers.h"
-
+#include "hostutil/files.h"
 #include "kxcomn/data/attribute_data.h"
 #include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/part_lookups.h"
 #include "kxcomn/data/string_utils.h"
-
-#include "hostutil/files.h"
 
 namespace kxifc {
 

@@ -22,7 +22,8 @@ bool IsStraightKind(int pieceKind);
 // The KX_DUCTPARA value of key (with its colon) as a number, 0 when absent.
 double DuctParaNumber(host::ObjectId piece, const std::wstring& keyWithColon);
 // The same with the item's text; 0 and an empty text when absent.
-double GetDuctParaNumber(host::ObjectId piece, const std::wstring& keyWithColon, std::wstring& text);
+double GetDuctParaNumber(host::ObjectId piece, const std::wstring& keyWithColon,
+                         std::wstring& text);
 // "VsNo:" as a whole number (fraction cut off).
 int GetDuctParaVsNo(host::ObjectId piece);
 // The fitting code: the value of "複線PG:".

@@ -3,7 +3,6 @@
 #include "AddIn/KXIfc/app/strings.h"
 #include "AddIn/KXIfc/values/export_piece_state.h"
 #include "AddIn/KXIfc/values/piece_data.h"
-
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
 #include "kxcomn/data/tables.h"
@@ -68,9 +67,9 @@ host::StringList ReadMaterials(host::ObjectId piece)
 
 std::wstring PipeMaterialTablePath()
 {
-    std::wstring system = KxComn_GetEnv(KXCE_INIFILE.c_str(),
-                                        LoadIfcString(res::kSettingsSection).c_str(),
-                                        LoadIfcString(res::kSystemFolderKey).c_str());
+    std::wstring system =
+        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
+                      LoadIfcString(res::kSystemFolderKey).c_str());
     return system + L"\\IFC\\PipeComnMaterial.csv";
 }
 

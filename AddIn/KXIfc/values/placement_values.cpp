@@ -5,7 +5,6 @@
 #include "AddIn/KXIfc/values/outlet_pipe_values.h"
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "AddIn/KXIfc/values/route_points.h"
-
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/route/connect_points.h"
 #include "kxcomn/data/route/part_properties.h"
@@ -44,10 +43,10 @@ std::wstring ModelDirection(host::ObjectId piece, host::Point3d modelPoint)
     const double length = Distance(modelPoint, position);
     if (length == 0)
         return L"0";
-    return PointText(host::Point3d((modelPoint.x - position.x) / length,
-                                   (modelPoint.y - position.y) / length,
-                                   (modelPoint.z - position.z) / length),
-                     false);
+    return PointText(
+        host::Point3d((modelPoint.x - position.x) / length, (modelPoint.y - position.y) / length,
+                      (modelPoint.z - position.z) / length),
+        false);
 }
 
 std::wstring LegText(double distance)

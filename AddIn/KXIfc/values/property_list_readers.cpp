@@ -1,8 +1,7 @@
 #include "AddIn/KXIfc/values/property_list_readers.h"
 
-#include "kxcomn/data/string_utils.h"
-
 #include "hostutil/files.h"
+#include "kxcomn/data/string_utils.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -122,11 +121,10 @@ int ReadCommonPlacementPoints(const host::StringList& list, CommonPlacementPoint
     using namespace list_reader_steps;
     points = CommonPlacementPoints{};
     static const wchar_t* const kNames[] = {
-        L"setting_basis_point", L"connecting_point_1", L"connecting_point_2",
-        L"connecting_point_3",  L"connecting_point_4", L"main_vecter",
-        L"sub_vecter",          L"tarvo_basis_point"};
-    host::Point3d* const outputs[] = {&points.basePoint,  &points.connect[0], &points.connect[1],
-                                      &points.connect[2], &points.connect[3], &points.mainVector,
+        L"setting_basis_point", L"connecting_point_1", L"connecting_point_2", L"connecting_point_3",
+        L"connecting_point_4",  L"main_vecter",        L"sub_vecter",         L"tarvo_basis_point"};
+    host::Point3d* const outputs[] = {&points.basePoint,  &points.connect[0],    &points.connect[1],
+                                      &points.connect[2], &points.connect[3],    &points.mainVector,
                                       &points.subVector,  &points.tarvoBasePoint};
     bool read[8] = {};
     int connectCount = 0;

@@ -5,7 +5,9 @@
 #include "AddIn/KXIfc/values/export_piece_state.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/piece_data.h"
-
+#include "hostutil/entities.h"
+#include "hostutil/files.h"
+#include "hostutil/xdata_core.h"
 #include "kxcomn/data/curve_intersections.h"
 #include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
@@ -15,10 +17,6 @@
 #include "kxcomn/data/route/route_geometry_rules.h"
 #include "kxcomn/data/settings.h"
 #include "kxcomn/data/string_utils.h"
-
-#include "hostutil/entities.h"
-#include "hostutil/files.h"
-#include "hostutil/xdata_core.h"
 
 #include "host/base/modules.h"
 #include "host/db/block_record.h"
@@ -177,9 +175,9 @@ std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host
     if (existing)
         return std::make_unique<host::BlockReference>(base, *existing);
 
-    const std::wstring folder = KxComn_GetEnv(KXCE_INIFILE.c_str(),
-                                              LoadIfcString(res::kSettingsSection).c_str(),
-                                              LoadIfcString(res::kRoutePartsKey).c_str());
+    const std::wstring folder =
+        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
+                      LoadIfcString(res::kRoutePartsKey).c_str());
     const std::wstring path = folder + L"\\" + drawing + sizes + L"-01.dxf";
     host::Entity* made = nullptr;
     if (KxComn_makeDxfEntity(&made, path.c_str(), name.c_str(), base, false, 0) != 0 ||
@@ -200,8 +198,8 @@ std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host
     if (auto open = host::OpenForRead<host::BlockReference>(piece))
         ownBlock = open->BlockRecordId();
     auto items = hostutil::XDataStrings(ownBlock, L"KX_PROG_PARTS");
-    const auto make = host::FindLoadedExportAs<MakeProgramPartFn>(kMainModule,
-                                                                   "KXAddinMakeProgamPartsBtr");
+    const auto make =
+        host::FindLoadedExportAs<MakeProgramPartFn>(kMainModule, "KXAddinMakeProgamPartsBtr");
     if (items && !items->empty() && make != nullptr) {
         host::StringList copy = *items;
         for (std::wstring& item : copy)
@@ -236,12 +234,30 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::Object
         const double s2 = ParaNumber(piece, L"S2");
         double za = 0, zb = 0;
         switch (v) {
-        case 1: za = h0 + h1 / 2; zb = za + z2; break;
-        case 2: za = h0 + h1 / 2; zb = za - z2; break;
-        case 3: za = h0 + h1 / 2 - l2 / 2; zb = za + l2; break;
-        case 4: za = h0 + h1 / 2 + l2 / 2; zb = za - l2; break;
-        case 5: za = h0 + w1 / 2; zb = za - s2; break;
-        default: za = h0 + w1 / 2; zb = za + s2; break;
+            case 1:
+                za = h0 + h1 / 2;
+                zb = za + z2;
+                break;
+            case 2:
+                za = h0 + h1 / 2;
+                zb = za - z2;
+                break;
+            case 3:
+                za = h0 + h1 / 2 - l2 / 2;
+                zb = za + l2;
+                break;
+            case 4:
+                za = h0 + h1 / 2 + l2 / 2;
+                zb = za - l2;
+                break;
+            case 5:
+                za = h0 + w1 / 2;
+                zb = za - s2;
+                break;
+            default:
+                za = h0 + w1 / 2;
+                zb = za + s2;
+                break;
         }
         transition.first = host::Point3d(c.front().x, c.front().y, za);
         transition.second = host::Point3d(c.back().x, c.back().y, zb);
@@ -265,22 +281,27 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::Object
         host::Point3d p = point->Position();
         const bool first = i == 0;
         switch (v) {
-        case 1: p.z = f ? (first ? -l / 2 : l / 2) : (first ? hf / 2 : hf / 2 + zp); break;
-        case 2: p.z = f ? (first ? -l : 0) : (first ? hf / 2 : hf / 2 + zp); break;
-        case 3:
-        case 4:
-            if (!first)
-                p.z = zp;
-            break;
-        case 5:
-        case 6:
-            if (first && !f)
+            case 1:
+                p.z = f ? (first ? -l / 2 : l / 2) : (first ? hf / 2 : hf / 2 + zp);
                 break;
-            p.z = first ? 0 : zp;
-            if (f)
-                p.y += v == 5 ? wf / 2 : -wf / 2;
-            break;
-        default: break;
+            case 2:
+                p.z = f ? (first ? -l : 0) : (first ? hf / 2 : hf / 2 + zp);
+                break;
+            case 3:
+            case 4:
+                if (!first)
+                    p.z = zp;
+                break;
+            case 5:
+            case 6:
+                if (first && !f)
+                    break;
+                p.z = first ? 0 : zp;
+                if (f)
+                    p.y += v == 5 ? wf / 2 : -wf / 2;
+                break;
+            default:
+                break;
         }
         (void)point->SetPosition(p);
     }

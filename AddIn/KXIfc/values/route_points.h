@@ -35,7 +35,8 @@ int CollectRoutePoints(host::ObjectId piece, PointList& points);
 int SnapToModelPorts(host::ObjectId piece, PointList& output, const PointList* input);
 
 // Copies of the regions the entity explodes into, other pieces exploded in turn.
-void CollectModelRegions(const host::Entity& entity, std::vector<std::unique_ptr<host::Entity>>& regions);
+void CollectModelRegions(const host::Entity& entity,
+                         std::vector<std::unique_ptr<host::Entity>>& regions);
 
 // The positions of the reference's exploded points on the connection layer (any case).
 void CollectExplodedConnectPoints(const host::BlockReference& reference, PointList& points);

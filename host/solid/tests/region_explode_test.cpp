@@ -1,11 +1,10 @@
 // Exploding solids into their planar faces and regions into their boundary curves.
-#include "host/solid/region_entity.h"
-#include "host/solid/solid_faces.h"
-
 #include "host/db/entities/circle.h"
 #include "host/db/entities/line.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/geom/matrix.h"
+#include "host/solid/region_entity.h"
+#include "host/solid/solid_faces.h"
 
 #include <gtest/gtest.h>
 

@@ -39,8 +39,8 @@ extern "C" {
     host::ObjectId made;
     {
         auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        auto added = table->Add(std::make_unique<host::BlockRecord>(
-            L"REBUILT_" + std::to_wstring(++gRebuiltBlocks)));
+        auto added = table->Add(
+            std::make_unique<host::BlockRecord>(L"REBUILT_" + std::to_wstring(++gRebuiltBlocks)));
         if (!added)
             return -1;
         made = *added;
@@ -61,8 +61,7 @@ extern "C" {
 
 [[gnu::visibility("default")]] int KXAddinMakeProgamPartsBtr(host::BlockRecord* record,
                                                              host::StringList* parameters,
-                                                             int count, int view,
-                                                             int flag) noexcept
+                                                             int count, int view, int flag) noexcept
 {
     if (record == nullptr || parameters == nullptr || count != 7 || view != 1 || flag != 1)
         return -1;

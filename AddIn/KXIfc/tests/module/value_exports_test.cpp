@@ -49,8 +49,8 @@ TEST(IfcValueExports, AreTheFrameAndTheNamesFileExactly)
     const std::vector<std::string> values = ValueNames();
     ASSERT_GT(values.size(), 100u) << "the names file is read";
     std::vector<std::string> expected = values;
-    for (const char* frame : {"HostModuleEntry", "HostModuleApiVersion", "KxAddIn_$$6525dim",
-                              "KxStandInListing"})
+    for (const char* frame :
+         {"HostModuleEntry", "HostModuleApiVersion", "KxAddIn_$$6525dim", "KxStandInListing"})
         expected.push_back(frame);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ExportedFunctions(KX_IFC_MODULE_PATH), expected);
