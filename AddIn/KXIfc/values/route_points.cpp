@@ -222,7 +222,7 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::Object
 {
     TransitionPoints transition;
     const int v = static_cast<int>(ParaNumber(piece, L"VsNo"));
-    const std::wstring code = Upper(GetDuctParaText(piece, L"複線PG"));
+    const std::wstring code = Upper(FittingCode(piece));
     if (code == L"LJD111") {
         transition.computed = true;
         const PointList c = ConnectPoints(piece);
