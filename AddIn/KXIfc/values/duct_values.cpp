@@ -7,9 +7,11 @@
 #include "hostutil/files.h"
 #include "kxcomn/data/route/part_properties.h"
 
+#include "host/base/format.h"
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+
 #include <cmath>
-#include <cwchar>
-#include <cwctype>
 #include <initializer_list>
 
 namespace kxifc::value {
@@ -49,11 +51,9 @@ struct DuctPiece {
     }
 };
 
-std::wstring Upper(std::wstring text)
+std::wstring Upper(const std::wstring& text)
 {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return text;
+    return host::ToUpperWide(text);
 }
 
 // A branch share: the widths' product over their sum, "0" for a sum of 0.
@@ -101,7 +101,7 @@ std::wstring CircularDuctElbow_td(host::ObjectId piece)
     if (!p.Has(L"材質:"))
         return L"0";
     const std::wstring material = p.Text(L"材質:");
-    return std::wcstol(material.c_str(), nullptr, 10) == 2 ? L"25" : material;
+    return host::WtoI(material) == 2 ? L"25" : material;
 }
 
 std::wstring CircularDuctFlexible_da(host::ObjectId piece)
@@ -132,9 +132,7 @@ std::wstring OriginCoordinate(host::ObjectId piece, bool y)
     host::Point3d origin;
     if (RootComn_GetOriginPoint(piece, origin) != 0)
         return L"0.000000";
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%f", y ? origin.y : origin.x);
-    return text;
+    return host::Format(L"%f", y ? origin.y : origin.x);
 }
 
 }  // namespace duct_value_steps

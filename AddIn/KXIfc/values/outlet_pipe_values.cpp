@@ -3,8 +3,9 @@
 #include "AddIn/KXIfc/values/piece_data.h"
 #include "AddIn/KXIfc/values/pipe_material.h"
 
+#include "host/base/format.h"
+
 #include <cmath>
-#include <cwchar>
 
 namespace kxifc::value {
 
@@ -76,9 +77,7 @@ std::wstring DiffuserNozzle_hb(host::ObjectId piece)
 
 std::wstring DiffuserEtcParameter(host::ObjectId piece, int number)
 {
-    wchar_t id[8];
-    std::swprintf(id, 8, L"PM%02d", number);
-    return AttrText(piece, id);
+    return AttrText(piece, host::Format(L"PM%02d", number));
 }
 
 std::wstring PipeComn_material(host::ObjectId piece, int index)

@@ -10,12 +10,12 @@
 #include "kxcomn/data/route/part_properties.h"
 #include "kxcomn/data/route/route_geometry_rules.h"
 
+#include "host/base/format.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/geom/matrix.h"
 
 #include <cmath>
-#include <cwchar>
 
 namespace kxifc {
 
@@ -23,15 +23,7 @@ namespace placement_steps {
 
 std::wstring PointText(const host::Point3d& p, bool withZeroAfter)
 {
-    wchar_t text[160];
-    std::swprintf(text, 160, withZeroAfter ? L"%lf,%lf,%lf,0" : L"%lf,%lf,%lf", p.x, p.y, p.z);
-    return text;
-}
-
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
+    return host::Format(withZeroAfter ? L"%lf,%lf,%lf,0" : L"%lf,%lf,%lf", p.x, p.y, p.z);
 }
 
 // The unit direction of the model point after the model's transform, from the model's position.
@@ -40,7 +32,7 @@ std::wstring ModelDirection(host::ObjectId piece, host::Point3d modelPoint)
     host::Point3d position;
     if (!GetBlockTransformedPoint(piece, modelPoint, position))
         return L"0";
-    const double length = Distance(modelPoint, position);
+    const double length = modelPoint.DistanceTo(position);
     if (length == 0)
         return L"0";
     return PointText(
@@ -87,7 +79,7 @@ double DistanceToConnectPoint(host::ObjectId piece, int n)
     (void)KxComn_GetConnectPoint(piece, points, KXCONECT_LAYER.c_str(), nullptr);
     if (n < 0 || n >= static_cast<int>(points.size()))
         return -1;
-    return std::abs(placement_steps::Distance(origin, points[static_cast<std::size_t>(n)]));
+    return std::abs(origin.DistanceTo(points[static_cast<std::size_t>(n)]));
 }
 
 double DistanceToRoutePoint(host::ObjectId piece, int n)
@@ -101,7 +93,7 @@ double DistanceToRoutePoint(host::ObjectId piece, int n)
         return -1;
     host::Point3d at = points[static_cast<std::size_t>(n)];
     at.z = 0;
-    return placement_steps::Distance(origin, at);
+    return origin.DistanceTo(at);
 }
 
 }  // namespace kxifc

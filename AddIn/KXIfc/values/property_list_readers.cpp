@@ -3,8 +3,8 @@
 #include "hostutil/files.h"
 #include "kxcomn/data/string_utils.h"
 
-#include <cwchar>
-#include <cwctype>
+#include "host/base/format.h"
+#include "host/base/numbers.h"
 
 namespace kxifc {
 
@@ -15,22 +15,14 @@ constexpr wchar_t kDuctCommonSet[] = L"Pset_BE-Bridge_DuctCommon";
 constexpr wchar_t kCommonSet[] = L"Pset_BE-Bridge_Common";
 constexpr wchar_t kFlexibleSet[] = L"Pset_BE-Bridge_FlexibleSegment";
 
-std::wstring Lower(const std::wstring& text)
-{
-    std::wstring lower = text;
-    for (wchar_t& c : lower)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return lower;
-}
-
 bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b)
 {
-    return a.size() == b.size() && Lower(a) == Lower(b);
+    return host::EqualCaseless(a, b);
 }
 
 bool ContainsIgnoringCase(const std::wstring& text, const std::wstring& part)
 {
-    return Lower(text).find(Lower(part)) != std::wstring::npos;
+    return host::FindCaseless(text, part) >= 0;
 }
 
 bool Contains(const std::wstring& text, const wchar_t* part)
@@ -45,7 +37,7 @@ bool BeginsWith(const std::wstring& text, const wchar_t* prefix)
 
 int DecimalValue(const std::wstring& text)
 {
-    return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
+    return host::WtoI(text);
 }
 
 }  // namespace list_reader_steps
@@ -99,8 +91,7 @@ void ExtractFittingParameterList(int code, int use, const host::StringList& list
         int readUse = -1;
         code = ReadPatternCode(list, readUse);
     }
-    wchar_t codeText[16];
-    std::swprintf(codeText, 16, L"%05d", code);
+    const std::wstring codeText = host::Format(L"%05d", code);
     bool inside = false;
     for (const std::wstring& element : list) {
         if (EqualsIgnoringCase(element, kDuctCommonSet)) {
@@ -211,7 +202,7 @@ int SetListItemValue(host::StringList& list, const std::wstring& key, const std:
 {
     using namespace list_reader_steps;
     for (std::wstring& element : list) {
-        if (element.size() < key.size() || !EqualsIgnoringCase(element.substr(0, key.size()), key))
+        if (!host::StartsWithCaseless(element, key))
             continue;
         element = key + value;
         return 0;

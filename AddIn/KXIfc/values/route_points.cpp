@@ -19,6 +19,7 @@
 #include "kxcomn/data/string_utils.h"
 
 #include "host/base/modules.h"
+#include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <set>
 
 namespace kxifc {
@@ -42,11 +42,9 @@ constexpr wchar_t kMainModule[] = L"Tarvo.arx";
 using MakeDuctFn = int (*)(host::BlockReference**, host::Point3d, host::ObjectId) noexcept;
 using MakeProgramPartFn = int (*)(host::BlockRecord*, host::StringList*, int, int, int) noexcept;
 
-std::wstring Upper(std::wstring text)
+std::wstring Upper(const std::wstring& text)
 {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return text;
+    return host::ToUpperWide(text);
 }
 
 double ParaNumber(host::ObjectId piece, const std::wstring& key)
@@ -70,18 +68,12 @@ PointList LengthPoints(host::ObjectId piece)
 
 bool IsConnectLayer(const std::wstring& layer)
 {
-    return Upper(layer) == Upper(KXCONECT_LAYER);
+    return host::EqualCaseless(layer, KXCONECT_LAYER);
 }
 
 double PlanDistance(const host::Point3d& a, const host::Point3d& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double Distance(const host::Point3d& a, const host::Point3d& b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
 }
 
 // The ids of the drawing's block definitions, to tell a block made by a call from one the
@@ -493,7 +485,7 @@ int SnapToModelPorts(host::ObjectId piece, PointList& output, const PointList* i
             break;
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < candidates.size(); ++i)
-            if (Distance(p, candidates[i]) < Distance(p, candidates[nearest]))
+            if (p.DistanceTo(candidates[i]) < p.DistanceTo(candidates[nearest]))
                 nearest = i;
         output.push_back(candidates[nearest]);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(nearest));

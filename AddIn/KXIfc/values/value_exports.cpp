@@ -7,15 +7,13 @@
 #include "AddIn/KXIfc/values/outlet_pipe_values.h"
 #include "AddIn/KXIfc/values/placement_values.h"
 
-#define KXIFC_VALUE(exportName, value)                                   \
-    extern "C" [[gnu::visibility("default")]] const wchar_t* exportName( \
-        host::ObjectId piece) noexcept                                   \
-    {                                                                    \
-        try {                                                            \
-            return kxifc::PublishPropertyResult(value);                  \
-        } catch (...) {                                                  \
-            return kxifc::PublishPropertyResult(std::wstring());         \
-        }                                                                \
+#include "host/base/result.h"
+
+#define KXIFC_VALUE(exportName, value)                                                             \
+    extern "C" [[gnu::visibility("default")]] const wchar_t* exportName(                           \
+        host::ObjectId piece) noexcept                                                             \
+    {                                                                                              \
+        return kxifc::PublishPropertyResult(host::Guarded(std::wstring(), [&] { return value; })); \
     }
 
 namespace ifc_values = kxifc::value;
