@@ -156,6 +156,26 @@ TEST_F(IfcRoutePoints, RectangularPortsFollowTheirParameters)
     Model(elbow, Entities(Disc({0, 0, 0}, {0, 1, 0}, 50)), {0, 0, 1000});
     EXPECT_TRUE(Points(Measure(elbow), {{0, 0, 1200}, {500, 500, 1350}}));
 
+    // Measured again before the piece ends, the rebuild answers the block it made: a block of the
+    // drawing now, which is not temporary and whose ports are not changed.
+    PointList again;
+    host::ObjectId temp;
+    ASSERT_EQ(kxifc::MeasureRoutePoints(elbow, again, temp), 0);
+    EXPECT_TRUE(Points(again, {{0, 0, 1200}, {500, 500, 1350}}));
+    EXPECT_TRUE(temp.IsNull());
+    {
+        auto table = host::OpenForRead<host::BlockTable>(b.Db().BlockTableId());
+        auto rebuilt = host::OpenForRead<host::BlockRecord>(
+            *table->GetId(L"REBUILT_" + elbow.GetHandle().ToText()));
+        int ports = 0;
+        for (const host::ObjectId& id : rebuilt->EntityIds())
+            if (auto port = host::OpenForRead<host::PointEntity>(id)) {
+                ++ports;
+                EXPECT_EQ(port->Position().z, 0) << "the block keeps its ports";
+            }
+        EXPECT_EQ(ports, 2);
+    }
+
     // Reversed ports: the first point is port 2.
     const host::ObjectId reversed =
         Piece(L"RBL-01", 2, {{L"S016", L"KAKU"}, {L"S401", L"1000"}},

@@ -203,14 +203,29 @@ std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host
     return reference;
 }
 
+// The positions of the definition's points on the connection layer (any case), in its order.
+PointList DefinitionPorts(host::ObjectId definition)
+{
+    PointList ports;
+    auto record = host::OpenForRead<host::BlockRecord>(definition);
+    if (!record)
+        return ports;
+    for (const host::ObjectId& id : record->EntityIds())
+        if (auto point = host::OpenForRead<host::PointEntity>(id))
+            if (IsConnectLayer(point->Layer()))
+                ports.push_back(point->Position());
+    return ports;
+}
+
 struct TransitionPoints {
     bool computed = false;
     host::Point3d first, second;
 };
 
-// The ports of a rectangular fitting's rebuilt block set to the heights of its parameters; for
-// the transition "LJD111" the two transition points instead.
-TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::ObjectIdList& ports)
+// The ports of a rectangular fitting's rebuilt block (positions in block coordinates) set to the
+// heights of its parameters; for the transition "LJD111" the two transition points instead.
+// The positions are copies: a block the drawing already had is never changed.
+TransitionPoints AdjustRectangularPorts(host::ObjectId piece, PointList& ports)
 {
     TransitionPoints transition;
     const int v = static_cast<int>(ParaNumber(piece, L"VsNo"));
@@ -267,10 +282,7 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::Object
     const double wf = ports.empty() ? 0 : ParaNumber(piece, L"W" + std::to_wstring(portNumber(0)));
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const double zp = ParaNumber(piece, L"Z" + std::to_wstring(portNumber(i)));
-        auto point = host::OpenForWrite<host::PointEntity>(ports[i]);
-        if (!point)
-            continue;
-        host::Point3d p = point->Position();
+        host::Point3d& p = ports[i];
         const bool first = i == 0;
         switch (v) {
             case 1:
@@ -295,7 +307,6 @@ TransitionPoints AdjustRectangularPorts(host::ObjectId piece, const host::Object
             default:
                 break;
         }
-        (void)point->SetPosition(p);
     }
     return transition;
 }
@@ -383,29 +394,16 @@ int FittingPoints(host::ObjectId piece, int kind, const std::wstring& shape, Poi
         return -1;
 
     const host::ObjectId definition = reference->BlockRecordId();
-    host::ObjectIdList ports;
-    host::Point3d origin;
-    if (auto record = host::OpenForRead<host::BlockRecord>(definition)) {
-        origin = record->Origin();
-        for (const host::ObjectId& id : record->EntityIds())
-            if (auto point = host::OpenForRead<host::PointEntity>(id))
-                if (IsConnectLayer(point->Layer()))
-                    ports.push_back(id);
-    }
+    reference.reset();
+    PointList ports = DefinitionPorts(definition);
     TransitionPoints transition;
     if (kind == 2 && shape == L"KAKU")
         transition = AdjustRectangularPorts(piece, ports);
     tempBlock = madeHere ? definition : host::ObjectId();
-
-    // The reference takes the model's placement: at the block's origin its transform is the
-    // identity, and the model's transform carries it from there.
-    (void)reference->SetPosition(origin);
-    (void)reference->SetRotationRad(0);
-    (void)reference->SetNormal(host::Vector3d::kZAxis);
-    (void)reference->SetScaleFactors(host::Scale3d(1, 1, 1));
-    if (reference->TransformBy(m) == host::Status::Ok)
-        CollectExplodedConnectPoints(*reference, points);
-    reference.reset();
+    // The rebuilt part placed like the model: its block coordinates carried by the model's
+    // transform, moved to the base point.
+    for (const host::Point3d& port : ports)
+        points.push_back(m.Apply(port));
 
     CheckFittingPoints(piece, kind, shape, static_cast<int>(ports.size()), transition, points);
     return 0;
@@ -505,17 +503,6 @@ void CollectModelRegions(const host::Entity& entity,
         else
             CollectModelRegions(*part, regions);
     }
-}
-
-void CollectExplodedConnectPoints(const host::BlockReference& reference, PointList& points)
-{
-    std::vector<std::unique_ptr<host::Entity>> parts;
-    if (reference.Explode(parts) != host::Status::Ok)
-        return;
-    for (const auto& part : parts)
-        if (const auto* point = host::Cast<host::PointEntity>(part.get()))
-            if (route_point_steps::IsConnectLayer(point->Layer()))
-                points.push_back(point->Position());
 }
 
 int SlopeHeightAtPoint(host::ObjectId piece, const host::Point3d& point, double& height)

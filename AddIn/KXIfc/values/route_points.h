@@ -13,7 +13,6 @@
 
 namespace host {
 class Entity;
-class BlockReference;
 }  // namespace host
 
 namespace kxifc {
@@ -37,9 +36,6 @@ int SnapToModelPorts(host::ObjectId piece, PointList& output, const PointList* i
 // Copies of the regions the entity explodes into, other pieces exploded in turn.
 void CollectModelRegions(const host::Entity& entity,
                          std::vector<std::unique_ptr<host::Entity>>& regions);
-
-// The positions of the reference's exploded points on the connection layer (any case).
-void CollectExplodedConnectPoints(const host::BlockReference& reference, PointList& points);
 
 // The height of a sloped piece at point: 0 with height set, or -1 with height = "S401" when
 // the piece's length line and the probe across it do not meet.

@@ -1,7 +1,8 @@
 // The main plug-in's part rebuild as the route-point measurement uses it, for tests without
-// Tarvo.arx: KXAddinMakeDuct copies the fitting's block (its ports included) into a new block
-// and gives a reference to it outside the drawing; KXAddinMakeProgamPartsBtr counts its calls
-// and keeps the list it was given.
+// Tarvo.arx: KXAddinMakeDuct copies the fitting's block (its ports included) into the block
+// "REBUILT_<handle>" on first use, as the main plug-in names its fitting blocks by their
+// parameters, and gives a reference to it outside the drawing; KXAddinMakeProgamPartsBtr counts its
+// calls and keeps the list it was given.
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-int gRebuiltBlocks = 0;
 int gProgramPartCalls = 0;
 host::StringList gProgramPartItems;
 
@@ -36,11 +36,15 @@ extern "C" {
     auto source = host::OpenForRead<host::BlockRecord>(piece->BlockRecordId());
     if (!source)
         return 1;
+    const std::wstring name = L"REBUILT_" + fitting.GetHandle().ToText();
     host::ObjectId made;
     {
         auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        auto added = table->Add(
-            std::make_unique<host::BlockRecord>(L"REBUILT_" + std::to_wstring(++gRebuiltBlocks)));
+        if (auto existing = table->GetId(name)) {
+            *reference = new host::BlockReference(point, *existing);
+            return 0;
+        }
+        auto added = table->Add(std::make_unique<host::BlockRecord>(name));
         if (!added)
             return -1;
         made = *added;
