@@ -95,6 +95,22 @@ TEST_F(IfcPipeMaterials, TheTableIsReadOncePerPieceAndAMissingOneGivesNothing)
     EXPECT_EQ(kxifc::GetPipeMaterialValue(piece, 2), L"Z3");
 }
 
+TEST_F(IfcPipeMaterials, TheSampleTableGivesSteelCopperAndReportsItsShortRow)
+{
+    std::filesystem::create_directories(root / "System" / "IFC");
+    std::filesystem::copy_file(
+        std::filesystem::path(KX_SAMPLE_DATA_DIR) / "System" / "IFC" / "PipeComnMaterial.csv",
+        root / "System" / "IFC" / "PipeComnMaterial.csv");
+    const host::ObjectId copper = Piece(L"RT-001", 1, {{L"S040", L"被覆銅管"}});
+    const host::ObjectId vinyl = Piece(L"RT-001", 1, {{L"S040", L"VP"}});
+    EXPECT_EQ(Materials(copper), host::StringList({L"銅管", L"銅管", L"銅管"}));
+    const host::StringList steel(3, L"配管用炭素鋼鋼管");
+    EXPECT_EQ(Materials(vinyl), steel) << "the short row never applies";
+    ASSERT_EQ(kxifc::PieceState().messages.size(), 1u);
+    EXPECT_NE(kxifc::PieceState().messages.front().find(L"row 3 has 4 of the six columns"),
+              std::wstring::npos);
+}
+
 TEST_F(IfcPipeMaterials, NominalSizes)
 {
     const host::ObjectId part = Piece(L"RBT-01", 1, {{L"SSP1", L"50x40x25"}});

@@ -63,6 +63,8 @@ TEST(IfcValueExports, EachIsFoundByNameInTheLoadedModule)
     using Value = const wchar_t* (*)(host::ObjectId) noexcept;
     for (const std::string& name : ValueNames())
         EXPECT_NE(host::FindExport(*module, name), nullptr) << name;
+    EXPECT_NE(host::FindLoadedExport(L"KxIfc.arx", "Common_setting_basis_point"), nullptr)
+        << "the writer's look-up by the module's file name, in its own spelling";
     const auto constant = host::FindExportAs<Value>(*module, "RectangularDuctThreeWayJunction_fgs");
     ASSERT_NE(constant, nullptr);
     EXPECT_STREQ(constant(host::ObjectId{}), L"1");
