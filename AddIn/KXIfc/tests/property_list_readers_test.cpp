@@ -2,6 +2,8 @@
 // common placement points, flexible points, point texts, key replacement and number trimming.
 #include "AddIn/KXIfc/values/property_list_readers.h"
 
+#include "AddIn/KXIfc/values/parameter_list.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,24 @@ TEST(IfcPropertyLists, KeyReplacementAndNumberTrimming)
     for (const Case& c : cases)
         EXPECT_EQ(kxifc::TrimNumberText(c.text), c.trimmed);
     EXPECT_EQ(kxifc::ListText({L"a"}, 1), L"") << "past the end";
+}
+
+TEST(IfcParameterLists, TheFirstItemBeginningWithTheKeyGivesItsRest)
+{
+    const StringList items{L"L1:120", L"L10:7", L"l2:5", L"L1:999", L"VsNo:"};
+    struct Case {
+        const wchar_t* key;
+        int result;
+        const wchar_t* value;
+    };
+    const Case cases[] = {{L"L1:", 0, L"120"},       {L"L10:", 0, L"7"},
+                          {L"L2:", -1, L"unchanged"}, {L"l2:", 0, L"5"},
+                          {L"VsNo:", 0, L""},         {L"W1:", -1, L"unchanged"}};
+    for (const Case& c : cases) {
+        std::wstring value = L"unchanged";
+        EXPECT_EQ(kxifc::ValueOfKeyInParameterList(items, c.key, value), c.result);
+        EXPECT_EQ(value, c.value);
+    }
 }
 
 }  // namespace

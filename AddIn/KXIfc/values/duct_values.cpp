@@ -28,17 +28,17 @@ struct DuctPiece {
     explicit DuctPiece(host::ObjectId piece)
         : id(piece), items(DuctParaItems(piece)), straight(IsStraightKind(PieceKind(piece)))
     {
-        (void)ParameterListValue(items, LoadIfcString(res::kFittingCodeKey), code);
+        (void)ValueOfKeyInParameterList(items, LoadIfcString(res::kFittingCodeKey), code);
     }
     bool Has(const std::wstring& key) const
     {
         std::wstring unused;
-        return ParameterListValue(items, key, unused) == 0;
+        return ValueOfKeyInParameterList(items, key, unused) == 0;
     }
     std::wstring Text(const std::wstring& key) const
     {
         std::wstring text;
-        (void)ParameterListValue(items, key, text);
+        (void)ValueOfKeyInParameterList(items, key, text);
         return text;
     }
     double Number(const std::wstring& key) const { return ApiComn_atof(Text(key).c_str()); }

@@ -4,7 +4,8 @@
 
 namespace kxifc {
 
-int ParameterListValue(const host::StringList& list, const std::wstring& key, std::wstring& value)
+int ValueOfKeyInParameterList(const host::StringList& list, const std::wstring& key,
+                              std::wstring& value)
 {
     for (const std::wstring& element : list) {
         if (element.rfind(key, 0) != 0)
@@ -23,7 +24,7 @@ host::StringList DuctParaItems(host::ObjectId piece)
 std::wstring GetDuctParaText(host::ObjectId piece, const std::wstring& keyWithoutColon)
 {
     std::wstring value;
-    (void)ParameterListValue(DuctParaItems(piece), keyWithoutColon + L":", value);
+    (void)ValueOfKeyInParameterList(DuctParaItems(piece), keyWithoutColon + L":", value);
     return value;
 }
 

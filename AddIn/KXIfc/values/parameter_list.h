@@ -10,7 +10,8 @@ namespace kxifc {
 
 // The rest of the first element that begins with key (case-sensitive; the key carries its colon);
 // 0 with value set, or -1 with value unchanged when no element begins so.
-int ParameterListValue(const host::StringList& list, const std::wstring& key, std::wstring& value);
+int ValueOfKeyInParameterList(const host::StringList& list, const std::wstring& key,
+                              std::wstring& value);
 
 // The piece's KX_DUCTPARA items; empty without the record.
 host::StringList DuctParaItems(host::ObjectId piece);

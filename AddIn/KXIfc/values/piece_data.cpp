@@ -48,7 +48,7 @@ double DuctParaNumber(host::ObjectId piece, const std::wstring& keyWithColon)
 double GetDuctParaNumber(host::ObjectId piece, const std::wstring& keyWithColon, std::wstring& text)
 {
     text.clear();
-    if (ParameterListValue(DuctParaItems(piece), keyWithColon, text) != 0)
+    if (ValueOfKeyInParameterList(DuctParaItems(piece), keyWithColon, text) != 0)
         return 0;
     return ApiComn_atof(text.c_str());
 }
@@ -61,7 +61,8 @@ int GetDuctParaVsNo(host::ObjectId piece)
 std::wstring FittingCode(host::ObjectId piece)
 {
     std::wstring code;
-    (void)ParameterListValue(DuctParaItems(piece), LoadIfcString(res::kFittingCodeKey), code);
+    (void)ValueOfKeyInParameterList(DuctParaItems(piece), LoadIfcString(res::kFittingCodeKey),
+                                    code);
     return code;
 }
 
