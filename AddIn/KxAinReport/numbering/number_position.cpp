@@ -8,6 +8,7 @@
 #include "host/base/text.h"
 #include "host/db/database.h"
 #include "kxcomn/data/attribute_data.h"
+#include "kxcomn/data/layer_names.h"
 #include "kxcomn/data/part_blocks.h"
 #include "kxcomn/data/points_angles.h"
 #include "kxcomn/data/route/connect_points.h"
@@ -117,7 +118,8 @@ int NumberPositionOf(host::ObjectId element, const NumberSizes& sizes, NumberPos
     const host::Point3d middle = Midpoint(a, b);
     const double angle = RootComn_Get2PointAngle(a, b);
     const int lineKind = RoutePieceLineKind(element).value_or(0);
-    const int routeKind = kxcomn::route::PartKind(element);
+    int routeKind = -1;
+    (void)RootComn_GetBlockRootKind(element, routeKind);
     if ((lineKind != 0 && lineKind != 1) || routeKind < 0)
         return -1;
     Clearance clearance{routeKind == 1 ? 0.5 * sizes.scale : 0.75 * sizes.scale, 100};
@@ -136,7 +138,10 @@ int NumberPositionOf(host::ObjectId element, const NumberSizes& sizes, NumberPos
     position.point = {middle.x + offset * std::cos(towards), middle.y + offset * std::sin(towards),
                       0};
     position.itemClass = kRoutePieceClass;
-    position.connectPoints = kxcomn::route::MarksOfPart(element, KXCONECT_LAYER);
+    // Only marks of the connection layer count: a piece without them has no middle to lead from.
+    host::ObjectId piece = element;
+    if (KxComn_GetConnectPoint(piece, position.connectPoints, KXCONECT_LAYER.c_str(), nullptr) != 0)
+        position.connectPoints.clear();
     position.size = clearance.size;
     return 0;
 }

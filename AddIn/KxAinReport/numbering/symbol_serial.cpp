@@ -26,7 +26,9 @@ constexpr int kWiringRootKind = 3;
 bool IsWiringPart(const host::Database& drawing, std::uint64_t handle)
 {
     const auto id = drawing.IdFromHandle(host::Handle(handle));
-    return id && !id->IsErased() && kxcomn::route::PartKind(*id) == kWiringRootKind;
+    int kind = -1;
+    return id && !id->IsErased() && RootComn_GetBlockRootKind(*id, kind) == 0 &&
+           kind == kWiringRootKind;
 }
 
 // The external drawing read for one look-up; nullopt when it has no path or cannot be read.
