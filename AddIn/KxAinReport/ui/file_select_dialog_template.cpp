@@ -30,13 +30,10 @@ host::DialogTemplate FileSelectDialogTemplate()
                            .rectDlu = at(0, 0, 163, 209)};
     t.items = {
         {ids::kCodeSet, combo, L"", at(11, 7, 91, 88), kList},
-        {-1, button, L"", at(4, 24, 156, 25), kGroupBox},
         {ids::kTakeOffList, button, L"拾い", at(11, 35, 24, 9), kRadio | kGroup},
         {-1, label, L"通し番号", at(69, 35, 28, 9), kVisible},
         {ids::kSerialNumbers, combo, L"", at(101, 32, 53, 35), kList},
-        {-1, button, L"", at(4, 44, 156, 25), kGroupBox},
         {ids::kAggregate, button, L"集計", at(11, 55, 24, 9), kRadio},
-        {-1, button, L"", at(4, 64, 156, 75), kGroupBox},
         {ids::kCodeOutput, button, L"CI-NETコード", at(11, 76, 50, 8), kRadio},
         {ids::kMaterialLabel, label, L"出力区分", at(69, 76, 28, 9), kVisible},
         {ids::kMaterialDivision, combo, L"", at(107, 73, 47, 48), kList},
@@ -44,7 +41,6 @@ host::DialogTemplate FileSelectDialogTemplate()
         {ids::kComma, button, L"カンマ", at(106, 93, 46, 10), kRadio | kGroup},
         {ids::kVerticalBar, button, L"パイプライン", at(106, 108, 46, 10), kRadio},
         {ids::kTab, button, L"タブ", at(106, 123, 46, 10), kRadio},
-        {-1, button, L"", at(4, 140, 156, 39), kGroupBox | kGroup},
         {-1, label, L"数量単位", at(8, 150, 30, 8), kVisible},
         {ids::kMetres, button, L"m（メートル）", at(46, 150, 46, 8), kRadio | kGroup},
         {ids::kMillimetres, button, L"mm（ミリメートル）", at(94, 150, 61, 8), kRadio},
@@ -53,6 +49,11 @@ host::DialogTemplate FileSelectDialogTemplate()
         {host::kIdOk, button, L"出力", at(19, 185, 50, 18),
          kVisible | kTabStop | kButtonDefaultPush | kGroup},
         {host::kIdCancel, button, L"ｷｬﾝｾﾙ", at(93, 185, 50, 18), kVisible | kTabStop},
+        // The frames come last, so that the controls they frame are drawn over them.
+        {-1, button, L"", at(4, 24, 156, 25), kGroupBox},
+        {-1, button, L"", at(4, 44, 156, 25), kGroupBox},
+        {-1, button, L"", at(4, 64, 156, 75), kGroupBox},
+        {-1, button, L"", at(4, 140, 156, 39), kGroupBox},
     };
     return t;
 }

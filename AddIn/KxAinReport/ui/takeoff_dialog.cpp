@@ -133,6 +133,7 @@ bool CAinReport::OnInit()
         preset = m_textSizes.AddString(textSize);
     (void)m_textSizes.SetSelection(preset);
     m_textSize = m_textSizes.ItemText(preset);
+    (void)TransferData(false);
     TakeOffWorkRecord& work = TakeOffWork();
     work.frameMargin = kFrameMargin;
     work.numberClearance = kNumberClearance;
@@ -150,9 +151,11 @@ void CAinReport::ShowTitle()
     std::wstring drawing;
     if (const host::Document* document = TakeOffDocument())
         drawing = document->FileName();
+    // A saved drawing shows by its file name; the host writes its paths with either separator.
     std::wstring name = drawing;
-    if (host::GetVarInt(L"DWGTITLED") != 0)
-        (void)SplitPath(0, drawing, name);
+    const std::size_t cut = drawing.find_last_of(L"\\/");
+    if (host::GetVarInt(L"DWGTITLED") != 0 && cut != std::wstring::npos)
+        name = drawing.substr(cut + 1);
     m_title = LoadText(res::kTitleDrawing) + name + LoadText(res::kTitleFloor) + work.floorName +
               LoadText(res::kTitleHeight) +
               host::Format(L"%.1lf", host::WtoF(work.floorHeightText));
