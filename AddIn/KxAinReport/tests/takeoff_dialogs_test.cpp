@@ -14,6 +14,7 @@
 #include "host/ui/input_events.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/template_fit.h"
 #include "host/ui/transcript.h"
 
 #include <memory>
@@ -299,11 +300,14 @@ TEST_F(TakeOffDialogsTest, TheMorvanFormHidesTheMaterialDivisionAndNamesTheLinkF
     EXPECT_FALSE(m_files->Item(fileIds::kMaterialDivision).IsVisible());
     EXPECT_FALSE(m_files->Item(fileIds::kMaterialLabel).IsVisible());
     EXPECT_EQ(m_files->Item(fileIds::kCodeOutput).Text(), L"タリモ連動ファイル");
+    EXPECT_TRUE(host::FindControlFitProblems(m_files->Handle()).empty()) << "texts whole";
     m_files.reset();
     TakeOffWork().morvanCustomer = false;
     OpenFiles();
     EXPECT_TRUE(m_files->Item(fileIds::kMaterialDivision).IsVisible());
     EXPECT_EQ(m_files->Item(fileIds::kCodeOutput).Text(), L"_CI-NETコード");
+    const auto problems = host::FindControlFitProblems(m_files->Handle());
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : host::ToUtf8(problems[0].text));
 }
 
 TEST_F(TakeOffDialogsTest, WithoutASystemFolderTheChoicesStayInMemoryOnly)
@@ -317,6 +321,30 @@ TEST_F(TakeOffDialogsTest, WithoutASystemFolderTheChoicesStayInMemoryOnly)
     EXPECT_EQ(TakeOffWork().separatorText, L"|");
     EXPECT_EQ(TakeOffWork().outputClass, 1);
     EXPECT_FALSE(fs::exists(Settings())) << "nothing written";
+}
+
+}  // namespace
+}  // namespace kxreport
+
+namespace kxreport {
+namespace {
+
+TEST_F(TakeOffDialogsTest, BothTemplatesShowEveryTextWhole)
+{
+    const std::vector<host::ListSample> choices = {
+        {file_select_dialog::kSerialNumbers, {L"なし", L"あり"}},
+        {file_select_dialog::kMaterialDivision, {L"A材", L"B材", L"A材・B材共"}},
+        {file_select_dialog::kDecimals, {L"1", L"2", L"3"}},
+    };
+    const std::vector<host::ListSample> sizes = {
+        {takeoff_dialog::kTextSize, {L"1.00", L"2.50"}},
+        {takeoff_dialog::kFilterLevel1, {L"すべて"}},
+    };
+    for (const auto& [made, lists] :
+         {std::pair{TakeOffDialogTemplate(), sizes}, std::pair{FileSelectDialogTemplate(), choices}}) {
+        const auto problems = host::FindTemplateFitProblems(made, lists);
+        EXPECT_TRUE(problems.empty()) << host::ToUtf8(host::DescribeFitProblems(made, problems));
+    }
 }
 
 }  // namespace

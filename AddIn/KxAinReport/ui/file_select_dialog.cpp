@@ -106,6 +106,10 @@ bool CAinFileSelect::OnInit()
     if (work.morvanCustomer) {
         (void)Item(ids::kMaterialDivision).Show(host::ShowCommand::Hide);
         (void)Item(ids::kMaterialLabel).Show(host::ShowCommand::Hide);
+        // The link file's longer name takes the row the material division leaves.
+        host::RectPx wide = Item(ids::kCodeOutput).PlacedRect();
+        wide.right = Item(ids::kMaterialDivision).PlacedRect().right;
+        (void)Item(ids::kCodeOutput).Place(wide);
         (void)Item(ids::kCodeOutput).SetText(LoadText(res::kLinkFileOutput));
     } else {
         (void)Item(ids::kCodeOutput).SetText(LoadText(res::kCiNetCodeSuffix));
