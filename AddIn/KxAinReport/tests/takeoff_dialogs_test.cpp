@@ -7,8 +7,11 @@
 
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
+#include "kxcomn/data/tests/route_drawing_builder.h"
 
 #include "host/base/profile.h"
+#include "host/db/database.h"
+#include "host/editor/document.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/input_events.h"
@@ -246,6 +249,40 @@ TEST_F(TakeOffDialogsTest, AStoredTextSizeThatIsNoPresetIsAppendedAndSelected)
         const int chosen = Selection(*m_report, ids::kTextSize);
         ASSERT_GE(chosen, 0);
         EXPECT_EQ(items[static_cast<std::size_t>(chosen)], c.stored);
+    }
+}
+
+TEST_F(TakeOffDialogsTest, AttributeEditPicksTheRowsElementAndSendsKxAttrEditOnlyForAnElementRow)
+{
+    Start("");
+    kxcomn_test::RouteDrawingBuilder builder(*host::WorkingDatabase());
+    const host::ObjectId part = builder.PartAt(L"KK-1", {0, 0, 0}, {}, 0);
+    AddItem({L"a", L"b", L"c", L"d", L"-", L"f", L"g"}, L"ポンプ", 1);
+    const std::uint64_t handle = part.GetHandle().Value();
+    TakeOffWork().root->firstChild->firstChild->firstChild->firstChild->firstChild->firstChild
+        ->firstItem->handleLow = static_cast<std::uint32_t>(handle);
+    OpenReport();
+    struct Case {
+        const char* what;
+        int row;
+        bool sent;
+    } cases[] = {{"the subtotal row", 1, false}, {"the pump's row", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().PendingStrings().clear();
+        Doc().SetPickFirst({});
+        Act(*m_report, ids::kList, host::UiVerb::Select, c.row);
+        Act(*m_report, ids::kAttributeEdit, host::UiVerb::Click);
+        if (!c.sent) {
+            EXPECT_TRUE(Doc().PendingStrings().empty());
+            EXPECT_TRUE(Doc().PickFirst().empty());
+            continue;
+        }
+        ASSERT_EQ(Doc().PendingStrings().size(), 1u);
+        EXPECT_EQ(Doc().PendingStrings().front().text, L"KX_ATTR_EDIT ");
+        EXPECT_FALSE(Doc().PendingStrings().front().options.activate);
+        EXPECT_FALSE(Doc().PendingStrings().front().options.echo);
+        EXPECT_EQ(Doc().PickFirst(), host::ObjectIdList{part});
     }
 }
 
