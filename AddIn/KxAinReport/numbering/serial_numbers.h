@@ -8,6 +8,7 @@
 
 #include "host/geom/point_vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

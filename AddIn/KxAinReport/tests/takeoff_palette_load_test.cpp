@@ -1,8 +1,8 @@
 // 拾い確認 (KX_AIN_REPORT_REPORT) through the real load, hostcad running Tarvo.arx and
 // KxAinReport.arx on the sample take-off floor: the palette after the run with the floor's
 // items, serial numbers framed and with leaders, marking by double click, the command on an
-// open palette, the palette closing with its drawing, and the file-output dialog with the note
-// of the writer still to come.
+// open palette, the palette closing with its drawing and closed by the user (its numbers and
+// mark going with it), and the file-output dialog with the note of the writer still to come.
 #include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
 
 #include "host/base/profile.h"
@@ -156,6 +156,19 @@ TEST_F(PaletteLoadTest, ClosingTheTakeOffDrawingClosesThePaletteAndLeavesTheOthe
     EXPECT_TRUE(other.framed.empty() && other.circles.empty());
     EXPECT_EQ(Read("data/Drawings/takeoff_area_floor.dxf").framed.size(), 0u)
         << "the closed drawing was not saved with numbers";
+}
+
+TEST_F(PaletteLoadTest, ClosingThePaletteTakesItsNumbersAndMarkOutOfTheDrawing)
+{
+    const auto run = Run(std::string(kRun) + "@ui #205 209 click\n@ui #205 220 dblclick 0\n"
+                         "@save copy \"" + Saved("open.dxf") + "\"\n@ui #205 close cancel\n"
+                         "@save copy \"" + Saved("closed.dxf") + "\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const CheckLayer open = Read("open.dxf");
+    EXPECT_EQ(open.framed.size(), 5u);
+    EXPECT_EQ(open.circles.size(), 1u);
+    const CheckLayer closed = Read("closed.dxf");
+    EXPECT_TRUE(closed.framed.empty() && closed.circles.empty());
 }
 
 TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndEndsWithTheWritersNote)
