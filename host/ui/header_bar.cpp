@@ -102,6 +102,21 @@ struct HeaderBarState {
             Notify(w, notify::kHeaderItemClick, item, items[static_cast<std::size_t>(item)]);
     }
 
+    // A solid triangle at the right end of the cell, pointing up or down; the width it takes.
+    static int PaintSortArrow(Canvas& canvas, const RectPx& cell, bool up)
+    {
+        constexpr int kRows = 4;  // the triangle's height; its base is twice as wide, less one
+        const int right = cell.right;
+        const int left = right - (2 * kRows - 1);
+        const int top = (cell.top + cell.bottom) / 2 - kRows / 2;
+        for (int row = 0; row < kRows; ++row) {
+            const int inset = up ? kRows - 1 - row : row;
+            canvas.FillSolid({left + inset, top + row, right - inset, top + row + 1},
+                             classic_color::kWindowText);
+        }
+        return 2 * kRows + 2;
+    }
+
     void Paint(WindowHandle w, Canvas& canvas)
     {
         canvas.FillSolid(w.ClientRect(), classic_color::kFace);
@@ -113,10 +128,13 @@ struct HeaderBarState {
             canvas.DrawControlPart(cell, part::kButton,
                                    part::kButtonPush | (i == pressed ? part::kPushed : 0u));
             cell.Inflate(-4, 0);
+            if ((item.format & (kHeaderFormatSortUp | kHeaderFormatSortDown)) != 0)
+                cell.right -= PaintSortArrow(canvas, cell, (item.format & kHeaderFormatSortUp) != 0);
             unsigned align = 0;
-            if (item.format == kHeaderFormatRight)
+            const int alignment = item.format & kHeaderFormatAlignMask;
+            if (alignment == kHeaderFormatRight)
                 align = text_flag::kRight;
-            else if (item.format == kHeaderFormatCenter)
+            else if (alignment == kHeaderFormatCenter)
                 align = text_flag::kCenter;
             canvas.DrawTextIn(cell, item.text,
                               align | text_flag::kSingleLine | text_flag::kVCenter |

@@ -35,10 +35,14 @@ constexpr int kHeaderTrack = -328;
 constexpr int kListColumnClick = -108;  // a list view's header item was clicked
 }  // namespace notify
 
-// HeaderItem::format: where the text sits.
+// HeaderItem::format: where the text sits, and a sort arrow at the item's right end (an
+// up-pointing one for an ascending sort, a down-pointing one for a descending sort).
 constexpr int kHeaderFormatLeft = 0x0;
 constexpr int kHeaderFormatRight = 0x1;
 constexpr int kHeaderFormatCenter = 0x2;
+constexpr int kHeaderFormatAlignMask = 0x3;
+constexpr int kHeaderFormatSortDown = 0x200;
+constexpr int kHeaderFormatSortUp = 0x400;
 
 // The height of a header bar.
 constexpr int kHeaderBarHeightPx = 20;

@@ -30,8 +30,12 @@ void ListViewState::SyncHeader(WindowHandle w)
                             0});
     while (Send(header, msg::kHeaderGetItemCount) > 0)
         Send(header, msg::kHeaderDeleteItem, 0);
-    for (const ListViewColumn& column : columns) {
-        const HeaderItem item{column.text, column.widthPx, kHeaderFormatLeft};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ListViewColumn& column = columns[i];
+        int format = kHeaderFormatLeft;
+        if (static_cast<int>(i) == sortColumn && sortArrow != kListSortNone)
+            format |= sortArrow == kListSortAscending ? kHeaderFormatSortUp : kHeaderFormatSortDown;
+        const HeaderItem item{column.text, column.widthPx, format};
         Send(header, msg::kHeaderInsertItem, static_cast<WParam>(-1), LParamFromPointer(&item));
     }
 }
@@ -613,6 +617,8 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
                 return kControlError;
             const int at = std::clamp(index, 0, static_cast<int>(columns.size()));
             columns.insert(columns.begin() + at, *column);
+            if (sortColumn >= at)
+                ++sortColumn;
             SyncHeader(w);
             if (at > 0) {  // sub-item texts move with their columns; column 0 stays the label
                 for (Row& row : rows) {
@@ -627,6 +633,10 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             if (index < 0 || index >= static_cast<int>(columns.size()))
                 return 0;
             columns.erase(columns.begin() + index);
+            if (sortColumn == index)
+                sortColumn = -1;
+            else if (sortColumn > index)
+                --sortColumn;
             SyncHeader(w);
             for (Row& row : rows) {
                 if (row.texts.size() > static_cast<std::size_t>(index))
@@ -640,6 +650,17 @@ std::optional<LResult> ListViewState::OnMessage(WindowHandle w, MessageId id, WP
             *column = columns[static_cast<std::size_t>(index)];
             return 1;
         }
+        case msg::kListViewSetSortArrow: {
+            if (index < 0 || index >= static_cast<int>(columns.size()))
+                return 0;
+            const int arrow = static_cast<int>(lParam);
+            sortColumn = arrow == kListSortNone ? -1 : index;
+            sortArrow = arrow < 0 ? kListSortDescending : arrow > 0 ? kListSortAscending : 0;
+            SyncHeader(w);
+            return 1;
+        }
+        case msg::kListViewGetSortArrow:
+            return index >= 0 && index == sortColumn ? sortArrow : kListSortNone;
         case msg::kListViewGetColumnWidth:
             return index >= 0 && index < static_cast<int>(columns.size())
                        ? columns[static_cast<std::size_t>(index)].widthPx
@@ -805,6 +826,17 @@ int ListView::InsertColumn(int index, std::wstring_view title, int widthPx)
 bool ListView::DeleteColumn(int index)
 {
     return Send(Handle(), msg::kListViewDeleteColumn, ItemParam(index)) != 0;
+}
+
+bool ListView::SetSortArrow(int column, int arrow)
+{
+    return Send(Handle(), msg::kListViewSetSortArrow, ItemParam(column),
+                static_cast<LParam>(arrow)) != 0;
+}
+
+int ListView::SortArrow(int column) const
+{
+    return static_cast<int>(Send(Handle(), msg::kListViewGetSortArrow, ItemParam(column)));
 }
 
 int ListView::ColumnCount() const

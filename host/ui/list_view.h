@@ -67,6 +67,11 @@ constexpr MessageId kListViewGetColumn = 0x105F;     // wParam: column, lParam: 
 constexpr MessageId kListViewInsertColumn = 0x1061;  // wParam: index, lParam: const ListViewColumn*
 constexpr MessageId kListViewEditLabel = 0x1076;     // wParam: item; answers 1 when editing began
 constexpr MessageId kListViewCancelEditLabel = 0x10B3;
+// Report view: the sort arrow of the header (wParam: column, lParam: kListSortAscending,
+// kListSortDescending or kListSortNone); one column at a time carries it, so setting one clears
+// the others. Get answers the column's arrow.
+constexpr MessageId kListViewSetSortArrow = 0x10F0;
+constexpr MessageId kListViewGetSortArrow = 0x10F1;
 }  // namespace msg
 
 namespace style {
@@ -114,6 +119,10 @@ constexpr int kListImageSmall = 1;
 constexpr int kListColumnLeft = 0;
 constexpr int kListColumnRight = 1;
 constexpr int kListColumnCenter = 2;
+// Sort arrows of the report view's header.
+constexpr int kListSortNone = 0;
+constexpr int kListSortAscending = 1;
+constexpr int kListSortDescending = -1;
 // GetNextItem flags.
 constexpr unsigned kListNextAll = 0x0;
 constexpr unsigned kListNextFocused = 0x1;
@@ -200,6 +209,10 @@ public:
     std::optional<ListViewColumn> Column(int index) const;
     int ColumnWidth(int index) const;  // 0 for a missing column
     bool SetColumnWidth(int index, int widthPx);
+    // The header's sort arrow on the column (kListSortAscending / Descending), cleared from every
+    // other column; kListSortNone clears it. False for a missing column.
+    bool SetSortArrow(int column, int arrow);
+    int SortArrow(int column) const;  // kListSortNone for a missing column
 
     int InsertItem(int index, std::wstring_view text, int image = -1, LParam data = 0);
     bool DeleteItem(int index);

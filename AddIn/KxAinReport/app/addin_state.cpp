@@ -7,6 +7,7 @@
 #include "AddIn/KxAinReport/check/info_check_dialog.h"
 #include "AddIn/KxAinReport/check/parts_check_dialog.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
+#include "AddIn/KxAinReport/ui/takeoff_palette.h"
 
 namespace kxreport {
 
@@ -33,6 +34,7 @@ void ResetProcessState()
     ResetRoomDrawings();
     DestroyPartsCheckDialog();
     DestroyInfoCheckDialog();
+    DestroyTakeOffPalette();
     ResetAreaState();
     ResetTakeOffWork();
 }

@@ -10,28 +10,24 @@ namespace kxreport {
 namespace {
 
 struct ReportStandInRow {
-    const wchar_t* globalName;
+    const char* kind;
+    const wchar_t* name;
     const wchar_t* owner;  // the work that replaces the stand-in with the real body
-    unsigned line;         // where the row stands, for the suite's listing
+    const char* where;     // the file that calls the stand-in, for the suite's listing
 };
 
 constexpr ReportStandInRow kReportStandIns[] = {
-    {L"KX_AIN_REPORT_REPORT", L"The take-off list and its palette", __LINE__},
+    {"routine", L"ファイル出力", L"Take-off report files and CI-NET code output",
+     "AddIn/KxAinReport/ui/takeoff_dialog.cpp"},
 };
-
-void PrintReportNote(const wchar_t* globalName)
-{
-    host::Print(StandInNote(globalName));
-}
 
 }  // namespace
 
-std::wstring StandInNote(const std::wstring& globalName)
+std::wstring StandInNote(const std::wstring& name)
 {
     for (const ReportStandInRow& row : kReportStandIns) {
-        if (host::CompareCaseless(row.globalName, globalName) == 0)
-            return L"\n" + std::wstring(row.owner) + L": " + row.globalName +
-                   L" is not available yet\n";
+        if (host::CompareCaseless(row.name, name) == 0)
+            return L"\n" + std::wstring(row.owner) + L": " + row.name + L" is not available yet\n";
     }
     return {};
 }
@@ -40,13 +36,14 @@ std::vector<std::string> StandInLines()
 {
     std::vector<std::string> lines;
     for (const ReportStandInRow& row : kReportStandIns)
-        lines.push_back(hostutil::StandInLine(
-            "command", host::ToUtf8(row.globalName),
-            "AddIn/KxAinReport/app/later_commands.cpp:" + std::to_string(row.line),
-            host::ToUtf8(row.owner)));
+        lines.push_back(hostutil::StandInLine(row.kind, host::ToUtf8(row.name), row.where,
+                                              host::ToUtf8(row.owner)));
     return lines;
 }
 
-void TakeOffListStandIn() { PrintReportNote(L"KX_AIN_REPORT_REPORT"); }
+void ReportWriterStandIn()
+{
+    host::Print(StandInNote(L"ファイル出力"));
+}
 
 }  // namespace kxreport

@@ -1,5 +1,5 @@
-// Stand-ins for the commands whose bodies come with the later work on the take-off add-in. Each
-// prints one note naming what it stands for and its owner (StandInNote) and changes nothing.
+// Stand-ins for the steps whose bodies come with the later work on the take-off add-in. Each
+// prints one note naming what it stands for and its owner and changes nothing.
 #pragma once
 
 #include <string>
@@ -7,15 +7,14 @@
 
 namespace kxreport {
 
-// Ends KX_AIN_REPORT_REPORT after its run has filled the tree: owner, the take-off list and its
-// palette.
-void TakeOffListStandIn();
+// The report writer after the file-output dialog ("ファイル出力" of the take-off palette); owner:
+// the take-off report files and CI-NET code output.
+void ReportWriterStandIn();
 
-// The note a stand-in prints for the command (global name); empty for a command that has its
-// own body.
-std::wstring StandInNote(const std::wstring& globalName);
+// The note a stand-in prints for its name; empty for a name that has its body.
+std::wstring StandInNote(const std::wstring& name);
 
-// One line per stand-in for the suite's listing: kind, command, where, owner, "absent", "-",
+// One line per stand-in for the suite's listing: kind, name, where, owner, "absent", "-",
 // tab-separated.
 std::vector<std::string> StandInLines();
 

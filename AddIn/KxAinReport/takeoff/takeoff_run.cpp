@@ -1,7 +1,6 @@
 #include "AddIn/KxAinReport/takeoff/takeoff_run.h"
 
 #include "AddIn/KxAinReport/app/addin_state.h"
-#include "AddIn/KxAinReport/app/later_commands.h"
 #include "AddIn/KxAinReport/app/main_plugin.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/area_kinds.h"
@@ -12,6 +11,7 @@
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 #include "AddIn/KxAinReport/ui/floor_dialog.h"
+#include "AddIn/KxAinReport/ui/takeoff_palette.h"
 #include "kxcomn/data/tables.h"
 
 #include "host/base/numbers.h"
@@ -202,6 +202,9 @@ int RunTakeOff()
 void ReportCommand()
 {
     host::ScopedResourceModule resources(ResourceModule());
+    // An open take-off dialog only takes the focus: no new run.
+    if (FocusTakeOffDialog())
+        return;
     TakeOffWorkRecord& work = TakeOffWork();
     const std::wstring options = LoadText(res::kOptionSection);
     work.tsignOption = takeoff_run_local::IsOn(MainConfigValue(options, L"REPORT_TSIGN"));
@@ -224,7 +227,9 @@ void ReportCommand()
     work.recordedHandles.clear();
     (void)RunTakeOff();
     work.firstRunMode = false;
-    TakeOffListStandIn();
+    // The list follows every run, one that found nothing included.
+    if (host::Document* document = host::DocumentManager::Get().Current())
+        (void)ShowTakeOffPalette(*document);
 }
 
 }  // namespace kxreport

@@ -69,7 +69,7 @@ struct TakeOffWorkRecord {
     bool morvanCustomer = false;  // customer variant モルヴァン
     bool zolmOutput = false;      // option REPORT_ZOLM, never with モルヴァン
     bool tsignOption = false;     // option REPORT_TSIGN
-    int outputClass = 0;          // the file output's class
+    int outputClass = 2;          // the file output's class: 0 拾い, 1 集計, 2 CI-NET code
     std::wstring codeSetFolder;   // the code set chosen for the file output; empty: none
     RouteEndLists routeEnds;
 
@@ -98,6 +98,26 @@ struct TakeOffWorkRecord {
     // repeated runs of the file output, which take the recorded handles.
     bool firstRunMode = false;
     host::StringList recordedHandles;  // hexadecimal handles of the elements taken
+
+    // The file output's other choices (dialog 209, kept in [REPORTOUT] of KxConfig.ini).
+    int serialNumbers = 0;          // 0 なし, 1 あり
+    int materialDivision = 1;       // 0 A材, 1 B材, 2 A材・B材共
+    int separatorChoice = 2;        // 0 comma, 1 vertical bar, 2 tab
+    std::wstring separatorText = L"\t";
+    int quantityUnit = 0;           // 0 metres, 1 millimetres
+    int decimals = 1;               // 1 to 3
+    std::wstring codeTablePath;     // "\拾い\<folder>\CI-NETコード.csv" of the chosen code set
+
+    // The take-off list as shown, row by row: the decimal handle of the row's element (the whole
+    // handle; empty for subtotal rows) and the row's number (empty for subtotal rows).
+    std::vector<std::wstring> itemHandles;
+    std::vector<std::wstring> listNumbers;
+    double numberTextHeight = 0;  // paper millimetres, from the dialog's text-size box
+    double frameMargin = 0;       // leader proportions, set when the dialog opens
+    double numberClearance = 0;
+    int quantityColumns = 20;     // 拾い設定.csv: 拾い出力数量個数
+    int serialColour = 10;        // 拾い設定.csv: 通し番号色
+    int markColour = 10;          // 拾い設定.csv: マーク色
 
     // The root list (level 1) of the take-off tree; empty between take-offs.
     TakeOffGroup* root = nullptr;

@@ -46,13 +46,14 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
     const auto run = Run("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\n", true,
                          {"--stand-ins", Saved("stand-ins.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("The take-off list and its palette: KX_AIN_REPORT_REPORT is not "
-                           "available yet"),
-              std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(listing.find("KxAinReport.arx\tcommand\tKX_AIN_REPORT_REPORT\t"), std::string::npos)
+    EXPECT_NE(listing.find("KxAinReport.arx\troutine\tファイル出力\tAddIn/KxAinReport/ui/"
+                           "takeoff_dialog.cpp\tTake-off report files and CI-NET code output\t"),
+              std::string::npos)
         << listing;
+    EXPECT_EQ(listing.find("KX_AIN_REPORT_REPORT\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA_GO\t"), std::string::npos);
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AREA\t"), std::string::npos) << "built, no stand-in";

@@ -1,7 +1,7 @@
 // 拾い (KX_AIN_REPORT_REPORT) as hostcad runs it after Tarvo.arx on the sample take-off floor:
 // the floor dialog 208 in its plain and オルムンド forms, its switches kept across a restart of
-// the host, the run over the floor ending at the list still to come, a drawing with nothing to
-// take off, and the refusal while the floor's plan is open as a document.
+// the host, the run over the floor ending at the take-off palette, a drawing with nothing to take
+// off, and the refusal while the floor's plan is open as a document.
 #include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
 
 #include "host/base/profile.h"
@@ -14,8 +14,8 @@ using kxreport::test::AreaLoadTest;
 
 constexpr char kFloor[] = "data/Drawings/takeoff_area_floor.dxf";
 constexpr char kPlan[] = "data/Drawings/takeoff_area_plan.dxf";
-constexpr char kListStandIn[] =
-    "The take-off list and its palette: KX_AIN_REPORT_REPORT is not available yet";
+// The palette after a run: its title line, pictured with the palette.
+constexpr char kPaletteShown[] = "@picture #205 \"palette.png\"\n";
 
 class ReportLoadTest : public AreaLoadTest {
 protected:
@@ -42,9 +42,9 @@ TEST_F(ReportLoadTest, TheFloorDialogKeepsItsSwitchesAcrossARestartAndTheRunFill
     ASSERT_EQ(Switch(L"BEN"), L"0") << "the sample's setting";
     auto run = Run(Open(kFloor) + "KX_AIN_REPORT_REPORT\n@picture #208 \"" +
                    Saved("floor-208.png") + "\"\n@ui #208 236 check 1\n@ui #208 237 check 1\n"
-                   "@ui #208 1 click\n");
+                   "@ui #208 1 click\n" + kPaletteShown);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(kListStandIn), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "palette.png")) << run.out;
     EXPECT_EQ(run.out.find("集計対象の要素がありません"), std::string::npos) << run.out;
     EXPECT_EQ(Switch(L"JOINT"), L"1");
     EXPECT_EQ(Switch(L"BEN"), L"1");
@@ -69,15 +69,16 @@ TEST_F(ReportLoadTest, OrmundsDialogIs34PixelsTallerWithItsThreeBoxes)
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(PngHeight(m_root / "floor-208-ormund.png") - PngHeight(m_root / "floor-208.png"), 34);
     EXPECT_EQ(Switch(L"YOCHOU"), L"0") << "Cancel writes nothing";
-    EXPECT_EQ(run.out.find(kListStandIn), std::string::npos) << "Cancel ends the command";
+    EXPECT_EQ(run.out.find("集計中…"), std::string::npos) << "Cancel ends the command";
 }
 
 TEST_F(ReportLoadTest, ADrawingWithNothingToTakeOffSaysSoAndTheRunEndsCleanly)
 {
-    const auto run = Run("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\nLINE\n0,0\n10,0\n\n");
+    const auto run = Run(std::string("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\n") +
+                         kPaletteShown + "LINE\n0,0\n10,0\n\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("集計対象の要素がありません"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(kListStandIn), std::string::npos) << "the command goes on to the list";
+    EXPECT_TRUE(fs::exists(m_root / "palette.png")) << "the command goes on to the list";
 }
 
 TEST_F(ReportLoadTest, TheFloorsPlanOpenAsADocumentRefusesTheTakeOffBeforeTheDialog)
@@ -85,7 +86,7 @@ TEST_F(ReportLoadTest, TheFloorsPlanOpenAsADocumentRefusesTheTakeOffBeforeTheDia
     const auto run = Run(Open(kPlan) + Open(kFloor) + "KX_AIN_REPORT_REPORT\n@msgbox ok\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("外部参照図面が開いています。"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(kListStandIn), std::string::npos);
+    EXPECT_EQ(run.out.find("集計中…"), std::string::npos) << "no run";
 }
 
 TEST_F(ReportLoadTest, TheInformationCheckWritesBSizesOnlyAfterATakeOffRunTookTheOption)

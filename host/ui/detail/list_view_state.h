@@ -51,6 +51,8 @@ struct Row {
 
 struct ListViewState {
     std::vector<ListViewColumn> columns;
+    int sortColumn = -1;  // the column whose header shows the sort arrow
+    int sortArrow = 0;    // kListSortAscending or kListSortDescending
     std::vector<Row> rows;
     unsigned exStyle = 0;
     int top = 0;

@@ -2,7 +2,11 @@
 // refuse a track.
 #include "host/ui/header_bar.h"
 
+#include "host/ui/canvas.h"
+#include "host/ui/draw_op.h"
 #include "host/ui/tests/controls_test_support.h"
+
+#include <algorithm>
 
 namespace host::test {
 namespace {
@@ -136,6 +140,46 @@ TEST_F(HeaderBarTest, DraggingADividerTracksTheWidthUnlessTheParentRefuses)
     Send(bar.Handle(), msg::kLeftButtonUp, 0, At(140, 5));
     EXPECT_EQ(HeaderLog(), (std::vector<HeaderSeen>{{notify::kHeaderBeginTrack, 0, 89}}));
     EXPECT_EQ(bar.Item(0)->widthPx, 89);
+}
+
+// The solid boxes painted inside an item's cell right of x, one per row of a sort arrow, top
+// down: their widths.
+std::vector<int> ArrowRowWidths(HeaderBar& bar, int item)
+{
+    const RectPx cell = *bar.ItemRect(item);
+    Canvas canvas(bar.Handle().ClientRect().Width(), bar.Handle().ClientRect().Height());
+    Send(bar.Handle(), msg::kPaint, WParamFromPointer(&canvas));
+    std::vector<std::pair<int, int>> rows;  // top, width
+    for (const DrawOp& op : canvas.Recording())
+        if (op.kind == DrawOpKind::FillBox && op.rect.Height() == 1 && op.rect.left > cell.left &&
+            op.rect.right <= cell.right)
+            rows.emplace_back(op.rect.top, op.rect.Width());
+    std::sort(rows.begin(), rows.end());
+    std::vector<int> widths;
+    for (const auto& row : rows)
+        widths.push_back(row.second);
+    return widths;
+}
+
+TEST_F(HeaderBarTest, ASortArrowPointsUpForAscendingAndDownForDescendingKeepingTheAlignment)
+{
+    struct Case {
+        const char* what;
+        int format;
+        std::vector<int> rowWidths;  // top down
+    };
+    const Case cases[] = {
+        {"no arrow", kHeaderFormatRight, {}},
+        {"ascending: the point on top", kHeaderFormatRight | kHeaderFormatSortUp, {1, 3, 5, 7}},
+        {"descending: the point below", kHeaderFormatRight | kHeaderFormatSortDown, {7, 5, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(bar.SetItem(2, {L"Size", 60, c.format}));
+        EXPECT_EQ(ArrowRowWidths(bar, 2), c.rowWidths);
+        EXPECT_TRUE(ArrowRowWidths(bar, 0).empty()) << "the other items keep no arrow";
+        EXPECT_EQ(bar.Item(2)->format & kHeaderFormatAlignMask, kHeaderFormatRight);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/ui/list_view.h"
 
 #include "host/ui/detail/control_paint.h"
+#include "host/ui/header_bar.h"
 #include "host/ui/image_list.h"
 #include "host/ui/tests/controls_test_support.h"
 
@@ -311,6 +312,47 @@ TEST_F(ListViewTest, AUserDoubleClickSelectsTheRowThenReportsTheDoubleClick)
     const UserValue byIndex = 0;
     EXPECT_EQ(Send(list.Handle(), msg::kUserDoubleClick, 0, LParamFromPointer(&byIndex)), 1);
     EXPECT_EQ(Seen().back(), (ListSeen{notify::kDoubleClick, 0, 0, 0}));
+}
+
+TEST_F(ListViewTest, TheHeaderShowsTheSortArrowOfOneColumnAtATime)
+{
+    const WindowHandle header = list.Handle().Children().front();
+    const auto headerFormat = [&](int column) {
+        HeaderItem item;
+        (void)Send(header, msg::kHeaderGetItem, static_cast<WParam>(column),
+                   LParamFromPointer(&item));
+        return item.format;
+    };
+    struct Step {
+        const char* what;
+        int column;
+        int arrow;
+        bool accepted;
+        int format0, format1;  // the header items' formats afterwards
+    };
+    const Step steps[] = {
+        {"descending on Size", 1, kListSortDescending, true, kHeaderFormatLeft,
+         kHeaderFormatSortDown},
+        {"ascending on Name clears Size", 0, kListSortAscending, true, kHeaderFormatSortUp,
+         kHeaderFormatLeft},
+        {"a missing column changes nothing", 5, kListSortDescending, false, kHeaderFormatSortUp,
+         kHeaderFormatLeft},
+        {"none clears it", 0, kListSortNone, true, kHeaderFormatLeft, kHeaderFormatLeft},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(list.SetSortArrow(s.column, s.arrow), s.accepted);
+        EXPECT_EQ(headerFormat(0), s.format0);
+        EXPECT_EQ(headerFormat(1), s.format1);
+        EXPECT_EQ(list.SortArrow(0), (s.format0 & kHeaderFormatSortUp) ? kListSortAscending
+                                                                        : kListSortNone);
+    }
+    // The arrow moves with its column when a column is put in front of it.
+    ASSERT_TRUE(list.SetSortArrow(1, kListSortDescending));
+    list.InsertColumn(0, L"Mark", 40);
+    EXPECT_EQ(list.SortArrow(2), kListSortDescending);
+    EXPECT_EQ(headerFormat(2), kHeaderFormatSortDown);
+    EXPECT_EQ(list.SortArrow(1), kListSortNone);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Tarvo.arx for the take-off add-in's tests, loaded as a plain module beside it: the settings-file
-// query over a settings file the test names, the settings look-up over it, and a route piece's
-// line kind (every piece plain).
+// query over a settings file the test names, the settings look-up over it, a route piece's
+// line kind (every piece plain) and a text maker (a single-line text centred on its point).
 #include "host/base/profile.h"
+#include "host/db/entities/text.h"
 #include "host/db/ids.h"
 
 #include <string>
@@ -43,6 +44,20 @@ extern "C" {
 [[gnu::visibility("default")]] int KXAddinIsRootSD(host::ObjectId) noexcept
 {
     return 0;
+}
+
+[[gnu::visibility("default")]] void KXAddinCreateText(host::Entity** out, host::Point3d at,
+                                                     const wchar_t* text, double rotationRad, int,
+                                                     double height, double widthFactor,
+                                                     bool) noexcept
+{
+    auto* made = new host::Text();
+    (void)made->SetPosition(at);
+    (void)made->SetTextString(text != nullptr ? text : L"");
+    (void)made->SetHeight(height);
+    (void)made->SetWidthFactor(widthFactor);
+    (void)made->SetRotationRad(rotationRad);
+    *out = made;
 }
 
 }  // extern "C"
