@@ -2,6 +2,7 @@
 
 #include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
+#include "AddIn/3DDeck/settings/stage_options.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/members.h"
@@ -37,8 +38,7 @@ void DeckCommand()
     state.memberStyles.clear();
     (void)Steel3D_ReadMemberStyles();  // only its list is kept
     LoadStageCatalogues();
-    state.stageMemberMaterials =
-        IsMemberMaterialsOn(settings.GetEnv(L"ｵﾌﾟｼｮﾝ", L"STAGE_AECDBTRANS")) ? 1 : 0;
+    state.stageMemberMaterials = ReadStageMemberMaterials(state.mainSettingsFile);
     // Stand-in, owner "3D steel structures: stage dialogs and drawing": the stage, handrail and
     // stair settings are read, the stage dialog runs and its OK shows the placement window and
     // sends KX_3DDECK_DRAG once that share is built; until then the command ends here.

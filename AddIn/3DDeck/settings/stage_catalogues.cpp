@@ -3,8 +3,6 @@
 #include "AddIn/Steel3D/steel_state.h"
 #include "kxcomn/data/tables.h"
 
-#include "host/base/text.h"
-
 #include <cwchar>
 
 namespace deck {
@@ -94,11 +92,6 @@ const host::StringList* StageCatalogueOfKind(const std::wstring& kindName)
     if (kindName == L"パイプ")
         return &lists.pipeNames;
     return nullptr;
-}
-
-bool IsMemberMaterialsOn(const std::wstring& optionValue)
-{
-    return host::EqualCaseless(optionValue, L"ON");
 }
 
 }  // namespace deck

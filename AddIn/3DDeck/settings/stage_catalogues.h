@@ -26,7 +26,5 @@ void LoadStageCatalogues();
 // The catalogue names of a kind name ("Ｈ形鋼", "Ｃ形鋼", "平鋼", "丸鋼", "パイプ"); null for any
 // other.
 const host::StringList* StageCatalogueOfKind(const std::wstring& kindName);
-// Whether the option value turns member materials on: "ON" in any case, nothing else.
-bool IsMemberMaterialsOn(const std::wstring& optionValue);
 
 }  // namespace deck

@@ -5,9 +5,11 @@
 #include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/app/stage_drag_end.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
+#include "AddIn/3DDeck/settings/stage_options.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 
+#include "host/base/encoding.h"
 #include "host/db/entity.h"
 #include "host/ui/controls.h"
 #include "host/ui/framework.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using steel3d::test::SteelTest;
+namespace fs = std::filesystem;
 
 constexpr wchar_t kStagePrompt[] = L"配置点を指定して下さい";
 
@@ -83,6 +86,27 @@ TEST(StageMemberMaterials, OnlyOnInAnyCaseTurnsThemOn)
                           {L"", false},   {L" ON", false}, {L"1", false},  {L"ONE", false}};
     for (const Case& c : cases)
         EXPECT_EQ(deck::IsMemberMaterialsOn(c.value), c.on) << host::ToUtf8(c.value);
+}
+
+// The sample main settings turn member materials off; a copy of them with the option ON turns
+// them on, and a file without the key leaves them off.
+TEST_F(StageCatalogueTest, TheSampleSettingsLeaveMemberMaterialsOffAndTheirOnCopyTurnsThemOn)
+{
+    const fs::path sample = fs::path(KX_SOURCE_ROOT) / "data" / "Windows" / "QZMEAEEEE2017.ini";
+    auto decoded = host::ReadTextFile(sample);
+    ASSERT_TRUE(decoded);
+    const std::wstring text = decoded->text;
+    const std::wstring off = L"STAGE_AECDBTRANS=OFF";
+    const std::size_t at = text.find(off);
+    ASSERT_NE(at, std::wstring::npos) << "the sample names the option";
+    std::wstring on = text;
+    on.replace(at, off.size(), L"STAGE_AECDBTRANS=on");
+    WriteFile(Folder() / "on.ini", on);
+    WriteFile(Folder() / "none.ini", L"[ｵﾌﾟｼｮﾝ]\r\nPBSIZE=ON\r\n");
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(sample)), 0);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "on.ini")), 1);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "none.ini")), 0);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "missing.ini")), 0);
 }
 
 // The placement window's stand-in for these tests: it hands every drag notification to the
