@@ -55,10 +55,10 @@ host::DialogTemplate HandrailDialogTemplate()
                        kHandrailDropList});
     t.items.push_back({ids::kPostMember, std::wstring(host::kComboBoxClass), L"",
                        At(106, 22, 169, 233), kHandrailDropList});
-    t.items.push_back({kHandrailNoId, std::wstring(host::kButtonClass), L"パラメータ",
-                       At(204, 40, 160, 175), kButtonGroupBox});
     t.items.push_back({ids::kGrid, kVirtualGridClassName, L"", At(208, 51, 153, 158),
                        kBorder | kTabStop});
+    t.items.push_back({kHandrailNoId, std::wstring(host::kButtonClass), L"パラメータ",
+                       At(204, 40, 160, 175), kButtonGroupBox});
     return t;
 }
 
