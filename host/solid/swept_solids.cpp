@@ -4,7 +4,6 @@
 
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <Standard_Failure.hxx>
-
 #include <cmath>
 
 namespace host {

@@ -15,9 +15,9 @@
 
 #include "host/base/paths.h"
 #include "host/base/text.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
-#include "host/dxf/dxf_file.h"
 
 #include <cstdio>
 #include <cwchar>

@@ -120,10 +120,8 @@ void CHrailDlg::ShowSteelGroup(SteelGroup& group)
     }
     const int stored = group.members->FindStringExact(-1, group.steel->name);
     // A stored name the list lacks shows the first size and stays until a size is picked.
-    (void)group.members->SetSelection(stored >= 0 && group.members->ItemText(stored) ==
-                                                         group.steel->name
-                                          ? stored
-                                          : 0);
+    (void)group.members->SetSelection(
+        stored >= 0 && group.members->ItemText(stored) == group.steel->name ? stored : 0);
 }
 
 bool CHrailDlg::OnInit()

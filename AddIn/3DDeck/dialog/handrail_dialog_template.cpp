@@ -39,24 +39,24 @@ host::DialogTemplate HandrailDialogTemplate()
                        kButtonDefaultPush});
     t.items.push_back({host::kIdCancel, std::wstring(host::kButtonClass), L"キャンセル",
                        At(265, 241, 50, 14), kTabStop});
-    t.items.push_back({ids::kSketchFrame, std::wstring(host::kStaticClass), L"", At(7, 42, 189, 196),
-                       kLabelLeft});
-    t.items.push_back({ids::kPlace, std::wstring(host::kButtonClass), L"配置", At(63, 241, 50, 14),
-                       kTabStop});
-    t.items.push_back({kHandrailNoId, std::wstring(host::kStaticClass), L"手摺鋼材",
-                       At(22, 9, 34, 8)});
+    t.items.push_back({ids::kSketchFrame, std::wstring(host::kStaticClass), L"",
+                       At(7, 42, 189, 196), kLabelLeft});
+    t.items.push_back(
+        {ids::kPlace, std::wstring(host::kButtonClass), L"配置", At(63, 241, 50, 14), kTabStop});
+    t.items.push_back(
+        {kHandrailNoId, std::wstring(host::kStaticClass), L"手摺鋼材", At(22, 9, 34, 8)});
     t.items.push_back({ids::kRailKind, std::wstring(host::kComboBoxClass), L"", At(58, 6, 44, 56),
                        kHandrailDropList});
     t.items.push_back({ids::kRailMember, std::wstring(host::kComboBoxClass), L"",
                        At(106, 6, 169, 233), kHandrailDropList});
-    t.items.push_back({kHandrailNoId, std::wstring(host::kStaticClass), L"支持鋼材",
-                       At(21, 24, 35, 8)});
+    t.items.push_back(
+        {kHandrailNoId, std::wstring(host::kStaticClass), L"支持鋼材", At(21, 24, 35, 8)});
     t.items.push_back({ids::kPostKind, std::wstring(host::kComboBoxClass), L"", At(58, 22, 44, 56),
                        kHandrailDropList});
     t.items.push_back({ids::kPostMember, std::wstring(host::kComboBoxClass), L"",
                        At(106, 22, 169, 233), kHandrailDropList});
-    t.items.push_back({ids::kGrid, kVirtualGridClassName, L"", At(208, 51, 153, 158),
-                       kBorder | kTabStop});
+    t.items.push_back(
+        {ids::kGrid, kVirtualGridClassName, L"", At(208, 51, 153, 158), kBorder | kTabStop});
     t.items.push_back({kHandrailNoId, std::wstring(host::kButtonClass), L"パラメータ",
                        At(204, 40, 160, 175), kButtonGroupBox});
     return t;

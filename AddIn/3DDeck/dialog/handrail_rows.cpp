@@ -11,8 +11,8 @@ namespace {
 
 struct HandrailRowSpec {
     const wchar_t* title;
-    const wchar_t* key;       // of the generic message
-    const wchar_t* refusal;   // below 0.5 or above 9
+    const wchar_t* key;      // of the generic message
+    const wchar_t* refusal;  // below 0.5 or above 9
     bool isCount;
 };
 

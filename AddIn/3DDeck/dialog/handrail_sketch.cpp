@@ -67,11 +67,11 @@ void DrawPlan(host::Canvas& c)
     SketchLine(c, kSketchSteel, 2, {right, bottom}, {right, top});
     SketchLine(c, kSketchSteel, 2, {right, top}, {left, top});
     SketchLine(c, kSketchSteel, 2, {left, top}, {left, bottom});
-    for (host::PointPx post : {host::PointPx{left, bottom}, host::PointPx{openLeft, bottom},
-                               host::PointPx{right, bottom}, host::PointPx{right, top},
-                               host::PointPx{left, top}, host::PointPx{110, bottom},
-                               host::PointPx{right, 230}, host::PointPx{140, top},
-                               host::PointPx{left, 230}})
+    for (host::PointPx post :
+         {host::PointPx{left, bottom}, host::PointPx{openLeft, bottom},
+          host::PointPx{right, bottom}, host::PointPx{right, top}, host::PointPx{left, top},
+          host::PointPx{110, bottom}, host::PointPx{right, 230}, host::PointPx{140, top},
+          host::PointPx{left, 230}})
         c.FillSolid({post.x - 3, post.y - 3, post.x + 4, post.y + 4}, kSketchStage);
     SketchNote(c, {134, bottom + 6}, L"Ａ");
     SketchNote(c, {right + 8, 222}, L"Ｂ");

@@ -2,6 +2,7 @@
 // kind change, the grid's answers, 配置's checks of the seven rows with their messages and the
 // numbers stored, Enter doing nothing, and the sketch in its frame.
 #include "AddIn/3DDeck/dialog/handrail_dialog.h"
+
 #include "AddIn/3DDeck/dialog/handrail_dialog_template.h"
 #include "AddIn/3DDeck/dialog/handrail_sketch.h"
 #include "AddIn/3DDeck/settings/handrail_settings.h"
@@ -111,8 +112,8 @@ TEST_F(HandrailDialogTest, TheSteelItOpensWithFollowsTheStoredKindsAndNames)
          L"丸鋼", L"RBφ16", L"RBφ16", L"丸鋼", L"RBφ16", L"RBφ16"},
         {"stored names in the lists are selected", 0, L"RBφ19", 1, L"50A", L"丸鋼", L"RBφ19",
          L"RBφ19", L"パイプ", L"50A", L"50A"},
-        {"a stored name not in the list shows the first size and stays", 1, L"40A", 0,
-         L"RBφ22", L"パイプ", L"25A", L"40A", L"丸鋼", L"RBφ16", L"RBφ22"},
+        {"a stored name not in the list shows the first size and stays", 1, L"40A", 0, L"RBφ22",
+         L"パイプ", L"25A", L"40A", L"丸鋼", L"RBφ16", L"RBφ22"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,13 +178,14 @@ TEST_F(HandrailDialogTest, TheGridShowsTheSevenTitlesReadOnlyAndTakesEditedValue
     EXPECT_EQ(grid.GetColumn(0)->GetWidth(), 152);
     EXPECT_EQ(grid.GetColumn(1)->GetWidth(), 55);
     EXPECT_TRUE(grid.GetColumn(0)->GetFixedSize());
-    const wchar_t* titles[] = {L"手摺高さ:Ｈ", L"水平支持材高さ:Ｓ", L"開口幅:Ｗ",
-                               L"Ａ辺(開口部)垂直支持材数", L"Ｂ辺垂直支持材数",
-                               L"Ｃ辺垂直支持材数", L"Ｄ辺垂直支持材数"};
+    const wchar_t* titles[] = {
+        L"手摺高さ:Ｈ",      L"水平支持材高さ:Ｓ", L"開口幅:Ｗ",       L"Ａ辺(開口部)垂直支持材数",
+        L"Ｂ辺垂直支持材数", L"Ｃ辺垂直支持材数",  L"Ｄ辺垂直支持材数"};
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(grid.GetCellText({0, row}), titles[row]);
-        EXPECT_EQ(grid.GetCellText({1, row}), Handrail().rows[static_cast<std::size_t>(row)].valueText);
+        EXPECT_EQ(grid.GetCellText({1, row}),
+                  Handrail().rows[static_cast<std::size_t>(row)].valueText);
         EXPECT_TRUE(grid.IsCellReadOnly({0, row}));
         EXPECT_FALSE(grid.IsCellReadOnly({1, row}));
     }

@@ -82,8 +82,8 @@ TEST(StageMemberMaterials, OnlyOnInAnyCaseTurnsThemOn)
         const wchar_t* value;
         bool on;
     };
-    const Case cases[] = {{L"ON", true},  {L"on", true},   {L"oN", true},  {L"OFF", false},
-                          {L"", false},   {L" ON", false}, {L"1", false},  {L"ONE", false}};
+    const Case cases[] = {{L"ON", true}, {L"on", true},   {L"oN", true}, {L"OFF", false},
+                          {L"", false},  {L" ON", false}, {L"1", false}, {L"ONE", false}};
     for (const Case& c : cases)
         EXPECT_EQ(deck::IsMemberMaterialsOn(c.value), c.on) << host::ToUtf8(c.value);
 }

@@ -84,16 +84,29 @@ host::ObjectId MakeStageMember(const StageMemberSpec& spec, int transparency)
 StageMemberSpec Vertical(const steel3d::MemberSteel& steel, const host::Point3d& point,
                          double rollRad, double baseHeight, double length)
 {
-    return {steel.kind,         steel.name,           true,
-            kStageVerticalType, kStageMiddleCentre,   {point.x, point.y, baseHeight},
-            {point.x, point.y, baseHeight + length}, 0, rollRad};
+    return {steel.kind,
+            steel.name,
+            true,
+            kStageVerticalType,
+            kStageMiddleCentre,
+            {point.x, point.y, baseHeight},
+            {point.x, point.y, baseHeight + length},
+            0,
+            rollRad};
 }
 
 StageMemberSpec Level(const steel3d::MemberSteel& steel, const host::Point3d& start,
                       const host::Point3d& end, double reverse, double height)
 {
-    return {steel.kind,       steel.name,           true, kStageLevelType, kStageTopCentre,
-            {start.x, start.y, height}, {end.x, end.y, height}, reverse, 0};
+    return {steel.kind,
+            steel.name,
+            true,
+            kStageLevelType,
+            kStageTopCentre,
+            {start.x, start.y, height},
+            {end.x, end.y, height},
+            reverse,
+            0};
 }
 
 }  // namespace

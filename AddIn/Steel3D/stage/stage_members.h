@@ -17,8 +17,7 @@ class Entity;
 // Puts the entity on the layer of the steel kind (key: the steel catalogue folder, "\" and the
 // kind; the folder itself for an empty kind), "KX_STAGE" when the table has none, a new layer
 // taking the found colour; the entity's own colour by layer; color hands the found colour back.
-void Steel3D_SetStageSteelLayer(host::Entity& entity, const std::wstring& kind,
-                                host::Color& color);
+void Steel3D_SetStageSteelLayer(host::Entity& entity, const std::wstring& kind, host::Color& color);
 
 // A column of the stage's column steel from (x, y, baseHeight) up by length, turned by rollRad.
 int Steel3D_MakeStageColumn(const host::Point3d& point, double rollRad, double baseHeight,

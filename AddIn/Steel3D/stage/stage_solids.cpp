@@ -87,8 +87,8 @@ int Steel3D_MakeStageSolid(std::vector<host::Point3d> outline, double baseHeight
                                         transparency, id);
 }
 
-int Steel3D_MakeSweptStageSolid(std::vector<host::Point3d> outline,
-                                const host::Vector3d& direction, int colorIndex, int transparency)
+int Steel3D_MakeSweptStageSolid(std::vector<host::Point3d> outline, const host::Vector3d& direction,
+                                int colorIndex, int transparency)
 {
     host::ObjectId id;
     return BuildStageSolid(

@@ -19,6 +19,5 @@ int Steel3D_MakeStageSolidWithId(std::vector<host::Point3d> outline, double base
                                  double height, int colorIndex, int transparency,
                                  host::ObjectId& id);
 // The solid the outline sweeps, where it lies, along the direction (its length from the vector).
-int Steel3D_MakeSweptStageSolid(std::vector<host::Point3d> outline,
-                                const host::Vector3d& direction, int colorIndex,
-                                int transparency);
+int Steel3D_MakeSweptStageSolid(std::vector<host::Point3d> outline, const host::Vector3d& direction,
+                                int colorIndex, int transparency);

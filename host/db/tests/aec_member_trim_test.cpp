@@ -23,19 +23,43 @@ TEST(AecMemberTrim, APlaneCutMovesTheSelectedEndToThePlane)
     };
     // The member runs along +x from 0 to 5000 at z 1000.
     const Case cases[] = {
-        {"start at x 1000", {1000, 7, 3}, {1, 0, 0}, AecMember::kTrimStart, {1000, 0, 1000},
+        {"start at x 1000",
+         {1000, 7, 3},
+         {1, 0, 0},
+         AecMember::kTrimStart,
+         {1000, 0, 1000},
          {5000, 0, 1000}},
-        {"end at x 4000", {4000, 0, 0}, {-2, 0, 0}, AecMember::kTrimEnd, {0, 0, 1000},
+        {"end at x 4000",
+         {4000, 0, 0},
+         {-2, 0, 0},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
          {4000, 0, 1000}},
-        {"nearer end: the end", {4500, 0, 0}, {1, 0, 0}, AecMember::kTrimNearerEnd, {0, 0, 1000},
+        {"nearer end: the end",
+         {4500, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimNearerEnd,
+         {0, 0, 1000},
          {4500, 0, 1000}},
-        {"nearer end: the start", {500, 0, 0}, {1, 0, 0}, AecMember::kTrimNearerEnd,
-         {500, 0, 1000}, {5000, 0, 1000}},
+        {"nearer end: the start",
+         {500, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimNearerEnd,
+         {500, 0, 1000},
+         {5000, 0, 1000}},
         // A slanted plane through (3000, 0, 1000): the axis meets it there.
-        {"slanted plane at the end", {3000, 0, 1000}, {1, 0, 1}, AecMember::kTrimEnd,
-         {0, 0, 1000}, {3000, 0, 1000}},
+        {"slanted plane at the end",
+         {3000, 0, 1000},
+         {1, 0, 1},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
+         {3000, 0, 1000}},
         // Beyond the end the cut lengthens the member up to the plane.
-        {"beyond the end", {6000, 0, 0}, {1, 0, 0}, AecMember::kTrimEnd, {0, 0, 1000},
+        {"beyond the end",
+         {6000, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
          {6000, 0, 1000}},
     };
     for (const Case& c : cases) {
@@ -61,11 +85,17 @@ TEST(AecMemberTrim, ACutThatCannotBeMadeLeavesTheMemberAsItWas)
         Status status;
     };
     const Case cases[] = {
-        {"plane along the axis", {0, 100, 0}, {0, 1, 0}, AecMember::kTrimStart,
+        {"plane along the axis",
+         {0, 100, 0},
+         {0, 1, 0},
+         AecMember::kTrimStart,
          Status::NotApplicable},
         {"zero normal", {1000, 0, 0}, {0, 0, 0}, AecMember::kTrimStart, Status::InvalidInput},
         {"unknown selector", {1000, 0, 0}, {1, 0, 0}, 3, Status::InvalidInput},
-        {"cut at the other end", {5000, 0, 0}, {1, 0, 0}, AecMember::kTrimStart,
+        {"cut at the other end",
+         {5000, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimStart,
          Status::InvalidInput},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,8 @@ namespace {
 
 SolidRegion SweptSquareAt(double z)
 {
-    auto region = SolidRegion::FromClosedChain({{0, 0, z}, {100, 0, z}, {100, 100, z}, {0, 100, z}});
+    auto region =
+        SolidRegion::FromClosedChain({{0, 0, z}, {100, 0, z}, {100, 100, z}, {0, 100, z}});
     EXPECT_TRUE(region);
     return *region;
 }

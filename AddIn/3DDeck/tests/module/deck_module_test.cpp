@@ -25,8 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr wchar_t kNoCatalogueLine[] = L"鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。";
-constexpr const wchar_t* kStageCommands[] = {L"KX_3DDECK", L"KX_3DDECK_DRAG",
-                                             L"KX_3DDECK_GETELEV"};
+constexpr const wchar_t* kStageCommands[] = {L"KX_3DDECK", L"KX_3DDECK_DRAG", L"KX_3DDECK_GETELEV"};
 
 std::size_t CountLines(const std::wstring& line)
 {
@@ -61,8 +60,7 @@ protected:
         const Row rows[] = {
             {L"KX_3DDECK", host::CommandFlags::Transparent},
             {L"KX_3DDECK_DRAG", host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
-            {L"KX_3DDECK_GETELEV",
-             host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
+            {L"KX_3DDECK_GETELEV", host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(host::ToUtf8(row.name));
