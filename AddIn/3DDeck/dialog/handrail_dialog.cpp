@@ -9,9 +9,11 @@
 #include "host/ui/canvas.h"
 #include "host/ui/data_exchange.h"
 #include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/paint_scope.h"
+#include "host/ui/window_centring.h"
 
 #include <algorithm>
 
@@ -133,6 +135,9 @@ bool CHrailDlg::OnInit()
     (void)m_sketch.Bind(Item(ids::kSketchFrame));
     TitleHandrailRows();
     SetUpGrid();
+    // Made without a parent, it centres over the host's main frame, as a dialog without one does.
+    const host::WindowHandle parent = Handle().Parent();
+    (void)host::CentreWindowOver(Handle(), parent.IsNull() ? host::MainFrame().Handle() : parent);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "host/base/modules.h"
 #include "host/base/resources.h"
 #include "host/ui/canvas.h"
+#include "host/ui/frame_window.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -259,6 +260,16 @@ TEST_F(HandrailDialogTest, ARefusedRowGetsTheGridsFocusOnItsValue)
     Click(dialog, ids::kPlace);
     EXPECT_EQ(dialog.Grid().GetFocusCell(), (kxcomn::GridCell{1, 4}));
     EXPECT_TRUE(dialog.Handle().Exists()) << "the dialog stays open";
+}
+
+TEST_F(HandrailDialogTest, ItOpensCentredOverTheMainFrame)
+{
+    deck::CHrailDlg dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    const host::RectPx frame = host::MainFrame().Handle().ScreenRect();
+    const host::RectPx own = dialog.Handle().ScreenRect();
+    EXPECT_NEAR((own.left + own.right) / 2, (frame.left + frame.right) / 2, 1);
+    EXPECT_NEAR((own.top + own.bottom) / 2, (frame.top + frame.bottom) / 2, 1);
 }
 
 TEST_F(HandrailDialogTest, EnterNeitherChecksNorCloses)
