@@ -318,7 +318,7 @@ TEST_F(StageBuildersTest, EachBuilderLeavesWhatItsCaseSays)
              EXPECT_EQ(c.members[0]->TypeCode(), 0);
          }},
         {"empty member names land on the bare catalogue folder's layer", 0, true,
-         [this] { return BuildWithEmptyNames(); }, 0,
+         [] { return BuildWithEmptyNames(); }, 0,
          [](const StageContents& c) {
              ASSERT_EQ(c.members.size(), 3u);
              EXPECT_EQ(c.members[0]->Layer(), L"_KX_鋼材");
@@ -327,7 +327,7 @@ TEST_F(StageBuildersTest, EachBuilderLeavesWhatItsCaseSays)
                  << "a member of any steel keeps its kind";
          }},
         {"empty member names without a route-layer table land on KX_STAGE", 0, false,
-         [this] { return BuildWithEmptyNames(); }, 0,
+         [] { return BuildWithEmptyNames(); }, 0,
          [](const StageContents& c) {
              ASSERT_EQ(c.members.size(), 3u);
              for (const host::AecStructuralMember* member : c.members)
