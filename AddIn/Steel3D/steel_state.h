@@ -32,6 +32,15 @@ struct SteelState {
     MemberSteel handrailSupport;
     std::wstring towerLayer = L"3DMAST";  // the setting "梯子画層"
 
+    // The stage plug-in's steel per role: columns, beams, handrail rails and handrail posts; the
+    // layer of its solids ("ステージ画層") and whether its members carry materials.
+    MemberSteel stageColumn;
+    MemberSteel stageBeam;
+    MemberSteel stageRail;
+    MemberSteel stagePost;
+    std::wstring stageLayer = L"KX_STAGE";
+    int stageMemberMaterials = 0;
+
     // Set by the placement dialog each time it opens.
     int isCustomerVariant = 0;
     int realPrecision = 0;  // decimals; 0 means whole numbers

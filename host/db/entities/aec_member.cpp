@@ -218,6 +218,11 @@ void AecMember::AppendDxfFields(CodedList& out) const
     out.push_back({2, m_styleName});
     out.push_back({50, m_rollRad * 180.0 / 3.141592653589793});  // degrees, as DXF angles are
     out.push_back({290, static_cast<std::int16_t>(m_sectionFromStyle ? 1 : 0)});
+    // The end offsets only when set, so that members without them are written as before.
+    if (m_startOffset != 0.0)
+        out.push_back({42, m_startOffset});
+    if (m_endOffset != 0.0)
+        out.push_back({43, m_endOffset});
     // The property sets: their count, then per set its name, its property count and each
     // property's name and value.
     if (m_propertySets.empty())
@@ -306,6 +311,8 @@ Status AecMember::ReadDxfFields(const DxfRecord& record)
     m_styleName = section.Text(2).value_or(m_styleName);
     m_rollRad = section.Real(50).value_or(0.0) * 3.141592653589793 / 180.0;
     m_sectionFromStyle = section.Int(290).value_or(0) != 0;
+    m_startOffset = section.Real(42).value_or(0.0);
+    m_endOffset = section.Real(43).value_or(0.0);
     m_propertySets = ReadMemberPropertySets(section);
     return Status::Ok;
 }

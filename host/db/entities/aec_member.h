@@ -66,6 +66,22 @@ public:
     // keeps its own width and depth (false, the default).
     bool SectionFromStyle() const { return m_sectionFromStyle; }
     Status SetSectionFromStyle(bool fromStyle);
+    // How far the member reaches beyond its start and beyond its end along its axis (negative:
+    // short of it); 0 by default. The axis points stay where they are set.
+    double StartOffset() const { return m_startOffset; }
+    double EndOffset() const { return m_endOffset; }
+    // InvalidInput for a value that is not finite.
+    Status SetStartOffset(double offset);
+    Status SetEndOffset(double offset);
+    // End selectors of TrimByPlane: the start, the end, or whichever end lies nearer the plane.
+    static constexpr int kTrimStart = 1;
+    static constexpr int kTrimEnd = 2;
+    static constexpr int kTrimNearerEnd = 16;
+    // Moves the selected axis end to where the axis line meets the plane through point with the
+    // normal (aec_member_trim.cpp). NotApplicable for an axis parallel to the plane or a damaged
+    // member, InvalidInput for a zero normal, an unknown selector, or a cut that would leave no
+    // length.
+    Status TrimByPlane(const Point3d& point, const Vector3d& normal, int endSelector);
     // A member read from a file whose axis or justification could not be taken: it keeps its
     // fields for writing back, answers no geometry and explodes into nothing.
     bool IsDamaged() const { return m_damaged; }
@@ -101,6 +117,8 @@ private:
     std::wstring m_styleName;
     double m_rollRad = 0.0;
     bool m_sectionFromStyle = false;
+    double m_startOffset = 0.0;
+    double m_endOffset = 0.0;
     std::vector<AecPropertySet> m_propertySets;
     bool m_damaged = false;
 };

@@ -1,0 +1,31 @@
+#include "AddIn/3DDeck/app/deck_app.h"
+
+#include "AddIn/3DDeck/app/command_table.h"
+#include "AddIn/3DDeck/app/deck_state.h"
+#include "AddIn/3DDeck/dialog/handrail_sketch.h"
+#include "AddIn/3DDeck/settings/handrail_settings.h"
+#include "AddIn/3DDeck/settings/stage_catalogues.h"
+#include "AddIn/Steel3D/steel_state.h"
+
+CMy3DDeckApp::~CMy3DDeckApp() = default;
+
+// Loading is never refused and reads nothing from disk; the handrail dialog's sketch is drawn
+// into the module's bitmaps.
+host::EntryResult CMy3DDeckApp::OnInit(void* appId)
+{
+    host::SetUnloadable(appId);
+    host::SetMultiDocumentAware(appId);
+    (void)deck::RegisterDeckCommands();
+    deck::RegisterHandrailSketch(host::ThisModule());
+    return host::EntryResult::Ok;
+}
+
+host::EntryResult CMy3DDeckApp::OnUnload(void* /*appId*/)
+{
+    deck::UnregisterDeckCommands();
+    deck::ResetStagePlacement();
+    deck::ResetHandrailSettings();
+    deck::ResetStageCatalogues();
+    steel3d::Steel3D_ResetState();
+    return host::EntryResult::Ok;
+}

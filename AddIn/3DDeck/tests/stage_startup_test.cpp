@@ -1,0 +1,209 @@
+// The stage command's reading and the placement's end: the five catalogues in their order
+// numbers' order, the option that turns member materials on, and the placement drag, which a
+// running drag does not start again and whose cancel closes the window and sends KX_3DDECK.
+#include "AddIn/3DDeck/app/deck_commands.h"
+#include "AddIn/3DDeck/app/deck_state.h"
+#include "AddIn/3DDeck/app/stage_drag_end.h"
+#include "AddIn/3DDeck/settings/stage_catalogues.h"
+#include "AddIn/3DDeck/settings/stage_options.h"
+#include "AddIn/Steel3D/tests/steel_test_support.h"
+#include "hostutil/drag/drag.h"
+
+#include "host/base/encoding.h"
+#include "host/db/entity.h"
+#include "host/ui/controls.h"
+#include "host/ui/framework.h"
+#include "host/ui/input_queue.h"
+#include "host/ui/message.h"
+#include "host/ui/messages.h"
+#include "host/ui/transcript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using steel3d::test::SteelTest;
+namespace fs = std::filesystem;
+
+constexpr wchar_t kStagePrompt[] = L"配置点を指定して下さい";
+
+class StageCatalogueTest : public SteelTest {
+protected:
+    void SetUp() override
+    {
+        SteelTest::SetUp();
+        deck::ResetStageCatalogues();
+        steel3d::Steel3D_State().catalogueFolder = Text(Folder() / "鋼材");
+    }
+    void TearDown() override
+    {
+        deck::ResetStageCatalogues();
+        SteelTest::TearDown();
+    }
+    void WriteCatalogue(const std::wstring& kind, const std::wstring& text)
+    {
+        WriteFile(Folder() / "鋼材" / host::ToPath(kind) / host::ToPath(kind + L".odr"), text);
+    }
+};
+
+TEST_F(StageCatalogueTest, EachCatalogueIsReadInItsOrderNumbersOrder)
+{
+    WriteCatalogue(L"Ｈ形鋼", L"H-200x100x5.5x8|2\r\nH-150x75x5x7|1\r\n");
+    WriteCatalogue(L"Ｃ形鋼", L"C-100x50x5x7.5|1\r\n");
+    WriteCatalogue(L"平鋼", L"FB65x6|3\r\nFB50x6|1\r\nFB9x|2\r\n");
+    WriteCatalogue(L"丸鋼", L"RBφ19|2\r\nRBφ16|1\r\nRBφ22|2\r\n");
+    WriteCatalogue(L"パイプ", L"50A|60.5|2\r\n25A|34.0|1\r\n");
+    deck::LoadStageCatalogues();
+    const deck::StageCatalogues& lists = deck::StageCatalogueLists();
+    EXPECT_EQ(lists.hBeamNames, (host::StringList{L"H-150x75x5x7", L"H-200x100x5.5x8"}));
+    EXPECT_EQ(lists.channelNames, (host::StringList{L"C-100x50x5x7.5"}));
+    EXPECT_EQ(lists.flatBarNames, (host::StringList{L"FB50x6", L"FB9x", L"FB65x6"}));
+    // Number 3 is out of the three records' range; of the two numbered 2 the first is taken.
+    EXPECT_EQ(lists.rodNames, (host::StringList{L"RBφ16", L"RBφ19"}));
+    EXPECT_EQ(lists.pipeNames, (host::StringList{L"25A", L"50A"}));
+    EXPECT_EQ(lists.pipeDiameters, (host::StringList{L"34.0", L"60.5"}));
+    EXPECT_EQ(deck::StageCatalogueOfKind(L"パイプ"), &lists.pipeNames);
+    EXPECT_EQ(deck::StageCatalogueOfKind(L"Ｌ形鋼"), nullptr) << "not a stage catalogue";
+}
+
+TEST_F(StageCatalogueTest, AMissingCatalogueLeavesItsListEmptyAndEmptiesWhatWasRead)
+{
+    deck::StageCatalogueLists().rodNames = {L"OLD"};
+    WriteCatalogue(L"パイプ", L"25A|34.0|1\r\n");
+    deck::LoadStageCatalogues();
+    EXPECT_TRUE(deck::StageCatalogueLists().rodNames.empty());
+    EXPECT_TRUE(deck::StageCatalogueLists().hBeamNames.empty());
+    EXPECT_EQ(deck::StageCatalogueLists().pipeNames, (host::StringList{L"25A"}));
+}
+
+TEST(StageMemberMaterials, OnlyOnInAnyCaseTurnsThemOn)
+{
+    struct Case {
+        const wchar_t* value;
+        bool on;
+    };
+    const Case cases[] = {{L"ON", true}, {L"on", true},   {L"oN", true}, {L"OFF", false},
+                          {L"", false},  {L" ON", false}, {L"1", false}, {L"ONE", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(deck::IsMemberMaterialsOn(c.value), c.on) << host::ToUtf8(c.value);
+}
+
+// The sample main settings turn member materials off; a copy of them with the option ON turns
+// them on, and a file without the key leaves them off.
+TEST_F(StageCatalogueTest, TheSampleSettingsLeaveMemberMaterialsOffAndTheirOnCopyTurnsThemOn)
+{
+    const fs::path sample = fs::path(KX_SOURCE_ROOT) / "data" / "Windows" / "QZMEAEEEE2017.ini";
+    auto decoded = host::ReadTextFile(sample);
+    ASSERT_TRUE(decoded);
+    const std::wstring text = decoded->text;
+    const std::wstring off = L"STAGE_AECDBTRANS=OFF";
+    const std::size_t at = text.find(off);
+    ASSERT_NE(at, std::wstring::npos) << "the sample names the option";
+    std::wstring on = text;
+    on.replace(at, off.size(), L"STAGE_AECDBTRANS=on");
+    WriteFile(Folder() / "on.ini", on);
+    WriteFile(Folder() / "none.ini", L"[ｵﾌﾟｼｮﾝ]\r\nPBSIZE=ON\r\n");
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(sample)), 0);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "on.ini")), 1);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "none.ini")), 0);
+    EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "missing.ini")), 0);
+}
+
+// The placement window's stand-in for these tests: it hands every drag notification to the
+// module's handling, as the placement window does.
+class ForwardingWindow : public host::Window {
+public:
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id >= DRAGMSG_MOVE && m.id <= DRAGMSG_MOVE + 0x20)
+            return deck::HandleStageDragMessage(m);
+        return host::Window::OnMessage(m);
+    }
+};
+
+class StageDragTest : public SteelTest {
+protected:
+    void SetUp() override
+    {
+        SteelTest::SetUp();
+        deck::ResetStagePlacement();
+        host::InputQueue::Get().Clear();
+        host::Transcript::Get().Clear();
+        auto window = std::make_unique<ForwardingWindow>();
+        ASSERT_TRUE(window->Create({.className = std::wstring(host::kStaticClass),
+                                    .style = host::style::kPopup,
+                                    .rect = {0, 0, 100, 100}}));
+        m_window = window->Handle();
+        deck::StagePlacementState& placement = deck::StagePlacement();
+        placement.plotDlg = std::move(window);
+        placement.stageWidth = 3000;
+        placement.stageDepth = 2000;
+    }
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        deck::ResetStagePlacement();
+        SteelTest::TearDown();
+    }
+    static host::StringList Queued()
+    {
+        host::StringList texts;
+        for (const auto& pending : host::DocumentManager::Get().Current()->PendingStrings())
+            texts.push_back(pending.text);
+        return texts;
+    }
+    static std::size_t Prompts()
+    {
+        const std::wstring text = host::Transcript::Get().Text();
+        std::size_t count = 0;
+        for (std::size_t at = text.find(kStagePrompt); at != std::wstring::npos;
+             at = text.find(kStagePrompt, at + 1))
+            ++count;
+        return count;
+    }
+    host::WindowHandle m_window;
+};
+
+TEST_F(StageDragTest, CancellingThePlacementClosesTheWindowAndSendsTheStageCommandAgain)
+{
+    host::InputQueue::Get().Push(host::CursorMove{{500, 500, 0}});
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    deck::DeckDragCommand();
+    EXPECT_EQ(Prompts(), 1u) << host::ToUtf8(host::Transcript::Get().Text());
+    EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
+    EXPECT_EQ(deck::StagePlacement().plotDlg, nullptr);
+    EXPECT_FALSE(m_window.Exists());
+    const host::StringList queued = Queued();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0], L"KX_3DDECK ");
+
+    // Without the window the drag command starts nothing.
+    host::Transcript::Get().Clear();
+    deck::DeckDragCommand();
+    EXPECT_EQ(Prompts(), 0u);
+}
+
+TEST_F(StageDragTest, TheDragCommandDuringADragStartsNoSecondDrag)
+{
+    deck::StagePlacement().dragRunning = 1;
+    host::InputQueue::Get().Push(host::EscapeKey{});
+    deck::DeckDragCommand();
+    EXPECT_EQ(Prompts(), 0u);
+    EXPECT_FALSE(host::InputQueue::Get().IsEmpty()) << "no drag took the input";
+    EXPECT_TRUE(m_window.Exists());
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(StageDragTest, AMoveMarksTheDragAsRunningAndAnEndWithoutCancelSendsNothing)
+{
+    CDrag drag(0);
+    host::Message move{m_window, DRAGMSG_MOVE, 0, host::LParamFromPointer(&drag.Data())};
+    EXPECT_EQ(deck::HandleStageDragMessage(move), 1);
+    EXPECT_EQ(deck::StagePlacement().dragRunning, 1);
+    deck::EndStagePlacement(false);
+    EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
+    EXPECT_FALSE(m_window.Exists());
+    EXPECT_TRUE(Queued().empty());
+}
+
+}  // namespace

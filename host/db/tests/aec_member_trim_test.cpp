@@ -1,0 +1,125 @@
+// A structural member's end offsets and its cut by a plane at the start, the end or the nearer
+// end, and what the cut refuses.
+#include "host/db/entities/aec_member.h"
+#include "host/db/tests/aec_member_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace host {
+namespace {
+
+using test::TestMember;
+
+TEST(AecMemberTrim, APlaneCutMovesTheSelectedEndToThePlane)
+{
+    struct Case {
+        const char* what;
+        Point3d planePoint;
+        Vector3d normal;
+        int selector;
+        Point3d start, end;  // afterwards
+    };
+    // The member runs along +x from 0 to 5000 at z 1000.
+    const Case cases[] = {
+        {"start at x 1000",
+         {1000, 7, 3},
+         {1, 0, 0},
+         AecMember::kTrimStart,
+         {1000, 0, 1000},
+         {5000, 0, 1000}},
+        {"end at x 4000",
+         {4000, 0, 0},
+         {-2, 0, 0},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
+         {4000, 0, 1000}},
+        {"nearer end: the end",
+         {4500, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimNearerEnd,
+         {0, 0, 1000},
+         {4500, 0, 1000}},
+        {"nearer end: the start",
+         {500, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimNearerEnd,
+         {500, 0, 1000},
+         {5000, 0, 1000}},
+        // A slanted plane through (3000, 0, 1000): the axis meets it there.
+        {"slanted plane at the end",
+         {3000, 0, 1000},
+         {1, 0, 1},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
+         {3000, 0, 1000}},
+        // Beyond the end the cut lengthens the member up to the plane.
+        {"beyond the end",
+         {6000, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimEnd,
+         {0, 0, 1000},
+         {6000, 0, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = TestMember({0, 0, 1000}, {5000, 0, 1000}, 5);
+        ASSERT_EQ(member->TrimByPlane(c.planePoint, c.normal, c.selector), Status::Ok);
+        EXPECT_NEAR(member->Start().x, c.start.x, 1e-9);
+        EXPECT_NEAR(member->Start().y, c.start.y, 1e-9);
+        EXPECT_NEAR(member->Start().z, c.start.z, 1e-9);
+        EXPECT_NEAR(member->End().x, c.end.x, 1e-9);
+        EXPECT_NEAR(member->End().y, c.end.y, 1e-9);
+        EXPECT_NEAR(member->End().z, c.end.z, 1e-9);
+    }
+}
+
+TEST(AecMemberTrim, ACutThatCannotBeMadeLeavesTheMemberAsItWas)
+{
+    struct Case {
+        const char* what;
+        Point3d planePoint;
+        Vector3d normal;
+        int selector;
+        Status status;
+    };
+    const Case cases[] = {
+        {"plane along the axis",
+         {0, 100, 0},
+         {0, 1, 0},
+         AecMember::kTrimStart,
+         Status::NotApplicable},
+        {"zero normal", {1000, 0, 0}, {0, 0, 0}, AecMember::kTrimStart, Status::InvalidInput},
+        {"unknown selector", {1000, 0, 0}, {1, 0, 0}, 3, Status::InvalidInput},
+        {"cut at the other end",
+         {5000, 0, 0},
+         {1, 0, 0},
+         AecMember::kTrimStart,
+         Status::InvalidInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto member = TestMember({0, 0, 1000}, {5000, 0, 1000}, 5);
+        EXPECT_EQ(member->TrimByPlane(c.planePoint, c.normal, c.selector), c.status);
+        test::ExpectMemberPoint(member->Start(), {0, 0, 1000});
+        test::ExpectMemberPoint(member->End(), {5000, 0, 1000});
+    }
+}
+
+TEST(AecMemberTrim, EndOffsetsAreKeptAndOnlyFiniteOnesTaken)
+{
+    auto member = TestMember({0, 0, 0}, {1000, 0, 0}, 5);
+    EXPECT_EQ(member->StartOffset(), 0.0);
+    EXPECT_EQ(member->EndOffset(), 0.0);
+    ASSERT_EQ(member->SetStartOffset(-50), Status::Ok);
+    ASSERT_EQ(member->SetEndOffset(50), Status::Ok);
+    EXPECT_EQ(member->SetEndOffset(std::numeric_limits<double>::infinity()), Status::InvalidInput);
+    EXPECT_EQ(member->StartOffset(), -50.0);
+    EXPECT_EQ(member->EndOffset(), 50.0);
+    test::ExpectMemberPoint(member->Start(), {0, 0, 0});
+    test::ExpectMemberPoint(member->End(), {1000, 0, 0});
+}
+
+}  // namespace
+}  // namespace host
