@@ -58,6 +58,23 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kRcClearanceKey, L"RC梁貫通許容寸法"},
     {res::kSteelClearanceKey, L"S梁貫通許容寸法"},
     {res::kStructureQuestion, L"干渉チェックを行います。宜しいですか？"},
+    {res::kAskAutoCorrect, L"スリーブ位置自動補正をします。宜しいですか？"},
+    {res::kPickSleeve, L"\nスリーブを指示："},
+    {res::kNotASleeve, L"\n指示図形はスリーブ図形ではありません"},
+    {res::kSleeveNotOnBeam, L"\n指示図形は対象梁上に存在しません"},
+    {res::kPickBeamShape, L"\n梁図形を指示："},
+    {res::kSecondBeamLineOnly, L"\n2本目の梁線分を指示："},
+    {res::kReturnIfUnchanged, L"\n変更がなければﾘﾀｰﾝ指示："},
+    {res::kReferenceMissesBeam, L"\n梁と基準線が交差していません"},
+    {res::kNoShapeInfo, L"\n図形情報が取得できませんでした"},
+    {res::kPickReferenceOrRoute, L"\n基準線又は経路を指示："},
+    {res::kPickDrawingSide, L"\n作図方向を指示："},
+    {res::kAskSpacingCheck, L"スリーブ間隔チェックをします。宜しいですか？"},
+    {res::kNoTightSleeves, L"最小スリーブ間隔より狭いスリーブは存在しません"},
+    {res::kCustomerOrmund, L"オルムンド"},
+    {res::kRouteSymbolTable, L"経路記号テーブル.csv"},
+    {res::kSleeveSizeTable, L"スリーブサイズテーブル.csv"},
+    {res::kMountHeightTable, L"スリーブ取付け高さテーブル.csv"},
 };
 
 constexpr std::size_t kTextBuffer = 260;
