@@ -8,25 +8,16 @@
 #include "AddIn/KXTA/checks/route_structure_check.h"
 #include "AddIn/KXTA/commands/clear_commands.h"
 #include "AddIn/KXTA/sleeves/beam_ranges.h"
+#include "AddIn/KXTA/sleeves/make_sleeve.h"
 #include "AddIn/KXTA/sleeves/slab_sleeves.h"
 #include "AddIn/KXTA/sleeves/sleeve_auto_correct.h"
 #include "AddIn/KXTA/sleeves/sleeve_spacing.h"
 #include "AddIn/KXTA/sleeves/sleeve_tag_command.h"
-
-#include "host/base/format.h"
-#include "host/editor/command_line.h"
+#include "AddIn/KXTA/ui/sleeve_info_dialog.h"
 
 namespace kxta {
 
 namespace {
-
-// Stand-in bodies, each owned by the feature named beside it: they print that the check is not
-// there yet, so scripts can reach every command and LISP function now.
-template <const wchar_t* Name>
-void NotYet()
-{
-    host::Print(host::Format(L"\n%s is not available yet", Name));
-}
 
 // The tag settings are read before the frame locks the document; a refused open-reference check
 // stops the command before them.
@@ -37,9 +28,6 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
     const KXTagParam tags = ReadTagParam();
     RunInCommandFrame(false, [&] { body(tags); });
 }
-
-constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";               // sleeve-creation dialog
-constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";        // make-sleeve command
 
 }  // namespace
 
@@ -54,7 +42,7 @@ void SleeveInCommand()
 {
     if (KxTa_IsXrefOpen())
         return;
-    NotYet<kSleeveIn>();
+    OpenSleeveDialog();
 }
 
 void KutaiCommand()
@@ -79,7 +67,10 @@ void ClearTagCommand()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearSleevesAndTags(); });
 }
-void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
+void MakeSleeveCommand()
+{
+    RunInCommandFrame(false, [] { (void)MakeSleeves(Windows().sleeveDialog.get()); });
+}
 void BeamClearCommand()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearBeamThrough(); });

@@ -73,6 +73,7 @@ inline constexpr unsigned kCustomerOrmund = 157;   // オルムンド
 inline constexpr unsigned kRouteSymbolTable = 168;  // 経路記号テーブル.csv
 inline constexpr unsigned kSleeveSizeTable = 169;   // スリーブサイズテーブル.csv
 inline constexpr unsigned kMountHeightTable = 170;  // スリーブ取付け高さテーブル.csv
+inline constexpr unsigned kNoSleeveDialog = 201;  // KX_TA_MAKESLEEVECOM without the dialog
 }  // namespace res
 
 // Registers the add-in's own table (once per load).
