@@ -34,11 +34,12 @@ host::DialogTemplate SleeveInfoDialogTemplate()
         {ids::kSize1, L"ComboBox", L"", 43, 83, 44, 160, kComboDropDown | list | kGroup},
         {ids::kTimes, L"Static", L"×", 94, 86, 8, 8, kLabelLeft},
         {ids::kSize2, L"ComboBox", L"", 109, 83, 47, 151, kComboDropDown | list},
-        {-1, L"Static", L"取付高さ", 7, 107, 27, 8, kLabelLeft},
+        // One unit wider than the sleeve panel of old, so that the label shows whole in the host font.
+        {-1, L"Static", L"取付高さ", 7, 107, 28, 8, kLabelLeft},
         {ids::kMountHeight, L"ComboBox", L"", 42, 104, 44, 131, kComboDropDown | list},
         {ids::kWriteElevation, L"Button", L"取付け高さ記入", 14, 135, 59, 9,
          kButtonAutoCheckBox | kTabStop},
-        {-1, L"Static", L"文字高さ", 82, 136, 27, 9, kLabelLeft},
+        {-1, L"Static", L"文字高さ", 82, 136, 28, 9, kLabelLeft},
         // The dialog binds the add-in's numeric field to it.
         {ids::kTextHeight, L"Edit", L"", 111, 133, 22, 13, kBorder | kEditAutoHScroll | kTabStop},
         {-1, L"Static", L"mm", 137, 135, 16, 9, kLabelLeft},
