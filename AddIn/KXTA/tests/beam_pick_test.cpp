@@ -1,9 +1,10 @@
 // The beam the sleeve commands take, from scripted picks in a new drawing: KxTa_PickBeam's
-// segment picks and refusals, PickBeamLines with both lines or only the second, the sleeve
+// segment picks and refusals, a girder object of the custom-object module's test stand-in, PickBeamLines with both lines or only the second, the sleeve
 // place from a reference line and the distance prompt.
 #include "AddIn/KXTA/checks/beam_pick.h"
 #include "AddIn/KXTA/sleeves/make_sleeve.h"
 #include "AddIn/KXTA/tests/sleeve_plan_doc.h"
+#include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/polyline.h"
@@ -186,6 +187,77 @@ TEST_F(KxtaBeamPickTest, TheDistancePromptKeepsItsLastValueOnEnter)
     EXPECT_NE(Said().find(L"基準線からスリーブ中心までの距離を入力<500.0>："), std::wstring::npos);
     host::InputQueue::Get().Push(host::EscapeKey{});
     EXPECT_EQ(kxta::AskSleeveDistance(distance), 0);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// With the custom-object module there (its test stand-in and the two object-definition modules,
+// through the real Tarvo.arx): a girder object is taken whole, any other custom object refused.
+class KxtaGirderPickTest : public kxta_test::TaMainPlugInFixture {
+protected:
+    void TearDown() override
+    {
+        host::InputQueue::Get().Clear();
+        for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it)
+            (void)host::UnloadModule(*it);
+        TaMainPlugInFixture::TearDown();
+    }
+    void LoadObjectModules()
+    {
+        for (const char* file :
+             {"ZLMXobjectDefine.dbx", "ZLMXobjectProps.dbx", "KXCustomOBJ.dbx"}) {
+            const fs::path copy = Folder() / "Modules" / file;
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(KX_CUSTOM_OBJECT_MODULE_PATH, copy);
+            auto module = host::LoadModule(copy);
+            ASSERT_TRUE(module) << host::ToUtf8(module.error().message);
+            m_modules.push_back(*module);
+        }
+    }
+    host::ObjectId AddPolyline(host::Point3d from, host::Point3d to, bool girder)
+    {
+        auto body = std::make_unique<host::Polyline>();
+        (void)body->AddVertexAt(0, host::Point2d(from.x, from.y));
+        (void)body->AddVertexAt(1, host::Point2d(to.x, to.y));
+        host::ObjectId id;
+        {
+            host::DocumentLock lock(Doc());
+            auto space = host::OpenForWrite<host::BlockRecord>(Doc().GetDatabase().ModelSpaceId());
+            id = *space->AppendEntity(std::move(body));
+            if (girder)
+                EXPECT_EQ(hostutil::WriteXDataStrings(id, L"KXTEST_GIRDER",
+                                                      {L"400", L"700", L"-100", L"4000", L"2"}),
+                          hostutil::XDataWrite::Written);
+        }
+        return id;
+    }
+    std::vector<host::ModuleHandle> m_modules;
+};
+
+TEST_F(KxtaGirderPickTest, AGirderObjectIsTakenWholeAndOtherCustomObjectsAreRefused)
+{
+    LoadObjectModules();
+    host::InputQueue::Get().Clear();
+    const host::ObjectId other = AddPolyline({0, 5000, 0}, {4000, 5000, 0}, false);
+    const host::ObjectId girder = AddPolyline({0, 0, 0}, {4000, 0, 0}, true);
+    host::InputQueue::Get().Push(host::PickByHandle{{other.GetHandle().ToText()}});
+    host::InputQueue::Get().Push(host::PickByHandle{{girder.GetHandle().ToText()}});
+    kxta::BeamInfo beam;
+    ASSERT_EQ(kxta::KxTa_PickBeam(beam), kxta::kPickNormal);
+    EXPECT_EQ(host::InputQueue::Get().Peek(), nullptr) << "the first pick was refused";
+    EXPECT_EQ(beam.edgeKind, kxta::beam_kind::kGirderObject);
+    EXPECT_TRUE(beam.id.IsNull());
+    EXPECT_DOUBLE_EQ(beam.width, 400);
+    EXPECT_DOUBLE_EQ(beam.depth, 700);
+    EXPECT_DOUBLE_EQ(beam.bottomLevel, -100 + 4000 - 700) << "level + floor height - depth";
+    EXPECT_EQ(beam.material, 2);
+    EXPECT_NEAR(beam.edge1Start.y, 200, 1e-9) << "half the width to the left";
+    EXPECT_NEAR(beam.edge1End.x, 4000, 1e-9);
+    EXPECT_NEAR(beam.edge2Start.y, -200, 1e-9) << "and to the right";
 }
 
 }  // namespace

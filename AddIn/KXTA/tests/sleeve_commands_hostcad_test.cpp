@@ -499,4 +499,41 @@ TEST_F(KxtaMakeSleeveHostcadTest, EscapeInTheDialogWritesTheTagOptionsAndCancels
     EXPECT_TRUE(SleevesIn("made.dxf").empty());
 }
 
+// A beam of two beam lines in an attached drawing, moved by the reference: the lines picked
+// through the reference are taken in the drawing's coordinates.
+TEST_F(KxtaSleeveCommandsHostcadTest, BeamLinesInAnAttachedDrawingAreTakenWhereTheyShow)
+{
+    {
+        kxta_test::FixtureDrawing beams;
+        BeamPlan(beams);
+        beams.Write(Root() / "beams.dxf");
+    }
+    kxta_test::FixtureDrawing plan;
+    {
+        auto record = std::make_unique<host::BlockRecord>(L"BEAMS");
+        ASSERT_EQ(record->SetPathName(L"beams.dwg"), host::Status::Ok);
+        ASSERT_EQ(record->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+        host::ObjectId block;
+        {
+            auto table = host::OpenForWrite<host::BlockTable>(plan.Db().BlockTableId());
+            block = *table->Add(std::move(record));
+        }
+        (void)plan.Append(
+            std::make_unique<host::BlockReference>(host::Point3d{10000, 5000, 0}, block), L"0");
+    }
+    std::vector<std::string> handles;
+    for (double x : {12800.0, 13000.0, 13100.0})
+        handles.push_back(AddSleeve(plan, {x, 5150, 0}, L"100"));
+    plan.Write(Root() / "plan.dxf");
+    const auto run = Run("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n14000,5000\n14000,5300\n@pick " +
+                         handles[1] + "\n@msgbox ok\n@save copy \"moved.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::map<std::string, double> at;
+    for (const SavedInsert& s : InsertsOn("moved.dxf", L"_KX_Sleeve"))
+        at[s.handle] = s.at.x;
+    EXPECT_NEAR(at[handles[0]], 12700, 1e-6) << run.out;
+    EXPECT_NEAR(at[handles[1]], 13000, 1e-6);
+    EXPECT_NEAR(at[handles[2]], 13300, 1e-6);
+}
+
 }  // namespace
