@@ -118,8 +118,7 @@ struct ButtonState {
             RectPx label{r.left + box + 4, r.top, r.right, r.bottom};
             // A picture check or radio shows its image beside the glyph in place of its text.
             if (const Bitmap* icon = IconImage(image);
-                icon != nullptr &&
-                (w.Style() & (style::kButtonIcon | style::kButtonBitmap)) != 0) {
+                icon != nullptr && (w.Style() & (style::kButtonIcon | style::kButtonBitmap)) != 0) {
                 DrawIcon(canvas,
                          {label.left + (label.Width() - icon->Width()) / 2,
                           label.top + (label.Height() - icon->Height()) / 2},

@@ -3,6 +3,9 @@
 namespace kxta {
 
 // Every command of the table runs its own body: the add-in lists no stand-in.
-std::vector<std::string> StandInLines() { return {}; }
+std::vector<std::string> StandInLines()
+{
+    return {};
+}
 
 }  // namespace kxta

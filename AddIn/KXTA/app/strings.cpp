@@ -75,7 +75,8 @@ constexpr host::StringEntry kTaStrings[] = {
     {res::kRouteSymbolTable, L"経路記号テーブル.csv"},
     {res::kSleeveSizeTable, L"スリーブサイズテーブル.csv"},
     {res::kMountHeightTable, L"スリーブ取付け高さテーブル.csv"},
-    {res::kNoSleeveDialog, L"\nスリーブ作成ダイアログがありません：KX_TA_SLEEVEIN で開いてください"},
+    {res::kNoSleeveDialog,
+     L"\nスリーブ作成ダイアログがありません：KX_TA_SLEEVEIN で開いてください"},
 };
 
 constexpr std::size_t kTextBuffer = 260;

@@ -3,7 +3,6 @@
 #include "AddIn/KXTA/app/interference_dialog.h"
 #include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/ui/sleeve_info_dialog.h"
-
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"

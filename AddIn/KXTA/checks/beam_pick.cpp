@@ -6,7 +6,6 @@
 #include "AddIn/KXTA/members/custom_girders.h"
 #include "AddIn/KXTA/members/girders.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
-
 #include "aecutil/aec_objects_core.h"
 
 #include "host/base/modules.h"
@@ -178,9 +177,8 @@ int PickBeamLines(BeamInfo& beam)
                 continue;  // a miss asks again
             (which == 0 ? beam.id : beam.secondId) = pick.value.entity;
             PlanSegment segment;
-            const int result = SegmentOfPickedEntity(kPickLines | kPickPolylines,
-                                                     pick.value.entity, pick.value.point,
-                                                     pick.value.xform, segment);
+            const int result = SegmentOfPickedEntity(kPickLines | kPickPolylines, pick.value.entity,
+                                                     pick.value.point, pick.value.xform, segment);
             if (result == 3) {
                 beam.aec = 1;
                 beam.id = pick.value.entity;

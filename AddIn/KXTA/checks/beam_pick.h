@@ -8,8 +8,8 @@
 
 namespace kxta {
 
-inline constexpr int kPickNormal = 5100;    // RTNORM
-inline constexpr int kPickCancel = -5002;   // RTCAN
+inline constexpr int kPickNormal = 5100;   // RTNORM
+inline constexpr int kPickCancel = -5002;  // RTCAN
 
 namespace beam_kind {
 inline constexpr int kGirderObject = 1;  // edge kind of a girder object: both edges

@@ -13,7 +13,6 @@
 #include "AddIn/KXTA/ui/sleeve_info_dialog.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
 #include "AddIn/KXTA/util/sleeve_drawing.h"
-
 #include "aecutil/aec_objects.h"
 #include "kxcomn/data/settings.h"
 
@@ -44,8 +43,8 @@ constexpr std::size_t kAnswerChars = 128;
 struct PickedReference {
     host::ObjectId id;
     host::Point3d point;
-    host::Matrix3d nested;     // the nested pick's transform
-    host::Matrix3d external;   // the external reference's block transform
+    host::Matrix3d nested;    // the nested pick's transform
+    host::Matrix3d external;  // the external reference's block transform
     bool inExternal = false;
 };
 
@@ -267,8 +266,9 @@ bool PlaceFromReferenceLine(const host::Point3d& s, const host::Point3d& e,
 int AskSleeveDistance(double& distance)
 {
     for (;;) {
-        const host::Answer<double> answer = host::PromptReal(
-            {.prompt = host::Format(L"\n基準線からスリーブ中心までの距離を入力<%.1f>：", distance)});
+        const host::Answer<double> answer =
+            host::PromptReal({.prompt = host::Format(
+                                  L"\n基準線からスリーブ中心までの距離を入力<%.1f>：", distance)});
         if (answer.status == host::Status::Normal) {
             distance = answer.value;
             return 1;
@@ -336,7 +336,8 @@ int MakeSleeves(cKXta_SleeveInfoDlg* dialog)
                 kind = KindOf(picked.id);
                 // Anything but a route piece or a reference line is asked for again: nothing of
                 // an earlier cycle is reused.
-                if (kind == PickedKind::Line || (kind == PickedKind::Route && Acceptable(picked.id)))
+                if (kind == PickedKind::Line ||
+                    (kind == PickedKind::Route && Acceptable(picked.id)))
                     break;
             }
             if (!GetFloorInfo(floor))

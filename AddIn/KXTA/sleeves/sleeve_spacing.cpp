@@ -39,8 +39,8 @@ constexpr wchar_t kArrowDrawing[] = L"スリーブ矢印.dwg";
 
 // The block references on the layer inside or on the quadrilateral; withAttr asks for KX_ATTR.
 void CollectInsertsInBeam(const wchar_t* layer, bool withAttr, const host::Point3d& p1,
-                          const host::Point3d& p2, const host::Point3d& p3,
-                          const host::Point3d& p4, host::ObjectIdList& ids)
+                          const host::Point3d& p2, const host::Point3d& p3, const host::Point3d& p4,
+                          host::ObjectIdList& ids)
 {
     ids.clear();
     host::Database* db = host::WorkingDatabase();
@@ -144,16 +144,14 @@ bool MarkTooClosePairs(std::vector<SleeveCheckItem>& items)
     return tooClose;
 }
 
-void CollectSleevesInBeam(const host::Point3d& p1, const host::Point3d& p2,
-                          const host::Point3d& p3, const host::Point3d& p4,
-                          host::ObjectIdList& ids)
+void CollectSleevesInBeam(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p3,
+                          const host::Point3d& p4, host::ObjectIdList& ids)
 {
     CollectInsertsInBeam(kSleeveLayerName, true, p1, p2, p3, p4, ids);
 }
 
-void CollectArrowsInBeam(const host::Point3d& p1, const host::Point3d& p2,
-                         const host::Point3d& p3, const host::Point3d& p4,
-                         host::ObjectIdList& ids)
+void CollectArrowsInBeam(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p3,
+                         const host::Point3d& p4, host::ObjectIdList& ids)
 {
     CollectInsertsInBeam(kSleeveCheckLayer, false, p1, p2, p3, p4, ids);
 }

@@ -20,9 +20,9 @@ inline constexpr int kBeamEnd = 1;
 // One sleeve through the beam, or one of the beam's two ends.
 struct SleeveCheckItem {
     int kind = check_item::kSleeve;
-    host::ObjectId id;        // the sleeve reference; null for a beam end
-    host::Point3d position;   // insertion point; a beam end the middle of the edges' ends
-    double size = 0.0;        // first number of S120; 0 for a beam end
+    host::ObjectId id;       // the sleeve reference; null for a beam end
+    host::Point3d position;  // insertion point; a beam end the middle of the edges' ends
+    double size = 0.0;       // first number of S120; 0 for a beam end
     int arrowCount = 0;
     double firstArrow = 0.0;  // plan angle toward a too-close neighbour
     double secondArrow = 0.0;
@@ -39,13 +39,11 @@ bool MarkTooClosePairs(std::vector<SleeveCheckItem>& items);
 
 // The sleeves (block references on "_KX_Sleeve" with KX_ATTR) whose insertion point lies inside
 // or on the quadrilateral p1-p2-p3-p4; ids emptied first.
-void CollectSleevesInBeam(const host::Point3d& p1, const host::Point3d& p2,
-                          const host::Point3d& p3, const host::Point3d& p4,
-                          host::ObjectIdList& ids);
+void CollectSleevesInBeam(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p3,
+                          const host::Point3d& p4, host::ObjectIdList& ids);
 // The same for the arrow marks (block references on "_KX_SLEEVECHECK").
-void CollectArrowsInBeam(const host::Point3d& p1, const host::Point3d& p2,
-                         const host::Point3d& p3, const host::Point3d& p4,
-                         host::ObjectIdList& ids);
+void CollectArrowsInBeam(const host::Point3d& p1, const host::Point3d& p2, const host::Point3d& p3,
+                         const host::Point3d& p4, host::ObjectIdList& ids);
 // Erases the arrow marks inside the beam's quadrilateral.
 void EraseArrowsInBeam(const BeamInfo& beam);
 // Appends a sleeve item per id; false when one cannot be opened.

@@ -1,7 +1,9 @@
 // The beam the sleeve commands take, from scripted picks in a new drawing: KxTa_PickBeam's
-// segment picks and refusals, a girder object of the custom-object module's test stand-in, PickBeamLines with both lines or only the second, the sleeve
-// place from a reference line and the distance prompt.
+// segment picks and refusals, a girder object of the custom-object module's test stand-in,
+// PickBeamLines with both lines or only the second, the sleeve place from a reference line and the
+// distance prompt.
 #include "AddIn/KXTA/checks/beam_pick.h"
+
 #include "AddIn/KXTA/sleeves/make_sleeve.h"
 #include "AddIn/KXTA/tests/sleeve_plan_doc.h"
 #include "AddIn/KXTA/tests/ta_main_plugin_fixture.h"
@@ -110,8 +112,13 @@ TEST_F(KxtaBeamPickTest, BeamLinesMustBeParallel)
         double width;
     };
     const Case cases[] = {
-        {"parallel, opposite directions", {0, 0, 0}, {5000, 0, 0}, {4000, -250, 0}, {0, -250, 0},
-         1, 250},
+        {"parallel, opposite directions",
+         {0, 0, 0},
+         {5000, 0, 0},
+         {4000, -250, 0},
+         {0, -250, 0},
+         1,
+         250},
         {"not parallel", {0, 0, 0}, {5000, 0, 0}, {0, 300, 0}, {5000, 320, 0}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -150,14 +157,42 @@ TEST_F(KxtaBeamPickTest, TheSleeveLiesAtTheDistanceAlongTheBeamOnTheSideShown)
         Point3d position, routeStart, routeEnd;
     };
     const Case cases[] = {
-        {"distance 0: the middle of the crossings", {1000, -500, 0}, {1000, 900, 0}, {}, 0, true,
-         {1000, 150, 0}, {1000, 0, 0}, {1000, 300, 0}},
-        {"500 toward +x", {1000, -500, 0}, {1000, 900, 0}, {3000, 150, 0}, 500, true,
-         {1500, 150, 0}, {1500, 650, 0}, {1500, -350, 0}},
-        {"500 toward -x", {1000, -500, 0}, {1000, 900, 0}, {-3000, 150, 0}, 500, true,
-         {500, 150, 0}, {500, -350, 0}, {500, 650, 0}},
-        {"a line along the beam misses its edges", {0, 150, 0}, {9000, 150, 0}, {}, 0, false,
-         {}, {}, {}},
+        {"distance 0: the middle of the crossings",
+         {1000, -500, 0},
+         {1000, 900, 0},
+         {},
+         0,
+         true,
+         {1000, 150, 0},
+         {1000, 0, 0},
+         {1000, 300, 0}},
+        {"500 toward +x",
+         {1000, -500, 0},
+         {1000, 900, 0},
+         {3000, 150, 0},
+         500,
+         true,
+         {1500, 150, 0},
+         {1500, 650, 0},
+         {1500, -350, 0}},
+        {"500 toward -x",
+         {1000, -500, 0},
+         {1000, 900, 0},
+         {-3000, 150, 0},
+         500,
+         true,
+         {500, 150, 0},
+         {500, -350, 0},
+         {500, 650, 0}},
+        {"a line along the beam misses its edges",
+         {0, 150, 0},
+         {9000, 150, 0},
+         {},
+         0,
+         false,
+         {},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,13 +54,12 @@ protected:
         ASSERT_EQ(hostutil::WriteXDataStrings(reference, L"KX_WAKU", {L"100", L"A1"}),
                   hostutil::XDataWrite::Written);
         std::vector<std::unique_ptr<host::Entity>> outline;
-        outline.push_back(std::make_unique<host::Line>(host::Point3d{-50, 0, 0},
-                                                       host::Point3d{50, 0, 0}));
+        outline.push_back(
+            std::make_unique<host::Line>(host::Point3d{-50, 0, 0}, host::Point3d{50, 0, 0}));
         m_sleeve = host::ToUtf8(
             plan.AnonymousInsert(std::move(outline), {0, 0, 0}, L"_KX_Sleeve",
                                  {L"S120|100|6|1|99|1", L"SLV1|P|4|1|99|1", L"SLV2|1|2|1|99|1",
-                                  L"SLV3|300|6|1|99|1", L"SLV4|0|6|1|99|1",
-                                  L"S401|2800|6|1|99|1"})
+                                  L"SLV3|300|6|1|99|1", L"SLV4|0|6|1|99|1", L"S401|2800|6|1|99|1"})
                 .GetHandle()
                 .ToText());
         plan.Write(Root() / "plan.dxf");
@@ -180,8 +179,8 @@ TEST_F(KxtaDialogTest, OneVisibleDialogAndAFreshOneAfterClosing)
     WriteTagPlan();
     const auto run =
         Run("@open \"plan.dxf\"\nKX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-            "KX_TA_COURSET\n@ui #200 205 click\n" + TagAt(1000) +
-            "@ui #200 close cancel\n(kx_ta_tag)\n" + TagAt(2000) +
+            "KX_TA_COURSET\n@ui #200 205 click\n" +
+            TagAt(1000) + "@ui #200 close cancel\n(kx_ta_tag)\n" + TagAt(2000) +
             "KX_TA_COURSET\n@picture #200 fresh.png fit\n@ui #200 205 click\n" + TagAt(3000) +
             "@save copy \"tags.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -197,7 +196,8 @@ TEST_F(KxtaDialogTest, InSingleWindowModeTheNextCourseSetStartsAFreshDialog)
     WriteTagPlan();
     const auto run =
         Run("@open \"plan.dxf\"\nKX_TA_COURSET\n@ui #200 207 set \"3.5\"\n@ui #200 206 check 0\n"
-            "KX_TA_COURSET\n@ui #200 205 click\n" + TagAt(1000) + "@save copy \"tags.dxf\"\n");
+            "KX_TA_COURSET\n@ui #200 205 click\n" +
+            TagAt(1000) + "@save copy \"tags.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(TagAtX("tags.dxf", 1000), Tag(2.5, 1)) << "the sample's stored height, ticked\n"
                                                      << run.out;
@@ -225,9 +225,11 @@ TEST_F(KxtaDialogTest, WithoutASystemFolderNothingIsWrittenAnywhere)
     // file is removed, so that any write would show as a new file below the case's folder.
     fs::remove(SettingsFile());
     WriteTagPlan();
-    const auto run = Run("@open \"plan.dxf\"\nKX_TA_COURSET\n@ui #200 207 set \"5.0\"\n"
-                         "@ui #200 205 click\n" + TagAt(1000) +
-                         "@ui #200 close cancel\n@save copy \"tags.dxf\"\n", false);
+    const auto run =
+        Run("@open \"plan.dxf\"\nKX_TA_COURSET\n@ui #200 207 set \"5.0\"\n"
+            "@ui #200 205 click\n" +
+                TagAt(1000) + "@ui #200 close cancel\n@save copy \"tags.dxf\"\n",
+            false);
     // Without the main plug-in the drawing scale is taken as 100.
     EXPECT_EQ(TagAtX("tags.dxf", 1000), Tag(0.0, 0)) << run.out << run.err;
     for (const auto& entry : fs::recursive_directory_iterator(Root()))

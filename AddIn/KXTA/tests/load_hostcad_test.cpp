@@ -56,12 +56,12 @@ TEST_F(KxtaLoadTest, EverySixteenCommandsAndTheLispFunctionsReachTheirBodies)
     const std::set<std::string> beamPicks = {"KX_TA_KUTAICOM", "KX_TA_MAKESLEEVECOM",
                                              "KX_TA_TAGCOM", "KX_TA_ATMOVESLEEVECOM"};
     for (const char* name : kTaCommandNames)
-        script += std::string(name) +
-                  (selecting.contains(name)                 ? "\n\n"
-                   : asking.contains(name)                  ? "\n\n@msgbox cancel\n"
-                   : beamPicks.contains(name)               ? "\n@esc\n"
-                   : std::string(name) == "KX_TA_SLEEVECHKCOM" ? "\n\n@msgbox cancel\n"
-                                                             : "\n");
+        script += std::string(name) + (selecting.contains(name)   ? "\n\n"
+                                       : asking.contains(name)    ? "\n\n@msgbox cancel\n"
+                                       : beamPicks.contains(name) ? "\n@esc\n"
+                                       : std::string(name) == "KX_TA_SLEEVECHKCOM"
+                                           ? "\n\n@msgbox cancel\n"
+                                           : "\n");
     script += "(kx_ta_pipe)\n\n(kx_ta_crear)\n\n@msgbox cancel\n(kx_ta_kutait)\n";
     const auto run = Run(script);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -139,8 +139,9 @@ TEST_F(KxtaLoadTest, WithoutTheMainPlugInItLoadsSilently)
     EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("refused"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("干渉結果をクリアします。宜しいですか？"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("スリーブを指示："), std::string::npos) << "the tag command's sleeve pick\n"
-                                                           << run.out;
+    EXPECT_NE(run.out.find("スリーブを指示："), std::string::npos)
+        << "the tag command's sleeve pick\n"
+        << run.out;
 }
 
 }  // namespace

@@ -39,24 +39,23 @@ protected:
     // A beam along x from 0 to 6000 between beam lines at y 0 and y 300, with its girder symbol.
     void BeamPlan(kxta_test::FixtureDrawing& plan)
     {
-        m_line1 = Handle(plan.Append(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                  host::Point3d{6000, 0, 0}),
-                                     L"B32"));
-        m_line2 = Handle(plan.Append(std::make_unique<host::Line>(host::Point3d{0, 300, 0},
-                                                                  host::Point3d{6000, 300, 0}),
-                                     L"B32"));
+        m_line1 = Handle(plan.Append(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{6000, 0, 0}),
+            L"B32"));
+        m_line2 = Handle(plan.Append(
+            std::make_unique<host::Line>(host::Point3d{0, 300, 0}, host::Point3d{6000, 300, 0}),
+            L"B32"));
         host::ObjectId block;
         {
             auto table = host::OpenForWrite<host::BlockTable>(plan.Db().BlockTableId());
             block = *table->Add(std::make_unique<host::BlockRecord>(L"B_SYMBOL1"));
         }
-        const host::ObjectId symbol =
-            plan.Append(std::make_unique<host::BlockReference>(host::Point3d{3000, 150, 0}, block),
-                        L"0");
+        const host::ObjectId symbol = plan.Append(
+            std::make_unique<host::BlockReference>(host::Point3d{3000, 150, 0}, block), L"0");
         auto reference = host::OpenForWrite<host::BlockReference>(symbol);
-        for (const auto& [tag, text] : {std::pair{L"B_LEVEL2", L"%%P0"},
-                                        std::pair{L"B_SIZE2", L"300x700"},
-                                        std::pair{L"FLOORHEIGHT", L"4000"}}) {
+        for (const auto& [tag, text] :
+             {std::pair{L"B_LEVEL2", L"%%P0"}, std::pair{L"B_SIZE2", L"300x700"},
+              std::pair{L"FLOORHEIGHT", L"4000"}}) {
             auto attribute = std::make_unique<host::Attribute>();
             (void)attribute->SetTag(tag);
             (void)attribute->SetTextString(text);
@@ -195,7 +194,10 @@ TEST_F(KxtaSleeveCommandsHostcadTest, TheSpacingCheckMarksTooCloseSleevesWithArr
          false,
          {{1000, 0}, {1200, 0}, {1200, pi}, {1400, pi}},
          false},
-        {"120 from the beam's end: toward the end, the end unmarked", {120}, false, {{120, pi}},
+        {"120 from the beam's end: toward the end, the end unmarked",
+         {120},
+         false,
+         {{120, pi}},
          false},
         {"no sleeves: the old arrow goes, none is drawn", {}, true, {}, true},
         {"far apart: the old arrow goes", {1000, 3000}, true, {}, true},
@@ -210,13 +212,14 @@ TEST_F(KxtaSleeveCommandsHostcadTest, TheSpacingCheckMarksTooCloseSleevesWithArr
             AddArrow(plan, {2000, 150, 0});
         AddArrow(plan, {2000, 900, 0});  // outside the beam: kept
         plan.Write(Root() / "plan.dxf");
-        const auto run = Run("@open \"plan.dxf\"\nKX_TA_SLEEVECHKCOM\n\n@msgbox ok\n" +
-                             std::string(c.noneMessage ? "@msgbox ok\n" : "") +
-                             "@save copy \"checked.dxf\"\n");
+        const auto run =
+            Run("@open \"plan.dxf\"\nKX_TA_SLEEVECHKCOM\n\n@msgbox ok\n" +
+                std::string(c.noneMessage ? "@msgbox ok\n" : "") + "@save copy \"checked.dxf\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("スリーブ間隔チェックをします。宜しいですか？"), std::string::npos);
-        EXPECT_EQ(run.out.find("最小スリーブ間隔より狭いスリーブは存在しません") != std::string::npos,
-                  c.noneMessage)
+        EXPECT_EQ(
+            run.out.find("最小スリーブ間隔より狭いスリーブは存在しません") != std::string::npos,
+            c.noneMessage)
             << run.out;
         std::vector<SavedInsert> arrows = InsertsOn("checked.dxf", L"_KX_SLEEVECHECK");
         Arrows inside;
@@ -259,10 +262,16 @@ TEST_F(KxtaSleeveCommandsHostcadTest, AutoCorrectionPushesSleevesAwayFromTheAnch
         std::size_t arrows;
     };
     const Case cases[] = {
-        {"far apart: nothing moves, the old mark goes", {1000, 2000, 3000}, 1, {1000, 2000, 3000},
+        {"far apart: nothing moves, the old mark goes",
+         {1000, 2000, 3000},
+         1,
+         {1000, 2000, 3000},
          0},
-        {"anchor in the middle: each neighbour by the missing distance", {2800, 3000, 3100}, 1,
-         {2700, 3000, 3300}, 0},
+        {"anchor in the middle: each neighbour by the missing distance",
+         {2800, 3000, 3100},
+         1,
+         {2700, 3000, 3300},
+         0},
         {"a chain push", {3000, 3200, 3450}, 0, {3000, 3300, 3600}, 0},
         {"pushed onto the far end: marked", {5700, 5850}, 0, {5700, 6000}, 1},
     };
@@ -280,11 +289,11 @@ TEST_F(KxtaSleeveCommandsHostcadTest, AutoCorrectionPushesSleevesAwayFromTheAnch
         plan.Write(Root() / "plan.dxf");
         // The beam as one of its lines: its second line is asked for. A pick of no sleeve is
         // refused before the anchor.
-        const auto run = Run(Fill("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n@pick {L1}\n"
-                                  "@pick {L2}\n@pick {X}\n@pick {A}\n@msgbox ok\n"
-                                  "@save copy \"moved.dxf\"\n",
-                                  {{"{L1}", m_line1}, {"{L2}", m_line2}, {"{X}", stray},
-                                   {"{A}", handles[c.anchor]}}));
+        const auto run = Run(Fill(
+            "@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n@pick {L1}\n"
+            "@pick {L2}\n@pick {X}\n@pick {A}\n@msgbox ok\n"
+            "@save copy \"moved.dxf\"\n",
+            {{"{L1}", m_line1}, {"{L2}", m_line2}, {"{X}", stray}, {"{A}", handles[c.anchor]}}));
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("梁図形を指示："), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("2本目の梁線分を指示："), std::string::npos) << run.out;
@@ -306,9 +315,10 @@ TEST_F(KxtaSleeveCommandsHostcadTest, CancellingTheQuestionMovesNothing)
     const std::string anchor = AddSleeve(plan, {3000, 150, 0}, L"100");
     (void)AddSleeve(plan, {3100, 150, 0}, L"100");
     plan.Write(Root() / "plan.dxf");
-    const auto run = Run(Fill("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n@pick {L1}\n"
-                              "@pick {L2}\n@pick {A}\n@msgbox cancel\n@save copy \"kept.dxf\"\n",
-                              {{"{L1}", m_line1}, {"{L2}", m_line2}, {"{A}", anchor}}));
+    const auto run =
+        Run(Fill("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n@pick {L1}\n"
+                 "@pick {L2}\n@pick {A}\n@msgbox cancel\n@save copy \"kept.dxf\"\n",
+                 {{"{L1}", m_line1}, {"{L2}", m_line2}, {"{A}", anchor}}));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<double> xs;
     for (const SavedInsert& s : InsertsOn("kept.dxf", L"_KX_Sleeve"))
@@ -337,18 +347,20 @@ TEST_F(KxtaSleeveCommandsHostcadTest, TheTagCommandTagsPickedSleevesUntilEscape)
         SCOPED_TRACE(c.what);
         kxta_test::FixtureDrawing plan;
         AddFrame(plan, L"50");
-        const std::string sleeve = AddSleeve(plan, {1000, 1000, 0}, c.size, c.type, c.level, c.s011);
+        const std::string sleeve =
+            AddSleeve(plan, {1000, 1000, 0}, c.size, c.type, c.level, c.s011);
         const std::string other = AddSleeve(plan, {3000, 1000, 0}, L"150");
         const std::string line = Handle(plan.Append(
             std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{100, 0, 0}), L"0"));
         plan.Write(Root() / "plan.dxf");
-        ASSERT_TRUE(host::WriteProfileString(TaSettings(), L"Custom", L"スリーブタグ文字サイズ",
-                                             L"2.0"));
+        ASSERT_TRUE(
+            host::WriteProfileString(TaSettings(), L"Custom", L"スリーブタグ文字サイズ", L"2.0"));
         ASSERT_TRUE(host::WriteProfileString(TaSettings(), L"Custom", L"スリーブタグ取付け高さ",
                                              host::FromUtf8(c.elevation)));
-        const auto run = Run(Fill("@open \"plan.dxf\"\nKX_TA_TAGCOM\n@pick {X}\n@pick {S}\n"
-                                  "1200,1500\n@pick {O}\n3200,1500\n@esc\n@save copy \"tags.dxf\"\n",
-                                  {{"{X}", line}, {"{S}", sleeve}, {"{O}", other}}));
+        const auto run =
+            Run(Fill("@open \"plan.dxf\"\nKX_TA_TAGCOM\n@pick {X}\n@pick {S}\n"
+                     "1200,1500\n@pick {O}\n3200,1500\n@esc\n@save copy \"tags.dxf\"\n",
+                     {{"{X}", line}, {"{S}", sleeve}, {"{O}", other}}));
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(run.out.find("指示図形はスリーブ図形ではありません"), std::string::npos)
             << run.out;
@@ -392,17 +404,32 @@ TEST_F(KxtaMakeSleeveHostcadTest, SleevesFromAReferenceLineOrAPickedRoute)
         const char* notSaid;  // one it must not show
     };
     const Case cases[] = {
-        {"distance 0: the middle of the crossings, no side asked", "1000,4300\n0\n@esc\n",
-         {{1000, 3000}}, "", "作図方向を指示"},
-        {"500 toward the far end, then Enter: 500 further", "1000,4300\n500\n5000,3000\n\n5000,3000\n@esc\n",
-         {{1500, 3000}, {2000, 3000}}, "基準線からスリーブ中心までの距離を入力<500.0>", ""},
+        {"distance 0: the middle of the crossings, no side asked",
+         "1000,4300\n0\n@esc\n",
+         {{1000, 3000}},
+         "",
+         "作図方向を指示"},
+        {"500 toward the far end, then Enter: 500 further",
+         "1000,4300\n500\n5000,3000\n\n5000,3000\n@esc\n",
+         {{1500, 3000}, {2000, 3000}},
+         "基準線からスリーブ中心までの距離を入力<500.0>",
+         ""},
         {"500 the other way", "1000,4300\n500\n-3000,3000\n@esc\n", {{500, 3000}}, "", ""},
-        {"a pipe across the beam: at its crossings", "4500,2000\n\n@esc\n", {{4500, 3000}},
-         "変更がなければﾘﾀｰﾝ指示", ""},
-        {"a pipe along one edge: at the piece's middle", "5500,3000\n\n@esc\n", {{3000, 3000}},
-         "", ""},
+        {"a pipe across the beam: at its crossings",
+         "4500,2000\n\n@esc\n",
+         {{4500, 3000}},
+         "変更がなければﾘﾀｰﾝ指示",
+         ""},
+        {"a pipe along one edge: at the piece's middle",
+         "5500,3000\n\n@esc\n",
+         {{3000, 3000}},
+         "",
+         ""},
         {"a miss is asked again, nothing of the last cycle is reused",
-         "4500,2000\n\n9000,9000\n@esc\n", {{4500, 3000}}, "", ""},
+         "4500,2000\n\n9000,9000\n@esc\n",
+         {{4500, 3000}},
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -449,9 +476,9 @@ TEST_F(KxtaMakeSleeveHostcadTest, TheSleeveTakesTheDialogsValues)
 
 TEST_F(KxtaMakeSleeveHostcadTest, BeamLinesThatAreNotParallelDrawNothing)
 {
-    const auto run = Run(
-        "@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
-        "1000,4300\n@save copy \"made.dxf\"\n");
+    const auto run =
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
+            "1000,4300\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("選択された線分は並行ではありません"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("基準線又は経路を指示"), std::string::npos) << run.out;
@@ -461,9 +488,9 @@ TEST_F(KxtaMakeSleeveHostcadTest, BeamLinesThatAreNotParallelDrawNothing)
 TEST_F(KxtaMakeSleeveHostcadTest, TheCustomerVariantTakesItsBeamPick)
 {
     SetMainSetting(L"CUSTOMNAME", L"オルムンド");
-    const auto run = Run(
-        "@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
-        "3000,3150\n1000,4300\n0\n@esc\n@save copy \"made.dxf\"\n");
+    const auto run =
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
+            "3000,3150\n1000,4300\n0\n@esc\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("梁図形を指示："), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("2本目の梁線分を指示："), std::string::npos) << run.out;
@@ -473,8 +500,9 @@ TEST_F(KxtaMakeSleeveHostcadTest, TheCustomerVariantTakesItsBeamPick)
 
 TEST_F(KxtaMakeSleeveHostcadTest, WithoutTheDialogTheCommandSaysSoAndDrawsNothing)
 {
-    const auto run = Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_MAKESLEEVECOM\n"
-                         "@save copy \"made.dxf\"\n");
+    const auto run =
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_MAKESLEEVECOM\n"
+            "@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("スリーブ作成ダイアログがありません"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("梁線分を指示"), std::string::npos) << run.out;
@@ -486,14 +514,15 @@ TEST_F(KxtaMakeSleeveHostcadTest, EscapeInTheDialogWritesTheTagOptionsAndCancels
     // The sample KxConfig.ini without its section "KXTA": the dialog starts ticked with "2.0".
     const fs::path config = Root() / "data" / "System" / "KxConfig.ini";
     ASSERT_TRUE(host::WriteProfileString(config, L"KXTA", std::nullopt, std::nullopt));
-    const auto run = Run(
-        "@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
-        "@ui #9 close cancel\nCIRCLE\n0,0\n10\n@save copy \"made.dxf\"\n");
+    const auto run =
+        Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n@ui #9 236 click\n3000,2850\n"
+            "@ui #9 close cancel\nCIRCLE\n0,0\n10\n@save copy \"made.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::size_t cancelled = run.out.find("*Cancel*");
     EXPECT_NE(cancelled, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Circle centre", cancelled), std::string::npos)
-        << "the next command runs\n" << run.out;
+        << "the next command runs\n"
+        << run.out;
     EXPECT_EQ(host::ReadProfileString(config, L"KXTA", L"WRITE_ELEVATION", L""), L"1");
     EXPECT_EQ(host::ReadProfileString(config, L"KXTA", L"TEXT_HEIGHT", L""), L"2.0");
     EXPECT_TRUE(SleevesIn("made.dxf").empty());
@@ -525,8 +554,9 @@ TEST_F(KxtaSleeveCommandsHostcadTest, BeamLinesInAnAttachedDrawingAreTakenWhereT
     for (double x : {12800.0, 13000.0, 13100.0})
         handles.push_back(AddSleeve(plan, {x, 5150, 0}, L"100"));
     plan.Write(Root() / "plan.dxf");
-    const auto run = Run("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n14000,5000\n14000,5300\n@pick " +
-                         handles[1] + "\n@msgbox ok\n@save copy \"moved.dxf\"\n");
+    const auto run =
+        Run("@open \"plan.dxf\"\nKX_TA_ATMOVESLEEVECOM\n14000,5000\n14000,5300\n@pick " +
+            handles[1] + "\n@msgbox ok\n@save copy \"moved.dxf\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::map<std::string, double> at;
     for (const SavedInsert& s : InsertsOn("moved.dxf", L"_KX_Sleeve"))

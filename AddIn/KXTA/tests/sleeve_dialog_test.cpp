@@ -5,12 +5,12 @@
 #include "AddIn/KXTA/ui/sleeve_info_dialog.h"
 
 #include "host/base/profile.h"
-#include "host/ui/transcript.h"
 #include "host/ui/button.h"
 #include "host/ui/combo_box.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
+#include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -174,8 +174,8 @@ TEST_F(KxtaSleeveDialogTest, TagOptionsComeFromKxConfigAndEscapeWritesThem)
     cKXta_SleeveInfoDlg& dialog = Open();
     EXPECT_FALSE(Checked(sids::kWriteElevation));
     EXPECT_EQ(dialog.Item(sids::kTextHeight).Text(), L"3.5");
-    (void)host::Send(dialog.Item(sids::kWriteElevation), host::msg::kButtonSetCheck,
-                     host::kChecked, 0);
+    (void)host::Send(dialog.Item(sids::kWriteElevation), host::msg::kButtonSetCheck, host::kChecked,
+                     0);
     (void)dialog.Item(sids::kTextHeight).SetText(L"1.5");
     dialog.OnDismiss();
     EXPECT_FALSE(dialog.Handle().IsVisible()) << "hidden";

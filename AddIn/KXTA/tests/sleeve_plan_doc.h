@@ -5,7 +5,6 @@
 
 #include "AddIn/KXTA/app/module_state.h"
 #include "AddIn/KXTA/app/strings.h"
-
 #include "hostutil/xdata_core.h"
 
 #include "host/db/block_record.h"

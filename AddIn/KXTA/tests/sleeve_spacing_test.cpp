@@ -1,8 +1,9 @@
 // The sleeve spacing rule and the spreading of sleeves away from an anchor, run on sleeves of a
 // new drawing: the required spacing of two sizes, the pairs that are too close with the arrows
 // they get, the sorted item list of a beam, and the pushes of the auto-correction.
-#include "AddIn/KXTA/sleeves/sleeve_auto_correct.h"
 #include "AddIn/KXTA/sleeves/sleeve_spacing.h"
+
+#include "AddIn/KXTA/sleeves/sleeve_auto_correct.h"
 #include "AddIn/KXTA/tests/sleeve_plan_doc.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 
 namespace {
 
-using kxta::SleeveCheckItem;
 using host::Point3d;
+using kxta::SleeveCheckItem;
 
 constexpr double kSpacingPi = std::numbers::pi;
 
@@ -41,13 +42,12 @@ TEST(KxtaSleeveSpacing, RequiredSpacingIsOneAndAHalfSizesRoundedUpToFive)
         double a, b, required;
     };
     const Case cases[] = {
-        {100, 65, 250},    // 247.5 -> 250
-        {100, 50, 225},    // already a multiple of 5
-        {100, 0, 150},     // next to a beam end
-        {0, 0, 0},
-        {100, 0.000001, 150},  // a size below 1e-5 counts as 0
-        {33, 33, 100},     // 99 -> 100
-        {10, 10.1, 35},    // 30.15: whole part 30 is a multiple of 5, v itself
+        {100, 65, 250},                        // 247.5 -> 250
+        {100, 50, 225},                        // already a multiple of 5
+        {100, 0, 150},                         // next to a beam end
+        {0, 0, 0},      {100, 0.000001, 150},  // a size below 1e-5 counts as 0
+        {33, 33, 100},                         // 99 -> 100
+        {10, 10.1, 35},                        // 30.15: whole part 30 is a multiple of 5, v itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " and " << c.b);
@@ -56,7 +56,8 @@ TEST(KxtaSleeveSpacing, RequiredSpacingIsOneAndAHalfSizesRoundedUpToFive)
             EXPECT_NEAR(r, 30.15, 1e-9);
         else
             EXPECT_DOUBLE_EQ(r, c.required);
-        EXPECT_DOUBLE_EQ(kxta::RequiredSpacing(SpacingSleeve(0, c.b), SpacingSleeve(0, c.a)), r) << "symmetric";
+        EXPECT_DOUBLE_EQ(kxta::RequiredSpacing(SpacingSleeve(0, c.b), SpacingSleeve(0, c.a)), r)
+            << "symmetric";
     }
 }
 
@@ -66,12 +67,13 @@ TEST(KxtaSleeveSpacing, TooClosePairsGetAnArrowEachTowardTheOther)
         const char* what;
         std::vector<SleeveCheckItem> items;  // sorted from the beam's start end
         bool tooClose;
-        std::vector<int> counts;                    // arrows per item
-        std::vector<std::vector<double>> angles;    // the arrows' angles per item
+        std::vector<int> counts;                  // arrows per item
+        std::vector<std::vector<double>> angles;  // the arrows' angles per item
     };
     const Case cases[] = {
         {"299.999995 apart: short of 300 by less than 1e-5",
-         {SpacingEnd(-1000), SpacingSleeve(0, 100), SpacingSleeve(299.999995, 100), SpacingEnd(2000)},
+         {SpacingEnd(-1000), SpacingSleeve(0, 100), SpacingSleeve(299.999995, 100),
+          SpacingEnd(2000)},
          false,
          {0, 0, 0, 0},
          {{}, {}, {}, {}}},
@@ -81,7 +83,8 @@ TEST(KxtaSleeveSpacing, TooClosePairsGetAnArrowEachTowardTheOther)
          {0, 1, 1, 0},
          {{}, {0.0}, {kSpacingPi}, {}}},
         {"the middle one too close to both",
-         {SpacingEnd(-1000), SpacingSleeve(0, 100), SpacingSleeve(200, 100), SpacingSleeve(400, 100), SpacingEnd(2000)},
+         {SpacingEnd(-1000), SpacingSleeve(0, 100), SpacingSleeve(200, 100),
+          SpacingSleeve(400, 100), SpacingEnd(2000)},
          true,
          {0, 1, 2, 1, 0},
          {{}, {0.0}, {kSpacingPi, 0.0}, {kSpacingPi}, {}}},
@@ -114,8 +117,8 @@ TEST(KxtaSleeveSpacing, TooClosePairsGetAnArrowEachTowardTheOther)
 
 TEST(KxtaSleeveSpacing, ItemsAreSortedByDistanceFromTheOrigin)
 {
-    std::vector<SleeveCheckItem> items = {SpacingEnd(0), SpacingEnd(3000), SpacingSleeve(2000, 100), SpacingSleeve(500, 50),
-                                          SpacingSleeve(-100, 75)};
+    std::vector<SleeveCheckItem> items = {SpacingEnd(0), SpacingEnd(3000), SpacingSleeve(2000, 100),
+                                          SpacingSleeve(500, 50), SpacingSleeve(-100, 75)};
     kxta::SortItemsByDistance({0, 0, 0}, items);
     std::vector<double> xs;
     for (const SleeveCheckItem& item : items)
@@ -168,12 +171,17 @@ TEST_F(KxtaSleeveSpreadTest, NeighboursMoveAwayFromTheAnchorByTheMissingDistance
     };
     const Case cases[] = {
         {"far enough apart: nothing moves", {1000, 2000, 3000}, 1, {1000, 2000, 3000}, false},
-        {"anchor in the middle, one too close on each side", {2800, 3000, 3100}, 1,
-         {2700, 3000, 3300}, false},
-        {"a chain: the first push makes the next one too close", {3000, 3200, 3450}, 0,
-         {3000, 3300, 3600}, false},
-        {"pushed onto the far end: not stopped, still marked", {5700, 5850}, 0, {5700, 6000},
-         true},
+        {"anchor in the middle, one too close on each side",
+         {2800, 3000, 3100},
+         1,
+         {2700, 3000, 3300},
+         false},
+        {"a chain: the first push makes the next one too close",
+         {3000, 3200, 3450},
+         0,
+         {3000, 3300, 3600},
+         false},
+        {"pushed onto the far end: not stopped, still marked", {5700, 5850}, 0, {5700, 6000}, true},
         {"the anchor at the start end stays where it is", {100, 200}, 0, {100, 400}, true},
     };
     for (const Case& c : cases) {

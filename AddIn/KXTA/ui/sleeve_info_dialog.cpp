@@ -6,7 +6,6 @@
 #include "AddIn/KXTA/records/main_plugin_queries.h"
 #include "AddIn/KXTA/settings/ta_settings.h"
 #include "AddIn/KXTA/util/drawing_utilities.h"
-
 #include "hostutil/commands_core.h"
 
 #include "host/base/format.h"
@@ -87,8 +86,8 @@ bool IsChecked(host::WindowHandle button)
 
 void SetChecked(host::WindowHandle button, bool checked)
 {
-    (void)host::Send(button, host::msg::kButtonSetCheck, checked ? host::kChecked : host::kUnchecked,
-                     0);
+    (void)host::Send(button, host::msg::kButtonSetCheck,
+                     checked ? host::kChecked : host::kUnchecked, 0);
 }
 
 }  // namespace
@@ -131,7 +130,8 @@ bool cKXta_SleeveInfoDlg::SetSleeveInfo(const kxta::KXSleeveParam& param)
 bool cKXta_SleeveInfoDlg::ReadTable(unsigned fileText, unsigned failedText, std::size_t fields,
                                     std::vector<kxta::SleeveTableRow>& rows)
 {
-    const std::wstring path = kxta::AddInFilePath(kxta::GetSystemFolder(), kxta::LoadText(fileText));
+    const std::wstring path =
+        kxta::AddInFilePath(kxta::GetSystemFolder(), kxta::LoadText(fileText));
     if (!kxta::ReadSleeveTable(path, fields, rows)) {
         host::Print(kxta::LoadText(failedText));
         return false;
@@ -184,8 +184,8 @@ void cKXta_SleeveInfoDlg::PlaceOnActiveView()
         return;
     const host::RectPx view = views.front().ScreenRect();
     const host::RectPx own = Handle().ScreenRect();
-    (void)Handle().Place({view.left, view.top, view.left + own.right - own.left,
-                          view.top + own.bottom - own.top});
+    (void)Handle().Place(
+        {view.left, view.top, view.left + own.right - own.left, view.top + own.bottom - own.top});
 }
 
 void cKXta_SleeveInfoDlg::SetUpTypeButtons()
@@ -213,9 +213,9 @@ void cKXta_SleeveInfoDlg::ReadTagOptions()
     if (folder.back() != L'\\')
         folder += L"\\";
     m_configPath = folder + L"KxConfig.ini";
-    const std::wstring flag = host::ReadProfileString(host::NormalizePath(m_configPath),
-                                                      kConfigSectionName, kWriteElevationKey,
-                                                      L"1", kConfigBuffer);
+    const std::wstring flag =
+        host::ReadProfileString(host::NormalizePath(m_configPath), kConfigSectionName,
+                                kWriteElevationKey, L"1", kConfigBuffer);
     SetChecked(Item(sids::kWriteElevation), std::wcstol(flag.c_str(), nullptr, 10) != 0);
     (void)Item(sids::kTextHeight)
         .SetText(host::ReadProfileString(host::NormalizePath(m_configPath), kConfigSectionName,

@@ -34,7 +34,8 @@ host::DialogTemplate SleeveInfoDialogTemplate()
         {ids::kSize1, L"ComboBox", L"", 43, 83, 44, 160, kComboDropDown | list | kGroup},
         {ids::kTimes, L"Static", L"×", 94, 86, 8, 8, kLabelLeft},
         {ids::kSize2, L"ComboBox", L"", 109, 83, 47, 151, kComboDropDown | list},
-        // One unit wider than the sleeve panel of old, so that the label shows whole in the host font.
+        // One unit wider than the sleeve panel of old, so that the label shows whole in the host
+        // font.
         {-1, L"Static", L"取付高さ", 7, 107, 28, 8, kLabelLeft},
         {ids::kMountHeight, L"ComboBox", L"", 42, 104, 44, 131, kComboDropDown | list},
         {ids::kWriteElevation, L"Button", L"取付け高さ記入", 14, 135, 59, 9,

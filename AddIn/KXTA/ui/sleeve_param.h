@@ -7,13 +7,13 @@
 namespace kxta {
 
 struct KXSleeveParam {
-    std::wstring useSymbol;    // "P", "M", "E" or "A"
+    std::wstring useSymbol;  // "P", "M", "E" or "A"
     std::wstring routeSymbol;
     double mountHeight = 0.0;
     double size1 = 0.0;
     double size2 = 0.0;
-    int round = 1;             // 1 round, 0 rectangular
-    int writeElevation = 1;    // the tag carries the mounting height
+    int round = 1;           // 1 round, 0 rectangular
+    int writeElevation = 1;  // the tag carries the mounting height
     double textHeight = 0.0;
 };
 

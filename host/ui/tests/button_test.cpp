@@ -160,8 +160,8 @@ TEST_F(ButtonTest, APictureRadioOrCheckShowsItsGlyphAndItsImageInPlaceOfItsText)
         bool glyph = false;
         for (const DrawOp& op : canvas.Recording()) {
             text = text || (op.kind == DrawOpKind::Text && op.text == L"丸");
-            glyph = glyph || (op.kind == DrawOpKind::ControlPart &&
-                              (op.flags & part::kButtonPush) == 0);
+            glyph = glyph ||
+                    (op.kind == DrawOpKind::ControlPart && (op.flags & part::kButtonPush) == 0);
         }
         EXPECT_TRUE(glyph) << "the radio or check glyph stays";
         EXPECT_EQ(text, !c.iconShown);
