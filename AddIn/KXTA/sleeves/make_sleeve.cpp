@@ -37,7 +37,6 @@ namespace {
 
 constexpr double kSmallDistance = 0.5;
 constexpr double kDefaultFloorHeight = 4000.0;
-constexpr std::size_t kAnswerChars = 128;
 
 // What a reference-or-route pick took.
 struct PickedReference {
@@ -347,8 +346,8 @@ int MakeSleeves(cKXta_SleeveInfoDlg* dialog)
                     continue;  // a piece whose record cannot be gathered: asked again
                 const host::Answer<std::wstring> enter = host::PromptString(
                     {.prompt = LoadText(res::kReturnIfUnchanged), .allowSpaces = true});
-                if (enter.status != host::Status::Normal || enter.value.size() > kAnswerChars)
-                    return 0;
+                if (enter.status != host::Status::Normal)
+                    return 0;  // the text itself is not used
             } else {
                 if (AskSleeveDistance(lastDistance) == 0)
                     return 0;

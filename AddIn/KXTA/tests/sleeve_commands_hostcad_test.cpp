@@ -379,6 +379,22 @@ TEST_F(KxtaSleeveCommandsHostcadTest, TheTagCommandTagsPickedSleevesUntilEscape)
 
 class KxtaMakeSleeveHostcadTest : public KxtaSleeveCommandsHostcadTest {
 protected:
+    // The drawing frame of the sample plan: a block reference that is no route piece.
+    std::string FrameHandle()
+    {
+        auto read = host::dxf::Read(Root() / "data" / "Drawings" / "make_sleeve.dxf");
+        EXPECT_TRUE(read);
+        if (!read)
+            return {};
+        auto space = host::OpenForRead<host::BlockRecord>(read->db.ModelSpaceId());
+        for (const host::ObjectId id : space->EntityIds())
+            if (auto reference = host::OpenForRead<host::BlockReference>(id))
+                if (auto block = host::OpenForRead<host::BlockRecord>(reference->BlockRecordId());
+                    block && block->Name() == L"KX_WAKU")
+                    return Handle(id);
+        ADD_FAILURE() << "no frame";
+        return {};
+    }
     // The sleeves of the saved copy, by plan point.
     std::vector<std::pair<double, double>> SleevesIn(const char* saved)
     {
@@ -430,11 +446,18 @@ TEST_F(KxtaMakeSleeveHostcadTest, SleevesFromAReferenceLineOrAPickedRoute)
          {{4500, 3000}},
          "",
          ""},
+        {"a block that is no route piece is asked again",
+         "@pick {F}\n4500,2000\n\n@esc\n",
+         {{4500, 3000}},
+         "",
+         ""},
     };
+    const std::string frame = FrameHandle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n" +
-                             std::string(kBeam) + c.script + "@save copy \"made.dxf\"\n");
+        const auto run =
+            Run("@open \"data/Drawings/make_sleeve.dxf\"\nKX_TA_SLEEVEIN\n" + std::string(kBeam) +
+                Fill(c.script, {{"{F}", frame}}) + "@save copy \"made.dxf\"\n");
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(SleevesIn("made.dxf"), c.sleeves) << run.out;
         EXPECT_EQ(InsertsOn("made.dxf", L"_KX_SleeveTag").size(), c.sleeves.size());

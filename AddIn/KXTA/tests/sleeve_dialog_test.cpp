@@ -177,6 +177,10 @@ TEST_F(KxtaSleeveDialogTest, TagOptionsComeFromKxConfigAndEscapeWritesThem)
     (void)host::Send(dialog.Item(sids::kWriteElevation), host::msg::kButtonSetCheck, host::kChecked,
                      0);
     (void)dialog.Item(sids::kTextHeight).SetText(L"1.5");
+    dialog.OnAccept();
+    EXPECT_TRUE(dialog.Handle().IsVisible()) << "Enter does nothing";
+    EXPECT_EQ(host::ReadProfileString(ConfigFile(), L"KXTA", L"TEXT_HEIGHT", L""), L"3.5")
+        << "nor writes anything";
     dialog.OnDismiss();
     EXPECT_FALSE(dialog.Handle().IsVisible()) << "hidden";
     EXPECT_TRUE(dialog.Handle().Exists()) << "kept for the make-sleeve command";
