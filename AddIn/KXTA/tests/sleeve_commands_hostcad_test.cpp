@@ -165,16 +165,6 @@ protected:
     std::string m_line1, m_line2;
 };
 
-// The x of each arrow and its rotation, in order of x then rotation.
-std::vector<std::pair<double, double>> ArrowsOf(const std::vector<SavedInsert>& arrows)
-{
-    std::vector<std::pair<double, double>> found;
-    for (const SavedInsert& a : arrows)
-        found.emplace_back(std::round(a.at.x * 1000) / 1000, std::round(a.rotation * 1000) / 1000);
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 TEST_F(KxtaSleeveCommandsHostcadTest, TheSpacingCheckMarksTooCloseSleevesWithArrows)
 {
     using Arrows = std::vector<std::pair<double, double>>;
