@@ -116,6 +116,15 @@ struct ButtonState {
             canvas.DrawControlPart({r.left, top, r.left + box, top + box}, part::kButton,
                                    kind | (check != kUnchecked ? part::kChecked : 0u) | disabled);
             RectPx label{r.left + box + 4, r.top, r.right, r.bottom};
+            // A picture check or radio shows its image beside the glyph in place of its text.
+            if (const Bitmap* icon = IconImage(image);
+                icon != nullptr && (w.Style() & (style::kButtonIcon | style::kButtonBitmap)) != 0) {
+                DrawIcon(canvas,
+                         {label.left + (label.Width() - icon->Width()) / 2,
+                          label.top + (label.Height() - icon->Height()) / 2},
+                         image);
+                return;
+            }
             canvas.DrawTextIn(label, text, text_flag::kSingleLine | text_flag::kVCenter);
             return;
         }

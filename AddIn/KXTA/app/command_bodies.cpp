@@ -8,30 +8,16 @@
 #include "AddIn/KXTA/checks/route_structure_check.h"
 #include "AddIn/KXTA/commands/clear_commands.h"
 #include "AddIn/KXTA/sleeves/beam_ranges.h"
+#include "AddIn/KXTA/sleeves/make_sleeve.h"
 #include "AddIn/KXTA/sleeves/slab_sleeves.h"
-
-#include "host/base/format.h"
-#include "host/editor/command_line.h"
+#include "AddIn/KXTA/sleeves/sleeve_auto_correct.h"
+#include "AddIn/KXTA/sleeves/sleeve_spacing.h"
+#include "AddIn/KXTA/sleeves/sleeve_tag_command.h"
+#include "AddIn/KXTA/ui/sleeve_info_dialog.h"
 
 namespace kxta {
 
 namespace {
-
-// Stand-in bodies, each owned by the feature named beside it: they print that the check is not
-// there yet, so scripts can reach every command and LISP function now.
-template <const wchar_t* Name>
-void NotYet()
-{
-    host::Print(host::Format(L"\n%s is not available yet", Name));
-}
-
-// The same for the bodies that take the sleeve-tag settings, which it shows as handed over.
-template <const wchar_t* Name>
-void NotYetWithTags(KXTagParam tags)
-{
-    host::Print(host::Format(L"\n%s is not available yet (tag height %.1f, write elevation %d)",
-                             Name, tags.textHeight, tags.writeElevation));
-}
 
 // The tag settings are read before the frame locks the document; a refused open-reference check
 // stops the command before them.
@@ -42,12 +28,6 @@ void RunTagged(bool checkXref, void (*body)(KXTagParam))
     const KXTagParam tags = ReadTagParam();
     RunInCommandFrame(false, [&] { body(tags); });
 }
-
-constexpr wchar_t kSleeveIn[] = L"KX_TA_SLEEVEIN";               // sleeve-creation dialog
-constexpr wchar_t kTag[] = L"KX_TA_TAGCOM";                      // sleeve-tag command
-constexpr wchar_t kMakeSleeve[] = L"KX_TA_MAKESLEEVECOM";        // make-sleeve command
-constexpr wchar_t kSleeveCheck[] = L"KX_TA_SLEEVECHKCOM";        // sleeve spacing check
-constexpr wchar_t kAutoMove[] = L"KX_TA_ATMOVESLEEVECOM";        // sleeve auto-correction
 
 }  // namespace
 
@@ -62,7 +42,7 @@ void SleeveInCommand()
 {
     if (KxTa_IsXrefOpen())
         return;
-    NotYet<kSleeveIn>();
+    OpenSleeveDialog();
 }
 
 void KutaiCommand()
@@ -79,12 +59,18 @@ void ClearCommand()
 }
 void PipeCommand() { RunInCommandFrame(true, [] { (void)CheckRouteRoute(); }); }
 void EquipCommand() { RunInCommandFrame(true, [] { (void)CheckRouteEquipment(); }); }
-void TagCommand() { RunTagged(true, NotYetWithTags<kTag>); }
+void TagCommand()
+{
+    RunTagged(true, [](KXTagParam tags) { (void)TagSleeves(tags); });
+}
 void ClearTagCommand()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearSleevesAndTags(); });
 }
-void MakeSleeveCommand() { RunInCommandFrame(false, NotYet<kMakeSleeve>); }
+void MakeSleeveCommand()
+{
+    RunInCommandFrame(false, [] { (void)MakeSleeves(Windows().sleeveDialog.get()); });
+}
 void BeamClearCommand()
 {
     RunInCommandFrame(false, [] { (void)KxTa_ClearBeamThrough(); });
@@ -101,8 +87,14 @@ void PenetratingBeamCommand()
 {
     RunTagged(true, [](KXTagParam tags) { (void)KxTa_MakeBeamThroughRanges(tags); });
 }
-void SleeveCheckCommand() { RunInCommandFrame(false, NotYet<kSleeveCheck>); }
-void AutoMoveSleeveCommand() { RunInCommandFrame(true, NotYet<kAutoMove>); }
+void SleeveCheckCommand()
+{
+    RunInCommandFrame(false, [] { (void)CheckSleeveSpacing(); });
+}
+void AutoMoveSleeveCommand()
+{
+    RunInCommandFrame(true, [] { (void)KxTa_AutoCorrectSleeves(); });
+}
 
 void KutaiTLisp()
 {
@@ -117,7 +109,10 @@ void KutaiLisp()
 {
     RunTagged(false, [](KXTagParam) { (void)CheckRouteBeam(); });
 }
-void TagLisp() { RunTagged(false, NotYetWithTags<kTag>); }
+void TagLisp()
+{
+    RunTagged(false, [](KXTagParam tags) { (void)TagSleeves(tags); });
+}
 void PipeLisp() { RunInCommandFrame(false, [] { (void)CheckRouteRoute(); }); }
 
 }  // namespace kxta

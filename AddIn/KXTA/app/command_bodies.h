@@ -1,5 +1,5 @@
-// The bodies the commands and LISP functions run. Each check, clear and sleeve body belongs to
-// the command's own feature; until that is built the body says so on the command line.
+// The bodies the commands and LISP functions run: each callback runs its check, clear or sleeve
+// body in the command frame, or opens its dialog.
 #pragma once
 
 namespace kxta {

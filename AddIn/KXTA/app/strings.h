@@ -56,6 +56,24 @@ inline constexpr unsigned kSlabThicknessKey = 180;   // スラブ厚
 inline constexpr unsigned kRcClearanceKey = 181;     // RC梁貫通許容寸法
 inline constexpr unsigned kSteelClearanceKey = 182;  // S梁貫通許容寸法
 inline constexpr unsigned kStructureQuestion = 195;  // 干渉チェックを行います。宜しいですか？
+inline constexpr unsigned kAskAutoCorrect = 101;  // スリーブ位置自動補正をします。宜しいですか？
+inline constexpr unsigned kPickSleeve = 103;  // スリーブを指示：
+inline constexpr unsigned kNotASleeve = 104;  // 指示図形はスリーブ図形ではありません
+inline constexpr unsigned kSleeveNotOnBeam = 105;  // 指示図形は対象梁上に存在しません
+inline constexpr unsigned kPickBeamShape = 106;    // 梁図形を指示：
+inline constexpr unsigned kSecondBeamLineOnly = 138;   // 2本目の梁線分を指示：
+inline constexpr unsigned kReturnIfUnchanged = 139;    // 変更がなければﾘﾀｰﾝ指示：
+inline constexpr unsigned kReferenceMissesBeam = 140;  // 梁と基準線が交差していません
+inline constexpr unsigned kNoShapeInfo = 141;  // 図形情報が取得できませんでした
+inline constexpr unsigned kPickReferenceOrRoute = 142;  // 基準線又は経路を指示：
+inline constexpr unsigned kPickDrawingSide = 143;       // 作図方向を指示：
+inline constexpr unsigned kAskSpacingCheck = 145;  // スリーブ間隔チェックをします。宜しいですか？
+inline constexpr unsigned kNoTightSleeves = 147;  // 最小スリーブ間隔より狭いスリーブは存在しません
+inline constexpr unsigned kCustomerOrmund = 157;    // オルムンド
+inline constexpr unsigned kRouteSymbolTable = 168;  // 経路記号テーブル.csv
+inline constexpr unsigned kSleeveSizeTable = 169;   // スリーブサイズテーブル.csv
+inline constexpr unsigned kMountHeightTable = 170;  // スリーブ取付け高さテーブル.csv
+inline constexpr unsigned kNoSleeveDialog = 201;    // KX_TA_MAKESLEEVECOM without the dialog
 }  // namespace res
 
 // Registers the add-in's own table (once per load).

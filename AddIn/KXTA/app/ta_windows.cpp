@@ -2,7 +2,7 @@
 
 #include "AddIn/KXTA/app/interference_dialog.h"
 #include "AddIn/KXTA/app/module_state.h"
-
+#include "AddIn/KXTA/ui/sleeve_info_dialog.h"
 #include "kxcomn/data/palette_handover.h"
 
 #include "host/base/resources.h"
@@ -20,9 +20,10 @@ TaWindows& Windows()  // main thread only
 void DestroyWindows()
 {
     TaWindows& windows = Windows();
-    if (windows.interferenceDialog)
+    if (windows.interferenceDialog || windows.sleeveDialog)
         KxceComn_ClearCurrentWindow(true);
     windows.interferenceDialog.reset();
+    windows.sleeveDialog.reset();
 }
 
 void OpenInterferenceDialog()
@@ -32,6 +33,21 @@ void OpenInterferenceDialog()
         return;
     const host::ScopedResourceModule resources(ModuleState().resourceModule);
     auto dialog = std::make_unique<cKXta_InterferenceDlg>(&host::MainFrame());
+    if (!dialog->CreateModeless(&host::MainFrame()))
+        return;
+    KxComn_SetCurrentWindow(dialog->Handle(), false, host::msg::kCommand,
+                            static_cast<host::WParam>(host::kIdCancel), 0);
+    (void)dialog->Handle().Show(host::ShowCommand::Normal);
+    slot = std::move(dialog);
+}
+
+void OpenSleeveDialog()
+{
+    std::unique_ptr<cKXta_SleeveInfoDlg>& slot = Windows().sleeveDialog;
+    if (slot && slot->Handle().Exists() && slot->Handle().IsVisible())
+        return;
+    const host::ScopedResourceModule resources(ModuleState().resourceModule);
+    auto dialog = std::make_unique<cKXta_SleeveInfoDlg>(&host::MainFrame());
     if (!dialog->CreateModeless(&host::MainFrame()))
         return;
     KxComn_SetCurrentWindow(dialog->Handle(), false, host::msg::kCommand,

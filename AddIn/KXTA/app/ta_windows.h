@@ -7,11 +7,13 @@
 #include <memory>
 
 class cKXta_InterferenceDlg;
+class cKXta_SleeveInfoDlg;
 
 namespace kxta {
 
 struct TaWindows {
     std::unique_ptr<cKXta_InterferenceDlg> interferenceDialog;
+    std::unique_ptr<cKXta_SleeveInfoDlg> sleeveDialog;
 };
 
 TaWindows& Windows();
@@ -22,5 +24,8 @@ void DestroyWindows();
 // a new dialog made from the resource module, registered to be cancelled when one of the main
 // plug-in's single-window commands starts, and shown.
 void OpenInterferenceDialog();
+// KX_TA_SLEEVEIN's work after the open-reference check, in the same way for the sleeve-creation
+// dialog.
+void OpenSleeveDialog();
 
 }  // namespace kxta

@@ -94,57 +94,67 @@ host::Point3d SleeveTagPosition(const host::Point3d& sleevePoint, const RoutePie
     return position;
 }
 
-bool CreateSleeveTag(const host::Point3d& sleevePoint, const SleeveRecord& sleeve,
-                     const KXTagParam& tags, const RoutePieceInfo& piece, double offset,
-                     host::ObjectId sleeveId)
+bool MakeSleeveTagBlock(const SleeveRecord& sleeve, const std::wstring& text, double textHeight,
+                        host::ObjectId& blockId, SleeveTagSize& size)
 {
     host::ObjectId layer;
     (void)GetOrMakeLayer(kSleeveTagLayerName, layer);
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
         return false;
-    const double scale = GetScale();
-    const std::wstring text =
-        FormatSleeveTagText(sleeve, tags.writeElevation, ModuleState().realDecimals);
     const host::ObjectId style = db->CurrentTextStyle();
-    SleeveTagSize size;
-    size.textHeight = tags.textHeight * scale;
+    size.textHeight = textHeight;
     size.width = kTagFrameWidthFactor * TextWidth(style, size.textHeight, kTagWidthFactor, text);
     size.height = kTagFrameHeightFactor * size.textHeight;
 
     const kxcomn::CurrentDocumentWriteLock lock;
-    host::ObjectId blockId;
-    {
-        auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!table)
-            return false;
-        auto block = std::make_unique<host::BlockRecord>(L"*U");
-        auto label = std::make_unique<host::Text>(
-            host::Point3d{size.width / 13.0, size.height / 5.0, 0.0}, text, size.textHeight);
-        (void)label->SetTextStyleId(style);
-        (void)label->SetWidthFactor(kTagWidthFactor);
-        (void)label->SetAlignmentPoint({size.width / 13.0, size.height / 5.0, 0.0});
-        SetTagProperties(*label);
-        const double bulge = IsRoundSleeveType(sleeve.sleeveType) ? 1.0 : 0.0;
-        auto frame = std::make_unique<host::Polyline>();
-        (void)frame->AddVertexAt(0, {0.0, 0.0});
-        (void)frame->AddVertexAt(1, {size.width, 0.0}, bulge);
-        (void)frame->AddVertexAt(2, {size.width, size.height});
-        (void)frame->AddVertexAt(3, {0.0, size.height}, bulge);
-        (void)frame->SetClosed(true);
-        SetTagProperties(*frame);
-        (void)block->SetOrigin({size.width / 2.0, size.height / 2.0, 0.0});
-        auto added = table->Add(std::move(block));
-        if (!added)
-            return false;
-        blockId = *added;
-        auto record = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!record)
-            return false;
-        (void)record->AppendEntity(std::move(label));
-        (void)record->AppendEntity(std::move(frame));
-    }
+    auto table = host::OpenForWrite<host::BlockTable>(db->BlockTableId());
+    if (!table)
+        return false;
+    auto block = std::make_unique<host::BlockRecord>(L"*U");
+    auto label = std::make_unique<host::Text>(
+        host::Point3d{size.width / 13.0, size.height / 5.0, 0.0}, text, size.textHeight);
+    (void)label->SetTextStyleId(style);
+    (void)label->SetWidthFactor(kTagWidthFactor);
+    (void)label->SetAlignmentPoint({size.width / 13.0, size.height / 5.0, 0.0});
+    SetTagProperties(*label);
+    const double bulge = IsRoundSleeveType(sleeve.sleeveType) ? 1.0 : 0.0;
+    auto frame = std::make_unique<host::Polyline>();
+    (void)frame->AddVertexAt(0, {0.0, 0.0});
+    (void)frame->AddVertexAt(1, {size.width, 0.0}, bulge);
+    (void)frame->AddVertexAt(2, {size.width, size.height});
+    (void)frame->AddVertexAt(3, {0.0, size.height}, bulge);
+    (void)frame->SetClosed(true);
+    SetTagProperties(*frame);
+    (void)block->SetOrigin({size.width / 2.0, size.height / 2.0, 0.0});
+    auto added = table->Add(std::move(block));
+    if (!added)
+        return false;
+    blockId = *added;
+    auto record = host::OpenForWrite<host::BlockRecord>(blockId);
+    if (!record)
+        return false;
+    (void)record->AppendEntity(std::move(label));
+    (void)record->AppendEntity(std::move(frame));
+    return true;
+}
 
+bool CreateSleeveTag(const host::Point3d& sleevePoint, const SleeveRecord& sleeve,
+                     const KXTagParam& tags, const RoutePieceInfo& piece, double offset,
+                     host::ObjectId sleeveId)
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    const double scale = GetScale();
+    const std::wstring text =
+        FormatSleeveTagText(sleeve, tags.writeElevation, ModuleState().realDecimals);
+    SleeveTagSize size;
+    host::ObjectId blockId;
+    if (!MakeSleeveTagBlock(sleeve, text, tags.textHeight * scale, blockId, size))
+        return false;
+
+    const kxcomn::CurrentDocumentWriteLock lock;
     auto reference = std::make_unique<host::BlockReference>(
         SleeveTagPosition(sleevePoint, piece, scale, size, offset), blockId);
     (void)reference->SetRotationRad(sleeve.angle);

@@ -26,6 +26,11 @@ struct SleeveTagSize {
 host::Point3d SleeveTagPosition(const host::Point3d& sleevePoint, const RoutePieceInfo& piece,
                                 double scale, const SleeveTagSize& size, double offset);
 
+// The tag's anonymous block (text and frame, base point at the frame's centre) on the tag layer;
+// size receives its measures. False when the block table cannot be opened for writing.
+bool MakeSleeveTagBlock(const SleeveRecord& sleeve, const std::wstring& text, double textHeight,
+                        host::ObjectId& blockId, SleeveTagSize& size);
+
 // Draws the tag and links it to the sleeve; true when inserted and linked.
 bool CreateSleeveTag(const host::Point3d& sleevePoint, const SleeveRecord& sleeve,
                      const KXTagParam& tags, const RoutePieceInfo& piece, double offset,

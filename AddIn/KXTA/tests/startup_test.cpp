@@ -256,7 +256,8 @@ TEST_F(KxtaFrameTest, AnOpenReferencedDrawingStopsTheCommandsButNotTheLispTwins)
     // Only the LISP twin asked for the check's selection.
     ASSERT_NE(said.find(L"Pick objects: "), std::wstring::npos) << host::ToUtf8(said);
     EXPECT_EQ(said.find(L"Pick objects: "), said.rfind(L"Pick objects: ")) << "only the LISP twin ran";
-    EXPECT_NE(said.find(L"KX_TA_MAKESLEEVECOM is not available yet"), std::wstring::npos);
+    EXPECT_NE(said.find(L"スリーブ作成ダイアログがありません"), std::wstring::npos)
+        << "the make-sleeve body ran, without its dialog";
 }
 
 }  // namespace

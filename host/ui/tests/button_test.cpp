@@ -130,6 +130,54 @@ TEST_F(ButtonTest, AnIconButtonPaintsItsIconCentredInPlaceOfItsText)
     EXPECT_TRUE(DestroyIcon(icon));
 }
 
+TEST_F(ButtonTest, APictureRadioOrCheckShowsItsGlyphAndItsImageInPlaceOfItsText)
+{
+    const Bitmap picture(16, 16, Rgba{0, 160, 0, 255});
+    const IconHandle icon = CreateIconFromImage(picture);
+    struct Case {
+        const char* what;
+        unsigned buttonStyle;
+        IconHandle image;
+        bool iconShown;
+    };
+    const Case cases[] = {
+        {"bitmap radio", style::kButtonAutoRadio | style::kButtonBitmap, icon, true},
+        {"icon check box", style::kButtonAutoCheckBox | style::kButtonIcon, icon, true},
+        {"radio without the picture style", style::kButtonAutoRadio, icon, false},
+        {"bitmap radio without a live image", style::kButtonAutoRadio | style::kButtonBitmap,
+         IconHandle{9999}, false},
+    };
+    int id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowHandle w = Make(kButtonClass, ++id, c.buttonStyle, L"丸", {0, 0, 60, 30});
+        Button button;
+        ASSERT_TRUE(button.Bind(w));
+        button.SetImage(c.image);
+        Canvas canvas(60, 30);
+        Send(w, msg::kPaint, WParamFromPointer(&canvas));
+        bool text = false;
+        bool glyph = false;
+        for (const DrawOp& op : canvas.Recording()) {
+            text = text || (op.kind == DrawOpKind::Text && op.text == L"丸");
+            glyph = glyph ||
+                    (op.kind == DrawOpKind::ControlPart && (op.flags & part::kButtonPush) == 0);
+        }
+        EXPECT_TRUE(glyph) << "the radio or check glyph stays";
+        EXPECT_EQ(text, !c.iconShown);
+        // The image is centred in the room right of the 13-pixel glyph and its 4-pixel gap.
+        const Bitmap painted = canvas.RenderToBitmap();
+        const Rgb green{0, 160, 0};
+        const int left = 17 + (60 - 17 - 16) / 2;
+        EXPECT_EQ(painted.ColorAt(left, 7) == green, c.iconShown);
+        EXPECT_EQ(painted.ColorAt(left + 15, 22) == green, c.iconShown);
+        EXPECT_NE(painted.ColorAt(left - 1, 7), green);
+        button.Unbind();
+        w.Destroy();
+    }
+    EXPECT_TRUE(DestroyIcon(icon));
+}
+
 TEST_F(ButtonTest, APushLikeCheckPaintsAPushFaceSunkWhileCheckedWithItsIcon)
 {
     const Bitmap picture(16, 16, Rgba{0, 0, 255, 255});
