@@ -114,11 +114,15 @@ void GroupWriter::Bytes(int code, std::span<const std::uint8_t> bytes)
     do {
         const std::size_t n = std::min<std::size_t>(127, bytes.size() - at);
         Code(code);
+        // The digits are written in place: a large body is many thousand groups.
+        const std::size_t start = m_out.size();
+        m_out.resize(start + 2 * n + 1);
+        char* to = m_out.data() + start;
         for (std::size_t i = at; i < at + n; ++i) {
-            m_out.push_back(kDigits[bytes[i] >> 4]);
-            m_out.push_back(kDigits[bytes[i] & 15]);
+            *to++ = kDigits[bytes[i] >> 4];
+            *to++ = kDigits[bytes[i] & 15];
         }
-        m_out.push_back('\n');
+        *to = '\n';
         at += n;
     } while (at < bytes.size());
 }

@@ -208,7 +208,8 @@ private:
         if (const auto* solid = Cast<Solid3d>(&obj);
             solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
             KeepsBodiesApart(m_version))
-            m_modelerRecords.push_back({solid->GetHandle().Value(), solid->KeptBinaryBody()});
+            m_modelerRecords.push_back(
+                {solid->GetHandle().Value(), nullptr, &solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
             const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
             WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
@@ -557,6 +558,32 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     return Encode(*wide, TextEncoding::Cp932);
 }
 
+// The whole file written to file: the parts one after the other, as they are, when the version
+// keeps UTF-8 (a large drawing's text is not copied into one piece); otherwise the assembled,
+// encoded text. The bytes written.
+Result<std::size_t> WriteFileText(AtomicFile& file, const Database& db,
+                                  const WriteOptions& options, std::wstring fileName)
+{
+    if (UsesJapaneseCodePage(options.version)) {
+        auto text = AssembledText(db, options, std::move(fileName));
+        if (!text)
+            return text.error();
+        if (Status s = file.Write(*text); !Succeeded(s))
+            return Error{s, file.LastMessage()};
+        return text->size();
+    }
+    Writer writer(db, options, std::move(fileName));
+    writer.WriteBody();
+    writer.WriteHeader();
+    std::size_t size = 0;
+    for (std::string* part : {&writer.Head(), &writer.Classes(), &writer.Body()}) {
+        if (Status s = file.Write(*part); !Succeeded(s))
+            return Error{s, file.LastMessage()};
+        size += part->size();
+    }
+    return size;
+}
+
 }  // namespace
 
 Result<std::string> WriteText(const Database& db, const WriteOptions& options)
@@ -582,15 +609,12 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        auto text = AssembledText(db, options, name);
-        if (!text)
-            return text.error();
-        const std::size_t size = text->size();
-        if (Status s = file.Write(*text); !Succeeded(s))
-            return Error{s, file.LastMessage()};
+        auto size = WriteFileText(file, db, options, name);
+        if (!size)
+            return size.error();
         if (Status s = file.Commit(); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        return size;
+        return *size;
     });
 }
 
