@@ -8,6 +8,8 @@ namespace host::dxf {
 
 void GroupWriter::Code(int code)
 {
+    if (m_drain != nullptr && m_out.size() >= m_drainLimit)
+        m_drain->Drain(m_out);
     char buf[16];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
     const std::size_t length = static_cast<std::size_t>(end - buf);

@@ -17,6 +17,7 @@
 #include "host/db/entity.h"
 #include "host/db/material.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/body_spill.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/modeler_data.h"
@@ -133,6 +134,8 @@ public:
     std::string& Head() { return m_head.Buffer(); }
     std::string& Classes() { return m_classes.Buffer(); }
     std::string& Body() { return m_body.Buffer(); }
+    // The body's text goes to drain as it passes limit bytes; Body() keeps the rest.
+    void DrainBodyAt(std::size_t limit, GroupDrain* drain) { m_body.DrainAt(limit, drain); }
 
 private:
     std::uint64_t NewHandle() { return m_nextHandle++; }
@@ -558,11 +561,15 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     return Encode(*wide, TextEncoding::Cp932);
 }
 
+// The body text a save holds in memory; beyond it the body waits on disk for the header.
+constexpr std::size_t kHeldBodyBytes = std::size_t{64} << 20;
+
 // The whole file written to file: the parts one after the other, as they are, when the version
-// keeps UTF-8 (a large drawing's text is not copied into one piece); otherwise the assembled,
-// encoded text. The bytes written.
-Result<std::size_t> WriteFileText(AtomicFile& file, const Database& db,
-                                  const WriteOptions& options, std::wstring fileName)
+// keeps UTF-8 (a large drawing's text is neither held whole nor copied into one piece); otherwise
+// the assembled, encoded text. The bytes written.
+Result<std::size_t> WriteFileText(AtomicFile& file, const std::filesystem::path& path,
+                                  const Database& db, const WriteOptions& options,
+                                  std::wstring fileName)
 {
     if (UsesJapaneseCodePage(options.version)) {
         auto text = AssembledText(db, options, std::move(fileName));
@@ -572,16 +579,24 @@ Result<std::size_t> WriteFileText(AtomicFile& file, const Database& db,
             return Error{s, file.LastMessage()};
         return text->size();
     }
-    Writer writer(db, options, std::move(fileName));
+    BodySpill spill(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    Writer writer(db, options, fileName);
+    writer.DrainBodyAt(kHeldBodyBytes, &spill);
     writer.WriteBody();
     writer.WriteHeader();
     std::size_t size = 0;
-    for (std::string* part : {&writer.Head(), &writer.Classes(), &writer.Body()}) {
+    for (std::string* part : {&writer.Head(), &writer.Classes()}) {
         if (Status s = file.Write(*part); !Succeeded(s))
             return Error{s, file.LastMessage()};
         size += part->size();
     }
-    return size;
+    std::wstring message;
+    if (Status s = spill.CopyTo(file, fileName, message); !Succeeded(s))
+        return Error{s, message};
+    size += static_cast<std::size_t>(spill.Size());
+    if (Status s = file.Write(writer.Body()); !Succeeded(s))
+        return Error{s, file.LastMessage()};
+    return size + writer.Body().size();
 }
 
 }  // namespace
@@ -609,7 +624,7 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        auto size = WriteFileText(file, db, options, name);
+        auto size = WriteFileText(file, path, db, options, name);
         if (!size)
             return size.error();
         if (Status s = file.Commit(); !Succeeded(s))
