@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/base/status.h"
+#include "host/export.h"
 #include "host/dxf/group_writer.h"
 
 namespace host {
@@ -16,7 +17,7 @@ class AtomicFile;
 
 namespace host::dxf {
 
-class BodySpill final : public GroupDrain {
+class HOST_API BodySpill final : public GroupDrain {
 public:
     // The unnamed file is made in folder on the first drain.
     explicit BodySpill(std::filesystem::path folder) : m_folder(std::move(folder)) {}
