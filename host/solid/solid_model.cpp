@@ -327,30 +327,26 @@ Result<SolidModel> SolidModel::Revolve(const SolidRegion& region, const Point3d&
     if (angleRad == 0.0 || !std::isfinite(angleRad) ||
         std::abs(angleRad) > 2 * std::numbers::pi + 1e-12)
         return Refusal(L"a revolution needs an angle of at most a full turn");
-    const auto make = [&] {
+    auto made = Modelled(L"revolution", [&] {
         const gp_Ax1 axis(ToKernel(axisPoint),
                           gp_Dir(axisDirection.x, axisDirection.y, axisDirection.z));
         return BRepPrimAPI_MakeRevol(region.Internals().face, axis, angleRad).Shape();
-    };
-    auto made = Modelled(L"revolution", make);
+    });
     std::vector<double> key = region.Internals().makingKey;
     if (!made || key.empty())
         return made;
-    // The bends of a run are one section turned by one angle again and again: they share their
-    // triangles, made once on a shape of their own (turned as the solid was, when its step made
-    // it inside out).
+    // The bends of a run are one section turned by one angle again and again: they share the
+    // triangles of the first, made on its own shape as a lone bend's are (a second step on the
+    // same section, or a copy, would mesh otherwise: the kernel hangs its curves and edge
+    // polygons on the parts the shapes share).
     key.insert(key.end(), {axisPoint.x, axisPoint.y, axisPoint.z, axisDirection.x,
                            axisDirection.y, axisDirection.z, angleRad});
     if (!std::all_of(key.begin(), key.end(), [](double v) { return std::isfinite(v); }))
         return made;
     auto impl = std::make_unique<SolidModel::Impl>(made->Internals());
-    const TopAbs_Orientation orientation = impl->shape.Orientation();
     impl->meshes = solid_detail::SharedShapeMeshes(
-        solid_detail::PrimitiveKind::Revolution, std::move(key), [&] {
-            TopoDS_Shape own = make();
-            own.Orientation(orientation);
-            return own;
-        });
+        solid_detail::PrimitiveKind::Revolution, std::move(key),
+        [&] { return impl->shape; });
     return SolidModel::Adopt(std::move(impl));
 }
 
