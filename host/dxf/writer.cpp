@@ -86,6 +86,14 @@ public:
 
     void WriteBody()
     {
+        WriteBodyRecords();
+        WriteBodyEnd(m_body);
+    }
+
+    // The body up to the solids' bodies: tables, blocks, entities and objects. After it every
+    // handle and class the file needs is known, so the header and the classes can be written.
+    void WriteBodyRecords()
+    {
         WriteTables();
         WriteBlocks();
         Section("ENTITIES");
@@ -96,10 +104,15 @@ public:
         EndSection();
         if (!m_r12)
             WriteObjects();
-        WriteModelerDataSection(m_body, m_modelerRecords);
-        m_body.Text(0, std::string_view("EOF"));
         if (!m_r12)
             WriteClasses();
+    }
+
+    // The rest of the body, to out: the solids' bodies and the end of the file.
+    void WriteBodyEnd(GroupWriter& out)
+    {
+        WriteModelerDataSection(out, m_modelerRecords);
+        out.Text(0, std::string_view("EOF"));
     }
 
     // Written last: $HANDSEED counts the handles the body gave out.
@@ -563,6 +576,29 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
 
 // The body text a save holds in memory; beyond it the body waits on disk for the header.
 constexpr std::size_t kHeldBodyBytes = std::size_t{64} << 20;
+// The text of the solids' bodies is handed to the file in pieces of about this size.
+constexpr std::size_t kStreamedChunkBytes = std::size_t{4} << 20;
+
+// Hands text straight on to the file being written; the first failure is kept for the end.
+class FileDrain final : public GroupDrain {
+public:
+    explicit FileDrain(AtomicFile& file) : m_file(file) {}
+    void Drain(std::string& text) override
+    {
+        if (Succeeded(m_status)) {
+            m_status = m_file.Write(text);
+            m_written += text.size();
+        }
+        text.clear();
+    }
+    Status Result() const { return m_status; }
+    std::size_t Written() const { return m_written; }
+
+private:
+    AtomicFile& m_file;
+    Status m_status = Status::Ok;
+    std::size_t m_written = 0;
+};
 
 // The whole file written to file: the parts one after the other, as they are, when the version
 // keeps UTF-8 (a large drawing's text is neither held whole nor copied into one piece); otherwise
@@ -582,7 +618,7 @@ Result<std::size_t> WriteFileText(AtomicFile& file, const std::filesystem::path&
     BodySpill spill(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
     Writer writer(db, options, fileName);
     writer.DrainBodyAt(kHeldBodyBytes, &spill);
-    writer.WriteBody();
+    writer.WriteBodyRecords();
     writer.WriteHeader();
     std::size_t size = 0;
     for (std::string* part : {&writer.Head(), &writer.Classes()}) {
@@ -596,7 +632,16 @@ Result<std::size_t> WriteFileText(AtomicFile& file, const std::filesystem::path&
     size += static_cast<std::size_t>(spill.Size());
     if (Status s = file.Write(writer.Body()); !Succeeded(s))
         return Error{s, file.LastMessage()};
-    return size + writer.Body().size();
+    size += writer.Body().size();
+    // The solids' bodies, the bulk of a drawing of many solids, go straight on to the file.
+    FileDrain toFile(file);
+    GroupWriter end(options.significantDigits);
+    end.DrainAt(kStreamedChunkBytes, &toFile);
+    writer.WriteBodyEnd(end);
+    toFile.Drain(end.Buffer());
+    if (!Succeeded(toFile.Result()))
+        return Error{toFile.Result(), file.LastMessage()};
+    return size + toFile.Written();
 }
 
 }  // namespace
