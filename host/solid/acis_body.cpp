@@ -396,19 +396,27 @@ Records BodyRecords(const SolidMesh& mesh)
     return r;
 }
 
-// Binary encoding: little-endian values behind a one-byte kind.
+// Binary encoding: little-endian values behind a one-byte kind. The bytes go through a pointer
+// into room made ahead for each record (a body is many thousand small values).
 class BinaryOut {
 public:
-    explicit BinaryOut(std::size_t expected) { m_text.reserve(expected); }
-    void Byte(std::uint8_t b) { m_text.push_back(static_cast<char>(b)); }
+    explicit BinaryOut(std::size_t expected) { m_text.resize(std::max<std::size_t>(expected, 256)); }
+    // Room for at least bytes more.
+    void Room(std::size_t bytes)
+    {
+        if (m_at + bytes > m_text.size())
+            m_text.resize(std::max(m_text.size() * 2, m_at + bytes));
+    }
+    void Byte(std::uint8_t b) { m_text[m_at++] = static_cast<char>(b); }
     void Int32(std::int32_t v) { Raw(&v, 4); }
     void Real(double v) { Raw(&v, 8); }
     void Tagged(TokenKind kind) { Byte(static_cast<std::uint8_t>(kind)); }
+    // s: at most 255 bytes, within the room made.
     void ShortText(TokenKind kind, std::string_view s)
     {
         Tagged(kind);
         Byte(static_cast<std::uint8_t>(s.size()));
-        m_text += s;
+        Raw(s.data(), s.size());
     }
     void Value(const Token& t)
     {
@@ -435,16 +443,27 @@ public:
             break;
         }
     }
-    std::string& Text() { return m_text; }
+    // The bytes written, the room left over dropped.
+    std::string Take()
+    {
+        m_text.resize(m_at);
+        return std::move(m_text);
+    }
 
 private:
     void Raw(const void* data, std::size_t size)
     {
         // The format is little-endian, as this machine is.
-        m_text.append(static_cast<const char*>(data), size);
+        std::memcpy(m_text.data() + m_at, data, size);
+        m_at += size;
     }
     std::string m_text;
+    std::size_t m_at = 0;
 };
+
+// The most bytes one record takes: its type in two parts, the two leading values, its values
+// (none longer than a location, or a short text of the writer's own) and its end.
+constexpr std::size_t kMostRecordBytes = 2 * (2 + 32) + 10 + kMostRecordValues * 64 + 1;
 
 // A real as the text form spells it, the host's runtime style ("1e-015").
 void AppendTextReal(std::string& out, double value)
@@ -500,7 +519,10 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
     const Records records = BodyRecords(mesh);
     // About 60 bytes a record.
     BinaryOut out(256 + records.All().size() * 64);
-    out.Text() = "ACIS BinaryFile";
+    out.Room(256);
+    // The file's first words are the bare text, without a kind or a length.
+    for (char c : std::string_view("ACIS BinaryFile"))
+        out.Byte(static_cast<std::uint8_t>(c));
     out.Int32(21800);
     out.Int32(0);  // records: not counted
     out.Int32(2);  // entities: the header and the body
@@ -515,6 +537,7 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
     out.Tagged(TokenKind::Double);
     out.Real(1e-10);
     for (const Record& record : records.All()) {
+        out.Room(kMostRecordBytes);
         if (record.type->firstPart != nullptr)
             out.ShortText(TokenKind::TypeNamePart, record.type->firstPart);
         out.ShortText(TokenKind::TypeName, record.type->lastPart);
@@ -526,11 +549,12 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
             out.Value(t);
         out.Tagged(TokenKind::RecordEnd);
     }
+    out.Room(64);
     out.ShortText(TokenKind::TypeNamePart, "End");
     out.ShortText(TokenKind::TypeNamePart, "of");
     out.ShortText(TokenKind::TypeNamePart, "ACIS");
     out.ShortText(TokenKind::TypeName, "data");
-    return std::move(out.Text());
+    return out.Take();
 }
 
 std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
