@@ -3,11 +3,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace host::dxf {
 
 void GroupWriter::Code(int code)
 {
+    if (m_drain != nullptr && m_out.size() >= m_drainLimit)
+        m_drain->Drain(m_out);
     char buf[16];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, code);
     const std::size_t length = static_cast<std::size_t>(end - buf);
@@ -107,18 +110,37 @@ void GroupWriter::Hex(int code, std::uint64_t value)
     m_out.push_back('\n');
 }
 
+namespace group_writer_steps {
+
+// The two upper-case hex digits of every byte.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits()
+    {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b) {
+            digits[b][0] = kDigits[b >> 4];
+            digits[b][1] = kDigits[b & 15];
+        }
+    }
+};
+constexpr HexPairs kHexPairs;
+
+}  // namespace group_writer_steps
+
 void GroupWriter::Bytes(int code, std::span<const std::uint8_t> bytes)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::size_t at = 0;
     do {
         const std::size_t n = std::min<std::size_t>(127, bytes.size() - at);
         Code(code);
-        for (std::size_t i = at; i < at + n; ++i) {
-            m_out.push_back(kDigits[bytes[i] >> 4]);
-            m_out.push_back(kDigits[bytes[i] & 15]);
-        }
-        m_out.push_back('\n');
+        // The digits are written in place: a large body is many thousand groups.
+        const std::size_t start = m_out.size();
+        m_out.resize(start + 2 * n + 1);
+        char* to = m_out.data() + start;
+        for (std::size_t i = at; i < at + n; ++i, to += 2)
+            std::memcpy(to, group_writer_steps::kHexPairs.digits[bytes[i]], 2);
+        *to = '\n';
         at += n;
     } while (at < bytes.size());
 }

@@ -12,9 +12,26 @@
 
 namespace host::dxf {
 
+// Where a writer hands its text on as it grows (see GroupWriter::DrainAt).
+class GroupDrain {
+public:
+    virtual ~GroupDrain() = default;
+    // Takes the text written so far; leaves text empty when it took it, or as it was when it
+    // cannot (the writer then keeps it).
+    virtual void Drain(std::string& text) = 0;
+};
+
 class HOST_API GroupWriter {
 public:
     explicit GroupWriter(int significantDigits = 16) : m_digits(significantDigits) {}
+
+    // From now on the text goes to drain whenever it has reached limit bytes at the start of a
+    // group, so a large body is not held whole; Buffer() then holds only what came after.
+    void DrainAt(std::size_t limit, GroupDrain* drain)
+    {
+        m_drainLimit = limit;
+        m_drain = drain;
+    }
 
     void Text(int code, std::string_view utf8);
     void Text(int code, std::wstring_view text);
@@ -30,6 +47,8 @@ private:
     void Code(int code);
     int m_digits;
     std::string m_out;
+    GroupDrain* m_drain = nullptr;
+    std::size_t m_drainLimit = 0;
 };
 
 }  // namespace host::dxf

@@ -36,8 +36,6 @@ std::wstring EncodedBodyLine(const std::string& line)
 
 // The longest text group; longer lines go on in 3 groups.
 constexpr std::size_t kBodyGroupChars = 255;
-// Bytes per 310 group.
-constexpr std::size_t kBodyChunkBytes = 127;
 
 }  // namespace modeler_data_steps
 
@@ -51,12 +49,12 @@ CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
 {
     CodedList fields;
     solid.AppendDxfFields(fields);
-    const SolidMesh mesh = solid.Model()->Triangulated(kSolidFacetTolerance);
     if (KeepsBodiesApart(version)) {
-        apart.push_back({solid.GetHandle().Value(), FacetedBodyBinary(mesh)});
+        apart.push_back({solid.GetHandle().Value(), &solid, nullptr});
         return fields;
     }
     CodedList body;
+    const SolidMesh mesh = solid.Model()->Triangulated(kSolidFacetTolerance);
     for (const std::string& line : FacetedBodyText(mesh)) {
         const std::wstring text = modeler_data_steps::EncodedBodyLine(line);
         body.push_back({1, text.substr(0, modeler_data_steps::kBodyGroupChars)});
@@ -145,12 +143,16 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         out.Hex(320, record.ownerHandle);
         text(2, "ASM_Data");
         out.Int(280, 15);
-        out.Int(94, static_cast<std::int64_t>(record.body.size()));
-        for (std::size_t at = 0; at < record.body.size(); at += modeler_data_steps::kBodyChunkBytes) {
-            const std::size_t n = std::min(modeler_data_steps::kBodyChunkBytes, record.body.size() - at);
-            std::vector<std::uint8_t> chunk(record.body.begin() + at, record.body.begin() + at + n);
-            out.Bytes(310, chunk);
-        }
+        std::string made;
+        if (record.modelled != nullptr && record.modelled->Model() != nullptr)
+            made = FacetedBodyBinary(
+                record.modelled->Model()->Triangulated(kSolidFacetTolerance));
+        const std::string& body = record.keptBody != nullptr ? *record.keptBody : made;
+        out.Int(94, static_cast<std::int64_t>(body.size()));
+        // The writer splits the bytes into 310 groups of at most 127.
+        if (!body.empty())
+            out.Bytes(310, std::span(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                     body.size()));
     }
     text(0, "ENDSEC");
 }

@@ -18,16 +18,20 @@ class Solid3d;
 
 namespace host::dxf {
 
+// A body of the ACDSDATA section, made when the section is written: a modelled solid's faceted
+// body, or the binary body a solid of another program came with. Both point into the database
+// being written, so a file of many solids never holds all their bodies at once.
 struct ModelerRecord {
     std::uint64_t ownerHandle;
-    std::string body;  // binary
+    const Solid3d* modelled = nullptr;
+    const std::string* keptBody = nullptr;
 };
 
 // True when the version keeps solid bodies in the ACDSDATA section.
 bool KeepsBodiesApart(std::wstring_view version);
 
 // The entity fields of a modelled solid: its own, with the text body inserted when the version
-// keeps it in the entity; otherwise the binary body is added to apart.
+// keeps it in the entity; otherwise the solid is added to apart, for its binary body.
 CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
                               std::vector<ModelerRecord>& apart);
 

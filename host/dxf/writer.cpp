@@ -17,6 +17,7 @@
 #include "host/db/entity.h"
 #include "host/db/material.h"
 #include "host/db/symbol_table.h"
+#include "host/dxf/body_spill.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/group_writer.h"
 #include "host/dxf/modeler_data.h"
@@ -85,6 +86,14 @@ public:
 
     void WriteBody()
     {
+        WriteBodyRecords();
+        WriteBodyEnd(m_body);
+    }
+
+    // The body up to the solids' bodies: tables, blocks, entities and objects. After it every
+    // handle and class the file needs is known, so the header and the classes can be written.
+    void WriteBodyRecords()
+    {
         WriteTables();
         WriteBlocks();
         Section("ENTITIES");
@@ -95,10 +104,15 @@ public:
         EndSection();
         if (!m_r12)
             WriteObjects();
-        WriteModelerDataSection(m_body, m_modelerRecords);
-        m_body.Text(0, std::string_view("EOF"));
         if (!m_r12)
             WriteClasses();
+    }
+
+    // The rest of the body, to out: the solids' bodies and the end of the file.
+    void WriteBodyEnd(GroupWriter& out)
+    {
+        WriteModelerDataSection(out, m_modelerRecords);
+        out.Text(0, std::string_view("EOF"));
     }
 
     // Written last: $HANDSEED counts the handles the body gave out.
@@ -133,6 +147,8 @@ public:
     std::string& Head() { return m_head.Buffer(); }
     std::string& Classes() { return m_classes.Buffer(); }
     std::string& Body() { return m_body.Buffer(); }
+    // The body's text goes to drain as it passes limit bytes; Body() keeps the rest.
+    void DrainBodyAt(std::size_t limit, GroupDrain* drain) { m_body.DrainAt(limit, drain); }
 
 private:
     std::uint64_t NewHandle() { return m_nextHandle++; }
@@ -208,7 +224,8 @@ private:
         if (const auto* solid = Cast<Solid3d>(&obj);
             solid != nullptr && !solid->Model() && !solid->KeptBinaryBody().empty() &&
             KeepsBodiesApart(m_version))
-            m_modelerRecords.push_back({solid->GetHandle().Value(), solid->KeptBinaryBody()});
+            m_modelerRecords.push_back(
+                {solid->GetHandle().Value(), nullptr, &solid->KeptBinaryBody()});
         if (const auto* solid = Cast<Solid3d>(&obj); solid != nullptr && solid->Model()) {
             const CodedList solidFields = ModelledSolidFields(*solid, m_version, m_modelerRecords);
             WriteObjectRecord(m_body, obj, type, handleCode, &solidFields);
@@ -557,6 +574,76 @@ Result<std::string> AssembledText(const Database& db, const WriteOptions& option
     return Encode(*wide, TextEncoding::Cp932);
 }
 
+// The body text a save holds in memory; beyond it the body waits on disk for the header.
+constexpr std::size_t kHeldBodyBytes = std::size_t{64} << 20;
+// The text of the solids' bodies is handed to the file in pieces of about this size.
+constexpr std::size_t kStreamedChunkBytes = std::size_t{4} << 20;
+
+// Hands text straight on to the file being written; the first failure is kept for the end.
+class FileDrain final : public GroupDrain {
+public:
+    explicit FileDrain(AtomicFile& file) : m_file(file) {}
+    void Drain(std::string& text) override
+    {
+        if (Succeeded(m_status)) {
+            m_status = m_file.Write(text);
+            m_written += text.size();
+        }
+        text.clear();
+    }
+    Status Result() const { return m_status; }
+    std::size_t Written() const { return m_written; }
+
+private:
+    AtomicFile& m_file;
+    Status m_status = Status::Ok;
+    std::size_t m_written = 0;
+};
+
+// The whole file written to file: the parts one after the other, as they are, when the version
+// keeps UTF-8 (a large drawing's text is neither held whole nor copied into one piece); otherwise
+// the assembled, encoded text. The bytes written.
+Result<std::size_t> WriteFileText(AtomicFile& file, const std::filesystem::path& path,
+                                  const Database& db, const WriteOptions& options,
+                                  std::wstring fileName)
+{
+    if (UsesJapaneseCodePage(options.version)) {
+        auto text = AssembledText(db, options, std::move(fileName));
+        if (!text)
+            return text.error();
+        if (Status s = file.Write(*text); !Succeeded(s))
+            return Error{s, file.LastMessage()};
+        return text->size();
+    }
+    BodySpill spill(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    Writer writer(db, options, fileName);
+    writer.DrainBodyAt(kHeldBodyBytes, &spill);
+    writer.WriteBodyRecords();
+    writer.WriteHeader();
+    std::size_t size = 0;
+    for (std::string* part : {&writer.Head(), &writer.Classes()}) {
+        if (Status s = file.Write(*part); !Succeeded(s))
+            return Error{s, file.LastMessage()};
+        size += part->size();
+    }
+    std::wstring message;
+    if (Status s = spill.CopyTo(file, fileName, message); !Succeeded(s))
+        return Error{s, message};
+    size += static_cast<std::size_t>(spill.Size());
+    if (Status s = file.Write(writer.Body()); !Succeeded(s))
+        return Error{s, file.LastMessage()};
+    size += writer.Body().size();
+    // The solids' bodies, the bulk of a drawing of many solids, go straight on to the file.
+    FileDrain toFile(file);
+    GroupWriter end(options.significantDigits);
+    end.DrainAt(kStreamedChunkBytes, &toFile);
+    writer.WriteBodyEnd(end);
+    toFile.Drain(end.Buffer());
+    if (!Succeeded(toFile.Result()))
+        return Error{toFile.Result(), file.LastMessage()};
+    return size + toFile.Written();
+}
+
 }  // namespace
 
 Result<std::string> WriteText(const Database& db, const WriteOptions& options)
@@ -582,15 +669,12 @@ Result<std::size_t> Write(const Database& db, const std::filesystem::path& path,
         AtomicFile file;
         if (Status s = file.Begin(path); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        auto text = AssembledText(db, options, name);
-        if (!text)
-            return text.error();
-        const std::size_t size = text->size();
-        if (Status s = file.Write(*text); !Succeeded(s))
-            return Error{s, file.LastMessage()};
+        auto size = WriteFileText(file, path, db, options, name);
+        if (!size)
+            return size.error();
         if (Status s = file.Commit(); !Succeeded(s))
             return Error{s, file.LastMessage()};
-        return size;
+        return *size;
     });
 }
 

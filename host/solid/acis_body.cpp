@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <tuple>
-#include <variant>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace host {
 
@@ -34,24 +34,68 @@ enum class TokenKind : std::uint8_t {
     Direction = 0x14,
 };
 
+// The words a truth value is spelt with in the text form.
+struct FlagWords {
+    const char* whenTrue;
+    const char* whenFalse;
+};
+constexpr FlagWords kSense{"reversed", "forward"};
+constexpr FlagWords kSides{"double", "single"};
+constexpr FlagWords kSenseV{"reverse_v", "forward_v"};
+// An interval end: finite or unbounded.
+constexpr FlagWords kIntervalEnd{"F", "I"};
+
+// A value of a record. Plain data, so that a body of many thousand records is built without an
+// allocation per value: the texts are the writer's own constants.
 struct Token {
     TokenKind kind;
-    std::variant<int, double, std::string, Vector3d> value;
-    const char* textTrue = nullptr;   // the words of a truth value in the text form
-    const char* textFalse = nullptr;
-    bool binaryOnly = false;
+    bool binaryOnly;
+    const FlagWords* words;
+    union {
+        int whole;
+        double real;
+        const char* text;
+        double xyz[3];
+    };
 };
 
+// A record's type, "plane-surface" spelt in the binary form as two parts.
+struct RecordType {
+    const char* text;
+    const char* firstPart;  // nullptr for a one-part type
+    const char* lastPart;
+};
+constexpr RecordType kAsmHeader{"asmheader", nullptr, "asmheader"};
+constexpr RecordType kBody{"body", nullptr, "body"};
+constexpr RecordType kLump{"lump", nullptr, "lump"};
+constexpr RecordType kShell{"shell", nullptr, "shell"};
+constexpr RecordType kFace{"face", nullptr, "face"};
+constexpr RecordType kLoop{"loop", nullptr, "loop"};
+constexpr RecordType kPlaneSurface{"plane-surface", "plane", "surface"};
+constexpr RecordType kCoedge{"coedge", nullptr, "coedge"};
+constexpr RecordType kEdge{"edge", nullptr, "edge"};
+constexpr RecordType kVertex{"vertex", nullptr, "vertex"};
+constexpr RecordType kPoint{"point", nullptr, "point"};
+constexpr RecordType kStraightCurve{"straight-curve", "straight", "curve"};
+
+// No record of a faceted body holds more values than this.
+constexpr std::size_t kMostRecordValues = 9;
+
 struct Record {
-    std::string type;  // "plane-surface": parts joined by '-'
-    std::vector<Token> data;
+    const RecordType* type;
+    std::uint8_t count;
+    Token data[kMostRecordValues];
+    std::span<const Token> Values() const { return {data, count}; }
 };
 
 class Records {
 public:
-    int Add(std::string type)
+    explicit Records(std::size_t expected) { m_records.reserve(expected); }
+    int Add(const RecordType& type)
     {
-        m_records.push_back({std::move(type), {}});
+        Record& added = m_records.emplace_back();
+        added.type = &type;
+        added.count = 0;
         return static_cast<int>(m_records.size()) - 1;
     }
     Records& At(int record)
@@ -59,32 +103,61 @@ public:
         m_current = record;
         return *this;
     }
-    Records& Ptr(int target) { return Push({TokenKind::Pointer, target}); }
+    Records& Ptr(int target) { return Whole(TokenKind::Pointer, target, false); }
     Records& Int(int value, bool binaryOnly = false)
     {
-        Token t{TokenKind::Int, value};
-        t.binaryOnly = binaryOnly;
-        return Push(t);
+        return Whole(TokenKind::Int, value, binaryOnly);
     }
-    Records& Real(double value) { return Push({TokenKind::Double, value}); }
-    Records& Str(std::string text) { return Push({TokenKind::Str, std::move(text)}); }
-    Records& Flag(bool value, const char* whenTrue, const char* whenFalse)
+    Records& Real(double value)
     {
-        Token t{value ? TokenKind::True : TokenKind::False, 0};
-        t.textTrue = whenTrue;
-        t.textFalse = whenFalse;
-        return Push(t);
+        Token& t = Push(TokenKind::Double);
+        t.real = value;
+        return *this;
     }
-    Records& Location(const Vector3d& v) { return Push({TokenKind::Location, v}); }
-    Records& Direction(const Vector3d& v) { return Push({TokenKind::Direction, v}); }
+    // text: one of the writer's constants.
+    Records& Str(const char* text)
+    {
+        Token& t = Push(TokenKind::Str);
+        t.text = text;
+        return *this;
+    }
+    Records& Flag(bool value, const FlagWords& words)
+    {
+        Token& t = Push(value ? TokenKind::True : TokenKind::False);
+        t.words = &words;
+        return *this;
+    }
+    Records& Location(const Vector3d& v) { return Triple(TokenKind::Location, v); }
+    Records& Direction(const Vector3d& v) { return Triple(TokenKind::Direction, v); }
     // An unbounded interval end.
-    Records& Infinite() { return Flag(false, "F", "I"); }
+    Records& Infinite() { return Flag(false, kIntervalEnd); }
     const std::vector<Record>& All() const { return m_records; }
 
 private:
-    Records& Push(Token t)
+    Token& Push(TokenKind kind)
     {
-        m_records[m_current].data.push_back(std::move(t));
+        Record& record = m_records[m_current];
+        if (record.count == kMostRecordValues)
+            throw std::length_error("a faceted body record has more values than it can hold");
+        Token& t = record.data[record.count++];
+        t.kind = kind;
+        t.binaryOnly = false;
+        t.words = nullptr;
+        return t;
+    }
+    Records& Whole(TokenKind kind, int value, bool binaryOnly)
+    {
+        Token& t = Push(kind);
+        t.whole = value;
+        t.binaryOnly = binaryOnly;
+        return *this;
+    }
+    Records& Triple(TokenKind kind, const Vector3d& v)
+    {
+        Token& t = Push(kind);
+        t.xyz[0] = v.x;
+        t.xyz[1] = v.y;
+        t.xyz[2] = v.z;
         return *this;
     }
     std::vector<Record> m_records;
@@ -102,20 +175,42 @@ struct Topology {
     std::vector<std::array<int, 3>> triangles;
 };
 
-// The mesh with its coincident points made one vertex, dropping triangles of no area.
+// A point as a key of exact coordinates (minus zero is zero, as it compares).
+struct ExactPointKey {
+    double x, y, z;
+    bool operator==(const ExactPointKey& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+struct ExactPointHash {
+    std::size_t operator()(const ExactPointKey& k) const
+    {
+        std::size_t h = 0;
+        for (double c : {k.x, k.y, k.z}) {
+            const double plain = c + 0.0;  // -0.0 hashes as 0.0
+            std::uint64_t bits;
+            std::memcpy(&bits, &plain, sizeof bits);
+            h = (h ^ bits) * 0x100000001B3ull + (h >> 29);
+        }
+        return h;
+    }
+};
+
+// The mesh with its coincident points made one vertex (in the order they first appear),
+// dropping triangles of no area.
 Topology MergedTopology(const SolidMesh& mesh)
 {
     Topology t;
-    std::map<std::tuple<double, double, double>, int> index;
+    std::unordered_map<ExactPointKey, int, ExactPointHash> index;
+    index.reserve(mesh.points.size());
     std::vector<int> merged(mesh.points.size());
     for (std::size_t i = 0; i < mesh.points.size(); ++i) {
         const Point3d& p = mesh.points[i];
-        auto [it, added] = index.emplace(std::make_tuple(p.x, p.y, p.z),
+        auto [it, added] = index.emplace(ExactPointKey{p.x, p.y, p.z},
                                          static_cast<int>(t.vertices.size()));
         if (added)
             t.vertices.push_back(p);
         merged[i] = it->second;
     }
+    t.triangles.reserve(mesh.triangles.size() / 3);
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const std::array<int, 3> tri{merged[mesh.triangles[i]], merged[mesh.triangles[i + 1]],
                                      merged[mesh.triangles[i + 2]]};
@@ -128,14 +223,87 @@ Topology MergedTopology(const SolidMesh& mesh)
     return t;
 }
 
+// The straight edges of the triangles: each side shared by its faces, taken in the order of
+// its two vertex numbers, with the coedges that use it in the order they were made.
+class EdgeTable {
+public:
+    explicit EdgeTable(std::size_t sides)
+    {
+        m_slotOfKey.reserve(sides);
+        m_keys.reserve(sides);
+        m_records.reserve(sides);
+        m_firstCoedgeRecords.reserve(sides);
+        m_slotOfCoedge.reserve(sides);
+    }
+    // The slot of the edge from..to (either way), made with makeEdge() on its first use;
+    // coedge is the number of the use among all coedges, coedgeRecord its record.
+    template <class MakeEdge>
+    int Use(int from, int to, int coedgeRecord, MakeEdge makeEdge)
+    {
+        const auto [low, high] = std::minmax(from, to);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(low)) << 32) |
+            static_cast<std::uint32_t>(high);
+        auto [it, added] = m_slotOfKey.try_emplace(key, static_cast<int>(m_keys.size()));
+        if (added) {
+            m_keys.push_back(key);
+            m_firstCoedgeRecords.push_back(coedgeRecord);
+            m_records.push_back(makeEdge());
+        }
+        m_slotOfCoedge.push_back(it->second);
+        return it->second;
+    }
+    // After the last use: the slots in the order of their vertex numbers, and the uses of each.
+    void Finish()
+    {
+        m_order.resize(m_keys.size());
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            m_order[i] = static_cast<int>(i);
+        std::sort(m_order.begin(), m_order.end(),
+                  [&](int a, int b) { return m_keys[a] < m_keys[b]; });
+        m_usesStart.assign(m_keys.size() + 1, 0);
+        for (int slot : m_slotOfCoedge)
+            ++m_usesStart[slot + 1];
+        for (std::size_t i = 1; i < m_usesStart.size(); ++i)
+            m_usesStart[i] += m_usesStart[i - 1];
+        m_uses.resize(m_slotOfCoedge.size());
+        std::vector<int> filled(m_usesStart.begin(), m_usesStart.end() - 1);
+        for (std::size_t coedge = 0; coedge < m_slotOfCoedge.size(); ++coedge)
+            m_uses[filled[m_slotOfCoedge[coedge]]++] = static_cast<int>(coedge);
+    }
+    const std::vector<int>& SortedSlots() const { return m_order; }
+    int From(int slot) const { return static_cast<int>(m_keys[slot] >> 32); }
+    int To(int slot) const { return static_cast<int>(m_keys[slot] & 0xFFFFFFFFu); }
+    int Record(int slot) const { return m_records[slot]; }
+    int FirstCoedgeRecord(int slot) const { return m_firstCoedgeRecords[slot]; }
+    std::span<const int> Uses(int slot) const
+    {
+        return {m_uses.data() + m_usesStart[slot],
+                static_cast<std::size_t>(m_usesStart[slot + 1] - m_usesStart[slot])};
+    }
+
+private:
+    std::unordered_map<std::uint64_t, int> m_slotOfKey;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<int> m_records;
+    std::vector<int> m_firstCoedgeRecords;
+    std::vector<int> m_slotOfCoedge;
+    std::vector<int> m_order;
+    std::vector<int> m_usesStart;
+    std::vector<int> m_uses;
+};
+
 Records BodyRecords(const SolidMesh& mesh)
 {
     const Topology topo = MergedTopology(mesh);
-    Records r;
-    const int header = r.Add("asmheader");
-    const int body = r.Add("body");
-    const int lump = r.Add("lump");
-    const int shell = r.Add("shell");
+    const std::size_t faceCount = topo.triangles.size();
+    // Per triangle a face, a loop, a plane, three coedges and about one and a half edges with
+    // their lines; per vertex (about half a triangle) a vertex and a point.
+    Records r(8 + faceCount * 11);
+    const int header = r.Add(kAsmHeader);
+    const int body = r.Add(kBody);
+    const int lump = r.Add(kLump);
+    const int shell = r.Add(kShell);
     r.At(header).Str(kAsmVersion);
     r.At(lump).Ptr(kNone).Ptr(kNone).Ptr(shell).Ptr(body);
     r.At(body).Ptr(kNone).Ptr(topo.triangles.empty() ? kNone : lump).Ptr(kNone).Ptr(kNone);
@@ -143,24 +311,21 @@ Records BodyRecords(const SolidMesh& mesh)
     std::vector<int> vertexRecord(topo.vertices.size(), kNone);
     std::vector<int> vertexEdge(topo.vertices.size(), kNone);
     std::vector<int> vertexUses(topo.vertices.size(), 0);
-    struct EdgeUse {
-        int edge;
-        std::vector<int> coedges;
-        int coedgeOfEdge;
-    };
-    std::map<std::pair<int, int>, EdgeUse> edges;
     struct CoedgeLinks {
-        int record, next, prev, edge, loop;
+        int record, next, prev, loop;
         bool reversed;
     };
     std::vector<CoedgeLinks> coedges;
+    coedges.reserve(faceCount * 3);
+    EdgeTable edges(faceCount * 3);
     std::vector<int> faces;
-    for (std::size_t f = 0; f < topo.triangles.size(); ++f)
-        faces.push_back(r.Add("face"));
-    for (std::size_t f = 0; f < topo.triangles.size(); ++f) {
+    faces.reserve(faceCount);
+    for (std::size_t f = 0; f < faceCount; ++f)
+        faces.push_back(r.Add(kFace));
+    for (std::size_t f = 0; f < faceCount; ++f) {
         const auto& tri = topo.triangles[f];
-        const int loop = r.Add("loop");
-        const int surface = r.Add("plane-surface");
+        const int loop = r.Add(kLoop);
+        const int surface = r.Add(kPlaneSurface);
         const Point3d& a = topo.vertices[tri[0]];
         const Vector3d u = (topo.vertices[tri[1]] - a).Normal();
         const Vector3d n = u.CrossProduct(topo.vertices[tri[2]] - a).Normal();
@@ -172,20 +337,16 @@ Records BodyRecords(const SolidMesh& mesh)
             .Ptr(shell)
             .Ptr(kNone)
             .Ptr(surface)
-            .Flag(false, "reversed", "forward")
-            .Flag(false, "double", "single");
+            .Flag(false, kSense)
+            .Flag(false, kSides);
         r.At(surface).Ptr(kNone).Location(a.AsVector()).Direction(n).Direction(u);
-        r.Flag(false, "reverse_v", "forward_v").Infinite().Infinite().Infinite().Infinite();
+        r.Flag(false, kSenseV).Infinite().Infinite().Infinite().Infinite();
         const std::size_t first = coedges.size();
         for (int side = 0; side < 3; ++side) {
             const int from = tri[side], to = tri[(side + 1) % 3];
-            const auto key = std::minmax(from, to);
-            const int record = r.Add("coedge");
-            auto [it, added] = edges.try_emplace({key.first, key.second}, EdgeUse{kNone, {}, record});
-            if (added)
-                it->second.edge = r.Add("edge");
-            it->second.coedges.push_back(static_cast<int>(coedges.size()));
-            coedges.push_back({record, 0, 0, it->second.edge, loop, from > to});
+            const int record = r.Add(kCoedge);
+            edges.Use(from, to, record, [&] { return r.Add(kEdge); });
+            coedges.push_back({record, 0, 0, loop, from > to});
         }
         for (int side = 0; side < 3; ++side) {
             coedges[first + side].next = coedges[first + (side + 1) % 3].record;
@@ -193,122 +354,160 @@ Records BodyRecords(const SolidMesh& mesh)
         }
         r.At(loop).Ptr(kNone).Ptr(kNone).Ptr(coedges[first].record).Ptr(faces[f]);
     }
+    edges.Finish();
     r.At(shell).Ptr(kNone).Ptr(kNone).Ptr(kNone).Ptr(faces.empty() ? kNone : faces[0]);
     r.Ptr(kNone).Ptr(lump);
-    for (auto& [key, use] : edges) {
-        for (int end : {key.first, key.second}) {
+    for (int slot : edges.SortedSlots()) {
+        for (int end : {edges.From(slot), edges.To(slot)}) {
             ++vertexUses[end];
             if (vertexEdge[end] == kNone)
-                vertexEdge[end] = use.edge;
+                vertexEdge[end] = edges.Record(slot);
         }
     }
     for (std::size_t v = 0; v < topo.vertices.size(); ++v) {
         if (vertexEdge[v] == kNone)
             continue;
-        vertexRecord[v] = r.Add("vertex");
-        const int point = r.Add("point");
+        vertexRecord[v] = r.Add(kVertex);
+        const int point = r.Add(kPoint);
         r.At(point).Ptr(kNone).Location(topo.vertices[v].AsVector());
         r.At(vertexRecord[v]).Ptr(kNone).Ptr(vertexEdge[v]).Int(vertexUses[v], true).Ptr(point);
     }
-    for (auto& [key, use] : edges) {
+    for (int slot : edges.SortedSlots()) {
+        const int edge = edges.Record(slot);
+        const std::span<const int> uses = edges.Uses(slot);
         // Partners form a ring through every face that uses the edge.
-        for (std::size_t i = 0; i < use.coedges.size(); ++i) {
-            const CoedgeLinks& c = coedges[use.coedges[i]];
-            const int partner = use.coedges.size() > 1
-                                    ? coedges[use.coedges[(i + 1) % use.coedges.size()]].record
-                                    : kNone;
-            r.At(c.record).Ptr(kNone).Ptr(c.next).Ptr(c.prev).Ptr(partner).Ptr(use.edge);
-            r.Flag(c.reversed, "reversed", "forward").Ptr(c.loop).Int(0, true).Ptr(kNone);
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            const CoedgeLinks& c = coedges[uses[i]];
+            const int partner =
+                uses.size() > 1 ? coedges[uses[(i + 1) % uses.size()]].record : kNone;
+            r.At(c.record).Ptr(kNone).Ptr(c.next).Ptr(c.prev).Ptr(partner).Ptr(edge);
+            r.Flag(c.reversed, kSense).Ptr(c.loop).Int(0, true).Ptr(kNone);
         }
-        const Point3d& start = topo.vertices[key.first];
-        const Point3d& end = topo.vertices[key.second];
-        const int curve = r.Add("straight-curve");
+        const Point3d& start = topo.vertices[edges.From(slot)];
+        const Point3d& end = topo.vertices[edges.To(slot)];
+        const int curve = r.Add(kStraightCurve);
         r.At(curve).Ptr(kNone).Location(start.AsVector()).Direction((end - start).Normal());
         r.Infinite().Infinite();
-        r.At(use.edge).Ptr(kNone).Ptr(vertexRecord[key.first]).Real(0.0);
-        r.Ptr(vertexRecord[key.second]).Real(start.DistanceTo(end)).Ptr(use.coedgeOfEdge);
-        r.Ptr(curve).Flag(false, "reversed", "forward").Str("unknown");
+        r.At(edge).Ptr(kNone).Ptr(vertexRecord[edges.From(slot)]).Real(0.0);
+        r.Ptr(vertexRecord[edges.To(slot)]).Real(start.DistanceTo(end));
+        r.Ptr(edges.FirstCoedgeRecord(slot));
+        r.Ptr(curve).Flag(false, kSense).Str("unknown");
     }
     return r;
 }
 
-// Binary encoding: little-endian values behind a one-byte kind.
+// Binary encoding: little-endian values behind a one-byte kind. The bytes go through a pointer
+// into room made ahead for each record (a body is many thousand small values).
 class BinaryOut {
 public:
-    void Byte(std::uint8_t b) { m_text.push_back(static_cast<char>(b)); }
+    explicit BinaryOut(std::size_t expected) { m_text.resize(std::max<std::size_t>(expected, 256)); }
+    // Room for at least bytes more.
+    void Room(std::size_t bytes)
+    {
+        if (m_at + bytes > m_text.size())
+            m_text.resize(std::max(m_text.size() * 2, m_at + bytes));
+    }
+    void Byte(std::uint8_t b) { m_text[m_at++] = static_cast<char>(b); }
     void Int32(std::int32_t v) { Raw(&v, 4); }
     void Real(double v) { Raw(&v, 8); }
     void Tagged(TokenKind kind) { Byte(static_cast<std::uint8_t>(kind)); }
-    void ShortText(TokenKind kind, const std::string& s)
+    // s: at most 255 bytes, within the room made.
+    void ShortText(TokenKind kind, std::string_view s)
     {
         Tagged(kind);
         Byte(static_cast<std::uint8_t>(s.size()));
-        m_text += s;
+        Raw(s.data(), s.size());
     }
-    void Token(const acis_body_steps::Token& t)
+    void Value(const Token& t)
     {
         switch (t.kind) {
         case TokenKind::Int:
         case TokenKind::Pointer:
             Tagged(t.kind);
-            Int32(std::get<int>(t.value));
+            Int32(t.whole);
             break;
         case TokenKind::Double:
             Tagged(t.kind);
-            Real(std::get<double>(t.value));
+            Real(t.real);
             break;
         case TokenKind::Str:
-            ShortText(t.kind, std::get<std::string>(t.value));
+            ShortText(t.kind, t.text);
             break;
         case TokenKind::Location:
-        case TokenKind::Direction: {
-            const Vector3d& v = std::get<Vector3d>(t.value);
+        case TokenKind::Direction:
             Tagged(t.kind);
-            Real(v.x);
-            Real(v.y);
-            Real(v.z);
+            Raw(t.xyz, sizeof t.xyz);
             break;
-        }
         default:
             Tagged(t.kind);
             break;
         }
     }
-    std::string& Text() { return m_text; }
+    // The bytes written, the room left over dropped.
+    std::string Take()
+    {
+        m_text.resize(m_at);
+        return std::move(m_text);
+    }
 
 private:
     void Raw(const void* data, std::size_t size)
     {
         // The format is little-endian, as this machine is.
-        m_text.append(static_cast<const char*>(data), size);
+        std::memcpy(m_text.data() + m_at, data, size);
+        m_at += size;
     }
     std::string m_text;
+    std::size_t m_at = 0;
 };
 
-std::string TextValue(const Token& t)
+// The most bytes one record takes: its type in two parts, the two leading values, its values
+// (none longer than a location, or a short text of the writer's own) and its end.
+constexpr std::size_t kMostRecordBytes = 2 * (2 + 32) + 10 + kMostRecordValues * 64 + 1;
+
+// A real as the text form spells it, the host's runtime style ("1e-015").
+void AppendTextReal(std::string& out, double value)
+{
+    out += ToUtf8(Format(L"%.17g", value));
+}
+
+void AppendTextValue(std::string& out, const Token& t)
 {
     switch (t.kind) {
     case TokenKind::Int:
-        return std::to_string(std::get<int>(t.value));
+        out += std::to_string(t.whole);
+        break;
     case TokenKind::Pointer:
-        return "$" + std::to_string(std::get<int>(t.value));
+        out += '$';
+        out += std::to_string(t.whole);
+        break;
     case TokenKind::Double:
-        return ToUtf8(Format(L"%.17g", std::get<double>(t.value)));
+        AppendTextReal(out, t.real);
+        break;
     case TokenKind::Str: {
-        const std::string& s = std::get<std::string>(t.value);
-        return "@" + std::to_string(s.size()) + " " + s;
+        const std::string_view s = t.text;
+        out += '@';
+        out += std::to_string(s.size());
+        out += ' ';
+        out += s;
+        break;
     }
     case TokenKind::Location:
-    case TokenKind::Direction: {
-        const Vector3d& v = std::get<Vector3d>(t.value);
-        return ToUtf8(Format(L"%.17g %.17g %.17g", v.x, v.y, v.z));
-    }
+    case TokenKind::Direction:
+        AppendTextReal(out, t.xyz[0]);
+        out += ' ';
+        AppendTextReal(out, t.xyz[1]);
+        out += ' ';
+        AppendTextReal(out, t.xyz[2]);
+        break;
     case TokenKind::True:
-        return t.textTrue;
+        out += t.words->whenTrue;
+        break;
     case TokenKind::False:
-        return t.textFalse;
+        out += t.words->whenFalse;
+        break;
     default:
-        return {};
+        break;
     }
 }
 
@@ -318,8 +517,12 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
 {
     using namespace acis_body_steps;
     const Records records = BodyRecords(mesh);
-    BinaryOut out;
-    out.Text() = "ACIS BinaryFile";
+    // About 60 bytes a record.
+    BinaryOut out(256 + records.All().size() * 64);
+    out.Room(256);
+    // The file's first words are the bare text, without a kind or a length.
+    for (char c : std::string_view("ACIS BinaryFile"))
+        out.Byte(static_cast<std::uint8_t>(c));
     out.Int32(21800);
     out.Int32(0);  // records: not counted
     out.Int32(2);  // entities: the header and the body
@@ -334,24 +537,24 @@ std::string FacetedBodyBinary(const SolidMesh& mesh)
     out.Tagged(TokenKind::Double);
     out.Real(1e-10);
     for (const Record& record : records.All()) {
-        const std::size_t dash = record.type.find('-');
-        if (dash != std::string::npos) {
-            out.ShortText(TokenKind::TypeNamePart, record.type.substr(0, dash));
-            out.ShortText(TokenKind::TypeName, record.type.substr(dash + 1));
-        } else {
-            out.ShortText(TokenKind::TypeName, record.type);
-        }
-        out.Token({TokenKind::Pointer, kNone});  // no attributes
-        out.Token({TokenKind::Int, kNone});      // no id
-        for (const Token& t : record.data)
-            out.Token(t);
+        out.Room(kMostRecordBytes);
+        if (record.type->firstPart != nullptr)
+            out.ShortText(TokenKind::TypeNamePart, record.type->firstPart);
+        out.ShortText(TokenKind::TypeName, record.type->lastPart);
+        out.Tagged(TokenKind::Pointer);  // no attributes
+        out.Int32(kNone);
+        out.Tagged(TokenKind::Int);  // no id
+        out.Int32(kNone);
+        for (const Token& t : record.Values())
+            out.Value(t);
         out.Tagged(TokenKind::RecordEnd);
     }
+    out.Room(64);
     out.ShortText(TokenKind::TypeNamePart, "End");
     out.ShortText(TokenKind::TypeNamePart, "of");
     out.ShortText(TokenKind::TypeNamePart, "ACIS");
     out.ShortText(TokenKind::TypeName, "data");
-    return std::move(out.Text());
+    return out.Take();
 }
 
 std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
@@ -359,6 +562,7 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
     using namespace acis_body_steps;
     const Records records = BodyRecords(mesh);
     std::vector<std::string> lines;
+    lines.reserve(records.All().size() + 3);
     const std::string product = kProduct;
     const std::string version = "ACIS 32.0 NT";
     const std::string created = kCreated;
@@ -370,17 +574,19 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
     // The text form of version 700 has no header record: pointers shift down by one.
     for (std::size_t i = 1; i < records.All().size(); ++i) {
         const Record& record = records.All()[i];
-        std::string line = record.type + " $-1 -1";
-        for (const Token& t : record.data) {
+        std::string line = record.type->text;
+        line += " $-1 -1";
+        for (const Token& t : record.Values()) {
             if (t.binaryOnly)
                 continue;
             Token shifted = t;
-            if (t.kind == TokenKind::Pointer && std::get<int>(t.value) != kNone)
-                shifted.value = std::get<int>(t.value) - 1;
+            if (t.kind == TokenKind::Pointer && t.whole != kNone)
+                shifted.whole = t.whole - 1;
             line += ' ';
-            line += TextValue(shifted);
+            AppendTextValue(line, shifted);
         }
-        lines.push_back(line + " #");
+        line += " #";
+        lines.push_back(std::move(line));
     }
     lines.push_back("End-of-ACIS-data ");
     return lines;

@@ -1,15 +1,16 @@
 // The triangles shared by every primitive of one kind and size (see kernel_shapes.h): a drawing
-// holds many boxes and cylinders of the same sizes, and each is the same mesh moved.
+// holds many boxes and cylinders of the same sizes, and each is the same mesh moved; so are the
+// bends of a run, revolutions of one section by one angle.
 #include "host/solid/detail/kernel_shapes.h"
 
 #include <map>
-#include <tuple>
+#include <utility>
 
 namespace host::solid_detail {
 
 namespace primitive_meshes_steps {
 
-using PrimitiveKey = std::tuple<int, double, double, double>;
+using PrimitiveKey = std::pair<int, std::vector<double>>;
 
 // The caches of the primitives alive now, by kind and sizes. Entries hold no cache alive: the
 // last solid of a size takes its triangles with it, and the next look-up after it drops the
@@ -42,9 +43,15 @@ std::shared_ptr<SolidMeshCache> SharedPrimitiveMeshes(PrimitiveKind kind, double
                                                       double c,
                                                       const std::function<TopoDS_Shape()>& make)
 {
+    return SharedShapeMeshes(kind, {a, b, c}, make);
+}
+
+std::shared_ptr<SolidMeshCache> SharedShapeMeshes(PrimitiveKind kind, std::vector<double> sizes,
+                                                  const std::function<TopoDS_Shape()>& make)
+{
     using namespace primitive_meshes_steps;
     PrimitiveMeshTable& table = Table();
-    const PrimitiveKey key{static_cast<int>(kind), a, b, c};
+    const PrimitiveKey key{static_cast<int>(kind), std::move(sizes)};
     std::lock_guard<std::mutex> hold(table.lock);
     if (auto found = table.caches.find(key); found != table.caches.end()) {
         if (auto cache = found->second.lock())

@@ -34,6 +34,7 @@
 #include <gp_Trsf.hxx>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -326,11 +327,27 @@ Result<SolidModel> SolidModel::Revolve(const SolidRegion& region, const Point3d&
     if (angleRad == 0.0 || !std::isfinite(angleRad) ||
         std::abs(angleRad) > 2 * std::numbers::pi + 1e-12)
         return Refusal(L"a revolution needs an angle of at most a full turn");
-    return Modelled(L"revolution", [&] {
+    auto made = Modelled(L"revolution", [&] {
         const gp_Ax1 axis(ToKernel(axisPoint),
                           gp_Dir(axisDirection.x, axisDirection.y, axisDirection.z));
         return BRepPrimAPI_MakeRevol(region.Internals().face, axis, angleRad).Shape();
     });
+    std::vector<double> key = region.Internals().makingKey;
+    if (!made || key.empty())
+        return made;
+    // The bends of a run are one section turned by one angle again and again: they share the
+    // triangles of the first, made on its own shape as a lone bend's are (a second step on the
+    // same section, or a copy, would mesh otherwise: the kernel hangs its curves and edge
+    // polygons on the parts the shapes share).
+    key.insert(key.end(), {axisPoint.x, axisPoint.y, axisPoint.z, axisDirection.x,
+                           axisDirection.y, axisDirection.z, angleRad});
+    if (!std::all_of(key.begin(), key.end(), [](double v) { return std::isfinite(v); }))
+        return made;
+    auto impl = std::make_unique<SolidModel::Impl>(made->Internals());
+    impl->meshes = solid_detail::SharedShapeMeshes(
+        solid_detail::PrimitiveKind::Revolution, std::move(key),
+        [&] { return impl->shape; });
+    return SolidModel::Adopt(std::move(impl));
 }
 
 Result<SolidModel> SolidModel::FromText(std::string_view text)

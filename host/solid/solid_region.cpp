@@ -73,6 +73,8 @@ Result<SolidRegion> SolidRegion::FromCircle(const Point3d& center, const Vector3
             return Error{Status::InvalidInput, L"the circle bounds no region"};
         auto impl = std::make_unique<Impl>();
         impl->face = face.Face();
+        impl->makingKey = {0.0, center.x, center.y, center.z, normal.x, normal.y, normal.z,
+                           radius};
         return SolidRegion(std::move(impl));
     } catch (const Standard_Failure&) {
         return Error{Status::InvalidInput, L"the circle cannot be made"};
@@ -97,6 +99,9 @@ Result<SolidRegion> SolidRegion::FromClosedChain(const std::vector<Point3d>& poi
             return Error{Status::InvalidInput, L"the outline does not lie in one plane"};
         auto impl = std::make_unique<Impl>();
         impl->face = face.Face();
+        impl->makingKey.push_back(1.0);
+        for (const Point3d& p : chain)
+            impl->makingKey.insert(impl->makingKey.end(), {p.x, p.y, p.z});
         SolidRegion region(std::move(impl));
         if (!(region.Area() > kRegionPointTolerance))
             return Error{Status::InvalidInput, L"the outline bounds no area"};

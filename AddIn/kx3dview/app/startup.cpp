@@ -23,6 +23,7 @@
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
+#include "AddIn/kx3dview/xmlparts/definition_cache.h"
 
 #include "host/ui/dialogs.h"
 
@@ -99,6 +100,7 @@ void ResetProcessState()
     Close3dWindows();
     ResetModelRuns();
     ResetFusedChain();
+    ResetReadDefinitions();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();

@@ -6,6 +6,7 @@
 
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
 
+#include "host/base/numbers.h"
 #include "host/db/entity.h"
 #include "host/geom/extents.h"
 

@@ -2,11 +2,13 @@
 
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
+#include "AddIn/kx3dview/xmlparts/definition_cache.h"
 #include "AddIn/kx3dview/xmlparts/element_types.h"
 
 #include "host/db/entity.h"
 
 #include <numbers>
+#include <optional>
 
 namespace kx3d {
 
@@ -131,14 +133,27 @@ bool Cxmlparts::readFile()
 {
     m_elements.clear();
     m_partMatrix = host::Matrix3d::Identity();
+    std::optional<std::string> key =
+        ReadDefinitionKey(m_file, m_firstSheet, m_secondSheet, m_parameters);
+    if (key) {
+        if (std::optional<ReadDefinition> kept = FindReadDefinition(*key)) {
+            m_elements = std::move(kept->elements);
+            m_partMatrix = kept->partMatrix;
+            return true;
+        }
+    }
+    bool read = false;
     try {
-        return readThrough();
+        read = readThrough();
     } catch (const xml::XmlError&) {
         // The XML library failed while the documents were navigated: no part from this file.
         m_elements.clear();
         m_partMatrix = host::Matrix3d::Identity();
         return false;
     }
+    if (read && key)
+        KeepReadDefinition(std::move(*key), {m_elements, m_partMatrix});
+    return read;
 }
 
 bool Cxmlparts::readThrough()

@@ -35,18 +35,25 @@ private:
     std::vector<std::pair<double, std::shared_ptr<const SolidMesh>>> m_meshes;
 };
 
-enum class PrimitiveKind { Box, Frustum, Sphere };
+enum class PrimitiveKind { Box, Frustum, Sphere, Revolution };
 
 // The cache every primitive of this kind and these sizes shares while any of them lives; make
 // builds the primitive when none does (it must build the same shape for the same sizes).
 std::shared_ptr<SolidMeshCache> SharedPrimitiveMeshes(PrimitiveKind kind, double a, double b,
                                                       double c,
                                                       const std::function<TopoDS_Shape()>& make);
+// The same for a solid of this kind made of the inputs key names (every one finite).
+std::shared_ptr<SolidMeshCache> SharedShapeMeshes(PrimitiveKind kind, std::vector<double> key,
+                                                  const std::function<TopoDS_Shape()>& make);
 
 }  // namespace solid_detail
 
 struct SolidRegion::Impl {
     TopoDS_Face face;
+    // The inputs that made the face (a disc's centre, normal and radius, or a chain's points),
+    // so that solids made alike of alike regions can share their triangles; empty for a region
+    // they cannot name (outlines with holes).
+    std::vector<double> makingKey;
 };
 
 struct SolidModel::Impl {

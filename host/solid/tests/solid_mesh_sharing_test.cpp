@@ -178,3 +178,71 @@ TEST(SolidMeshSharing, SolidsThatOnlyTouchOrLieApartHaveNoCommonVolume)
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// A bend: the disc of radius r whose centre lies bend from the z axis, turned about it.
+Result<SolidModel> SharingBend(double r, double bend, double angle, const Vector3d& sectionNormal,
+                               const Point3d& axisPoint = Point3d::kOrigin)
+{
+    auto section = SolidRegion::FromCircle({0, bend, 0}, sectionNormal, r);
+    if (!section)
+        return section.error();
+    return SolidModel::Revolve(*section, axisPoint, {0, 0, 1}, angle);
+}
+
+// A square bar bent about the z axis.
+Result<SolidModel> SharingSquareBend(double side, double angle)
+{
+    auto section = SolidRegion::FromClosedChain(
+        {{0, 100, 0}, {0, 100 + side, 0}, {0, 100 + side, side}, {0, 100, side}});
+    if (!section)
+        return section.error();
+    return SolidModel::Revolve(*section, Point3d::kOrigin, {0, 0, 1}, angle);
+}
+
+TEST(SolidMeshSharing, RevolutionsMadeAlikeShareTrianglesAndEveryOtherHasItsOwn)
+{
+    // Kept alive throughout, so that every later revolution finds its triangles if it may.
+    const SolidModel bend = MadeForSharing(SharingBend(38, 133, kSharingPi / 2, {1, 0, 0}));
+    const SolidModel square = MadeForSharing(SharingSquareBend(40, kSharingPi / 2));
+    const SolidMesh bendMesh = bend.Triangulated(0.5);
+    const SolidMesh squareMesh = square.Triangulated(0.5);
+    ExpectMovedMesh(MadeForSharing(SharingBend(38, 133, kSharingPi / 2, {1, 0, 0})).Triangulated(0.5),
+                    bendMesh, Matrix3d());
+    ExpectMovedMesh(MadeForSharing(SharingSquareBend(40, kSharingPi / 2)).Triangulated(0.5),
+                    squareMesh, Matrix3d());
+
+    // Each differs from one of the two above in one input: its triangles are its own, wound
+    // outwards (the volume of the facets near the exact one) and where the solid lies.
+    struct Case {
+        const char* what;
+        std::function<Result<SolidModel>()> make;
+    };
+    const Case cases[] = {
+        {"a smaller angle", [] { return SharingBend(38, 133, kSharingPi / 4, {1, 0, 0}); }},
+        {"the other way round", [] { return SharingBend(38, 133, -kSharingPi / 2, {1, 0, 0}); }},
+        {"a section facing back", [] { return SharingBend(38, 133, kSharingPi / 2, {-1, 0, 0}); }},
+        {"a thinner section", [] { return SharingBend(30, 133, kSharingPi / 2, {1, 0, 0}); }},
+        {"a wider bend", [] { return SharingBend(38, 200, kSharingPi / 2, {1, 0, 0}); }},
+        {"an axis moved",
+         [] { return SharingBend(38, 133, kSharingPi / 2, {1, 0, 0}, {0, -50, 0}); }},
+        {"a square of another side", [] { return SharingSquareBend(60, kSharingPi / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SolidModel solid = MadeForSharing(c.make());
+        const SolidMesh mesh = solid.Triangulated(0.5);
+        EXPECT_NEAR(mesh.Volume(), solid.Volume(), solid.Volume() * 0.02);
+        Extents3d facets;
+        for (const Point3d& p : mesh.points)
+            facets.AddPoint(p);
+        const Extents3d exact = solid.GetExtents();
+        EXPECT_NEAR(facets.Min().DistanceTo(exact.Min()), 0.0, 2.0);
+        EXPECT_NEAR(facets.Max().DistanceTo(exact.Max()), 0.0, 2.0);
+    }
+}
+
+}  // namespace
+}  // namespace host
