@@ -102,7 +102,8 @@ TEST_F(PanesPictureTest, ADragPreviewShowsInEveryViewportSeenAlongItsDirection)
         const char* name;
         Vector3d direction;
         bool tall;
-    } cases[] = {{"plan", {0, 0, 1}, false}, {"front", {0, -1, 0}, true}, {"iso", {-1, -1, 1}, true}};
+    } cases[] = {
+        {"plan", {0, 0, 1}, false}, {"front", {0, -1, 0}, true}, {"iso", {-1, -1, 1}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawingPicture picture;

@@ -85,8 +85,8 @@ def height_problems(piece) -> list:
         gradient = float(attribute(piece, "S402"))
         height = float(attribute(piece, "S401"))
     except (TypeError, ValueError):
-        return [f"{NAME}.dxf: the rising piece's S304, S402, S401 are "
-                f"{attribute(piece, 'S304')}, {attribute(piece, 'S402')}, {attribute(piece, 'S401')}"]
+        texts = [attribute(piece, name) for name in ("S304", "S402", "S401")]
+        return [f"{NAME}.dxf: the rising piece's S304, S402, S401 are {texts}"]
     run = STARTS[1][0], END[0]
     if abs(length - (run[1] - run[0])) > TOLERANCE:
         problems.append(f"{NAME}.dxf: the rising piece's S304 is {length}, not its plan length")
