@@ -65,6 +65,19 @@ void DrawIdsAlong(const ObjectIdList& ids, DrawContext& draw, const Vector3d& di
     draw.PopModelTransform();
 }
 
+// A running drag's preview seen along the direction, as the viewport showing it draws it: a 3D
+// preview shows its height in a turned view.
+void DrawOverlayAlong(const Entity& overlay, DrawContext& draw, const Vector3d& direction)
+{
+    if (IsPlanView(direction)) {
+        draw.Draw(overlay);
+        return;
+    }
+    draw.PushModelTransform(ViewTurn(direction));
+    draw.Draw(overlay);
+    draw.PopModelTransform();
+}
+
 }  // namespace
 
 Matrix3d ViewTurn(const Vector3d& viewDirection)
@@ -323,7 +336,7 @@ Extents2d FittedWindow(const Database& db, const ObjectIdList& ids, const Entity
     if (overlay != nullptr) {
         ExtentsWorldDraw measure(&db);
         measure.SetDragging(true);
-        measure.Draw(*overlay);
+        DrawOverlayAlong(*overlay, measure, direction);
         drawn.AddExtents(measure.Box());
     }
     return FitWindow(drawn);
@@ -375,7 +388,7 @@ Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, Object
             CanvasWorldDraw drag(canvas, toPixel, &db, picture.background, picture.pixelsPerMm);
             drag.KeepContrast(contrast);
             drag.SetDragging(true);
-            drag.Draw(*picture.overlay);
+            DrawOverlayAlong(*picture.overlay, drag, picture.viewDirection);
         }
     }
     return window;
@@ -402,8 +415,6 @@ void PaintPanes(const Database& db, const DrawingPicture& picture, ObjectId bloc
         one.size = {right - left, bottom - top};
         one.viewDirection = pane.viewDirection;
         one.frozenLayers = pane.frozenLayers;
-        if (!IsPlanView(pane.viewDirection))
-            one.overlay = nullptr;
         Canvas paneCanvas(one.size.cx, one.size.cy, picture.background);
         (void)PaintPicture(db, one, blockId, ids, paneCanvas);
         const RectPx place{left, top, right, bottom};

@@ -50,8 +50,8 @@ struct DrawingPicture {
     Rgb background{255, 255, 255};
     PictureColours colours = PictureColours::AsDrawn;
     double pixelsPerMm = 96.0 / 25.4;  // of paper: how wide a line weight draws
-    // Drawn over the block's entities as a drag frame (a running drag's preview), its extents
-    // part of a fitted window; null: none.
+    // Drawn over the block's entities as a drag frame (a running drag's preview), seen along
+    // viewDirection, its extents part of a fitted window; null: none.
     const Entity* overlay = nullptr;
     // From the shown point towards the viewer (a view's VIEWDIR): +Z shows the plan; another
     // direction shows the drawing turned so, in parallel projection with world Z upwards, solids
@@ -64,7 +64,7 @@ struct DrawingPicture {
     ObjectIdList frozenLayers{};
     // Viewports side by side: each pane pictured in its place, framed by a thin grey line,
     // instead of the one view above (window, viewDirection and frozenLayers then unused; the
-    // overlay shows in the pane whose direction is the plan's). Empty: one view.
+    // overlay shows in every pane, seen along its direction). Empty: one view.
     std::vector<PicturePane> panes{};
 };
 

@@ -68,6 +68,9 @@ int KxDragPalette_Number(const host::Window* owner, int field, double* value) no
         case kDragPalettePlacementPending:
             *value = access->PlacementPending() ? 1.0 : 0.0;
             return 1;
+        case kDragPaletteDrawingState: *value = access->DrawingState(); return 1;
+        case kDragPaletteCursorStart: *value = access->CursorStart() ? 1.0 : 0.0; return 1;
+        case kDragPaletteZeroHeight: *value = access->ZeroHeight() ? 1.0 : 0.0; return 1;
         default: return 0;
         }
     });

@@ -26,6 +26,9 @@ enum KxDragPaletteField : int {
     kDragPaletteContinuesFromPrevious = 16,  // read only, 0 or 1
     kDragPalettePlacementPending = 17,     // read only, 0 or 1
     kDragPaletteTickRiseCheck = 18,        // set only; the value is ignored
+    kDragPaletteDrawingState = 19,         // read only: 1 a 45-degree rise, 2 a drop, else 0
+    kDragPaletteCursorStart = 20,          // read only, 0 or 1
+    kDragPaletteZeroHeight = 21,           // read only, 0 or 1
 };
 
 extern "C" {

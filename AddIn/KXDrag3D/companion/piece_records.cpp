@@ -66,6 +66,15 @@ host::ObjectId Resolve(const std::wstring& handleText)
     return id ? *id : host::ObjectId{};
 }
 
+// A pipe piece has no S402 until it slopes: the attribute is added then, as a real number.
+void SetOrAppendAttribute(host::StringList& attributes, const std::wstring& id,
+                          const std::wstring& value)
+{
+    const CAttributeData editor;
+    if (editor.SetAtAtt(&attributes, id + L"|", value) != 0)
+        attributes.push_back(id + L"|" + value + L"|6|1|99|1|");
+}
+
 bool IsSegmentPiece(const host::Entity* piece)
 {
     return piece != nullptr && KxComn_GetRootType({}, piece) == kRouteSegmentClass;
@@ -211,10 +220,8 @@ int CorrectSlopesAfter3dChange(const host::StringList& handles, std::wstring_vie
         if (!texts)
             continue;
         host::StringList attributes = RecordOf(id, kxcomn::kAttributeApp);
-        const CAttributeData editor;
-        if (editor.SetAtAtt(&attributes, L"S401", texts->height) != 0 ||
-            editor.SetAtAtt(&attributes, L"S402", texts->gradient) != 0)
-            continue;
+        SetOrAppendAttribute(attributes, L"S401", texts->height);
+        SetOrAppendAttribute(attributes, L"S402", texts->gradient);
         if (ApiComn_appendAttributesArray(id, kxcomn::kAttributeApp, &attributes, false) == 0)
             ++written;
     }

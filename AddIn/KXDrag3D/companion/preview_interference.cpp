@@ -16,9 +16,28 @@
 namespace kxdrag3d {
 namespace preview_interference {
 
-// The solids under the cursor: those of the drawing read as they are, those inside blocks from
-// the blocks' exploded copies (whatever else an explosion gives is dropped at once).
-std::vector<host::SolidModel> Obstacles(const host::ObjectIdList& underCursor)
+// Whether two boxes share a point; solids whose boxes are apart share no volume.
+bool BoxesMeet(const host::Extents3d& a, const host::Extents3d& b)
+{
+    return a.Min().x <= b.Max().x && b.Min().x <= a.Max().x && a.Min().y <= b.Max().y &&
+           b.Min().y <= a.Max().y && a.Min().z <= b.Max().z && b.Min().z <= a.Max().z;
+}
+
+// Keeps a copy of the solid's model when its box meets reach: the others share nothing with the
+// piece, and are left uncopied.
+void KeepWithin(const host::Solid3d* solid, const host::Extents3d& reach,
+                std::vector<host::SolidModel>& kept)
+{
+    if (solid != nullptr && solid->Model() != nullptr &&
+        BoxesMeet(reach, solid->Model()->GetExtents()))
+        kept.push_back(*solid->Model());
+}
+
+// The solids under the cursor that may meet the piece (their boxes meet reach): those of the
+// drawing read as they are, those inside blocks from the blocks' exploded copies (whatever else
+// an explosion gives is dropped at once).
+std::vector<host::SolidModel> Obstacles(const host::ObjectIdList& underCursor,
+                                        const host::Extents3d& reach)
 {
     std::vector<host::SolidModel> obstacles;
     for (host::ObjectId id : underCursor) {
@@ -26,8 +45,7 @@ std::vector<host::SolidModel> Obstacles(const host::ObjectIdList& underCursor)
         if (!entity)
             continue;
         if (const auto* solid = host::Cast<host::Solid3d>(entity.get())) {
-            if (solid->Model() != nullptr)
-                obstacles.push_back(*solid->Model());
+            KeepWithin(solid, reach, obstacles);
             continue;
         }
         const auto* reference = host::Cast<host::BlockReference>(entity.get());
@@ -35,18 +53,9 @@ std::vector<host::SolidModel> Obstacles(const host::ObjectIdList& underCursor)
         if (reference == nullptr || reference->Explode(parts) != host::Status::Ok)
             continue;
         for (const auto& part : parts)
-            if (const auto* solid = host::Cast<host::Solid3d>(part.get());
-                solid != nullptr && solid->Model() != nullptr)
-                obstacles.push_back(*solid->Model());
+            KeepWithin(host::Cast<host::Solid3d>(part.get()), reach, obstacles);
     }
     return obstacles;
-}
-
-// Whether two boxes share a point; solids whose boxes are apart share no volume.
-bool BoxesMeet(const host::Extents3d& a, const host::Extents3d& b)
-{
-    return a.Min().x <= b.Max().x && b.Min().x <= a.Max().x && a.Min().y <= b.Max().y &&
-           b.Min().y <= a.Max().y && a.Min().z <= b.Max().z && b.Min().z <= a.Max().z;
 }
 
 int SolidsIn(host::ObjectId definition)
@@ -67,10 +76,14 @@ int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::Obje
                           const host::Point3d& s, const host::Point3d& e, double firstSize)
 {
     using namespace preview_interference;
-    if (companion.InterferenceFlag() == 0 || companion.cursorEntities.empty() || templ.IsNull())
+    if (companion.InterferenceFlag() == 0 || companion.cursorEntities.empty() || templ.IsNull() ||
+        s.IsEqualTo(e))
         return 0;
-    const std::vector<host::SolidModel> obstacles = Obstacles(companion.cursorEntities);
-    if (obstacles.empty() || s.IsEqualTo(e))
+    // One cylinder stands for each solid of the template: all alike, so one is built, and the
+    // mark of its shared volume with an obstacle is drawn as often as the template has solids.
+    // A template without solids marks nothing: nothing is built for it.
+    const int cylinders = SolidsIn(templ);
+    if (cylinders == 0)
         return 0;
     const auto disc = host::SolidRegion::FromCircle(s, e - s, firstSize / 2.0);
     if (!disc)
@@ -78,26 +91,21 @@ int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::Obje
     const auto cylinder = host::SolidModel::Extrude(*disc, s.DistanceTo(e));
     if (!cylinder)
         return 0;
-    // One cylinder stands for each solid of the template: all alike, so one is built and met
-    // as often as the template has solids.
-    const int cylinders = SolidsIn(templ);
-    const host::Extents3d reach = cylinder->GetExtents();
     int marks = 0;
-    for (const host::SolidModel& obstacle : obstacles) {
-        if (!BoxesMeet(reach, obstacle.GetExtents()))
+    for (const host::SolidModel& obstacle :
+         Obstacles(companion.cursorEntities, cylinder->GetExtents())) {
+        const auto common = host::SolidModel::CommonVolume(obstacle, *cylinder);
+        if (!common)
             continue;
+        const host::Extents3d box = common->GetExtents();
+        const host::Point3d centre = box.Min() + (box.Max() - box.Min()) / 2.0;
+        const auto enlarged =
+            common->Transformed(host::Matrix3d::Scaling(kInterferenceMarkScale, centre));
+        if (!enlarged)
+            continue;
+        host::Solid3d mark(*enlarged);
+        DressPreviewEntity(mark, companion, kInterferenceColour);
         for (int i = 0; i < cylinders; ++i) {
-            const auto common = host::SolidModel::CommonVolume(obstacle, *cylinder);
-            if (!common)
-                continue;
-            const host::Extents3d box = common->GetExtents();
-            const host::Point3d centre = box.Min() + (box.Max() - box.Min()) / 2.0;
-            const auto enlarged =
-                common->Transformed(host::Matrix3d::Scaling(kInterferenceMarkScale, centre));
-            if (!enlarged)
-                continue;
-            host::Solid3d mark(*enlarged);
-            DressPreviewEntity(mark, companion, kInterferenceColour);
             DrawIntoPreview(data, mark);
             ++marks;
         }

@@ -71,6 +71,24 @@ TEST(PieceRecords, SlopedSegmentsGetTheirHeightsFromTheir3dDirection)
     }
 }
 
+TEST(PieceRecords, ASlopedPipeSegmentWithoutAGradientGetsOne)
+{
+    kxcomn_test::RouteDrawingBuilder b;
+    const host::ObjectId segment = RisingSegment(b, L"RT-003");
+    // A pipe piece as the pipe palette commits it: a height and a length, no gradient yet.
+    const host::StringList before = {L"11|鋼管|1.00|", L"S401|2|0|0|5|1|", L"S304|10|0|0|7|1|"};
+    Give(segment, L"KX_ATTR", before);
+
+    EXPECT_EQ(kxdrag3d::CorrectSlopesAfter3dChange({KXComn_GetHandleName(segment)}, L""), 1);
+    EXPECT_EQ(Attribute(segment, L"S401"), L"3");
+    EXPECT_EQ(Attribute(segment, L"S402"), L"0.2");
+    const host::StringList after = RecordOf(segment, L"KX_ATTR");
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[1], L"S401|3|0|0|5|1|");  // the height keeps its other fields
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(after.back(), L"S402|0.2|6|1|99|1|");
+}
+
 // A companion following a duct drag whose palette is given by the test.
 class StepRecordsTest : public ::testing::Test {
 protected:

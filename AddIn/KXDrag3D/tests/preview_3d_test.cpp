@@ -489,6 +489,31 @@ TEST_F(Preview3dTest, InterferenceMarksShowTheSharedVolumeEnlargedInRed)
     EXPECT_FALSE(templ.IsNull());
 }
 
+TEST_F(Preview3dTest, EachSolidOfTheTemplateMarksTheSharedVolumes)
+{
+    std::vector<std::pair<std::unique_ptr<host::Entity>, std::wstring>> contents;
+    contents.emplace_back(UnitSolid(), L"0");
+    contents.emplace_back(UnitSolid(), L"0");
+    (void)DefineBlock(kxdrag3d::kRoundTemplate, std::move(contents));
+    const host::ObjectId first = AddToModel(BoxAt(Point3d(1300, 0, 2000), 200));
+    const host::ObjectId second = AddToModel(BoxAt(Point3d(1700, 0, 2000), 200));
+    const host::ObjectId away = AddToModel(BoxAt(Point3d(1500, 900, 2000), 200));
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE", L"");
+    companion.HandleMenu(kxdrag3d::kMenuInterference);
+    companion.cursorEntities = {first, away, second};
+    const auto drawn = Sample(Point3d(1000, 0, 2000), Point3d(2000, 0, 2000));
+    std::vector<double> middles;
+    for (const auto& entity : drawn)
+        if (const auto* mark = host::Cast<host::Solid3d>(entity.get())) {
+            const host::Extents3d box = mark->GeomExtents().value();
+            middles.push_back((box.Min().x + box.Max().x) / 2);
+        }
+    // Two solids in the template: each obstacle across the piece marked twice, in cursor order.
+    ASSERT_EQ(middles.size(), 4u);
+    for (std::size_t i = 0; i < middles.size(); ++i)
+        EXPECT_NEAR(middles[i], i < 2 ? 1300 : 1700, 1e-6) << i;
+}
+
 TEST_F(Preview3dTest, TheSampleTemplatesHoldNoSolidsSoTheyMarkNothing)
 {
     const host::ObjectId solid = AddToModel(BoxAt(Point3d(1500, 0, 2000), 200));

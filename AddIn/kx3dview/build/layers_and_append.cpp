@@ -13,6 +13,8 @@
 #include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 
+#include "kxcomn/data/route/part_lookups.h"
+
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
@@ -81,8 +83,10 @@ PlanPartRecords ReadPlanPartRecords(const Ckx2dparts& part)
     records.found = !records.id.IsNull();
     if (!records.found)
         return records;
+    // By the part name, not the block name: a piece drawn from a material drawing is an
+    // anonymous block whose part name its KX_ELEMENT gives.
     if (auto reference = part.openReference())
-        records.partType = reference->BlockName().starts_with(L"RT") ? 1 : 0;
+        records.partType = KxComn_GetRootType(records.id, reference.get()) == 1 ? 1 : 0;
     const host::StringList rotate3d = ReadPlacementRecord(records.id, kRotate3dApp);
     const host::StringList seikiko = ReadPlacementRecord(records.id, kRotate3dSeikikoApp);
     records.rotation = EffectiveRotationRecord(rotate3d, seikiko);

@@ -184,17 +184,37 @@ TEST_F(PartBuilderTest, ASeFittingBelowItsRouteIsMirroredInZ)
 TEST_F(PartBuilderTest, RotatedStraightPiecesWriteTheirConnectionPoints)
 {
     // The far end of the 1000-long pipe turned by 0.5 about y through the base, raised by half
-    // the height (200) for a rectangular piece.
+    // the height (200) for a rectangular piece. A placed piece's block is anonymous, its part
+    // name kept in KX_ELEMENT: it is a straight piece by that name.
     const struct {
         const wchar_t* shape;
+        bool anonymous;
         std::size_t points, elements;
         double farX;
-    } cases[] = {{L"KAKU", 6, 18, 1000 * std::cos(0.5) - 100 * std::sin(0.5)},
-                 {L"MARU", 2, 6, 1000 * std::cos(0.5)}};
+    } cases[] = {{L"KAKU", false, 6, 18, 1000 * std::cos(0.5) - 100 * std::sin(0.5)},
+                 {L"MARU", false, 2, 6, 1000 * std::cos(0.5)},
+                 {L"MARU", true, 2, 6, 1000 * std::cos(0.5)}};
     for (const auto& c : cases) {
         Ckx2dparts part = PipePart(Spec({{L"DKM", c.shape}, {L"S121", L"400"}, {L"S122", L"200"}},
                                         {{L"KX_ROTATE3D", L"0.5", L"0", L"1", L"0", L"0", L"0", L"0"}},
                                         L"RT"));
+        if (c.anonymous) {
+            host::ObjectId block;
+            std::wstring name;
+            {
+                auto reference = host::OpenForRead<host::BlockReference>(part.objectId());
+                ASSERT_TRUE(reference);
+                block = reference->BlockRecordId();
+                auto record = host::OpenForWrite<host::BlockRecord>(block);
+                ASSERT_TRUE(record);
+                name = record->Name();
+                record->SetName(L"*U");
+            }
+            Write(block, L"KX_ELEMENT", {name});
+            part = Loaded(part.handleText());
+            part.shapeName = L"pipe_cylinder.kxx";
+            part.shapeParameters = {{L"D", L"100"}, {L"L", L"1000"}};
+        }
         C3dPartContext context(&Db());
         ASSERT_TRUE(Build3dPart(context, part));
         std::size_t onConnectLayer = 0;
@@ -204,11 +224,11 @@ TEST_F(PartBuilderTest, RotatedStraightPiecesWriteTheirConnectionPoints)
                 if (host::OpenForRead<host::Entity>(id)->Layer() == KXCONECT_LAYER)
                     ++onConnectLayer;
         }
-        EXPECT_EQ(onConnectLayer, c.points) << c.shape;
+        EXPECT_EQ(onConnectLayer, c.points) << c.shape << c.anonymous;
         const host::StringList written = ReadPlacementRecord(part.objectId(), kConnect3dApp);
-        EXPECT_EQ(written.size(), c.elements) << c.shape;
+        EXPECT_EQ(written.size(), c.elements) << c.shape << c.anonymous;
         ASSERT_GE(written.size(), 6u);
-        EXPECT_NEAR(RecordNumber(written[3]).value_or(0), c.farX, 1e-6) << c.shape;
+        EXPECT_NEAR(RecordNumber(written[3]).value_or(0), c.farX, 1e-6) << c.shape << c.anonymous;
     }
 }
 

@@ -74,5 +74,56 @@ TEST_F(PanesPictureTest, EachViewportShowsItsOwnLayersInItsPlace)
     EXPECT_EQ(image->ColorAt(0, 0), (Rgb{128, 128, 128})) << "each pane is framed";
 }
 
+// The rows of the pane's pixels of the colour: how tall what it shows stands.
+int RowsWith(const Bitmap& image, int left, int right, Rgb colour)
+{
+    int rows = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        bool seen = false;
+        for (int x = left; x < right && !seen; ++x)
+            seen = image.ColorAt(x, y) == colour;
+        rows += seen ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(PanesPictureTest, ADragPreviewShowsInEveryViewportSeenAlongItsDirection)
+{
+    (void)AddLayer(L"RED", 1);
+    AddLine({0, 0, 0}, {1000, 0, 0}, L"RED");
+    // A preview rising at 45 degrees on from the line's end: flat along the line in plan, a
+    // rising stroke from the front and from aside.
+    Line rising({1000, 0, 0}, {1500, 0, 500});
+    (void)rising.SetColor(Color::FromIndex(3));
+    const Rgb green{0, 255, 0};
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_render_panes";
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* name;
+        Vector3d direction;
+        bool tall;
+    } cases[] = {
+        {"plan", {0, 0, 1}, false}, {"front", {0, -1, 0}, true}, {"iso", {-1, -1, 1}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingPicture picture;
+        picture.size = {400, 200};
+        picture.overlay = &rising;
+        picture.panes = {{{0, 0}, {0.5, 1}, c.direction, {}}, {{0.5, 0}, {1, 1}, {0, 0, 1}, {}}};
+        const auto path = dir / (std::string("overlay_") + c.name + ".png");
+        ASSERT_EQ(RenderDrawing(m_db, picture, path), Status::Ok);
+        auto image = ReadImageFile(PathToText(path));
+        ASSERT_TRUE(image);
+        const int tallLeft = RowsWith(*image, 1, 199, green);
+        EXPECT_GT(tallLeft, 0) << "the left viewport shows the preview";
+        if (c.tall)
+            EXPECT_GT(tallLeft, 50) << "standing as tall as its height shows";
+        else
+            EXPECT_LT(tallLeft, 10) << "flat seen from above";
+        EXPECT_GT(RowsWith(*image, 201, 399, green), 0) << "the plan viewport shows it too";
+        EXPECT_LT(RowsWith(*image, 201, 399, green), 10);
+    }
+}
+
 }  // namespace
 }  // namespace host

@@ -28,6 +28,9 @@ public:
 struct FakeState {
     double height = 0.0;
     int ticks = 0;
+    int drawingState = 0;
+    bool cursorStart = false;
+    bool zeroHeight = false;
     host::ObjectIdList parts{host::ObjectId::Make(1, 7)};
 };
 
@@ -46,6 +49,9 @@ public:
     void SetHeight(double height) override { m_state.height = height; }
     int HeightListId() const override { return 406; }
     void TickRiseCheck() override { ++m_state.ticks; }
+    int DrawingState() const override { return m_state.drawingState; }
+    bool CursorStart() const override { return m_state.cursorStart; }
+    bool ZeroHeight() const override { return m_state.zeroHeight; }
 
 private:
     FakeState& m_state;
@@ -96,6 +102,30 @@ TEST_F(DragPaletteExportsTest, TheOwningPaletteAnswersItsPartsTextsAndNumbers)
     EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteContinuesFromPrevious, &value), 1);
     EXPECT_EQ(value, 0.0);
     EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteHeightListId + 100, &value), 0);
+}
+
+TEST_F(DragPaletteExportsTest, TheRouteStateFieldsAreTheDragsAndReadOnly)
+{
+    const struct {
+        int drawingState;
+        bool cursorStart, zeroHeight;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}};
+    for (const auto& c : cases) {
+        m_state.drawingState = c.drawingState;
+        m_state.cursorStart = c.cursorStart;
+        m_state.zeroHeight = c.zeroHeight;
+        double state = -1.0, cursor = -1.0, zero = -1.0;
+        EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteDrawingState, &state), 1);
+        EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteCursorStart, &cursor), 1);
+        EXPECT_EQ(KxDragPalette_Number(m_palette, kDragPaletteZeroHeight, &zero), 1);
+        EXPECT_EQ(state, c.drawingState);
+        EXPECT_EQ(cursor, c.cursorStart ? 1.0 : 0.0);
+        EXPECT_EQ(zero, c.zeroHeight ? 1.0 : 0.0);
+    }
+    for (const int field :
+         {kDragPaletteDrawingState, kDragPaletteCursorStart, kDragPaletteZeroHeight})
+        EXPECT_EQ(KxDragPalette_SetNumber(m_palette, field, 1.0), 0) << field << " is read only";
+    EXPECT_EQ(m_state.drawingState, 2);
 }
 
 TEST_F(DragPaletteExportsTest, TheRiseFieldsAndTheHeightAreSetOnThePalette)

@@ -1,7 +1,7 @@
 // DragPaletteAccess: what a route or part palette lets the window that follows its drags (the 3D
 // editing add-in's companion) read and set while the palette owns a drag: the parts drawn in the
 // current route, its shape and size texts, its rise fields, its height and the id of its height
-// list. Each route palette registers one access for its kind when its window is made; the drag's
+// list, and the state of the route being drawn. Each route palette registers one access for its kind when its window is made; the drag's
 // owner window finds it. The add-ins reach it only through the exports of
 // tarvo/addin/drag_palette_exports.h. Main thread only.
 #pragma once
@@ -44,6 +44,13 @@ public:
     // Whether the palette continues from the previous part, and whether a placement is pending.
     virtual bool ContinuesFromPrevious() const { return false; }
     virtual bool PlacementPending() const { return false; }
+    // The route's drawing state: 1 while a 45-degree rising piece is drawn, 2 a dropping one,
+    // 0 otherwise.
+    virtual int DrawingState() const { return 0; }
+    // Whether the route being drawn began at a point of its own rather than on a part.
+    virtual bool CursorStart() const { return false; }
+    // Whether the palette draws at height 0 whatever its height box shows.
+    virtual bool ZeroHeight() const { return false; }
 
 private:
     double m_riseAngle = 0.0;

@@ -2,8 +2,10 @@
 #include "tarvo/equipment/palette/kiki_palette_host.h"
 
 #include "hostutil/palette_dialog.h"
+#include "tarvo/common/windows/drag_palette_access.h"
 #include "tarvo/common/windows/palette_registry.h"
 #include "tarvo/equipment/kiki_dialog.h"
+#include "tarvo/equipment/palette/kiki_drag_access.h"
 #include "tarvo/equipment/palette/kiki_pictures.h"
 #include "tarvo/equipment/palette/kiki_placement_settings.h"
 
@@ -80,6 +82,7 @@ CKikiDlg* OpenKikiPalette(const KikiPartRecord& part, int mode, int compact, con
     CPaletteDialog* hosting = set.get();
     RegisterHostedPalette(PaletteKind::Equipment, std::move(set), palette->Handle(),
                           KikiPaletteCalls());
+    RegisterDragPaletteAccess(PaletteKind::Equipment, MakeKikiDragAccess());
     hosting->DoModeless();
     return palette;
 }

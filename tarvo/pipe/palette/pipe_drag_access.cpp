@@ -1,5 +1,7 @@
 #include "tarvo/pipe/palette/pipe_drag_access.h"
 
+#include "tarvo/common/plugin_settings.h"
+#include "tarvo/pipe/engine/fittings/pipe_drag_state.h"
 #include "tarvo/pipe/engine/pipe_palette_reads.h"
 #include "tarvo/pipe/palette/pipe_palette_owner.h"
 #include "tarvo/pipe/palette/pipe_view.h"
@@ -62,6 +64,21 @@ public:
         const CPipeView* palette = LivePipePalette();
         return palette != nullptr && palette->m_bContinuation;
     }
+    // A route begun on a 45-degree piece goes on rising (1) or dropping (2) along it.
+    int DrawingState() const override
+    {
+        const CPipeView* palette = LivePipePalette();
+        return palette != nullptr && palette->m_pDrag != nullptr ? palette->m_nSlopeDirection : 0;
+    }
+    // The running route began at a point of its own: the drag took no part to start from.
+    bool CursorStart() const override
+    {
+        const CPipeView* palette = LivePipePalette();
+        return palette != nullptr && palette->m_pDrag != nullptr &&
+               PipeDrag().m_startPartID.IsNull();
+    }
+    // A system drawing keeps every pipe at height 0.
+    bool ZeroHeight() const override { return Settings().keitouMode; }
 };
 
 }  // namespace

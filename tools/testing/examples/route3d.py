@@ -10,7 +10,11 @@ KX_ROTATE3D. The rising one carries the rise the 3D editing add-in wrote on its 
 KX_ROTATE3D of seven elements (45 degrees in radians, a horizontal unit axis square to the run,
 the rise base (5000,-3000,0)), KX_ZDIR3D square to the rising direction and pointing up, and
 KX_SLOPE3D "1" (45 / 45). With real-time updates on, the 3D view has built each piece's 3D block:
-a reference of "_KX_3D<handle>" at the piece. Both pictures must be there. One line per problem; exit 0 when there is
+a reference of "_KX_3D<handle>" at the piece. The picture during the drag shows the rising
+preview in the 3D viewport. Before that build the 3D editing add-in gave the
+rising piece its heights from its Z direction: S402 the rise over the plan length S304 (tan 45),
+S401 the height at its middle; and the 3D view wrote KX_CONNECT3D, the piece's two ends on the
+axis of its 3D block: the run's plan ends at the height S401. Both pictures must be there. One line per problem; exit 0 when there is
 none, 1 otherwise.
 """
 import math
@@ -26,6 +30,7 @@ except ImportError:
 
 NAME = "route3d"
 STARTS = [(0.0, -3000.0), (5000.0, -3000.0)]
+END = (8000.0, -3000.0)  # the end of the rising run in plan
 RISE_DEG = 45.0
 RISE_BASE = (5000.0, -3000.0, 0.0)
 RUN = (1.0, 0.0, 0.0)  # the plan direction of both runs
@@ -64,6 +69,44 @@ def numbers(texts):
     return [float(text) for text in texts]
 
 
+def attribute(piece, name):
+    """The value of a KX_ATTR attribute ("ID|value|..."), or None."""
+    for text in xdata_strings(piece, "KX_ATTR") or []:
+        fields = text.split("|")
+        if fields[0] == name and len(fields) > 1:
+            return fields[1]
+    return None
+
+
+def height_problems(piece) -> list:
+    problems = []
+    try:
+        length = float(attribute(piece, "S304"))
+        gradient = float(attribute(piece, "S402"))
+        height = float(attribute(piece, "S401"))
+    except (TypeError, ValueError):
+        texts = [attribute(piece, name) for name in ("S304", "S402", "S401")]
+        return [f"{NAME}.dxf: the rising piece's S304, S402, S401 are {texts}"]
+    run = STARTS[1][0], END[0]
+    if abs(length - (run[1] - run[0])) > TOLERANCE:
+        problems.append(f"{NAME}.dxf: the rising piece's S304 is {length}, not its plan length")
+    if abs(gradient - math.tan(math.radians(RISE_DEG))) > 1e-3:
+        problems.append(f"{NAME}.dxf: the rising piece's S402 is {gradient}, not tan 45")
+    middle = RISE_BASE[2] + length * math.tan(math.radians(RISE_DEG)) / 2
+    if abs(height - middle) > 1e-3:
+        problems.append(f"{NAME}.dxf: the rising piece's S401 is {height}, not {middle}")
+    connect = xdata_strings(piece, "KX_CONNECT3D")
+    if connect is None or len(connect) != 6:
+        problems.append(f"{NAME}.dxf: the rising piece's KX_CONNECT3D is {connect}")
+        return problems
+    ends = numbers(connect)
+    for point, plan in ((ends[0:3], STARTS[1]), (ends[3:6], END)):
+        if any(abs(p - e) > TOLERANCE for p, e in zip(point, plan)) or \
+                abs(point[2] - height) > 1e-3:
+            problems.append(f"{NAME}.dxf: KX_CONNECT3D holds {point}, not {plan} at S401 {height}")
+    return problems
+
+
 def rising_piece_problems(piece) -> list:
     problems = []
     rotate = xdata_strings(piece, "KX_ROTATE3D")
@@ -90,7 +133,7 @@ def rising_piece_problems(piece) -> list:
     slope = xdata_strings(piece, "KX_SLOPE3D")
     if slope != ["1"]:
         problems.append(f"{NAME}.dxf: the rising piece's KX_SLOPE3D is {slope}, not ['1']")
-    return problems
+    return problems + height_problems(piece)
 
 
 def drawing_problems(out: Path) -> list:
@@ -121,8 +164,35 @@ def drawing_problems(out: Path) -> list:
     return problems + rising_piece_problems(rising)
 
 
+def preview_rise_problems(path: Path) -> list:
+    """The 3D viewport (the left half of the screen) shows the dragged piece in colour: the flat
+    template piece and its copy turned by the rise. Seen from south-west, a piece along X climbs
+    at 30 degrees on screen when flat and steeper than 45 when it rises at 45: the top of the
+    coloured ink stands higher above its lowest point than it lies to the right of it."""
+    try:
+        from PIL import Image
+    except ImportError:
+        return ["route3d: python3-pil is not installed (./kx setup installs it)"]
+    with Image.open(path) as image:
+        rgb = image.convert("RGB")
+    width, height = rgb.size
+    pixels = rgb.load()
+    coloured = [(x, y) for x in range(width // 2) for y in range(height)
+                if max(pixels[x, y]) - min(pixels[x, y]) > 60]
+    if not coloured:
+        return [f"{path}: the 3D viewport shows no preview of the dragged piece"]
+    low = max(coloured, key=lambda p: (p[1], -p[0]))
+    top = min(coloured, key=lambda p: p[1])
+    if low[1] - top[1] <= top[0] - low[0]:
+        return [f"{path}: the dragged piece's preview does not rise (from {low} up to {top})"]
+    return []
+
+
 def picture_problems(out: Path) -> list:
-    return [f"{out / name}: not saved" for name in PICTURES if not (out / name).is_file()]
+    problems = [f"{out / name}: not saved" for name in PICTURES if not (out / name).is_file()]
+    if not problems:
+        problems += preview_rise_problems(out / PICTURES[0])
+    return problems
 
 
 def main(argv) -> int:
