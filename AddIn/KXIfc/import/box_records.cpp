@@ -283,7 +283,7 @@ void LookUpStyle(const CIfcText& text, const std::vector<std::size_t>& styled,
 bool AddListedObjects(const CIfcText& text, host::StringList& candidates)
 {
     const std::wstring path = ImportSystemFolder() + L"\\IFC\\BoxObject.csv";
-    if (!std::filesystem::exists(host::ToPath(path)))
+    if (!std::filesystem::exists(host::NormalizePath(path)))
         return true;
     std::vector<host::StringList*> rows;
     if (KxComn_ReadConfigFile(path.c_str(), rows, 0, nullptr, L"|", 0) != 0) {

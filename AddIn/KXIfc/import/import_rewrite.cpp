@@ -62,7 +62,7 @@ std::wstring DamagedRecord(const CIfcText& text)
 
 std::wstring BaseName(const std::wstring& path)
 {
-    return host::ToPath(path).stem().wstring();
+    return host::NormalizePath(path).stem().wstring();
 }
 
 std::unique_ptr<CProgressWnd> OpenProgress(bool show, const std::wstring& pickedFile,
@@ -95,7 +95,7 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                                    L"imported.");
         host::Print(L"\n" + outcome.messages.back() + L"\n");
         std::error_code ignored;
-        std::filesystem::remove(host::ToPath(workingCopy), ignored);
+        std::filesystem::remove(host::NormalizePath(workingCopy), ignored);
         return outcome;
     }
     const RewriteLines lines = CollectRewriteLines(text);
@@ -103,7 +103,7 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
 
     const std::wstring system = ImportSystemFolder();
     const bool boxes =
-        std::filesystem::exists(host::ToPath(system + L"\\IFC\\EquipmentBox.csv"));
+        std::filesystem::exists(host::NormalizePath(system + L"\\IFC\\EquipmentBox.csv"));
     const std::wstring option = IfcOptionText();
     PipeMaterialRows table;
     if (option.find(L"LMSCodeCheck") != std::wstring::npos)
