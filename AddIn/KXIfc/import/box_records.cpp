@@ -338,8 +338,8 @@ std::wstring RaisedPlacement(const std::wstring& placement, double elevation)
 
 }  // namespace box_record_steps
 
-bool CollectBoxRecords(CIfcText& text, const std::vector<std::size_t>& containments,
-                       const std::vector<std::size_t>& storeys, host::StringList candidates)
+bool CollectBoxRecords(CIfcText& text, const StoreyElevations& elevations,
+                       host::StringList candidates)
 {
     using namespace box_record_steps;
     std::vector<std::size_t> styled, layers;
@@ -394,7 +394,7 @@ bool CollectBoxRecords(CIfcText& text, const std::vector<std::size_t>& containme
             removed = true;
         }
         host::StringList record = walk.record;
-        if (const auto elevation = StoreyElevationOf(text, object, containments, storeys))
+        if (const auto elevation = elevations.Of(object))
             record[4] = RaisedPlacement(record[4], *elevation);
         const std::wstring solidPlacement = record[1];
         record.erase(record.begin() + 1);

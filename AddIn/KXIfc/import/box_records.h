@@ -17,6 +17,7 @@
 namespace kxifc {
 
 class CIfcText;
+class StoreyElevations;
 
 namespace box_field {
 inline constexpr std::size_t kExtrusion = 0, kProfileA = 1, kProfileB = 2, kPlacement = 3,
@@ -25,10 +26,10 @@ inline constexpr std::size_t kExtrusion = 0, kProfileA = 1, kProfileB = 2, kPlac
 }
 
 // The box step of the import rewrite: candidates are the objects the property relations name,
-// then (with "\IFC\BoxObject.csv") the objects whose record holds one of its words. Appends to
-// the box list and profile point store of the import state; true when an object line was
-// removed.
-bool CollectBoxRecords(CIfcText& text, const std::vector<std::size_t>& containments,
-                       const std::vector<std::size_t>& storeys, host::StringList candidates);
+// then (with "\IFC\BoxObject.csv") the objects whose record holds one of its words; placements
+// are raised by the elevation of the object's storey. Appends to the box list and profile point
+// store of the import state; true when an object line was removed.
+bool CollectBoxRecords(CIfcText& text, const StoreyElevations& elevations,
+                       host::StringList candidates);
 
 }  // namespace kxifc

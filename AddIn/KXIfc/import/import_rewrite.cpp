@@ -16,6 +16,8 @@
 #include <cwctype>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace kxifc {
 
@@ -77,6 +79,32 @@ std::unique_ptr<CProgressWnd> OpenProgress(bool show, const std::wstring& picked
     return progress;
 }
 
+// The property-set line a relation names, as the one-element list TakeBeBridgeSet walks: the
+// numbered model finds it by its number instead of a scan of every set line.
+std::vector<std::size_t> SetLineOf(const CIfcText& text, const std::wstring& setId)
+{
+    const long long index = text.FindEntityLine(setId);
+    if (index < 0 || text.LineAt(static_cast<std::size_t>(index)).find(L"IFCPROPERTYSET") ==
+                         std::wstring::npos)
+        return {};
+    return {static_cast<std::size_t>(index)};
+}
+
+// The positions in relations of the relations naming each object (the reference before the
+// last), in order: one forward scan of the relations for every object at once.
+std::unordered_map<std::wstring, std::vector<std::size_t>> RelationsByObject(
+    const CIfcText& text, const std::vector<std::size_t>& relations)
+{
+    std::unordered_map<std::wstring, std::vector<std::size_t>> byObject;
+    for (std::size_t r = 0; r < relations.size(); ++r) {
+        host::StringList refs;
+        ReferencesOf(text.LineAt(relations[r]), refs);
+        if (refs.size() >= 2)
+            byObject[refs[refs.size() - 2]].push_back(r);
+    }
+    return byObject;
+}
+
 }  // namespace import_rewrite_steps
 
 ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
@@ -110,8 +138,11 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
         table = ReadPipeMaterialRows(ImportMaterialTablePath());
     outcome.messages.insert(outcome.messages.end(), table.messages.begin(), table.messages.end());
 
+    const auto relationsByObject = RelationsByObject(text, lines.relations);
+    const StoreyElevations elevations(text, lines.containments, lines.storeys);
     std::vector<unsigned> handled;
     host::StringList boxCandidates;
+    std::unordered_set<std::wstring> candidateSet;
     bool changed = false;
     for (std::size_t r = 0; r < lines.relations.size(); ++r) {
         if (progress)
@@ -125,18 +156,20 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
             continue;  // a relation without its object and set
         const std::wstring object = refs[refs.size() - 2];
         host::StringList properties;
-        if (TakeBeBridgeSet(text, properties, lines.sets, lines.values, refs.back(), handled,
-                            table, -1)) {
+        if (TakeBeBridgeSet(text, properties, SetLineOf(text, refs.back()), lines.values,
+                            refs.back(), handled, table, -1)) {
             std::vector<std::size_t> removed{relation};
             text.DeleteLine(relation);
             const double elevation =
-                StoreyElevationOf(text, object, lines.containments, lines.storeys).value_or(0);
+                elevations.Of(object).value_or(0);
             const long long objectLine = text.FindEntityLine(object);
             if (objectLine >= 0) {
                 text.DeleteLine(static_cast<std::size_t>(objectLine));
                 removed.push_back(static_cast<std::size_t>(objectLine));
             }
-            for (std::size_t later = r + 1; later < lines.relations.size(); ++later) {
+            for (const std::size_t later : relationsByObject.at(object)) {
+                if (later <= r)
+                    continue;
                 const std::wstring laterLine = text.LineAt(lines.relations[later]);
                 if (IsTaken(laterLine))
                     continue;
@@ -144,8 +177,8 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                 ReferencesOf(laterLine, laterRefs);
                 if (laterRefs.size() < 2 || laterRefs[laterRefs.size() - 2] != object)
                     continue;
-                if (TakeBeBridgeSet(text, properties, lines.sets, lines.values, laterRefs.back(),
-                                    handled, table, objectLine)) {
+                if (TakeBeBridgeSet(text, properties, SetLineOf(text, laterRefs.back()),
+                                    lines.values, laterRefs.back(), handled, table, objectLine)) {
                     text.DeleteLine(lines.relations[later]);
                     removed.push_back(lines.relations[later]);
                 }
@@ -165,13 +198,12 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
             handled.clear();
             changed = true;
         }
-        if (boxes && std::find(boxCandidates.begin(), boxCandidates.end(), object) ==
-                         boxCandidates.end())
+        if (boxes && candidateSet.insert(object).second)
             boxCandidates.push_back(object);
     }
     bool boxRemoved = false;
     if (boxes)
-        boxRemoved = CollectBoxRecords(text, lines.containments, lines.storeys, boxCandidates);
+        boxRemoved = CollectBoxRecords(text, elevations, boxCandidates);
     if ((changed || boxRemoved) && text.SaveIfcText(workingCopy))
         outcome.written = true;
     return outcome;

@@ -1,6 +1,7 @@
 // Box records from the shape representations of one object: one table of representations and
 // options with the records they give (walked last item first), and whether the object leaves.
 #include "AddIn/KXIfc/import/box_records.h"
+#include "AddIn/KXIfc/import/storey_elevation.h"
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
@@ -150,7 +151,9 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
         std::vector<std::size_t> containments, storeys;
         text.CollectLines(L"IFCRELCONTAINEDINSPATIALSTRUCTURE", containments);
         text.CollectLines(L"IFCBUILDINGSTOREY", storeys);
-        EXPECT_EQ(kxifc::CollectBoxRecords(text, containments, storeys, {L"#50"}), c.objectLeaves);
+        EXPECT_EQ(kxifc::CollectBoxRecords(text, kxifc::StoreyElevations(text, containments, storeys),
+                                           {L"#50"}),
+                  c.objectLeaves);
         EXPECT_EQ(text.FindEntityLine(L"#50") < 0, c.objectLeaves);
         const auto& boxes = kxifc::ImportLists().boxList;
         ASSERT_EQ(boxes.size(), c.records.size());
@@ -187,7 +190,7 @@ TEST_F(BoxRecords, BoxObjectWordsAddObjectsWithAShapeOncePerShape)
     for (const auto& [n, text] : records)
         lines.push_back(L"#" + std::to_wstring(n) + L"= " + text + L";");
     auto text = Numbered(IfcOf("listed.ifc", lines));
-    EXPECT_TRUE(kxifc::CollectBoxRecords(text, {}, {}, {}));
+    EXPECT_TRUE(kxifc::CollectBoxRecords(text, kxifc::StoreyElevations(text, {}, {}), {}));
     ASSERT_EQ(kxifc::ImportLists().boxList.size(), 1u);
     EXPECT_EQ(kxifc::ImportLists().boxList[0][4], L"G1,#41");
     EXPECT_LT(text.FindEntityLine(L"#50"), 0);
