@@ -14,6 +14,7 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/view.h"
 #include "host/geom/matrix.h"
 #include "host/solid/solid_model.h"
 
@@ -237,6 +238,8 @@ int MakeBoxSolids(host::Database& db, CProgressWnd* progress)
     int references = 0;
     std::wstring previousGroup;
     host::ObjectId groupBlock;
+    if (progress)
+        progress->SetText(L"箱型 オブジェクトを作成中.....");
     for (const host::StringList& record : lists.boxList) {
         if (progress)
             progress->StepIt();
@@ -315,6 +318,7 @@ int MakeBoxSolids(host::Database& db, CProgressWnd* progress)
     }
     lists.boxList.clear();
     lists.profilePoints.clear();
+    host::Regen();
     return references;
 }
 

@@ -178,6 +178,25 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
     }
 }
 
+TEST_F(BoxRecords, TheBoxListOfTheSettingsLimitsTheRepresentations)
+{
+    std::map<int, std::wstring> records = BoxText();
+    records[40] = L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))";
+    std::vector<std::wstring> lines;
+    for (const auto& [n, text] : records)
+        lines.push_back(L"#" + std::to_wstring(n) + L"= " + text + L";");
+    for (const auto& [listed, boxed] : {std::pair{L"#99,#98", false}, std::pair{L"#98,#41", true}}) {
+        SCOPED_TRACE(testing::Message() << host::ToUtf8(listed));
+        kxifc::ResetImportState();
+        UseOptions({{L"IFCBOX", listed}});
+        auto text = Numbered(IfcOf("listed.ifc", lines));
+        EXPECT_EQ(kxifc::CollectBoxRecords(text, kxifc::StoreyElevations(text, {}, {}), {L"#50"}),
+                  boxed);
+        EXPECT_EQ(kxifc::ImportLists().boxList.size(), boxed ? 1u : 0u);
+        EXPECT_EQ(text.FindEntityLine(L"#50") >= 0, !boxed);
+    }
+}
+
 TEST_F(BoxRecords, BoxObjectWordsAddObjectsWithAShapeOncePerShape)
 {
     SystemFile("IFC/BoxObject.csv", L"# words\nifcbuildingelementproxy\nEND\n");

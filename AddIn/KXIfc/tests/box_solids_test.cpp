@@ -115,6 +115,7 @@ struct SolidCase {
     std::wstring layer;
     host::Point3d size;  // of the first reference's box
     std::wstring ssl0, ssw0, ssh0;
+    double minZ = 3000;  // the profile centred on the placement when it stands upright
 };
 
 class BoxSolids : public ImportFixture {
@@ -156,6 +157,13 @@ TEST_F(BoxSolids, RecordsBecomeBlocksOfSolids)
           Record(L"300", L"600.", L"400.", L"1,2", L"G1,#40", origin, L"-1", L"-1", L"-1", L"a"),
           Record(L"300", L"600.", L"400.", at, L"G1,#40", origin, L"-1", L"-1", L"-1", L"a")},
          {}, 1, 1, host::Color::ByLayer(), L"a", {600, 400, 300}, L"600.", L"400.", L"300"},
+        {"an object turned by its reference direction",
+         {Record(L"300", L"600.", L"400.", L"1000,2000,3000,0,0,1,0,1,0", L"G1,#40", origin, L"-1",
+                 L"-1", L"-1", L"a")},
+         {}, 1, 1, host::Color::ByLayer(), L"a", {400, 600, 300}, L"600.", L"400.", L"300"},
+        {"a solid lying along its extrusion direction",
+         {Record(L"300,1,0,0", L"600.", L"400.", at, L"G1,#40", origin, L"-1", L"-1", L"-1", L"a")},
+         {}, 1, 1, host::Color::ByLayer(), L"a", {300, 600, 400}, L"600.", L"400.", L"300", 2800},
         {"two objects", 
          {Record(L"300", L"600.", L"400.", at, L"G1,#40", origin, L"-1", L"-1", L"-1", L"a"),
           Record(L"300", L"600.", L"400.", at, L"G2,#41", origin, L"-1", L"-1", L"-1", L"a")},
@@ -185,7 +193,7 @@ TEST_F(BoxSolids, RecordsBecomeBlocksOfSolids)
         EXPECT_NEAR(max.x - min.x, c.size.x, 1e-6);
         EXPECT_NEAR(max.y - min.y, c.size.y, 1e-6);
         EXPECT_NEAR(max.z - min.z, c.size.z, 1e-6);
-        EXPECT_NEAR(min.z, 3000, 1e-6) << "the box stands at its placement";
+        EXPECT_NEAR(min.z, c.minZ, 1e-6) << "the box stands at its placement";
         EXPECT_EQ(AttributeValue(first.attributes, L"SSL0"), c.ssl0);
         EXPECT_EQ(AttributeValue(first.attributes, L"SSW0"), c.ssw0);
         EXPECT_EQ(AttributeValue(first.attributes, L"SSH0"), c.ssh0);

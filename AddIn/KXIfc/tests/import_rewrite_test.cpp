@@ -124,6 +124,17 @@ TEST_F(ImportRewrite, RebuiltObjectsLeaveTheTextWithTheirSets)
     }
 }
 
+TEST_F(ImportRewrite, WithItsProgressWindowTheRewriteTakesTheSame)
+{
+    const fs::path picked = SampleData("Drawings/ifc/small.ifc");
+    const fs::path copy = WorkingCopyOf(picked);
+    const auto outcome =
+        kxifc::RewriteIfcForImport(host::PathToText(copy), host::PathToText(picked), true);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(kxifc::ImportLists().rebuildList.size(), 4u);
+    EXPECT_FALSE(Holds(copy, "#104"));
+}
+
 TEST_F(ImportRewrite, TheStoreyElevationRaisesThePointsOfItsObjects)
 {
     const fs::path picked = SampleData("Drawings/ifc/small.ifc");
