@@ -4,9 +4,8 @@
 // relations of an object and its storey come from indexes, each set by its entity number.
 #include "AddIn/KXIfc/import/import_rewrite.h"
 #include "AddIn/KXIfc/import/import_state.h"
-#include "kxcomn/data/settings.h"
-
 #include "bench/bench_targets.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
 #include "host/base/paths.h"
@@ -57,8 +56,8 @@ const std::filesystem::path& GeneratedFile()
                 << values << ",#" << values + 1 << ",#" << values + 2 << "));\r\n";
             out << '#' << common + 1 << "= IFCRELDEFINESBYPROPERTIES('r" << i << "',$,$,$,(#"
                 << object << "),#" << common << ");\r\n";
-            out << '#' << duct << "= IFCPROPERTYSET('d" << i << "',$,'Pset_BE-Bridge_DuctCommon',$,(#"
-                << values + 3 << "));\r\n";
+            out << '#' << duct << "= IFCPROPERTYSET('d" << i
+                << "',$,'Pset_BE-Bridge_DuctCommon',$,(#" << values + 3 << "));\r\n";
             out << '#' << duct + 1 << "= IFCRELDEFINESBYPROPERTIES('q" << i << "',$,$,$,(#"
                 << object << "),#" << duct << ");\r\n";
             contained += (contained.empty() ? "#" : ",#") + std::to_string(object);

@@ -37,7 +37,8 @@ host::StringList CommaFields(std::wstring_view text)
 {
     host::StringList fields;
     std::size_t from = 0;
-    for (std::size_t at = text.find(L','); at != std::wstring_view::npos; at = text.find(L',', from)) {
+    for (std::size_t at = text.find(L','); at != std::wstring_view::npos;
+         at = text.find(L',', from)) {
         fields.emplace_back(text.substr(from, at - from));
         from = at + 1;
     }
@@ -252,9 +253,9 @@ void LookUpStyle(const CIfcText& text, const std::vector<std::size_t>& styled,
     for (const std::size_t s : styled) {
         host::StringList refs;
         ReferencesOf(text.LineAt(s), refs);
-        if (refs.size() != 2 || std::none_of(hints.begin(), hints.end(), [&](const std::wstring& h) {
-                return HoldsNoCase(refs, h);
-            }))
+        if (refs.size() != 2 ||
+            std::none_of(hints.begin(), hints.end(),
+                         [&](const std::wstring& h) { return HoldsNoCase(refs, h); }))
             continue;
         host::StringList rgb;
         if (ColourFrom(text, refs[1], rgb))
@@ -300,13 +301,15 @@ bool AddListedObjects(const CIfcText& text, host::StringList& candidates)
     for (std::size_t n = 0; n < text.LineCount(); ++n) {
         const std::wstring line = text.LineAt(n);
         if (line.empty() || line.front() == L'*' ||
-            std::none_of(words.begin(), words.end(), [&](const std::wstring& w) { return Has(line, w); }))
+            std::none_of(words.begin(), words.end(),
+                         [&](const std::wstring& w) { return Has(line, w); }))
             continue;
         host::StringList refs;
         ReferencesOf(line, refs);
         for (const std::wstring& ref : refs) {
             const long long shape = text.FindEntityLine(ref);
-            if (shape < 0 || !Has(text.LineAt(static_cast<std::size_t>(shape)), L"IFCPRODUCTDEFINITIONSHAPE"))
+            if (shape < 0 ||
+                !Has(text.LineAt(static_cast<std::size_t>(shape)), L"IFCPRODUCTDEFINITIONSHAPE"))
                 continue;
             if (std::find(shapesTaken.begin(), shapesTaken.end(), ref) == shapesTaken.end()) {
                 shapesTaken.push_back(ref);
@@ -370,7 +373,8 @@ bool CollectBoxRecords(CIfcText& text, const StoreyElevations& elevations,
             continue;
         const std::wstring representation = refs.back();
         GeometryWalk walk(text, arbitrary, lists.profilePoints);
-        const bool walked = walk.Walk(representation, item) && walk.Walk(refs[refs.size() - 2], item);
+        const bool walked =
+            walk.Walk(representation, item) && walk.Walk(refs[refs.size() - 2], item);
         if (!walked || walk.record.size() < 5 || walk.hints.empty()) {
             if (item > 1) {  // a later item of an object already boxed
                 ++group;

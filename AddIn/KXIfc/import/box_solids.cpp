@@ -87,8 +87,11 @@ std::optional<host::SolidRegion> Profile(const host::StringList& record,
     }
     std::vector<host::Point3d> points;
     if (a != 0) {
-        points = {{-a / 2, -b / 2, 0}, {a / 2, -b / 2, 0}, {a / 2, b / 2, 0},
-                  {-a / 2, b / 2, 0},  {-a / 2, -b / 2, 0}};
+        points = {{-a / 2, -b / 2, 0},
+                  {a / 2, -b / 2, 0},
+                  {a / 2, b / 2, 0},
+                  {-a / 2, b / 2, 0},
+                  {-a / 2, -b / 2, 0}};
     } else {
         const std::vector<double> range = Numbers(record[box_field::kProfileA]);
         if (range.size() != 3 || range[1] < 0 || range[2] > static_cast<double>(store.size()) ||
@@ -217,7 +220,9 @@ host::Color BoxRecordColor(double red, double green, double blue)
         return host::Color::FromIndex(7);
     if (whole[0] >= 254 && whole[1] >= 254 && whole[2] >= 254)
         return host::Color::FromIndex(7);
-    const auto byte = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    const auto byte = [](int v) {
+        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
     return host::Color::FromRgb(byte(whole[0]), byte(whole[1]), byte(whole[2]));
 }
 

@@ -56,8 +56,9 @@ std::wstring DamagedRecord(const CIfcText& text)
             return EntityIdOf(line).empty() ? line.substr(0, 20) : EntityIdOf(line);
     }
     for (const std::wstring& line : text.TailLines())
-        if (line.size() >= 7 && std::equal(line.begin(), line.begin() + 7, L"ENDSEC;",
-                                           [](wchar_t a, wchar_t b) { return std::towupper(a) == b; }))
+        if (line.size() >= 7 &&
+            std::equal(line.begin(), line.begin() + 7, L"ENDSEC;",
+                       [](wchar_t a, wchar_t b) { return std::towupper(a) == b; }))
             return {};
     return L"(end of file)";
 }
@@ -84,8 +85,8 @@ std::unique_ptr<CProgressWnd> OpenProgress(bool show, const std::wstring& picked
 std::vector<std::size_t> SetLineOf(const CIfcText& text, const std::wstring& setId)
 {
     const long long index = text.FindEntityLine(setId);
-    if (index < 0 || text.LineAt(static_cast<std::size_t>(index)).find(L"IFCPROPERTYSET") ==
-                         std::wstring::npos)
+    if (index < 0 ||
+        text.LineAt(static_cast<std::size_t>(index)).find(L"IFCPROPERTYSET") == std::wstring::npos)
         return {};
     return {static_cast<std::size_t>(index)};
 }
@@ -160,8 +161,7 @@ ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
                             refs.back(), handled, table, -1)) {
             std::vector<std::size_t> removed{relation};
             text.DeleteLine(relation);
-            const double elevation =
-                elevations.Of(object).value_or(0);
+            const double elevation = elevations.Of(object).value_or(0);
             const long long objectLine = text.FindEntityLine(object);
             if (objectLine >= 0) {
                 text.DeleteLine(static_cast<std::size_t>(objectLine));

@@ -11,8 +11,8 @@
 namespace kxifc {
 
 struct ImportRewriteOutcome {
-    bool damaged = false;   // the copy holds a cut record or an unterminated text
-    bool written = false;   // the shortened text replaced the working copy
+    bool damaged = false;  // the copy holds a cut record or an unterminated text
+    bool written = false;  // the shortened text replaced the working copy
     host::StringList messages;
 };
 
@@ -20,7 +20,6 @@ struct ImportRewriteOutcome {
 // and box lists of the import state. A damaged copy is reported (naming pickedFile), taken out
 // of the way and left alone otherwise. showProgress shows the progress window.
 ImportRewriteOutcome RewriteIfcForImport(const std::wstring& workingCopy,
-                                         const std::wstring& pickedFile,
-                                         bool showProgress = true);
+                                         const std::wstring& pickedFile, bool showProgress = true);
 
 }  // namespace kxifc

@@ -81,9 +81,9 @@ std::wstring ValueAfter(const host::StringList& list, std::wstring_view name)
 
 bool IsPlacementPoint(std::wstring_view name)
 {
-    static constexpr std::wstring_view kNames[] = {
-        L"setting_basis_point", L"tarvo_basis_point",  L"connecting_point_1",
-        L"connecting_point_2",  L"connecting_point_3", L"connecting_point_4"};
+    static constexpr std::wstring_view kNames[] = {L"setting_basis_point", L"tarvo_basis_point",
+                                                   L"connecting_point_1",  L"connecting_point_2",
+                                                   L"connecting_point_3",  L"connecting_point_4"};
     return std::any_of(std::begin(kNames), std::end(kNames),
                        [&](std::wstring_view n) { return SameNoCase(n, name); });
 }
@@ -114,7 +114,8 @@ bool RemoveIndexFrom(std::vector<unsigned>& list, unsigned value, std::size_t st
 {
     if (start >= list.size())
         return false;
-    const auto found = std::find(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(), value);
+    const auto found =
+        std::find(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(), value);
     if (found == list.end())
         return false;
     list.erase(found);

@@ -57,9 +57,8 @@ host::StringList TextMeasures(std::wstring_view p, bool all)
          at = p.find(kTextMeasure, at)) {
         at += kTextMeasure.size();
         const std::size_t close = p.find(L')', at);
-        texts.push_back(WithoutQuotes(p.substr(at, close == std::wstring_view::npos
-                                                       ? std::wstring_view::npos
-                                                       : close - at)));
+        texts.push_back(WithoutQuotes(
+            p.substr(at, close == std::wstring_view::npos ? std::wstring_view::npos : close - at)));
         if (!all)
             break;
     }

@@ -20,8 +20,8 @@ public:
     std::optional<double> Of(const std::wstring& objectId) const;
 
 private:
-    std::unordered_map<std::wstring, std::wstring> m_storeyOf;   // object -> storey id
-    std::unordered_map<std::wstring, double> m_elevationOf;      // storey id -> elevation
+    std::unordered_map<std::wstring, std::wstring> m_storeyOf;  // object -> storey id
+    std::unordered_map<std::wstring, double> m_elevationOf;     // storey id -> elevation
 };
 
 }  // namespace kxifc

@@ -1,8 +1,9 @@
 // Box records from the shape representations of one object: one table of representations and
 // options with the records they give (walked last item first), and whether the object leaves.
 #include "AddIn/KXIfc/import/box_records.h"
-#include "AddIn/KXIfc/import/storey_elevation.h"
+
 #include "AddIn/KXIfc/ifctext/step_text.h"
+#include "AddIn/KXIfc/import/storey_elevation.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
 namespace {
@@ -41,7 +42,8 @@ std::map<int, std::wstring> BoxText()
         {72, L"IFCSURFACESTYLE('s',.BOTH.,(#71))"},
         {73, L"IFCPRESENTATIONSTYLEASSIGNMENT((#72))"},
         {74, L"IFCSTYLEDITEM(#31,(#73),$)"},
-        {80, L"IFCPRESENTATIONLAYERASSIGNMENT('" + kxifc::EncodeStepText(L"設備/箱") + L"',$,(#40),$)"},
+        {80,
+         L"IFCPRESENTATIONLAYERASSIGNMENT('" + kxifc::EncodeStepText(L"設備/箱") + L"',$,(#40),$)"},
     };
 }
 
@@ -71,19 +73,29 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
     const BoxCase cases[] = {
         {"three extruded items, last to first", {}, L"", {third, second, first}, true},
         {"another representation type",
-         {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','Brep',(#31))"}, {31, L"IFCFACETEDBREP(#90)"},
+         {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','Brep',(#31))"},
+          {31, L"IFCFACETEDBREP(#90)"},
           {90, L"IFCCLOSEDSHELL(())"}},
-         L"", {}, false},
+         L"",
+         {},
+         false},
         {"a representation that is no body",
-         {{40, L"IFCSHAPEREPRESENTATION(#5,'Axis','SweptSolid',(#31))"}}, L"", {}, false},
+         {{40, L"IFCSHAPEREPRESENTATION(#5,'Axis','SweptSolid',(#31))"}},
+         L"",
+         {},
+         false},
         {"a zero Y dimension",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {20, L"IFCRECTANGLEPROFILEDEF(.AREA.,$,#12,600.,0.)"}},
-         L"", {}, false},
+         L"",
+         {},
+         false},
         {"a circle",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {20, L"IFCCIRCLEPROFILEDEF(.AREA.,$,#12,150.)"}},
-         L"", {{L"100.,0.,0.,1.", L"0", L"150.", origin, L"1.", layer}}, true},
+         L"",
+         {{L"100.,0.,0.,1.", L"0", L"150.", origin, L"1.", layer}},
+         true},
         {"a mapped representation",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','MappedRepresentation',(#44))"},
           {42, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
@@ -91,7 +103,9 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
           {44, L"IFCMAPPEDITEM(#43,#45)"},
           {45, L"IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,1.,$)"},
           {74, L"IFCSTYLEDITEM(#44,(#73),$)"}},
-         L"", {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"1.", layer}}, true},
+         L"",
+         {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"1.", layer}},
+         true},
         {"arbitrary profiles only with their option word",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {20, L"IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#21)"},
@@ -99,7 +113,9 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
           {22, L"IFCCARTESIANPOINT((0.,0.,0.))"},
           {23, L"IFCCARTESIANPOINT((100.,0.,0.))"},
           {24, L"IFCCARTESIANPOINT((0.,100.,0.))"}},
-         L"", {}, false},
+         L"",
+         {},
+         false},
         {"an arbitrary profile of points with three coordinates",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {20, L"IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#21)"},
@@ -108,7 +124,9 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
           {23, L"IFCCARTESIANPOINT((100.,0.,0.))"},
           {24, L"IFCCARTESIANPOINT((0.,100.,0.))"}},
          L"ArbitraryClosedProFileDef",
-         {{L"100.,0.,0.,1.", L"0,0,4", L"0,0,4", origin, L"1.", layer}}, true, 4},
+         {{L"100.,0.,0.,1.", L"0,0,4", L"0,0,4", origin, L"1.", layer}},
+         true,
+         4},
         {"an arbitrary profile of points with two coordinates",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {20, L"IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#21)"},
@@ -116,25 +134,35 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
           {22, L"IFCCARTESIANPOINT((0.,0.))"},
           {23, L"IFCCARTESIANPOINT((100.,0.))"},
           {24, L"IFCCARTESIANPOINT((0.,100.))"}},
-         L"ArbitraryClosedProFileDef", {}, false},
+         L"ArbitraryClosedProFileDef",
+         {},
+         false},
         {"LayerOther: no colour and the other layer",
-         {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"}}, L"BoxOnly LayerOther",
-         {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"-1", L"_IFC_OTHER"}}, true},
+         {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"}},
+         L"BoxOnly LayerOther",
+         {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"-1", L"_IFC_OTHER"}},
+         true},
         {"short records are never read past",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31,#33))"},
           {33, L"IFCEXTRUDEDAREASOLID(#20,#4,300.)"},
           {70, L"IFCCOLOURRGB($,1.,0.5)"},
           {80, L"IFCPRESENTATIONLAYERASSIGNMENT($,$,$,$)"}},
-         L"", {}, false},
+         L"",
+         {},
+         false},
         {"a short colour and a layer assignment without a name",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {70, L"IFCCOLOURRGB($,1.,0.5)"},
           {80, L"IFCPRESENTATIONLAYERASSIGNMENT($,$,(#40),$)"}},
-         L"", {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"-1", L""}}, true},
+         L"",
+         {{L"100.,0.,0.,1.", L"600.", L"400.", origin, L"-1", L""}},
+         true},
         {"a missing extrusion direction is the z axis",
          {{40, L"IFCSHAPEREPRESENTATION(#5,'Body','SweptSolid',(#31))"},
           {31, L"IFCEXTRUDEDAREASOLID(#20,#4,#99,100.)"}},
-         L"", {{L"100.,0,0,1", L"600.", L"400.", origin, L"1.", layer}}, true},
+         L"",
+         {{L"100.,0,0,1", L"600.", L"400.", origin, L"1.", layer}},
+         true},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +179,8 @@ TEST_F(BoxRecords, RepresentationsGiveTheirRecords)
         std::vector<std::size_t> containments, storeys;
         text.CollectLines(L"IFCRELCONTAINEDINSPATIALSTRUCTURE", containments);
         text.CollectLines(L"IFCBUILDINGSTOREY", storeys);
-        EXPECT_EQ(kxifc::CollectBoxRecords(text, kxifc::StoreyElevations(text, containments, storeys),
-                                           {L"#50"}),
+        EXPECT_EQ(kxifc::CollectBoxRecords(
+                      text, kxifc::StoreyElevations(text, containments, storeys), {L"#50"}),
                   c.objectLeaves);
         EXPECT_EQ(text.FindEntityLine(L"#50") < 0, c.objectLeaves);
         const auto& boxes = kxifc::ImportLists().boxList;
@@ -185,7 +213,8 @@ TEST_F(BoxRecords, TheBoxListOfTheSettingsLimitsTheRepresentations)
     std::vector<std::wstring> lines;
     for (const auto& [n, text] : records)
         lines.push_back(L"#" + std::to_wstring(n) + L"= " + text + L";");
-    for (const auto& [listed, boxed] : {std::pair{L"#99,#98", false}, std::pair{L"#98,#41", true}}) {
+    for (const auto& [listed, boxed] :
+         {std::pair{L"#99,#98", false}, std::pair{L"#98,#41", true}}) {
         SCOPED_TRACE(testing::Message() << host::ToUtf8(listed));
         kxifc::ResetImportState();
         UseOptions({{L"IFCBOX", listed}});

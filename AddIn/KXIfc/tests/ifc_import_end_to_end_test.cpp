@@ -67,10 +67,9 @@ TEST_F(IfcImportEndToEnd, SmallIfcGivesAColouredBoxSolidInASavedDrawing)
     fs::create_directories(root / "host");
     const fs::path picture = out / "small_boxes.png";
     fs::remove(picture);
-    const auto run = host::test::RunHostcad({"--root", (root / "host").string(), "--open",
-                                             drawing.string(), "--render", picture.string(),
-                                             "--picture-views", (out / "views.txt").string(),
-                                             "--quiet"});
+    const auto run = host::test::RunHostcad(
+        {"--root", (root / "host").string(), "--open", drawing.string(), "--render",
+         picture.string(), "--picture-views", (out / "views.txt").string(), "--quiet"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     ASSERT_TRUE(fs::exists(picture)) << run.out;
     EXPECT_GT(fs::file_size(picture), 1000u);

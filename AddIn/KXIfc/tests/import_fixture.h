@@ -91,7 +91,8 @@ protected:
     {
         std::wstring text =
             L"ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
-            L"FILE_NAME('t.ifc','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n";
+            L"FILE_NAME('t.ifc','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;"
+            L"\n";
         for (const std::wstring& r : records)
             text += r + L"\n";
         text += L"ENDSEC;\nEND-ISO-10303-21;\n";

@@ -2,6 +2,7 @@
 // and table set-ups with the rebuild entries and the lines each leaves in the text; then the
 // files that stay as they are, a storey outside the containment, and the damaged copy.
 #include "AddIn/KXIfc/import/import_rewrite.h"
+
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
 #include <algorithm>
@@ -71,8 +72,8 @@ TEST_F(ImportRewrite, RebuiltObjectsLeaveTheTextWithTheirSets)
     const host::StringList flexible{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_PipeCommon",
                                     L"Pset_BE-Bridge_FlexibleSegment"};
     const host::StringList pump{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_EquipmentData"};
-    const std::vector<std::string> taken{"#104", "#109", "#110", "#114", "#115", "#119",
-                                         "#125", "#130", "#134", "#144", "#145", "#149", "#161"};
+    const std::vector<std::string> taken{"#104", "#109", "#110", "#114", "#115", "#119", "#125",
+                                         "#130", "#134", "#144", "#145", "#149", "#161"};
     const std::vector<std::string> pumpLines{"#166", "#169", "#170", "#172", "#173"};
     const std::vector<std::string> boxLines{"#192", "#193", "#198", "#199", "#177", "#200"};
     std::vector<std::string> keptPlain = pumpLines;
@@ -84,16 +85,46 @@ TEST_F(ImportRewrite, RebuiltObjectsLeaveTheTextWithTheirSets)
     takenAndBox.push_back("#189");
 
     const RewriteCase cases[] = {
-        {"no options, no box table", "small.ifc", {}, false, taken, keptPlain,
-         {duct, duct, pipe, flexible}, 0},
-        {"the variant file reads alike", "small_variant.ifc", {}, false, taken, keptPlain,
-         {duct, duct, pipe, flexible}, 0},
-        {"TARVO takes the pump too", "small.ifc", {{L"IFC", L"TARVO"}}, false, takenAndPump,
-         boxLines, {duct, duct, pipe, flexible, pump}, 0},
-        {"TARVO among other words does not", "small.ifc", {{L"IFC", L"xTARVO"}}, false, taken,
-         keptPlain, {duct, duct, pipe, flexible}, 0},
-        {"the box table boxes the box object", "small.ifc", {}, true, takenAndBox, pumpLines,
-         {duct, duct, pipe, flexible}, 1},
+        {"no options, no box table",
+         "small.ifc",
+         {},
+         false,
+         taken,
+         keptPlain,
+         {duct, duct, pipe, flexible},
+         0},
+        {"the variant file reads alike",
+         "small_variant.ifc",
+         {},
+         false,
+         taken,
+         keptPlain,
+         {duct, duct, pipe, flexible},
+         0},
+        {"TARVO takes the pump too",
+         "small.ifc",
+         {{L"IFC", L"TARVO"}},
+         false,
+         takenAndPump,
+         boxLines,
+         {duct, duct, pipe, flexible, pump},
+         0},
+        {"TARVO among other words does not",
+         "small.ifc",
+         {{L"IFC", L"xTARVO"}},
+         false,
+         taken,
+         keptPlain,
+         {duct, duct, pipe, flexible},
+         0},
+        {"the box table boxes the box object",
+         "small.ifc",
+         {},
+         true,
+         takenAndBox,
+         pumpLines,
+         {duct, duct, pipe, flexible},
+         1},
     };
     for (const RewriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +175,8 @@ TEST_F(ImportRewrite, TheStoreyElevationRaisesThePointsOfItsObjects)
     EXPECT_EQ(ValueOf(entries[0], L"connecting_point_1"), L"0,0,5700.000000");
     EXPECT_EQ(ValueOf(entries[0], L"setting_basis_point"), L"0,0,3000.000000");
     EXPECT_EQ(ValueOf(entries[0], L"width"), L"400");
-    EXPECT_EQ(ValueOf(entries[3], L"cp"), L"0,2000,5400.000000;500,2000,5400.000000;1000,2500,5400.000000");
+    EXPECT_EQ(ValueOf(entries[3], L"cp"),
+              L"0,2000,5400.000000;500,2000,5400.000000;1000,2500,5400.000000");
 
     // The same duct outside every containment keeps its heights.
     kxifc::ResetImportState();
@@ -184,8 +216,8 @@ TEST_F(ImportRewrite, TheMaterialCheckKeepsAnUnknownPipeSetAndItsObject)
 
 TEST_F(ImportRewrite, AFileWithoutRelationsOrBoxTableStaysByteForByte)
 {
-    const fs::path picked = IfcOf("plain.ifc", {L"#1= IFCPERSON($,$,'',$,$,$,$,$);",
-                                                L"   #2= IFCORGANIZATION($,'',$,$,$);"});
+    const fs::path picked = IfcOf(
+        "plain.ifc", {L"#1= IFCPERSON($,$,'',$,$,$,$,$);", L"   #2= IFCORGANIZATION($,'',$,$,$);"});
     const fs::path copy = WorkingCopyOf(picked);
     const std::string before = FileBytes(copy);
     const auto outcome = Rewrite(copy, picked);
@@ -194,11 +226,11 @@ TEST_F(ImportRewrite, AFileWithoutRelationsOrBoxTableStaysByteForByte)
     EXPECT_TRUE(kxifc::ImportLists().rebuildList.empty());
 
     // Non-BE-Bridge sets only: nothing taken, nothing written.
-    const fs::path other = IfcOf(
-        "other.ifc", {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
-                      L"#6= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#5),#20);",
-                      L"#10= IFCPROPERTYSINGLEVALUE('data_class',$,IFCTEXT('P'),$);",
-                      L"#20= IFCPROPERTYSET('s',#1,'Pset_Other',$,(#10));"});
+    const fs::path other =
+        IfcOf("other.ifc", {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
+                            L"#6= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#5),#20);",
+                            L"#10= IFCPROPERTYSINGLEVALUE('data_class',$,IFCTEXT('P'),$);",
+                            L"#20= IFCPROPERTYSET('s',#1,'Pset_Other',$,(#10));"});
     const fs::path otherCopy = WorkingCopyOf(other);
     const std::string otherBefore = FileBytes(otherCopy);
     EXPECT_FALSE(Rewrite(otherCopy, other).written);

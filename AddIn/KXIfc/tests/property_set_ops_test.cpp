@@ -1,7 +1,8 @@
 // The property-set operations of the import rewrite: heights shifted, the data class decision,
 // and sets taken out of the IFC text with the pipe material check, each one table of cases.
-#include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/import/property_set_ops.h"
+
+#include "AddIn/KXIfc/import/material_codes.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
 namespace {
@@ -19,7 +20,8 @@ TEST(PropertySetOps, PlacementHeightsShift)
 {
     const ShiftCase cases[] = {
         {"a point of three numbers; one of two stays",
-         {L"Pset_BE-Bridge_Common", L"setting_basis_point", L"1,2,3", L"connecting_point_1", L"1,2"},
+         {L"Pset_BE-Bridge_Common", L"setting_basis_point", L"1,2,3", L"connecting_point_1",
+          L"1,2"},
          100,
          {L"Pset_BE-Bridge_Common", L"setting_basis_point", L"1,2,103.000000",
           L"connecting_point_1", L"1,2"}},
@@ -34,11 +36,11 @@ TEST(PropertySetOps, PlacementHeightsShift)
          10,
          {L"Pset_BE-Bridge_FlexibleSegment", L"cp", L"0,0,10.000000"}},
         {"points outside the Common set stay; values are no names",
-         {L"Pset_BE-Bridge_PipeCommon", L"setting_basis_point", L"1,2,3",
-          L"Pset_BE-Bridge_Common", L"note", L"cp", L"connecting_point_2", L"0,0,1"},
+         {L"Pset_BE-Bridge_PipeCommon", L"setting_basis_point", L"1,2,3", L"Pset_BE-Bridge_Common",
+          L"note", L"cp", L"connecting_point_2", L"0,0,1"},
          1,
-         {L"Pset_BE-Bridge_PipeCommon", L"setting_basis_point", L"1,2,3",
-          L"Pset_BE-Bridge_Common", L"note", L"cp", L"connecting_point_2", L"0,0,2.000000"}},
+         {L"Pset_BE-Bridge_PipeCommon", L"setting_basis_point", L"1,2,3", L"Pset_BE-Bridge_Common",
+          L"note", L"cp", L"connecting_point_2", L"0,0,2.000000"}},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,12 +69,17 @@ TEST(PropertySetOps, DataClassDecidesTheRebuild)
         {"equipment without option", equipment, L"", false},
         {"another class", {L"Pset_BE-Bridge_Common", L"data_class", L"E"}, L"TARVO", false},
         {"data_class of another set",
-         {L"Pset_BE-Bridge_PipeCommon", L"data_class", L"P"}, L"", false},
+         {L"Pset_BE-Bridge_PipeCommon", L"data_class", L"P"},
+         L"",
+         false},
         {"the next set ends the Common set",
          {L"Pset_BE-Bridge_Common", L"a", L"b", L"Pset_BE-Bridge_PipeCommon", L"data_class", L"P"},
-         L"", false},
-        {"a value is looked at as a name", {L"Pset_BE-Bridge_Common", L"x", L"data_class", L"D"},
-         L"", true},
+         L"",
+         false},
+        {"a value is looked at as a name",
+         {L"Pset_BE-Bridge_Common", L"x", L"data_class", L"D"},
+         L"",
+         true},
         {"no value after the name", {L"Pset_BE-Bridge_Common", L"data_class"}, L"", false},
     };
     for (const DataClassCase& c : cases) {
@@ -117,13 +124,15 @@ TEST_F(TakeBeBridgeSet, SetsLeaveTheTextUnlessTheirMaterialCodesAreUnknown)
     for (const TakeCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto text = Numbered(IfcOf(
-            "take.ifc",
-            {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
-             L"#6= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#5),#20);",
-             L"#10= IFCPROPERTYSINGLEVALUE('large_material_code',$,IFCTEXT('" + c.codes[0] + L"'),$);",
-             L"#11= IFCPROPERTYSINGLEVALUE('Middle_Material_Code',$,IFCTEXT('" + c.codes[1] + L"'),$);",
-             L"#12= IFCPROPERTYSINGLEVALUE('small_material_code',$,IFCTEXT('" + c.codes[2] + L"'),$);",
-             L"#20= IFCPROPERTYSET('s',#1,' " + c.setName + L" ',$,(#10,#11,#12));"}));
+            "take.ifc", {L"#5= IFCFLOWSEGMENT('g',$,'run',$,$,$,$,$);",
+                         L"#6= IFCRELDEFINESBYPROPERTIES('r',$,$,$,(#5),#20);",
+                         L"#10= IFCPROPERTYSINGLEVALUE('large_material_code',$,IFCTEXT('" +
+                             c.codes[0] + L"'),$);",
+                         L"#11= IFCPROPERTYSINGLEVALUE('Middle_Material_Code',$,IFCTEXT('" +
+                             c.codes[1] + L"'),$);",
+                         L"#12= IFCPROPERTYSINGLEVALUE('small_material_code',$,IFCTEXT('" +
+                             c.codes[2] + L"'),$);",
+                         L"#20= IFCPROPERTYSET('s',#1,' " + c.setName + L" ',$,(#10,#11,#12));"}));
         std::vector<std::size_t> sets, values;
         text.CollectLines(L"IFCPROPERTYSET", sets);
         text.CollectLines(L"IFCPROPERTYSINGLEVALUE", values);
@@ -160,10 +169,12 @@ TEST_F(TakeBeBridgeSet, AShortRowOfTheMaterialTableNeverMatchesAndIsNotedOnce)
     SystemFile("IFC/PipeComnMaterial.csv",
                L"# codes\n*|||B|10|01\n-|S040|*VP|B|10\n-|S040|*VP|\nEND\n");
     UseOptions({{L"IFC", L"LMSCodeCheck"}});
-    const kxifc::PipeMaterialRows rows = kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+    const kxifc::PipeMaterialRows rows =
+        kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
     ASSERT_EQ(rows.rows.size(), 3u);
     ASSERT_EQ(rows.messages.size(), 2u);
-    EXPECT_NE(rows.messages[0].find(L"PipeComnMaterial.csv: row 2 has 5 fields"), std::wstring::npos)
+    EXPECT_NE(rows.messages[0].find(L"PipeComnMaterial.csv: row 2 has 5 fields"),
+              std::wstring::npos)
         << rows.messages[0];
     EXPECT_TRUE(kxifc::MaterialCodesKnown(rows, L"B", L"10", L"01"));
     EXPECT_FALSE(kxifc::MaterialCodesKnown(rows, L"B", L"10", L""));
@@ -174,7 +185,8 @@ TEST_F(TakeBeBridgeSet, TheOptionNamesAnotherMaterialTable)
 {
     SystemFile("Tables/Codes.csv", L"*|||C|20|02\n");
     UseOptions({{L"IfcPipeComnMaterial", L"\\Tables\\Codes.csv"}});
-    EXPECT_EQ(kxifc::ImportMaterialTablePath(), host::PathToText(root / "System") + L"\\Tables\\Codes.csv");
+    EXPECT_EQ(kxifc::ImportMaterialTablePath(),
+              host::PathToText(root / "System") + L"\\Tables\\Codes.csv");
     const auto rows = kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
     EXPECT_TRUE(kxifc::MaterialCodesKnown(rows, L"C", L"20", L"02"));
 }

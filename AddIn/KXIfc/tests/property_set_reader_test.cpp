@@ -1,6 +1,7 @@
 // The property-set reader of the import: one table of sets, each read from records of a small
 // IFC text, with the property list it gives.
 #include "AddIn/KXIfc/import/property_set_reader.h"
+
 #include "AddIn/KXIfc/ifctext/step_text.h"
 #include "AddIn/KXIfc/tests/import_fixture.h"
 
@@ -59,7 +60,8 @@ TEST_F(PropertySetReader, SetsGiveTheirNamesAndValues)
          {L"Pset_BE-Bridge_EquipmentData", L"P01", L"ポンプ", L"F02", L"送風機", L"maker", L"KX"}},
         {"a table outside the equipment data set is one value",
          L"Pset_BE-Bridge_Common",
-         {L"#13= IFCPROPERTYLISTVALUE('table_data','CGRYCODE',(IFCTEXT('p01,x'),IFCTEXT('f02,y')),$);"},
+         {L"#13= "
+          L"IFCPROPERTYLISTVALUE('table_data','CGRYCODE',(IFCTEXT('p01,x'),IFCTEXT('f02,y')),$);"},
          {L"#13"},
          {L"Pset_BE-Bridge_Common", L"table_data", L"p01,x"}},
         {"short records and missing references give the set name only",
