@@ -5,6 +5,7 @@
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/material_codes.h"
+#include "AddIn/KXIfc/import/progress_placement.h"
 #include "AddIn/KXIfc/import/property_set_ops.h"
 #include "AddIn/KXIfc/import/storey_elevation.h"
 #include "AddIn/KXIfc/ui/progress_window.h"
@@ -77,6 +78,7 @@ std::unique_ptr<CProgressWnd> OpenProgress(bool show, const std::wstring& picked
     progress->GoModal(L"IFC → Tarvo 進行状況", false);
     progress->SetRange(0, static_cast<int>(relations) - 1, 1);
     progress->SetText(BaseName(pickedFile) + L".ifc ファイルを読み込み中...");
+    MoveToActiveViewCorner(*progress);
     return progress;
 }
 
