@@ -1,5 +1,6 @@
 #include "AddIn/KXIfc/app/module_state.h"
 
+#include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/values/export_piece_state.h"
 
 namespace kxifc {
@@ -23,6 +24,7 @@ void ResetModuleState()
         (void)host::UnloadModule(state.languageModule);
     state = IfcModuleState{};
     ClearPropertyValueState();
+    ResetImportState();
 }
 
 }  // namespace kxifc

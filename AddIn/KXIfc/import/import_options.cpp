@@ -1,0 +1,24 @@
+#include "AddIn/KXIfc/import/import_options.h"
+
+#include "AddIn/KXIfc/app/strings.h"
+#include "kxcomn/data/settings.h"
+
+namespace kxifc {
+
+std::wstring ImportOption(const wchar_t* key)
+{
+    return KxComn_GetEnv(KXCE_INIFILE.c_str(), L"ｵﾌﾟｼｮﾝ", key);
+}
+
+std::wstring IfcOptionText()
+{
+    return ImportOption(L"IFC");
+}
+
+std::wstring ImportSystemFolder()
+{
+    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
+                         LoadIfcString(res::kSystemFolderKey).c_str());
+}
+
+}  // namespace kxifc

@@ -1,0 +1,24 @@
+// The import's module-wide lists, filled by the rewrite of the working copy and consumed by the
+// rebuild and the box solids: one property list per object taken out of the IFC text, one box
+// record per body item of an object shown as a box, and the vertices of arbitrary profiles.
+// Main thread only; ResetImportState is the one reset (the import command's start, the module's
+// reset and the tests call it).
+#pragma once
+
+#include "host/base/text.h"
+#include "host/geom/point_vector.h"
+
+#include <vector>
+
+namespace kxifc {
+
+struct ImportState {
+    std::vector<host::StringList> rebuildList;
+    std::vector<host::StringList> boxList;  // ten texts per record (box_records.h)
+    std::vector<host::Point3d> profilePoints;
+};
+
+ImportState& ImportLists();
+void ResetImportState();
+
+}  // namespace kxifc
