@@ -21,8 +21,6 @@ using kxreport::test::AreaLoadTest;
 
 constexpr char kRun[] =
     "@open \"data/Drawings/takeoff_area_floor.dxf\"\nKX_AIN_REPORT_REPORT\n@ui #208 1 click\n";
-constexpr char kWriterNote[] =
-    "Take-off report files and CI-NET code output: ファイル出力 is not available yet";
 
 // What a saved drawing holds on the check layer.
 struct CheckLayer {
@@ -176,7 +174,7 @@ TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndEndsWithTheWriters
     auto run = Run(std::string(kRun) + "@ui #205 223 click\n@picture #209 \"" +
                    Saved("file-output.png") + "\"\n@ui #209 235 click\n@ui #209 1 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(kWriterNote), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(host::ReadProfileString(TakeOffSettings(), L"REPORTOUT", L"KUGIRI", L"?"), L"2");
     EXPECT_TRUE(fs::exists(m_root / "file-output.png"));
 
@@ -184,7 +182,7 @@ TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndEndsWithTheWriters
     run = Run(std::string(kRun) + "@ui #205 223 click\n@picture #209 \"" +
               Saved("file-output-morvan.png") + "\"\n@ui #209 2 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find(kWriterNote), std::string::npos) << "Cancel ends the output";
+    EXPECT_EQ(run.out.find("正常"), std::string::npos) << "Cancel ends the output";
     EXPECT_TRUE(fs::exists(m_root / "file-output-morvan.png"));
 }
 

@@ -1,0 +1,195 @@
+#include "AddIn/KxAinReport/output/report_output.h"
+
+#include "AddIn/KxAinReport/app/addin_state.h"
+#include "AddIn/KxAinReport/app/main_plugin.h"
+#include "AddIn/KxAinReport/app/strings.h"
+#include "AddIn/KxAinReport/output/code_lines.h"
+#include "AddIn/KxAinReport/output/code_tables.h"
+#include "AddIn/KxAinReport/output/entity_keys.h"
+#include "AddIn/KxAinReport/takeoff/item_comparison.h"
+#include "AddIn/KxAinReport/takeoff/item_fill.h"
+#include "AddIn/KxAinReport/takeoff/item_tree.h"
+#include "AddIn/KxAinReport/takeoff/name_lookups.h"
+#include "AddIn/KxAinReport/takeoff/work_record.h"
+
+#include "host/base/numbers.h"
+#include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/xref_graph.h"
+#include "host/dxf/xref_read.h"
+#include "host/db/open.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
+#include "kxcomn/data/tables.h"
+
+#include <algorithm>
+
+namespace kxreport {
+
+namespace report_output_local {
+
+std::wstring SystemFolderText()
+{
+    return MainConfigValue(LoadText(res::kSettingsSection), LoadText(res::kSystemFolderKey))
+        .value_or(L"");
+}
+
+// The quantity columns per line of the chosen code set's 拾い設定.csv; unchanged without one.
+void ReadSetQuantityColumns(const std::wstring& system)
+{
+    TakeOffWorkRecord& work = TakeOffWork();
+    if (work.codeSetFolder.empty())
+        return;
+    std::wstring path = system + work.codeSetFolder;
+    if (!path.ends_with(L'\\'))
+        path += L'\\';
+    host::StringList row;
+    std::wstring file;
+    TableRows rows;
+    std::vector<host::StringList*> read;
+    if (KxComn_ReadConfigFile((path + L"拾い設定.csv").c_str(), read, 0, nullptr, L"|", 0) == 0) {
+        for (const host::StringList* r : read) {
+            if (r != nullptr && r->size() >= 2 &&
+                host::Trim((*r)[0]) == LoadText(res::kQuantityColumnsKey)) {
+                work.quantityColumns = host::WtoI(host::Trim((*r)[1]));
+                break;
+            }
+        }
+    }
+    KxComn_RemoveAllFree(read);
+}
+
+int SerialNumberOf(const TakeOffItem& item)
+{
+    const TakeOffWorkRecord& work = TakeOffWork();
+    const std::wstring handle = std::to_wstring(
+        (static_cast<std::uint64_t>(item.handleHigh) << 32) | item.handleLow);
+    for (std::size_t i = 0; i < work.itemHandles.size() && i < work.listNumbers.size(); ++i)
+        if (work.itemHandles[i] == handle)
+            return host::WtoI(work.listNumbers[i]);
+    return 0;
+}
+
+void CollectFor(host::ObjectId id, const TakeOffItem& item, std::vector<std::wstring>& lines,
+                std::vector<std::wstring>& errors)
+{
+    TakeOffWorkRecord& work = TakeOffWork();
+    const CodeEntity entity = ReadCodeEntity(id);
+    const CodeRules rules{work.joints, work.valves, work.materialDivision, work.morvanCustomer};
+    bool routePiece = false;
+    const int kind = AcceptedCodeKind(entity, item.externalDrawing, rules, routePiece);
+    if (kind < 0)
+        return;
+    CodeLineSettings settings;
+    settings.ciNetCodes = &work.ciNetCodes;
+    settings.workClassCodes = &work.workClassCodes;
+    settings.separator = work.separatorText;
+    settings.unit = work.quantityUnit;
+    settings.decimals = work.decimals;
+    settings.bSize = AddInState().pipeBSize;
+    settings.toBSize = [](const std::wstring& value) { return ToBSize(value); };
+    settings.parameterName = [](const std::wstring& attributeId, const std::wstring& code) {
+        std::wstring name;
+        return ParameterName(attributeId, code, name) == 0 ? name : std::wstring();
+    };
+    settings.kind = kind;
+    work.ductSheetArea = 0;
+    const std::vector<std::wstring> keys = CodeKeys(entity, kind, routePiece, item,
+                                                    work.pipingCodes, work.wiringCodes,
+                                                    settings.conduitClass);
+    settings.ductSheetArea = work.ductSheetArea;
+    CollectCodeLines(entity, item, keys, settings, lines, errors);
+}
+
+// The item's entity in the current drawing, or in its external drawing read for the moment.
+void ItemCodeLines(const TakeOffItem& item, std::vector<std::wstring>& lines,
+                   std::vector<std::wstring>& errors)
+{
+    const host::Database* drawing = host::WorkingDatabase();
+    if (drawing == nullptr || item.externalDrawing < 0)
+        return;
+    const host::Handle handle((static_cast<std::uint64_t>(item.handleHigh) << 32) |
+                              item.handleLow);
+    if (item.externalDrawing == 0) {
+        const auto id = drawing->IdFromHandle(handle);
+        if (id && !id->IsErased())
+            CollectFor(*id, item, lines, errors);
+        return;
+    }
+    const auto graph = host::XrefGraph(*drawing);
+    if (!graph)
+        return;
+    int n = 0;
+    for (std::size_t i = 1; i < graph->size(); ++i) {
+        const host::XrefNode& node = (*graph)[i];
+        if (!host::OpenForRead<host::BlockRecord>(node.block))
+            continue;
+        if (++n != item.externalDrawing)
+            continue;
+        if (node.path.empty())
+            return;
+        auto side = host::dxf::ReadXrefDrawing(*drawing, node);
+        if (!side)
+            return;
+        const auto id = side->db.IdFromHandle(handle);
+        auto space = side->db.OpenForRead<host::BlockRecord>(side->db.ModelSpaceId());
+        if (!id || !space)
+            return;
+        const host::ObjectIdList ids = space->EntityIds();
+        if (std::find(ids.begin(), ids.end(), *id) != ids.end())
+            CollectFor(*id, item, lines, errors);
+        return;
+    }
+}
+
+}  // namespace report_output_local
+
+ReportSettings CurrentReportSettings()
+{
+    const TakeOffWorkRecord& work = TakeOffWork();
+    ReportSettings settings;
+    settings.outputClass = work.outputClass;
+    settings.serialNumbers = work.serialNumbers;
+    settings.unit = work.quantityUnit;
+    settings.decimals = work.decimals;
+    settings.quantityColumns = work.quantityColumns;
+    settings.ciNetOutput = work.ciNetOutput && !work.morvanCustomer;
+    settings.trailingMark = work.tsignOption;
+    settings.separator = work.separatorText;
+    settings.allTitles = LoadText(res::kAllTitles);
+    for (std::size_t i = 0; i < settings.filters.size(); ++i)
+        settings.filters[i] = i < work.filters.size() ? work.filters[i] : settings.allTitles;
+    settings.floorName = work.floorName;
+    settings.outputPath = work.outputPath;
+    return settings;
+}
+
+ReportResult WriteReportFiles()
+{
+    using namespace report_output_local;
+    TakeOffWorkRecord& work = TakeOffWork();
+    const std::wstring system = SystemFolderText();
+    ReadSetQuantityColumns(system);
+    work.codeLines.clear();
+    work.errorLines.clear();
+    if (work.outputClass == 2)
+        LoadCodeTables(system);
+    ReportHooks hooks;
+    hooks.serialNumber = SerialNumberOf;
+    hooks.sameGroup = [](const TakeOffItem& a, const TakeOffItem& b) {
+        return ItemsDiffer(a, b) == 0;
+    };
+    hooks.codeLines = ItemCodeLines;
+    hooks.ciNetCodes = &work.ciNetCodes;
+    const ReportResult result = WriteTakeOffReport(work.root, CurrentReportSettings(), hooks);
+    (void)host::ShowMessageBox(host::MainFrame().Handle(), LoadText(result.messageId), L"",
+                               host::MessageBoxButtons::Ok,
+                               result.error ? host::MessageBoxIcon::Error
+                                            : host::MessageBoxIcon::Information);
+    if (result.freeTree)
+        FreeItemTree();
+    return result;
+}
+
+}  // namespace kxreport
