@@ -14,10 +14,10 @@ namespace code_lines_local {
 
 constexpr const wchar_t* kIndexKey = L"インデックス";
 
+// Empty or a dash, as the value stands (a blank is a value).
 bool IsDashValue(const std::wstring& value)
 {
-    const std::wstring trimmed = host::Trim(value);
-    return trimmed.empty() || trimmed == L"-" || trimmed == L"－" || trimmed == L"―";
+    return value.empty() || value == L"-" || value == L"－" || value == L"―";
 }
 
 std::wstring Unquoted(const std::wstring& text)
