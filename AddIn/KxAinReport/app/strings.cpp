@@ -162,6 +162,7 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kSetPipingTableFile, L"配管用CI-NETコード.csv"},
     {res::kSetWiringTableFile, L"配線用CI-NETコード.csv"},
     {res::kSetRoundDuctTableFile, L"丸ダクト板厚テーブル.csv"},
+    {res::kZolmHeading, L"階層,番号,名称,仕様1,仕様2,仕様3,備考,単位,数量,CI-NETコード\n"},
     {res::kSetWorkClassTableFile, L"工事区分コードテーブル.csv"},
     {res::kNumberingCollect, L"通し番号情報収集中…"},
     {res::kLinkFileOutput, L"タリモ連動ファイル"},

@@ -129,6 +129,10 @@ std::wstring JoinColumns(const std::vector<Column>& columns, const std::wstring&
     return line;
 }
 
+}  // namespace code_lines_local
+
+namespace code_lines_local {
+
 // The pieces of a size output, each up to the next unit token, the next starting one character
 // after it.
 std::vector<std::wstring> SizePieces(const std::wstring& sizes, const std::wstring& unit)
@@ -147,31 +151,49 @@ std::vector<std::wstring> SizePieces(const std::wstring& sizes, const std::wstri
     return pieces;
 }
 
-// The SNET values of the lines of a size expansion of keyText.
-std::vector<std::wstring> ExpandedNames(const std::wstring& keyText, const std::wstring& sizes)
+}  // namespace code_lines_local
+
+std::vector<std::wstring> SizeExpansionNames(const std::wstring& keyText,
+                                             const std::wstring& sizes)
 {
     const host::StringList fields = host::Split(keyText, L",");
     std::wstring unit = L"MM";
     int shift = 0;
     if (fields.size() >= 3 && !fields[2].ends_with(L'&')) {
-        unit = Unquoted(fields[2]);
+        unit = code_lines_local::Unquoted(fields[2]);
         shift = 1;
     }
     std::vector<std::wstring> names;
-    const std::vector<std::wstring> pieces = SizePieces(sizes, unit);
+    const std::vector<std::wstring> pieces = code_lines_local::SizePieces(sizes, unit);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const std::size_t i = 2 * k + static_cast<std::size_t>(shift);
         if (k == 0 || i >= fields.size()) {
             names.push_back(fields[0] + pieces[k] + unit);
             continue;
         }
-        const std::wstring after = i + 1 < fields.size() ? Unquoted(fields[i + 1]) : unit;
+        const std::wstring after =
+            i + 1 < fields.size() ? code_lines_local::Unquoted(fields[i + 1]) : unit;
         names.push_back(fields[i] + pieces[k] + after);
     }
     return names;
 }
 
-}  // namespace code_lines_local
+bool BuildKeyName(const std::function<std::wstring(const std::wstring&)>& value,
+                  const std::wstring& keyText, std::wstring& name, std::wstring& sizes)
+{
+    name = keyText;
+    sizes.clear();
+    if (keyText.find(L"&,") == std::wstring::npos || !value)
+        return false;
+    std::wstring built;
+    if (BuildTakeOffNameFrom(value, keyText, built) != 0)
+        return false;
+    name = built;
+    const std::size_t head = keyText.find(L'&') + 1;
+    sizes = built.size() > head ? built.substr(head) : std::wstring();
+    return !sizes.empty();
+}
+
 
 std::optional<CodeIndex> FindCodeIndex(const TableRows& table, const std::wstring& separator)
 {
@@ -242,17 +264,9 @@ void CollectCodeLines(const CodeEntity& entity, const TakeOffItem& item,
         if (definitions.empty())
             return;
         // A key "head&,terms" names its sizes through the name expression.
-        std::wstring netValue = keyText;
+        std::wstring netValue;
         std::wstring sizes;
-        const std::size_t expression = keyText.find(L"&,");
-        if (expression != std::wstring::npos && entity.value) {
-            std::wstring built;
-            if (BuildTakeOffNameFrom(entity.value, keyText, built) == 0) {
-                netValue = built;
-                const std::size_t head = keyText.find(L'&') + 1;
-                sizes = built.size() > head ? built.substr(head) : std::wstring();
-            }
-        }
+        (void)BuildKeyName(entity.value, keyText, netValue, sizes);
         std::vector<Column> columns;
         int netColumn = -1;
         for (const std::wstring& definition : definitions) {
@@ -275,7 +289,7 @@ void CollectCodeLines(const CodeEntity& entity, const TakeOffItem& item,
         }
         if (line.find(sizes) == std::wstring::npos)
             continue;
-        for (const std::wstring& name : ExpandedNames(keyText, sizes)) {
+        for (const std::wstring& name : SizeExpansionNames(keyText, sizes)) {
             std::vector<Column> piece = columns;
             piece[static_cast<std::size_t>(netColumn)].value = name;
             lines.push_back(JoinColumns(piece, settings.separator));

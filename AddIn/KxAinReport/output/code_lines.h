@@ -30,6 +30,16 @@ std::optional<CodeIndex> FindCodeIndex(const TableRows& table, const std::wstrin
 // the key, trimmed; empty when there is no such row.
 std::vector<std::wstring> CodeRowDefinitions(const TableRows& table, const std::wstring& key);
 
+// The name a key "head&,terms" builds through the name expression, and its size output (the part
+// after the head); true when there is a size output. Any other key is its own name.
+bool BuildKeyName(const std::function<std::wstring(const std::wstring&)>& value,
+                  const std::wstring& keyText, std::wstring& name, std::wstring& sizes);
+
+// One name per piece of a size output: the head, the piece and its unit (the key's third field
+// without quotes, else "MM"), later pieces taking the key's further fields where it has them.
+std::vector<std::wstring> SizeExpansionNames(const std::wstring& keyText,
+                                             const std::wstring& sizes);
+
 // What the lines of a run are built with besides the entity and the item.
 struct CodeLineSettings {
     const TableRows* ciNetCodes = nullptr;

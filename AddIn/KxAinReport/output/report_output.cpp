@@ -6,6 +6,7 @@
 #include "AddIn/KxAinReport/output/code_lines.h"
 #include "AddIn/KxAinReport/output/code_tables.h"
 #include "AddIn/KxAinReport/output/entity_keys.h"
+#include "AddIn/KxAinReport/output/zolm_lines.h"
 #include "AddIn/KxAinReport/takeoff/item_comparison.h"
 #include "AddIn/KxAinReport/takeoff/item_fill.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
@@ -24,6 +25,7 @@
 #include "kxcomn/data/tables.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kxreport {
 
@@ -102,9 +104,9 @@ void CollectFor(host::ObjectId id, const TakeOffItem& item, std::vector<std::wst
     CollectCodeLines(entity, item, keys, settings, lines, errors);
 }
 
-// The item's entity in the current drawing, or in its external drawing read for the moment.
-void ItemCodeLines(const TakeOffItem& item, std::vector<std::wstring>& lines,
-                   std::vector<std::wstring>& errors)
+// Runs use on the item's entity in the current drawing, or in its external drawing read for the
+// moment; nothing when there is no such entity.
+void WithItemEntity(const TakeOffItem& item, const std::function<void(host::ObjectId)>& use)
 {
     const host::Database* drawing = host::WorkingDatabase();
     if (drawing == nullptr || item.externalDrawing < 0)
@@ -114,7 +116,7 @@ void ItemCodeLines(const TakeOffItem& item, std::vector<std::wstring>& lines,
     if (item.externalDrawing == 0) {
         const auto id = drawing->IdFromHandle(handle);
         if (id && !id->IsErased())
-            CollectFor(*id, item, lines, errors);
+            use(*id);
         return;
     }
     const auto graph = host::XrefGraph(*drawing);
@@ -138,12 +140,54 @@ void ItemCodeLines(const TakeOffItem& item, std::vector<std::wstring>& lines,
             return;
         const host::ObjectIdList ids = space->EntityIds();
         if (std::find(ids.begin(), ids.end(), *id) != ids.end())
-            CollectFor(*id, item, lines, errors);
+            use(*id);
         return;
     }
 }
 
+bool HasCiNetRow(const std::wstring& key)
+{
+    for (const host::StringList& row : TakeOffWork().ciNetCodes)
+        if (!row.empty() && host::Trim(row[0], L" ") == key)
+            return true;
+    return false;
+}
+
+// The ゾルム names of an item's entity: the checks without PROG and material division, and a
+// pipe piece's piping code only for $P02 1, 2 or 4.
+std::vector<std::wstring> ItemZolmNames(const TakeOffItem& item, int& named)
+{
+    std::vector<std::wstring> names;
+    named = 0;
+    WithItemEntity(item, [&](host::ObjectId id) {
+        TakeOffWorkRecord& work = TakeOffWork();
+        const CodeEntity entity = ReadCodeEntity(id);
+        const CodeRules rules{work.joints, work.valves, 2, false};
+        bool routePiece = false;
+        const int kind = AcceptedCodeKind(entity, item.externalDrawing, rules, routePiece);
+        if (kind < 0)
+            return;
+        const std::wstring p02 = entity.value(L"$P02");
+        const bool piping = p02 == L"1" || p02 == L"2" || p02 == L"4";
+        int conduitClass = 0;
+        const std::vector<std::wstring> keys =
+            CodeKeys(entity, kind == 1 && !piping ? 0 : kind, routePiece, item, work.pipingCodes,
+                     work.wiringCodes, conduitClass);
+        names = ZolmNames(keys, HasCiNetRow, entity.value, named);
+    });
+    return names;
+}
+
 }  // namespace report_output_local
+
+// The code lines of an item's entity.
+void ItemCodeLines(const TakeOffItem& item, std::vector<std::wstring>& lines,
+                   std::vector<std::wstring>& errors)
+{
+    report_output_local::WithItemEntity(
+        item, [&](host::ObjectId id) { report_output_local::CollectFor(id, item, lines, errors); });
+}
+
 
 ReportSettings CurrentReportSettings()
 {
@@ -156,6 +200,7 @@ ReportSettings CurrentReportSettings()
     settings.quantityColumns = work.quantityColumns;
     settings.ciNetOutput = work.ciNetOutput && !work.morvanCustomer;
     settings.trailingMark = work.tsignOption;
+    settings.zolm = work.zolmOutput && !work.morvanCustomer;
     settings.separator = work.separatorText;
     settings.allTitles = LoadText(res::kAllTitles);
     for (std::size_t i = 0; i < settings.filters.size(); ++i)
@@ -173,7 +218,7 @@ ReportResult WriteReportFiles()
     ReadSetQuantityColumns(system);
     work.codeLines.clear();
     work.errorLines.clear();
-    if (work.outputClass == 2)
+    if (work.outputClass == 2 || (work.outputClass == 1 && work.zolmOutput))
         LoadCodeTables(system);
     ReportHooks hooks;
     hooks.serialNumber = SerialNumberOf;
@@ -182,6 +227,12 @@ ReportResult WriteReportFiles()
     };
     hooks.codeLines = ItemCodeLines;
     hooks.ciNetCodes = &work.ciNetCodes;
+    hooks.zolmNames = ItemZolmNames;
+    hooks.zolmCode = [](const std::wstring& key) {
+        std::wstring code;
+        (void)ZolmCodeFor(TakeOffWork().zolmCiNetCodes, key, code);
+        return code;
+    };
     const ReportResult result = WriteTakeOffReport(work.root, CurrentReportSettings(), hooks);
     (void)host::ShowMessageBox(host::MainFrame().Handle(), LoadText(result.messageId), L"",
                                host::MessageBoxButtons::Ok,

@@ -4,6 +4,7 @@
 #include "AddIn/KxAinReport/output/code_lines.h"
 #include "AddIn/KxAinReport/output/code_merge.h"
 #include "AddIn/KxAinReport/output/quantity_text.h"
+#include "AddIn/KxAinReport/output/zolm_lines.h"
 
 #include "host/base/format.h"
 #include "host/base/numbers.h"
@@ -79,10 +80,21 @@ private:
         return value == m_settings.allTitles || value == title;
     }
 
+    bool Zolm() const { return m_settings.zolm && m_settings.outputClass == 1; }
+
     void WriteLevelLine(int level, const std::wstring& title, int& numbered)
     {
         if (m_settings.outputClass == 2)
             return;
+        if (Zolm()) {
+            if (level == 3)
+                Write(host::Format(L"\n0,,%s\n", title));
+            else if (level == 6)
+                Write(host::Format(L"\n1,[%d],%s\n", ++numbered, title));
+            else if (level == 7)
+                Write(host::Format(L"C,,(%s)\n", title));
+            return;
+        }
         switch (level) {
             case 1: Write(host::Format(L"\n%s\n", title)); break;
             case 2:
@@ -232,6 +244,15 @@ private:
                 }
                 continue;
             }
+            if (Zolm()) {
+                int named = 0;
+                const std::vector<std::wstring> names =
+                    m_hooks.zolmNames ? m_hooks.zolmNames(*item, named) : std::vector<std::wstring>();
+                m_zolm.Add(*item, names, named, m_hooks.zolmCode);
+                if (EndsGroup(*item))
+                    Write(m_zolm.Take(*item, m_settings.unit, m_settings.decimals));
+                continue;
+            }
             const bool empty = IsEmptyItem(*item);
             if (m_settings.outputClass == 0 && m_settings.serialNumbers != 0) {
                 if (!empty)
@@ -263,6 +284,7 @@ private:
     const ReportHooks& m_hooks;
     double m_lengthSum = 0;
     int m_countSum = 0;
+    ZolmBatch m_zolm;
 };
 
 void MakeNonNegative(TakeOffGroup* first)
@@ -330,7 +352,9 @@ ReportResult WriteTakeOffReport(TakeOffGroup* root, const ReportSettings& settin
             return Failed(res::kCannotWriteOutput, false);
         run.m_main = &main;
     }
-    if (!codes) {
+    if (!codes && settings.zolm && settings.outputClass == 1) {
+        run.Write(LoadText(res::kZolmHeading));
+    } else if (!codes) {
         run.Write(settings.outputPath + L"\n");
         static constexpr const wchar_t* kFilterLines[kReportFilterCount] = {
             L"工事区分（大）, %s\n", L"工事区分（中）, %s\n", L"工事科目, %s\n", L"エリア, %s\n",

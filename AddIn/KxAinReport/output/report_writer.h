@@ -25,6 +25,7 @@ struct ReportSettings {
     int quantityColumns = 20;
     bool ciNetOutput = false;   // class 2: the main file is written
     bool trailingMark = false;  // REPORT_TSIGN
+    bool zolm = false;          // class 1 as the ゾルム aggregate sheet
     std::wstring separator = L"\t";  // of the code lines
     std::array<std::wstring, kReportFilterCount> filters{};  // "すべて": no filter
     std::wstring allTitles;  // the text that means no filter
@@ -40,6 +41,9 @@ struct ReportHooks {
     std::function<void(const TakeOffItem&, std::vector<std::wstring>&,
                        std::vector<std::wstring>&)> codeLines;
     const TableRows* ciNetCodes = nullptr;
+    // The ゾルム sheet: an item's names (the first `named` carry its texts) and a key's code.
+    std::function<std::vector<std::wstring>(const TakeOffItem&, int& named)> zolmNames;
+    std::function<std::wstring(const std::wstring&)> zolmCode;
 };
 
 // The end of a run: the message to show (string id), whether it is an error, and whether the

@@ -6,6 +6,7 @@
 #include "AddIn/KxAinReport/output/code_tables.h"
 #include "AddIn/KxAinReport/output/duct_key.h"
 #include "AddIn/KxAinReport/output/quantity_text.h"
+#include "AddIn/KxAinReport/output/zolm_lines.h"
 #include "AddIn/KxAinReport/takeoff/riser_length.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
@@ -384,6 +385,49 @@ TEST(QuantityTextTest, RoundedUpFromATenthOfTheLastDigit)
     for (const Case& c : cases)
         EXPECT_EQ(LengthQuantityText(c.length, c.unit, c.digits), c.text) << c.length;
     EXPECT_DOUBLE_EQ(MetreQuantity(1234, 9), 1.234) << "another code leaves the length as it is";
+}
+
+TEST(ZolmNamesTest, KeysCheckedAgainstTheCodeTableAndSplitBySize)
+{
+    const auto hasRow = [](const std::wstring& key) { return key == L"VE" || key == L"SA"; };
+    const Values values{{L"S120", L"200x100"}};
+    const auto value = [&](const std::wstring& id) {
+        const auto found = values.find(id);
+        return found == values.end() ? std::wstring() : found->second;
+    };
+    int named = 0;
+    EXPECT_EQ(ZolmNames({L"SA", L"XX"}, hasRow, value, named),
+              (std::vector<std::wstring>{L"SA", L"Z9999999999999"}));
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(ZolmNames({L"SA&300MM extra", L"VE&,$120,\"MM\""}, hasRow, value, named),
+              (std::vector<std::wstring>{L"SA&300MM", L"VE&200MM", L"VE&100MM"}));
+    EXPECT_EQ(named, 2) << "one more for the second size of the last key";
+}
+
+TEST(ZolmBatchTest, EqualKeysOfAGroupAreSummed)
+{
+    TakeOffItem first;
+    first.name = L"継手";
+    first.count = 2;
+    first.unit = L"個";
+    TakeOffItem second = first;
+    second.count = 3;
+    ZolmBatch batch;
+    const auto code = [](const std::wstring& key) { return L"C-" + key; };
+    batch.Add(first, {L"K1", L"K2"}, 1, code);
+    batch.Add(second, {L"K1", L"K2"}, 1, code);
+    EXPECT_EQ(batch.Take(second, 0, 1), L",,継手,,,,,個,5,K1\n,,C-K2,K2,,,,個,5,K2\n");
+    EXPECT_TRUE(batch.Empty());
+    TakeOffItem pipe;
+    pipe.name = L"配管";
+    pipe.lengthFlag = 1;
+    pipe.length = 1500.7;
+    batch.Add(pipe, {L"P"}, 1, code);
+    pipe.length = 1000;
+    batch.Add(pipe, {L"P"}, 1, code);
+    EXPECT_EQ(batch.Take(pipe, 1, 1), L",,配管,,,,,mm,2500,P\n");
+    batch.Add(pipe, {L"P"}, 1, code);
+    EXPECT_EQ(batch.Take(pipe, 0, 2), L",,配管,,,,,m,1.00,P\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // without serial numbers, the continuation lines of a long group, the aggregate sheet, the code
 // output's main, aggregate and error files, and every failure of the run. Sheets are compared
 // byte for byte with the golden files of tests/data/report (CP932, CRLF).
+#include "AddIn/KxAinReport/output/code_tables.h"
 #include "AddIn/KxAinReport/output/report_writer.h"
 #include "AddIn/KxAinReport/takeoff/item_comparison.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
@@ -186,6 +187,28 @@ TEST_F(ReportWriterTest, AnItemWithoutSerialNumberWritesNothingButTheGroupStillC
     EXPECT_EQ(sheet.find(Cp932(L"バルブ")), std::string::npos) << sheet;
     EXPECT_NE(sheet.find(Cp932(L"小計,,,,,,,,,,0,個\r\n")), std::string::npos)
         << "its sub-total closes the group: " << sheet;
+}
+
+TEST_F(ReportWriterTest, TheZolmSheetWritesOneLinePerKeyWithSummedQuantities)
+{
+    BuildSample();
+    m_settings.outputClass = 1;
+    m_settings.zolm = true;
+    // 配管 and 継手 items name K1, the valve K2 with its texts and K3 with its code.
+    m_hooks.zolmNames = [](const TakeOffItem& item, int& named) {
+        named = 1;
+        if (item.name == L"バルブ")
+            return std::vector<std::wstring>{L"K2", L"K3"};
+        return std::vector<std::wstring>{L"K1"};
+    };
+    const TableRows zolm = {{L"#A01"}, {L"K1"}, {L"K2"}, {L"#B02"}, {L"K3"}};
+    m_hooks.zolmCode = [&](const std::wstring& key) {
+        std::wstring code;
+        (void)ZolmCodeFor(zolm, key, code);
+        return code;
+    };
+    ASSERT_EQ(Write().messageId, res::kAggregateSheetDone);
+    EXPECT_EQ(Bytes(m_root / "sheet.csv"), Golden("zolm.csv"));
 }
 
 class CodeOutputTest : public ReportWriterTest {
