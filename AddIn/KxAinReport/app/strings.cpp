@@ -162,6 +162,8 @@ constexpr host::StringEntry kReportStrings[] = {
     {res::kSetPipingTableFile, L"配管用CI-NETコード.csv"},
     {res::kSetWiringTableFile, L"配線用CI-NETコード.csv"},
     {res::kSetRoundDuctTableFile, L"丸ダクト板厚テーブル.csv"},
+    {res::kNoMorvanIndexRow, L"CI-NETコードMV.csv内にｲﾝﾃﾞｯｸｽ又は数量(S304)項目/ｻｲｽﾞ(S120)項目/用途(SC01)項目/部材名(SXXX)項目のいずれかが定義されていません。 "},
+    {res::kSealingSocketSection, L"シーリングソケット"},
     {res::kZolmHeading, L"階層,番号,名称,仕様1,仕様2,仕様3,備考,単位,数量,CI-NETコード\n"},
     {res::kSetWorkClassTableFile, L"工事区分コードテーブル.csv"},
     {res::kNumberingCollect, L"通し番号情報収集中…"},

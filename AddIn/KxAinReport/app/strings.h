@@ -166,6 +166,8 @@ inline constexpr unsigned kNoDestinationTable = 276;  // "\n行く先.csvを読�
 inline constexpr unsigned kSetPipingTableFile = 278;  // "配管用CI-NETコード.csv"
 inline constexpr unsigned kSetWiringTableFile = 279;  // "配線用CI-NETコード.csv"
 inline constexpr unsigned kSetRoundDuctTableFile = 280;  // "丸ダクト板厚テーブル.csv"
+inline constexpr unsigned kNoMorvanIndexRow = 274;  // "CI-NETコードMV.csv内にｲﾝﾃﾞｯｸｽ又は…"
+inline constexpr unsigned kSealingSocketSection = 268;  // "シーリングソケット"
 inline constexpr unsigned kZolmHeading = 254;  // "階層,番号,名称,仕様1,…,CI-NETコード\n"
 inline constexpr unsigned kSetWorkClassTableFile = 281;  // "工事区分コードテーブル.csv"
 }  // namespace res

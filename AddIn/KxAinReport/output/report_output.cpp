@@ -6,6 +6,8 @@
 #include "AddIn/KxAinReport/output/code_lines.h"
 #include "AddIn/KxAinReport/output/code_tables.h"
 #include "AddIn/KxAinReport/output/entity_keys.h"
+#include "AddIn/KxAinReport/output/link_records.h"
+#include "AddIn/KxAinReport/takeoff/route_lookups.h"
 #include "AddIn/KxAinReport/output/zolm_lines.h"
 #include "AddIn/KxAinReport/takeoff/item_comparison.h"
 #include "AddIn/KxAinReport/takeoff/item_fill.h"
@@ -14,6 +16,7 @@
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 
 #include "host/base/numbers.h"
+#include "host/base/profile.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -178,6 +181,43 @@ std::vector<std::wstring> ItemZolmNames(const TakeOffItem& item, int& named)
     return names;
 }
 
+// The link-file records of an item's entity (customer モルヴァン).
+void ItemLinkRecords(const TakeOffItem& item, const LinkColumns& columns,
+                     std::vector<LinkRecord>& records)
+{
+    WithItemEntity(item, [&](host::ObjectId id) {
+        const TakeOffWorkRecord& work = TakeOffWork();
+        LinkSource source;
+        source.entity = ReadCodeEntity(id);
+        source.handle = host::Handle((static_cast<std::uint64_t>(item.handleHigh) << 32) |
+                                     item.handleLow).ToText();
+        if (source.entity.elementName.starts_with(L"RB"))
+            (void)RouteUsage(id, source.usage);
+        int first = -1;
+        int second = -1;
+        if (RouteEndClasses(id, first, second) == 0)
+            source.sockets = (first != -1 ? 1 : 0) + (second != -1 ? 1 : 0);
+        LinkContext context;
+        context.codes = &work.ciNetCodes;
+        context.materials = &work.pipeMaterials;
+        context.sleeves = &work.sleeves;
+        context.fittings = &work.fittings;
+        context.destinations = &work.destinations;
+        context.waterTapBoxes = work.routeEnds.waterTapBoxes;
+        const std::wstring settings = SystemFolderText() + LoadText(res::kMorvanSettingsFile);
+        context.socketOf = [settings](const std::wstring& s330, const std::wstring& key) {
+            return host::ReadProfileString(settings, LoadText(res::kSealingSocketSection) + L":" +
+                                                         s330, key, L"");
+        };
+        context.separator = work.separatorText;
+        context.unit = work.quantityUnit;
+        context.decimals = work.decimals;
+        context.bSize = AddInState().pipeBSize;
+        context.columns = columns;
+        AppendLinkRecords(source, item, context, records);
+    });
+}
+
 }  // namespace report_output_local
 
 // The code lines of an item's entity.
@@ -201,6 +241,8 @@ ReportSettings CurrentReportSettings()
     settings.ciNetOutput = work.ciNetOutput && !work.morvanCustomer;
     settings.trailingMark = work.tsignOption;
     settings.zolm = work.zolmOutput && !work.morvanCustomer;
+    settings.morvan = work.morvanCustomer;
+    settings.socketLength = work.routeEnds.sealingSocketLength;
     settings.separator = work.separatorText;
     settings.allTitles = LoadText(res::kAllTitles);
     for (std::size_t i = 0; i < settings.filters.size(); ++i)
@@ -228,6 +270,7 @@ ReportResult WriteReportFiles()
     hooks.codeLines = ItemCodeLines;
     hooks.ciNetCodes = &work.ciNetCodes;
     hooks.zolmNames = ItemZolmNames;
+    hooks.linkRecords = ItemLinkRecords;
     hooks.zolmCode = [](const std::wstring& key) {
         std::wstring code;
         (void)ZolmCodeFor(TakeOffWork().zolmCiNetCodes, key, code);

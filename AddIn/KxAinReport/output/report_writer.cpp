@@ -56,6 +56,8 @@ public:
     }
 
     host::TextFile* m_main = nullptr;
+    LinkColumns m_linkColumns;
+    std::vector<LinkRecord> m_records;
     std::vector<std::wstring> m_codeLines;
     std::vector<std::wstring> m_errors;
 
@@ -234,6 +236,11 @@ private:
         for (TakeOffItem* item = first; item != nullptr; item = item->next) {
             if (!PassesItem(*item))
                 continue;
+            if (m_settings.outputClass == 2 && m_settings.morvan) {
+                if (m_hooks.linkRecords)
+                    m_hooks.linkRecords(*item, m_linkColumns, m_records);
+                continue;
+            }
             if (m_settings.outputClass == 2) {
                 if (m_hooks.codeLines) {
                     const std::size_t before = m_codeLines.size();
@@ -324,6 +331,11 @@ std::wstring AggregateFileName(const std::wstring& outputPath, bool trailingMark
            (trailingMark ? L".csv" : L".txt");
 }
 
+std::wstring LinkFileName(const std::wstring& outputPath)
+{
+    return report_writer_local::BaseName(outputPath) + L".csv";
+}
+
 std::wstring ErrorFileName(const std::wstring& outputPath)
 {
     return report_writer_local::BaseName(outputPath) + L".err";
@@ -338,6 +350,20 @@ ReportResult WriteTakeOffReport(TakeOffGroup* root, const ReportSettings& settin
     const bool codes = settings.outputClass == 2;
     // The index row is checked before any file is opened, so that a table without one leaves
     // every file as it was.
+    static const TableRows kNoTable;
+    const TableRows& table = hooks.ciNetCodes != nullptr ? *hooks.ciNetCodes : kNoTable;
+    if (codes && settings.morvan) {
+        const std::optional<LinkColumns> columns = FindLinkColumns(table, settings.separator);
+        if (!columns)
+            return Failed(res::kNoMorvanIndexRow, false);
+        run.m_linkColumns = *columns;
+        run.Walk(root, 1);
+        const std::vector<std::wstring> lines = LinkFileLines(
+            run.m_records, *columns, settings.separator, settings.unit, settings.socketLength);
+        if (!WriteLines(LinkFileName(settings.outputPath), columns->indexLine, lines))
+            return Failed(res::kCannotWriteAggregate, true);
+        return {res::kCiNetDone, false, true};
+    }
     std::optional<CodeIndex> index;
     if (codes) {
         static const TableRows kNoRows;

@@ -4,6 +4,7 @@
 // one only once it is whole.
 #pragma once
 
+#include "AddIn/KxAinReport/output/link_file.h"
 #include "AddIn/KxAinReport/takeoff/takeoff_records.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 
@@ -26,6 +27,8 @@ struct ReportSettings {
     bool ciNetOutput = false;   // class 2: the main file is written
     bool trailingMark = false;  // REPORT_TSIGN
     bool zolm = false;          // class 1 as the ゾルム aggregate sheet
+    bool morvan = false;        // class 2 as the customer モルヴァン's link file
+    double socketLength = 150;  // モルヴァン: one sealing socket, millimetres
     std::wstring separator = L"\t";  // of the code lines
     std::array<std::wstring, kReportFilterCount> filters{};  // "すべて": no filter
     std::wstring allTitles;  // the text that means no filter
@@ -44,6 +47,9 @@ struct ReportHooks {
     // The ゾルム sheet: an item's names (the first `named` carry its texts) and a key's code.
     std::function<std::vector<std::wstring>(const TakeOffItem&, int& named)> zolmNames;
     std::function<std::wstring(const std::wstring&)> zolmCode;
+    // The link-file records of an item (customer モルヴァン).
+    std::function<void(const TakeOffItem&, const LinkColumns&, std::vector<LinkRecord>&)>
+        linkRecords;
 };
 
 // The end of a run: the message to show (string id), whether it is an error, and whether the
@@ -53,6 +59,9 @@ struct ReportResult {
     bool error = false;
     bool freeTree = false;
 };
+
+// The link file's name: the output path with its last four characters cut, and ".csv".
+std::wstring LinkFileName(const std::wstring& outputPath);
 
 // The names of the files beside the output path (its last four characters cut).
 std::wstring AggregateFileName(const std::wstring& outputPath, bool trailingMark);
