@@ -5,6 +5,13 @@
 #include "AddIn/KxAinReport/output/report_output.h"
 #include "AddIn/KxAinReport/tests/items_fixture.h"
 
+#include "host/db/block_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+
+#include <memory>
+
 namespace kxreport::testing {
 namespace {
 
@@ -58,6 +65,45 @@ TEST_F(ReportOutputTest, AnItemsEntityIsFoundByItsHandleAndWritesItsCodeLine)
     errors.clear();
     ItemCodeLines(ItemOf(fan, 2500), lines, errors);
     EXPECT_TRUE(lines.empty() && errors.empty()) << "B材 takes no part";
+}
+
+TEST_F(ReportOutputTest, AnItemOfTheExternalDrawingIsReadFromItsFile)
+{
+    TakeOffWorkRecord& work = TakeOffWork();
+    work.ciNetCodes = {{L"インデックス", L"名称", L"数量"}, {L"SA", L"\"給気\"", L"S304"}};
+    work.separatorText = L",";
+    work.materialDivision = 2;
+    // plan.dxf with one fan, attached to the current drawing as its only external drawing.
+    host::Database plan = host::Database::CreateDefault();
+    host::ObjectId fan;
+    {
+        kxcomn_test::RouteDrawingBuilder builder(plan);
+        fan = builder.PartAt(L"KK-FAN", {0, 0, 0}, {}, 0, {{L"SNET", L"SA"}});
+    }
+    ASSERT_EQ(host::dxf::Write(plan, m_root / "plan.dxf").status(), host::Status::Ok);
+    host::Database& drawing = *host::WorkingDatabase();
+    drawing.SetFileName(RootText("office.dxf"));
+    auto block = std::make_unique<host::BlockRecord>(L"PLAN");
+    ASSERT_EQ(block->SetPathName(L"plan.dxf"), host::Status::Ok);
+    ASSERT_EQ(block->SetBlockFlags(host::block_flags::kExternalReference), host::Status::Ok);
+    {
+        auto table = host::OpenForWrite<host::SymbolTable>(drawing.BlockTableId());
+        ASSERT_TRUE(table->Add(std::move(block)));
+    }
+    struct Case {
+        int external;
+        std::size_t lines;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 0}}) {
+        TakeOffItem item = ItemOf(fan, 1000);
+        item.externalDrawing = c.external;
+        std::vector<std::wstring> lines;
+        std::vector<std::wstring> errors;
+        ItemCodeLines(item, lines, errors);
+        EXPECT_EQ(lines.size(), c.lines) << "external drawing " << c.external;
+        if (!lines.empty())
+            EXPECT_EQ(lines.front(), L"給気,1.0");
+    }
 }
 
 TEST_F(ReportOutputTest, TheSiblingTablesComeFrom拾いOrTheChosenCodeSet)
