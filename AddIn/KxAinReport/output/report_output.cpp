@@ -49,15 +49,14 @@ void ReadSetQuantityColumns(const std::wstring& system)
     std::wstring path = system + work.codeSetFolder;
     if (!path.ends_with(L'\\'))
         path += L'\\';
-    host::StringList row;
-    std::wstring file;
-    TableRows rows;
     std::vector<host::StringList*> read;
     if (KxComn_ReadConfigFile((path + L"拾い設定.csv").c_str(), read, 0, nullptr, L"|", 0) == 0) {
         for (const host::StringList* r : read) {
             if (r != nullptr && r->size() >= 2 &&
                 host::Trim((*r)[0]) == LoadText(res::kQuantityColumnsKey)) {
-                work.quantityColumns = host::WtoI(host::Trim((*r)[1]));
+                const int columns = host::WtoI(host::Trim((*r)[1]));
+                if (columns > 0)
+                    work.quantityColumns = columns;
                 break;
             }
         }

@@ -127,5 +127,26 @@ TEST_F(ReportOutputTest, TheSiblingTablesComeFrom拾いOrTheChosenCodeSet)
     EXPECT_EQ(code, L"P-SET");
 }
 
+TEST_F(ReportOutputTest, TheChosenCodeSetGivesTheQuantityColumnsPerLine)
+{
+    WriteTable("拾い/セット/拾い設定.csv", L"拾い出力数量個数|5\r\n");
+    WriteTable("拾い/ゼロ/拾い設定.csv", L"拾い出力数量個数|0\r\n");
+    TakeOffWorkRecord& work = TakeOffWork();
+    work.outputClass = 0;
+    work.outputPath = RootText("sheet.csv");
+    struct Case {
+        const wchar_t* set;
+        int columns;
+    };
+    for (const Case c : {Case{L"\\拾い\\ゼロ\\", 20}, Case{L"\\拾い\\セット\\", 5},
+                         Case{L"", 5}}) {
+        work.codeSetFolder = c.set;
+        const ReportResult result = WriteReportFiles();
+        EXPECT_EQ(result.messageId, res::kTakeOffSheetDone);
+        EXPECT_EQ(work.quantityColumns, c.columns) << host::ToUtf8(c.set);
+    }
+    EXPECT_TRUE(fs::exists(m_root / "sheet.csv"));
+}
+
 }  // namespace
 }  // namespace kxreport::testing
