@@ -8,6 +8,8 @@
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
 
+#include "host/base/format.h"
+
 #include <map>
 #include <sys/stat.h>
 
@@ -322,6 +324,38 @@ TEST_F(CodeOutputTest, EachFailureGivesItsBoxAndWritesNothingFurther)
         for (const char* left : {"codes.txt", "codes集計.txt", "codes.err", "missing"})
             fs::remove_all(m_root / fs::u8path(left));
     }
+}
+
+TEST_F(ReportWriterTest, TheMorvanLinkFileReplacesTheCodeFiles)
+{
+    const TableRows table = {{L"インデックス", L"材料", L"数量", L"サイズ", L"用途", L"部材"},
+                             {L"W1", L"SNET", L"S304", L"S120", L"SC01", L"SXXX"}};
+    Build({{L"配管", L"SGP", L"50", L"A", 0, 1000}, {L"配管", L"SGP", L"50", L"A", 0, 2000}}, {});
+    m_settings.outputClass = 2;
+    m_settings.morvan = true;
+    m_settings.ciNetOutput = true;
+    m_settings.separator = L",";
+    m_settings.outputPath = L"link.txt";
+    m_hooks.ciNetCodes = &table;
+    m_hooks.linkRecords = [](const TakeOffItem& item, const LinkColumns&,
+                             std::vector<LinkRecord>& records) {
+        LinkRecord record;
+        record.fields = {L"1", L"A1", L"D1", L"M1", L"1", L"P03", L"M1",
+                         host::Format(L"%.1lf", item.length / 1000), L"20", L"4", L"x"};
+        records.push_back(record);
+    };
+    ReportResult result = Write();
+    EXPECT_EQ(result.messageId, res::kCiNetDone);
+    EXPECT_EQ(Bytes(m_root / "link.csv"), Cp932(L"材料,数量,サイズ,用途,部材\r\n17,3.0,20,4,x\r\n"));
+    for (const char* none : {"link.txt", "link集計.txt", "link.err"})
+        EXPECT_FALSE(fs::exists(m_root / fs::u8path(none))) << none;
+    const TableRows withoutMember = {{L"インデックス", L"材料"}, {L"W1", L"S304", L"S120", L"SC01"}};
+    m_hooks.ciNetCodes = &withoutMember;
+    fs::remove(m_root / "link.csv");
+    result = Write();
+    EXPECT_EQ(result.messageId, res::kNoMorvanIndexRow);
+    EXPECT_TRUE(result.error);
+    EXPECT_FALSE(fs::exists(m_root / "link.csv"));
 }
 
 TEST_F(ReportWriterTest, AnUnwritableTargetLeavesThePreviousFileWhole)
