@@ -127,6 +127,24 @@ TEST_F(ReportOutputTest, TheSiblingTablesComeFrom拾いOrTheChosenCodeSet)
     EXPECT_EQ(code, L"P-SET");
 }
 
+TEST_F(ReportOutputTest, AnUnreadableTableIsSaidOnTheCommandLineAndLeftEmpty)
+{
+    TakeOffWorkRecord& work = TakeOffWork();
+    work.pipingCodes = {{L"OLD", L"OLD"}};
+    LoadCodeTables(RootText("no-system"));
+    EXPECT_TRUE(work.pipingCodes.empty()) << "no rows of an earlier run";
+    EXPECT_TRUE(work.ciNetCodes.empty());
+    for (const wchar_t* line : {L"CI-NETコード.csvを読み込めません", L"配管用CI-NETコード.csvを読み込めません",
+                                L"配線用CI-NETコード.csvを読み込めません",
+                                L"丸ダクト板厚テーブル.csvを読み込めません"})
+        EXPECT_TRUE(TranscriptHas(line)) << host::ToUtf8(line);
+    EXPECT_FALSE(TranscriptHas(L"行く先.csvを読み込めません")) << "a table of モルヴァン only";
+    work.morvanCustomer = true;
+    LoadCodeTables(RootText("no-system"));
+    EXPECT_TRUE(TranscriptHas(L"CI-NETコードMV.csvを読み込めません"));
+    EXPECT_TRUE(TranscriptHas(L"行く先.csvを読み込めません"));
+}
+
 TEST_F(ReportOutputTest, TheChosenCodeSetGivesTheQuantityColumnsPerLine)
 {
     WriteTable("拾い/セット/拾い設定.csv", L"拾い出力数量個数|5\r\n");
