@@ -36,6 +36,7 @@ LEFT_OUT = {
     "pipe-sections": "makes its section in a second drawing and saves that one",
     "rack-section": "makes its section in a second drawing and saves that one",
     "sections": "makes its linked section in a second drawing and saves that one",
+    "takeoff_area": "goes on in the working copy it opens, a document of its own",
 }
 
 # Examples that end with an undo of their own: MREDO All would put back that step too, so the

@@ -1,5 +1,5 @@
-// Stand-ins for the steps whose bodies come with the later work on the take-off add-in. Each
-// prints one note naming what it stands for and its owner and changes nothing.
+// The add-in's lines of the suite's stand-in listing: every step of the take-off add-in has its
+// body, so it lists none.
 #pragma once
 
 #include <string>
@@ -7,15 +7,8 @@
 
 namespace kxreport {
 
-// The report writer after the file-output dialog ("ファイル出力" of the take-off palette); owner:
-// the take-off report files and CI-NET code output.
-void ReportWriterStandIn();
-
-// The note a stand-in prints for its name; empty for a name that has its body.
-std::wstring StandInNote(const std::wstring& name);
-
 // One line per stand-in for the suite's listing: kind, name, where, owner, "absent", "-",
-// tab-separated.
+// tab-separated. Empty: the add-in has no stand-ins.
 std::vector<std::string> StandInLines();
 
 }  // namespace kxreport

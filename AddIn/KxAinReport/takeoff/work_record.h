@@ -63,6 +63,20 @@ struct TakeOffWorkRecord {
     // rows of attribute IDs per code.
     TableRows ciNetCodes;
     TableRows zolmCiNetCodes;
+    // The code output's look-up tables, loaded with the CI-NET code table.
+    TableRows pipingCodes;         // 配管用CI-NETコード.csv: material, code
+    TableRows wiringCodes;         // 配線用CI-NETコード.csv: conduit key, code
+    TableRows roundDuctThickness;  // 丸ダクト板厚テーブル.csv: duct key, thickness
+    TableRows workClassCodes;      // 工事区分コードテーブル.csv: value, replacement
+    TableRows pipeMaterials;       // モルヴァン: CI-NET_管材.csv
+    TableRows sleeves;             // モルヴァン: CI-NET_さや管.csv
+    TableRows fittings;            // モルヴァン: CI-NET_継手.csv
+    TableRows destinations;        // モルヴァン: 行く先.csv
+    // The sheet area (square metres) of the last rectangular duct key made.
+    double ductSheetArea = 0;
+    // The code output of one run: every code line, and the lines of keys without a code row.
+    std::vector<std::wstring> codeLines;
+    std::vector<std::wstring> errorLines;
 
     // Run settings, set by the take-off run and its dialog from their settings files.
     bool ciNetOutput = false;     // key CINET拾い出力 of 環境設定 holds "ON"

@@ -41,7 +41,7 @@ TEST_F(AreaLoadTest, TheLanguageOfLcid)
     EXPECT_TRUE(fs::exists(m_root / "own-texts.png")) << "the dialog still opens";
 }
 
-TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
+TEST_F(AreaLoadTest, TheAddInListsNoStandIns)
 {
     const auto run = Run("KX_AIN_REPORT_REPORT\n@ui #208 1 click\n@msgbox ok\n", true,
                          {"--stand-ins", Saved("stand-ins.txt")});
@@ -49,10 +49,8 @@ TEST_F(AreaLoadTest, TheLaterCommandsAreListedAsStandInsWithTheirOwners)
     EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     std::ifstream in(m_root / "stand-ins.txt", std::ios::binary);
     const std::string listing((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(listing.find("KxAinReport.arx\troutine\tファイル出力\tAddIn/KxAinReport/ui/"
-                           "takeoff_dialog.cpp\tTake-off report files and CI-NET code output\t"),
-              std::string::npos)
-        << listing;
+    EXPECT_EQ(listing.find("KxAinReport.arx\t"), std::string::npos)
+        << "every step of the add-in has its body: " << listing;
     EXPECT_EQ(listing.find("KX_AIN_REPORT_REPORT\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA\t"), std::string::npos) << "built, no stand-in";
     EXPECT_EQ(listing.find("KX_AIN_REPORT_AUTOAREA_GO\t"), std::string::npos);

@@ -2,9 +2,11 @@
 // KxAinReport.arx on the sample take-off floor: the palette after the run with the floor's
 // items, serial numbers framed and with leaders, marking by double click, the command on an
 // open palette, the palette closing with its drawing and closed by the user (its numbers and
-// mark going with it), and the file-output dialog with the note of the writer still to come.
+// mark going with it), and ファイル出力: dialog 209, the file name, and the take-off sheet or
+// the code output's message.
 #include "AddIn/KxAinReport/tests/report_hostcad_fixture.h"
 
+#include "host/base/encoding.h"
 #include "host/base/profile.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/leader.h"
@@ -13,6 +15,7 @@
 #include "hostutil/xdata_core.h"
 
 #include <set>
+#include <span>
 
 namespace {
 
@@ -21,8 +24,6 @@ using kxreport::test::AreaLoadTest;
 
 constexpr char kRun[] =
     "@open \"data/Drawings/takeoff_area_floor.dxf\"\nKX_AIN_REPORT_REPORT\n@ui #208 1 click\n";
-constexpr char kWriterNote[] =
-    "Take-off report files and CI-NET code output: ファイル出力 is not available yet";
 
 // What a saved drawing holds on the check layer.
 struct CheckLayer {
@@ -171,12 +172,12 @@ TEST_F(PaletteLoadTest, ClosingThePaletteTakesItsNumbersAndMarkOutOfTheDrawing)
     EXPECT_TRUE(closed.framed.empty() && closed.circles.empty());
 }
 
-TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndEndsWithTheWritersNote)
+TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndWritesNothingWithoutAFileName)
 {
     auto run = Run(std::string(kRun) + "@ui #205 223 click\n@picture #209 \"" +
                    Saved("file-output.png") + "\"\n@ui #209 235 click\n@ui #209 1 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(kWriterNote), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("is not available yet"), std::string::npos) << run.out;
     EXPECT_EQ(host::ReadProfileString(TakeOffSettings(), L"REPORTOUT", L"KUGIRI", L"?"), L"2");
     EXPECT_TRUE(fs::exists(m_root / "file-output.png"));
 
@@ -184,8 +185,54 @@ TEST_F(PaletteLoadTest, FileOutputShowsDialog209InBothFormsAndEndsWithTheWriters
     run = Run(std::string(kRun) + "@ui #205 223 click\n@picture #209 \"" +
               Saved("file-output-morvan.png") + "\"\n@ui #209 2 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find(kWriterNote), std::string::npos) << "Cancel ends the output";
+    EXPECT_EQ(run.out.find("正常"), std::string::npos) << "Cancel ends the output";
     EXPECT_TRUE(fs::exists(m_root / "file-output-morvan.png"));
+}
+
+TEST_F(PaletteLoadTest, FileOutputWritesTheTakeOffSheetAfterItsTwoDialogs)
+{
+    const std::string sheet = Saved("floor.csv");
+    const auto run = Run(std::string(kRun) + "@ui #205 223 click\n@ui #209 221 click\n"
+                         "@ui #209 237 click\n@ui #209 1 click\n@file save \"" + sheet +
+                         "\"\n@msgbox ok\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("拾い書が正常に作成されました"), std::string::npos) << run.out;
+    std::ifstream in(sheet, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto decoded = host::DecodeAs(std::as_bytes(std::span(bytes.data(), bytes.size())),
+                                        host::TextEncoding::Cp932);
+    ASSERT_TRUE(decoded) << "the sheet is CP932";
+    const host::StringList lines = host::Split(*decoded, L"\r\n");
+    ASSERT_GT(lines.size(), 12u) << *decoded;
+    EXPECT_EQ(host::ToUtf8(lines[0]), sheet);
+    EXPECT_EQ(lines[1], L"工事区分（大）, すべて");
+    EXPECT_EQ(lines[9].rfind(L"階名称, ", 0), 0u) << host::ToUtf8(lines[9]);
+    int subtotals = 0;
+    for (const std::wstring& line : lines)
+        subtotals += line.starts_with(L"小計,,,,,,,,,,") && line.ends_with(L",m") ? 1 : 0;
+    EXPECT_EQ(subtotals, 4) << "the floor's five pieces in metres, the square ducts one group";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), L"小計,,,,,,,,,,11.0,m"), lines.end())
+        << "8.0 and 3.0 m of square duct";
+    std::size_t newlines = 0;
+    std::size_t crlf = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        newlines += bytes[i] == '\n' ? 1 : 0;
+        crlf += bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r' ? 1 : 0;
+    }
+    EXPECT_EQ(newlines, crlf) << "every line ends in CRLF";
+}
+
+TEST_F(PaletteLoadTest, CodeOutputWithoutAnIndexRowInItsCodeSetSaysSoAndWritesNothing)
+{
+    const std::string codes = Saved("floor_codes.txt");
+    const auto run = Run(std::string(kRun) + "@ui #205 223 click\n@ui #209 232 click\n"
+                         "@ui #209 1 click\n@file save \"" + codes + "\"\n@msgbox ok\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("インデックス又は数量(S304)項目が定義されていません"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(codes));
+    EXPECT_FALSE(fs::exists(Saved("floor_codes.err")));
+    EXPECT_FALSE(fs::exists(m_root / fs::u8path("floor_codes集計.txt")));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "AddIn/KxAinReport/ui/takeoff_dialog.h"
 
 #include "AddIn/KxAinReport/app/addin_state.h"
-#include "AddIn/KxAinReport/app/later_commands.h"
 #include "AddIn/KxAinReport/app/main_plugin.h"
 #include "AddIn/KxAinReport/app/strings.h"
 #include "AddIn/KxAinReport/area/area_kinds.h"
@@ -11,6 +10,8 @@
 #include "AddIn/KxAinReport/numbering/number_position.h"
 #include "AddIn/KxAinReport/numbering/serial_numbers.h"
 #include "AddIn/KxAinReport/numbering/symbol_serial.h"
+#include "AddIn/KxAinReport/output/report_output.h"
+#include "AddIn/KxAinReport/takeoff/takeoff_run.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/takeoff/work_record.h"
 #include "AddIn/KxAinReport/ui/file_select_dialog.h"
@@ -26,6 +27,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/sysvars.h"
 #include "host/ui/data_exchange.h"
+#include "host/ui/dialogs.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/header_bar.h"
 #include "host/ui/message.h"
@@ -87,6 +89,19 @@ private:
     host::Document* m_document;
     bool m_locked = false;
 };
+
+// The file name the save dialog proposes: the current drawing's name without its extension, with
+// "_CI-NETコード" for the code output.
+std::wstring DefaultReportName(bool codeOutput)
+{
+    std::wstring name;
+    if (const host::Document* current = host::DocumentManager::Get().Current())
+        name = current->FileName();
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0 && dot + 4 == name.size())
+        name.erase(dot);
+    return codeOutput ? name + LoadText(res::kCiNetCodeSuffix) : name;
+}
 
 // The whole handle of a decimal handle text; 0 for empty text.
 std::uint64_t HandleOf(const std::wstring& text)
@@ -345,7 +360,29 @@ void CAinReport::OnFileOutput()
     CAinFileSelect choices(&host::MainFrame());
     if (choices.RunModal() != host::kIdOk)
         return;
-    ReportWriterStandIn();
+    TakeOffWorkRecord& work = TakeOffWork();
+    host::FileDialogSpec spec;
+    spec.save = true;
+    spec.file = takeoff_dialog_local::DefaultReportName(work.outputClass == 2);
+    spec.extension = work.tsignOption ? L"csv" : L"txt";
+    spec.filter = LoadText(res::kReportFileFilter);
+    spec.overwritePrompt = true;
+    const auto chosen = host::RunFileDialog(spec);
+    if (!chosen || chosen->empty())
+        return;
+    // A chosen code set takes its own tables: the take-off is made again over the elements
+    // the command recorded.
+    const bool again = !work.codeTablePath.empty();
+    if (again && RunTakeOff() != 0)
+        return;
+    work.outputPath = chosen->front();
+    CaptureFilterTexts();
+    const takeoff_dialog_local::TakeOffDocumentWork document;
+    if (!document.Ready())
+        return;
+    if (again)
+        FillTakeOffList();
+    (void)WriteReportFiles();
 }
 
 void CAinReport::OnDismiss()

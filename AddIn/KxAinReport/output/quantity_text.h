@@ -1,0 +1,20 @@
+// The quantity texts of the take-off files: lengths in whole millimetres or in metres rounded
+// up from a tenth of the last digit, and the sums that add the rounded values.
+#pragma once
+
+#include <string>
+
+namespace kxreport {
+
+// The integer part of (length + 0.99): the millimetre quantity of a length.
+int MillimetreQuantity(double lengthMm);
+// |length| / 1000 plus 0.099, 0.0099 or 0.00099 for 1, 2 or 3 digits, cut to those digits (in
+// single precision, as the estimating programs round). Any other digit count gives the length
+// in metres unchanged.
+double MetreQuantity(double lengthMm, int digits);
+// "%.1lf", "%.2lf" or "%.3lf" of value by digits (any other count takes three digits).
+std::wstring MetreText(double value, int digits);
+// The quantity text of a length: millimetres ("%d") when unit is 1, else metres.
+std::wstring LengthQuantityText(double lengthMm, int unit, int digits);
+
+}  // namespace kxreport
