@@ -60,6 +60,7 @@ public:
     std::int32_t TakeEntityNumber() { return m_nextEntityNumber++; }
 
     const host::StringList& Messages() const { return m_messages; }
+    void AddMessage(std::wstring text) { m_messages.push_back(std::move(text)); }
     const std::vector<host::StringList>& PropertyTable() const { return m_propertyTable; }
     const host::StringList& TailLines() const { return m_tail; }
     const host::StringList& HeaderLines() const { return m_header; }
