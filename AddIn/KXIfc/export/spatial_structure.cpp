@@ -20,7 +20,7 @@ std::optional<std::size_t> FirstLineWith(const CIfcText& model, std::wstring_vie
     return std::nullopt;
 }
 
-std::wstring NextId(CIfcText& model)
+std::wstring NextSpatialId(CIfcText& model)
 {
     return L"#" + std::to_wstring(model.TakeEntityNumber());
 }
@@ -52,23 +52,23 @@ int AddSpatialStructure(CIfcText& model, const std::vector<std::size_t>& element
     }
 
     constexpr wchar_t kAggregate[] = L"%s= %s('%s',%s,$,$,%s,(%s));";
-    const std::wstring site = NextId(model);
+    const std::wstring site = NextSpatialId(model);
     model.AppendNewLine(host::Format(
         L"%s= %s('%s',%s,'Default Site',$,$,%s,$,$,.ELEMENT.,$,$,$,$,$);", site, L"IFCSITE",
         CIfcText::NewGlobalId(), owner, placement1));
-    model.AppendNewLine(host::Format(kAggregate, NextId(model), L"IFCRELAGGREGATES",
+    model.AppendNewLine(host::Format(kAggregate, NextSpatialId(model), L"IFCRELAGGREGATES",
                                      CIfcText::NewGlobalId(), owner, site, building));
-    model.AppendNewLine(host::Format(kAggregate, NextId(model), L"IFCRELAGGREGATES",
+    model.AppendNewLine(host::Format(kAggregate, NextSpatialId(model), L"IFCRELAGGREGATES",
                                      CIfcText::NewGlobalId(), owner, project, site));
     // The storey is referred to before it is written: it takes the number after this record's.
-    const std::wstring buildingAggregate = NextId(model);
+    const std::wstring buildingAggregate = NextSpatialId(model);
     const std::wstring storey = L"#" + std::to_wstring(model.NextEntityNumber());
     model.AppendNewLine(host::Format(kAggregate, buildingAggregate, L"IFCRELAGGREGATES",
                                      CIfcText::NewGlobalId(), owner, building, storey));
     model.AppendNewLine(host::Format(L"%s= %s('%s',%s,$,$,$,%s,$,$,.ELEMENT.,0.);",
-                                     NextId(model), L"IFCBUILDINGSTOREY", CIfcText::NewGlobalId(),
+                                     NextSpatialId(model), L"IFCBUILDINGSTOREY", CIfcText::NewGlobalId(),
                                      owner, placement2));
-    model.AppendNewLine(host::Format(L"%s= %s('%s',%s,$,$,(%s),%s);", NextId(model),
+    model.AppendNewLine(host::Format(L"%s= %s('%s',%s,$,$,(%s),%s);", NextSpatialId(model),
                                      L"IFCRELCONTAINEDINSPATIALSTRUCTURE", CIfcText::NewGlobalId(),
                                      owner, contained, storey));
     if (aggregateLine)
