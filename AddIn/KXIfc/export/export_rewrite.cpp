@@ -168,8 +168,13 @@ std::array<double, 3> ColourOf(host::ObjectId entity)
     return {rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0};
 }
 
-bool RewriteExport(const std::wstring& path, const std::wstring& scratchPath)
+bool RewriteExport(const std::wstring& windowsPath, const std::wstring& windowsScratchPath)
 {
+    // The settings name folders the Windows way ("data\System"); the text model takes real paths.
+    const std::wstring path = host::PathToText(host::NormalizePath(windowsPath));
+    const std::wstring scratchPath =
+        windowsScratchPath.empty() ? std::wstring{}
+                                   : host::PathToText(host::NormalizePath(windowsScratchPath));
     CIfcText model(path);
     model.SetMode(CIfcText::Mode::Sequential);
     if (model.LoadIfcText(path) == 0)

@@ -1,5 +1,6 @@
 // -AecifcExport: model space as an IFC file. It asks for the time stamp, the organisation, the
-// file and a last Enter that starts the export; Esc at any prompt cancels it and writes nothing.
+// file and a last Enter that starts the export; Esc at any prompt, or waiting when the export
+// starts, cancels it and writes nothing.
 #include "host/base/format.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
@@ -70,6 +71,10 @@ void RunIfcExport()
     }
     if (!AskIfcAnswer(L"Press Enter to export: "))
         return;
+    if (UserBreak()) {
+        MarkCommandCancelled();
+        return;
+    }
     const std::filesystem::path target = IfcTargetPath(*file);
     if (WriteIfcExport(doc->GetDatabase(), names, target) != Status::Ok) {
         Print(Format(L"IFC file could not be written: %s", PathToText(target)));

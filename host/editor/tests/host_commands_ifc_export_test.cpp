@@ -176,11 +176,14 @@ TEST_F(IfcExportCommandTest, EscapeAtAnyPromptWritesNothing)
 {
     AddReference(AddBlock(L"BOX", true), {0, 0, 0}, L"0");
     const auto path = OutputPath("cancelled.ifc");
-    for (int answered = 0; answered < 4; ++answered) {
+    // Four answers: the last Enter given, the Esc waits when the export starts.
+    for (int answered = 0; answered <= 4; ++answered) {
         Type({L"-AecifcExport"});
         const std::wstring answers[] = {L"202701021230", L"Korvex Tarvo", PathToText(path)};
         for (int i = 0; i < answered && i < 3; ++i)
             Push(TypedText{answers[i]});
+        if (answered == 4)
+            Push(EnterKey{});
         Push(EscapeKey{});
         RunQueued();
         EXPECT_FALSE(std::filesystem::exists(path)) << answered << " answers";
