@@ -59,10 +59,13 @@ std::optional<TypedKind> KindOf(int routeKind, const host::StringList& attribute
     }
 }
 
-// The part of the element: the handle in the name of its layer record ("_KX_3D" + handle).
+// The part of the element: the handle in the name of its layer record ("_KX_3D" + handle). A
+// layer of another name ("3D", "A1") is no part layer, even where its name reads as a handle.
 host::ObjectId PartOfElement(const host::StringList& element)
 {
     std::wstring name = QuotedText(element[element_desc::kLayer]);
+    if (!name.starts_with(L"_KX_3D"))
+        return {};
     host::ReplaceAll(name, L"_KX_3D", L"");
     const auto handle = host::Handle::FromText(name);
     const host::Database* db = host::WorkingDatabase();

@@ -156,9 +156,7 @@ void ExportIfcFile()
 
 void RewriteChosenIfcFile()
 {
-    std::wstring folder = IfcTableFolder();
-    folder.resize(folder.size() - std::wstring_view(L"IFC\\").size());
-    const std::wstring scratch = folder + L"qzw.ifc";
+    const std::wstring scratch = IfcSystemFolder() + L"\\qzw.ifc";
     const auto chosen = AskIfcFile(false, L"読込");
     if (!chosen)
         return;

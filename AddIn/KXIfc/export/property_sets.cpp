@@ -233,12 +233,15 @@ std::wstring FindPropertyRecord(const CIfcText& model, std::wstring_view text)
     return {};
 }
 
+std::wstring IfcSystemFolder()
+{
+    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
+                         LoadIfcString(res::kSystemFolderKey).c_str());
+}
+
 std::wstring IfcTableFolder()
 {
-    const std::wstring system =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kSystemFolderKey).c_str());
-    return system + L"\\IFC\\";
+    return IfcSystemFolder() + L"\\IFC\\";
 }
 
 std::wstring DuctParaValue(const host::StringList& record, std::wstring_view key)

@@ -44,6 +44,8 @@ private:
 // none.
 std::wstring FindPropertyRecord(const CIfcText& model, std::wstring_view text);
 
+// The system folder of the main settings file (key "ｼｽﾃﾑ" of section "環境設定"), as written.
+std::wstring IfcSystemFolder();
 // The folder of the IFC tables: the system folder + "\IFC\".
 std::wstring IfcTableFolder();
 

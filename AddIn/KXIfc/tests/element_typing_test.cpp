@@ -189,6 +189,20 @@ TEST_F(ElementTypingTest, APartWhoseModelHasTwoReferencesIsNotTyped)
     EXPECT_TRUE(model.NewLines().empty());
 }
 
+TEST_F(ElementTypingTest, ALayerThatIsNoPartLayerTypesNothing)
+{
+    const host::ObjectId part = Part(L"RT-1", 2, {{L"S016", L"KAKU"}});
+    kxifc::CIfcText model;
+    host::StringList element;
+    LoadProxy(model, element, part);
+    // The layer's name is the part's handle itself, without the part-layer prefix.
+    element[0] = L"#60= IFCPRESENTATIONLAYERWITHSTYLE('" + part.GetHandle().ToText() +
+                 L"','',(#33),$,.T.,.F.,.F.,(#61));";
+    host::ObjectId reference;
+    EXPECT_EQ(kxifc::TypeElement(model, element, reference), -1);
+    EXPECT_TRUE(model.NewLines().empty());
+}
+
 TEST_F(ElementTypingTest, AShortRowIsSkippedWithOneMessage)
 {
     const std::wstring message = L"Property.csv:row 3 has too few fields\n";

@@ -100,6 +100,12 @@ TEST_F(IfcExportHostcadTest, TheExportRewritesTheHostFileAndLeavesTheDrawingAsIt
     EXPECT_EQ(Count(ifc, "'_KX_3D"), 3u) << "the first style of each merged kind keeps its name";
     EXPECT_EQ(Count(ifc, "IFCPRESENTATIONLAYERWITHSTYLE('KX_PIPE'"), 1u);
     EXPECT_EQ(Count(ifc, "IFCPRESENTATIONLAYERWITHSTYLE('KX_EQUIPMENT'"), 1u);
+    // Each part's colour record takes its 3D reference's colour: cyan ducts, green pipes, a red
+    // pump; the frame's layer keeps the host's white.
+    EXPECT_EQ(Count(ifc, "= IFCCOLOURRGB($,0,1,1);"), 3u) << ifc;
+    EXPECT_EQ(Count(ifc, "= IFCCOLOURRGB($,0,1,0);"), 2u);
+    EXPECT_EQ(Count(ifc, "= IFCCOLOURRGB($,1,0,0);"), 1u);
+    EXPECT_EQ(Count(ifc, "= IFCCOLOURRGB($,1.,1.,1.);"), 1u);
 
     // The frame stays a proxy, untyped and outside the storey.
     std::smatch frame;
