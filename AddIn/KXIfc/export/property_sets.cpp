@@ -101,35 +101,35 @@ std::wstring Converted(CIfcText& model, const std::wstring& value, const std::ws
 
 // The "[n]" extra value: 1-based, the number read up to the first non-digit. Outside the values
 // handed in, the empty value.
-std::wstring ExtraValue(const std::wstring& spec, const host::StringList& extras)
+std::wstring ExtraValue(const std::wstring& cell, const host::StringList& extras)
 {
     std::size_t n = 0;
-    for (std::size_t i = 1; i < spec.size() && spec[i] >= L'0' && spec[i] <= L'9'; ++i) {
-        n = n * 10 + static_cast<std::size_t>(spec[i] - L'0');
+    for (std::size_t i = 1; i < cell.size() && cell[i] >= L'0' && cell[i] <= L'9'; ++i) {
+        n = n * 10 + static_cast<std::size_t>(cell[i] - L'0');
         if (n > extras.size())
             return {};
     }
     return n >= 1 && n <= extras.size() ? extras[n - 1] : std::wstring{};
 }
 
-std::wstring SpecValue(CIfcText& model, const std::wstring& spec, const PieceRecords& records,
+std::wstring CellValue(CIfcText& model, const std::wstring& cell, const PieceRecords& records,
                        host::ObjectId piece, const host::StringList* extras)
 {
-    if (spec.starts_with(L'*')) {
-        const PropertyValueFunction value = FindPropertyValueFunction(spec.substr(1));
+    if (cell.starts_with(L'*')) {
+        const PropertyValueFunction value = FindPropertyValueFunction(cell.substr(1));
         return value ? value(piece) : std::wstring{};
     }
-    if (spec == L"$date")
+    if (cell == L"$date")
         return DateText();
-    if (spec == L"$time")
+    if (cell == L"$time")
         return TimeText();
-    const std::size_t colon = spec.find(L':');
-    if (spec.starts_with(L'[') && colon == std::wstring::npos)
-        return extras ? ExtraValue(spec, *extras) : spec;
+    const std::size_t colon = cell.find(L':');
+    if (cell.starts_with(L'[') && colon == std::wstring::npos)
+        return extras ? ExtraValue(cell, *extras) : cell;
     if (colon == std::wstring::npos)
-        return spec;
-    const std::wstring source = spec.substr(0, colon);
-    const std::wstring rest = spec.substr(colon + 1);
+        return cell;
+    const std::wstring source = cell.substr(0, colon);
+    const std::wstring rest = cell.substr(colon + 1);
     const std::size_t at = rest.find(L'@');
     const std::wstring key = rest.substr(0, at);
     std::wstring value;
@@ -268,7 +268,7 @@ int WritePropertySet(CIfcText& model, const std::wstring& setName, const host::S
     for (const host::StringList& row : *rows) {
         if (row.size() < 2)
             continue;
-        std::wstring value = SpecValue(model, row[1], records, piece, extras);
+        std::wstring value = CellValue(model, row[1], records, piece, extras);
         const int decimals = row.size() >= 3 ? static_cast<int>(std::wcstol(row[2].c_str(), nullptr, 10)) : 1;
         if (decimals != 0)
             value = Rounded(value, decimals);

@@ -1,4 +1,4 @@
-// Property sets from set tables: value specifications, decimals, shared property records, the
+// Property sets from set tables: value cells, decimals, shared property records, the
 // add-in's own value table behind "*name", extra values, conversion tables, list values and the
 // codes and messages of missing or empty tables.
 #include "value_fixture.h"
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(PropertySetTest, EachValueSpecificationGivesItsValue)
+TEST_F(PropertySetTest, EachValueCellGivesItsValue)
 {
     const host::ObjectId duct = Duct();
     Table("Kinds.csv", L"KAKU|Rectangular\nMARU|Round\n");
