@@ -10,6 +10,7 @@
 #include "kxcomn/data/route/part_lookups.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/db/database.h"
 
 #include <algorithm>
@@ -226,10 +227,9 @@ int TypeElement(CIfcText& model, const host::StringList& element, host::ObjectId
     const std::wstring name = EncodeStepText(AttrValueFromArray(values.attributes, nameAttribute));
     const std::wstring& id = element[element_desc::kId];
     const std::wstring& owner = element[element_desc::kOwnerHistory];
-    const std::size_t line =
-        static_cast<std::size_t>(std::wcstoull(element[element_desc::kLineIndex].c_str(), nullptr, 10));
-    if (line < model.LineCount())
-        model.SetLineAt(line, host::Format(L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id,
+    const int line = host::WtoI(element[element_desc::kLineIndex]);
+    if (line >= 0 && static_cast<std::size_t>(line) < model.LineCount())
+        model.SetLineAt(static_cast<std::size_t>(line), host::Format(L"%s= IFC%s('%s', %s, '%s', '', $, %s, %s, $);", id,
                                            r[property_field::kEntity],
                                            element[element_desc::kGlobalId], owner, name,
                                            element[element_desc::kPlacement],

@@ -13,11 +13,10 @@
 #include "kxcomn/data/tables.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 
-#include <cstdio>
 #include <ctime>
-#include <cwchar>
 #include <filesystem>
 #include <vector>
 
@@ -147,14 +146,8 @@ std::wstring CellValue(CIfcText& model, const std::wstring& cell, const PieceRec
 // d decimals, then at most 15 significant digits: 12.50 with 1 gives 12.5, 3.0 gives 3.
 std::wstring Rounded(const std::wstring& value, int decimals)
 {
-    const double number = std::wcstod(value.c_str(), nullptr);
-    char format[16];
-    std::snprintf(format, sizeof format, "%%.%dlf", decimals);
-    char fixed[512];
-    std::snprintf(fixed, sizeof fixed, format, number);
-    char shortest[64];
-    std::snprintf(shortest, sizeof shortest, "%.*g", 15, std::strtod(fixed, nullptr));
-    return std::wstring(shortest, shortest + std::char_traits<char>::length(shortest));
+    const std::wstring fixed = host::Format(host::Format(L"%%.%dlf", decimals), host::WtoF(value));
+    return host::Format(L"%.15g", host::WtoF(fixed));
 }
 
 // The id of the record of that property text: an equal one already written, else a new one.
@@ -269,7 +262,7 @@ int WritePropertySet(CIfcText& model, const std::wstring& setName, const host::S
         if (row.size() < 2)
             continue;
         std::wstring value = CellValue(model, row[1], records, piece, extras);
-        const int decimals = row.size() >= 3 ? static_cast<int>(std::wcstol(row[2].c_str(), nullptr, 10)) : 1;
+        const int decimals = row.size() >= 3 ? host::WtoI(row[2]) : 1;
         if (decimals != 0)
             value = Rounded(value, decimals);
         if (value.empty())
