@@ -56,6 +56,7 @@ UNCHANGED_IS_THE_WORK = {
     "solids-iso": "turns the view to the drawing's solids and changes nothing",
     "stage_handrail": "turns the view to the stage's deck and handrail and changes nothing",
     "pickup_wiring": "writes the wiring pick-up list beside the drawing and leaves the drawing as it was",
+    "ifc_export": "writes the IFC file beside the job and leaves the drawing as it was",
 }
 
 

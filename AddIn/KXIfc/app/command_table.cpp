@@ -1,5 +1,6 @@
 #include "AddIn/KXIfc/app/command_table.h"
 
+#include "AddIn/KXIfc/export/export_commands.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
 #include "hostutil/stand_in_line.h"
@@ -23,16 +24,13 @@ struct PendingCommand {
     unsigned line;
 };
 
-constexpr const char kExportOwner[] = "IFC export commands and the export rewrite";
 constexpr const char kImportOwner[] = "IFC import command";
 constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
 constexpr const char kEquipmentOwner[] = "Equipment from imported IFC objects";
 
 constexpr PendingCommand kPending[] = {
     {"KX_IFC_IN", kImportOwner, std::source_location::current().line()},
-    {"KX_IFC_OUT", kExportOwner, std::source_location::current().line()},
     {"KX_IFC_SYNC", kSyncOwner, std::source_location::current().line()},
-    {"KX_IFC_AA", kExportOwner, std::source_location::current().line()},
     {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
     {"KX_IFC_CGRYCODE", kEquipmentOwner, std::source_location::current().line()},
 };
@@ -60,13 +58,13 @@ constexpr CommandFlags kOutOfHistory = CommandFlags::Transparent | CommandFlags:
 const IfcCommand kCommands[] = {
     {L"KX_IFC", kTransparent, ShowIfcDialog},
     {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, Pending<0>},
-    {L"KX_IFC_OUT", kTransparent, Pending<1>},
-    {L"KX_IFC_SYNC", kTransparent, Pending<2>},
+    {L"KX_IFC_OUT", kTransparent, ExportIfcFile},
+    {L"KX_IFC_SYNC", kTransparent, Pending<1>},
     {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
     {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
-    {L"KX_IFC_AA", kOutOfHistory, Pending<3>},
-    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<4>},
-    {L"KX_IFC_CGRYCODE", kOutOfHistory, Pending<5>},
+    {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
+    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<2>},
+    {L"KX_IFC_CGRYCODE", kOutOfHistory, Pending<3>},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ struct IfcModuleState {
     int language = 1041;
     host::ModuleHandle languageModule{};   // loaded for a language other than Japanese
     host::ModuleHandle resourceModule{};   // the language module, else this module
+    std::wstring exportFileName;           // the file KX_IFC_OUT chose, read when the export ends
 };
 
 IfcModuleState& ModuleState();

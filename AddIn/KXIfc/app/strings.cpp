@@ -14,6 +14,10 @@ constexpr host::StringEntry kIfcStrings[] = {
     {res::kRoutePartsKey, L"経路部品索引"},
     {res::kFittingCodeKey, L"複線PG:"},
     {res::kSinglePlacementKey, L"単独配置:"},
+    {res::kConvertingIfc, L"IFCに変換中....."},
+    {res::kConvertingEquipment, L"機器を変換中....."},
+    {res::kConvertingPipes, L"配管を変換中....."},
+    {res::kConvertingDucts, L"ダクトを変換中....."},
 };
 
 }  // namespace

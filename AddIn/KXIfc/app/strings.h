@@ -11,6 +11,10 @@ inline constexpr unsigned kSettingsSection = 102;   // "環境設定"
 inline constexpr unsigned kRoutePartsKey = 103;     // "経路部品索引"
 inline constexpr unsigned kFittingCodeKey = 104;    // "複線PG:"
 inline constexpr unsigned kSinglePlacementKey = 128;  // "単独配置:"
+inline constexpr unsigned kConvertingIfc = 105;        // "IFCに変換中....."
+inline constexpr unsigned kConvertingEquipment = 106;  // "機器を変換中....."
+inline constexpr unsigned kConvertingPipes = 107;      // "配管を変換中....."
+inline constexpr unsigned kConvertingDucts = 108;      // "ダクトを変換中....."
 }  // namespace res
 
 // Registers the table with this module; a language module replaces what it has.

@@ -51,6 +51,8 @@ public:
     void DeleteLine(std::size_t index);
     // A record the rewrite adds (sequential mode), written after the file's records.
     void AppendNewLine(std::wstring text) { m_newLines.push_back(std::move(text)); }
+    // The records appended so far, in order (the property-set writer reuses equal ones).
+    const host::StringList& NewLines() const { return m_newLines; }
 
     std::wstring LastEntityId() const;
     std::int32_t NextEntityNumber() const { return m_nextEntityNumber; }
@@ -58,6 +60,7 @@ public:
     std::int32_t TakeEntityNumber() { return m_nextEntityNumber++; }
 
     const host::StringList& Messages() const { return m_messages; }
+    void AddMessage(std::wstring text) { m_messages.push_back(std::move(text)); }
     const std::vector<host::StringList>& PropertyTable() const { return m_propertyTable; }
     const host::StringList& TailLines() const { return m_tail; }
     const host::StringList& HeaderLines() const { return m_header; }

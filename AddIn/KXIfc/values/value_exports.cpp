@@ -6,14 +6,23 @@
 #include "AddIn/KXIfc/values/export_piece_state.h"
 #include "AddIn/KXIfc/values/outlet_pipe_values.h"
 #include "AddIn/KXIfc/values/placement_values.h"
+#include "AddIn/KXIfc/values/value_function_table.h"
 
 #include "host/base/result.h"
 
+// Each value also becomes a row of the add-in's own value table, which the set tables' "*name"
+// cells are looked up in.
 #define KXIFC_VALUE(exportName, value)                                                             \
+    namespace {                                                                                    \
+    std::wstring exportName##_value(host::ObjectId piece) { return value; }                        \
+    const bool exportName##_row = kxifc::AddPropertyValueFunction(L## #exportName,                 \
+                                                                  exportName##_value);             \
+    }                                                                                              \
     extern "C" [[gnu::visibility("default")]] const wchar_t* exportName(                           \
         host::ObjectId piece) noexcept                                                             \
     {                                                                                              \
-        return kxifc::PublishPropertyResult(host::Guarded(std::wstring(), [&] { return value; })); \
+        return kxifc::PublishPropertyResult(                                                       \
+            host::Guarded(std::wstring(), [&] { return exportName##_value(piece); }));             \
     }
 
 namespace ifc_values = kxifc::value;

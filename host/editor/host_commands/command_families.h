@@ -19,6 +19,7 @@ void AddUndoCommands(CommandStack& stack);
 void AddViewCommands(CommandStack& stack);
 void AddReferenceEditCommands(CommandStack& stack);
 void AddWindowModuleCommands(CommandStack& stack);
+void AddIfcExportCommand(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

@@ -19,6 +19,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddViewCommands(stack);
     AddReferenceEditCommands(stack);
     AddWindowModuleCommands(stack);
+    AddIfcExportCommand(stack);
 }
 }  // namespace commands
 

@@ -122,8 +122,8 @@ TEST_F(IfcModule, NineCommandsAreRegisteredInTableOrderAndRemovedAtUnload)
 
 TEST_F(IfcModule, CommandsStillToComeSayNotAvailableAndAreListedWithTheirOwners)
 {
-    ASSERT_EQ(host::RunCommand(L"KX_IFC_OUT"), host::Status::Ok);
-    EXPECT_NE(Printed().find(L"KX_IFC_OUT is not available yet"), std::wstring::npos) << Printed();
+    ASSERT_EQ(host::RunCommand(L"KX_IFC_SYNC"), host::Status::Ok);
+    EXPECT_NE(Printed().find(L"KX_IFC_SYNC is not available yet"), std::wstring::npos) << Printed();
 
     using ListingFn = int (*)(void (*)(const char*, void*), void*);
     const auto listing = host::FindLoadedExportAs<ListingFn>(L"KXIfc.arx", "KxStandInListing");
@@ -131,13 +131,17 @@ TEST_F(IfcModule, CommandsStillToComeSayNotAvailableAndAreListedWithTheirOwners)
     std::vector<std::string> lines;
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
-              }, &lines), 6);
-    ASSERT_EQ(lines.size(), 6u);
+              }, &lines), 4);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("command\tKX_IFC_IN\tAddIn/KXIfc/app/command_table.cpp:", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[0].find("\tIFC import command\tabsent\t-"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[5].find("KX_IFC_CGRYCODE"), std::string::npos);
-    EXPECT_NE(lines[5].find("Equipment from imported IFC objects"), std::string::npos);
+    EXPECT_NE(lines[3].find("KX_IFC_CGRYCODE"), std::string::npos);
+    EXPECT_NE(lines[3].find("Equipment from imported IFC objects"), std::string::npos);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("KX_IFC_OUT"), std::string::npos) << line;
+        EXPECT_EQ(line.find("KX_IFC_AA"), std::string::npos) << line;
+    }
 }
 
 TEST_F(IfcModule, GroupCheckOnADrawingWithoutProgramEntitiesPrintsNothing)

@@ -1,0 +1,166 @@
+#include "AddIn/KXIfc/export/export_commands.h"
+
+#include "AddIn/KXIfc/app/module_state.h"
+#include "AddIn/KXIfc/export/export_rewrite.h"
+#include "AddIn/KXIfc/export/property_sets.h"
+
+#include "hostutil/command_state_core.h"
+#include "hostutil/xdata_core.h"
+#include "kxcomn/data/current_properties.h"
+
+#include "host/base/format.h"
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/entity.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/editor/command_loop.h"
+#include "host/ui/dialogs.h"
+#include "host/ui/frame_window.h"
+
+#include <ctime>
+#include <filesystem>
+
+namespace kxifc {
+
+namespace {
+
+constexpr wchar_t kHostExport[] = L"-AecifcExport";
+constexpr wchar_t kPartLayerPrefix[] = L"_KX_3D";
+
+std::wstring ExportTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    if (localtime_r(&now, &t) == nullptr)
+        return host::Format(L"%04d%02d%02d%02d%02d", 0, 0, 0, -1, -1);
+    return host::Format(L"%04d%02d%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                        t.tm_hour, t.tm_min);
+}
+
+void OnHostExportEnded()
+{
+    hostutil::EndCommandWatch();
+    (void)RewriteExport(ModuleState().exportFileName);
+}
+
+void OnHostExportCancelled()
+{
+    hostutil::EndCommandWatch();
+}
+
+std::optional<std::wstring> AskIfcFile(bool save, const wchar_t* dialogName)
+{
+    host::FileDialogSpec spec;
+    spec.save = save;
+    spec.title = L"IFC";
+    spec.extension = L"IFC";
+    spec.filter = std::wstring(L"IFC (*.ifc)|*.ifc||");
+    spec.mustExist = !save;
+    (void)dialogName;  // the platform's name of the dialog's remembered place
+    const auto chosen = host::RunFileDialog(spec);
+    if (!chosen || chosen->size() != 1 || chosen->front().empty())
+        return std::nullopt;
+    return host::PathToText(std::filesystem::absolute(host::NormalizePath(chosen->front())));
+}
+
+// The part layer of one program part's 3D reference, and the reference (its attributes too) on it.
+void MovePartReference(host::Database& db, const std::wstring& handle)
+{
+    const std::wstring name = kPartLayerPrefix + handle;
+    host::ObjectIdList references;
+    {
+        auto table = host::OpenForRead<host::BlockTable>(db.BlockTableId());
+        if (!table)
+            return;
+        const auto block = table->GetId(name);
+        if (!block)
+            return;
+        auto record = host::OpenForRead<host::BlockRecord>(*block);
+        if (!record)
+            return;
+        references = record->BlockReferenceIds(true);
+    }
+    if (references.size() != 1)
+        return;
+    if (KxComn_createLayer(name.c_str(), nullptr) < 0)
+        return;
+    host::ObjectIdList parts = {references.front()};
+    if (auto reference = host::OpenForRead<host::BlockReference>(references.front()))
+        for (const host::ObjectId attribute : reference->AttributeIds())
+            parts.push_back(attribute);
+    for (const host::ObjectId id : parts)
+        if (auto entity = host::OpenForWrite<host::Entity>(id))
+            (void)entity->SetLayer(name);
+}
+
+}  // namespace
+
+bool PrepareExportLayers()
+{
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return false;
+    host::StringList handles;
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(db->ModelSpaceId());
+        if (!space)
+            return false;
+        for (const host::ObjectId id : space->EntityIds()) {
+            auto entity = host::OpenForRead<host::Entity>(id);
+            if (!entity)
+                continue;
+            if (hostutil::XDataStrings(*entity, L"KX_ATTR") &&
+                hostutil::XDataStrings(*entity, L"KX_LINK"))
+                handles.push_back(id.GetHandle().ToText());
+        }
+    }
+    for (const std::wstring& handle : handles)
+        MovePartReference(*db, handle);
+    return true;
+}
+
+void ExportIfcFile()
+{
+    const auto chosen = AskIfcFile(true, L"保存");
+    if (!chosen)
+        return;
+    ModuleState().exportFileName = *chosen;
+    const std::filesystem::path file = host::NormalizePath(*chosen);
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        if (!CanReplaceFile(*chosen) || !std::filesystem::remove(file, error)) {
+            (void)host::ShowMessageBox(host::MainWindow(),
+                                       host::Format(L"%sは使用中です、確認してください。", *chosen),
+                                       L"IFC", host::MessageBoxButtons::Ok,
+                                       host::MessageBoxIcon::Error);
+            return;
+        }
+    }
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"BE"});
+    const bool prepared = PrepareExportLayers();
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L".UNDO", L"E"});
+    if (!prepared)
+        return;
+    const std::wstring stamp = ExportTimeStamp();
+    hostutil::CommandContinuations continuations;
+    continuations.normalEnd = OnHostExportEnded;
+    continuations.cancel = OnHostExportCancelled;
+    hostutil::BeginCommandWatch(kHostExport, continuations);
+    (void)host::RunCommandTokens(std::vector<std::wstring>{kHostExport, stamp, L"Korvex Tarvo",
+                                                           ModuleState().exportFileName, L""});
+    (void)host::RunCommandTokens(std::vector<std::wstring>{L"UNDO", L"1"});
+}
+
+void RewriteChosenIfcFile()
+{
+    const std::wstring scratch = IfcSystemFolder() + L"\\qzw.ifc";
+    const auto chosen = AskIfcFile(false, L"読込");
+    if (!chosen)
+        return;
+    (void)RewriteExport(*chosen, scratch);
+}
+
+}  // namespace kxifc
