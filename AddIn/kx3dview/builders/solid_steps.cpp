@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/builders/solid_steps.h"
 
+#include "AddIn/kx3dview/builders/kept_pillars.h"
+
 #include "host/db/entities/circle.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline.h"
@@ -64,6 +66,12 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
 {
     if (bottom.size() < 3)
         return std::nullopt;
+    // Straight prisms repeat run after run; tapered ones are rare and always made anew.
+    const bool kept = taper == 0.0;
+    if (kept) {
+        if (auto prism = FindKeptPillar(bottom, length))
+            return prism;
+    }
     const auto region = OutlineProfile(bottom);
     if (!region)
         return std::nullopt;
@@ -72,6 +80,8 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
     auto prism = host::SolidModel::Extrude(*region, height, taper);
     if (!prism.HasValue())
         return std::nullopt;
+    if (kept)
+        KeepPillar(bottom, length, prism.value());
     return std::move(prism).value();
 }
 
