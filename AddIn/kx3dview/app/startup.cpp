@@ -7,7 +7,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
 #include "AddIn/kx3dview/blocks/display_settings.h"
-#include "AddIn/kx3dview/builders/kept_pillars.h"
+#include "AddIn/kx3dview/builders/kept_solids.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
@@ -102,7 +102,7 @@ void ResetProcessState()
     ResetModelRuns();
     ResetFusedChain();
     ResetReadDefinitions();
-    ResetKeptPillars();
+    ResetKeptSolids();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();

@@ -1,6 +1,6 @@
 #include "AddIn/kx3dview/builders/solid_steps.h"
 
-#include "AddIn/kx3dview/builders/kept_pillars.h"
+#include "AddIn/kx3dview/builders/kept_solids.h"
 
 #include "host/db/entities/circle.h"
 #include "host/db/entities/opaque_entity.h"
@@ -66,10 +66,15 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
 {
     if (bottom.size() < 3)
         return std::nullopt;
-    // Straight prisms repeat run after run; tapered ones are rare and always made anew.
+    // Straight prisms repeat run after run; tapered ones are rare and always made anew. The
+    // outline's z is no part of the prism.
     const bool kept = taper == 0.0;
+    std::vector<double> sizes;
     if (kept) {
-        if (auto prism = FindKeptPillar(bottom, length))
+        for (const host::Point3d& p : bottom)
+            sizes.insert(sizes.end(), {p.x, p.y});
+        sizes.push_back(length);
+        if (auto prism = FindKeptSolid(KeptSolidKind::Pillar, sizes))
             return prism;
     }
     const auto region = OutlineProfile(bottom);
@@ -81,7 +86,7 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
     if (!prism.HasValue())
         return std::nullopt;
     if (kept)
-        KeepPillar(bottom, length, prism.value());
+        KeepSolid(KeptSolidKind::Pillar, sizes, prism.value());
     return std::move(prism).value();
 }
 
