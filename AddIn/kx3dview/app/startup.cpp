@@ -20,6 +20,7 @@
 #include "AddIn/kx3dview/fused/fused_chain.h"
 #include "AddIn/kx3dview/layers/layer_manager.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
@@ -103,6 +104,7 @@ void ResetProcessState()
     ResetFusedChain();
     ResetReadDefinitions();
     ResetKeptSolids();
+    ResetPartReadPass();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();
