@@ -1,5 +1,6 @@
 // The solids the builders made of a few sizes, kept by their kind and sizes: straight prisms by
-// their outline and length, square bends by their section, radius and angle. A run draws the
+// their outline and length, square bends by their section, radius and angle, and the solids of
+// part definitions' elements by all they were built and placed from. A run draws the
 // same duct sizes and piece lengths again and again, and every such solid is a modelling step the
 // modeller checks; a kept solid is handed out as a copy that shares its kernel shape and its
 // triangles (no modelling step changes a shape: each makes a new one). Any thread; one lock.
@@ -13,7 +14,7 @@
 
 namespace kx3d {
 
-enum class KeptSolidKind { Pillar, SquareBend };
+enum class KeptSolidKind { Pillar, SquareBend, PlacedElement };
 
 // The kept solid of the kind made of the sizes; none when it is not kept.
 std::optional<host::SolidModel> FindKeptSolid(KeptSolidKind kind, const std::vector<double>& sizes);
