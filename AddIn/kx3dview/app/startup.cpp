@@ -7,6 +7,7 @@
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/app/strings.h"
 #include "AddIn/kx3dview/blocks/display_settings.h"
+#include "AddIn/kx3dview/builders/kept_solids.h"
 #include "AddIn/kx3dview/commands/model_runs.h"
 #include "AddIn/kx3dview/context/document_blocks.h"
 #include "AddIn/kx3dview/context/part_context.h"
@@ -19,6 +20,7 @@
 #include "AddIn/kx3dview/fused/fused_chain.h"
 #include "AddIn/kx3dview/layers/layer_manager.h"
 #include "AddIn/kx3dview/layers/manager_dialog.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/reactors/view_reactors.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
@@ -101,6 +103,8 @@ void ResetProcessState()
     ResetModelRuns();
     ResetFusedChain();
     ResetReadDefinitions();
+    ResetKeptSolids();
+    ResetPartReadPass();
     CloseConversionDialog();
     Model3dDocumentFreshlyOpened() = false;
     FreeLanguage();

@@ -1,6 +1,7 @@
 // The builders of the bodies the host models exactly: cylinders, bent pipes and bars, prisms,
 // cones, spheres and the octagon pillar.
 #include "AddIn/kx3dview/builders/element_builders.h"
+#include "AddIn/kx3dview/builders/kept_solids.h"
 #include "AddIn/kx3dview/builders/mesh_grid.h"
 #include "AddIn/kx3dview/builders/solid_steps.h"
 
@@ -181,6 +182,10 @@ ElementEntity makeCurveSquarePillar(double width, double height, double curveRad
 {
     if (!std::isfinite(angle))
         return nullptr;
+    // Every bend of a run's size is the same solid.
+    const std::vector<double> sizes{width, height, curveRadius, angle};
+    if (auto kept = FindKeptSolid(KeptSolidKind::SquareBend, sizes))
+        return SolidFromStep(std::move(*kept));
     // The section at the outlet (turned back by the angle), swept forward to the inlet.
     const host::Matrix3d toOutlet =
         host::Matrix3d::Rotation(-angle * kBodyRadPerDegree, host::Vector3d::kZAxis);
@@ -192,7 +197,10 @@ ElementEntity makeCurveSquarePillar(double width, double height, double curveRad
     const auto region = ChainProfile(section);
     if (!region)
         return nullptr;
-    return SolidFromStep(RevolveAboutZ(*region, angle));
+    auto bend = RevolveAboutZ(*region, angle);
+    if (bend.HasValue())
+        KeepSolid(KeptSolidKind::SquareBend, sizes, bend.value());
+    return SolidFromStep(std::move(bend));
 }
 
 ElementEntity makeOctagonPillar(double firstSize, double secondSize, double length)

@@ -1,5 +1,7 @@
 #include "AddIn/kx3dview/builders/solid_steps.h"
 
+#include "AddIn/kx3dview/builders/kept_solids.h"
+
 #include "host/db/entities/circle.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/db/entities/polyline.h"
@@ -64,6 +66,17 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
 {
     if (bottom.size() < 3)
         return std::nullopt;
+    // Straight prisms repeat run after run; tapered ones are rare and always made anew. The
+    // outline's z is no part of the prism.
+    const bool kept = taper == 0.0;
+    std::vector<double> sizes;
+    if (kept) {
+        for (const host::Point3d& p : bottom)
+            sizes.insert(sizes.end(), {p.x, p.y});
+        sizes.push_back(length);
+        if (auto prism = FindKeptSolid(KeptSolidKind::Pillar, sizes))
+            return prism;
+    }
     const auto region = OutlineProfile(bottom);
     if (!region)
         return std::nullopt;
@@ -72,6 +85,8 @@ std::optional<host::SolidModel> PillarModel(const std::vector<host::Point3d>& bo
     auto prism = host::SolidModel::Extrude(*region, height, taper);
     if (!prism.HasValue())
         return std::nullopt;
+    if (kept)
+        KeepSolid(KeptSolidKind::Pillar, sizes, prism.value());
     return std::move(prism).value();
 }
 

@@ -9,6 +9,7 @@
 #include "AddIn/kx3dview/context/part_context.h"
 #include "AddIn/kx3dview/links/floor_links.h"
 #include "AddIn/kx3dview/parts/part_record.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 
 #include "host/db/block_record.h"
 #include "host/db/coded_value.h"
@@ -141,6 +142,8 @@ int Rebuild3dParts(host::Database& db, host::StringList& handles)
     if (ChangeCallback callback = ReactorSlot())
         callback(0, &handles);
     Purge3dBlocks();
+    // The conversions read the same neighbours again and again within the pass.
+    const PartReadPass pass;
     C3dPartContext context(&db);
     for (std::size_t i = handles.size(); i-- > 0;)
         if (Has3dBlock(context, handles[i]))

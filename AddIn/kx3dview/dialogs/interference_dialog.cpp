@@ -12,6 +12,7 @@
 #include "hostutil/files_core.h"
 
 #include "host/base/format.h"
+#include "host/base/numbers.h"
 #include "host/base/paths.h"
 #include "host/base/text.h"
 #include "host/db/database.h"

@@ -5,6 +5,7 @@
 
 #include "AddIn/kx3dview/convert/connection_heights.h"
 #include "AddIn/kx3dview/parts/part_points.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/tables/splitter.h"
@@ -162,6 +163,34 @@ bool Ckx2dparts::load()
 }
 
 bool Ckx2dparts::read(const host::BlockReference& reference)
+{
+    if (const PassRead* kept = FindPassRead(reference)) {
+        linkFields = kept->linkFields;
+        attributes = kept->attributes;
+        parameters = kept->parameters;
+        if (!kept->read)
+            return false;
+        version = kept->version;
+        position = kept->position;
+        layer = kept->layer;
+        rotation = kept->rotation;
+        colour = kept->colour;
+        return true;
+    }
+    const bool done = readAnew(reference);
+    PassRead read{done, linkFields, attributes, parameters};
+    if (done) {
+        read.version = version;
+        read.position = position;
+        read.layer = layer;
+        read.rotation = rotation;
+        read.colour = colour;
+    }
+    KeepPassRead(reference, std::move(read));
+    return done;
+}
+
+bool Ckx2dparts::readAnew(const host::BlockReference& reference)
 {
     const Cenv3d& env = Env();
     linkFields.clear();

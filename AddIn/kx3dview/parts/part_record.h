@@ -174,6 +174,8 @@ public:
     int offsetDirection = 0;      // 0, 1 or 2: the sign of a neighbour's "$P04" under "$P03" SE
 
 private:
+    // read without the rebuild pass's kept reads.
+    bool readAnew(const host::BlockReference& reference);
     void correctFittingPosition(const host::BlockReference& reference);
     std::wstring m_handle;
 };

@@ -1,10 +1,13 @@
 #include "AddIn/kx3dview/xmlparts/xml_parts.h"
 
+#include "AddIn/kx3dview/builders/kept_solids.h"
+#include "AddIn/kx3dview/builders/solid_steps.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 #include "AddIn/kx3dview/xml/xml_document.h"
 #include "AddIn/kx3dview/xmlparts/definition_cache.h"
 #include "AddIn/kx3dview/xmlparts/element_types.h"
 
+#include "host/db/entities/opaque_entity.h"
 #include "host/db/entity.h"
 
 #include <numbers>
@@ -23,6 +26,26 @@ void AppendAsSheetContent(const xml::CxmlDocument& output, const xml::CxmlDocume
     const xml::CxmlNodeList content = output.root().children();
     for (long i = 0; i < content.length(); ++i)
         sheetRoot.appendChild(content.item(i).cloneDeep());
+}
+
+// All a placed element is made of: its type, values and outline, the steps and the placement.
+std::vector<double> PlacedElementSizes(const Cxmlparts::PrimParts& element, const MeshSteps& steps,
+                                       const host::Matrix3d& placement)
+{
+    std::vector<double> sizes{static_cast<double>(element.type),
+                              static_cast<double>(steps.circleN),
+                              static_cast<double>(steps.ductDelta),
+                              static_cast<double>(steps.ductStepAngle)};
+    sizes.insert(sizes.end(), element.parameters.begin(), element.parameters.end());
+    // The counts keep the values apart from the outline.
+    sizes.push_back(static_cast<double>(element.parameters.size()));
+    for (const host::Point3d& p : element.bottom)
+        sizes.insert(sizes.end(), {p.x, p.y, p.z});
+    sizes.push_back(static_cast<double>(element.bottom.size()));
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            sizes.push_back(placement(row, col));
+    return sizes;
 }
 
 }  // namespace
@@ -196,9 +219,17 @@ ElementEntity Cxmlparts::makeElement(const MeshSteps& steps, int index) const
     if (index < 0 || index >= static_cast<int>(m_elements.size()))
         return nullptr;
     const PrimParts& element = m_elements[index];
+    const host::Matrix3d placement = m_partMatrix * element.matrix;
+    // A run's parts of one kind and size place the same solids the same way: a solid placed
+    // before is handed out again without being built and moved.
+    const std::vector<double> sizes = PlacedElementSizes(element, steps, placement);
+    if (auto kept = FindKeptSolid(KeptSolidKind::PlacedElement, sizes))
+        return std::make_unique<host::Solid3d>(std::move(*kept));
     ElementEntity entity = element.build(steps);
-    if (entity == nullptr || transformElement(*entity, m_partMatrix * element.matrix) != 1)
+    if (entity == nullptr || transformElement(*entity, placement) != 1)
         return nullptr;
+    if (const host::SolidModel* solid = ModelOf(entity.get()))
+        KeepSolid(KeptSolidKind::PlacedElement, sizes, *solid);
     return entity;
 }
 

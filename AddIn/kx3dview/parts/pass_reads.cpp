@@ -1,0 +1,77 @@
+#include "AddIn/kx3dview/parts/pass_reads.h"
+
+#include "host/db/change_stamps.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/ids.h"
+
+#include <cstdint>
+#include <map>
+
+namespace kx3d {
+
+namespace {
+
+struct KeptPassRead {
+    std::uint64_t referenceStamp = 0;
+    host::ObjectId definition;
+    std::uint64_t definitionStamp = 0;
+    PassRead read;
+};
+
+struct PassReads {
+    int depth = 0;  // passes open
+    std::map<host::ObjectId, KeptPassRead> reads;
+};
+
+PassReads& OpenPassReads()
+{
+    static PassReads reads;
+    return reads;
+}
+
+}  // namespace
+
+PartReadPass::PartReadPass()
+{
+    ++OpenPassReads().depth;
+}
+
+PartReadPass::~PartReadPass()
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth > 0 && --pass.depth == 0)
+        pass.reads.clear();
+}
+
+const PassRead* FindPassRead(const host::BlockReference& reference)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.reads.find(reference.Id());
+    if (found == pass.reads.end())
+        return nullptr;
+    const KeptPassRead& kept = found->second;
+    const host::ObjectId definition = reference.BlockRecordId();
+    if (kept.referenceStamp != host::ChangeCountOf(reference.Id()) ||
+        kept.definition != definition || kept.definitionStamp != host::ChangeCountOf(definition))
+        return nullptr;
+    return &kept.read;
+}
+
+void KeepPassRead(const host::BlockReference& reference, PassRead read)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0 || reference.Id().IsNull())
+        return;
+    const host::ObjectId definition = reference.BlockRecordId();
+    pass.reads[reference.Id()] = {host::ChangeCountOf(reference.Id()), definition,
+                                  host::ChangeCountOf(definition), std::move(read)};
+}
+
+void ResetPartReadPass()
+{
+    OpenPassReads() = PassReads();
+}
+
+}  // namespace kx3d

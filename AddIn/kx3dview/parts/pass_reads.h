@@ -1,0 +1,54 @@
+// The part records read during one rebuild of 3D parts, kept by the reference they were read
+// from. A rebuild asks about the same neighbours again and again (each conversion reads the parts
+// it connects to, and those read theirs), and every read takes the reference's extended data
+// apart into its maps. A kept read serves only inside the pass and only while the reference and
+// its definition are unchanged since (their change stamps); outside a pass every read reads.
+// Main thread only.
+#pragma once
+
+#include "AddIn/kx3dview/tables/fix_parts.h"
+
+#include "host/base/text.h"
+#include "host/db/color.h"
+#include "host/geom/point_vector.h"
+
+#include <string>
+
+namespace host {
+class BlockReference;
+}
+
+namespace kx3d {
+
+// What Ckx2dparts::read takes from a reference.
+struct PassRead {
+    bool read = false;  // false: only the link fields, attributes and parameters were set
+    host::StringList linkFields;
+    AttributeMap attributes;
+    AttributeMap parameters;
+    int version = 1;
+    host::Point3d position;
+    std::wstring layer;
+    double rotation = 0.0;
+    host::Color colour;
+};
+
+// A rebuild's pass: the first one opened starts keeping reads, its end forgets them; passes
+// opened inside it belong to it.
+class PartReadPass {
+public:
+    PartReadPass();
+    ~PartReadPass();
+    PartReadPass(const PartReadPass&) = delete;
+    PartReadPass& operator=(const PartReadPass&) = delete;
+};
+
+// The read of the reference kept in the pass under way; null outside a pass, for a reference not
+// read yet, or one changed (or whose definition changed) since.
+const PassRead* FindPassRead(const host::BlockReference& reference);
+// Keeps the read for the rest of the pass; nothing outside a pass.
+void KeepPassRead(const host::BlockReference& reference, PassRead read);
+// Ends any pass and forgets its reads (the add-in's process-state reset).
+void ResetPartReadPass();
+
+}  // namespace kx3d

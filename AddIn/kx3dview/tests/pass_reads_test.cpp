@@ -1,0 +1,150 @@
+// The part records kept through a rebuild pass: a repeated read inside the pass is served from
+// the kept one, any change of the reference or its definition is read again, a failed read keeps
+// its refusal, and outside a pass (or once the outermost pass ended) nothing is kept.
+#include "AddIn/kx3dview/parts/pass_reads.h"
+#include "AddIn/kx3dview/tests/part_fixture.h"
+
+#include "host/db/entities/point_entity.h"
+
+#include <functional>
+
+namespace kx3d {
+namespace {
+
+using testing_parts::PartFixture;
+using testing_parts::PartSpec;
+
+class PassReadsTest : public PartFixture {
+public:
+    PartSpec DuctSpec() const
+    {
+        PartSpec spec;
+        spec.link = {L"2", L"x", L"3"};
+        spec.attributes = {{L"S401", L"2700"}, {L"DKM", L"KAKU"}};
+        spec.progParts = {L"W1:400", L"H1:300"};
+        spec.connections = {{0, 0, 0}, {1000, 0, 0}};
+        return spec;
+    }
+    static bool Read(Ckx2dparts& into)
+    {
+        auto reference = into.openReference();
+        return reference && into.read(*reference);
+    }
+    bool Kept(const std::wstring& handle)
+    {
+        Ckx2dparts part(&Db(), handle);
+        auto reference = part.openReference();
+        return reference && FindPassRead(*reference) != nullptr;
+    }
+    host::ObjectId DefinitionOf(const std::wstring& handle)
+    {
+        auto reference = Ckx2dparts(&Db(), handle).openReference();
+        return reference ? reference->BlockRecordId() : host::ObjectId();
+    }
+};
+
+struct PassChange {
+    const char* says;
+    std::function<void(PassReadsTest&, const std::wstring&)> change;
+    bool kept;                       // whether the read before the change still serves
+    std::wstring dkm;                // the shape attribute read after the change
+    double x;                        // the position's x read after the change
+    std::wstring width;              // the W1 parameter read after the change
+};
+
+TEST_F(PassReadsTest, ARepeatedReadIsKeptUntilTheReferenceOrItsDefinitionChanges)
+{
+    const PassChange changes[] = {
+        {"nothing changed", [](PassReadsTest&, const std::wstring&) {}, true, L"KAKU", 0, L"400"},
+        {"the shape attribute rewritten",
+         [](PassReadsTest& t, const std::wstring& handle) {
+             t.Write(t.IdOf(handle), L"KX_ATTR",
+                     {L"2|PART|1.00|", L"S401|2700|0|1|1|1|", L"DKM|MARU|0|1|1|1|"});
+         },
+         false, L"MARU", 0, L"400"},
+        {"the reference moved",
+         [](PassReadsTest& t, const std::wstring& handle) {
+             auto reference = host::OpenForWrite<host::BlockReference>(t.IdOf(handle));
+             ASSERT_TRUE(reference);
+             EXPECT_EQ(reference->SetPosition({500, 0, 0}), host::Status::Ok);
+         },
+         false, L"KAKU", 500, L"400"},
+        {"the definition's program record rewritten",
+         [](PassReadsTest& t, const std::wstring& handle) {
+             t.Write(t.DefinitionOf(handle), L"KX_PROG_PARTS", {L"W1:600", L"H1:300"});
+         },
+         false, L"KAKU", 0, L"600"},
+        {"the definition gained a point",
+         [](PassReadsTest& t, const std::wstring& handle) {
+             auto block = host::OpenForWrite<host::BlockRecord>(t.DefinitionOf(handle));
+             ASSERT_TRUE(block);
+             EXPECT_TRUE(block->AppendEntity(std::make_unique<host::PointEntity>(
+                 host::Point3d(5, 5, 0))));
+         },
+         false, L"KAKU", 0, L"400"},
+    };
+    for (const PassChange& c : changes) {
+        SCOPED_TRACE(c.says);
+        const std::wstring handle = AddPart(DuctSpec());
+        const PartReadPass pass;
+        Ckx2dparts first(&Db(), handle);
+        ASSERT_TRUE(Read(first));
+        EXPECT_TRUE(Kept(handle));
+        c.change(*this, handle);
+        EXPECT_EQ(Kept(handle), c.kept);
+        Ckx2dparts again(&Db(), handle);
+        ASSERT_TRUE(Read(again));
+        EXPECT_EQ(again.attribute(L"DKM"), c.dkm);
+        EXPECT_DOUBLE_EQ(again.position.x, c.x);
+        EXPECT_DOUBLE_EQ(again.position.z, 2700.0);
+        EXPECT_EQ(again.parameter(L"W1"), c.width);
+        EXPECT_EQ(again.version, 3);
+        EXPECT_EQ(again.linkFields, first.linkFields);
+        EXPECT_TRUE(Kept(handle));
+    }
+}
+
+TEST_F(PassReadsTest, AKeptRefusalSetsWhatAFreshRefusalSets)
+{
+    PartSpec spec = DuctSpec();
+    spec.link.clear();  // no link record: the read refuses the part
+    const std::wstring handle = AddPart(spec);
+    const PartReadPass pass;
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read == 0 ? "read anew" : "kept");
+        Ckx2dparts part(&Db(), handle);
+        part.version = 9;
+        part.layer = L"untouched";
+        EXPECT_FALSE(Read(part));
+        EXPECT_TRUE(part.linkFields.empty());
+        EXPECT_EQ(part.attribute(L"DKM"), L"KAKU");
+        EXPECT_EQ(part.parameter(L"W1"), L"400");
+        EXPECT_EQ(part.version, 9);
+        EXPECT_EQ(part.layer, L"untouched");
+        EXPECT_TRUE(Kept(handle));
+    }
+}
+
+TEST_F(PassReadsTest, OnlyTheOutermostPassKeepsAndItsEndForgets)
+{
+    const std::wstring handle = AddPart(DuctSpec());
+    Ckx2dparts outside(&Db(), handle);
+    ASSERT_TRUE(Read(outside));
+    EXPECT_FALSE(Kept(handle)) << "a read outside a pass was kept";
+    {
+        const PartReadPass outer;
+        Ckx2dparts part(&Db(), handle);
+        {
+            const PartReadPass inner;
+            ASSERT_TRUE(Read(part));
+            EXPECT_TRUE(Kept(handle));
+        }
+        EXPECT_TRUE(Kept(handle)) << "the inner pass's end forgot the outer pass's reads";
+    }
+    EXPECT_FALSE(Kept(handle));
+    const PartReadPass next;
+    EXPECT_FALSE(Kept(handle)) << "a pass found the reads of the one before";
+}
+
+}  // namespace
+}  // namespace kx3d
