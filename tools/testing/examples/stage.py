@@ -3,8 +3,8 @@
 decks' KX_STAGE records, the saved stage settings and the pictures.
 
 Usage: stage.py OUT_DIR
-prepare_data takes the keys ステージ幅 and ステージ段数 out of the job's KxConfig.ini, so that the
-file the job keeps shows that the stage wrote the settings back (3000.00 and 2). The saved drawing
+prepare_data takes the keys ステージ幅, ステージ段数 and 2段目設置高さ out of the job's KxConfig.ini,
+so that the file the job keeps shows that the stage wrote the settings back (3000.00, 2, 1000.00). The saved drawing
 stage.dxf (audited clean in ezdxf, an independent reader) must hold the stage of the sample
 settings placed at 5000,5000: four upright structural members (columns) at the corners of the
 3000 x 1500 plan, two beams along each side on each level at the decks' undersides 1494 and
@@ -35,7 +35,7 @@ NAME = "stage"
 CONFIG = Path("System") / "KxConfig.ini"
 KEPT_FILES = (str(CONFIG),)
 SECTION = "ステージ作図"
-REMOVED_KEYS = ("ステージ幅", "ステージ段数")
+REMOVED_KEYS = ("ステージ幅", "ステージ段数", "2段目設置高さ")
 PICTURES = ["stage.png", "stage-dialog.png", "stage-placement.png"]
 ORIGIN = (5000.0, 5000.0)
 WIDTH, DEPTH, THICKNESS = 3000.0, 1500.0, 6.0
@@ -138,7 +138,7 @@ def config_problems(out: Path) -> list:
     if not parser.has_section(SECTION):
         return [f"{config}: no section {SECTION}"]
     got = {key: parser.get(SECTION, key, fallback=None) for key in REMOVED_KEYS}
-    want = {"ステージ幅": "3000.00", "ステージ段数": "2"}
+    want = {"ステージ幅": "3000.00", "ステージ段数": "2", "2段目設置高さ": "1000.00"}
     return [] if got == want else [f"{config}: {got}, not {want}"]
 
 
