@@ -196,4 +196,48 @@ TEST_F(StageDragTest, TheDragCommandDuringADragStartsNoSecondDrag)
     EXPECT_TRUE(Queued().empty());
 }
 
+// Every way the placement ends gives the document's write lock back.
+TEST(StageDragLock, TheDocumentLockIsGivenBackOnEveryExit)
+{
+    struct Case {
+        const char* what;
+        std::vector<host::InputEvent> inputs;
+    };
+    const Case cases[] = {
+        {"Esc", {host::EscapeKey{}}},
+        {"Enter", {host::KeyPress{.virtualKey = 0x0D}}},
+        {"a stage, then Esc", {host::TypedText{L"100,100"}, host::EscapeKey{}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::DocumentManager::Get().CloseAll();
+        host::Document* doc = *host::DocumentManager::Get().New();
+        ASSERT_NE(doc, nullptr);
+        const host::LockMode before = doc->CurrentLock();
+        ASSERT_FALSE(host::AllowsWrite(before));
+        deck::ResetStagePlacement();
+        deck::ResetStageSettings();
+        deck::Stage().width = 3000;
+        deck::Stage().depth = 2000;
+        // The settings a built stage writes back go to a file of the test's own.
+        const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "StageDragLock";
+        fs::create_directories(folder);
+        steel3d::Steel3D_State().configIni = host::PathToText(folder / "KxConfig.ini");
+        auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
+        ASSERT_TRUE(dialog->CreateModeless(&host::MainFrame()));
+        deck::StagePlacement().plotDlg = std::move(dialog);
+        host::InputQueue::Get().Clear();
+        for (const host::InputEvent& input : c.inputs)
+            host::InputQueue::Get().Push(input);
+        deck::DeckDragCommand();
+        EXPECT_EQ(doc->CurrentLock(), before);
+        EXPECT_EQ(deck::StagePlotDialog(), nullptr) << "the placement ended";
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    }
+    deck::ResetStagePlacement();
+    deck::ResetStageSettings();
+    steel3d::Steel3D_ResetState();
+    host::DocumentManager::Get().CloseAll();
+}
+
 }  // namespace
