@@ -39,30 +39,47 @@ std::size_t InputQueue::DropOwnedBy(Owner owner)
 
 const InputEvent* InputQueue::Peek() const
 {
+    SettleFront();
     return m_entries.empty() ? nullptr : &m_entries.front().event;
 }
 
 const SourceLine* InputQueue::PeekWhere() const
 {
+    SettleFront();
     return m_entries.empty() ? nullptr : &m_entries.front().where;
 }
 
 InputQueue::Owner InputQueue::PeekOwner() const
 {
+    SettleFront();
     return m_entries.empty() ? 0 : m_entries.front().owner;
 }
 
 std::optional<InputEvent> InputQueue::Take()
 {
+    SettleFront();
     if (m_entries.empty())
         return std::nullopt;
     InputEvent event = std::move(m_entries.front().event);
     m_entries.pop_front();
-    SettleFront();
+    // The key events behind it apply when the queue is next looked at, not now: the taken
+    // event's handler still sees the keys as they were when it came.
     return event;
 }
 
-void InputQueue::SettleFront()
+bool InputQueue::IsEmpty() const
+{
+    SettleFront();
+    return m_entries.empty();
+}
+
+std::size_t InputQueue::Size() const
+{
+    SettleFront();
+    return m_entries.size();
+}
+
+void InputQueue::SettleFront() const
 {
     while (!m_entries.empty()) {
         const auto* key = std::get_if<KeyTransition>(&m_entries.front().event);
@@ -80,6 +97,7 @@ void InputQueue::Clear()
 
 std::vector<SourceLine> InputQueue::Unconsumed() const
 {
+    SettleFront();
     std::vector<SourceLine> lines;
     lines.reserve(m_entries.size());
     for (const Entry& entry : m_entries)

@@ -45,11 +45,12 @@ public:
     const SourceLine* PeekWhere() const;
     // Who queued the front event; 0 when nobody owns it or the queue is empty.
     Owner PeekOwner() const;
-    // Removes and returns the front event; nullopt when the queue is empty.
+    // Removes and returns the front event; nullopt when the queue is empty. Key events queued
+    // before it have applied by then; those behind it apply when the queue is next looked at.
     std::optional<InputEvent> Take();
     void Clear();
-    bool IsEmpty() const { return m_entries.empty(); }
-    std::size_t Size() const { return m_entries.size(); }
+    bool IsEmpty() const;
+    std::size_t Size() const;
     // Where each event still queued came from, front first; for "input left over" reports.
     std::vector<SourceLine> Unconsumed() const;
     // A prompt or drag found the queue empty and cancelled: its prompt text, kept until taken,
@@ -64,14 +65,15 @@ public:
 
 private:
     InputQueue() = default;
-    // Applies and removes the key events at the front.
-    void SettleFront();
+    // Applies and removes the key events at the front. Looking at the queue settles it, so the
+    // queue's state is mutable behind its const look-ups.
+    void SettleFront() const;
     struct Entry {
         InputEvent event;
         SourceLine where;
         Owner owner = 0;
     };
-    std::deque<Entry> m_entries;
+    mutable std::deque<Entry> m_entries;
     Owner m_lastOwner = 0;  // only grows, so an old token never names new events
     std::optional<std::wstring> m_ranOutAt;
 };

@@ -1,6 +1,6 @@
 // The stage plug-in's placement values: the placement window (none until a confirmed stage
-// dialog shows it), whether a placement drag runs, and the stage's plan size the drag's outline
-// takes. Main thread only.
+// dialog shows it), whether a placement drag runs, and which corner of the stage's outline sits
+// at the cursor. Main thread only.
 #pragma once
 
 #include <memory>
@@ -17,8 +17,7 @@ struct StagePlacementState {
     // that sent the ending has returned.
     std::unique_ptr<host::Window> retiredDlg;
     int dragRunning = 0;
-    double stageWidth = 0;
-    double stageDepth = 0;
+    int baseCorner = 0;  // 0 lower left, 1 upper left, 2 upper right, 3 lower right
 };
 
 StagePlacementState& StagePlacement();

@@ -2,18 +2,33 @@
 
 #include "hostutil/stand_in_line.h"
 
+#include "host/base/text.h"
+#include "host/editor/command_line.h"
+
 namespace deck {
 
 namespace {
 
-constexpr char kDeckBodies[] = "AddIn/3DDeck/app/deck_commands.cpp";
-constexpr char kStageDialogsOwner[] = "3D steel structures: stage dialogs and drawing";
+constexpr char kStageDialogFile[] = "AddIn/3DDeck/dialog/stage_dialog.cpp";
+constexpr char kStairsAndHandrailsOwner[] =
+    "Stairs and handrails on a steel stage: the user picks a deck and a side, the stairs dialog "
+    "with its grid checks every value, flights rise between decks, handrails run round each deck";
 
 }  // namespace
 
 std::vector<std::string> DeckStandInLines()
 {
-    return {hostutil::StandInLine("command", "KX_3DDECK", kDeckBodies, kStageDialogsOwner)};
+    return {
+        hostutil::StandInLine("refusal", host::ToUtf8(L"手摺作図"), kStageDialogFile,
+                              kStairsAndHandrailsOwner),
+        hostutil::StandInLine("refusal", host::ToUtf8(L"階段作図"), kStageDialogFile,
+                              kStairsAndHandrailsOwner),
+    };
+}
+
+void RunStageFlowStandIn(const wchar_t* button)
+{
+    host::Print(std::wstring(L"\n") + button + L" is not available yet\n");
 }
 
 }  // namespace deck

@@ -1,9 +1,11 @@
 // The stage command's reading and the placement's end: the five catalogues in their order
 // numbers' order, the option that turns member materials on, and the placement drag, which a
-// running drag does not start again and whose cancel closes the window and sends KX_3DDECK.
+// running drag does not start again, whose Esc closes the window and whose Enter also sends
+// KX_3DDECK.
 #include "AddIn/3DDeck/app/deck_commands.h"
 #include "AddIn/3DDeck/app/deck_state.h"
-#include "AddIn/3DDeck/app/stage_drag_end.h"
+#include "AddIn/3DDeck/placement/stage_plot_dialog.h"
+#include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_options.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
@@ -109,40 +111,28 @@ TEST_F(StageCatalogueTest, TheSampleSettingsLeaveMemberMaterialsOffAndTheirOnCop
     EXPECT_EQ(deck::ReadStageMemberMaterials(Text(Folder() / "missing.ini")), 0);
 }
 
-// The placement window's stand-in for these tests: it hands every drag notification to the
-// module's handling, as the placement window does.
-class ForwardingWindow : public host::Window {
-public:
-    host::LResult OnMessage(host::Message& m) override
-    {
-        if (m.id >= DRAGMSG_MOVE && m.id <= DRAGMSG_MOVE + 0x20)
-            return deck::HandleStageDragMessage(m);
-        return host::Window::OnMessage(m);
-    }
-};
-
+// The placement drag as the command runs it, with the real placement window as its owner.
 class StageDragTest : public SteelTest {
 protected:
     void SetUp() override
     {
         SteelTest::SetUp();
         deck::ResetStagePlacement();
+        deck::ResetStageSettings();
+        deck::Stage().width = 3000;
+        deck::Stage().depth = 2000;
         host::InputQueue::Get().Clear();
         host::Transcript::Get().Clear();
-        auto window = std::make_unique<ForwardingWindow>();
-        ASSERT_TRUE(window->Create({.className = std::wstring(host::kStaticClass),
-                                    .style = host::style::kPopup,
-                                    .rect = {0, 0, 100, 100}}));
-        m_window = window->Handle();
-        deck::StagePlacementState& placement = deck::StagePlacement();
-        placement.plotDlg = std::move(window);
-        placement.stageWidth = 3000;
-        placement.stageDepth = 2000;
+        auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
+        ASSERT_TRUE(dialog->CreateModeless(&host::MainFrame()));
+        m_window = dialog->Handle();
+        deck::StagePlacement().plotDlg = std::move(dialog);
     }
     void TearDown() override
     {
         host::InputQueue::Get().Clear();
         deck::ResetStagePlacement();
+        deck::ResetStageSettings();
         SteelTest::TearDown();
     }
     static host::StringList Queued()
@@ -164,23 +154,35 @@ protected:
     host::WindowHandle m_window;
 };
 
-TEST_F(StageDragTest, CancellingThePlacementClosesTheWindowAndSendsTheStageCommandAgain)
+TEST_F(StageDragTest, EscapeClosesTheWindowAndEnterAlsoOpensTheStageDialogAgain)
 {
-    host::InputQueue::Get().Push(host::CursorMove{{500, 500, 0}});
-    host::InputQueue::Get().Push(host::EscapeKey{});
-    deck::DeckDragCommand();
-    EXPECT_EQ(Prompts(), 1u) << host::ToUtf8(host::Transcript::Get().Text());
-    EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
-    EXPECT_EQ(deck::StagePlacement().plotDlg, nullptr);
-    EXPECT_FALSE(m_window.Exists());
-    const host::StringList queued = Queued();
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0], L"KX_3DDECK ");
-
-    // Without the window the drag command starts nothing.
-    host::Transcript::Get().Clear();
-    deck::DeckDragCommand();
-    EXPECT_EQ(Prompts(), 0u);
+    struct Case {
+        const char* what;
+        host::InputEvent end;
+        host::StringList queued;
+    };
+    const Case cases[] = {
+        {"Esc", host::EscapeKey{}, {}},
+        {"Enter", host::KeyPress{.virtualKey = 0x0D}, {L"KX_3DDECK "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!m_window.Exists())
+            SetUp();
+        host::DocumentManager::Get().Current()->PendingStrings().clear();
+        host::InputQueue::Get().Push(host::CursorMove{{500, 500, 0}});
+        host::InputQueue::Get().Push(c.end);
+        deck::DeckDragCommand();
+        EXPECT_EQ(Prompts(), 1u) << host::ToUtf8(host::Transcript::Get().Text());
+        EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
+        EXPECT_EQ(deck::StagePlacement().plotDlg, nullptr);
+        EXPECT_FALSE(m_window.Exists());
+        EXPECT_EQ(Queued(), c.queued);
+        // Without the window the drag command starts nothing.
+        host::Transcript::Get().Clear();
+        deck::DeckDragCommand();
+        EXPECT_EQ(Prompts(), 0u);
+    }
 }
 
 TEST_F(StageDragTest, TheDragCommandDuringADragStartsNoSecondDrag)
@@ -194,16 +196,48 @@ TEST_F(StageDragTest, TheDragCommandDuringADragStartsNoSecondDrag)
     EXPECT_TRUE(Queued().empty());
 }
 
-TEST_F(StageDragTest, AMoveMarksTheDragAsRunningAndAnEndWithoutCancelSendsNothing)
+// Every way the placement ends gives the document's write lock back.
+TEST(StageDragLock, TheDocumentLockIsGivenBackOnEveryExit)
 {
-    CDrag drag(0);
-    host::Message move{m_window, DRAGMSG_MOVE, 0, host::LParamFromPointer(&drag.Data())};
-    EXPECT_EQ(deck::HandleStageDragMessage(move), 1);
-    EXPECT_EQ(deck::StagePlacement().dragRunning, 1);
-    deck::EndStagePlacement(false);
-    EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
-    EXPECT_FALSE(m_window.Exists());
-    EXPECT_TRUE(Queued().empty());
+    struct Case {
+        const char* what;
+        std::vector<host::InputEvent> inputs;
+    };
+    const Case cases[] = {
+        {"Esc", {host::EscapeKey{}}},
+        {"Enter", {host::KeyPress{.virtualKey = 0x0D}}},
+        {"a stage, then Esc", {host::TypedText{L"100,100"}, host::EscapeKey{}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::DocumentManager::Get().CloseAll();
+        host::Document* doc = *host::DocumentManager::Get().New();
+        ASSERT_NE(doc, nullptr);
+        const host::LockMode before = doc->CurrentLock();
+        ASSERT_FALSE(host::AllowsWrite(before));
+        deck::ResetStagePlacement();
+        deck::ResetStageSettings();
+        deck::Stage().width = 3000;
+        deck::Stage().depth = 2000;
+        // The settings a built stage writes back go to a file of the test's own.
+        const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "StageDragLock";
+        fs::create_directories(folder);
+        steel3d::Steel3D_State().configIni = host::PathToText(folder / "KxConfig.ini");
+        auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
+        ASSERT_TRUE(dialog->CreateModeless(&host::MainFrame()));
+        deck::StagePlacement().plotDlg = std::move(dialog);
+        host::InputQueue::Get().Clear();
+        for (const host::InputEvent& input : c.inputs)
+            host::InputQueue::Get().Push(input);
+        deck::DeckDragCommand();
+        EXPECT_EQ(doc->CurrentLock(), before);
+        EXPECT_EQ(deck::StagePlotDialog(), nullptr) << "the placement ended";
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    }
+    deck::ResetStagePlacement();
+    deck::ResetStageSettings();
+    steel3d::Steel3D_ResetState();
+    host::DocumentManager::Get().CloseAll();
 }
 
 }  // namespace

@@ -669,7 +669,8 @@ TEST(ScriptParser, PushStopsAtWhatTheRunnerDoesItself)
     EXPECT_TRUE(queue.IsEmpty());
 }
 
-// A held key goes down once the inputs before its line are taken and up at its release line.
+// A held key goes down once the inputs before its line are taken and handled, and up at its
+// release line the same way.
 TEST(ScriptParser, AHeldKeyIsDownForTheInputsBetweenHoldAndRelease)
 {
     auto events = ParseScriptText(L"KX_REJOB1\n@hold Z\n@hold F11\n@pick 2F3\n@release Z\n"
@@ -683,17 +684,20 @@ TEST(ScriptParser, AHeldKeyIsDownForTheInputsBetweenHoldAndRelease)
     EXPECT_EQ(KeyState(kVirtualKeyZ), 0) << "the command word comes first";
 
     EXPECT_EQ(std::get<TypedText>(*queue.Take()).text, L"KX_REJOB1");
-    EXPECT_LT(KeyState(kVirtualKeyZ), 0);
-    EXPECT_LT(KeyState(kVirtualKeyF11), 0);
+    EXPECT_EQ(KeyState(kVirtualKeyZ), 0) << "not while the command word is handled";
     ASSERT_NE(queue.PeekWhere(), nullptr);
     EXPECT_EQ(queue.PeekWhere()->line, 4) << "the pick waits, the key lines are gone";
+    EXPECT_LT(KeyState(kVirtualKeyZ), 0);
+    EXPECT_LT(KeyState(kVirtualKeyF11), 0);
 
     EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Take()));
+    EXPECT_LT(KeyState(kVirtualKeyZ), 0) << "still held while the pick is handled";
+    ASSERT_NE(queue.Peek(), nullptr);
     EXPECT_EQ(KeyState(kVirtualKeyZ), 0);
     EXPECT_LT(KeyState(kVirtualKeyF11), 0) << "still held for the move";
     EXPECT_TRUE(std::holds_alternative<CursorMove>(*queue.Take()));
-    EXPECT_EQ(KeyState(kVirtualKeyF11), 0);
     EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_EQ(KeyState(kVirtualKeyF11), 0);
 }
 
 // A template is pushed as a path under the host root; a module load waits for the runner.

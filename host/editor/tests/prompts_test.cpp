@@ -9,6 +9,7 @@
 #include "host/db/symbol_table.h"
 #include "host/editor/detail/prompts_input.h"
 #include "host/editor/sysvars.h"
+#include "host/ui/key_state.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,36 @@ TEST_F(PromptsTest, PointTakesTypedAndPickedPointsAndEchoesThem)
     EXPECT_TRUE(testing::SamePoint(c.value, Point3d(4, 5, 0)));
     EXPECT_EQ(TranscriptText(), L"Start point: 10,20\nNext point: 3,4,0\nNext point: @1,1\n");
     EXPECT_EQ(LastTypedText(), L"@1,1");
+}
+
+// A script's @hold before a click and @release after it: the key is down while the click's
+// answer is handled, up for the click after the release, and a click's own modifiers do not
+// outlast the next click.
+TEST_F(PromptsTest, AKeyHeldForAClickStaysDownWhileItsAnswerIsHandled)
+{
+    struct Step {
+        const char* what;
+        bool ctrlDown;  // while the answer is handled
+        bool shiftDown;
+    };
+    Push(KeyTransition{kVirtualKeyControl, true});
+    Push(MouseAction{.point = {1, 0, 0}});
+    Push(KeyTransition{kVirtualKeyControl, false});
+    Push(MouseAction{.point = {2, 0, 0}});
+    Push(MouseAction{.point = {3, 0, 0}, .modifiers = {.shift = true}});
+    Push(MouseAction{.point = {4, 0, 0}});
+    const Step steps[] = {{"held by @hold", true, false},
+                          {"after @release", false, false},
+                          {"its own shift", false, true},
+                          {"the shift was the click's only", false, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const auto answer = PromptPoint(Ask(L"Point: "));
+        ASSERT_EQ(answer.status, Status::Normal);
+        EXPECT_EQ(KeyState(kVirtualKeyControl) < 0, step.ctrlDown);
+        EXPECT_EQ(KeyState(kVirtualKeyShift) < 0, step.shiftDown);
+    }
+    ReleaseAllKeys();
 }
 
 TEST_F(PromptsTest, InvalidInputRepromptsWithAMessage)

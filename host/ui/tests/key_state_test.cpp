@@ -87,7 +87,7 @@ TEST_F(HeldKeysTest, MouseModifiersAndPressedKeysBothHold)
     EXPECT_FALSE(Down(kVirtualKeyRight));
 }
 
-TEST_F(HeldKeysTest, QueuedKeyEventsApplyWhenTheInputsBeforeThemAreTaken)
+TEST_F(HeldKeysTest, QueuedKeyEventsApplyWhenTheQueueIsLookedAtAfterTheInputsBeforeThem)
 {
     InputQueue& queue = InputQueue::Get();
     queue.Push(TypedText{L"KX_REJOB1"}, {L"k.scr", 1});
@@ -99,15 +99,17 @@ TEST_F(HeldKeysTest, QueuedKeyEventsApplyWhenTheInputsBeforeThemAreTaken)
     EXPECT_EQ(queue.Unconsumed().size(), 5u);
 
     (void)queue.Take();
-    EXPECT_TRUE(Down(kVirtualKeyZ)) << "held for the pick";
+    EXPECT_FALSE(Down(kVirtualKeyZ)) << "the command word's handler still runs as it came";
     ASSERT_NE(queue.Peek(), nullptr);
+    EXPECT_TRUE(Down(kVirtualKeyZ)) << "held for the pick";
     EXPECT_TRUE(std::holds_alternative<PickByHandle>(*queue.Peek()))
         << "no prompt sees a key event";
     EXPECT_EQ(queue.PeekWhere()->line, 3);
 
     (void)queue.Take();
-    EXPECT_FALSE(Down(kVirtualKeyZ)) << "let go before the Enter";
+    EXPECT_TRUE(Down(kVirtualKeyZ)) << "still held while the pick is handled";
     EXPECT_TRUE(std::holds_alternative<EnterKey>(*queue.Peek()));
+    EXPECT_FALSE(Down(kVirtualKeyZ)) << "let go before the Enter";
     (void)queue.Take();
     EXPECT_TRUE(queue.IsEmpty());
 }
@@ -133,6 +135,8 @@ TEST_F(HeldKeysTest, KeyEventsReachingAnEmptyOrUncoveredFrontApplyAtOnce)
     (void)queue.Take();  // mine
     EXPECT_FALSE(Down(kVirtualKeyZ));
     (void)queue.Take();  // the Esc
+    EXPECT_FALSE(Down(kVirtualKeyZ)) << "not while the Esc is handled";
+    ASSERT_NE(queue.Peek(), nullptr);
     EXPECT_TRUE(Down(kVirtualKeyZ));
 
     queue.Clear();
@@ -142,6 +146,7 @@ TEST_F(HeldKeysTest, KeyEventsReachingAnEmptyOrUncoveredFrontApplyAtOnce)
     EXPECT_EQ(queue.DropOwnedBy(owner), 1u);
     EXPECT_TRUE(Down(kVirtualKeyZ)) << "first still waits";
     (void)queue.Take();
+    EXPECT_TRUE(queue.IsEmpty());
     EXPECT_FALSE(Down(kVirtualKeyZ));
 }
 

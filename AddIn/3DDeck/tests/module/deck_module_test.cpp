@@ -2,10 +2,16 @@
 // commands, the catalogue message of KX_3DDECK, the silent KX_3DDECK_GETELEV and KX_3DDECK_DRAG,
 // the unload taking the commands back and a second load bringing them again), and by hostcad
 // after the real Tarvo.arx on a copy of the sample data (the support template found or missing,
-// the stage command's stand-in listed with its owner).
+// the stage dialog and its placement placing stages from the corner Ctrl+clicks choose, Enter
+// and Esc ending it, and the stage dialog's two buttons listed as stand-ins with their owner).
 #include "tools/testing/hostcad_run.h"
 
+#include "host/base/profile.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -16,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 #include <string>
 
@@ -162,7 +170,87 @@ TEST_F(DeckHostcad, TheStageCommandFindsTheSupportTemplateThroughTheMainSettings
     EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
 }
 
-TEST_F(DeckHostcad, ItListsTheStageCommandAsAStandInWithItsOwner)
+// The stage dialog's 配置 opens the placement window; three Ctrl+clicks put the base corner at the
+// stage's lower right, a click there builds a stage, a fourth Ctrl+click brings the corner back
+// to the lower left for the next one, Esc ends the placement. The sample settings give a stage of
+// 2000 x 1500 on two levels of 1500 and 1000 with a 6 thick deck.
+TEST_F(DeckHostcad, CtrlClicksChooseTheCornerEachStageIsBuiltFrom)
+{
+    const fs::path saved = m_root / "placed.dxf";
+    const auto run = Run("KX_3DDECK\n@picture #102 stage-dialog.png\n@ui #102 130 click\n"
+                         "@picture #128 stage-placement.png\n"
+                         "@hold CTRL\n@click 5000,4000\n@click 5000,4000\n@click 5000,4000\n"
+                         "@release CTRL\n@click 5000,4000\n"
+                         "@hold CTRL\n@click 9000,4000\n@release CTRL\n@click 9000,4000\n@esc\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "stage-dialog.png")) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "stage-placement.png")) << run.out;
+    auto drawing = host::dxf::Read(saved);
+    ASSERT_TRUE(drawing) << run.out;
+    host::Database& db = drawing->db;
+    struct Deck {
+        double left, bottom, right, top, underside;
+        std::wstring level;
+    };
+    std::vector<Deck> decks;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto solid = db.OpenForRead<host::Solid3d>(id);
+        if (!solid)
+            continue;
+        const host::CodedList record = solid->XData(L"KX_STAGE");
+        if (record.size() < 2)
+            continue;
+        const auto box = solid->GeomExtents();
+        ASSERT_TRUE(box);
+        decks.push_back({box->Min().x, box->Min().y, box->Max().x, box->Max().y, box->Min().z,
+                         std::get<std::wstring>(record[1].value)});
+    }
+    ASSERT_EQ(decks.size(), 4u) << "two stages of two levels\n" << run.out;
+    std::sort(decks.begin(), decks.end(), [](const Deck& a, const Deck& b) {
+        return std::tie(a.left, a.underside) < std::tie(b.left, b.underside);
+    });
+    const Deck want[] = {{3000, 4000, 5000, 5500, 1494, L"1"},
+                         {3000, 4000, 5000, 5500, 2494, L"2"},
+                         {9000, 4000, 11000, 5500, 1494, L"1"},
+                         {9000, 4000, 11000, 5500, 2494, L"2"}};
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(decks[i].left, want[i].left, 1e-6);
+        EXPECT_NEAR(decks[i].bottom, want[i].bottom, 1e-6);
+        EXPECT_NEAR(decks[i].right, want[i].right, 1e-6);
+        EXPECT_NEAR(decks[i].top, want[i].top, 1e-6);
+        EXPECT_NEAR(decks[i].underside, want[i].underside, 1e-6);
+        EXPECT_EQ(decks[i].level, want[i].level);
+    }
+    // The settings are written back after each stage, in the file's own encoding.
+    const fs::path config = m_root / "data" / "System" / "KxConfig.ini";
+    EXPECT_EQ(host::ReadProfileString(config, L"ステージ作図", L"ステージ幅", L"<none>"),
+              L"2000.00");
+}
+
+// Enter at the placement prompt closes the window and opens the stage dialog again; Esc closes
+// it and opens nothing, after which the drag command finds no window and starts no drag.
+TEST_F(DeckHostcad, EnterOpensTheStageDialogAgainAndEscEndsThePlacement)
+{
+    const std::string prompt = host::ToUtf8(L"配置点を指定して下さい");
+    auto run = Run("KX_3DDECK\n@ui #102 130 click\n\n@picture #102 stage-again.png\n"
+                   "@ui #102 2 click\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "stage-again.png")) << "Enter: the dialog again\n" << run.out;
+
+    run = Run("KX_3DDECK\n@ui #102 130 click\n@esc\nKX_3DDECK_DRAG\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t cancelled = run.out.find("*Cancel*");
+    ASSERT_NE(cancelled, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(prompt, cancelled), std::string::npos)
+        << "after Esc, KX_3DDECK_DRAG finds no window and starts no drag\n"
+        << run.out;
+}
+
+TEST_F(DeckHostcad, ItListsTheStageDialogsHandrailAndStairsButtonsAsStandInsWithTheirOwner)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
     const auto run = Run("", {"--stand-ins", listing.string()});
@@ -173,10 +261,17 @@ TEST_F(DeckHostcad, ItListsTheStageCommandAsAStandInWithItsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("3DDeck.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 1u);
-    EXPECT_NE(ours[0].find("\tKX_3DDECK\t"), std::string::npos) << ours[0];
-    EXPECT_NE(ours[0].find("3D steel structures: stage dialogs and drawing"), std::string::npos)
-        << ours[0];
+    ASSERT_EQ(ours.size(), 2u);
+    const std::string owner =
+        "Stairs and handrails on a steel stage: the user picks a deck and a side, the stairs "
+        "dialog with its grid checks every value, flights rise between decks, handrails run "
+        "round each deck";
+    for (const std::string& line : ours)
+        EXPECT_NE(line.find(owner), std::string::npos) << line;
+    EXPECT_NE(ours[0].find(host::ToUtf8(L"\t手摺作図\t")), std::string::npos) << ours[0];
+    EXPECT_NE(ours[1].find(host::ToUtf8(L"\t階段作図\t")), std::string::npos) << ours[1];
+    for (const std::string& line : ours)
+        EXPECT_EQ(line.find("KX_3DDECK"), std::string::npos) << "the command no longer stands in";
 }
 
 }  // namespace
