@@ -12,6 +12,7 @@
 
 #include "host/db/database.h"
 
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -233,6 +234,8 @@ TEST_F(ItemGroupingTest, TheAreaLevelIsTheS966AnAreaHandedToThePart)
         m_names[part] = L"p";
         ASSERT_EQ(WriteAreaAttribute(part, c.areaId, c.areaValue), 0);
         TakeOffGroup* root = nullptr;
+        const std::unique_ptr<TakeOffGroup*, void (*)(TakeOffGroup**)> freed(
+            &root, [](TakeOffGroup** list) { FreeGroupList(*list); });
         ASSERT_EQ(PlaceEntity(part, root,
                               [](host::ObjectId, TakeOffGroup& g) {
                                   g.firstItem = NewTakeOffItem();
