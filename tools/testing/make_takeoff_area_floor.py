@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Writes takeoff_area_floor.dxf and the architectural plan takeoff_area_plan.dxf it references,
-the floor on which take-off areas are drawn, traced, applied and checked.
+the floor on which take-off areas are drawn, traced, applied and checked; with --zones it writes
+takeoff_zone_floor.dxf instead, the same floor whose parts carry an empty S966 item in place of
+KUKU, the attribute the area kind 事務エリア gives and the take-off's エリア level reads.
 
 The floor: the frame KX_WAKU (scale 1:100, A1) with the floor record KX_FLOOR "1F", "3000", and
 the plan attached as the external reference PLAN at (1000, 10000), turned by 90 degrees. Its
 parts are made as make_takeoff_floor.py makes them (a reference to an anonymous block named by
 KX_ELEMENT, with KX_LINK and KX_ATTR; route pieces with connection and length points at both
-ends); every part carries an empty KUKU item, the attribute the sample area kinds give:
+ends); every part carries an empty KUKU item, the attribute the first four sample area kinds give:
   RT-DUCT   square 600 x 400, S401 2700, from (-5000, 12000) along x for 8000
   RT-DUCTR  round 300, S401 2700, from (-5000, 13500) along x for 6000, ending on a wall
   RT-PIPE   50, S401 2500, from (-5000, 14800) along x for 8000
@@ -23,7 +25,7 @@ into two collinear lines at y = 1500, room 会議室 (7000,0)-(12000,4000); each
 reference to block ROOMTAG (a circle of radius 150 on A71 and the attribute ROOMNAME) on A71 in
 the middle of the room.
 
-Run: /usr/bin/python3 tools/testing/make_takeoff_area_floor.py data/Drawings
+Run: /usr/bin/python3 tools/testing/make_takeoff_area_floor.py data/Drawings [--zones]
 """
 import sys
 from pathlib import Path
@@ -74,7 +76,7 @@ def plan():
     return doc
 
 
-def floor():
+def floor(area_id="KUKU"):
     doc = ezdxf.new("R2010")
     for name in (CONNECT, LENGTH):
         doc.layers.add(name)
@@ -88,7 +90,7 @@ def floor():
     frame.set_xdata("KX_WAKU", [(1000, "100"), (1000, "A1")])
     frame.set_xdata("KX_FLOOR", [(1000, "1F"), (1000, "3000")])
 
-    area = ("KUKU", "")
+    area = (area_id, "")
     duct = (area, ("S501", "A01"), ("S502", "D010"))
     place(doc, msp, "RT-DUCT", (-5000, 12000), 2, "DUCT", [
         *duct, ("SNAM", "角ダクト"), ("S016", "KAKU"), ("S121", "600"), ("S122", "400"),
@@ -116,14 +118,17 @@ def floor():
     return doc
 
 
-def main(folder):
+def main(folder, zones=False):
     folder = Path(folder)
+    if zones:
+        floor("S966").saveas(folder / "takeoff_zone_floor.dxf")
+        return
     plan().saveas(folder / PLAN_FILE)
     floor().saveas(folder / "takeoff_area_floor.dxf")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--zones"]):
         print(__doc__)
         sys.exit(2)
-    main(sys.argv[1])
+    main(sys.argv[1], zones=sys.argv[2:] == ["--zones"])

@@ -36,10 +36,12 @@ std::wstring SampleSystemFolder()
 TEST(AreaKinds, NamesAndColoursInFileOrderAndAnEmptyColourColumnGivesColourZero)
 {
     const AreaKinds sample = ReadAreaKinds(SampleSystemFolder());
-    EXPECT_EQ(sample.names, (std::vector<std::wstring>{L"事務室", L"会議室", L"廊下", L"倉庫"}));
+    EXPECT_EQ(sample.names,
+              (std::vector<std::wstring>{L"事務室", L"会議室", L"廊下", L"倉庫", L"事務エリア"}));
     EXPECT_EQ(sample.colours, (std::vector<std::wstring>{L"3", L"4", L"1"}));
     EXPECT_EQ(KindColour(sample, 0), 3);
     EXPECT_EQ(KindColour(sample, 3), 0) << "the fourth kind has no colour entry";
+    EXPECT_EQ(KindColour(sample, 4), 0) << "nor has the fifth";
 
     const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "kinds" / "System";
     fs::create_directories(folder / "区画設定");
@@ -173,6 +175,35 @@ TEST_F(AreaBuildTest, AnAreaIsAnAnonymousBlockWithOutlineAndHatchOnItsLayerAndRe
     EXPECT_EQ(attribute->value, L"事務室");
     EXPECT_DOUBLE_EQ(attribute->band.upper, kNoUpperLimit) << "KUET －";
     EXPECT_DOUBLE_EQ(attribute->band.lower, 1000);
+}
+
+// The attribute an area hands is the first item of its kind's file; 事務エリア hands S966, the
+// attribute the take-off groups its areas by.
+TEST_F(AreaBuildTest, EachSampleKindHandsTheFirstAttributeOfItsFile)
+{
+    struct Case {
+        const wchar_t* kind;
+        const wchar_t* id;
+        double lower;
+    };
+    const Case cases[] = {
+        {L"事務室", L"KUKU", 1000},
+        {L"倉庫", L"KUKU", kNoLowerLimit},
+        {L"事務エリア", L"S966", 1000},
+    };
+    const std::vector<host::Point3d> closed = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind));
+        host::ObjectId area;
+        ASSERT_EQ(BuildArea(closed, {c.kind, 0, KindAttributeFile(SampleSystemFolder(), c.kind)},
+                            area),
+                  0);
+        const auto attribute = ReadAreaAttribute(area);
+        ASSERT_TRUE(attribute);
+        EXPECT_EQ(attribute->id, c.id);
+        EXPECT_EQ(attribute->value, c.kind) << "each kind's value is its own name";
+        EXPECT_DOUBLE_EQ(attribute->band.lower, c.lower);
+    }
 }
 
 TEST_F(AreaBuildTest, TwoBuildsGiveTwoElementNamesOfKukakuDashNumber)

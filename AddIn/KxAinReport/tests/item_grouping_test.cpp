@@ -1,9 +1,10 @@
 // Counted entities filed into the take-off tree by their attributes: groups in first-seen order,
 // values the parameter table does not name under one "Z99"/"その他" group of their level with a
-// message each, the ZOLM variant, disciplines from S501, areas by their title, and groups of a
-// failed entity left out.
+// message each, the ZOLM variant, disciplines from S501, areas by their title (the S966 an area
+// handed to the part), and groups of a failed entity left out.
 #include "AddIn/KxAinReport/takeoff/item_grouping.h"
 
+#include "AddIn/KxAinReport/area/area_attribute_writer.h"
 #include "AddIn/KxAinReport/takeoff/error_log.h"
 #include "AddIn/KxAinReport/takeoff/item_tree.h"
 #include "AddIn/KxAinReport/tests/takeoff_fixture.h"
@@ -11,6 +12,7 @@
 
 #include "host/db/database.h"
 
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -200,6 +202,52 @@ TEST_F(ItemGroupingTest, TwoAreasGiveTwoGroupsKeyedOneEachWithItsDisciplines)
     const std::wstring rest = L"]\n A 空調\n P 衛生\n Z99 その他\n";
     EXPECT_EQ(Tree(areas),
               L"1 一階\n" + disciplines + L"a c" + rest + L"1 二階\n" + disciplines + L"b" + rest);
+}
+
+// The area level reads S966 only: an area handing another attribute leaves it as the part had it.
+TEST_F(ItemGroupingTest, TheAreaLevelIsTheS966AnAreaHandedToThePart)
+{
+    struct Case {
+        const char* what;
+        Attributes part;
+        const wchar_t* areaId;
+        const wchar_t* areaValue;
+        const wchar_t* title;  // of the part's level-4 group
+    };
+    const Attributes plain{{L"S501", L"E01"}, {L"S502", L"E010"}};
+    const auto with = [&](Attributes items) {
+        items.insert(items.end(), plain.begin(), plain.end());
+        return items;
+    };
+    const Case cases[] = {
+        {"an empty S966 takes the area's", with({{L"S966", L""}}), L"S966", L"事務エリア",
+         L"事務エリア"},
+        {"an S966 of its own is replaced", with({{L"S966", L"一階"}}), L"S966", L"会議室",
+         L"会議室"},
+        {"another attribute leaves the level empty", with({{L"KUKU", L""}, {L"S966", L""}}),
+         L"KUKU", L"事務室", L""},
+        {"a part without S966 keeps none", with({{L"KUKU", L""}}), L"S966", L"事務エリア", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const host::ObjectId part = m_builder->PartAt(L"KK-P", {m_x += 100, 0, 0}, {}, 0, c.part);
+        m_names[part] = L"p";
+        ASSERT_EQ(WriteAreaAttribute(part, c.areaId, c.areaValue), 0);
+        TakeOffGroup* root = nullptr;
+        const std::unique_ptr<TakeOffGroup*, void (*)(TakeOffGroup**)> freed(
+            &root, [](TakeOffGroup** list) { FreeGroupList(*list); });
+        ASSERT_EQ(PlaceEntity(part, root,
+                              [](host::ObjectId, TakeOffGroup& g) {
+                                  g.firstItem = NewTakeOffItem();
+                                  return 0;
+                              }),
+                  0);
+        const TakeOffGroup* area = root->firstChild->firstChild->firstChild;
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->key, L"1");
+        EXPECT_EQ(area->title, c.title);
+        EXPECT_EQ(area->next, nullptr);
+    }
 }
 
 TEST_F(ItemGroupingTest, AnEntityWithoutItemsLinksNoNewGroup)

@@ -4,11 +4,12 @@ module and Pillow (independent readers).
 
 Usage: takeoff_area.py OUT_DIR
 takeoff_area.dxf (the working copy as the take-off left it) must audit clean and hold one area
-of 事務室; the square duct (y 12000), the pipe (14800) and the wiring (15750) in three pieces
+of 事務エリア; the square duct (y 12000), the pipe (14800) and the wiring (15750) in three pieces
 from x -5000, -3000 and 1000, the round duct (13500) in two from -5000 and -3000, the middle
-piece of each alone with KUKU 事務室; and one framed serial number (a COUNTER block) per piece
-on _KX_REPORTCHECK, twelve with the turned duct. takeoff.csv, read with csv in CP932, must hold
-the golden rows below (every line ending in CRLF), its first row the path it was written to.
+piece of each alone with S966 事務エリア; and one framed serial number (a COUNTER block) per
+piece on _KX_REPORTCHECK, twelve with the turned duct. takeoff.csv, read with csv in CP932, must
+hold the golden rows below (every line ending in CRLF), its first row the path it was written
+to: the pieces outside the area under an empty エリア line, those inside under 事務エリア.
 The working copy and its error log lie beside each other in the job's data (KEPT_FILES).
 floor-208.png, palette-205.png and takeoff_area.png must show ink.
 One line per problem; exit 0 when there is none, 1 otherwise.
@@ -26,23 +27,27 @@ except ImportError as missing:
     sys.exit(1)
 
 # The working copy and the take-off's error log beside it, copied out of the job's data.
-KEPT_FILES = ("Drawings/takeoff_area_floor_Area.dxf", "Drawings/takeoff_area_floor_Area.log")
+KEPT_FILES = ("Drawings/takeoff_zone_floor_Area.dxf", "Drawings/takeoff_zone_floor_Area.log")
 
-ROOM = "事務室"
+# The area kind 事務エリア hands its S966, the attribute of the take-off's エリア level.
+AREA_ID = "S966"
+ROOM = "事務エリア"
 CUT = [(-5000, ""), (-3000, ROOM), (1000, "")]
 ROWS = {12000: CUT, 14800: CUT, 15750: CUT, 13500: CUT[:2]}
 PIECES = 12  # the eleven cut pieces and the turned duct
 
 # The sheet written by hand from the floor: the header block with every filter "すべて", the
-# four levels above the discipline (their titles "その他" and the empty area), then per
+# three levels above the area (their titles "その他"), then per area in the order of their titles
+# (the pieces outside with the empty title first, then 事務エリア) its title line and per
 # discipline its number, its middle classification and each piece in list order with its serial
 # number, name, five attribute columns, height and length in metres (one digit, rounded up from
-# a tenth), each group closed by its sub-total.
+# a tenth), each group closed by its sub-total. Serial numbers follow the list, so the pieces
+# outside the area take 1 to 8 and those inside 9 to 12.
 ALL = "すべて"
 HEADER = [["工事区分（大）", f" {ALL}"], ["工事区分（中）", f" {ALL}"], ["工事科目", f" {ALL}"],
           ["エリア", f" {ALL}"], ["工事細目", f" {ALL}"], ["共通項目", f" {ALL}"],
           ["積算名称", f" {ALL}"], [], ["階名称", " 1F"], [], [], ["その他"], ["その他"],
-          ["その他"], []]
+          ["その他"]]
 
 
 def piece(number, name, texts, height, metres):
@@ -55,20 +60,27 @@ def subtotal(metres):
 
 NONE = ["", "", "", "", ""]
 WIRE = ["IV", "2.0", "", "", ""]
-GOLDEN = HEADER + [
+OUTSIDE = [
     [], ["[1]", "", "給気"], ["", "", "(ダクト)"],
-    piece(1, "丸ダクト", NONE, 2700, "2.0"), piece(2, "丸ダクト", NONE, 2700, "4.0"),
-    subtotal("6.0"),
-    piece(3, "角ダクト", NONE, 2700, "3.0"), piece(4, "角ダクト", NONE, 2700, "2.0"),
-    piece(5, "角ダクト", NONE, 2700, "4.0"), piece(6, "角ダクト", NONE, 2700, "2.0"),
-    subtotal("11.0"),
+    piece(1, "丸ダクト", NONE, 2700, "2.0"), subtotal("2.0"),
+    piece(2, "角ダクト", NONE, 2700, "3.0"), piece(3, "角ダクト", NONE, 2700, "2.0"),
+    piece(4, "角ダクト", NONE, 2700, "2.0"), subtotal("7.0"),
     [], ["[1]", "", "電灯"], ["", "", "(電線)"],
-    piece(7, "ビニル絶縁電線", WIRE, 3200, "2.0"), piece(8, "ビニル絶縁電線", WIRE, 3200, "4.0"),
-    piece(9, "ビニル絶縁電線", WIRE, 3200, "2.0"), subtotal("8.0"),
+    piece(5, "ビニル絶縁電線", WIRE, 3200, "2.0"), piece(6, "ビニル絶縁電線", WIRE, 3200, "2.0"),
+    subtotal("4.0"),
     [], ["[1]", "", "給水"], ["", "", "(配管)"],
-    piece(10, "配管", NONE, 2500, "2.0"), piece(11, "配管", NONE, 2500, "4.0"),
-    piece(12, "配管", NONE, 2500, "2.0"), subtotal("8.0"),
+    piece(7, "配管", NONE, 2500, "2.0"), piece(8, "配管", NONE, 2500, "2.0"), subtotal("4.0"),
 ]
+INSIDE = [
+    [], ["[1]", "", "給気"], ["", "", "(ダクト)"],
+    piece(9, "丸ダクト", NONE, 2700, "4.0"), subtotal("4.0"),
+    piece(10, "角ダクト", NONE, 2700, "4.0"), subtotal("4.0"),
+    [], ["[1]", "", "電灯"], ["", "", "(電線)"],
+    piece(11, "ビニル絶縁電線", WIRE, 3200, "4.0"), subtotal("4.0"),
+    [], ["[1]", "", "給水"], ["", "", "(配管)"],
+    piece(12, "配管", NONE, 2500, "4.0"), subtotal("4.0"),
+]
+GOLDEN = HEADER + [[]] + OUTSIDE + [[ROOM]] + INSIDE
 
 
 def prepare_data(root: Path) -> None:
@@ -110,11 +122,11 @@ def check_drawing(path, problems):
             numbers += 1 if insert.dxf.layer == "_KX_REPORTCHECK" else 0
         elif insert.has_xdata("KX_LINK") and round(insert.dxf.insert.y) in ROWS:
             rows.setdefault(round(insert.dxf.insert.y), []).append(insert)
-    if len(areas) != 1 or attribute(areas[0], "KUKU") != ROOM:
+    if len(areas) != 1 or attribute(areas[0], AREA_ID) != ROOM:
         problems.append(f"{path.name}: {len(areas)} areas, not one of {ROOM}")
     for y, expected in ROWS.items():
         got = sorted(rows.get(y, []), key=lambda e: e.dxf.insert.x)
-        seen = [(round(e.dxf.insert.x), attribute(e, "KUKU")) for e in got]
+        seen = [(round(e.dxf.insert.x), attribute(e, AREA_ID)) for e in got]
         if seen != expected:
             problems.append(f"{path.name}: row y={y}: {seen}, not {expected}")
     if numbers != PIECES:
@@ -149,7 +161,7 @@ def check_sheet(path, problems):
 
 
 def check_log(out, problems):
-    log = out / "takeoff_area_floor_Area.log"
+    log = out / "takeoff_zone_floor_Area.log"
     if not log.is_file():
         problems.append(f"{log.name}: no error log beside the working copy")
 
