@@ -29,8 +29,24 @@ LoadedKernel& Loaded()
     return loaded;
 }
 
+}  // namespace solid_calls_steps
+}  // namespace solid_detail
+}  // namespace host
+
+// Defined only where a program links the kernel module's files itself (the fuzz targets): such a
+// program takes the table it holds instead of loading the module.
+extern "C" [[gnu::weak]] const host::solid_detail::KernelCalls* KxSolidKernelCalls();
+
+namespace host {
+namespace solid_detail {
+namespace solid_calls_steps {
+
 void LoadKernel(LoadedKernel& loaded)
 {
+    if (&KxSolidKernelCalls != nullptr) {
+        loaded.calls = KxSolidKernelCalls();
+        return;
+    }
     const auto folder = ModuleFileName(ThisModule()).parent_path();
     auto module = LoadModule(folder / kKernelModuleFile);
     if (!module) {
