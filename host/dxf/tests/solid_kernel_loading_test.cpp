@@ -8,7 +8,11 @@
 #include "host/db/entity_list.h"
 #include "host/dxf/dxf_file.h"
 #include "host/dxf/tests/dxf_test_support.h"
+#include "host/db/entity.h"
+#include "host/geom/matrix.h"
+#include "host/solid/solid_faces.h"
 #include "host/solid/solid_model.h"
+#include "host/solid/swept_solids.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,36 @@ TEST(SolidKernelLoading, AFirstSolidMadeLoadsTheKernelAndIsWhole)
         return whole ? KernelState() : kStepFailed;
     };
     EXPECT_EXIT(std::exit(makeBox()), ::testing::ExitedWithCode(kKernelLoaded), "");
+}
+
+TEST(SolidKernelLoading, FacesAndSweepsGoThroughTheLoadedKernel)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A 2 x 3 rectangle swept 4 up: six planar faces of 52 in all, each bounded by four lines.
+    const auto sweepAndExplode = [] {
+        if (KernelState() != kKernelNotLoaded)
+            return kStepFailed;
+        auto base = SolidRegion::FromClosedChain({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}, {0, 3, 0}});
+        if (!base)
+            return kStepFailed;
+        auto swept = SweepRegionAlong(*base, Vector3d(0, 0, 4));
+        if (!swept || std::abs(swept->Volume() - 24.0) > 1e-9)
+            return kStepFailed;
+        const std::vector<SolidRegion> faces = PlanarFaceRegions(*swept);
+        double area = 0;
+        for (const SolidRegion& face : faces) {
+            area += face.Area();
+            if (RegionCurves(face).size() != 4)
+                return kStepFailed;
+        }
+        if (faces.size() != 6 || std::abs(area - 52.0) > 1e-9)
+            return kStepFailed;
+        auto moved = TransformedRegion(*base, Matrix3d::Translation(Vector3d(5, 0, 0)));
+        if (!moved || std::abs(moved->Area() - 6.0) > 1e-9)
+            return kStepFailed;
+        return KernelState();
+    };
+    EXPECT_EXIT(std::exit(sweepAndExplode()), ::testing::ExitedWithCode(kKernelLoaded), "");
 }
 
 }  // namespace
