@@ -50,9 +50,13 @@ DatabaseImpl::~DatabaseImpl()
         registry.working = nullptr;
     if (registry.found == this)
         registry.found = nullptr;
-    for (auto& object : slots) {
-        if (object != nullptr)
-            ObjectAccess::SendGoodbye(*object);
+    // Goodbyes only where an object had a reactor: the walk touches every object of a large
+    // drawing once more before it is freed.
+    if (objectReactorsSeen) {
+        for (auto& object : slots) {
+            if (object != nullptr)
+                ObjectAccess::SendGoodbye(*object);
+        }
     }
     registry.live.erase(serial);
     handedOver.clear();

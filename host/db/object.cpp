@@ -291,6 +291,8 @@ void DbObject::AddReactor(ObjectReactor* reactor)
     auto& reactors = MutableExtras().reactors;
     if (std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
         reactors.push_back(reactor);
+    if (m_db != nullptr)
+        m_db->objectReactorsSeen = true;
 }
 
 void DbObject::RemoveReactor(ObjectReactor* reactor)

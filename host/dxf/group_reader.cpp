@@ -290,10 +290,10 @@ GroupReader::GroupReader(std::string_view data, std::wstring name)
 }
 
 namespace {
-// Pages read past are handed back in steps of 4 MB, keeping the last 1 MB: groups still in use
+// Pages read past are handed back in steps of 1 MB, keeping the last 256 KB: groups still in use
 // lie just behind (and a page handed back too early only reloads from the file).
-constexpr std::size_t kReleaseStep = 4u << 20;
-constexpr std::size_t kReleaseKeep = 1u << 20;
+constexpr std::size_t kReleaseStep = 1u << 20;
+constexpr std::size_t kReleaseKeep = 256u << 10;
 }  // namespace
 
 void GroupReader::SetReleasingReadPages(bool on)

@@ -1,4 +1,5 @@
-// Huge-page advice for the heap's fresh top during large reads.
+// Huge-page advice for the heap's fresh top during large reads, or its pages made resident as it
+// grows.
 #include "host/dxf/detail/heap_growth.h"
 
 #include <fstream>
@@ -17,6 +18,14 @@ namespace {
 constexpr int kReadTopPad = 64 << 20;
 constexpr int kDefaultTopPad = 128 << 10;
 
+// Older system headers lack the name; kernels before 5.14 refuse the advice (the read then goes
+// on with its faults).
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;
+#endif
+
 }  // namespace
 
 HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes)
@@ -25,10 +34,17 @@ HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes)
 }
 
 HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes)
-    : m_on(on && freeBytes >= expectedBytes)
+    : m_way(!on                         ? Way::None
+            : freeBytes >= expectedBytes ? Way::HugePages
+                                         : Way::Populated)
 {
-    if (!m_on)
+    if (m_way == Way::None)
         return;
+    if (m_way == Way::Populated) {
+        // Malloc's padding stays small, so that little of what is made resident goes unused.
+        m_advisedEnd = CurrentBreak();
+        return;
+    }
     (void)mallopt(M_TOP_PAD, kReadTopPad);
     // What lies below the break now is in use already; advice starts at the next huge page.
     m_advisedEnd = (CurrentBreak() + kHugePage - 1) & ~(kHugePage - 1);
@@ -36,7 +52,7 @@ HeapGrowthAdvice::HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::ui
 
 HeapGrowthAdvice::~HeapGrowthAdvice()
 {
-    if (m_on)
+    if (m_way == Way::HugePages)
         (void)mallopt(M_TOP_PAD, kDefaultTopPad);
 }
 
@@ -84,6 +100,19 @@ void HeapGrowthAdvice::AdviseNewTop()
     // Refused advice (another allocator's heap, a kernel without huge pages) only costs speed.
     (void)::madvise(reinterpret_cast<void*>(m_advisedEnd), end - m_advisedEnd, MADV_HUGEPAGE);
     m_advisedEnd = end;
+}
+
+void HeapGrowthAdvice::PopulateNewTop(std::uintptr_t brk)
+{
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = m_advisedEnd & ~(page - 1);
+    m_advisedEnd = brk;
+    // Malloc gave memory back: what it maps again later is new, and made resident then.
+    if (brk <= from)
+        return;
+    // A kernel that refuses the advice is not asked again; the faults come as they would.
+    if (::madvise(reinterpret_cast<void*>(from), brk - from, kPopulateWrite) != 0)
+        m_way = Way::None;
 }
 
 }  // namespace host::dxf::detail

@@ -134,6 +134,8 @@ void AppendEdgeCurves(const TopoDS_Edge& edge, std::vector<std::unique_ptr<Entit
 
 }  // namespace solid_face_steps
 
+namespace solid_kernel {
+
 std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model)
 {
     std::vector<SolidRegion> regions;
@@ -178,4 +180,5 @@ Result<SolidRegion> TransformedRegion(const SolidRegion& region, const Matrix3d&
     return Error{Status::InvalidInput, L"the region cannot follow the matrix"};
 }
 
+}  // namespace solid_kernel
 }  // namespace host

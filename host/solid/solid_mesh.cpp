@@ -1,4 +1,5 @@
 // The triangulated boundary of a solid: for faceted bodies in drawing files and for pictures.
+// Part of the kernel module (the triangles' own arithmetic is in solid_calls.cpp).
 #include "host/solid/solid_model.h"
 #include "host/solid/detail/kernel_shapes.h"
 
@@ -9,19 +10,6 @@
 #include <TopoDS.hxx>
 
 namespace host {
-
-double SolidMesh::Volume() const
-{
-    // The divergence theorem over the triangles: a sixth of the summed triple products.
-    double sum = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vector3d a = points[triangles[i]].AsVector();
-        const Vector3d b = points[triangles[i + 1]].AsVector();
-        const Vector3d c = points[triangles[i + 2]].AsVector();
-        sum += a.DotProduct(b.CrossProduct(c));
-    }
-    return sum / 6.0;
-}
 
 namespace solid_mesh_steps {
 
@@ -78,11 +66,12 @@ std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
 
 }  // namespace solid_detail
 
-SolidMesh SolidModel::Triangulated(double chordTolerance) const
+SolidMesh solid_kernel::Triangulated(const SolidModel& self, double chordTolerance)
 {
+    const SolidModel::Impl& own = self.Internals();
     const std::shared_ptr<const SolidMesh> made =
-        m_impl->meshes->At(chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
-    if (!m_impl->placed)
+        own.meshes->At(chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
+    if (!own.placed)
         return *made;
     // A move or a turn keeps every triangle and its winding; only the points go along.
     SolidMesh mesh;
@@ -90,7 +79,7 @@ SolidMesh SolidModel::Triangulated(double chordTolerance) const
     mesh.points.reserve(made->points.size());
     for (const Point3d& p : made->points) {
         gp_XYZ moved(p.x, p.y, p.z);
-        m_impl->placement.Transforms(moved);
+        own.placement.Transforms(moved);
         mesh.points.push_back({moved.X(), moved.Y(), moved.Z()});
     }
     return mesh;

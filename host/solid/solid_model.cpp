@@ -1,5 +1,6 @@
 // The exact solids of the host: primitives, swept and turned regions and Boolean combinations,
-// modelled by the kernel behind SolidModel::Impl.
+// modelled by the kernel behind SolidModel::Impl. Part of the kernel module: the host library's
+// SolidModel calls these through the module's table (detail/kernel_calls.h).
 #include "host/solid/solid_model.h"
 #include "host/solid/detail/kernel_shapes.h"
 
@@ -79,29 +80,6 @@ gp_Pnt RegionCentre(const TopoDS_Face& face)
 
 using namespace solid_model_steps;
 
-SolidModel::SolidModel(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
-{
-    if (m_impl->meshes == nullptr)
-        m_impl->meshes = std::make_shared<solid_detail::SolidMeshCache>(m_impl->shape);
-}
-SolidModel SolidModel::Adopt(std::unique_ptr<Impl> impl)
-{
-    return SolidModel(std::move(impl));
-}
-SolidModel::SolidModel(const SolidModel& other)
-    : m_impl(std::make_unique<Impl>(*other.m_impl)), m_recordHistory(other.m_recordHistory)
-{
-}
-SolidModel& SolidModel::operator=(const SolidModel& other)
-{
-    *m_impl = *other.m_impl;
-    m_recordHistory = other.m_recordHistory;
-    return *this;
-}
-SolidModel::SolidModel(SolidModel&&) noexcept = default;
-SolidModel& SolidModel::operator=(SolidModel&&) noexcept = default;
-SolidModel::~SolidModel() = default;
-
 namespace solid_detail {
 
 Result<SolidModel> ModelOf(const TopoDS_Shape& shape, const wchar_t* what);
@@ -118,9 +96,10 @@ Result<SolidModel> ModelOf(const TopoDS_Shape& shape, const wchar_t* what)
     // A solid turned inside out by its construction is turned back, so volumes stay positive.
     if (volume < 0)
         kept.Reverse();
-    auto impl = std::make_unique<SolidModel::Impl>();
+    auto impl = NewModelImpl();
     impl->shape = kept;
     impl->volume = std::abs(volume);
+    impl->meshes = std::make_shared<SolidMeshCache>(kept);
     return SolidModel::Adopt(std::move(impl));
 }
 
@@ -169,7 +148,7 @@ Result<SolidModel> Primitive(const wchar_t* what, solid_detail::PrimitiveKind ki
     if (!sound)
         return Modelled(what, make);
     try {
-        auto impl = std::make_unique<SolidModel::Impl>();
+        auto impl = solid_detail::NewModelImpl();
         impl->shape = make();
         impl->volume = volume;
         impl->meshes = solid_detail::SharedPrimitiveMeshes(kind, key[0], key[1], key[2], make);
@@ -181,7 +160,9 @@ Result<SolidModel> Primitive(const wchar_t* what, solid_detail::PrimitiveKind ki
 
 }  // namespace solid_model_steps
 
-Result<SolidModel> SolidModel::Box(double lengthX, double widthY, double heightZ)
+namespace solid_kernel {
+
+Result<SolidModel> Box(double lengthX, double widthY, double heightZ)
 {
     if (!IsPositive(lengthX) || !IsPositive(widthY) || !IsPositive(heightZ))
         return Refusal(L"a box needs sizes above zero");
@@ -195,7 +176,7 @@ Result<SolidModel> SolidModel::Box(double lengthX, double widthY, double heightZ
                      });
 }
 
-Result<SolidModel> SolidModel::Frustum(double height, double baseRadius, double topRadius)
+Result<SolidModel> Frustum(double height, double baseRadius, double topRadius)
 {
     if (!IsPositive(height) || !IsPositive(baseRadius) || !(topRadius >= 0.0) ||
         !std::isfinite(topRadius))
@@ -219,7 +200,7 @@ Result<SolidModel> SolidModel::Frustum(double height, double baseRadius, double 
                      });
 }
 
-Result<SolidModel> SolidModel::Sphere(double radius)
+Result<SolidModel> Sphere(double radius)
 {
     if (!IsPositive(radius))
         return Refusal(L"a sphere needs a radius above zero");
@@ -229,7 +210,7 @@ Result<SolidModel> SolidModel::Sphere(double radius)
                      [=] { return BRepPrimAPI_MakeSphere(radius).Shape(); });
 }
 
-Result<SolidModel> SolidModel::Prism(double height, int sides, double circumRadius)
+Result<SolidModel> Prism(double height, int sides, double circumRadius)
 {
     if (!IsPositive(height) || !IsPositive(circumRadius) || sides < 3)
         return Refusal(L"a prism needs three sides, a height and a radius above zero");
@@ -242,10 +223,10 @@ Result<SolidModel> SolidModel::Prism(double height, int sides, double circumRadi
     auto base = SolidRegion::FromClosedChain(corners);
     if (!base)
         return base.error();
-    return Extrude(*base, height);
+    return Extrude(*base, height, 0.0);
 }
 
-Result<SolidModel> SolidModel::Extrude(const SolidRegion& region, double height, double taperRad)
+Result<SolidModel> Extrude(const SolidRegion& region, double height, double taperRad)
 {
     if (height == 0.0 || !std::isfinite(height) || !std::isfinite(taperRad))
         return Refusal(L"an extrusion needs a height");
@@ -280,7 +261,7 @@ Result<SolidModel> SolidModel::Extrude(const SolidRegion& region, double height,
     });
 }
 
-Result<SolidModel> SolidModel::Sweep(const SolidRegion& region, const std::vector<Point3d>& path,
+Result<SolidModel> Sweep(const SolidRegion& region, const std::vector<Point3d>& path,
                                      double rollRad)
 {
     std::vector<Point3d> chain;
@@ -319,7 +300,7 @@ Result<SolidModel> SolidModel::Sweep(const SolidRegion& region, const std::vecto
     });
 }
 
-Result<SolidModel> SolidModel::Revolve(const SolidRegion& region, const Point3d& axisPoint,
+Result<SolidModel> Revolve(const SolidRegion& region, const Point3d& axisPoint,
                                        const Vector3d& axisDirection, double angleRad)
 {
     if (axisDirection.IsZeroLength())
@@ -343,14 +324,14 @@ Result<SolidModel> SolidModel::Revolve(const SolidRegion& region, const Point3d&
                            axisDirection.y, axisDirection.z, angleRad});
     if (!std::all_of(key.begin(), key.end(), [](double v) { return std::isfinite(v); }))
         return made;
-    auto impl = std::make_unique<SolidModel::Impl>(made->Internals());
+    auto impl = solid_detail::CopiedModelImpl(made->Internals());
     impl->meshes = solid_detail::SharedShapeMeshes(
         solid_detail::PrimitiveKind::Revolution, std::move(key),
         [&] { return impl->shape; });
     return SolidModel::Adopt(std::move(impl));
 }
 
-Result<SolidModel> SolidModel::FromText(std::string_view text)
+Result<SolidModel> FromText(std::string_view text)
 {
     try {
         std::istringstream in{std::string(text)};
@@ -368,10 +349,10 @@ Result<SolidModel> SolidModel::FromText(std::string_view text)
     }
 }
 
-Result<SolidModel> SolidModel::Combined(SolidBoolean operation, const SolidModel& other) const
+Result<SolidModel> Combined(const SolidModel& self, SolidBoolean operation, const SolidModel& other)
 {
-    const TopoDS_Shape& a = m_impl->shape;
-    const TopoDS_Shape& b = other.m_impl->shape;
+    const TopoDS_Shape& a = self.Internals().shape;
+    const TopoDS_Shape& b = other.Internals().shape;
     // Solids whose boxes (which hold them, with the kernel's tolerances) lie apart share
     // nothing: the intersection is empty without running the kernel's step.
     if (operation == SolidBoolean::Intersect && BoxesApart(a, b))
@@ -404,64 +385,59 @@ Result<SolidModel> SolidModel::Combined(SolidBoolean operation, const SolidModel
     });
 }
 
-Result<SolidModel> SolidModel::CommonVolume(const SolidModel& first, const SolidModel& second)
-{
-    return first.Combined(SolidBoolean::Intersect, second);
-}
-
-Result<SolidModel> SolidModel::EnlargedAboutCentre(double factor) const
+Result<SolidModel> EnlargedAboutCentre(const SolidModel& self, double factor)
 {
     if (!IsPositive(factor))
         return Refusal(L"an enlargement needs a factor above zero");
-    const Extents3d box = GetExtents();
+    const Extents3d box = Extents(self);
     const Point3d c{(box.Min().x + box.Max().x) / 2, (box.Min().y + box.Max().y) / 2,
                     (box.Min().z + box.Max().z) / 2};
-    return Transformed(Matrix3d::Scaling(factor, c));
+    return Transformed(self, Matrix3d::Scaling(factor, c));
 }
 
-Result<SolidModel> SolidModel::Transformed(const Matrix3d& m) const
+Result<SolidModel> Transformed(const SolidModel& self, const Matrix3d& m)
 {
     if (!m.IsUniScaledOrtho())
         return Error{Status::NotApplicable, L"a solid follows only moves, turns and uniform scales"};
-    SolidModel kept = *this;
+    const SolidModel::Impl& own = self.Internals();
     try {
         gp_Trsf trsf;
         trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3),
                        m(2, 0), m(2, 1), m(2, 2), m(2, 3));
-        const TopoDS_Shape copied = BRepBuilderAPI_Transform(m_impl->shape, trsf, true).Shape();
-        if (std::abs(trsf.ScaleFactor() - 1.0) <= 1e-12 && !trsf.IsNegative() &&
-            m_impl->volume > 0) {
+        const TopoDS_Shape copied = BRepBuilderAPI_Transform(own.shape, trsf, true).Shape();
+        if (std::abs(trsf.ScaleFactor() - 1.0) <= 1e-12 && !trsf.IsNegative() && own.volume > 0) {
             // A move or a turn of a valid solid is valid and keeps its volume: the copy needs no
             // check, and it takes its triangles from this solid's, moved along. The copy keeps
             // faces of its own, so later kernel steps on either never touch the other.
-            auto impl = std::make_unique<SolidModel::Impl>();
+            auto impl = solid_detail::NewModelImpl();
             impl->shape = copied;
-            impl->volume = m_impl->volume;
-            impl->meshes = m_impl->meshes;
-            impl->placement = trsf * m_impl->placement;
+            impl->volume = own.volume;
+            impl->meshes = own.meshes;
+            impl->placement = trsf * own.placement;
             impl->placed = true;
             SolidModel placed = SolidModel::Adopt(std::move(impl));
-            placed.m_recordHistory = m_recordHistory;
+            placed.SetRecordsHistory(self.RecordsHistory());
             return placed;
         }
         auto moved = solid_detail::ModelOf(copied, L"transformation");
         if (moved)
-            moved->m_recordHistory = m_recordHistory;
+            moved->SetRecordsHistory(self.RecordsHistory());
         return moved;
     } catch (const Standard_Failure&) {
         return Error{Status::NotApplicable, L"the kernel cannot follow the matrix"};
     }
 }
 
-double SolidModel::Volume() const
+double Volume(const SolidModel& self)
 {
-    return m_impl->volume > 0 ? m_impl->volume : std::abs(ShapeVolume(m_impl->shape));
+    const SolidModel::Impl& own = self.Internals();
+    return own.volume > 0 ? own.volume : std::abs(ShapeVolume(own.shape));
 }
 
-Extents3d SolidModel::GetExtents() const
+Extents3d Extents(const SolidModel& self)
 {
     Bnd_Box box;
-    BRepBndLib::AddOptimal(m_impl->shape, box, false, false);
+    BRepBndLib::AddOptimal(self.Internals().shape, box, false, false);
     if (box.IsVoid())
         return {};
     double x0, y0, z0, x1, y1, z1;
@@ -469,11 +445,12 @@ Extents3d SolidModel::GetExtents() const
     return Extents3d({x0, y0, z0}, {x1, y1, z1});
 }
 
-std::string SolidModel::ToText() const
+std::string ToText(const SolidModel& self)
 {
     std::ostringstream out;
-    BRepTools::Write(m_impl->shape, out, false, false, TopTools_FormatVersion_VERSION_2);
+    BRepTools::Write(self.Internals().shape, out, false, false, TopTools_FormatVersion_VERSION_2);
     return out.str();
 }
 
+}  // namespace solid_kernel
 }  // namespace host

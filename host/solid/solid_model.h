@@ -1,6 +1,8 @@
 // The host's solid modeller: exact solids (boxes, frustums, spheres, extrusions, sweeps,
 // revolutions and their Boolean combinations) with their volume, extents and a faceted form for
-// drawing files and pictures. The modelling kernel stays behind a pointer to an implementation.
+// drawing files and pictures. The modelling kernel stays behind a pointer to an implementation,
+// in a module of its own that the first solid or region loads: a drawing without solids never
+// pays for loading it.
 #pragma once
 
 #include <memory>
@@ -42,12 +44,18 @@ public:
     // The unit normal of the region's plane (right-hand rule on the outline).
     Vector3d Normal() const;
 
+    // For the modeller's own files: the kernel face, freed by the kernel module that made it.
     struct Impl;
+    struct HOST_API Drop {
+        void operator()(Impl* impl) const;
+    };
+    using ImplPtr = std::unique_ptr<Impl, Drop>;
+    static SolidRegion Adopt(ImplPtr impl);
     const Impl& Internals() const { return *m_impl; }
 
 private:
-    explicit SolidRegion(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> m_impl;
+    explicit SolidRegion(ImplPtr impl);
+    ImplPtr m_impl;
 };
 
 // A triangulation of a solid's boundary: triangles wound counter-clockwise seen from outside.
@@ -117,14 +125,19 @@ public:
     bool RecordsHistory() const { return m_recordHistory; }
     void SetRecordsHistory(bool record) { m_recordHistory = record; }
 
-    // For the modeller's own files: the kernel shape as a solid.
+    // For the modeller's own files: the kernel shape as a solid, freed by the kernel module that
+    // made it.
     struct Impl;
-    static SolidModel Adopt(std::unique_ptr<Impl> impl);
+    struct HOST_API Drop {
+        void operator()(Impl* impl) const;
+    };
+    using ImplPtr = std::unique_ptr<Impl, Drop>;
+    static SolidModel Adopt(ImplPtr impl);
     const Impl& Internals() const { return *m_impl; }
 
 private:
-    explicit SolidModel(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> m_impl;
+    explicit SolidModel(ImplPtr impl);
+    ImplPtr m_impl;
     bool m_recordHistory = false;
 };
 

@@ -1,4 +1,5 @@
-// Planar regions for the solid modeller: discs, closed point chains and outlines with holes.
+// Planar regions for the solid modeller: discs, closed point chains and outlines with holes. Part
+// of the kernel module, called through its table by the host library's SolidRegion.
 #include "host/solid/solid_model.h"
 #include "host/solid/detail/kernel_shapes.h"
 
@@ -42,21 +43,11 @@ std::vector<Point3d> DistinctChain(const std::vector<Point3d>& points)
 
 }  // namespace
 
-SolidRegion::SolidRegion() : m_impl(std::make_unique<Impl>()) {}
-SolidRegion::SolidRegion(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
-SolidRegion::~SolidRegion() = default;
-SolidRegion::SolidRegion(const SolidRegion& other) : m_impl(std::make_unique<Impl>(*other.m_impl))
-{
-}
-SolidRegion& SolidRegion::operator=(const SolidRegion& other)
-{
-    *m_impl = *other.m_impl;
-    return *this;
-}
-SolidRegion::SolidRegion(SolidRegion&&) noexcept = default;
-SolidRegion& SolidRegion::operator=(SolidRegion&&) noexcept = default;
+namespace solid_kernel {
 
-Result<SolidRegion> SolidRegion::FromCircle(const Point3d& center, const Vector3d& normal,
+using solid_detail::NewRegionImpl;
+
+Result<SolidRegion> RegionFromCircle(const Point3d& center, const Vector3d& normal,
                                             double radius)
 {
     if (!(radius > 0.0) || !std::isfinite(radius))
@@ -71,17 +62,17 @@ Result<SolidRegion> SolidRegion::FromCircle(const Point3d& center, const Vector3
         BRepBuilderAPI_MakeFace face(BRepBuilderAPI_MakeWire(edge).Wire(), true);
         if (!face.IsDone())
             return Error{Status::InvalidInput, L"the circle bounds no region"};
-        auto impl = std::make_unique<Impl>();
+        auto impl = NewRegionImpl();
         impl->face = face.Face();
         impl->makingKey = {0.0, center.x, center.y, center.z, normal.x, normal.y, normal.z,
                            radius};
-        return SolidRegion(std::move(impl));
+        return SolidRegion::Adopt(std::move(impl));
     } catch (const Standard_Failure&) {
         return Error{Status::InvalidInput, L"the circle cannot be made"};
     }
 }
 
-Result<SolidRegion> SolidRegion::FromClosedChain(const std::vector<Point3d>& points)
+Result<SolidRegion> RegionFromClosedChain(const std::vector<Point3d>& points)
 {
     const std::vector<Point3d> chain = DistinctChain(points);
     if (chain.size() < 3)
@@ -97,13 +88,13 @@ Result<SolidRegion> SolidRegion::FromClosedChain(const std::vector<Point3d>& poi
         BRepBuilderAPI_MakeFace face(polygon.Wire(), true);
         if (!face.IsDone())
             return Error{Status::InvalidInput, L"the outline does not lie in one plane"};
-        auto impl = std::make_unique<Impl>();
+        auto impl = NewRegionImpl();
         impl->face = face.Face();
         impl->makingKey.push_back(1.0);
         for (const Point3d& p : chain)
             impl->makingKey.insert(impl->makingKey.end(), {p.x, p.y, p.z});
-        SolidRegion region(std::move(impl));
-        if (!(region.Area() > kRegionPointTolerance))
+        SolidRegion region = SolidRegion::Adopt(std::move(impl));
+        if (!(RegionArea(region) > kRegionPointTolerance))
             return Error{Status::InvalidInput, L"the outline bounds no area"};
         return region;
     } catch (const Standard_Failure&) {
@@ -111,19 +102,19 @@ Result<SolidRegion> SolidRegion::FromClosedChain(const std::vector<Point3d>& poi
     }
 }
 
-Result<SolidRegion> SolidRegion::FromOutlines(const std::vector<SolidRegion>& outlines)
+Result<SolidRegion> RegionFromOutlines(const std::vector<SolidRegion>& outlines)
 {
     if (outlines.empty())
         return Error{Status::InvalidInput, L"a region needs an outline"};
     try {
-        const TopoDS_Face& outer = outlines.front().m_impl->face;
+        const TopoDS_Face& outer = outlines.front().Internals().face;
         Handle(Geom_Surface) surface = BRep_Tool::Surface(outer);
         BRepBuilderAPI_MakeFace face(outer);
         const Vector3d normal = outlines.front().Normal();
         for (std::size_t i = 1; i < outlines.size(); ++i) {
             if (!outlines[i].Normal().IsParallelTo(normal))
                 return Error{Status::InvalidInput, L"a hole does not lie in the outline's plane"};
-            TopoDS_Wire hole = BRepTools::OuterWire(outlines[i].m_impl->face);
+            TopoDS_Wire hole = BRepTools::OuterWire(outlines[i].Internals().face);
             // A hole runs against the outline.
             hole.Reverse();
             if (outlines[i].Normal().DotProduct(normal) < 0)
@@ -132,10 +123,10 @@ Result<SolidRegion> SolidRegion::FromOutlines(const std::vector<SolidRegion>& ou
         }
         if (!face.IsDone())
             return Error{Status::InvalidInput, L"the outlines bound no region"};
-        auto impl = std::make_unique<Impl>();
+        auto impl = NewRegionImpl();
         impl->face = face.Face();
-        SolidRegion region(std::move(impl));
-        if (!(region.Area() > kRegionPointTolerance))
+        SolidRegion region = SolidRegion::Adopt(std::move(impl));
+        if (!(RegionArea(region) > kRegionPointTolerance))
             return Error{Status::InvalidInput, L"the outlines bound no area"};
         return region;
     } catch (const Standard_Failure&) {
@@ -143,26 +134,29 @@ Result<SolidRegion> SolidRegion::FromOutlines(const std::vector<SolidRegion>& ou
     }
 }
 
-double SolidRegion::Area() const
+double RegionArea(const SolidRegion& region)
 {
-    if (m_impl->face.IsNull())
+    const TopoDS_Face& face = region.Internals().face;
+    if (face.IsNull())
         return 0.0;
     GProp_GProps props;
-    BRepGProp::SurfaceProperties(m_impl->face, props);
+    BRepGProp::SurfaceProperties(face, props);
     return std::abs(props.Mass());
 }
 
-Vector3d SolidRegion::Normal() const
+Vector3d RegionNormal(const SolidRegion& region)
 {
-    if (m_impl->face.IsNull())
+    const TopoDS_Face& face = region.Internals().face;
+    if (face.IsNull())
         return {0, 0, 1};
-    Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(m_impl->face));
+    Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
     if (plane.IsNull())
         return {0, 0, 1};
     gp_Dir n = plane->Axis().Direction();
-    if (m_impl->face.Orientation() == TopAbs_REVERSED)
+    if (face.Orientation() == TopAbs_REVERSED)
         n.Reverse();
     return {n.X(), n.Y(), n.Z()};
 }
 
+}  // namespace solid_kernel
 }  // namespace host

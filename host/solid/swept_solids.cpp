@@ -19,7 +19,7 @@ constexpr double kSweepInPlane = 1e-9;
 
 }  // namespace
 
-Result<SolidModel> SweepRegionAlong(const SolidRegion& region, const Vector3d& along)
+Result<SolidModel> solid_kernel::SweepRegionAlong(const SolidRegion& region, const Vector3d& along)
 {
     const double length = along.Length();
     if (!std::isfinite(length) || length == 0.0)

@@ -62,6 +62,9 @@ public:
     std::vector<std::wstring> extraHeaderVarOrder;  // unknown variables, in the order set
     SummaryInfo summary;
     std::vector<DatabaseReactor*> reactors;
+    // Whether an object of the drawing has had a reactor of its own while in it: only then are
+    // goodbyes sent to each object when the drawing goes (a drawing just read has none).
+    bool objectReactorsSeen = false;
     std::vector<std::unique_ptr<DbObject>> handedOver;  // replaced objects still held open
     std::uint64_t modifiedCount = 0;
     std::uint64_t changeCount = 0;  // never reset, unlike modifiedCount
@@ -199,6 +202,8 @@ struct ObjectAccess {
         o.m_id = id;
         o.m_ownerId = owner;
         o.m_handle = h;
+        if (o.m_extras != nullptr && !o.m_extras->reactors.empty())
+            db->objectReactorsSeen = true;
         IndexXData(o);
     }
     // Files the object under each application of its extended data in its database's

@@ -186,15 +186,20 @@ Result<ObjectId> BlockReference::AppendAttribute(std::unique_ptr<Attribute> attr
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     auto id = db->AddObject(std::move(attribute), Id(), handle);
-    if (id)
-        m_attributes.push_back(*id);
+    if (id) {
+        if (m_attributes == nullptr)
+            m_attributes = std::make_unique<ObjectIdList>();
+        m_attributes->push_back(*id);
+    }
     return id;
 }
 
 ObjectIdList BlockReference::AttributeIds() const
 {
     ObjectIdList live;
-    for (ObjectId id : m_attributes) {
+    if (m_attributes == nullptr)
+        return live;
+    for (ObjectId id : *m_attributes) {
         if (IsLive(Peek(id)))
             live.push_back(id);
     }

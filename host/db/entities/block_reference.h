@@ -101,7 +101,8 @@ private:
     Scale3d m_scale;
     double m_rotationRad = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;
-    ObjectIdList m_attributes;
+    // Null until the first attribute: most references of a drawing have none.
+    std::unique_ptr<ObjectIdList> m_attributes;
     Handle m_seqEndHandle;  // not copied: a copy has attributes of its own
 };
 

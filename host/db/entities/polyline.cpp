@@ -30,6 +30,24 @@ std::unique_ptr<DbObject> Polyline::Clone() const
     return std::unique_ptr<DbObject>(new Polyline(*this));
 }
 
+void Polyline::PutWidths(std::size_t index, Widths widths)
+{
+    if (m_widths.empty()) {
+        if (widths.start == 0.0 && widths.end == 0.0)
+            return;
+        m_widths.resize(m_vertices.size());
+    }
+    m_widths[index] = widths;
+}
+
+void Polyline::InsertVertex(std::size_t index, const Vertex& vertex, Widths widths)
+{
+    m_vertices.insert(m_vertices.begin() + static_cast<std::ptrdiff_t>(index), vertex);
+    if (!m_widths.empty())
+        m_widths.insert(m_widths.begin() + static_cast<std::ptrdiff_t>(index), Widths{});
+    PutWidths(index, widths);
+}
+
 Status Polyline::AddVertexAt(int index, const Point2d& point, double bulge, double startWidth,
                              double endWidth)
 {
@@ -38,7 +56,7 @@ Status Polyline::AddVertexAt(int index, const Point2d& point, double bulge, doub
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_vertices.insert(m_vertices.begin() + index, Vertex{point, bulge, startWidth, endWidth});
+    InsertVertex(static_cast<std::size_t>(index), Vertex{point, bulge}, {startWidth, endWidth});
     return Status::Ok;
 }
 
@@ -49,6 +67,8 @@ Status Polyline::RemoveVertexAt(int index)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_vertices.erase(m_vertices.begin() + index);
+    if (!m_widths.empty())
+        m_widths.erase(m_widths.begin() + index);
     return Status::Ok;
 }
 
@@ -98,14 +118,14 @@ Result<double> Polyline::StartWidthAt(int index) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    return m_vertices[index].startWidth;
+    return WidthsOf(static_cast<std::size_t>(index)).start;
 }
 
 Result<double> Polyline::EndWidthAt(int index) const
 {
     if (!IsIndexValid(index))
         return Status::InvalidInput;
-    return m_vertices[index].endWidth;
+    return WidthsOf(static_cast<std::size_t>(index)).end;
 }
 
 Status Polyline::SetWidthsAt(int index, double startWidth, double endWidth)
@@ -114,8 +134,7 @@ Status Polyline::SetWidthsAt(int index, double startWidth, double endWidth)
         return Status::InvalidInput;
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
-    m_vertices[index].startWidth = startWidth;
-    m_vertices[index].endWidth = endWidth;
+    PutWidths(static_cast<std::size_t>(index), {startWidth, endWidth});
     return Status::Ok;
 }
 
@@ -175,8 +194,7 @@ Status Polyline::SetConstantWidth(double width)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_constantWidth = width;
-    for (Vertex& v : m_vertices)
-        v.startWidth = v.endWidth = 0.0;
+    m_widths.clear();
     return Status::Ok;
 }
 
@@ -201,9 +219,10 @@ Status Polyline::ConvertFrom(const Polyline2d& source)
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
     m_vertices.clear();
+    m_widths.clear();
     for (const Vertex2d& v : source.Vertices())
-        m_vertices.push_back(Vertex{Point2d(v.position.x, v.position.y), v.bulge,
-                                    v.startWidth, v.endWidth});
+        InsertVertex(m_vertices.size(), Vertex{Point2d(v.position.x, v.position.y), v.bulge},
+                     {v.startWidth, v.endWidth});
     m_closed = source.IsClosed();
     m_elevation = source.Elevation();
     m_normal = source.Normal();
@@ -232,8 +251,9 @@ Status Polyline::TransformBy(const Matrix3d& m)
     auto mapping = geometry::MapPlane(m, m_normal);
     bool hasCurvesOrWidths = m_constantWidth != 0.0;
     for (const Vertex& v : m_vertices)
-        hasCurvesOrWidths = hasCurvesOrWidths || v.bulge != 0.0 || v.startWidth != 0.0 ||
-                            v.endWidth != 0.0;
+        hasCurvesOrWidths = hasCurvesOrWidths || v.bulge != 0.0;
+    for (const Widths& w : m_widths)
+        hasCurvesOrWidths = hasCurvesOrWidths || w.start != 0.0 || w.end != 0.0;
     const Matrix3d toWorld = Matrix3d::PlaneToWorld(m_normal);
     Vector3d newNormal;
     double widthScale = 1.0;
@@ -267,8 +287,10 @@ Status Polyline::TransformBy(const Matrix3d& m)
             elevation = moved.z;
         if (mirrored)
             v.bulge = -v.bulge;
-        v.startWidth *= widthScale;
-        v.endWidth *= widthScale;
+    }
+    for (Widths& w : m_widths) {
+        w.start *= widthScale;
+        w.end *= widthScale;
     }
     if (m_vertices.empty())
         elevation = (toPlane * (m * (toWorld * Point3d(0, 0, m_elevation)))).z;
@@ -391,6 +413,7 @@ Status Polyline::SplitAtParams(const std::vector<double>& params,
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
         auto piece = geometry::CloneAs(*this);
         piece->m_vertices.clear();
+        piece->m_widths.clear();
         piece->m_closed = false;
         const double from = cuts[c];
         const double to = cuts[c + 1];
@@ -403,21 +426,20 @@ Status Polyline::SplitAtParams(const std::vector<double>& params,
             const geometry::BulgeSegment seg = path.Segment(segIndex);
             const double f0 = std::clamp(p - segStartParam, 0.0, 1.0);
             const double f1 = std::clamp(stop - segStartParam, 0.0, 1.0);
-            const Vertex& source = m_vertices[segIndex];
+            const Widths source = WidthsOf(static_cast<std::size_t>(segIndex));
             Vertex v;
             v.point = seg.At(f0);
             v.bulge = seg.isArc ? std::tan(seg.sweepRad * (f1 - f0) / 4.0) : 0.0;
             // Widths taper linearly along the segment.
-            const double w0 = source.startWidth;
-            const double w1 = source.endWidth;
-            v.startWidth = w0 + (w1 - w0) * f0;
-            v.endWidth = w0 + (w1 - w0) * f1;
-            piece->m_vertices.push_back(v);
+            const double w0 = source.start;
+            const double w1 = source.end;
+            piece->InsertVertex(piece->m_vertices.size(), v,
+                                {w0 + (w1 - w0) * f0, w0 + (w1 - w0) * f1});
             p = stop;
         }
         Vertex last;
         last.point = vertexAt(to).first;
-        piece->m_vertices.push_back(last);
+        piece->InsertVertex(piece->m_vertices.size(), last, {});
         parts.push_back(std::move(piece));
     }
     return Status::Ok;
@@ -443,11 +465,12 @@ struct DxfFields<Polyline> {
     // its widths (40, 41) and bulge (42) when they are not zero.
     static void AppendVertices(const Polyline& p, CodedList& out)
     {
-        for (const Polyline::Vertex& v : p.m_vertices) {
+        for (std::size_t i = 0; i < p.m_vertices.size(); ++i) {
+            const Polyline::Vertex& v = p.m_vertices[i];
             out.push_back({10, Point3d(v.point.x, v.point.y, 0.0)});
-            if (v.startWidth != 0.0 || v.endWidth != 0.0) {
-                out.push_back({40, v.startWidth});
-                out.push_back({41, v.endWidth});
+            if (const Polyline::Widths w = p.WidthsOf(i); w.start != 0.0 || w.end != 0.0) {
+                out.push_back({40, w.start});
+                out.push_back({41, w.end});
             }
             if (v.bulge != 0.0)
                 out.push_back({42, v.bulge});
@@ -465,6 +488,7 @@ struct DxfFields<Polyline> {
             points += g.code == 10 ? 1 : 0;
         std::vector<Polyline::Vertex> vertices;
         vertices.reserve(points);
+        std::vector<Polyline::Widths> widths;  // one per vertex once any is not zero
         std::optional<std::int32_t> count;
         for (const CodedValue& g : section) {
             switch (g.code) {
@@ -473,6 +497,8 @@ struct DxfFields<Polyline> {
                     vertices.push_back(Polyline::Vertex{Point2d(at->x, at->y)});
                 else
                     return Status::InvalidInput;
+                if (!widths.empty())
+                    widths.emplace_back();
                 break;
             case 40:
             case 41:
@@ -480,8 +506,16 @@ struct DxfFields<Polyline> {
                 auto value = RealOf(g.value);
                 if (!value || vertices.empty())
                     return Status::InvalidInput;
-                Polyline::Vertex& v = vertices.back();
-                (g.code == 40 ? v.startWidth : g.code == 41 ? v.endWidth : v.bulge) = *value;
+                if (g.code == 42) {
+                    vertices.back().bulge = *value;
+                    break;
+                }
+                if (widths.empty() && *value != 0.0) {
+                    widths.reserve(points);
+                    widths.resize(vertices.size());
+                }
+                if (!widths.empty())
+                    (g.code == 40 ? widths.back().start : widths.back().end) = *value;
                 break;
             }
             case 90:
@@ -495,6 +529,7 @@ struct DxfFields<Polyline> {
         if (count && *count != static_cast<int>(vertices.size()))
             return Status::InvalidInput;
         p.m_vertices = std::move(vertices);
+        p.m_widths = std::move(widths);
         return Status::Ok;
     }
 

@@ -113,20 +113,33 @@ private:
     struct Vertex {
         Point2d point;
         double bulge = 0.0;
-        double startWidth = 0.0;
-        double endWidth = 0.0;
+    };
+    struct Widths {
+        double start = 0.0;
+        double end = 0.0;
     };
 
     Polyline(const Polyline&) = default;
     bool IsIndexValid(int index) const { return index >= 0 && index < NumVerts(); }
     geometry::BulgePath MakePath() const;
+    Widths WidthsOf(std::size_t index) const
+    {
+        return m_widths.empty() ? Widths{} : m_widths[index];
+    }
+    // Sets the widths of a vertex, keeping a width for every vertex from the first not zero.
+    void PutWidths(std::size_t index, Widths widths);
+    // The vertex added at index (m_vertices.size() appends), its widths with it.
+    void InsertVertex(std::size_t index, const Vertex& vertex, Widths widths);
 
     std::vector<Vertex> m_vertices;
-    bool m_closed = false;
+    // The widths of every vertex, or none while all are zero: most polylines have no widths of
+    // their own, and a drawing holds tens of thousands of polylines.
+    std::vector<Widths> m_widths;
     double m_elevation = 0.0;
     Vector3d m_normal = Vector3d::kZAxis;
     double m_thickness = 0.0;
     double m_constantWidth = 0.0;
+    bool m_closed = false;
     bool m_plinegen = false;  // linetype generated along the whole path (DXF flag 128)
 };
 

@@ -294,6 +294,105 @@ TEST(Polyline, RoundTripsItsDxfFields)
     ExpectNear(copy->Normal(), p.Normal());
 }
 
+// The widths of each vertex, start and end, in vertex order.
+std::vector<std::pair<double, double>> WidthsOf(const Polyline& p)
+{
+    std::vector<std::pair<double, double>> widths;
+    for (int i = 0; i < p.NumVerts(); ++i)
+        widths.emplace_back(*p.StartWidthAt(i), *p.EndWidthAt(i));
+    return widths;
+}
+
+TEST(Polyline, KeepsEachVertexsWidthsThroughEdits)
+{
+    using Widths = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* what;
+        void (*edit)(Polyline&);
+        Widths expected;
+    };
+    // Each edit starts from the D: four vertices, no widths.
+    const Case cases[] = {
+        {"none set", [](Polyline&) {}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"one set on the third",
+         [](Polyline& p) { ASSERT_EQ(p.SetWidthsAt(2, 1.5, 0.5), Status::Ok); },
+         {{0, 0}, {0, 0}, {1.5, 0.5}, {0, 0}}},
+        {"a vertex with widths inserted first",
+         [](Polyline& p) { ASSERT_EQ(p.AddVertexAt(0, Point2d(-1, 0), 0.0, 2, 3), Status::Ok); },
+         {{2, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"a plain vertex inserted before one with widths",
+         [](Polyline& p) {
+             ASSERT_EQ(p.SetWidthsAt(1, 1, 2), Status::Ok);
+             ASSERT_EQ(p.AddVertexAt(1, Point2d(1, -1)), Status::Ok);
+         },
+         {{0, 0}, {0, 0}, {1, 2}, {0, 0}, {0, 0}}},
+        {"the vertex before one with widths removed",
+         [](Polyline& p) {
+             ASSERT_EQ(p.SetWidthsAt(3, 4, 5), Status::Ok);
+             ASSERT_EQ(p.RemoveVertexAt(1), Status::Ok);
+         },
+         {{0, 0}, {0, 0}, {4, 5}}},
+        {"widths set back to zero",
+         [](Polyline& p) {
+             ASSERT_EQ(p.SetWidthsAt(0, 1, 1), Status::Ok);
+             ASSERT_EQ(p.SetWidthsAt(0, 0, 0), Status::Ok);
+         },
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"a constant width clears the vertices' own",
+         [](Polyline& p) {
+             ASSERT_EQ(p.SetWidthsAt(1, 1, 1), Status::Ok);
+             ASSERT_EQ(p.SetConstantWidth(0.5), Status::Ok);
+         },
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"a uniform scale scales them",
+         [](Polyline& p) {
+             ASSERT_EQ(p.SetWidthsAt(2, 1, 3), Status::Ok);
+             ASSERT_EQ(p.TransformBy(Matrix3d::Scaling(2.0, Point3d(0, 0, 0))), Status::Ok);
+         },
+         {{0, 0}, {0, 0}, {2, 6}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = MakeD();
+        c.edit(*p);
+        EXPECT_EQ(WidthsOf(*p), c.expected);
+        // The fields give them back as they are, on the vertices that have them.
+        auto copy = test::RoundTrip(*p);
+        EXPECT_EQ(WidthsOf(*copy), c.expected);
+        std::size_t widened = 0;
+        for (const auto& [start, end] : c.expected)
+            widened += start != 0.0 || end != 0.0 ? 1 : 0;
+        EXPECT_EQ(test::RealsOf(test::FieldsOf(*p), 40).size(), widened);
+    }
+}
+
+TEST(Polyline, ReadsWidthsThatStartPartWayAlong)
+{
+    // Only the second of three vertices has widths, and its end width alone is not zero.
+    const CodedList fields = {{100, std::wstring(L"AcDbPolyline")}, {90, std::int32_t{3}},
+                              {70, std::int16_t{0}}, {10, Point3d(0, 0, 0)},
+                              {10, Point3d(1, 0, 0)}, {40, 0.0}, {41, 2.5}, {42, 0.5},
+                              {10, Point3d(2, 0, 0)}};
+    Polyline p;
+    ASSERT_EQ(p.ReadDxfFields(DxfRecord(fields)), Status::Ok);
+    using Widths = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(WidthsOf(p), (Widths{{0, 0}, {0, 2.5}, {0, 0}}));
+    EXPECT_EQ(*p.BulgeAt(1), 0.5);
+}
+
+TEST(Polyline, SplitPiecesTaperTheirWidths)
+{
+    Polyline p;
+    ASSERT_EQ(p.AddVertexAt(0, Point2d(0, 0), 0.0, 2.0, 4.0), Status::Ok);
+    ASSERT_EQ(p.AddVertexAt(1, Point2d(4, 0)), Status::Ok);
+    std::vector<std::unique_ptr<Entity>> parts;
+    ASSERT_EQ(p.SplitAtParams({0.5}, parts), Status::Ok);
+    ASSERT_EQ(parts.size(), 2u);
+    using Widths = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(WidthsOf(static_cast<const Polyline&>(*parts[0])), (Widths{{2, 3}, {0, 0}}));
+    EXPECT_EQ(WidthsOf(static_cast<const Polyline&>(*parts[1])), (Widths{{3, 4}, {0, 0}}));
+}
+
 TEST(Polyline, RefusesAVertexCountThatDoesNotMatch)
 {
     CodedList fields = {{100, std::wstring(L"AcDbPolyline")}, {90, std::int32_t{3}},

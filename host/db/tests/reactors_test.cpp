@@ -151,6 +151,39 @@ TEST(Reactors, ObjectHearsItsOwnChangesAndGoodbye)
     EXPECT_EQ(log.lines, expected);
 }
 
+TEST(Reactors, GoodbyeReachesReactorsHoweverTheyCame)
+{
+    struct Case {
+        const char* what;
+        bool beforeAppend;  // the reactor is added to the line before it joins the drawing
+        bool removed;       // and taken off again before the drawing goes
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"added in the drawing", false, false, {"goodbye"}},
+        {"added before the line joined it", true, false, {"goodbye"}},
+        {"added and taken off again", false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log log;
+        RecordingObjectReactor reactor(log);
+        {
+            Database db = Database::CreateDefault();
+            auto line = std::make_unique<Line>();
+            if (c.beforeAppend)
+                line->AddReactor(&reactor);
+            const ObjectId id = AppendToModelSpace(db, std::move(line));
+            if (!c.beforeAppend)
+                OpenForRead(id)->AddReactor(&reactor);
+            if (c.removed)
+                OpenForRead(id)->RemoveReactor(&reactor);
+            log.lines.clear();  // what the append and the opens told
+        }
+        EXPECT_EQ(log.lines, c.expected);
+    }
+}
+
 TEST(Reactors, TransientReactorsStandInTheOrderAdded)
 {
     Database db = Database::CreateDefault();

@@ -1,9 +1,11 @@
-// Huge pages for the heap while a large drawing is read. Reading one builds tens of megabytes of
+// Faults of fresh heap while a large drawing is read. Reading one builds tens of megabytes of
 // small objects, and on virtual machines the first touch of each 4 KB page of fresh heap is a
 // fault that costs more than building the objects on it. Advised for huge pages, the heap's
 // fresh top is touched 2 MB at a time instead. Only while the system has that much memory free in
 // blocks of a huge page: when the page cache has the rest cut up, each huge page is won by
-// compacting memory in the fault, which costs more than the small faults it saves.
+// compacting memory in the fault, which costs more than the small faults it saves. Then each
+// stretch the heap grows by is made resident in one call, which saves the fault's entry and exit
+// on every page of it (malloc's own small padding is all that may go unused).
 #pragma once
 
 #include "host/export.h"
@@ -15,8 +17,13 @@ namespace host::dxf::detail {
 
 class HOST_API HeapGrowthAdvice {
 public:
-    // Does nothing when off (small files, where faults cost little) or when less memory is free in
-    // whole huge pages than the read is likely to build (freeBytes).
+    // What is done with the heap's growth.
+    enum class Way {
+        None,       // nothing: off (small files, where faults cost little)
+        HugePages,  // advised for huge pages
+        Populated,  // made resident as it grows: less memory is free in whole huge pages than
+                    // the read is likely to build (freeBytes)
+    };
     HeapGrowthAdvice(bool on, std::uint64_t expectedBytes, std::uint64_t freeBytes);
     // The same with the memory the kernel has free in whole huge pages now.
     HeapGrowthAdvice(bool on, std::uint64_t expectedBytes);
@@ -30,27 +37,32 @@ public:
     HeapGrowthAdvice(const HeapGrowthAdvice&) = delete;
     HeapGrowthAdvice& operator=(const HeapGrowthAdvice&) = delete;
 
-    bool On() const { return m_on; }
+    Way Taken() const { return m_way; }
 
-    // Advises what the heap grew by since the last call. Cheap: a comparison unless the heap
-    // grew or shrank by a huge page or more.
+    // Advises (or makes resident) what the heap grew by since the last call. Cheap: a comparison
+    // unless the heap grew or shrank (for huge pages: by a huge page or more).
     void Check()
     {
-        if (!m_on)
+        if (m_way == Way::None)
             return;
         const std::uintptr_t brk = CurrentBreak();
-        if (brk >= m_advisedEnd + kHugePage || brk + kHugePage < m_advisedEnd)
+        if (m_way == Way::Populated) {
+            if (brk != m_advisedEnd)
+                PopulateNewTop(brk);
+        } else if (brk >= m_advisedEnd + kHugePage || brk + kHugePage < m_advisedEnd) {
             AdviseNewTop();
+        }
     }
 
 private:
     static constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     static std::uintptr_t CurrentBreak();
     void AdviseNewTop();
+    void PopulateNewTop(std::uintptr_t brk);
 
     static std::uint64_t FreeHugePageMemory();
 
-    bool m_on = false;
+    Way m_way = Way::None;
     std::uintptr_t m_advisedEnd = 0;  // up to here the heap is advised (or was in use before)
 };
 

@@ -1,11 +1,16 @@
 // The huge-page advice of large reads is taken only when the read is large and the system has as
-// much memory free as the read is expected to build; otherwise malloc's padding stays as it was.
+// much memory free as the read is expected to build; otherwise malloc's padding stays as it was,
+// and a large read has the heap's growth made resident instead.
 #include "host/dxf/detail/heap_growth.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,20 +23,65 @@ TEST(HeapGrowthAdvice, IsTakenOnlyForLargeReadsWithTheMemoryFree)
         bool large;
         std::uint64_t expected;
         std::uint64_t free;
-        bool on;
+        HeapGrowthAdvice::Way way;
     };
+    using Way = HeapGrowthAdvice::Way;
     const Case cases[] = {
-        {"a large read with room to spare", true, 320u << 20, 4ull << 30, true},
-        {"a large read with exactly its room", true, 320u << 20, 320u << 20, true},
+        {"a large read with room to spare", true, 320u << 20, 4ull << 30, Way::HugePages},
+        {"a large read with exactly its room", true, 320u << 20, 320u << 20, Way::HugePages},
         {"a large read on a machine whose page cache holds the memory", true, 320u << 20,
-         64u << 20, false},
-        {"a small read", false, 1u << 20, 4ull << 30, false},
+         64u << 20, Way::Populated},
+        {"a small read", false, 1u << 20, 4ull << 30, Way::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeapGrowthAdvice advice(c.large, c.expected, c.free);
-        EXPECT_EQ(advice.On(), c.on);
+        EXPECT_EQ(advice.Taken(), c.way);
         advice.Check();
+    }
+}
+
+// The pages the heap grows by while the growth is made resident are resident before they are
+// first touched. The heap is grown by hand, as malloc grows it (where malloc uses another heap, as
+// under the address sanitizer, the break is the program's alone).
+TEST(HeapGrowthAdvice, MakesTheHeapsGrowthResident)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kGrowth = 64;  // pages
+    const auto residentPages = [&](void* start) {
+        std::array<unsigned char, kGrowth> resident{};  // no allocation while the break is moved
+        if (::mincore(start, kGrowth * page, resident.data()) != 0)
+            return std::size_t{0};
+        return static_cast<std::size_t>(
+            std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+    };
+    struct Case {
+        const char* what;
+        std::uint64_t free;
+        bool resident;
+    };
+    const Case cases[] = {
+        {"made resident", 0, true},
+        {"advised for huge pages instead", 4ull << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The break on a page of its own, so the pages grown by are new.
+        void* const before = ::sbrk(0);
+        const auto misalign = reinterpret_cast<std::uintptr_t>(before) % page;
+        ASSERT_NE(::sbrk(static_cast<intptr_t>(misalign != 0 ? page - misalign : 0)),
+                  reinterpret_cast<void*>(-1));
+        HeapGrowthAdvice advice(true, 1u << 20, c.free);
+        void* const start = ::sbrk(static_cast<intptr_t>(kGrowth * page));
+        ASSERT_NE(start, reinterpret_cast<void*>(-1));
+        advice.Check();
+        const std::size_t resident = residentPages(start);
+        // Back as it was before the next case, and before any failure is told.
+        ASSERT_EQ(::brk(before), 0);
+        if (c.resident)
+            EXPECT_EQ(resident, kGrowth);
+        else
+            EXPECT_LT(resident, kGrowth);
     }
 }
 

@@ -1,4 +1,5 @@
-// The kernel's shapes inside the solid modeller's value types; only host/solid includes this.
+// The kernel's shapes inside the solid modeller's value types, and the kernel module's calls
+// behind them; only the kernel module's files include this.
 #pragma once
 
 #include "host/solid/solid_model.h"
@@ -69,8 +70,55 @@ struct SolidModel::Impl {
 
 namespace solid_detail {
 
+// Fresh implementations, freed through their type's Drop (back into this module).
+inline SolidModel::ImplPtr NewModelImpl() { return SolidModel::ImplPtr(new SolidModel::Impl()); }
+inline SolidRegion::ImplPtr NewRegionImpl() { return SolidRegion::ImplPtr(new SolidRegion::Impl()); }
+inline SolidModel::ImplPtr CopiedModelImpl(const SolidModel::Impl& other)
+{
+    return SolidModel::ImplPtr(new SolidModel::Impl(other));
+}
+
 inline gp_Pnt ToKernel(const Point3d& p) { return gp_Pnt(p.x, p.y, p.z); }
 inline gp_Vec ToKernel(const Vector3d& v) { return gp_Vec(v.x, v.y, v.z); }
 
 }  // namespace solid_detail
+
+class Entity;
+
+// What the kernel module answers for each call of the host library's solids and regions (their
+// documentation is in solid_model.h).
+namespace solid_kernel {
+
+Result<SolidRegion> RegionFromCircle(const Point3d& center, const Vector3d& normal, double radius);
+Result<SolidRegion> RegionFromClosedChain(const std::vector<Point3d>& points);
+Result<SolidRegion> RegionFromOutlines(const std::vector<SolidRegion>& outlines);
+double RegionArea(const SolidRegion& region);
+Vector3d RegionNormal(const SolidRegion& region);
+
+Result<SolidModel> Box(double lengthX, double widthY, double heightZ);
+Result<SolidModel> Frustum(double height, double baseRadius, double topRadius);
+Result<SolidModel> Sphere(double radius);
+Result<SolidModel> Prism(double height, int sides, double circumRadius);
+Result<SolidModel> Extrude(const SolidRegion& region, double height, double taperRad);
+Result<SolidModel> Sweep(const SolidRegion& region, const std::vector<Point3d>& path,
+                         double rollRad);
+Result<SolidModel> Revolve(const SolidRegion& region, const Point3d& axisPoint,
+                           const Vector3d& axisDirection, double angleRad);
+Result<SolidModel> FromText(std::string_view text);
+Result<SolidModel> Combined(const SolidModel& self, SolidBoolean operation,
+                            const SolidModel& other);
+Result<SolidModel> EnlargedAboutCentre(const SolidModel& self, double factor);
+Result<SolidModel> Transformed(const SolidModel& self, const Matrix3d& m);
+double Volume(const SolidModel& self);
+Extents3d Extents(const SolidModel& self);
+SolidMesh Triangulated(const SolidModel& self, double chordTolerance);
+std::string ToText(const SolidModel& self);
+
+// Faces and sweeps (solid_faces.h, swept_solids.h).
+std::vector<SolidRegion> PlanarFaceRegions(const SolidModel& model);
+std::vector<std::unique_ptr<Entity>> RegionCurves(const SolidRegion& region);
+Result<SolidRegion> TransformedRegion(const SolidRegion& region, const Matrix3d& m);
+Result<SolidModel> SweepRegionAlong(const SolidRegion& region, const Vector3d& along);
+
+}  // namespace solid_kernel
 }  // namespace host
