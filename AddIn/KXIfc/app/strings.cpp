@@ -24,6 +24,11 @@ constexpr host::StringEntry kIfcStrings[] = {
     {res::kRoundInsectScreen, L"丸防虫金網"},
     {res::kRectRouteJoint, L"角経路接続"},
     {res::kRoundRouteJoint, L"丸経路接続"},
+    {res::kStandardPartsKey, L"標準部品"},
+    {res::kBranchChamberTable,
+     L"\\機器\\01機械\\13制気口・排煙口・付属品\\03消音器類\\分岐チャンバー（可変）.csv"},
+    {res::kSilencerChamberTable,
+     L"\\機器\\01機械\\13制気口・排煙口・付属品\\03消音器類\\消音チャンバー（可変）.csv"},
 };
 
 }  // namespace

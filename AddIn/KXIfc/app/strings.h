@@ -21,6 +21,9 @@ inline constexpr unsigned kRectInsectScreen = 121;    // "角防虫金網"
 inline constexpr unsigned kRoundInsectScreen = 122;   // "丸防虫金網"
 inline constexpr unsigned kRectRouteJoint = 123;      // "角経路接続"
 inline constexpr unsigned kRoundRouteJoint = 124;     // "丸経路接続"
+inline constexpr unsigned kStandardPartsKey = 109;    // "標準部品"
+inline constexpr unsigned kBranchChamberTable = 126;  // the branch chamber's part list
+inline constexpr unsigned kSilencerChamberTable = 127;  // the silencer chamber's part list
 }  // namespace res
 
 // Registers the table with this module; a language module replaces what it has.

@@ -13,7 +13,7 @@ namespace kxifc {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlacementPi = 3.14159265358979323846;
 constexpr double kNoInsertionPoint = 0.001;  // a basis point closer to P1 is no insertion point
 
 host::Point3d Snapped(host::Point3d v)
@@ -44,7 +44,7 @@ host::Point3d CornerPoint(const host::Point3d& first, const host::Point3d& secon
                           const host::Point3d& main, double angleDeg)
 {
     const double mx = main.x, my = main.y;
-    const double turn = angleDeg * kPi / 180.0;
+    const double turn = angleDeg * kPlacementPi / 180.0;
     const double dx = -mx * std::cos(turn) + my * std::sin(turn);
     const double dy = -mx * std::sin(turn) - my * std::cos(turn);
     const double denominator = mx * dy - my * dx;
@@ -55,7 +55,7 @@ host::Point3d CornerPoint(const host::Point3d& first, const host::Point3d& secon
     return {first.x + mx * t, first.y + my * t, 0.0};
 }
 
-host::Point3d PointAt(const std::vector<host::Point3d>& points, std::size_t index)
+host::Point3d PlacementPointAt(const std::vector<host::Point3d>& points, std::size_t index)
 {
     return index < points.size() ? points[index] : host::Point3d{};
 }
@@ -89,7 +89,7 @@ struct Legs {
 
 Legs ReadLegs(const std::vector<host::Point3d>& points)
 {
-    Legs legs{PointAt(points, 0), PointAt(points, 1), PointAt(points, 2)};
+    Legs legs{PlacementPointAt(points, 0), PlacementPointAt(points, 1), PlacementPointAt(points, 2)};
     legs.z = legs.p0.DistanceTo(legs.p1);
     if (legs.z < kNoInsertionPoint)
         legs.z = 0.0;
@@ -306,7 +306,7 @@ FittingPlacement PlaceFlexibleBend(const Legs& legs, host::Point3d& main, host::
         RoundToThousandth(RootComn_Get2PointAngle(legs.p2, legs.p0)) -
         RoundToThousandth(RootComn_Get2PointAngle(legs.p0, legs.p1)));
     const host::Vector3d m{main.x, main.y, main.z}, s{sub.x, sub.y, sub.z};
-    const double bend = RoundToThousandth(m.AngleTo(s) * 180.0 / kPi);
+    const double bend = RoundToThousandth(m.AngleTo(s) * 180.0 / kPlacementPi);
     FittingPlacement placed;
     placed.insertion = legs.p0;
     placed.height = legs.p0.z;

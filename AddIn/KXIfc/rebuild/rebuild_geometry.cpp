@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-host::Vector3d AsVector(const host::Point3d& p) { return {p.x, p.y, p.z}; }
+host::Vector3d GeometryVector(const host::Point3d& p) { return {p.x, p.y, p.z}; }
 
 // The angle rules shared by SubVectorPlanAngle and SnappedPlanAngle: atan(y / x) without
 // quadrant correction, the axes by their sign.
@@ -136,7 +136,7 @@ void RiseAngleOfFitting(double fittingAngle, const host::Point3d& u, const host:
 double ProjectedLength(const host::Point3d& a, const host::Point3d& b,
                        const host::Point3d& direction)
 {
-    const host::Vector3d d = AsVector(direction);
+    const host::Vector3d d = GeometryVector(direction);
     const double lengthSqrd = d.LengthSqrd();
     if (lengthSqrd == 0.0)
         return 0.0;
@@ -147,8 +147,8 @@ double MeasureBranchOffset(const host::Point3d& a, const host::Point3d& b,
                            const host::Point3d& main, const host::Point3d& sub, double& side)
 {
     constexpr double kPointTolerance = 0.5;
-    const host::Vector3d m = AsVector(main);
-    const host::Vector3d s = AsVector(sub);
+    const host::Vector3d m = GeometryVector(main);
+    const host::Vector3d s = GeometryVector(sub);
     // c: the point of the main line closest to b.
     host::Point3d closest = a;
     if (m.LengthSqrd() != 0.0)
