@@ -239,6 +239,17 @@ host::ObjectId RebuildRoundStraightDuct(int pattern, int use, const host::String
     return MakeStraightDuct(order);
 }
 
+bool FinalFittingCode(int pattern, int use, const DuctRebuildChoice& choice,
+                      const host::StringList& list, std::wstring& code)
+{
+    code = choice.code;
+    if (pattern == 6001)
+        return DamperCode(choice.code, ParameterValues(pattern, use, list), 7, code);
+    if (pattern == 16001)
+        return DamperCode(choice.code, ParameterValues(pattern, use, list), 2, code);
+    return true;
+}
+
 host::ObjectId RebuildDuctObject(const host::StringList& list)
 {
     int use = -1;
@@ -246,8 +257,8 @@ host::ObjectId RebuildDuctObject(const host::StringList& list)
     const DuctRebuildChoice choice = ChooseDuctRebuild(pattern, list);
     switch (choice.rebuild) {
     case DuctRebuild::Fitting: {
-        std::wstring code = choice.code;
-        if (pattern == 6001 && !DamperCode(choice.code, ParameterValues(pattern, use, list), 7, code))
+        std::wstring code;
+        if (!FinalFittingCode(pattern, use, choice, list, code))
             return {};
         return RebuildDuctFitting(pattern, use, code, list);
     }
@@ -259,8 +270,8 @@ host::ObjectId RebuildDuctObject(const host::StringList& list)
     case DuctRebuild::Chamber:
         return RebuildChamber(pattern, use, list);
     case DuctRebuild::Branch: {
-        std::wstring code = choice.code;
-        if (pattern == 16001 && !DamperCode(choice.code, ParameterValues(pattern, use, list), 2, code))
+        std::wstring code;
+        if (!FinalFittingCode(pattern, use, choice, list, code))
             return {};
         return RebuildBranchFitting(pattern, use, code, list);
     }

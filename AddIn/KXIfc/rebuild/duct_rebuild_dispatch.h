@@ -22,6 +22,11 @@ struct DuctRebuildChoice {
 // the object's property list decide angles and damper kinds.
 DuctRebuildChoice ChooseDuctRebuild(int pattern, const host::StringList& list);
 
+// The fitting code with a damper's kind suffix for patterns 6001 and 16001; false when a
+// damper's list has no kind value (nothing is made).
+bool FinalFittingCode(int pattern, int use, const DuctRebuildChoice& choice,
+                      const host::StringList& list, std::wstring& code);
+
 // The program object made for the object; the null id when it is not a duct part it knows.
 host::ObjectId RebuildDuctObject(const host::StringList& list);
 

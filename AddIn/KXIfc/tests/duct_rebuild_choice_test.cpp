@@ -48,6 +48,38 @@ TEST(IfcDuctRebuildChoice, FittingCodeOfEachPattern)
     }
 }
 
+TEST(IfcDuctRebuildChoice, DamperCodeTakesTheSuffixOfItsKind)
+{
+    const auto damper = [](int large, const StringList& fitting) {
+        StringList list{L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number",
+                        std::to_wstring(large), L"small_pattern_number", L"1",
+                        L"Pset_BE-Bridge_DuctDamper"};
+        list.insert(list.end(), fitting.begin(), fitting.end());
+        return list;
+    };
+    struct Case {
+        int pattern;
+        StringList list;
+        bool made;
+        std::wstring code;
+    };
+    const Case cases[] = {
+        {6001, damper(6, {L"wa", L"400", L"fg", L"3"}), true, L"LMDP001_FVD"},
+        {6001, damper(6, {L"fg", L"10"}), true, L"LMDP001_SFMD"},
+        {6001, damper(6, {L"fg", L"11"}), true, L"LMDP001"},
+        {6001, damper(6, {L"fg", L"0"}), true, L"LMDP001"},
+        {6001, damper(6, {}), true, L"LMDP001"},
+        {16001, damper(16, {L"da", L"200", L"fg", L"1"}), true, L"LMDP001SS_VD"},
+        {1001, damper(1, {L"fg", L"3"}), true, L"LJD120_90"},
+    };
+    for (const Case& c : cases) {
+        const kxifc::DuctRebuildChoice choice = kxifc::ChooseDuctRebuild(c.pattern, c.list);
+        std::wstring code;
+        EXPECT_EQ(kxifc::FinalFittingCode(c.pattern, 1, choice, c.list, code), c.made);
+        EXPECT_EQ(code, c.code) << host::ToUtf8(c.code);
+    }
+}
+
 TEST(IfcDuctRebuildChoice, BranchVariantsAboveViewSix)
 {
     struct Case {

@@ -98,6 +98,11 @@ protected:
             fs::copy(data / "Parts" / fs::u8path(table), parts / "Parts" / fs::u8path(table),
                      fs::copy_options::overwrite_existing);
         fs::create_directories(parts / "System");
+        // The sample library has no damper tables: the reducer's columns stand for them.
+        const fs::path rect = parts / "Parts" / fs::u8path("経路部品/ダクト継手/角ダクト継手");
+        for (const char* damper : {"ダンパ(FVD).csv", "ダンパ.csv"})
+            fs::copy_file(rect / fs::u8path("拡大縮小.csv"), rect / fs::u8path(damper),
+                          fs::copy_options::overwrite_existing);
     }
 
     fs::path m_folder;
@@ -145,6 +150,26 @@ TEST_F(IfcDuctRebuild, ObjectsTheRebuildDoesNotKnowMakeNothing)
     EXPECT_TRUE(kxifc::RebuildDuctObject(Object(9, 1, placement, {L"wa", L"400"})).IsNull());
     EXPECT_TRUE(kxifc::RebuildDuctObject(Object(17, 1, placement, {L"da", L"200"})).IsNull());
     EXPECT_TRUE(kxifc::RebuildDuctObject({L"Pset_BE-Bridge_Common"}).IsNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IfcDuctRebuild, DamperIsMadeAlongItsConnectionPoints)
+{
+    const StringList level{L"connecting_point_1", L"0,0,3000", L"connecting_point_2",
+                           L"600,0,3000", L"main_vecter", L"1,0,0", L"sub_vecter", L"0,1,0"};
+    const host::ObjectId id = kxifc::RebuildDuctObject(
+        Object(6, 1, level, {L"wa", L"400", L"ha", L"300", L"fg", L"3"}));
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(kxifc::RouteKind(id), 2);
+    EXPECT_EQ(kxifc::FittingCode(id), L"LMDP001");
+    // A straight fitting takes the projected length of its connection points.
+    std::wstring length;
+    EXPECT_EQ(kxifc::ValueOfKeyInParameterList(kxifc::DuctParaItems(id), L"L2:", length), 0);
+    EXPECT_EQ(length.substr(0, 5), L"600.0");
+    EXPECT_EQ(kxifc::GetDuctParaVsNo(id), 1);
 }
 
 }  // namespace
