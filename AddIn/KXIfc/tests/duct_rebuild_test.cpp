@@ -17,6 +17,8 @@
 #include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +100,10 @@ protected:
             fs::copy(data / "Parts" / fs::u8path(table), parts / "Parts" / fs::u8path(table),
                      fs::copy_options::overwrite_existing);
         fs::create_directories(parts / "System");
-        // The sample library has no damper tables: the reducer's columns stand for them.
+        // The sample library has no damper, offset or beam-wrap tables: the reducer's columns
+        // stand for them.
         const fs::path rect = parts / "Parts" / fs::u8path("経路部品/ダクト継手/角ダクト継手");
-        for (const char* damper : {"ダンパ(FVD).csv", "ダンパ.csv"})
+        for (const char* damper : {"ダンパ(FVD).csv", "ダンパ.csv", "Ｓ形（水平）.csv", "梁巻（高さ違い）.csv"})
             fs::copy_file(rect / fs::u8path("拡大縮小.csv"), rect / fs::u8path(damper),
                           fs::copy_options::overwrite_existing);
     }
@@ -170,6 +173,35 @@ TEST_F(IfcDuctRebuild, DamperIsMadeAlongItsConnectionPoints)
     EXPECT_EQ(kxifc::ValueOfKeyInParameterList(kxifc::DuctParaItems(id), L"L2:", length), 0);
     EXPECT_EQ(length.substr(0, 5), L"600.0");
     EXPECT_EQ(kxifc::GetDuctParaVsNo(id), 1);
+}
+
+TEST_F(IfcDuctRebuild, VerticalStraightDuctTurnsByItsSubVector)
+{
+    struct Case {
+        const wchar_t* spal;
+        const wchar_t* sub;
+        double degrees;  // the stand symbol's turn
+    };
+    const Case cases[] = {
+        {L"1", L"0,1,0", 90},   // along its sub vector
+        {L"0", L"0,1,0", 180},  // across it
+        {L"1", L"-1,0,0", 180},
+    };
+    for (const Case& c : cases) {
+        const StringList list = Object(3, 1,
+                                       {L"connecting_point_1", L"0,0,1000", L"connecting_point_2",
+                                        L"0,0,4000", L"main_vecter", L"0,0,1", L"sub_vecter",
+                                        c.sub},
+                                       {L"wa", L"400", L"ha", L"300", L"spal", c.spal});
+        const host::ObjectId id = kxifc::RebuildDuctObject(list);
+        ASSERT_FALSE(id.IsNull());
+        EXPECT_EQ(kxifc::AttrText(id, L"S304"), L"3000");
+        EXPECT_EQ(kxifc::AttrText(id, L"S401"), L"1000");
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(reference);
+        EXPECT_NEAR(reference->RotationRad() * 180.0 / 3.14159265358979323846, c.degrees, 1e-6)
+            << host::ToUtf8(c.spal) << " " << host::ToUtf8(c.sub);
+    }
 }
 
 }  // namespace
