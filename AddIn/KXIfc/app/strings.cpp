@@ -18,6 +18,17 @@ constexpr host::StringEntry kIfcStrings[] = {
     {res::kConvertingEquipment, L"機器を変換中....."},
     {res::kConvertingPipes, L"配管を変換中....."},
     {res::kConvertingDucts, L"ダクトを変換中....."},
+    {res::kRectCapPlate, L"角閉止板"},
+    {res::kRoundCapPlate, L"丸閉止板"},
+    {res::kRectInsectScreen, L"角防虫金網"},
+    {res::kRoundInsectScreen, L"丸防虫金網"},
+    {res::kRectRouteJoint, L"角経路接続"},
+    {res::kRoundRouteJoint, L"丸経路接続"},
+    {res::kStandardPartsKey, L"標準部品"},
+    {res::kBranchChamberTable,
+     L"\\機器\\01機械\\13制気口・排煙口・付属品\\03消音器類\\分岐チャンバー（可変）.csv"},
+    {res::kSilencerChamberTable,
+     L"\\機器\\01機械\\13制気口・排煙口・付属品\\03消音器類\\消音チャンバー（可変）.csv"},
 };
 
 }  // namespace

@@ -15,6 +15,15 @@ inline constexpr unsigned kConvertingIfc = 105;        // "IFCに変換中....."
 inline constexpr unsigned kConvertingEquipment = 106;  // "機器を変換中....."
 inline constexpr unsigned kConvertingPipes = 107;      // "配管を変換中....."
 inline constexpr unsigned kConvertingDucts = 108;      // "ダクトを変換中....."
+inline constexpr unsigned kRectCapPlate = 119;        // "角閉止板"
+inline constexpr unsigned kRoundCapPlate = 120;       // "丸閉止板"
+inline constexpr unsigned kRectInsectScreen = 121;    // "角防虫金網"
+inline constexpr unsigned kRoundInsectScreen = 122;   // "丸防虫金網"
+inline constexpr unsigned kRectRouteJoint = 123;      // "角経路接続"
+inline constexpr unsigned kRoundRouteJoint = 124;     // "丸経路接続"
+inline constexpr unsigned kStandardPartsKey = 109;    // "標準部品"
+inline constexpr unsigned kBranchChamberTable = 126;  // the branch chamber's part list
+inline constexpr unsigned kSilencerChamberTable = 127;  // the silencer chamber's part list
 }  // namespace res
 
 // Registers the table with this module; a language module replaces what it has.
