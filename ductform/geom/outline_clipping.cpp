@@ -342,10 +342,32 @@ struct KeptCrossing {
     double margin = 0.0;
 };
 
-KeptCrossing& Kept()
+// A view clips against a few outlines in turn (each part at the others): one kept crossing
+// outline per outline, so that taking turns reads no table again.
+constexpr std::size_t kKeptCrossings = 4;
+
+struct KeptCrossings {
+    std::array<KeptCrossing, kKeptCrossings> entries;
+    std::array<std::uint64_t, kKeptCrossings> lastUse{};
+    std::uint64_t uses = 0;
+};
+
+// The entry that last held the outline's head node, else the one used longest ago; the entry's
+// own checks decide whether what it keeps still holds.
+KeptCrossing& KeptFor(const KXGroup* outline)
 {
-    static KeptCrossing kept;
-    return kept;
+    static KeptCrossings kept;
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < kKeptCrossings; ++i) {
+        if (kept.entries[i].outline.Head() == outline->head) {
+            chosen = i;
+            break;
+        }
+        if (kept.lastUse[i] < kept.lastUse[chosen])
+            chosen = i;
+    }
+    kept.lastUse[chosen] = ++kept.uses;
+    return kept.entries[chosen];
 }
 
 }  // namespace
@@ -533,7 +555,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
         m_crossingPartnerList = &m_crossingPartners;
     } else {
         // One outline is often clipped against again and again: its table and partners are kept.
-        KeptCrossing& kept = Kept();
+        KeptCrossing& kept = KeptFor(outline);
         kept.outline.Unchanged(outline);
         m_crossingTable = &kept.outline.Table(outline);
         const double margin = kBoxMargin * m_factor;

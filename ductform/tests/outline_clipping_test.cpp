@@ -286,6 +286,57 @@ TEST(OutlineClipping, AnOutlineClippedAgainAndAgainFollowsEveryChange)
     }
 }
 
+// A view clips each of its parts at the others in turn: outlines taking turns, more of them than
+// the clipping keeps, each cut for itself, also after a value written into one of them between
+// two turns.
+TEST(OutlineClipping, OutlinesTakingTurnsEachCutForThemselves)
+{
+    const dt::List target = ClipTarget({dt::LineItem(-100, 0, 100, 0)});
+    const auto outsidePieces = [&](const dt::List& outline) {
+        KXGroup* out = nullptr;
+        int count = 0;
+        EXPECT_EQ(KXCLPC(0, 1, 0, 0, outline.group(), target.group(), &out, &count), 0);
+        std::vector<std::pair<double, double>> found;
+        for (const KXGroup* node = out != nullptr ? out->head : nullptr; node != nullptr;
+             node = node->next)
+            found.emplace_back(node->item->value[0], node->item->value[3]);
+        EXPECT_EQ(count, static_cast<int>(found.size()));
+        KXFreeGroupAll(&out);
+        return found;
+    };
+    using Ranges = std::vector<std::pair<double, double>>;
+    // Boxes of half widths 10 to 60 around the line.
+    const std::vector<double> halfWidths{10, 20, 30, 40, 50, 60};
+    std::vector<dt::List> boxes;
+    for (const double w : halfWidths)
+        boxes.push_back(dt::Polygon({{-w, -10}, {w, -10}, {w, 10}, {-w, 10}}));
+    std::vector<double> widths = halfWidths;
+    // The boxes clipped against in turn; a negative entry -1 - i narrows box i to half its width,
+    // written into its items.
+    const std::vector<int> turns{0, 1, 2, 3, 0, 1, 2, 3, -2, 0, 1, 2, 3, 4, 5,
+                                 0, 1, 2, 3, 4, 5, -5, 5, 4, 3, 2, 1, 0, -1, 0, 4};
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
+        if (turns[turn] < 0) {
+            const auto moved = static_cast<std::size_t>(-1 - turns[turn]);
+            widths[moved] = halfWidths[moved] / 2.0;
+            for (KXGroup* node = boxes[moved].group()->head; node != nullptr; node = node->next) {
+                node->item->value[0] /= 2.0;
+                node->item->value[3] /= 2.0;
+            }
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(turns[turn]);
+        const Ranges found = outsidePieces(boxes[i]);
+        const Ranges expected{{-100, -widths[i]}, {widths[i], 100}};
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_NEAR(found[k].first, expected[k].first, 1e-9);
+            EXPECT_NEAR(found[k].second, expected[k].second, 1e-9);
+        }
+    }
+}
+
 TEST(OutlineClipping, OffsetOutlineGrowsAndShrinksASquareAndRefusesAnOpenChain)
 {
     const dt::List square = dt::Square();
