@@ -376,7 +376,9 @@ KeptCrossing& KeptFor(const KXGroup* outline)
 struct RingSegment {
     Point start, end;
     Point middle;
-    double angle = 0.0;  // Esg_get_angle's direction of the segment
+    // Esg_get_angle's direction of the segment: of a single segment when the base is made, of a
+    // ring's segment when its side is tested (RingSide).
+    mutable double angle = 0.0;
     Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
     double length = 0.0;
     // The side points lie on their own sides of the segment beyond any rounding (see
@@ -1333,10 +1335,10 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
         for (const Segment& segment : chain) {
             const Point middle{(segment.start.x + segment.end.x) / 2.0,
                                (segment.start.y + segment.end.y) / 2.0};
-            Point from = segment.start;
-            Point to = segment.end;
-            double angle = 0.0;
-            if (Esg_get_angle(&from, &to, &angle) != 0)
+            // Esg_get_angle's refusal (both differences within 0.1); the angle itself is left
+            // to the side test, which most segments of a flattened arc never need.
+            if (std::fabs(segment.end.x - segment.start.x) <= 0.1 &&
+                std::fabs(segment.end.y - segment.start.y) <= 0.1)
                 return base;
             // Esg_parallel_line's own checks, but for the distance.
             const Line line{segment.start, segment.end};
@@ -1350,7 +1352,6 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             s.start = segment.start;
             s.end = segment.end;
             s.middle = middle;
-            s.angle = angle;
             s.unit = *unit;
             s.length = length;
             s.plainSides = SidesPlain(segment, factor);
@@ -1402,6 +1403,10 @@ void RingSide(const RingBase& base, const RingSegment& s)
 {
     if (s.sided)
         return;
+    Point from = s.start;
+    Point to = s.end;
+    double angle = 0.0;
+    (void)Esg_get_angle(&from, &to, &angle);  // never refused: the base checked its segments
     if (base.table == nullptr) {
         auto table = std::make_unique<FlatOutline>();
         try {
@@ -1412,6 +1417,7 @@ void RingSide(const RingBase& base, const RingSegment& s)
         }
         base.table = std::move(table);
     }
+    s.angle = angle;
     s.left = Add(s.middle, Scale(DirectionDeg(s.angle + 90.0), base.factor));
     s.leftSide = InsideFlat(*base.table, 1, 1, s.left);
     // A segment of the boundary has the inside on one side only. Where both side points read
