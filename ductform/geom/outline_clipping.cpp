@@ -458,12 +458,14 @@ enum class Style { Identity, Marked, None };
 
 class Clipper {
 public:
-    Clipper(double offset, int otherSideRule, int mode, int boundaryFlag)
+    // testDisjoint: whether the result code tells a target wholly outside the outline.
+    Clipper(double offset, int otherSideRule, int mode, int boundaryFlag, bool testDisjoint)
         : m_offset(offset),
           m_rule(otherSideRule),
           m_mode(mode),
           m_boundaryFlag(boundaryFlag),
-          m_factor(ProjectFactor())
+          m_factor(ProjectFactor()),
+          m_testDisjoint(testDisjoint)
     {
     }
     ~Clipper() { KXFreeGroupAll(&m_crossing); }
@@ -510,6 +512,7 @@ private:
     int m_mode;
     int m_boundaryFlag;
     double m_factor;
+    bool m_testDisjoint;
     bool m_disjoint = false;
     double m_trim = 0.0;
     KXGroup* m_crossing = nullptr;
@@ -572,9 +575,10 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     if (m_crossingTable->items.empty())
         return false;
     // The disjoint test on the outline itself, before any offset.
-    m_disjoint =
-        target->head == nullptr ||
-        Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target, m_points) == -1;
+    m_disjoint = m_testDisjoint &&
+                 (target->head == nullptr ||
+                  Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target,
+                           m_points) == -1);
     m_test = m_crossingTable;
     m_partners = m_crossingPartnerList;
     m_partnerCount = static_cast<int>(m_crossingTable->items.size());
@@ -1605,9 +1609,11 @@ GrownOutlineReuse::~GrownOutlineReuse()
 
 }  // namespace ductform::geom
 
-extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
-                                   const KXGroup* outline, const KXGroup* target, KXGroup** out,
-                                   int* count) noexcept
+namespace ductform::geom {
+namespace {
+
+int ClipAtOutline(double offset, int otherSideRule, int mode, int boundaryFlag, bool testDisjoint,
+           const KXGroup* outline, const KXGroup* target, KXGroup** out, int* count) noexcept
 {
     if (out != nullptr)
         *out = nullptr;
@@ -1617,7 +1623,7 @@ extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, i
         return -1;
     KXGroup* emitted = nullptr;
     try {
-        ductform::geom::Clipper clipper(offset, otherSideRule, mode, boundaryFlag);
+        Clipper clipper(offset, otherSideRule, mode, boundaryFlag, testDisjoint);
         if (!clipper.Prepare(outline, target))
             return -1;
         if (target->head != nullptr)
@@ -1631,4 +1637,23 @@ extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, i
             *count = 0;
         return -1;
     }
+}
+
+}  // namespace
+
+void ClipPieces(double offset, int otherSideRule, int mode, int boundaryFlag,
+                const KXGroup* outline, const KXGroup* target, KXGroup** out, int* count) noexcept
+{
+    (void)ClipAtOutline(offset, otherSideRule, mode, boundaryFlag, false, outline, target, out,
+                        count);
+}
+
+}  // namespace ductform::geom
+
+extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
+                                   const KXGroup* outline, const KXGroup* target, KXGroup** out,
+                                   int* count) noexcept
+{
+    return ductform::geom::ClipAtOutline(offset, otherSideRule, mode, boundaryFlag, true, outline,
+                                  target, out, count);
 }

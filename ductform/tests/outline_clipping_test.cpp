@@ -203,33 +203,41 @@ TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
           {kKindLine, {55, 52, 0, 100, 52}, L"le", kClipSource}},
          1},
     };
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const dt::List outline = c.outline();
-        const dt::List target = c.target();
-        KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
-        int count = -1;
-        EXPECT_EQ(KXCLPC(c.offset, c.rule, c.mode, c.boundaryFlag, outline.group(),
-                         target.group(), &out, &count),
-                  c.result);
-        EXPECT_EQ(count, c.count);
-        std::size_t i = 0;
-        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
-            SCOPED_TRACE(i);
-            ASSERT_LT(i, c.pieces.size());
-            const ClipPiece& piece = c.pieces[i];
-            EXPECT_EQ(node->item->kind, piece.kind);
-            for (std::size_t v = 0; v < piece.values.size(); ++v)
-                EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
-            EXPECT_EQ(std::wstring(node->name), piece.name);
-            EXPECT_EQ(node->lineType, piece.lineType);
-            EXPECT_EQ(node->meaning, c.meaning);
-            EXPECT_EQ(node->widthClass, 2);
-            EXPECT_EQ(std::wstring(node->textArea),
-                      piece.lineType == kClipSource ? L"HIDDEN" : L"");
+    // The export, and the call for the pieces alone, which must emit the same.
+    for (const bool piecesOnly : {false, true}) {
+        for (const ClipCase& c : cases) {
+            SCOPED_TRACE(c.name + (piecesOnly ? " (pieces only)" : ""));
+            const dt::List outline = c.outline();
+            const dt::List target = c.target();
+            KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
+            int count = -1;
+            if (piecesOnly) {
+                ductform::geom::ClipPieces(c.offset, c.rule, c.mode, c.boundaryFlag,
+                                           outline.group(), target.group(), &out, &count);
+            } else {
+                EXPECT_EQ(KXCLPC(c.offset, c.rule, c.mode, c.boundaryFlag, outline.group(),
+                                 target.group(), &out, &count),
+                          c.result);
+            }
+            EXPECT_EQ(count, c.count);
+            std::size_t i = 0;
+            for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_LT(i, c.pieces.size());
+                const ClipPiece& piece = c.pieces[i];
+                EXPECT_EQ(node->item->kind, piece.kind);
+                for (std::size_t v = 0; v < piece.values.size(); ++v)
+                    EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
+                EXPECT_EQ(std::wstring(node->name), piece.name);
+                EXPECT_EQ(node->lineType, piece.lineType);
+                EXPECT_EQ(node->meaning, c.meaning);
+                EXPECT_EQ(node->widthClass, 2);
+                EXPECT_EQ(std::wstring(node->textArea),
+                          piece.lineType == kClipSource ? L"HIDDEN" : L"");
+            }
+            EXPECT_EQ(i, c.pieces.size());
+            KXFreeGroupAll(&out);
         }
-        EXPECT_EQ(i, c.pieces.size());
-        KXFreeGroupAll(&out);
     }
 }
 
