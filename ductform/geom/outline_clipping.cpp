@@ -342,10 +342,32 @@ struct KeptCrossing {
     double margin = 0.0;
 };
 
-KeptCrossing& Kept()
+// A view clips against a few outlines in turn (each part at the others): one kept crossing
+// outline per outline, so that taking turns reads no table again.
+constexpr std::size_t kKeptCrossings = 4;
+
+struct KeptCrossings {
+    std::array<KeptCrossing, kKeptCrossings> entries;
+    std::array<std::uint64_t, kKeptCrossings> lastUse{};
+    std::uint64_t uses = 0;
+};
+
+// The entry that last held the outline's head node, else the one used longest ago; the entry's
+// own checks decide whether what it keeps still holds.
+KeptCrossing& KeptFor(const KXGroup* outline)
 {
-    static KeptCrossing kept;
-    return kept;
+    static KeptCrossings kept;
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < kKeptCrossings; ++i) {
+        if (kept.entries[i].outline.Head() == outline->head) {
+            chosen = i;
+            break;
+        }
+        if (kept.lastUse[i] < kept.lastUse[chosen])
+            chosen = i;
+    }
+    kept.lastUse[chosen] = ++kept.uses;
+    return kept.entries[chosen];
 }
 
 }  // namespace
@@ -354,7 +376,9 @@ KeptCrossing& Kept()
 struct RingSegment {
     Point start, end;
     Point middle;
-    double angle = 0.0;  // Esg_get_angle's direction of the segment
+    // Esg_get_angle's direction of the segment: of a single segment when the base is made, of a
+    // ring's segment when its side is tested (RingSide).
+    mutable double angle = 0.0;
     Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
     double length = 0.0;
     // The side points lie on their own sides of the segment beyond any rounding (see
@@ -434,12 +458,14 @@ enum class Style { Identity, Marked, None };
 
 class Clipper {
 public:
-    Clipper(double offset, int otherSideRule, int mode, int boundaryFlag)
+    // testDisjoint: whether the result code tells a target wholly outside the outline.
+    Clipper(double offset, int otherSideRule, int mode, int boundaryFlag, bool testDisjoint)
         : m_offset(offset),
           m_rule(otherSideRule),
           m_mode(mode),
           m_boundaryFlag(boundaryFlag),
-          m_factor(ProjectFactor())
+          m_factor(ProjectFactor()),
+          m_testDisjoint(testDisjoint)
     {
     }
     ~Clipper() { KXFreeGroupAll(&m_crossing); }
@@ -486,6 +512,7 @@ private:
     int m_mode;
     int m_boundaryFlag;
     double m_factor;
+    bool m_testDisjoint;
     bool m_disjoint = false;
     double m_trim = 0.0;
     KXGroup* m_crossing = nullptr;
@@ -533,7 +560,7 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
         m_crossingPartnerList = &m_crossingPartners;
     } else {
         // One outline is often clipped against again and again: its table and partners are kept.
-        KeptCrossing& kept = Kept();
+        KeptCrossing& kept = KeptFor(outline);
         kept.outline.Unchanged(outline);
         m_crossingTable = &kept.outline.Table(outline);
         const double margin = kBoxMargin * m_factor;
@@ -548,9 +575,10 @@ bool Clipper::Prepare(const KXGroup* outline, const KXGroup* target)
     if (m_crossingTable->items.empty())
         return false;
     // The disjoint test on the outline itself, before any offset.
-    m_disjoint =
-        target->head == nullptr ||
-        Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target, m_points) == -1;
+    m_disjoint = m_testDisjoint &&
+                 (target->head == nullptr ||
+                  Disjoint(m_boundaryFlag, *m_crossingTable, *m_crossingPartnerList, target,
+                           m_points) == -1);
     m_test = m_crossingTable;
     m_partners = m_crossingPartnerList;
     m_partnerCount = static_cast<int>(m_crossingTable->items.size());
@@ -1311,10 +1339,10 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
         for (const Segment& segment : chain) {
             const Point middle{(segment.start.x + segment.end.x) / 2.0,
                                (segment.start.y + segment.end.y) / 2.0};
-            Point from = segment.start;
-            Point to = segment.end;
-            double angle = 0.0;
-            if (Esg_get_angle(&from, &to, &angle) != 0)
+            // Esg_get_angle's refusal (both differences within 0.1); the angle itself is left
+            // to the side test, which most segments of a flattened arc never need.
+            if (std::fabs(segment.end.x - segment.start.x) <= 0.1 &&
+                std::fabs(segment.end.y - segment.start.y) <= 0.1)
                 return base;
             // Esg_parallel_line's own checks, but for the distance.
             const Line line{segment.start, segment.end};
@@ -1328,7 +1356,6 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             s.start = segment.start;
             s.end = segment.end;
             s.middle = middle;
-            s.angle = angle;
             s.unit = *unit;
             s.length = length;
             s.plainSides = SidesPlain(segment, factor);
@@ -1380,6 +1407,10 @@ void RingSide(const RingBase& base, const RingSegment& s)
 {
     if (s.sided)
         return;
+    Point from = s.start;
+    Point to = s.end;
+    double angle = 0.0;
+    (void)Esg_get_angle(&from, &to, &angle);  // never refused: the base checked its segments
     if (base.table == nullptr) {
         auto table = std::make_unique<FlatOutline>();
         try {
@@ -1390,6 +1421,7 @@ void RingSide(const RingBase& base, const RingSegment& s)
         }
         base.table = std::move(table);
     }
+    s.angle = angle;
     s.left = Add(s.middle, Scale(DirectionDeg(s.angle + 90.0), base.factor));
     s.leftSide = InsideFlat(*base.table, 1, 1, s.left);
     // A segment of the boundary has the inside on one side only. Where both side points read
@@ -1577,9 +1609,11 @@ GrownOutlineReuse::~GrownOutlineReuse()
 
 }  // namespace ductform::geom
 
-extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
-                                   const KXGroup* outline, const KXGroup* target, KXGroup** out,
-                                   int* count) noexcept
+namespace ductform::geom {
+namespace {
+
+int ClipAtOutline(double offset, int otherSideRule, int mode, int boundaryFlag, bool testDisjoint,
+           const KXGroup* outline, const KXGroup* target, KXGroup** out, int* count) noexcept
 {
     if (out != nullptr)
         *out = nullptr;
@@ -1589,7 +1623,7 @@ extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, i
         return -1;
     KXGroup* emitted = nullptr;
     try {
-        ductform::geom::Clipper clipper(offset, otherSideRule, mode, boundaryFlag);
+        Clipper clipper(offset, otherSideRule, mode, boundaryFlag, testDisjoint);
         if (!clipper.Prepare(outline, target))
             return -1;
         if (target->head != nullptr)
@@ -1603,4 +1637,23 @@ extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, i
             *count = 0;
         return -1;
     }
+}
+
+}  // namespace
+
+void ClipPieces(double offset, int otherSideRule, int mode, int boundaryFlag,
+                const KXGroup* outline, const KXGroup* target, KXGroup** out, int* count) noexcept
+{
+    (void)ClipAtOutline(offset, otherSideRule, mode, boundaryFlag, false, outline, target, out,
+                        count);
+}
+
+}  // namespace ductform::geom
+
+extern "C" DUCTFORM_API int KXCLPC(double offset, int otherSideRule, int mode, int boundaryFlag,
+                                   const KXGroup* outline, const KXGroup* target, KXGroup** out,
+                                   int* count) noexcept
+{
+    return ductform::geom::ClipAtOutline(offset, otherSideRule, mode, boundaryFlag, true, outline,
+                                  target, out, count);
 }

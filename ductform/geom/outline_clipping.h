@@ -42,6 +42,12 @@ int KXOffsetOutline(double offset, const KXGroup* straight, KXGroup** out,
 
 namespace ductform::geom {
 
+// KXCLPC for callers that read only the pieces and their count: the same pieces into *out (the
+// caller's to free in every case) and count into *count, without the test that tells a target
+// wholly outside the outline, which decides only KXCLPC's result code.
+void ClipPieces(double offset, int otherSideRule, int mode, int boundaryFlag,
+                const KXGroup* outline, const KXGroup* target, KXGroup** out, int* count) noexcept;
+
 // While one lives, the clippings keep every outline they grow or shrink and take it again when
 // asked for an outline with the same items, kinds and values, grown by the same offset at the
 // same project unit factor: a caller that clips against one outline grown by one amount several

@@ -203,33 +203,41 @@ TEST(OutlineClipping, FollowsTheRulesOfEveryCase)
           {kKindLine, {55, 52, 0, 100, 52}, L"le", kClipSource}},
          1},
     };
-    for (const ClipCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const dt::List outline = c.outline();
-        const dt::List target = c.target();
-        KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
-        int count = -1;
-        EXPECT_EQ(KXCLPC(c.offset, c.rule, c.mode, c.boundaryFlag, outline.group(),
-                         target.group(), &out, &count),
-                  c.result);
-        EXPECT_EQ(count, c.count);
-        std::size_t i = 0;
-        for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
-            SCOPED_TRACE(i);
-            ASSERT_LT(i, c.pieces.size());
-            const ClipPiece& piece = c.pieces[i];
-            EXPECT_EQ(node->item->kind, piece.kind);
-            for (std::size_t v = 0; v < piece.values.size(); ++v)
-                EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
-            EXPECT_EQ(std::wstring(node->name), piece.name);
-            EXPECT_EQ(node->lineType, piece.lineType);
-            EXPECT_EQ(node->meaning, c.meaning);
-            EXPECT_EQ(node->widthClass, 2);
-            EXPECT_EQ(std::wstring(node->textArea),
-                      piece.lineType == kClipSource ? L"HIDDEN" : L"");
+    // The export, and the call for the pieces alone, which must emit the same.
+    for (const bool piecesOnly : {false, true}) {
+        for (const ClipCase& c : cases) {
+            SCOPED_TRACE(c.name + (piecesOnly ? " (pieces only)" : ""));
+            const dt::List outline = c.outline();
+            const dt::List target = c.target();
+            KXGroup* out = reinterpret_cast<KXGroup*>(0x1);
+            int count = -1;
+            if (piecesOnly) {
+                ductform::geom::ClipPieces(c.offset, c.rule, c.mode, c.boundaryFlag,
+                                           outline.group(), target.group(), &out, &count);
+            } else {
+                EXPECT_EQ(KXCLPC(c.offset, c.rule, c.mode, c.boundaryFlag, outline.group(),
+                                 target.group(), &out, &count),
+                          c.result);
+            }
+            EXPECT_EQ(count, c.count);
+            std::size_t i = 0;
+            for (const KXGroup* node = out ? out->head : nullptr; node; node = node->next, ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_LT(i, c.pieces.size());
+                const ClipPiece& piece = c.pieces[i];
+                EXPECT_EQ(node->item->kind, piece.kind);
+                for (std::size_t v = 0; v < piece.values.size(); ++v)
+                    EXPECT_NEAR(node->item->value[v], piece.values[v], 1e-3) << "value " << v;
+                EXPECT_EQ(std::wstring(node->name), piece.name);
+                EXPECT_EQ(node->lineType, piece.lineType);
+                EXPECT_EQ(node->meaning, c.meaning);
+                EXPECT_EQ(node->widthClass, 2);
+                EXPECT_EQ(std::wstring(node->textArea),
+                          piece.lineType == kClipSource ? L"HIDDEN" : L"");
+            }
+            EXPECT_EQ(i, c.pieces.size());
+            KXFreeGroupAll(&out);
         }
-        EXPECT_EQ(i, c.pieces.size());
-        KXFreeGroupAll(&out);
     }
 }
 
@@ -283,6 +291,57 @@ TEST(OutlineClipping, AnOutlineClippedAgainAndAgainFollowsEveryChange)
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(outsidePieces(wide), (Ranges{{-100, -80}, {80, 100}}));
         EXPECT_EQ(outsidePieces(square), (Ranges{{-100, -50}, {20, 100}}));
+    }
+}
+
+// A view clips each of its parts at the others in turn: outlines taking turns, more of them than
+// the clipping keeps, each cut for itself, also after a value written into one of them between
+// two turns.
+TEST(OutlineClipping, OutlinesTakingTurnsEachCutForThemselves)
+{
+    const dt::List target = ClipTarget({dt::LineItem(-100, 0, 100, 0)});
+    const auto outsidePieces = [&](const dt::List& outline) {
+        KXGroup* out = nullptr;
+        int count = 0;
+        EXPECT_EQ(KXCLPC(0, 1, 0, 0, outline.group(), target.group(), &out, &count), 0);
+        std::vector<std::pair<double, double>> found;
+        for (const KXGroup* node = out != nullptr ? out->head : nullptr; node != nullptr;
+             node = node->next)
+            found.emplace_back(node->item->value[0], node->item->value[3]);
+        EXPECT_EQ(count, static_cast<int>(found.size()));
+        KXFreeGroupAll(&out);
+        return found;
+    };
+    using Ranges = std::vector<std::pair<double, double>>;
+    // Boxes of half widths 10 to 60 around the line.
+    const std::vector<double> halfWidths{10, 20, 30, 40, 50, 60};
+    std::vector<dt::List> boxes;
+    for (const double w : halfWidths)
+        boxes.push_back(dt::Polygon({{-w, -10}, {w, -10}, {w, 10}, {-w, 10}}));
+    std::vector<double> widths = halfWidths;
+    // The boxes clipped against in turn; a negative entry -1 - i narrows box i to half its width,
+    // written into its items.
+    const std::vector<int> turns{0, 1, 2, 3, 0, 1, 2, 3, -2, 0, 1, 2, 3, 4, 5,
+                                 0, 1, 2, 3, 4, 5, -5, 5, 4, 3, 2, 1, 0, -1, 0, 4};
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
+        if (turns[turn] < 0) {
+            const auto moved = static_cast<std::size_t>(-1 - turns[turn]);
+            widths[moved] = halfWidths[moved] / 2.0;
+            for (KXGroup* node = boxes[moved].group()->head; node != nullptr; node = node->next) {
+                node->item->value[0] /= 2.0;
+                node->item->value[3] /= 2.0;
+            }
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(turns[turn]);
+        const Ranges found = outsidePieces(boxes[i]);
+        const Ranges expected{{-100, -widths[i]}, {widths[i], 100}};
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_NEAR(found[k].first, expected[k].first, 1e-9);
+            EXPECT_NEAR(found[k].second, expected[k].second, 1e-9);
+        }
     }
 }
 

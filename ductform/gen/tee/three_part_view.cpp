@@ -3,6 +3,7 @@
 
 #include "ductform/gen/elbow/detail/two_part_view.h"
 #include "ductform/gen/tee/detail/tee_kit.h"
+#include "ductform/geom/outline_clipping.h"
 #include "ductform/geom/point_in_outline.h"
 #include "ductform/model/entity_model.h"
 
@@ -318,7 +319,7 @@ KXGroup* VisiblePass(const PlacedParts& placed, const ClipOrder& order, GroupPoo
                 continue;
             KXGroup* cut = nullptr;
             int count = 0;
-            KXCLPC(0.0, 0, 0, 0, placed.outline[f], pieces, &cut, &count);
+            geom::ClipPieces(0.0, 0, 0, 0, placed.outline[f], pieces, &cut, &count);
             if (cut != nullptr) {
                 KXFreeGroupAll(&pieces);
                 pieces = cut;
@@ -375,7 +376,7 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         }
         KXGroup* outside = nullptr;
         int count = 0;
-        KXCLPC(c.firstOffset * f, 1, 0, 0, first, kept, &outside, &count);
+        geom::ClipPieces(c.firstOffset * f, 1, 0, 0, first, kept, &outside, &count);
         if (outside == nullptr) {
             if (rule.cascade)
                 break;
@@ -383,13 +384,13 @@ KXGroup* MaskPass(const PlacedParts& placed, const MaskRule& rule, bool chain, G
         }
         KXGroup* candidate = nullptr;
         count = 0;
-        KXCLPC(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
+        geom::ClipPieces(c.secondOffset * f, 1, 0, 0, second, outside, &candidate, &count);
         KXFreeGroupAll(&outside);
         if (hasThird && candidate != nullptr) {
             outside = candidate;
             candidate = nullptr;
             count = 0;
-            KXCLPC(c.thirdOffset * f, 1, 0, 0, third, outside, &candidate, &count);
+            geom::ClipPieces(c.thirdOffset * f, 1, 0, 0, third, outside, &candidate, &count);
             KXFreeGroupAll(&outside);
         }
         if (count < 1 || candidate == nullptr) {

@@ -95,6 +95,9 @@ public:
     const FlatOutline& Table(const KXGroup* outline);
     // Counts the reads of the table, so that what is built from it knows when to build again.
     std::uint64_t Reads() const { return m_reads; }
+    // The head node of the list last checked (null before the first check): a hint for callers
+    // that keep several outlines, never proof of the same list.
+    const KXGroup* Head() const { return m_head; }
 
 private:
     bool m_drawnOnly;
