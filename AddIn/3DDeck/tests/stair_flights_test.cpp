@@ -3,6 +3,7 @@
 // the floor and from the deck below, slopes refused before anything is built; and the decks'
 // corners read back from the solids, the decks large enough to pick and their order by level.
 #include "AddIn/3DDeck/picks/deck_picks.h"
+#include "AddIn/3DDeck/picks/deck_selection.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/3DDeck/stairs/stair_flights.h"
 #include "AddIn/Steel3D/stage/stage_solids.h"
@@ -11,6 +12,8 @@
 
 #include "host/db/entities/aec_member.h"
 #include "host/db/entities/opaque_entity.h"
+#include "host/editor/selection.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/transcript.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +311,67 @@ TEST_F(StairFlightsTest, DecksAreReadBackPickedBySizeAndOrderedByLevel)
         EXPECT_NEAR(rail[k].x, inset[k].x, 1e-6) << k;
         EXPECT_NEAR(rail[k].y, inset[k].y, 1e-6) << k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The picks through the input queue: decks selected by their shape and size, then the side.
+class DeckSelectionTest : public StairFlightsTest {
+protected:
+    host::ObjectId MakeSlab(double width, double depth, double top)
+    {
+        host::ObjectId id;
+        const std::vector<Point3d> outline = {
+            {0, 0, 0}, {width, 0, 0}, {width, depth, 0}, {0, depth, 0}};
+        EXPECT_EQ(Steel3D_MakeStageSolidWithId(outline, top - 6, 6, 68, 0, id), 0);
+        return id;
+    }
+};
+
+TEST_F(DeckSelectionTest, DecksAreSelectedAndTurnedToTheSidePicked)
+{
+    const host::ObjectId upper = MakeDeck(3000, 2, 3000);
+    const host::ObjectId lower = MakeDeck(1500, 1, 1500);
+    (void)MakeSlab(800, 900, 500);  // too small to take stairs
+    auto& queue = host::InputQueue::Get();
+    queue.Clear();
+    queue.Push(host::TypedText{L"ALL"});
+    queue.Push(host::EnterKey{});
+    int count = -1;
+    std::vector<Point3d> corners = {{1, 2, 3}};
+    std::vector<host::ObjectId> ids;
+    ASSERT_EQ(deck::SelectStageDecks(count, corners, ids), int(host::Status::Normal));
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_EQ(ids, (std::vector<host::ObjectId>{upper, lower}));
+    EXPECT_EQ(host::SelectionSetCount(), 0u) << "the selection is released";
+
+    queue.Push(host::TypedText{L"2000,-40"});
+    Point3d pick{9, 9, 9};
+    ASSERT_EQ(deck::PickStairUpSide(count, pick, corners, ids), int(host::Status::Normal));
+    EXPECT_EQ(pick.x, 2000);
+    EXPECT_EQ(pick.z, 0);
+    EXPECT_EQ(ids, (std::vector<host::ObjectId>{lower, upper}));
+    EXPECT_EQ(corners[0].z, 1500);
+    EXPECT_EQ(corners[4].z, 3000);
+
+    // Cancel keeps the lists; a list that does not match is refused before any prompt.
+    const auto before = corners;
+    queue.Push(host::EscapeKey{});
+    EXPECT_EQ(deck::PickOpeningSide(count, pick, corners), int(host::Status::Cancel));
+    EXPECT_EQ(corners.size(), before.size());
+    EXPECT_EQ(corners[0].x, before[0].x);
+    queue.Push(host::TypedText{L"2000,-40"});
+    EXPECT_EQ(deck::PickOpeningSide(3, pick, corners), -1);
+    EXPECT_FALSE(queue.IsEmpty()) << "no prompt was shown";
+    queue.Clear();
+
+    queue.Push(host::EscapeKey{});
+    EXPECT_EQ(deck::SelectStageDecks(count, corners, ids), -1);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(corners.empty());
 }
 
 }  // namespace
