@@ -3,11 +3,18 @@
 // edge and along each side, one save for several decks, and input refused with nothing drawn.
 #include "AddIn/3DDeck/handrail/stage_handrails.h"
 
+#include "AddIn/3DDeck/dialog/handrail_dialog_template.h"
+#include "AddIn/3DDeck/dialog/handrail_sketch.h"
+#include "AddIn/3DDeck/handrail/handrail_flow.h"
+#include "AddIn/Steel3D/stage/stage_solids.h"
+
 #include "AddIn/3DDeck/settings/handrail_settings.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 
+#include "host/base/modules.h"
 #include "host/db/entities/aec_member.h"
+#include "host/ui/input_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +170,46 @@ TEST_F(StageHandrailsTest, EachDeckGetsItsRunWithTheOpeningNearestThePick)
         EXPECT_EQ(Saved(), c.result == 0) << "saved after drawing only";
         if (d.rails.size() == c.rails && d.posts.size() == c.posts)
             c.more(d);
+    }
+}
+
+// The flow after the handrail dialog: the decks and the side picked, then the handrails; a run
+// the generator refuses shows the handrail dialog again, a run it draws does not.
+TEST_F(StageHandrailsTest, ARefusedRunShowsTheHandrailDialogAgain)
+{
+    deck::RegisterHandrailSketch(host::ThisModule());
+    struct Case {
+        const char* what;
+        const wchar_t* openingText;
+        std::size_t rails;
+        bool dialogShown;
+    };
+    const Case cases[] = {
+        {"drawn: the dialog is not shown", L"1000.00", 8, false},
+        {"an opening wider than side A: nothing drawn, the dialog again", L"5000.00", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        host::ObjectId deckId;
+        ASSERT_EQ(Steel3D_MakeStageSolidWithId(Deck(0), 1494, 6, 68, 0, deckId), 0);
+        const std::array<const wchar_t*, 7> texts = {L"1100", L"550", c.openingText, L"1",
+                                                     L"2",    L"1",   L"2"};
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            deck::Handrail().rows[row].valueText = texts[row];
+        deck::Handrail().rows[2].realValue = std::wcstod(c.openingText, nullptr);
+        auto& queue = host::InputQueue::Get();
+        queue.Clear();
+        queue.Push(host::TypedText{L"ALL"});
+        queue.Push(host::EnterKey{});
+        queue.Push(host::TypedText{L"2900,-50"});
+        queue.Push(host::UiAction{.windowId = deck::handrail_ids::kResource,
+                                  .controlId = deck::handrail_ids::kPlace});
+        deck::RunHandrailFlow();
+        EXPECT_EQ(Drawn().rails.size(), c.rails);
+        EXPECT_EQ(queue.IsEmpty(), c.dialogShown) << "the dialog takes the queued 配置";
+        queue.Clear();
     }
 }
 
