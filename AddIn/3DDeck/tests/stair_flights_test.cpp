@@ -191,7 +191,7 @@ TEST_F(StairFlightsTest, EachDeckGetsAFlightWhoseSlopeIsInRange)
              const auto* landing = d.members[2];
              EXPECT_NEAR(std::min(landing->Start().x, landing->End().x), 0, 1e-6);
          }},
-        {"three posts' spacing with P 2: four post positions, eight flight posts", {1500},
+        {"P 2: four post positions, eight flight posts", {1500},
          {3900, -50, 0}, [] { deck::Stage().drawStairRail = 1; }, 0, 4 + 4 + 8 + 2 + 1 + 1, {},
          L"",
          [](const StairsDrawn& d) {
