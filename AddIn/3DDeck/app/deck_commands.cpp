@@ -2,6 +2,7 @@
 
 #include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/dialog/stage_dialog.h"
+#include "AddIn/3DDeck/handrail/handrail_flow.h"
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
@@ -59,14 +60,18 @@ void DeckCommand()
     LoadStageCatalogues();
     LoadStageSettings();
     int result = host::kIdCancel;
+    StageFollowOn followOn = StageFollowOn::none;
     {
         // The dialog's texts and pictures are this module's, on every path out.
         const host::ScopedResourceModule ours(host::ThisModule());
         CStageDlg dialog;
         result = dialog.RunModal();
+        followOn = dialog.FollowOn();
     }
     if (result == host::kIdOk)
         (void)StartStagePlacement(&MakeStagePlotWindow);
+    else if (followOn == StageFollowOn::handrail)
+        RunHandrailFlow();
 }
 
 bool StartStagePlacement(const StagePlotWindowMaker& make)

@@ -10,7 +10,8 @@ namespace deck {
 namespace {
 
 constexpr char kStageDialogFile[] = "AddIn/3DDeck/dialog/stage_dialog.cpp";
-constexpr char kStairsAndHandrailsOwner[] =
+// The stairs dialog and its grid are still to come; the stairs flow opens through them.
+constexpr char kStairsOwner[] =
     "Stairs and handrails on a steel stage: the user picks a deck and a side, the stairs dialog "
     "with its grid checks every value, flights rise between decks, handrails run round each deck";
 
@@ -19,10 +20,8 @@ constexpr char kStairsAndHandrailsOwner[] =
 std::vector<std::string> DeckStandInLines()
 {
     return {
-        hostutil::StandInLine("refusal", host::ToUtf8(L"手摺作図"), kStageDialogFile,
-                              kStairsAndHandrailsOwner),
         hostutil::StandInLine("refusal", host::ToUtf8(L"階段作図"), kStageDialogFile,
-                              kStairsAndHandrailsOwner),
+                              kStairsOwner),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "AddIn/3DDeck/dialog/stage_dialog_template.h"
 #include "AddIn/3DDeck/dialog/stage_icons.h"
 #include "AddIn/3DDeck/dialog/stage_sketch.h"
+#include "AddIn/3DDeck/handrail/handrail_flow.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/Steel3D/input_checks.h"
 
@@ -280,6 +281,15 @@ void CStageDlg::OnDrawDeck()
     (void)TransferData(false);
 }
 
+void CStageDlg::OnHandrail()
+{
+    (void)TransferData(true);
+    if (RunHandrailDialog() != host::kIdOk)
+        return;
+    m_followOn = StageFollowOn::handrail;
+    End(host::kIdCancel);
+}
+
 void CStageDlg::OnPlace()
 {
     if (!TransferData(true))
@@ -349,9 +359,8 @@ bool CStageDlg::OnButton(int id)
     case sids::kWebInside: m_beamWebSide = id == sids::kWebOutside ? 1 : 2; return true;
     case sids::kDrawDeck: OnDrawDeck(); return true;
     case sids::kPlace: OnPlace(); return true;
-    case sids::kHandrail:
-    case sids::kStairs: RunStageFlowStandIn(id == sids::kHandrail ? L"手摺作図" : L"階段作図");
-        return true;
+    case sids::kHandrail: OnHandrail(); return true;
+    case sids::kStairs: RunStageFlowStandIn(L"階段作図"); return true;
     default: return false;
     }
 }

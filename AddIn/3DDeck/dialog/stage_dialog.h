@@ -20,6 +20,10 @@ public:
     int levels = 1;
 };
 
+// What follows once the stage dialog has closed: 配置 ends it with IDOK for the placement, the
+// handrail button with IDCANCEL and the handrail flow.
+enum class StageFollowOn { none, handrail };
+
 class CStageDlg : public host::Dialog {
 public:
     CStageDlg();
@@ -33,6 +37,7 @@ public:
 
     host::ComboBox& Combo(int id);
     const StageSketchFrame& Sketch() const { return m_sketch; }
+    StageFollowOn FollowOn() const { return m_followOn; }
 
 private:
     enum RealField {
@@ -50,6 +55,7 @@ private:
     void OnMidColumnsLeft(int id);
     void OnDrawDeck();
     void OnPlace();
+    void OnHandrail();
     bool CheckNumberText(int id);
     bool OnButton(int id);
     bool OnComboChange(int id);
@@ -58,6 +64,7 @@ private:
     int m_columnDirection = 1;
     int m_beamWebSide = 1;
     int m_drawDeck = 1;
+    StageFollowOn m_followOn = StageFollowOn::none;
     StageSketchFrame m_sketch;
     host::ComboBox m_levels, m_columnKinds, m_columnMembers, m_beamKinds, m_beamMembers;
     host::ComboBox m_widthMidColumns, m_depthMidColumns;

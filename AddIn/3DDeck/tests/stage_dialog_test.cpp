@@ -218,16 +218,18 @@ TEST_F(StageDialogTest, EachControlStepReachesTheSettingsAsTheUserActs)
              EXPECT_EQ(boxes[0].text, L"数値を正しく入力して下さい。　");
              EXPECT_EQ(host::FocusedWindow(), d.Item(sids::kPlateThickness));
          }},
-        {"手摺作図 and 階段作図 say they are not available yet and the dialog stays",
+        {"手摺作図 opens the handrail dialog, whose cancel leaves the stage dialog open; "
+         "階段作図 says it is not available yet",
          [](deck::CStageDlg& d) {
              Act(d, sids::kHandrail, host::UiVerb::Click);
              Act(d, sids::kStairs, host::UiVerb::Click);
          },
          [](deck::CStageDlg& d) {
              const std::wstring said = host::Transcript::Get().Text();
-             EXPECT_NE(said.find(L"手摺作図 is not available yet"), std::wstring::npos);
+             EXPECT_EQ(said.find(L"手摺作図 is not available yet"), std::wstring::npos);
              EXPECT_NE(said.find(L"階段作図 is not available yet"), std::wstring::npos);
              EXPECT_TRUE(d.Handle().Exists());
+             EXPECT_EQ(d.FollowOn(), deck::StageFollowOn::none);
          }},
     };
     for (const Case& c : cases) {

@@ -3,13 +3,15 @@
 // the unload taking the commands back and a second load bringing them again), and by hostcad
 // after the real Tarvo.arx on a copy of the sample data (the support template found or missing,
 // the stage dialog and its placement placing stages from the corner Ctrl+clicks choose, Enter
-// and Esc ending it, and the stage dialog's two buttons listed as stand-ins with their owner).
+// and Esc ending it, the handrail button putting handrails on the decks picked, and the stairs
+// button listed as a stand-in with its owner).
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/aec_member.h"
 #include "host/db/entities/opaque_entity.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <tuple>
 #include <fstream>
@@ -250,7 +253,56 @@ TEST_F(DeckHostcad, EnterOpensTheStageDialogAgainAndEscEndsThePlacement)
         << run.out;
 }
 
-TEST_F(DeckHostcad, ItListsTheStageDialogsHandrailAndStairsButtonsAsStandInsWithTheirOwner)
+// 手摺作図 of the stage dialog, accepted in the handrail dialog, closes the stage dialog; both decks
+// of the stage picked, a point below the front side opens the handrail there. The sample settings
+// give rails at 1000 and 500 and 1 + 2 + 1 + 2 posts along sides A to D besides the corners and
+// the opening edge.
+TEST_F(DeckHostcad, TheHandrailButtonPutsAHandrailOnEveryDeckPicked)
+{
+    const fs::path saved = m_root / "handrails.dxf";
+    const auto run = Run("KX_3DDECK\n@ui #102 130 click\n@click 5000,4000\n@esc\n"
+                         "KX_3DDECK\n@ui #102 132 click\n@ui #131 130 click\n"
+                         "ALL\n\n6000,3950\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
+    auto drawing = host::dxf::Read(saved);
+    ASSERT_TRUE(drawing) << run.out;
+    host::Database& db = drawing->db;
+    std::vector<host::Point3d> railStarts;
+    std::vector<host::Point3d> postFeet;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    ASSERT_TRUE(space);
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto member = db.OpenForRead<host::AecStructuralMember>(id);
+        if (!member)
+            continue;
+        const host::Point3d a = member->Start();
+        const host::Point3d b = member->End();
+        const auto near = [](double u, double v) { return std::abs(u - v) < 1e-3; };
+        const bool railLevel = near(a.z, 2000) || near(a.z, 2500) || near(a.z, 3000) ||
+                               near(a.z, 3500);
+        const bool onDeck = near(a.z, 1500) || near(a.z, 2500);
+        if (near(a.z, b.z) && railLevel)
+            railStarts.push_back(a);
+        else if (near(a.x, b.x) && near(a.y, b.y) && onDeck && near(b.z, a.z + 1000))
+            postFeet.push_back(a);
+    }
+    EXPECT_EQ(railStarts.size(), 16u) << "eight rails on each deck\n" << run.out;
+    EXPECT_EQ(postFeet.size(), 22u) << "eleven posts on each deck\n" << run.out;
+    for (const host::Point3d& p : postFeet) {
+        EXPECT_GE(p.x, 5050 - 1e-6);
+        EXPECT_LE(p.x, 6950 + 1e-6);
+        EXPECT_GE(p.y, 4050 - 1e-6) << "inset from the deck edge";
+        EXPECT_LE(p.y, 5450 + 1e-6);
+    }
+    const fs::path config = m_root / "data" / "System" / "KxConfig.ini";
+    EXPECT_EQ(host::ReadProfileString(config, L"ステージ手摺作図", L"開口幅", L"<none>"),
+              L"1000.00")
+        << "the handrail values written back";
+}
+
+TEST_F(DeckHostcad, ItListsTheStageDialogsStairsButtonAsAStandInWithItsOwner)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
     const auto run = Run("", {"--stand-ins", listing.string()});
@@ -261,15 +313,14 @@ TEST_F(DeckHostcad, ItListsTheStageDialogsHandrailAndStairsButtonsAsStandInsWith
     for (std::string line; std::getline(in, line);)
         if (line.rfind("3DDeck.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 2u);
+    ASSERT_EQ(ours.size(), 1u);
     const std::string owner =
         "Stairs and handrails on a steel stage: the user picks a deck and a side, the stairs "
         "dialog with its grid checks every value, flights rise between decks, handrails run "
         "round each deck";
     for (const std::string& line : ours)
         EXPECT_NE(line.find(owner), std::string::npos) << line;
-    EXPECT_NE(ours[0].find(host::ToUtf8(L"\t手摺作図\t")), std::string::npos) << ours[0];
-    EXPECT_NE(ours[1].find(host::ToUtf8(L"\t階段作図\t")), std::string::npos) << ours[1];
+    EXPECT_NE(ours[0].find(host::ToUtf8(L"\t階段作図\t")), std::string::npos) << ours[0];
     for (const std::string& line : ours)
         EXPECT_EQ(line.find("KX_3DDECK"), std::string::npos) << "the command no longer stands in";
 }
