@@ -1,6 +1,7 @@
 #include "AddIn/3DRungs/app/rungs_app.h"
 
 #include "AddIn/3DRungs/app/command_table.h"
+#include "AddIn/3DRungs/settings/ladder_catalogues.h"
 #include "AddIn/3DRungs/settings/ladder_settings.h"
 #include "AddIn/Steel3D/steel_state.h"
 
@@ -19,6 +20,7 @@ host::EntryResult CMy3DRungsApp::OnUnload(void* /*appId*/)
 {
     rungs::UnregisterRungsCommands();
     rungs::ResetLadderSettings();
+    rungs::ResetLadderCatalogues();
     steel3d::Steel3D_ResetState();
     return host::EntryResult::Ok;
 }

@@ -1,6 +1,7 @@
 #include "AddIn/3DRungs/app/rungs_commands.h"
 
 #include "AddIn/3DRungs/app/stand_ins.h"
+#include "AddIn/3DRungs/settings/ladder_catalogues.h"
 #include "AddIn/3DRungs/settings/ladder_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
@@ -34,6 +35,7 @@ void RungsCommand()
     state.mainSettingsFile = settings.GetIniFile();
     state.memberStyles.clear();
     (void)Steel3D_ReadMemberStyles();  // only its list is kept
+    LoadLadderCatalogues();
     LoadLadderSettings();
     RunLadderDialogStandIn();
 }
