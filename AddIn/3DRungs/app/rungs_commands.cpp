@@ -1,13 +1,16 @@
 #include "AddIn/3DRungs/app/rungs_commands.h"
 
 #include "AddIn/3DRungs/app/stand_ins.h"
+#include "AddIn/3DRungs/dialog/ladder_dialog.h"
 #include "AddIn/3DRungs/settings/ladder_catalogues.h"
 #include "AddIn/3DRungs/settings/ladder_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/steel_state.h"
 
+#include "host/base/modules.h"
 #include "host/base/paths.h"
+#include "host/base/resources.h"
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_line.h"
 
@@ -37,7 +40,15 @@ void RungsCommand()
     (void)Steel3D_ReadMemberStyles();  // only its list is kept
     LoadLadderCatalogues();
     LoadLadderSettings();
-    RunLadderDialogStandIn();
+    int result = host::kIdCancel;
+    {
+        // The dialog's texts are this module's, on every path out.
+        const host::ScopedResourceModule ours(host::ThisModule());
+        CLadderDlg dialog;
+        result = dialog.RunModal();
+    }
+    if (result == host::kIdOk)
+        RunLadderPlacementStandIn();
 }
 
 void RungsDragCommand() {}  // no placement window can be open yet

@@ -4,7 +4,8 @@
 namespace rungs {
 
 // KX_3DRUNGS: forms the folders and the support template's path; without the template, one line
-// and nothing more; otherwise reads the template's member styles and the ladder settings.
+// and nothing more; otherwise reads the template's member styles, the steel catalogues and the
+// ladder settings, and shows the ladder dialog 梯子.
 void RungsCommand();
 // KX_3DRUNGS_DRAG: the placement drag; without a placement window, nothing.
 void RungsDragCommand();

@@ -11,20 +11,20 @@ namespace {
 
 constexpr char kRungsCommandFile[] = "AddIn/3DRungs/app/rungs_commands.cpp";
 constexpr char kLadderDialogOwner[] =
-    "A user places a steel ladder: the ladder dialog with its sketch, the placement dialog and "
-    "drag, rails, rungs, cage hoops and bars and wall plates built as one ladder block";
+    "A user places a steel ladder: the placement dialog and drag, rails, rungs, cage hoops and "
+    "bars and wall plates built as one ladder block with their KX_STEEL records";
 
 }  // namespace
 
 std::vector<std::string> RungsStandInLines()
 {
-    return {hostutil::StandInLine("refusal", host::ToUtf8(L"梯子"), kRungsCommandFile,
+    return {hostutil::StandInLine("refusal", host::ToUtf8(L"梯子配置"), kRungsCommandFile,
                                   kLadderDialogOwner)};
 }
 
-void RunLadderDialogStandIn()
+void RunLadderPlacementStandIn()
 {
-    host::Print(L"\n梯子 is not available yet\n");
+    host::Print(L"\n梯子配置 is not available yet\n");
 }
 
 }  // namespace rungs

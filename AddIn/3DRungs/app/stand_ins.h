@@ -1,5 +1,5 @@
 // The ladder plug-in's stand-ins, one tab-separated line each, for the job's listing, and the
-// body KX_3DRUNGS runs after its settings until the ladder dialog is built.
+// body a confirmed ladder dialog runs until the placement is built.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@ namespace rungs {
 
 std::vector<std::string> RungsStandInLines();
 
-// The ladder dialog 梯子: one line saying it is not available yet.
-void RunLadderDialogStandIn();
+// The placement 梯子配置: one line saying it is not available yet.
+void RunLadderPlacementStandIn();
 
 }  // namespace rungs

@@ -49,6 +49,9 @@ struct LadderSettings {
     std::wstring ladderLayer = L"3DRUNGS";
     int plateColour = 41;
     int cageColour = 41;
+    // Set when the dialog is confirmed; the placement drag's outline.
+    double footprintWidth = 0;
+    double footprintDepth = 0;
 };
 
 LadderSettings& Ladder();

@@ -207,4 +207,13 @@ TEST_F(RungsHostcad, TheLadderCommandFindsTheSupportTemplateThroughTheMainSettin
     EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
 }
 
+// The ladder dialog through the real load: the picture is taken, Cancel ends the command.
+TEST_F(RungsHostcad, TheLadderCommandShowsTheLadderDialogAndCancelEndsIt)
+{
+    const auto run = Run("KX_3DRUNGS\n@picture #200 ladder-dialog.png\n@ui #200 2 click\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "ladder-dialog.png")) << run.out;
+    EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << "cancelled: no placement";
+}
+
 }  // namespace
