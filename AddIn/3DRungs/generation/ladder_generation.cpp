@@ -6,6 +6,8 @@
 #include "AddIn/3DRungs/settings/ladder_settings.h"
 #include "AddIn/Steel3D/arc_points.h"
 #include "AddIn/Steel3D/members.h"
+#include "AddIn/Steel3D/project_floors.h"
+#include "AddIn/Steel3D/records/frame_attributes.h"
 #include "AddIn/Steel3D/records/steel_fields.h"
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
@@ -243,6 +245,9 @@ host::ObjectId GenerateLadderWith(const host::Point3d& point, double angleRad,
         return {};
     (void)reference.release();
     (void)ApiComn_appendAttributesArray(id, kLadderSteelApp, &record.Lines(), true);
+    if (Steel3D_IsCustomerVariant())
+        Steel3D_WriteFrameAttributes(id, placement.floorName);
+    SaveLadderSettings();
     return id;
 }
 

@@ -17,6 +17,7 @@ struct LadderPlacementTexts {
     double height = 0;
     std::wstring heightText;
     std::wstring elText;
+    std::wstring floorName;  // the floor combo's text, for the customer variant's frame record
 };
 
 // The rail length for the rung count: bottom, then middle between rungs, top above the last.

@@ -3,10 +3,12 @@
 #include "AddIn/Steel3D/steel_state.h"
 #include "kxcomn/data/settings.h"
 
+#include "host/base/profile.h"
 #include "host/base/text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cwchar>
 
 namespace rungs {
@@ -83,7 +85,63 @@ double LoadHoopClearance()
     return value < kSmallestLadderLength ? 100 : value;
 }
 
+void WriteLadderKey(const wchar_t* key, const std::wstring& value)
+{
+    (void)host::WriteProfileString(steel3d::Steel3D_State().configIni, kLadderSection, key, value);
+}
+
+void WriteLadderLength(const wchar_t* key, double value)
+{
+    if (value <= kSmallestLadderLength)
+        return;
+    wchar_t text[64];
+    (void)std::swprintf(text, 64, L"%.2lf", value);
+    WriteLadderKey(key, text);
+}
+
+void WriteLadderCount(const wchar_t* key, int value, int above)
+{
+    if (value > above)
+        WriteLadderKey(key, std::to_wstring(value));
+}
+
+void WriteLadderSteel(const LadderSteel& steel, const wchar_t* kindKey, const wchar_t* memberKey,
+                      int kinds)
+{
+    if (steel.kind >= 0 && steel.kind < kinds)
+        WriteLadderKey(kindKey, kLadderKindNames[static_cast<std::size_t>(steel.kind)]);
+    if (!steel.member.empty())
+        WriteLadderKey(memberKey, steel.member);
+}
+
 }  // namespace
+
+void SaveLadderSettings()
+{
+    const LadderSettings& s = LadderHolder();
+    WriteLadderSteel(s.side, L"側面鋼材種類", L"側面鋼材メンバー名", 4);
+    WriteLadderSteel(s.support, L"支持鋼材種類", L"支持鋼材メンバー名", 4);
+    WriteLadderSteel(s.cage, L"カゴ材種類", L"カゴ材メンバー名", 2);
+    WriteLadderCount(L"梯子支持材数", s.rungCount, 1);
+    WriteLadderLength(L"一番下の支持材間高さ", s.bottomSpacing);
+    WriteLadderLength(L"中間の支持材間高さ", s.middleSpacing);
+    WriteLadderLength(L"一番上の支持材間高さ", s.topSpacing);
+    WriteLadderLength(L"梯子幅", s.ladderWidth);
+    WriteLadderKey(L"カゴ作図フラグ", s.drawCage ? L"1" : L"0");
+    WriteLadderCount(L"カゴ支持材数", s.cageCount, 0);
+    WriteLadderLength(L"カゴ支持材間高さ", s.cageSpacing);
+    WriteLadderLength(L"カゴ取付高さ", s.cageHeight);
+    WriteLadderKey(L"梯子上部作図フラグ", s.drawTop ? L"1" : L"0");
+    WriteLadderLength(L"梯子上部高さ", s.topHeight);
+    WriteLadderLength(L"梯子上部幅", s.topWidth);
+    WriteLadderKey(L"プレート作図フラグ", s.drawPlates ? L"1" : L"0");
+    WriteLadderCount(L"プレート数", s.plateCount, 0);
+    WriteLadderLength(L"プレート間高さ", s.plateSpacing);
+    WriteLadderLength(L"プレート取付高さ", s.plateHeight);
+    WriteLadderLength(L"プレートＷ", s.plateW);
+    WriteLadderLength(L"プレートＨ", s.plateH);
+    WriteLadderLength(L"プレートＤ", s.plateD);
+}
 
 LadderSettings& Ladder()
 {

@@ -58,6 +58,10 @@ LadderSettings& Ladder();
 // Refills the values from KxConfig.ini by the load rules; missing keys take their defaults. A
 // stored negative hoop clearance reads as 0: the hoop is not defined inside the rails' circle.
 void LoadLadderSettings();
+// Writes the persisted values back to section 梯子作図 in the table's order: kinds when their
+// index is in range, member names when set, counts when positive (rungs above 1), lengths as
+// "%.2lf" when above 0.5, flags always "1" or "0".
+void SaveLadderSettings();
 // Back to a module just loaded: at unload and for test fixtures.
 void ResetLadderSettings();
 

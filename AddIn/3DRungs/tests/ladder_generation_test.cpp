@@ -11,6 +11,8 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/opaque_entity.h"
 
+#include "host/base/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -203,6 +205,57 @@ TEST_F(LadderGenerationTest, AtAngle90TheRungsRunAlongY)
     const host::Point3d second = reference->BlockTransform() * host::Point3d(400, 0, 0);
     EXPECT_NEAR(second.x, 1000, 1e-9);
     EXPECT_NEAR(second.y, 2400, 1e-9);
+}
+
+TEST_F(LadderGenerationTest, OnlyTheCustomerVariantWritesTheFrameRecordOfTheFloor)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* custom;
+        std::size_t items;  // KX_ATTR elements after the application name
+    };
+    const Case cases[] = {{"RVM", L"RVM", 21}, {"another customer", L"ABC", 0}, {"none", L"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMainSettings(std::wstring(L"[CUSTOM]\r\nCUSTOMNAME=") + c.custom + L"\r\n");
+        const host::ObjectId id = rungs::GenerateLadderWith({0, 0, 0}, 0, {0, L"0", L"", L"2F"});
+        auto reference = host::OpenForRead<host::BlockReference>(id);
+        ASSERT_TRUE(reference);
+        const host::CodedList data = reference->XData(L"KX_ATTR");
+        const std::size_t items = data.empty() ? 0 : data.size() - 1;
+        ASSERT_EQ(items, c.items);
+        if (items == 0)
+            continue;
+        host::StringList lines;
+        for (std::size_t i = 1; i < data.size(); ++i)
+            lines.push_back(std::get<std::wstring>(data[i].value));
+        EXPECT_EQ(lines[0], L"20|架台|1.00|");
+        EXPECT_EQ(lines[4], L"KKN2|はしご|1|1|4|1|");
+        EXPECT_EQ(lines[5], L"SFLN|2F|1|1|5|1|");
+        EXPECT_EQ(lines[9], L"KD01||1|1|9|1|");
+        EXPECT_EQ(lines[20], L"KS04||1|1|20|1|");
+    }
+}
+
+TEST_F(LadderGenerationTest, ABuiltLadderWritesItsSettingsBackByTheSaveRules)
+{
+    rungs::LadderSettings& s = rungs::Ladder();
+    s.topHeight = 0;  // not above 0.5: left out, so the next start reads 0 again
+    s.drawTop = true;
+    s.topWidth = 600;
+    ASSERT_FALSE(Generate().reference.IsNull());
+    const std::filesystem::path config = SystemFolder() / "KxConfig.ini";
+    const auto read = [&](const wchar_t* key) {
+        return host::ReadProfileString(config, L"梯子作図", key, L"<none>");
+    };
+    EXPECT_EQ(read(L"梯子支持材数"), L"4");
+    EXPECT_EQ(read(L"一番上の支持材間高さ"), L"1100.00");
+    EXPECT_EQ(read(L"側面鋼材メンバー名"), L"RBφ16");
+    EXPECT_EQ(read(L"カゴ材種類"), L"平鋼");
+    EXPECT_EQ(read(L"梯子上部作図フラグ"), L"1");
+    EXPECT_EQ(read(L"カゴ作図フラグ"), L"0");
+    EXPECT_EQ(read(L"梯子上部高さ"), L"<none>");
+    EXPECT_EQ(read(L"カゴ支持材数"), L"<none>");
 }
 
 }  // namespace
