@@ -207,6 +207,25 @@ TEST_F(LadderGenerationTest, AtAngle90TheRungsRunAlongY)
     EXPECT_NEAR(second.y, 2400, 1e-9);
 }
 
+TEST_F(LadderGenerationTest, AHoopTooThinForASolidKeepsItsElementsWithAnEmptyHandle)
+{
+    rungs::LadderSettings& s = rungs::Ladder();
+    s.drawCage = true;
+    s.cageCount = 1;
+    s.cageHeight = 2000;
+    s.hoopThickness = 0.4;
+    const Built built = Generate();
+    ASSERT_EQ(built.record.size(), 10u) << "six members and the hoop's four elements";
+    for (std::size_t i = 0; i < built.record.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::size_t at = 0;
+        for (int f = 0; f < 4; ++f)
+            at = built.record[i].find(L'|', at) + 1;
+        const std::wstring handle = built.record[i].substr(at, built.record[i].find(L'|', at) - at);
+        EXPECT_EQ(handle.empty(), i >= 6) << host::ToUtf8(built.record[i]);
+    }
+}
+
 TEST_F(LadderGenerationTest, OnlyTheCustomerVariantWritesTheFrameRecordOfTheFloor)
 {
     struct Case {
