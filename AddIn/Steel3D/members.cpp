@@ -85,7 +85,8 @@ std::wstring MemberStyleFor(host::Database& db, const std::wstring& name, double
 }
 
 host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const host::Point3d& start,
-                                 const host::Point3d& end, double rollRad, host::BlockRecord* owner)
+                                 const host::Point3d& end, double rollRad, host::BlockRecord* owner,
+                                 const std::wstring& fallbackLayer = kFallbackMemberLayer)
 {
     host::Database* db = host::WorkingDatabase();
     if (db == nullptr)
@@ -102,7 +103,8 @@ host::ObjectId CreateSteelMember(const MemberRole& role, int typeCode, const hos
     (void)member->SetAxis(start, end);
     Steel3D_SetMemberJustification(*member, role.justification);
     host::Color color;
-    Steel3D_SetMemberLayer(*member, role.name.empty() ? std::wstring() : role.kind, color);
+    Steel3D_SetMemberLayerOr(*member, role.name.empty() ? std::wstring() : role.kind, color,
+                             fallbackLayer);
     (void)member->SetRoll(rollRad);
     if (owner != nullptr) {
         auto added = owner->AppendEntity(std::move(member));
@@ -151,12 +153,18 @@ int Steel3D_FindRouteLayer(const std::wstring& key, std::wstring& layer, host::C
 
 void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host::Color& color)
 {
+    Steel3D_SetMemberLayerOr(entity, kind, color, kFallbackMemberLayer);
+}
+
+void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
+                              const std::wstring& fallbackLayer)
+{
     const std::wstring& folder = steel3d::Steel3D_State().catalogueFolder;
     const std::wstring key = kind.empty() ? folder : folder + L"\\" + kind;
     std::wstring layer;
     (void)Steel3D_FindRouteLayer(key, layer, color);
     if (layer.empty())
-        layer = kFallbackMemberLayer;
+        layer = fallbackLayer;
     Steel3D_SetLayerColor(entity, layer, host::Color(color));
     (void)entity.SetColorIndex(256);
 }
@@ -182,6 +190,15 @@ host::ObjectId Steel3D_CreateHorizontalMember(int kind, const host::Point3d& sta
     return CreateSteelMember(HorizontalRole(kind), kHorizontalTypeCode,
                              {start.x, start.y, elevation}, {end.x, end.y, elevation}, rollRad,
                              owner);
+}
+
+host::ObjectId Steel3D_CreateMemberOfSteel(const std::wstring& kind, const std::wstring& name,
+                                           int typeCode, const host::Point3d& start,
+                                           const host::Point3d& end, double rollRad,
+                                           const std::wstring& fallbackLayer,
+                                           host::BlockRecord* owner)
+{
+    return CreateSteelMember({kind, name, 5}, typeCode, start, end, rollRad, owner, fallbackLayer);
 }
 
 bool Steel3D_ReadMemberStyles()

@@ -26,6 +26,9 @@ int Steel3D_FindRouteLayer(const std::wstring& key, std::wstring& layer, host::C
 // kind; the folder itself for an empty kind), "3DMast" when the table has none, a new layer
 // taking color; then the entity's own colour is by layer.
 void Steel3D_SetMemberLayer(host::Entity& entity, const std::wstring& kind, host::Color& color);
+// The same with the layer fallbackLayer when the table has none.
+void Steel3D_SetMemberLayerOr(host::Entity& entity, const std::wstring& kind, host::Color& color,
+                              const std::wstring& fallbackLayer);
 // Justification codes 1-9 pass as they are; any other code passes 0 (the style's placement).
 void Steel3D_SetMemberJustification(host::AecMember& member, int code);
 // A vertical member of the role (1 ladder rail, 2 cage bar, 3 stage handrail post, other none)
@@ -39,6 +42,16 @@ host::ObjectId Steel3D_CreateVerticalMember(int kind, const host::Point3d& base,
 host::ObjectId Steel3D_CreateHorizontalMember(int kind, const host::Point3d& start,
                                               const host::Point3d& end, double rollRad,
                                               double elevation, host::BlockRecord* owner);
+// A member of the steel (kind, style name) with the type code (1 vertical, 0 level) from start to
+// end, justification 5, turned by rollRad: the style of that name in the working drawing (copied
+// from the support template when missing), else the drawing's default style; the layer of the
+// kind (of the catalogue folder alone for an empty name), fallbackLayer when the table has none.
+// Appended to owner (open for write) or model space. Its id; null when nothing was made.
+host::ObjectId Steel3D_CreateMemberOfSteel(const std::wstring& kind, const std::wstring& name,
+                                           int typeCode, const host::Point3d& start,
+                                           const host::Point3d& end, double rollRad,
+                                           const std::wstring& fallbackLayer,
+                                           host::BlockRecord* owner);
 // Appends the member style names of the support template to the module's list; false when the
 // template is missing or cannot be read.
 bool Steel3D_ReadMemberStyles();
