@@ -205,7 +205,7 @@ bool IsSingleWindowCommand(std::wstring_view name)
                                                            L"KX_3DSTEP",
                                                            L"KX_3DRAIL",
                                                            L"KX_3DSTAIR",
-                                                           L"KX_3DRungs",
+                                                           L"KX_3DRUNGS",
                                                            L"KX_3DBLOCKMAKE",
                                                            L"KX_ARG_NOZZLELIST",
                                                            L"KX_KIKI_VARIABLE",

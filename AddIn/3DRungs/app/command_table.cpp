@@ -10,7 +10,7 @@ using host::CommandFlags;
 // Flags 0x800001: transparent, and kept out of the host's command history.
 constexpr CommandFlags kRungsInternal = CommandFlags::Transparent | CommandFlags::NoHistory;
 
-// The main plug-in keeps its palettes open for "KX_3DRungs" (names compare caseless).
+// The main plug-in keeps its palettes open while "KX_3DRUNGS" runs (its list compares with case).
 constexpr RungsCommandRow kRungsCommands[] = {
     {L"KX_3DRUNGS", CommandFlags::Transparent, RungsCommand},
     {L"KX_3DRUNGS_DRAG", kRungsInternal, RungsDragCommand},
