@@ -71,8 +71,9 @@ protected:
     Built Generate(double angleDeg = 0)
     {
         Built built;
-        built.reference = rungs::GenerateLadderWith({1000, 2000, 0}, angleDeg * kPi / 180,
-                                                    {150, L"150", L""});
+        built.reference =
+            rungs::GenerateLadderWith({1000, 2000, 0}, angleDeg * kPi / 180,
+                                      {.height = 150, .heightText = L"150", .elText = L""});
         auto reference = host::OpenForRead<host::BlockReference>(built.reference);
         EXPECT_TRUE(reference);
         if (!reference)

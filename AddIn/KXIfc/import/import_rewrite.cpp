@@ -58,8 +58,9 @@ std::wstring DamagedRecord(const CIfcText& text)
     }
     for (const std::wstring& line : text.TailLines())
         if (line.size() >= 7 &&
-            std::equal(line.begin(), line.begin() + 7, L"ENDSEC;",
-                       [](wchar_t a, wchar_t b) { return std::towupper(a) == b; }))
+            std::equal(line.begin(), line.begin() + 7, L"ENDSEC;", [](wchar_t a, wchar_t b) {
+                return static_cast<wchar_t>(std::towupper(a)) == b;
+            }))
             return {};
     return L"(end of file)";
 }

@@ -178,7 +178,8 @@ bool Ckx2dparts::read(const host::BlockReference& reference)
         return true;
     }
     const bool done = readAnew(reference);
-    PassRead read{done, linkFields, attributes, parameters};
+    PassRead read{
+        .read = done, .linkFields = linkFields, .attributes = attributes, .parameters = parameters};
     if (done) {
         read.version = version;
         read.position = position;
