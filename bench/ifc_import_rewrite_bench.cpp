@@ -40,7 +40,8 @@ const std::filesystem::path& GeneratedFile()
         out << "ISO-10303-21;\r\nHEADER;\r\nFILE_DESCRIPTION((''),'2;1');\r\n"
                "FILE_NAME('bench.ifc','',(''),(''),'','','');\r\nFILE_SCHEMA(('IFC2X3'));\r\n"
                "ENDSEC;\r\nDATA;\r\n"
-               "#1= IFCBUILDINGSTOREY('s',$,'1F',$,$,$,$,$,.ELEMENT.,3000.);\r\n";
+               "#1= IFCBUILDINGSTOREY('s',$,'1F',$,$,$,$,$,.ELEMENT.,3000.);\r\n"
+               "#2= IFCOWNERHISTORY($,$,$,.ADDED.,$,$,$,0);\r\n";
         std::string contained;
         int n = 10;
         for (int i = 0; i < kObjects; ++i) {
@@ -52,13 +53,14 @@ const std::filesystem::path& GeneratedFile()
             out << '#' << values + 2 << "= IFCPROPERTYSINGLEVALUE('connecting_point_2',$,IFCTEXT('"
                 << i << ",1000,2700'),$);\r\n";
             out << '#' << values + 3 << "= IFCPROPERTYSINGLEVALUE('width',$,IFCTEXT('400'),$);\r\n";
-            out << '#' << common << "= IFCPROPERTYSET('c" << i << "',$,'Pset_BE-Bridge_Common',$,(#"
-                << values << ",#" << values + 1 << ",#" << values + 2 << "));\r\n";
-            out << '#' << common + 1 << "= IFCRELDEFINESBYPROPERTIES('r" << i << "',$,$,$,(#"
+            out << '#' << common << "= IFCPROPERTYSET('c" << i
+                << "',#2,'Pset_BE-Bridge_Common',$,(#" << values << ",#" << values + 1 << ",#"
+                << values + 2 << "));\r\n";
+            out << '#' << common + 1 << "= IFCRELDEFINESBYPROPERTIES('r" << i << "',#2,$,$,(#"
                 << object << "),#" << common << ");\r\n";
             out << '#' << duct << "= IFCPROPERTYSET('d" << i
-                << "',$,'Pset_BE-Bridge_DuctCommon',$,(#" << values + 3 << "));\r\n";
-            out << '#' << duct + 1 << "= IFCRELDEFINESBYPROPERTIES('q" << i << "',$,$,$,(#"
+                << "',#2,'Pset_BE-Bridge_DuctCommon',$,(#" << values + 3 << "));\r\n";
+            out << '#' << duct + 1 << "= IFCRELDEFINESBYPROPERTIES('q" << i << "',#2,$,$,(#"
                 << object << "),#" << duct << ");\r\n";
             contained += (contained.empty() ? "#" : ",#") + std::to_string(object);
             n += 10;
@@ -83,8 +85,11 @@ void BM_ImportRewriteOf5000Objects(benchmark::State& state)
         const auto outcome =
             kxifc::RewriteIfcForImport(host::PathToText(copy), host::PathToText(file), false);
         benchmark::DoNotOptimize(outcome.written);
-        if (kxifc::ImportLists().rebuildList.size() != static_cast<std::size_t>(kObjects))
-            state.SkipWithError("not every object was taken");
+        if (kxifc::ImportLists().rebuildList.size() != static_cast<std::size_t>(kObjects)) {
+            const std::string taken = std::to_string(kxifc::ImportLists().rebuildList.size());
+            state.SkipWithError(("only " + taken + " objects were taken").c_str());
+            break;  // timing calls are refused once a run is skipped
+        }
     }
     kxifc::ResetImportState();
     KxComn_SetIniFile(nullptr);

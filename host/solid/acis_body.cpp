@@ -566,11 +566,17 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
     const std::string product = kProduct;
     const std::string version = "ACIS 32.0 NT";
     const std::string created = kCreated;
-    lines.push_back("700 0 1 0 ");
-    lines.push_back("@" + std::to_string(product.size()) + " " + product + " @" +
-                    std::to_string(version.size()) + " " + version + " @" +
-                    std::to_string(created.size()) + " " + created + " ");
-    lines.push_back("1 9.9999999999999995e-007 1e-010 ");
+    lines.emplace_back("700 0 1 0 ");
+    std::string names;
+    for (const std::string* name : {&product, &version, &created}) {
+        names += names.empty() ? "@" : " @";
+        names += std::to_string(name->size());
+        names += ' ';
+        names += *name;
+    }
+    names += ' ';
+    lines.emplace_back(names);
+    lines.emplace_back("1 9.9999999999999995e-007 1e-010 ");
     // The text form of version 700 has no header record: pointers shift down by one.
     for (std::size_t i = 1; i < records.All().size(); ++i) {
         const Record& record = records.All()[i];
@@ -588,7 +594,7 @@ std::vector<std::string> FacetedBodyText(const SolidMesh& mesh)
         line += " #";
         lines.push_back(std::move(line));
     }
-    lines.push_back("End-of-ACIS-data ");
+    lines.emplace_back("End-of-ACIS-data ");
     return lines;
 }
 

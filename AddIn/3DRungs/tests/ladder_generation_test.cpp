@@ -71,9 +71,9 @@ protected:
     Built Generate(double angleDeg = 0)
     {
         Built built;
-        built.reference =
-            rungs::GenerateLadderWith({1000, 2000, 0}, angleDeg * kPi / 180,
-                                      {.height = 150, .heightText = L"150", .elText = L""});
+        built.reference = rungs::GenerateLadderWith(
+            {1000, 2000, 0}, angleDeg * kPi / 180,
+            {.height = 150, .heightText = L"150", .elText = L"", .floorName = L""});
         auto reference = host::OpenForRead<host::BlockReference>(built.reference);
         EXPECT_TRUE(reference);
         if (!reference)

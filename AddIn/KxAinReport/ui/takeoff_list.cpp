@@ -44,7 +44,7 @@ struct TitleWalk {
     {
         const int position = FilterPositionOf(level);
         for (const TakeOffGroup* node = first; node != nullptr; node = node->next) {
-            if (level == changedLevel) {
+            if (level == changedLevel && position >= 0) {
                 const std::wstring& chosen = (*selections)[static_cast<std::size_t>(position)];
                 if (chosen != *allText && node->title != chosen)
                     continue;

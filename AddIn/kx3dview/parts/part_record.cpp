@@ -178,8 +178,11 @@ bool Ckx2dparts::read(const host::BlockReference& reference)
         return true;
     }
     const bool done = readAnew(reference);
-    PassRead read{
-        .read = done, .linkFields = linkFields, .attributes = attributes, .parameters = parameters};
+    PassRead read;
+    read.read = done;
+    read.linkFields = linkFields;
+    read.attributes = attributes;
+    read.parameters = parameters;
     if (done) {
         read.version = version;
         read.position = position;

@@ -151,7 +151,12 @@ private:
     int m_next = 1;
 };
 
-std::string Ref(int id) { return "#" + std::to_string(id); }
+std::string Ref(int id)
+{
+    std::string ref(1, '#');
+    ref += std::to_string(id);
+    return ref;
+}
 
 }  // namespace
 
@@ -228,10 +233,19 @@ std::string IfcExportText(const Database& db, const IfcExportNames& names)
         const int style = r.Add("IFCSURFACESTYLE('" + IfcQuoted(layer) + "',.BOTH.,(" +
                                 Ref(shading) + "));");
         std::string assigned;
-        for (const int shape : shapes)
-            assigned += (assigned.empty() ? "" : ",") + Ref(shape);
-        r.Add("IFCPRESENTATIONLAYERWITHSTYLE('" + IfcQuoted(layer) + "',$,(" + assigned +
-              "),$,.T.,.F.,.F.,(" + Ref(style) + "));");
+        for (const int shape : shapes) {
+            if (!assigned.empty())
+                assigned += ',';
+            assigned += Ref(shape);
+        }
+        std::string record = "IFCPRESENTATIONLAYERWITHSTYLE('";
+        record += IfcQuoted(layer);
+        record += "',$,(";
+        record += assigned;
+        record += "),$,.T.,.F.,.F.,(";
+        record += Ref(style);
+        record += "));";
+        r.Add(record);
     }
 
     std::string text = "ISO-10303-21;\nHEADER;\n";
