@@ -5,6 +5,7 @@
 
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
+#include "AddIn/Steel3D/records/frame_attributes.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/xdata.h"
 #include "kxcomn/data/part_blocks.h"
@@ -273,7 +274,7 @@ TEST_F(DrawTowerTest, TheCustomerVariantGetsTheTwentyAttributes)
     const host::ObjectId id = Place();
     const host::StringList attributes = Records(id, L"KX_ATTR");
     ASSERT_EQ(attributes.size(), 21u);
-    EXPECT_EQ(attributes, mast::FrameAttributeLines(L"2F"));
+    EXPECT_EQ(attributes, Steel3D_FrameAttributeLines(L"2F"));
     EXPECT_EQ(attributes[0], L"20|架台|1.00|");
     EXPECT_EQ(attributes[5], L"SFLN|2F|1|1|5|1|");
     EXPECT_EQ(attributes[20], L"KS04||1|1|20|1|");

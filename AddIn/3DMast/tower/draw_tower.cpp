@@ -6,6 +6,7 @@
 #include "AddIn/Steel3D/cage_hoop.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/project_floors.h"
+#include "AddIn/Steel3D/records/frame_attributes.h"
 #include "AddIn/Steel3D/records/steel_fields.h"
 #include "AddIn/Steel3D/ring_stage.h"
 #include "AddIn/Steel3D/tower_params.h"
@@ -39,43 +40,27 @@ constexpr int kByLayer = 256;
 
 enum TowerPieceType { kRail = 1, kRung = 2, kCageBar = 3, kBentHalf = 4, kPlate = 5, kHoopLeg = 6 };
 
-// Collects the record lines in the order the pieces are made.
-class SteelRecordLines {
-public:
-    explicit SteelRecordLines(const TowerPlacement& placement)
-    {
-        const TowerSettings& s = Tower();
-        m_context.heightText = placement.heightText;
-        m_context.elText = placement.elText;
-        m_context.sideKind = s.side.kindName;
-        m_context.sideMember = s.side.memberName;
-        m_context.supportKind = s.support.kindName;
-        m_context.supportMember = s.support.memberName;
-        m_context.cageKind = s.cage.kindName;
-        m_context.cageMember = s.cage.memberName;
-        m_context.holdWidth = s.cageHoldWidth;
-        m_context.holdThickness = s.cageHoldThickness;
-        m_context.plateH = s.plateH;
-        m_context.plateD = s.plateD;
-        m_context.pipeNames = &Catalogues().pipeNames;
-        m_context.pipeDiameters = &Catalogues().pipeDiameters;
-    }
-    void Add(int type, host::ObjectId id, const host::Point3d& start, const host::Point3d& end,
-             double rotationRad, double z, double length, const host::Point3d& centre = {})
-    {
-        host::StringList fields;
-        (void)Steel3D_FillSteelFields(type, id, start, end, centre, rotationRad, z, length,
-                                      m_context, fields);
-        std::wstring line;
-        Steel3D_JoinSteelRecord(type, line, fields);
-        m_lines.push_back(line);
-    }
-    const host::StringList& Lines() const { return m_lines; }
-
-private:
-    SteelRecordContext m_context;
-    host::StringList m_lines;
-};
+// The record's context: the placement's texts, the tower's steel and the pipe catalogue.
+SteelRecordContext TowerRecordContext(const TowerPlacement& placement)
+{
+    const TowerSettings& s = Tower();
+    SteelRecordContext context;
+    context.heightText = placement.heightText;
+    context.elText = placement.elText;
+    context.sideKind = s.side.kindName;
+    context.sideMember = s.side.memberName;
+    context.supportKind = s.support.kindName;
+    context.supportMember = s.support.memberName;
+    context.cageKind = s.cage.kindName;
+    context.cageMember = s.cage.memberName;
+    context.holdWidth = s.cageHoldWidth;
+    context.holdThickness = s.cageHoldThickness;
+    context.plateH = s.plateH;
+    context.plateD = s.plateD;
+    context.pipeNames = &Catalogues().pipeNames;
+    context.pipeDiameters = &Catalogues().pipeDiameters;
+    return context;
+}
 
 std::wstring CurrentLayerName(host::Database& db)
 {
@@ -243,7 +228,7 @@ host::ObjectId DrawTowerWith(const host::Point3d& position, double angleRad,
     (void)reference->SetRotationRad(angleRad);
     (void)reference->SetLayer(CurrentLayerName(*db));
     (void)reference->SetColorIndex(kByLayer);
-    SteelRecordLines record(placement);
+    SteelRecordLines record(TowerRecordContext(placement));
     {
         auto block = host::OpenForWrite<host::BlockRecord>(blockId);
         if (!block)
@@ -256,7 +241,7 @@ host::ObjectId DrawTowerWith(const host::Point3d& position, double angleRad,
     (void)reference.release();
     (void)ApiComn_appendAttributesArray(id, kSteelRecordApp, &record.Lines(), true);
     if (Steel3D_IsCustomerVariant())
-        WriteFrameAttributes(id, placement.floorName);
+        Steel3D_WriteFrameAttributes(id, placement.floorName);
     SaveTowerSettings();
     return id;
 }

@@ -40,9 +40,4 @@ double TowerRailHeight(int supportCount, double bottom, double middle, double to
 // The copy of the tower settings the ring stage builder reads.
 void GetTowerParams(TowerParams& params);
 
-// The customer variant's KX_ATTR record of a tower reference, the floor in its fifth item.
-void WriteFrameAttributes(host::ObjectId id, const std::wstring& floorName);
-// Its twenty-one elements: the header, then the twenty items.
-host::StringList FrameAttributeLines(const std::wstring& floorName);
-
 }  // namespace mast

@@ -39,43 +39,27 @@ constexpr double kLadderPiValue = std::numbers::pi;
 enum LadderPieceType { kRailPiece = 1, kRungPiece = 2, kCageBarPiece = 3, kBentHalfPiece = 4,
                        kPlatePiece = 5, kHoopLegPiece = 6 };
 
-// Collects the record's elements in the order the pieces are made.
-class LadderRecord {
-public:
-    explicit LadderRecord(const LadderPlacementTexts& placement)
-    {
-        const LadderSettings& s = Ladder();
-        m_context.heightText = placement.heightText;
-        m_context.elText = placement.elText;
-        m_context.sideKind = s.side.kindName;
-        m_context.sideMember = s.side.member;
-        m_context.supportKind = s.support.kindName;
-        m_context.supportMember = s.support.member;
-        m_context.cageKind = s.cage.kindName;
-        m_context.cageMember = s.cage.member;
-        m_context.holdWidth = s.hoopWidth;
-        m_context.holdThickness = s.hoopThickness;
-        m_context.plateH = s.plateH;
-        m_context.plateD = s.plateD;
-        m_context.pipeNames = &LadderCatalogueLists().pipeNames;
-        m_context.pipeDiameters = &LadderCatalogueLists().pipeDiameters;
-    }
-    void Add(int type, host::ObjectId id, const host::Point3d& start, const host::Point3d& end,
-             double rotationRad, double z, double length, const host::Point3d& centre = {})
-    {
-        host::StringList fields;
-        (void)Steel3D_FillSteelFields(type, id, start, end, centre, rotationRad, z, length,
-                                      m_context, fields);
-        std::wstring line;
-        Steel3D_JoinSteelRecord(type, line, fields);
-        m_lines.push_back(line);
-    }
-    const host::StringList& Lines() const { return m_lines; }
-
-private:
-    SteelRecordContext m_context;
-    host::StringList m_lines;
-};
+// The record's context: the placement's texts, the ladder's steel and the pipe catalogue.
+SteelRecordContext LadderRecordContext(const LadderPlacementTexts& placement)
+{
+    const LadderSettings& s = Ladder();
+    SteelRecordContext context;
+    context.heightText = placement.heightText;
+    context.elText = placement.elText;
+    context.sideKind = s.side.kindName;
+    context.sideMember = s.side.member;
+    context.supportKind = s.support.kindName;
+    context.supportMember = s.support.member;
+    context.cageKind = s.cage.kindName;
+    context.cageMember = s.cage.member;
+    context.holdWidth = s.hoopWidth;
+    context.holdThickness = s.hoopThickness;
+    context.plateH = s.plateH;
+    context.plateD = s.plateD;
+    context.pipeNames = &LadderCatalogueLists().pipeNames;
+    context.pipeDiameters = &LadderCatalogueLists().pipeDiameters;
+    return context;
+}
 
 std::wstring LadderCurrentLayer(host::Database& db)
 {
@@ -88,7 +72,7 @@ double LadderLastRung(const LadderSettings& s)
     return s.rungCount > 0 ? s.bottomSpacing + (s.rungCount - 1) * s.middleSpacing : 0;
 }
 
-void BuildRailsAndRungs(host::BlockRecord& block, LadderRecord& record, double railLength)
+void BuildRailsAndRungs(host::BlockRecord& block, SteelRecordLines& record, double railLength)
 {
     const LadderSettings& s = Ladder();
     const bool angleRails = s.side.kindName == kLadderAngleKind;
@@ -108,7 +92,7 @@ void BuildRailsAndRungs(host::BlockRecord& block, LadderRecord& record, double r
     }
 }
 
-void BuildCage(host::BlockRecord& block, LadderRecord& record)
+void BuildCage(host::BlockRecord& block, SteelRecordLines& record)
 {
     const LadderSettings& s = Ladder();
     std::vector<host::Point3d> p;
@@ -141,7 +125,7 @@ void BuildCage(host::BlockRecord& block, LadderRecord& record)
     }
 }
 
-void BuildTop(host::BlockRecord& block, LadderRecord& record)
+void BuildTop(host::BlockRecord& block, SteelRecordLines& record)
 {
     const LadderSettings& s = Ladder();
     const bool angleRails = s.side.kindName == kLadderAngleKind;
@@ -166,7 +150,7 @@ void BuildTop(host::BlockRecord& block, LadderRecord& record)
     }
 }
 
-void BuildPlates(host::BlockRecord& block, LadderRecord& record)
+void BuildPlates(host::BlockRecord& block, SteelRecordLines& record)
 {
     const LadderSettings& s = Ladder();
     for (int l = 0; l < s.plateCount; ++l) {
@@ -225,7 +209,7 @@ host::ObjectId GenerateLadderWith(const host::Point3d& point, double angleRad,
     (void)reference->SetLayer(LadderCurrentLayer(*db));
     (void)reference->SetColorIndex(256);
     const LadderSettings& s = Ladder();
-    LadderRecord record(placement);
+    SteelRecordLines record(LadderRecordContext(placement));
     {
         auto block = host::OpenForWrite<host::BlockRecord>(blockId);
         if (!block)

@@ -1,5 +1,6 @@
 #include "AddIn/Steel3D/records/steel_fields.h"
 
+#include "AddIn/Steel3D/members.h"
 #include "hostutil/files.h"
 
 #include "host/db/object.h"
@@ -146,4 +147,16 @@ int Steel3D_FillSteelFields(int type, host::ObjectId id, const host::Point3d& st
     if (type == kBentHalfType)
         fields[32] = RecordPoint(centre.x, centre.y, centre.z);
     return 0;
+}
+
+void SteelRecordLines::Add(int type, host::ObjectId id, const host::Point3d& start,
+                           const host::Point3d& end, double rotationRad, double z, double length,
+                           const host::Point3d& centre)
+{
+    host::StringList fields;
+    (void)Steel3D_FillSteelFields(type, id, start, end, centre, rotationRad, z, length, m_context,
+                                  fields);
+    std::wstring line;
+    Steel3D_JoinSteelRecord(type, line, fields);
+    m_lines.push_back(line);
 }

@@ -8,6 +8,7 @@
 #include "host/geom/point_vector.h"
 
 #include <string>
+#include <utility>
 
 namespace host {
 class DbObject;
@@ -44,3 +45,17 @@ std::wstring Steel3D_HandleText(const host::DbObject& object);
 std::wstring Steel3D_HandleTextOfId(host::ObjectId id);
 // A number as the record writes it: at most 15 significant digits, no trailing zeros ("%.*g").
 std::wstring Steel3D_RecordNumber(double value);
+
+// A steel block's record lines, one a piece in the order the pieces are made, each filled from
+// the placement's context and joined as the record is kept.
+class SteelRecordLines {
+public:
+    explicit SteelRecordLines(SteelRecordContext context) : m_context(std::move(context)) {}
+    void Add(int type, host::ObjectId id, const host::Point3d& start, const host::Point3d& end,
+             double rotationRad, double z, double length, const host::Point3d& centre = {});
+    const host::StringList& Lines() const { return m_lines; }
+
+private:
+    SteelRecordContext m_context;
+    host::StringList m_lines;
+};
