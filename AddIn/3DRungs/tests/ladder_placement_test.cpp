@@ -162,6 +162,25 @@ TEST_F(LadderPlacementTest, TheFootprintFollowsTheBaseCornerAndAClickBuildsTheLa
     }
 }
 
+TEST_F(LadderPlacementTest, TwoConfirmationsShowOnePlacementWindowAndSendTheDragEachTime)
+{
+    ASSERT_TRUE(steel3d::StartPlacement(&rungs::MakeLadderPlacementWindow, L"KX_3DRUNGS_DRAG"));
+    steel3d::CLadderPlotDlg* first = steel3d::PlotDialog();
+    ASSERT_NE(first, nullptr) << "the ladder's placement window";
+    EXPECT_TRUE(first->Handle().IsVisible());
+    EXPECT_EQ(first->Outline().width, 500);
+    EXPECT_EQ(first->Outline().depth, 100);
+    EXPECT_FALSE(first->Outline().stageArcs) << "a footprint, no stage";
+    steel3d::Placement().baseCorner = 2;
+    ASSERT_TRUE(steel3d::StartPlacement(&rungs::MakeLadderPlacementWindow, L"KX_3DRUNGS_DRAG"));
+    EXPECT_EQ(steel3d::PlotDialog(), first);
+    EXPECT_EQ(steel3d::Placement().baseCorner, 0) << "each confirmation starts at corner 0";
+    const auto& queued = host::DocumentManager::Get().Current()->PendingStrings();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued.front().text, L"KX_3DRUNGS_DRAG ");
+    EXPECT_EQ(queued.back().text, L"KX_3DRUNGS_DRAG ");
+}
+
 TEST_F(LadderPlacementTest, FourCtrlClicksBringTheBaseCornerBackToZeroAndPlaceNothing)
 {
     steel3d::CLadderPlotDlg& dialog = Open();
