@@ -14,7 +14,9 @@
 #include "host/base/modules.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/symbol_table.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
@@ -250,6 +252,46 @@ TEST_F(LadderPlacementTest, WithoutAProjectFloorAndElAreOffAndEveryElementCarrie
         const auto* element = std::get_if<std::wstring>(&data[i].value);
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->rfind(L"||1200|1200|", 0), 0u) << host::ToUtf8(*element);
+    }
+}
+
+// The height pick-up of the drag's free function (the height button) and of the option "Z": the
+// picked block's insertion height becomes the height, as a whole number in the list; any other
+// option picks nothing; the drag goes on after the option.
+TEST_F(LadderPlacementTest, TheFreeFunctionAndTheOptionZPickTheHeightFromAnObject)
+{
+    host::ObjectId block;
+    {
+        auto table = host::OpenForWrite<host::BlockTable>(Db().BlockTableId());
+        block = *table->Add(std::make_unique<host::BlockRecord>(L"BOX"));
+    }
+    const host::ObjectId box =
+        Append(std::make_unique<host::BlockReference>(host::Point3d(10, 20, 1800.4), block));
+    const std::wstring handle = host::OpenForRead<host::DbObject>(box)->GetHandle().ToText();
+    struct Case {
+        const char* what;
+        host::MessageId message;
+        const wchar_t* option;
+        bool picks;
+        host::LResult result;
+    };
+    const Case cases[] = {
+        {"the height button's free function", DRAGMSG_FREE, L"", true, 0},
+        {"the option Z", DRAGMSG_OPTION, L"Z", true, 1},
+        {"another option", DRAGMSG_OPTION, L"X", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steel3d::ResetPlacement();
+        steel3d::CLadderPlotDlg& dialog = Open();
+        m_drag.Data().optionKeyword = c.option;
+        if (c.picks)
+            host::InputQueue::Get().Push(host::PickByHandle{{handle}});
+        EXPECT_EQ(Notify(dialog, c.message), c.result);
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+        EXPECT_EQ(dialog.m_strHeight, c.picks ? L"1800" : L"0");
+        EXPECT_DOUBLE_EQ(dialog.m_dHeight, c.picks ? 1800.4 : 0);
+        EXPECT_DOUBLE_EQ(rungs::CurrentLadderPlacement().height, c.picks ? 1800.4 : 0);
     }
 }
 

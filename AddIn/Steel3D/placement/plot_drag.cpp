@@ -44,8 +44,13 @@ host::LResult CLadderPlotDlg::OnDragMessage(host::Message& m)
             return drag != nullptr ? OnDragCancel(*drag) : 0;
         case DRAGMSG_FREE:
             return PickInstallHeight();
+        case DRAGMSG_OPTION:
+            // The option "Z" picks the height as the height button does; the drag goes on.
+            if (drag != nullptr && drag->optionKeyword == L"Z")
+                (void)PickInstallHeight();
+            return 1;
         default:
-            return 1;  // an option: go on
+            return 1;
     }
 }
 
