@@ -1,11 +1,11 @@
 #include "AddIn/3DMast/app/mast_app.h"
 
 #include "AddIn/3DMast/app/command_table.h"
-#include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/dialog/tower_pictures.h"
-#include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 CMy3DMastApp::~CMy3DMastApp() = default;
@@ -18,14 +18,14 @@ host::EntryResult CMy3DMastApp::OnInit(void* appId)
     host::SetMultiDocumentAware(appId);
     (void)mast::RegisterMastCommands();
     mast::RegisterTowerPictures(host::ThisModule());
-    mast::RegisterPlotDialogBitmap(host::ThisModule());
+    steel3d::RegisterPlotDialogBitmap(host::ThisModule());
     return host::EntryResult::Ok;
 }
 
 host::EntryResult CMy3DMastApp::OnUnload(void* /*appId*/)
 {
     mast::UnregisterMastCommands();
-    mast::ResetPlacement();
+    steel3d::ResetPlacement();
     mast::ResetTowerSettings();
     mast::ResetCatalogues();
     steel3d::Steel3D_ResetState();

@@ -1,16 +1,13 @@
 #include "AddIn/3DMast/app/mast_commands.h"
 
-#include "AddIn/3DMast/app/mast_state.h"
 #include "AddIn/3DMast/dialog/ladder_dialog.h"
-#include "AddIn/3DMast/placement/placement_outline.h"
-#include "AddIn/3DMast/placement/plot_dialog.h"
+#include "AddIn/3DMast/placement/tower_plot_dialog.h"
 #include "AddIn/3DMast/settings/steel_catalogues.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_state.h"
-#include "hostutil/commands.h"
-#include "kxcomn/data/palette_handover.h"
 
 #include "host/base/modules.h"
 #include "host/base/paths.h"
@@ -18,30 +15,17 @@
 #include "host/dxf/dxf_file.h"
 #include "host/editor/command_line.h"
 #include "host/ui/frame_window.h"
-#include "host/ui/message.h"
-#include "host/ui/messages.h"
-#include "host/ui/view.h"
 
 namespace mast {
 
 namespace {
 
 constexpr wchar_t kNoCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
-constexpr wchar_t kNoPlacementWindowMessage[] = L"\n配置ダイアログを作成できませんでした。\n";
-
-// Registers the window for the cancel the main plug-in sends when another command starts, and
-// shows it.
-void ShowPlacementWindow(host::Window& window)
-{
-    KxComn_SetCurrentWindow(window.Handle(), false, host::msg::kCommand,
-                            static_cast<host::WParam>(host::kIdCancel), 0);
-    (void)window.Handle().Show(host::ShowCommand::Normal);
-}
 
 // The placement window, dialog 201, a modeless child of the host's main frame.
 std::unique_ptr<host::Window> MakePlacementWindow()
 {
-    auto dialog = std::make_unique<CLadderPlotDlg>(&host::MainFrame());
+    auto dialog = std::make_unique<CTowerPlotDlg>(&host::MainFrame());
     if (!dialog->CreateModeless(&host::MainFrame()))
         return nullptr;
     return dialog;
@@ -78,34 +62,14 @@ void MastCommand()
 
 void MastDragCommand()
 {
-    PlacementState& placement = Placement();
-    CLadderPlotDlg* dialog = PlotDialog();
-    if (placement.dragRunning != 0 || dialog == nullptr)
-        return;  // typed while a drag runs, or without the placement window: nothing
-    (void)Steel3D_StartPlacementDrag(dialog, TowerPlacementOutline());
-    placement.dragRunning = 0;
-    placement.retiredDlg.reset();
+    steel3d::RunPlacementDrag();
 }
 
 void MastGetElevCommand() {}
 
-bool StartPlacement(const PlacementWindowMaker& make)
+bool StartPlacement(const steel3d::PlacementWindowMaker& make)
 {
-    PlacementState& placement = Placement();
-    if (!placement.plotDlg) {
-        placement.plotDlg = make ? make() : nullptr;
-        if (!placement.plotDlg || !placement.plotDlg->Handle().Exists()) {
-            placement.plotDlg.reset();
-            host::Print(kNoPlacementWindowMessage);
-            return false;
-        }
-    }
-    ShowPlacementWindow(*placement.plotDlg);
-    placement.baseCorner = 0;
-    const bool sent = ApiComn_sendCommand(L"KX_3DMast_DRAG", true, false, false);
-    if (host::View* view = host::MainFrame().ActiveView())
-        (void)host::Post(view->Handle(), host::msg::kActivate, 1, 0);
-    return sent;
+    return steel3d::StartPlacement(make, L"KX_3DMast_DRAG");
 }
 
 }  // namespace mast

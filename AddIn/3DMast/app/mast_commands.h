@@ -2,12 +2,7 @@
 // dialog's OK leads to.
 #pragma once
 
-#include <functional>
-#include <memory>
-
-namespace host {
-class Window;
-}
+#include "AddIn/Steel3D/placement/placement_state.h"
 
 namespace mast {
 
@@ -21,15 +16,7 @@ void MastDragCommand();
 // KX_3DMast_GETELEV: does nothing.
 void MastGetElevCommand();
 
-// Makes the placement window, a modeless child of the host's main frame; null when its window
-// cannot be created.
-using PlacementWindowMaker = std::function<std::unique_ptr<host::Window>()>;
-
-// What follows a confirmed settings dialog: the placement window (the one shown before, else a
-// new one from make) registered as the window to cancel when another command starts and shown,
-// the base corner back to 0, KX_3DMast_DRAG sent and the document window activated. When no
-// placement window can be made, nothing is sent (the drag needs the window): one line says so.
-// True when the drag command was sent.
-bool StartPlacement(const PlacementWindowMaker& make);
+// What follows a confirmed settings dialog: the steel unit's placement start with KX_3DMast_DRAG.
+bool StartPlacement(const steel3d::PlacementWindowMaker& make);
 
 }  // namespace mast

@@ -1,12 +1,11 @@
 // The tower placement window as the user meets it: its turn buttons and angle box, the
 // keep-focus answer, the height button without a drag, its cancel, and the floor, height and EL
 // lists of a project drawing kept in step.
-#include "AddIn/3DMast/placement/plot_dialog.h"
-
-#include "AddIn/3DMast/app/mast_state.h"
-#include "AddIn/3DMast/placement/plot_dialog_template.h"
+#include "AddIn/3DMast/placement/tower_plot_dialog.h"
 #include "AddIn/3DMast/settings/tower_settings.h"
 #include "AddIn/3DMast/tower/draw_tower.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 #include "kxcomn/data/part_blocks.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-namespace pids = mast::plot_ids;
+namespace pids = steel3d::plot_ids;
 namespace fs = std::filesystem;
 
 class PlotDialogTest : public steel3d::test::SteelTest {
@@ -38,7 +37,7 @@ protected:
     void SetUp() override
     {
         SteelTest::SetUp();
-        mast::ResetPlacement();
+        steel3d::ResetPlacement();
         mast::ResetTowerSettings();
         const fs::path store = Folder() / "store";
         fs::create_directories(store);
@@ -47,12 +46,12 @@ protected:
                           store / name);
         std::ofstream(store / "EMPTY.prj", std::ios::binary) << "[PROJECT]\r\nNAME=EMPTY\r\n";
         WriteConfig(L"[ﾌﾟﾛｼﾞｪｸﾄ管理]\r\n保管場所=" + Text(store) + L"\r\n");
-        mast::RegisterPlotDialogBitmap(host::ThisModule());
+        steel3d::RegisterPlotDialogBitmap(host::ThisModule());
         host::Transcript::Get().Clear();
     }
     void TearDown() override
     {
-        mast::ResetPlacement();
+        steel3d::ResetPlacement();
         mast::ResetTowerSettings();
         SteelTest::TearDown();
     }
@@ -74,26 +73,27 @@ protected:
             host::Status::Ok);
         (void)Append(std::move(frame));
     }
-    mast::CLadderPlotDlg& Open()
+    steel3d::CLadderPlotDlg& Open()
     {
-        auto dialog = std::make_unique<mast::CLadderPlotDlg>(&host::MainFrame());
+        auto dialog = std::make_unique<mast::CTowerPlotDlg>(&host::MainFrame());
         EXPECT_TRUE(dialog->CreateModeless(&host::MainFrame()));
-        mast::CLadderPlotDlg& ours = *dialog;
-        mast::Placement().plotDlg = std::move(dialog);
+        steel3d::CLadderPlotDlg& ours = *dialog;
+        steel3d::Placement().plotDlg = std::move(dialog);
         return ours;
     }
-    static void Command(mast::CLadderPlotDlg& dialog, int id, int code)
+    static void Command(steel3d::CLadderPlotDlg& dialog, int id, int code)
     {
         (void)host::Send(dialog.Handle(), host::msg::kCommand,
                          host::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
                          0);
     }
-    static void Type(mast::CLadderPlotDlg& dialog, int id, const std::wstring& text, int leaveCode)
+    static void Type(steel3d::CLadderPlotDlg& dialog, int id, const std::wstring& text,
+                     int leaveCode)
     {
         ASSERT_TRUE(dialog.Item(id).SetText(text));
         Command(dialog, id, leaveCode);
     }
-    static void Choose(mast::CLadderPlotDlg& dialog, host::ComboBox& list, int id, int index)
+    static void Choose(steel3d::CLadderPlotDlg& dialog, host::ComboBox& list, int id, int index)
     {
         ASSERT_GE(list.SetSelection(index), 0);
         Command(dialog, id, host::notify::kComboSelChange);
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(PlotDialogTest, ItOpensWithAngleZeroAndTheHeightZeroAndWithoutAProjectNoFloorOrEl)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     EXPECT_EQ(dialog.Template().caption, L"梯子配置");
     EXPECT_EQ(dialog.Item(pids::kAngle).Text(), L"0.0");
     EXPECT_EQ(dialog.m_dAngle, 0);
@@ -142,7 +142,7 @@ TEST_F(PlotDialogTest, ItOpensWithAngleZeroAndTheHeightZeroAndWithoutAProjectNoF
 
 TEST_F(PlotDialogTest, TheTurnButtonsTurnByAQuarterEachWay)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     struct Step {
         int button;
         const wchar_t* shown;
@@ -160,7 +160,7 @@ TEST_F(PlotDialogTest, TheTurnButtonsTurnByAQuarterEachWay)
 
 TEST_F(PlotDialogTest, ATypedAngleIsCheckedAndBroughtIntoAFullTurn)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     struct Case {
         const wchar_t* typed;
         double angle;
@@ -192,7 +192,7 @@ TEST_F(PlotDialogTest, ATypedAngleIsCheckedAndBroughtIntoAFullTurn)
 
 TEST_F(PlotDialogTest, TheHeightButtonWithoutADragOnlyActivatesTheDrawing)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     Command(dialog, pids::kPickHeight, host::notify::kButtonClicked);
     EXPECT_TRUE(Queued().empty()) << "no F for a drag that does not run";
     EXPECT_EQ(host::Transcript::Get().Text().find(L"高さを設定する要素を選択"), std::wstring::npos);
@@ -201,10 +201,10 @@ TEST_F(PlotDialogTest, TheHeightButtonWithoutADragOnlyActivatesTheDrawing)
 
 TEST_F(PlotDialogTest, EnterInTheWindowKeepsItOpen)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     ASSERT_TRUE(dialog.Item(pids::kHeight).SetText(L"1200"));
     Command(dialog, host::kIdOk, host::notify::kButtonClicked);
-    EXPECT_EQ(mast::PlotDialog(), &dialog);
+    EXPECT_EQ(steel3d::PlotDialog(), &dialog);
     EXPECT_TRUE(dialog.Handle().Exists());
     EXPECT_EQ(dialog.m_strHeight, L"1200") << "the typed text is read";
     EXPECT_TRUE(Queued().empty());
@@ -212,19 +212,19 @@ TEST_F(PlotDialogTest, EnterInTheWindowKeepsItOpen)
 
 TEST_F(PlotDialogTest, CancelCancelsTheCommandAndWithoutADragClosesTheWindow)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     const host::WindowHandle window = dialog.Handle();
     Command(dialog, host::kIdCancel, host::notify::kButtonClicked);
     const host::StringList queued = Queued();
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued.back().rfind(L"CANCELCMD", 0), 0u);
-    EXPECT_EQ(mast::PlotDialog(), nullptr);
+    EXPECT_EQ(steel3d::PlotDialog(), nullptr);
     EXPECT_FALSE(window.Exists());
 }
 
 TEST_F(PlotDialogTest, AnEmptyOrBadHeightBecomesZeroAndANewOneIsAddedInOrder)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     Type(dialog, pids::kHeight, L"1500", host::notify::kComboKillFocus);
     Type(dialog, pids::kHeight, L"700.9", host::notify::kComboKillFocus);
     EXPECT_EQ(Items(dialog.HeightList()), (host::StringList{L"0", L"700.9", L"1500"}));
@@ -242,7 +242,7 @@ TEST_F(PlotDialogTest, AnEmptyOrBadHeightBecomesZeroAndANewOneIsAddedInOrder)
 TEST_F(PlotDialogTest, FloorsGiveTheElOfEachHeightAndTypedValuesKeepBothListsInStep)
 {
     AddFrame(L"TOWER", L"2F");
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     EXPECT_TRUE(dialog.Item(pids::kFloor).IsEnabled());
     EXPECT_EQ(Items(dialog.FloorList()), (host::StringList{L"B1F", L"1F", L"2F"}));
     EXPECT_EQ(Selected(dialog.FloorList()), L"2F");
@@ -285,7 +285,7 @@ TEST_F(PlotDialogTest, FloorsGiveTheElOfEachHeightAndTypedValuesKeepBothListsInS
 TEST_F(PlotDialogTest, AProjectWithoutFloorsLeavesBothListsEmptyAndDisabled)
 {
     AddFrame(L"EMPTY", L"1F");
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     for (const wchar_t* height : {L"1000", L"250"}) {
         Type(dialog, pids::kHeight, height, host::notify::kComboKillFocus);
         EXPECT_EQ(dialog.FloorList().Count(), 0);
@@ -319,7 +319,7 @@ protected:
         host::ReleaseAllKeys();
         PlotDialogTest::TearDown();
     }
-    host::LResult Notify(mast::CLadderPlotDlg& dialog, host::MessageId id)
+    host::LResult Notify(steel3d::CLadderPlotDlg& dialog, host::MessageId id)
     {
         return host::Send(dialog.Handle(), id, 0, host::LParamFromPointer(&m_drag.Data()));
     }
@@ -341,24 +341,24 @@ protected:
 
 TEST_F(PlotDragTest, FourCtrlClicksBringTheBaseCornerBackAndPlaceNothing)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     m_drag.Data().point = {5000, 5000, 0};
     EXPECT_EQ(Notify(dialog, DRAGMSG_MOVE), 1);
-    EXPECT_EQ(mast::Placement().dragRunning, 1);
+    EXPECT_EQ(steel3d::Placement().dragRunning, 1);
     EXPECT_EQ(dialog.m_pDrag, &m_drag);
     host::PressKey(host::kVirtualKeyControl);
     for (int next : {1, 2, 3, 0}) {
         EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
-        EXPECT_EQ(mast::Placement().baseCorner, next);
+        EXPECT_EQ(steel3d::Placement().baseCorner, next);
     }
     EXPECT_EQ(Towers(), 0u);
 }
 
 TEST_F(PlotDragTest, AClickPlacesATowerAtTheHeightAndTheDragGoesOn)
 {
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     Type(dialog, pids::kHeight, L"1000", host::notify::kComboKillFocus);
-    mast::Placement().baseCorner = 1;
+    steel3d::Placement().baseCorner = 1;
     m_drag.Data().point = {5000, 5000, 0};
     EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
     ASSERT_EQ(Towers(), 1u);
@@ -369,17 +369,17 @@ TEST_F(PlotDragTest, AClickPlacesATowerAtTheHeightAndTheDragGoesOn)
             EXPECT_EQ(reference->Position().y, 5000 - 900) << "corner 1: the origin lies D below";
             EXPECT_EQ(reference->Position().z, 1000);
         }
-    EXPECT_EQ(mast::PlotDialog(), &dialog) << "still open for the next tower";
+    EXPECT_EQ(steel3d::PlotDialog(), &dialog) << "still open for the next tower";
 }
 
 TEST_F(PlotDragTest, EnterClosesTheWindowAndOpensTheSettingsAgainEscOnlyCloses)
 {
     {
-        mast::CLadderPlotDlg& dialog = Open();
+        steel3d::CLadderPlotDlg& dialog = Open();
         const host::WindowHandle window = dialog.Handle();
         m_drag.Data().status = -1;
         EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 0);
-        EXPECT_EQ(mast::PlotDialog(), nullptr);
+        EXPECT_EQ(steel3d::PlotDialog(), nullptr);
         EXPECT_FALSE(window.Exists());
         EXPECT_EQ(m_drag.Length(), 0) << "the preview is removed";
         const host::StringList queued = Queued();
@@ -388,13 +388,13 @@ TEST_F(PlotDragTest, EnterClosesTheWindowAndOpensTheSettingsAgainEscOnlyCloses)
         EXPECT_EQ(Towers(), 0u);
     }
     host::DocumentManager::Get().Current()->PendingStrings().clear();
-    mast::Placement().retiredDlg.reset();
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::Placement().retiredDlg.reset();
+    steel3d::CLadderPlotDlg& dialog = Open();
     const host::WindowHandle window = dialog.Handle();
-    mast::Placement().dragRunning = 1;
+    steel3d::Placement().dragRunning = 1;
     EXPECT_EQ(Notify(dialog, DRAGMSG_CANCEL), 0);
-    EXPECT_EQ(mast::Placement().dragRunning, 0);
-    EXPECT_EQ(mast::PlotDialog(), nullptr);
+    EXPECT_EQ(steel3d::Placement().dragRunning, 0);
+    EXPECT_EQ(steel3d::PlotDialog(), nullptr);
     EXPECT_FALSE(window.Exists());
     EXPECT_TRUE(Queued().empty()) << "nothing opens again";
 }
@@ -410,7 +410,7 @@ TEST_F(PlotDragTest, TheHeightPickUpReadsThePickedObjectAndAsksAgainForALine)
         Append(std::make_unique<host::BlockReference>(host::Point3d(10, 20, 2500.4), block));
     const host::ObjectId line =
         Append(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(5, 5, 5)));
-    mast::CLadderPlotDlg& dialog = Open();
+    steel3d::CLadderPlotDlg& dialog = Open();
     auto handleOf = [](host::ObjectId id) {
         return host::OpenForRead<host::DbObject>(id)->GetHandle().ToText();
     };

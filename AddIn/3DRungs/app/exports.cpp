@@ -1,10 +1,6 @@
 // 3DRungs.arx's exports: the host's entry and its API version, and the stand-in listing of the
 // job. Each is a thin firewall over the plug-in's C++ functions.
 #include "AddIn/3DRungs/app/rungs_app.h"
-#include "AddIn/3DRungs/app/stand_ins.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -25,15 +21,12 @@ extern "C" {
     return host::kHostModuleApiVersion;
 }
 
-[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
-                                                    void* user)
+// The command chain runs whole (ladder dialog, placement window, placement drag): the plug-in
+// lists no stand-in.
+[[gnu::visibility("default")]] int KxStandInListing(void (* /*take*/)(const char* line, void* user),
+                                                    void* /*user*/)
 {
-    if (take == nullptr)
-        return 0;
-    const std::vector<std::string> lines = rungs::RungsStandInLines();
-    for (const std::string& line : lines)
-        take(line.c_str(), user);
-    return static_cast<int>(lines.size());
+    return 0;
 }
 
 }  // extern "C"

@@ -1,11 +1,12 @@
 #include "AddIn/3DRungs/app/rungs_commands.h"
 
-#include "AddIn/3DRungs/app/stand_ins.h"
 #include "AddIn/3DRungs/dialog/ladder_dialog.h"
+#include "AddIn/3DRungs/placement/ladder_plot_dialog.h"
 #include "AddIn/3DRungs/settings/ladder_catalogues.h"
 #include "AddIn/3DRungs/settings/ladder_settings.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 #include "host/base/modules.h"
@@ -48,10 +49,13 @@ void RungsCommand()
         result = dialog.RunModal();
     }
     if (result == host::kIdOk)
-        RunLadderPlacementStandIn();
+        (void)steel3d::StartPlacement(&MakeLadderPlacementWindow, L"KX_3DRUNGS_DRAG");
 }
 
-void RungsDragCommand() {}  // no placement window can be open yet
+void RungsDragCommand()
+{
+    steel3d::RunPlacementDrag();
+}
 
 void RungsGetElevCommand() {}
 

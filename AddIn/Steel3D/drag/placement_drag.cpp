@@ -142,7 +142,7 @@ int Steel3D_StartPlacementDrag(host::Window* owner, const PlacementOutline& outl
         (void)drag.Append(polyline.release(), nullptr, 1);
         const double radii[2] = {outline.innerRadius, outline.outerRadius};
         const double trims[2] = {outline.innerTrimRad, outline.outerTrimRad};
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; outline.stageArcs && k < 2; ++k) {
             auto arc = std::make_unique<host::Arc>();
             SetArc(*arc, {w / 2, outline.innerRadius, 0}, radii[k], trims[k]);
             StylePreview(*arc);

@@ -1,5 +1,5 @@
-// The placement drag of the steel plug-ins: the plan outline of the structure with the two arcs
-// of its stage following the cursor from one of its four corners, turned by the placement
+// The placement drag of the steel plug-ins: the plan outline of the structure (with the two arcs
+// of a tower's stage) following the cursor from one of its four corners, turned by the placement
 // window's angle; each event goes to the placement window as a drag message.
 #pragma once
 
@@ -20,6 +20,7 @@ struct PlacementOutline {
     double outerRadius = 0;
     double innerTrimRad = 0;
     double outerTrimRad = 0;
+    bool stageArcs = true;  // false: the outline alone, as a ladder's footprint
 };
 
 inline constexpr wchar_t kPlacementDragPrompt[] = L"配置点を指定して下さい[基点変更(Ctrl+左ｸﾘｯｸ)]";

@@ -1,6 +1,6 @@
 // The placement drag's preview and placement points: the outline from each base corner, the
 // stage arcs with their gaps towards the ladder, both turned about the cursor, the corner cycle,
-// and the height read from a picked object.
+// the outline dragged with or without its stage arcs, and the height read from a picked object.
 #include "AddIn/Steel3D/drag/placement_drag.h"
 
 #include "AddIn/Steel3D/drag/height_pick.h"
@@ -186,6 +186,62 @@ TEST(PlacementDragRun, OneWriteLockIsHeldForTheWholeDragAndGivenBackAfter)
         EXPECT_EQ(mode, host::LockMode::Write);
     EXPECT_EQ(doc->CurrentLock(), before) << "the lock is given back when the drag ends";
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    host::DocumentManager::Get().CloseAll();
+}
+
+// The owner of a drag that notes the kinds of the preview's entities at the first point.
+class PreviewNotingOwner : public host::Dialog {
+public:
+    PreviewNotingOwner()
+        : host::Dialog(host::DialogTemplate{.caption = L"owner", .rectDlu = {0, 0, 50, 20}})
+    {
+    }
+    host::LResult OnMessage(host::Message& m) override
+    {
+        if (m.id < DRAGMSG_MOVE || m.id > DRAGMSG_SAMPLE)
+            return host::Dialog::OnMessage(m);
+        auto* drag = host::PointerFromParam<dragdata>(m.lParam);
+        if (m.id == DRAGMSG_ACCEPT && drag != nullptr && kinds.empty())
+            for (host::Entity* entity : drag->entities) {
+                kinds.push_back(host::Cast<host::Polyline>(entity) != nullptr ? "polyline"
+                                : host::Cast<host::Arc>(entity) != nullptr    ? "arc"
+                                                                              : "other");
+                colours.push_back(entity->ColorIndex());
+            }
+        return m.id == DRAGMSG_CANCEL ? 0 : 1;
+    }
+    std::vector<std::string> kinds;
+    std::vector<int> colours;
+};
+
+// A tower's outline drags with its two stage arcs, a ladder's footprint alone.
+TEST(PlacementDragRun, TheOutlineDragsWithTheStageArcsUnlessLeftOut)
+{
+    struct Case {
+        const char* what;
+        bool stageArcs;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {
+        {"a tower", true, {"polyline", "arc", "arc"}},
+        {"a ladder's footprint", false, {"polyline"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::DocumentManager::Get().CloseAll();
+        ASSERT_TRUE(host::DocumentManager::Get().New());
+        PreviewNotingOwner owner;
+        ASSERT_TRUE(owner.CreateModeless());
+        host::InputQueue::Get().Clear();
+        host::InputQueue::Get().Push(host::TypedText{L"100,100"});
+        host::InputQueue::Get().Push(host::EscapeKey{});
+        PlacementOutline outline = kOutline;
+        outline.stageArcs = c.stageArcs;
+        EXPECT_EQ(Steel3D_StartPlacementDrag(&owner, outline), 1);
+        EXPECT_EQ(owner.kinds, c.kinds);
+        EXPECT_EQ(owner.colours, std::vector<int>(c.kinds.size(), 255));
+        EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
+    }
     host::DocumentManager::Get().CloseAll();
 }
 

@@ -1,10 +1,17 @@
 // 3DRungs.arx as the host loads it: into this process without Tarvo.arx (its three LADDER
 // commands, loaded and unloaded twice, beside the tower plug-in of the same group, the catalogue
 // message of KX_3DRUNGS, the silent KX_3DRUNGS_GETELEV), and by hostcad after the real Tarvo.arx
-// on a copy of the sample data (the support template found or missing).
+// on a copy of the sample data (the support template found or missing, the ladder dialog, the
+// placement window and drag with its base corner and angle, Enter back to the ladder dialog, no
+// stand-in listed).
 #include "tools/testing/hostcad_run.h"
 
+#include "host/base/encoding.h"
 #include "host/base/text.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/dxf/dxf_file.h"
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
@@ -17,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -26,8 +34,7 @@ namespace fs = std::filesystem;
 constexpr wchar_t kNoCatalogueLine[] = L"鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。";
 constexpr const wchar_t* kLadderCommands[] = {L"KX_3DRUNGS", L"KX_3DRUNGS_DRAG",
                                               L"KX_3DRUNGS_GETELEV"};
-constexpr const wchar_t* kTowerCommands[] = {L"KX_3DMast", L"KX_3DMast_DRAG",
-                                             L"KX_3DMast_GETELEV"};
+constexpr const wchar_t* kTowerCommands[] = {L"KX_3DMast", L"KX_3DMast_DRAG", L"KX_3DMast_GETELEV"};
 
 std::size_t CountLines(const std::wstring& line)
 {
@@ -144,7 +151,8 @@ TEST_F(RungsModule, WithoutTheMainPlugInTheLadderCommandSaysTheCatalogueIsMissin
 {
     for (std::size_t run = 1; run <= 2; ++run) {
         ASSERT_EQ(host::RunCommand(L"KX_3DRUNGS"), host::Status::Ok);
-        EXPECT_EQ(CountLines(kNoCatalogueLine), run) << host::ToUtf8(host::Transcript::Get().Text());
+        EXPECT_EQ(CountLines(kNoCatalogueLine), run)
+            << host::ToUtf8(host::Transcript::Get().Text());
         EXPECT_TRUE(host::ModelessDialogs().empty());
         EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
     }
@@ -170,16 +178,18 @@ protected:
         fs::create_directories(m_root);
         fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
     }
-    host::test::HostcadRun Run(const std::string& script)
+    host::test::HostcadRun Run(const std::string& script,
+                               const std::vector<std::string>& extra = {})
     {
         // The launcher's hand-over, which the main plug-in takes at every start.
         fs::create_directories(m_root / "data" / "Temp");
         std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
             << "QZMEAEEEE2017.ini\r\n";
         std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        const std::vector<std::string> args = {
+        std::vector<std::string> args = {
             "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
             "--load", KX_RUNGS_MODULE_PATH,       "--script", (m_root / "job.scr").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -213,7 +223,151 @@ TEST_F(RungsHostcad, TheLadderCommandShowsTheLadderDialogAndCancelEndsIt)
     const auto run = Run("KX_3DRUNGS\n@picture #200 ladder-dialog.png\n@ui #200 2 click\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(fs::exists(m_root / "ladder-dialog.png")) << run.out;
-    EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << "cancelled: no placement";
+    EXPECT_EQ(run.out.find(host::ToUtf8(L"配置点を指定して下さい")), std::string::npos)
+        << "cancelled: no placement\n"
+        << run.out;
+}
+
+// The ladder dialog's values the placement scripts type: rungs at 300, 600, 900 and 1200, rails
+// 2300 high, 500 apart; without the top extension the footprint is 500 by 100.
+constexpr char kLadderValues[] =
+    "@ui #200 212 set \"300\"\n@ui #200 213 set \"300\"\n@ui #200 214 set \"1100\"\n"
+    "@ui #200 220 set \"500\"\n";
+
+// A placed ladder as the saved drawing holds it.
+struct PlacedLadder {
+    host::Point3d position;
+    double rotationRad = 0;
+    std::vector<std::wstring> elements;  // the KX_STEEL elements, the application name left out
+};
+
+std::vector<PlacedLadder> PlacedLadders(const fs::path& saved)
+{
+    std::vector<PlacedLadder> ladders;
+    auto drawing = host::dxf::Read(saved);
+    if (!drawing)
+        return ladders;
+    host::Database& db = drawing->db;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return ladders;
+    for (const host::ObjectId& id : space->EntityIds()) {
+        auto reference = db.OpenForRead<host::BlockReference>(id);
+        if (!reference || reference->XData(L"KX_STEEL").empty())
+            continue;
+        PlacedLadder ladder{reference->Position(), reference->RotationRad(), {}};
+        const host::CodedList data = reference->XData(L"KX_STEEL");
+        for (std::size_t i = 1; i < data.size(); ++i)
+            if (const auto* text = std::get_if<std::wstring>(&data[i].value))
+                ladder.elements.push_back(*text);
+        ladders.push_back(std::move(ladder));
+    }
+    return ladders;
+}
+
+// The field of a KX_STEEL element, counted from 1.
+std::wstring FieldOf(const std::wstring& element, int field)
+{
+    std::size_t at = 0;
+    for (int f = 1; f < field; ++f) {
+        at = element.find(L'|', at);
+        if (at == std::wstring::npos)
+            return {};
+        ++at;
+    }
+    return element.substr(at, element.find(L'|', at) - at);
+}
+
+// 配置 shows the placement window and runs the drag; two Ctrl-clicks move the base corner to the
+// back of the second rail, so the click at 1000,1000 puts the origin at 500,900; the angle typed
+// as -90 turns the next ladder by 270 degrees about its corner. The drawing has no frame: every
+// element carries the typed height as its height and its EL.
+TEST_F(RungsHostcad, ThePlacementBuildsALadderAtEachClickFromTheBaseCornerTurnedByTheAngle)
+{
+    const fs::path saved = m_root / "placed.dxf";
+    const auto run = Run(std::string("KX_3DRUNGS\n") + kLadderValues +
+                             "@ui #200 201 click\n@picture #201 ladder-placement.png\n"
+                             "@ui #201 227 set \"1000\"\n"
+                             "@click 1000,1000 ctrl\n@click 1000,1000 ctrl\n@click 1000,1000\n"
+                             "@ui #201 200 set \"-90\"\n@click 3000,1000\n@esc\n",
+                         {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(host::ToUtf8(L"配置点を指定して下さい[基点変更(Ctrl+左ｸﾘｯｸ)]")),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "ladder-placement.png")) << run.out;
+    const std::vector<PlacedLadder> ladders = PlacedLadders(saved);
+    ASSERT_EQ(ladders.size(), 2u) << run.out;
+    EXPECT_NEAR(ladders[0].position.x, 500, 1e-9);
+    EXPECT_NEAR(ladders[0].position.y, 900, 1e-9);
+    EXPECT_EQ(ladders[0].position.z, 1000);
+    EXPECT_NEAR(ladders[0].rotationRad, 0, 1e-12);
+    // Corner 2 turned by 270: the origin's offset (-500, -100) becomes (-100, 500).
+    EXPECT_NEAR(ladders[1].position.x, 2900, 1e-9);
+    EXPECT_NEAR(ladders[1].position.y, 1500, 1e-9);
+    EXPECT_NEAR(ladders[1].rotationRad, 3 * std::numbers::pi / 2, 1e-12);
+    for (const PlacedLadder& ladder : ladders) {
+        ASSERT_FALSE(ladder.elements.empty());
+        for (const std::wstring& element : ladder.elements) {
+            EXPECT_EQ(FieldOf(element, 3), L"1000") << host::ToUtf8(element);
+            EXPECT_EQ(FieldOf(element, 4), L"1000") << "no project: the height as the EL";
+        }
+    }
+}
+
+// Four Ctrl-clicks bring the base corner back to the origin and place nothing; Enter (after a move
+// without Ctrl, as the last mouse event carries the held keys) closes
+// the window and opens the ladder dialog again, with the values KxConfig.ini holds: none were
+// saved, as no ladder was built, so the dialog's 配置 refuses the empty spacings.
+TEST_F(RungsHostcad, FourCtrlClicksPlaceNothingAndEnterReopensTheLadderDialogWithTheSavedValues)
+{
+    const fs::path saved = m_root / "nothing.dxf";
+    auto run = Run(std::string("KX_3DRUNGS\n") + kLadderValues +
+                       "@ui #200 201 click\n"
+                       "@click 1000,1000 ctrl\n@click 1000,1000 ctrl\n@click 1000,1000 ctrl\n"
+                       "@click 1000,1000 ctrl\n@move 1200,1000\n\n"
+                       "@picture #200 ladder-again.png\n"
+                       "@ui #200 201 click\n@ui #200 2 click\n",
+                   {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(fs::exists(m_root / "ladder-again.png")) << "Enter: the ladder dialog\n" << run.out;
+    EXPECT_TRUE(PlacedLadders(saved).empty()) << run.out;
+    EXPECT_NE(run.out.find(host::ToUtf8(L"を正しく入力して下さい。")), std::string::npos)
+        << "the reopened dialog holds no spacings\n"
+        << run.out;
+
+    // One ladder placed saves its values: the dialog opened by Enter places the same ladder.
+    run = Run(std::string("KX_3DRUNGS\n") + kLadderValues +
+                  "@ui #200 201 click\n@click 1000,1000\n\n@ui #200 201 click\n"
+                  "@click 3000,1000\n\n@ui #200 2 click\n",
+              {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<PlacedLadder> ladders = PlacedLadders(saved);
+    ASSERT_EQ(ladders.size(), 2u) << run.out;
+    EXPECT_EQ(ladders[0].elements.size(), ladders[1].elements.size());
+    for (const PlacedLadder& ladder : ladders) {
+        ASSERT_GE(ladder.elements.size(), 6u);
+        EXPECT_EQ(FieldOf(ladder.elements[0], 9), L"0,0,2300") << "the rail's top";
+        EXPECT_EQ(FieldOf(ladder.elements[1], 8), L"500,0,0") << "the second rail";
+        EXPECT_EQ(FieldOf(ladder.elements[5], 8), L"0,0,1200") << "the fourth rung";
+    }
+    const auto config = host::ReadTextFile(m_root / "data" / "System" / "KxConfig.ini");
+    ASSERT_TRUE(config);
+    EXPECT_NE(config->text.find(L"梯子幅=500.00"), std::wstring::npos);
+}
+
+TEST_F(RungsHostcad, ItListsNoStandIn)
+{
+    const fs::path listing = m_root / "stand-ins.tsv";
+    const auto run = Run("", {"--stand-ins", listing.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::ifstream in(listing, std::ios::binary);
+    ASSERT_TRUE(in) << "the listing is written";
+    std::vector<std::string> ours;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("3DRungs.arx\t", 0) == 0)
+            ours.push_back(line);
+    EXPECT_TRUE(ours.empty()) << ours.front();
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // The placement window's side of the placement drag: every update moves the outline, a click
-// places a tower or (with Ctrl) moves the base corner, Enter ends the placement and opens the
-// settings again, a cancel ends it, and the free function picks the height from an object.
-#include "AddIn/3DMast/app/mast_state.h"
-#include "AddIn/3DMast/placement/placement_outline.h"
-#include "AddIn/3DMast/placement/plot_dialog.h"
-#include "AddIn/3DMast/tower/draw_tower.h"
+// places one structure or (with Ctrl) moves the base corner, Enter ends the placement and opens
+// the settings again, a cancel ends it, and the free function picks the height from an object.
 #include "AddIn/Steel3D/drag/height_pick.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/placement/plot_dialog.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/commands.h"
@@ -17,7 +15,7 @@
 #include <cwchar>
 #include <numbers>
 
-namespace mast {
+namespace steel3d {
 
 namespace {
 
@@ -46,8 +44,13 @@ host::LResult CLadderPlotDlg::OnDragMessage(host::Message& m)
             return drag != nullptr ? OnDragCancel(*drag) : 0;
         case DRAGMSG_FREE:
             return PickInstallHeight();
+        case DRAGMSG_OPTION:
+            // The option "Z" picks the height as the height button does; the drag goes on.
+            if (drag != nullptr && drag->optionKeyword == L"Z")
+                (void)PickInstallHeight();
+            return 1;
         default:
-            return 1;  // an option: go on
+            return 1;
     }
 }
 
@@ -55,8 +58,7 @@ host::LResult CLadderPlotDlg::OnDragMove(dragdata& drag)
 {
     m_pDrag = drag.drag;
     Placement().dragRunning = 1;
-    return Steel3D_UpdatePlacementPreview(drag, Placement().baseCorner, m_dAngle,
-                                          TowerPlacementOutline());
+    return Steel3D_UpdatePlacementPreview(drag, Placement().baseCorner, m_dAngle, Outline());
 }
 
 host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
@@ -71,12 +73,12 @@ host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
         if (drag.drag != nullptr)
             drag.drag->RemoveAll(1);
         RetirePlotDialog();
-        (void)ApiComn_sendCommand(L"KX_3DMast", true, false, false);
+        (void)ApiComn_sendCommand(SettingsCommand(), true, false, false);
         return 0;
     }
-    const host::Point3d origin = Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle,
-                                                         TowerPlacementOutline());
-    DrawTower(origin, m_dAngle * std::numbers::pi / 180.0);
+    const host::Point3d origin =
+        Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle, Outline());
+    PlaceAt(origin, m_dAngle * std::numbers::pi / 180.0);
     return 1;
 }
 
@@ -106,24 +108,11 @@ int CLadderPlotDlg::PickInstallHeight()
             break;
     }
     (void)m_heightList.SetSelection(
-        Steel3D_AddComboValue(m_heightList, m_strHeight, steel3d::Steel3D_State().realPrecision));
+        Steel3D_AddComboValue(m_heightList, m_strHeight, Steel3D_State().realPrecision));
     if (!Placement().projectName.empty())
         SyncLevels(LevelSync::HeightChanged);
     (void)TransferData(false);
     return 0;
 }
 
-TowerPlacement CurrentTowerPlacement()
-{
-    TowerPlacement values;
-    if (CLadderPlotDlg* dialog = PlotDialog()) {
-        values.height = dialog->m_dHeight;
-        values.heightText = dialog->m_strHeight;
-        values.elText = dialog->m_strEL;
-        const int floor = dialog->FloorList().Selection();
-        values.floorName = floor >= 0 ? dialog->FloorList().ItemText(floor) : std::wstring();
-    }
-    return values;
-}
-
-}  // namespace mast
+}  // namespace steel3d

@@ -1,11 +1,11 @@
-// Dialog 201, the tower placement window: its control ids, the bitmap of its turn buttons and
-// its template.
+// Dialog 201, the placement window of the tower and the ladder: its control ids, the bitmap of its
+// turn buttons and its template.
 #pragma once
 
 #include "host/base/modules.h"
 #include "host/ui/dialog_template.h"
 
-namespace mast::plot_ids {
+namespace steel3d::plot_ids {
 
 inline constexpr int kResource = 201;
 inline constexpr int kAngle = 200;       // edit box: plan angle in degrees
@@ -19,12 +19,12 @@ inline constexpr int kEl = 228;      // drop-down combo
 // Two 16 x 16 arrows side by side, white transparent: image 0 turns right, image 1 left.
 inline constexpr unsigned kTurnBitmap = 202;
 
-}  // namespace mast::plot_ids
+}  // namespace steel3d::plot_ids
 
-namespace mast {
+namespace steel3d {
 
 host::DialogTemplate PlotDialogTemplate();
 // Gives the module the turn buttons' bitmap when it has none.
 void RegisterPlotDialogBitmap(host::ModuleHandle module);
 
-}  // namespace mast
+}  // namespace steel3d

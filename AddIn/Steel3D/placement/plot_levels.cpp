@@ -1,11 +1,11 @@
 // The placement window's floor, height and EL lists: the EL list holds each height entry's value
 // plus the chosen floor's level, in the same order; choosing or typing in one list brings the
 // other into line.
-#include "AddIn/3DMast/app/mast_state.h"
-#include "AddIn/3DMast/placement/plot_dialog.h"
-#include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/input_checks.h"
 #include "AddIn/Steel3D/level_lists.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/placement/plot_dialog.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/files.h"
@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cwchar>
 
-namespace mast {
+namespace steel3d {
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr wchar_t kBadElMessage[] = L"設置EL高さを正しく入力して下�
 
 int Precision()
 {
-    return steel3d::Steel3D_State().realPrecision;
+    return Steel3D_State().realPrecision;
 }
 
 std::wstring WholeNumberText(long long value)
@@ -255,4 +255,4 @@ void CLadderPlotDlg::OnElLeft()
         SyncLevels(LevelSync::ElTyped);
 }
 
-}  // namespace mast
+}  // namespace steel3d

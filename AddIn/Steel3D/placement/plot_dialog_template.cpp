@@ -1,4 +1,4 @@
-#include "AddIn/3DMast/placement/plot_dialog_template.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -8,7 +8,7 @@
 #include "host/ui/messages.h"
 #include "host/ui/module_bitmaps.h"
 
-namespace mast {
+namespace steel3d {
 
 namespace {
 
@@ -82,4 +82,4 @@ void RegisterPlotDialogBitmap(host::ModuleHandle module)
     (void)host::RegisterModuleBitmap(module, pids::kTurnBitmap, canvas.RenderToBitmap());
 }
 
-}  // namespace mast
+}  // namespace steel3d

@@ -1,8 +1,8 @@
-#include "AddIn/3DMast/placement/plot_dialog.h"
+#include "AddIn/Steel3D/placement/plot_dialog.h"
 
-#include "AddIn/3DMast/app/mast_state.h"
-#include "AddIn/3DMast/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/input_checks.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/commands_core.h"
@@ -20,7 +20,7 @@
 
 #include <cwchar>
 
-namespace mast {
+namespace steel3d {
 
 namespace {
 
@@ -76,7 +76,7 @@ bool CLadderPlotDlg::OnInit()
     PlaceOverView();
     m_strAngle = L"0.0";
     m_dAngle = 0;
-    steel3d::SteelState& steel = steel3d::Steel3D_State();
+    SteelState& steel = Steel3D_State();
     steel.isCustomerVariant = Steel3D_IsCustomerVariant() ? 1 : 0;
     steel.realPrecision = Steel3D_GetRealPrecision();
     if (m_heightList.Count() == 0) {
@@ -278,4 +278,4 @@ void RetirePlotDialog()
     placement.retiredDlg = std::move(placement.plotDlg);
 }
 
-}  // namespace mast
+}  // namespace steel3d

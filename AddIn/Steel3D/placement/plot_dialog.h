@@ -1,9 +1,12 @@
 // CLadderPlotDlg, dialog 201 "梯子配置": the modeless window over the drawing that holds the
 // installation height, the plan angle and, for a project drawing, the floor and the EL while
-// towers are placed. It receives the placement drag's notifications: each update moves the
-// outline, each click places a tower, Enter ends the placement and opens the settings again,
-// Esc ends it. Main thread only.
+// towers or ladders are placed. It receives the placement drag's notifications: each update moves
+// the outline, each click places one structure, Enter ends the placement and opens the settings
+// again, Esc ends it. Each steel plug-in derives its own window that says what its outline is,
+// what a click builds and which command opens its settings. Main thread only.
 #pragma once
+
+#include "AddIn/Steel3D/drag/placement_drag.h"
 
 #include "host/base/text.h"
 #include "host/ui/combo_box.h"
@@ -16,7 +19,7 @@
 class CDrag;
 struct dragdata;
 
-namespace mast {
+namespace steel3d {
 
 // SyncLevels' events: the dialog opened, the floor changed, an EL chosen, the height changed,
 // an EL typed (1 and 3 are the continuations of 0 and 2).
@@ -58,6 +61,13 @@ public:
     void OnElSelected();
     void OnElLeft();
 
+    // The structure's plan outline: the preview and the origin of the base corner.
+    virtual PlacementOutline Outline() const = 0;
+    // Builds one structure with its outline's corner 0 at origin, turned by angleRad.
+    virtual void PlaceAt(const host::Point3d& origin, double angleRad) = 0;
+    // The command that opens the settings dialog again after Enter at the placement prompt.
+    virtual const wchar_t* SettingsCommand() const = 0;
+
     host::ComboBox& FloorList() { return m_floorList; }
     host::ComboBox& HeightList() { return m_heightList; }
     host::ComboBox& ElList() { return m_elList; }
@@ -97,4 +107,4 @@ CLadderPlotDlg* PlotDialog();
 // Destroys the placement window: its window now, the object once the drag it runs has ended.
 void RetirePlotDialog();
 
-}  // namespace mast
+}  // namespace steel3d
