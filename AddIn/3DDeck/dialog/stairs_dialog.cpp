@@ -5,6 +5,7 @@
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/Steel3D/steel_state.h"
+#include "kxcomn/ui/grid/steel_grid_revision.h"
 
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
@@ -174,6 +175,8 @@ bool CStepsDlg::OnInit()
 
 void CStepsDlg::SetUpGrid()
 {
+    // The stage dialogs' grid: value cells on the window colour, no click or Tab notifications.
+    kxcomn::SetSteelGridRevision(m_grid, true);
     (void)m_grid.AddColumn(L"", kStairCaptionWidth, 0);
     (void)m_grid.AddColumn(L"", kStairValueWidth, 0);
     if (CGridColumn* captions = m_grid.GetColumn(0)) {

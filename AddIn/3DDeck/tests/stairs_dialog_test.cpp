@@ -10,16 +10,20 @@
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
+#include "kxcomn/ui/grid/steel_grid_revision.h"
 
 #include "host/base/modules.h"
 #include "host/base/resources.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/frame_window.h"
+#include "host/ui/input_messages.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/message.h"
 #include "host/ui/messages.h"
 #include "host/ui/module_bitmaps.h"
+#include "host/ui/pump.h"
+#include "host/ui/system_colors.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
@@ -264,6 +268,36 @@ TEST_F(StairsDialogTest, TheGridShowsTheEightCaptionsBesideTheValuesAndTakesEdit
     EXPECT_FALSE(dialog.Item(host::kIdOk).IsVisible()) << "the default button is hidden";
     for (int unused : stids::kUnusedControls)
         EXPECT_FALSE(dialog.Item(unused).IsVisible()) << unused;
+}
+
+TEST_F(StairsDialogTest, ValueCellsAreWhiteBesideTheCaptionsAndTabOrAClickChangesNoValue)
+{
+    deck::CStepsDlg dialog;
+    ASSERT_TRUE(dialog.CreateModeless());
+    CVirtualGridCtrl& grid = dialog.Grid();
+    EXPECT_TRUE(kxcomn::IsSteelGridRevision(grid));
+    grid.SetFocusCellAt({1, 7}, false, false);  // keep the focus off the cells asked
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        host::Canvas canvas(10, 10);
+        (void)grid.GetCellText({1, row});  // the dialog answers with the text only
+        grid.GetCellColors({1, row}, canvas);
+        EXPECT_EQ(canvas.SetBackRgb({}), host::SystemColor(host::sys_color::kWindow));
+        (void)grid.GetCellText({0, row});
+        grid.GetCellColors({0, row}, canvas);
+        EXPECT_EQ(canvas.SetBackRgb({}), grid.GetFixed().GetColor()) << "the caption";
+    }
+    const host::RectPx cell = grid.GetCellRect({1, 2});
+    const host::LParam at = host::MakeLParam(cell.left + 5, cell.top + 5);
+    (void)host::Send(grid.Handle(), host::msg::kLeftButtonDown, 0, at);
+    (void)host::Send(grid.Handle(), host::msg::kLeftButtonUp, 0, at);
+    EXPECT_EQ(grid.GetFocusCell(), (kxcomn::GridCell{1, 2}));
+    (void)grid.Handle().TakeFocus();
+    ASSERT_TRUE(host::PostKeyPress({0x09, L"", L""}));
+    host::PumpUntilIdle();
+    EXPECT_EQ(grid.GetFocusCell(), (kxcomn::GridCell{1, 3})) << "Tab moves on to the next row";
+    EXPECT_EQ(Stage().landingLength.text, L"800.0") << "clicked, not edited";
+    EXPECT_EQ(Stage().riserHeight.text, L"200.0");
 }
 
 TEST_F(StairsDialogTest, PlaceChecksEachRowInOrderAndClosesOnlyWhenAllPass)
