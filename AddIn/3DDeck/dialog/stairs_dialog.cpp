@@ -126,10 +126,14 @@ void CStepsDlg::ExchangeData(host::DataExchange& exchange)
 host::ComboBox& CStepsDlg::Combo(int id)
 {
     switch (id) {
-    case stids::kStairKind: return m_stairKinds;
-    case stids::kStairMember: return m_stairMembers;
-    case stids::kRailKind: return m_railKinds;
-    default: return m_railMembers;
+        case stids::kStairKind:
+            return m_stairKinds;
+        case stids::kStairMember:
+            return m_stairMembers;
+        case stids::kRailKind:
+            return m_railKinds;
+        default:
+            return m_railMembers;
     }
 }
 
@@ -196,18 +200,19 @@ host::LResult CStepsDlg::OnGridNotify(NMVIRTUALGRID& record, host::Message& m)
 {
     const bool ours = record.row >= 0 && record.row < m_rowCount;
     switch (record.hdr.code) {
-    case GVN_GETCELLDATA:
-        // Whatever is asked, the text is answered; flags, image and colours stay the grid's.
-        if (ours && record.column == 0)
-            record.text = StairRowCaption(record.row);
-        else if (ours && record.column == 1)
-            record.text = StairRowValue(record.row)->text;
-        return 0;
-    case GVN_SETCELLTEXT:
-        if (ours && record.column == 1)
-            StairRowValue(record.row)->text = record.text;
-        return 0;
-    default: return host::Dialog::OnMessage(m);
+        case GVN_GETCELLDATA:
+            // Whatever is asked, the text is answered; flags, image and colours stay the grid's.
+            if (ours && record.column == 0)
+                record.text = StairRowCaption(record.row);
+            else if (ours && record.column == 1)
+                record.text = StairRowValue(record.row)->text;
+            return 0;
+        case GVN_SETCELLTEXT:
+            if (ours && record.column == 1)
+                StairRowValue(record.row)->text = record.text;
+            return 0;
+        default:
+            return host::Dialog::OnMessage(m);
     }
 }
 
@@ -280,23 +285,35 @@ host::LResult CStepsDlg::OnMessage(host::Message& m)
         const int code = static_cast<int>(host::HighWord(m.wParam));
         if (code == host::notify::kComboSelChange) {
             switch (id) {
-            case stids::kStairKind: OnStairKind(); return 0;
-            case stids::kRailKind: OnRailKind(); return 0;
-            case stids::kStairMember:
-            case stids::kRailMember: OnMember(id); return 0;
-            default: break;
+                case stids::kStairKind:
+                    OnStairKind();
+                    return 0;
+                case stids::kRailKind:
+                    OnRailKind();
+                    return 0;
+                case stids::kStairMember:
+                case stids::kRailMember:
+                    OnMember(id);
+                    return 0;
+                default:
+                    break;
             }
         }
         if (code == host::notify::kButtonClicked) {
             switch (id) {
-            case stids::kDrawRail: OnDrawRail(); return 0;
-            case stids::kPlace: OnPlace(); return 0;
-            case stids::kWebOutside:
-            case stids::kWebInside:
-                m_webSide = id == stids::kWebOutside ? 1 : 2;
-                Stage().stairDirection = m_webSide;
-                return 0;
-            default: break;
+                case stids::kDrawRail:
+                    OnDrawRail();
+                    return 0;
+                case stids::kPlace:
+                    OnPlace();
+                    return 0;
+                case stids::kWebOutside:
+                case stids::kWebInside:
+                    m_webSide = id == stids::kWebOutside ? 1 : 2;
+                    Stage().stairDirection = m_webSide;
+                    return 0;
+                default:
+                    break;
             }
         }
     }

@@ -51,9 +51,9 @@ private:
     void OnPlace();
     host::LResult OnGridNotify(NMVIRTUALGRID& record, host::Message& m);
 
-    int m_webSide = 1;    // 1 外側, 2 内側
-    int m_drawRail = 1;   // check box 202
-    int m_rowCount = 0;   // rows answered; set when the dialog opens
+    int m_webSide = 1;   // 1 外側, 2 内側
+    int m_drawRail = 1;  // check box 202
+    int m_rowCount = 0;  // rows answered; set when the dialog opens
     CVirtualGridCtrl m_grid;
     StairsIllustrationFrame m_illustration;
     host::ComboBox m_stairKinds, m_stairMembers, m_railKinds, m_railMembers;

@@ -64,8 +64,7 @@ host::DialogTemplate StairsDialogTemplate()
     AddStairsItem(t, stids::kPlace, button, L"配置", StairsAt(63, 246, 50, 14), kTabStop);
     // The hidden default button: Enter reaches it and does nothing.
     AddStairsItem(t, host::kIdOk, button, L"OK", StairsAt(5, 246, 24, 14), kButtonDefaultPush);
-    AddStairsItem(t, host::kIdCancel, button, L"キャンセル", StairsAt(275, 246, 50, 14),
-                  kTabStop);
+    AddStairsItem(t, host::kIdCancel, button, L"キャンセル", StairsAt(275, 246, 50, 14), kTabStop);
     // Placement controls the dialog hides at once.
     AddStairsItem(t, 221, label, L"階", StairsAt(122, 249, 10, 8));
     AddStairsItem(t, 214, combo, L"", StairsAt(134, 246, 30, 60), kStairsDropList);

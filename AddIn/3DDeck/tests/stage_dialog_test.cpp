@@ -236,12 +236,10 @@ TEST_F(StageDialogTest, EachControlStepReachesTheSettingsAsTheUserActs)
              deck::StageSettings& s = Stage();
              for (deck::StageGridValue* value :
                   {&s.stairWidth, &s.stairLength, &s.landingLength, &s.riserHeight,
-                   &s.treadThickness, &s.stairRailHeight, &s.stairMidRailHeight,
-                   &s.stairRailPosts})
+                   &s.treadThickness, &s.stairRailHeight, &s.stairMidRailHeight, &s.stairRailPosts})
                  value->text = L"2";
-             host::InputQueue::Get().Push(
-                 host::UiAction{.windowId = deck::stairs_ids::kResource,
-                                .controlId = deck::stairs_ids::kPlace});
+             host::InputQueue::Get().Push(host::UiAction{.windowId = deck::stairs_ids::kResource,
+                                                         .controlId = deck::stairs_ids::kPlace});
              Act(d, sids::kStairs, host::UiVerb::Click);
          },
          [](deck::CStageDlg& d) {

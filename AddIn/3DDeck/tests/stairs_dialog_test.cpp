@@ -70,7 +70,7 @@ protected:
     // The defaults' eight values, every one of which 配置 takes.
     static void FillGoodRows()
     {
-        const std::array<const wchar_t*, 8> texts = {L"700.0", L"2500.0", L"800.0",  L"200.0",
+        const std::array<const wchar_t*, 8> texts = {L"700.0", L"2500.0", L"800.0", L"200.0",
                                                      L"4.5",   L"1150.0", L"575.0", L"2"};
         for (int row = 0; row < 8; ++row) {
             *deck::StairRowValue(row) = {};
@@ -123,8 +123,8 @@ TEST_F(StairsDialogTest, TheSteelItOpensWithFollowsTheStoredKindsAndMembers)
         {"stored members in the lists are selected", 1, L"FB100x9", 1, L"RBφ19", L"平鋼",
          L"FB100x9", L"FB100x9", L"丸鋼", L"RBφ19", L"RBφ19", false},
         {"a stored member not in the list shows the first and stays", 0, L"C-150x75x6.5x10", 0,
-         L"FB75x9", L"Ｃ形鋼", L"C-100x50x5x7.5", L"C-150x75x6.5x10", L"平鋼", L"FB50x6",
-         L"FB75x9", true},
+         L"FB75x9", L"Ｃ形鋼", L"C-100x50x5x7.5", L"C-150x75x6.5x10", L"平鋼", L"FB50x6", L"FB75x9",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,12 +169,18 @@ TEST_F(StairsDialogTest, AKindChangeTakesTheFirstMemberAtOnceAndCancelKeepsIt)
     Stage().stairMember = L"C-125x65x6x8";
     Stage().stairRailMember = L"FB100x9";
     host::InputQueue& inputs = host::InputQueue::Get();
-    inputs.Push(host::UiAction{.windowId = stids::kResource, .controlId = stids::kStairKind,
-                               .verb = host::UiVerb::Select, .value = 1});
-    inputs.Push(host::UiAction{.windowId = stids::kResource, .controlId = stids::kRailKind,
-                               .verb = host::UiVerb::Select, .value = 1});
-    inputs.Push(host::UiAction{.windowId = stids::kResource, .controlId = stids::kRailMember,
-                               .verb = host::UiVerb::Select, .value = 1});
+    inputs.Push(host::UiAction{.windowId = stids::kResource,
+                               .controlId = stids::kStairKind,
+                               .verb = host::UiVerb::Select,
+                               .value = 1});
+    inputs.Push(host::UiAction{.windowId = stids::kResource,
+                               .controlId = stids::kRailKind,
+                               .verb = host::UiVerb::Select,
+                               .value = 1});
+    inputs.Push(host::UiAction{.windowId = stids::kResource,
+                               .controlId = stids::kRailMember,
+                               .verb = host::UiVerb::Select,
+                               .value = 1});
     inputs.Push(host::UiAction{.windowId = stids::kResource, .controlId = host::kIdCancel});
     deck::CStepsDlg dialog;
     EXPECT_EQ(dialog.RunModal(), host::kIdCancel);
@@ -248,8 +254,9 @@ TEST_F(StairsDialogTest, TheGridShowsTheEightCaptionsBesideTheValuesAndTakesEdit
     EXPECT_EQ(grid.GetFixedColumnCount(), 1);
     EXPECT_EQ(grid.GetNavigationFlags(), 0x2Bu);
     EXPECT_TRUE(grid.GetAllowEdit());
-    const wchar_t* captions[] = {L"階段幅",   L"階段長さ", L"踊場長さ",           L"蹴上げ",
-                                 L"踏面厚",   L"手摺高さ", L"手摺水平支持材高さ", L"手摺垂直支持材本数"};
+    const wchar_t* captions[] = {
+        L"階段幅", L"階段長さ", L"踊場長さ",           L"蹴上げ",
+        L"踏面厚", L"手摺高さ", L"手摺水平支持材高さ", L"手摺垂直支持材本数"};
     for (int row = 0; row < 8; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(grid.GetCellText({0, row}), captions[row]);
@@ -374,8 +381,10 @@ TEST_F(StairsDialogTest, EnterNeitherChecksNorClosesAfterTheUserWorkedTheCombos)
     host::InputQueue& inputs = host::InputQueue::Get();
     inputs.Push(host::KeyPress{.virtualKey = 0x0D});
     for (int combo : {stids::kStairKind, stids::kStairMember, stids::kRailMember}) {
-        inputs.Push(host::UiAction{.windowId = stids::kResource, .controlId = combo,
-                                   .verb = host::UiVerb::Select, .value = 0});
+        inputs.Push(host::UiAction{.windowId = stids::kResource,
+                                   .controlId = combo,
+                                   .verb = host::UiVerb::Select,
+                                   .value = 0});
         inputs.Push(host::KeyPress{.virtualKey = 0x0D});
     }
     deck::CStepsDlg dialog;

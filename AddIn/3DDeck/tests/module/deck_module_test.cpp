@@ -351,8 +351,8 @@ TEST_F(DeckHostcad, TheStairsButtonBuildsAFlightBesideEveryDeckPicked)
     ASSERT_GT(before.solids, 0u) << run.out;
 
     const fs::path saved = m_root / "stairs.dxf";
-    run = Run(std::string(kPlaceTwoLevelStage) +
-                  "KX_3DDECK\n@ui #102 133 click\n" + host::ToUtf8(L"@ui #130 201 select \"階段長さ\"\n") +
+    run = Run(std::string(kPlaceTwoLevelStage) + "KX_3DDECK\n@ui #102 133 click\n" +
+                  host::ToUtf8(L"@ui #130 201 select \"階段長さ\"\n") +
                   "@key \"1700\"\n@key enter\n@ui #130 205 click\nALL\n\n6800,3900\n",
               {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -390,8 +390,9 @@ TEST_F(DeckHostcad, AStairsRunTooSteepShowsTheStairsDialogAgainAndLeavesTheDrawi
                   "6800,3900\n@picture #130 stairs-again.png\n@ui #130 2 click\n",
               {"--save-as", saved.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(host::ToUtf8(L"2段目のステージ下側階段の角度 ( 45.0°) が適用外です。　")),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(host::ToUtf8(L"2段目のステージ下側階段の角度 ( 45.0°) が適用外です。　")),
+        std::string::npos)
         << run.out;
     EXPECT_TRUE(fs::exists(m_root / "stairs-again.png")) << "the stairs dialog again\n" << run.out;
     const SpaceCounts after = CountSpace(saved);

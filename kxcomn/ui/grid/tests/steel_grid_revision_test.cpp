@@ -72,7 +72,8 @@ TEST_F(SteelGridRevision, AValueCellIsWindowColouredUnlessTheOwnerSetsTheButtonF
         EXPECT_EQ(BackgroundOf(c.cell), c.own) << "without the revision";
         SetSteelGridRevision(grid, true);
     }
-    EXPECT_EQ(BackgroundOf({0, 1}), grid.GetFixed().GetColor()) << "a fixed cell stays the fixed part's";
+    EXPECT_EQ(BackgroundOf({0, 1}), grid.GetFixed().GetColor())
+        << "a fixed cell stays the fixed part's";
 }
 
 TEST_F(SteelGridRevision, ClicksAreNeverNotifiedAndACheckClickComesAsADataRequest)
@@ -126,7 +127,9 @@ TEST_F(SteelGridRevision, AnEndOfEditComingBackFromTheParentIsLeftToIt)
         SetSteelGridRevision(grid, revised);
         owner.setTexts.clear();
         // As the parent reflects it to the grid before handling it itself.
-        host::Message reflected{.window = grid.Handle(), .id = host::msg::kNotify, .wParam = 7,
+        host::Message reflected{.window = grid.Handle(),
+                                .id = host::msg::kNotify,
+                                .wParam = 7,
                                 .lParam = host::LParamFromPointer(&record)};
         host::LResult result = -1;
         EXPECT_EQ(grid.OnReflected(reflected, result), !revised);
