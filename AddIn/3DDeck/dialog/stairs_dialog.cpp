@@ -107,7 +107,8 @@ void FillStairMembers(host::ComboBox& members, const std::wstring& kind)
 CStepsDlg::CStepsDlg() : host::Dialog(StairsDialogTemplate())
 {
     const StageSettings& s = Stage();
-    m_webSide = s.stairDirection;
+    // 内側 only for 2, as the radio buttons show it.
+    m_webSide = s.stairDirection == 2 ? 2 : 1;
     m_drawRail = s.drawStairRail;
 }
 

@@ -24,6 +24,7 @@
 #include "host/ui/module_bitmaps.h"
 #include "host/ui/pump.h"
 #include "host/ui/system_colors.h"
+#include "host/ui/template_fit.h"
 #include "host/ui/transcript.h"
 #include "host/ui/window_render.h"
 
@@ -212,6 +213,20 @@ TEST_F(StairsDialogTest, FlatBarDisablesTheWebSideKeepingItsMarkAndPlaceCopiesIt
     ASSERT_TRUE(Act(dialog, stids::kPlace, host::UiVerb::Click));
     EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
     EXPECT_EQ(Stage().stairDirection, 1);
+}
+
+TEST_F(StairsDialogTest, AStoredWebSideOtherThanTwoShowsOutsideAndPlaceStoresOne)
+{
+    for (const int stored : {0, 1, 7}) {
+        SCOPED_TRACE(stored);
+        Stage().stairDirection = stored;
+        deck::CStepsDlg dialog;
+        ASSERT_TRUE(dialog.CreateModeless());
+        EXPECT_TRUE(Checked(dialog, stids::kWebOutside));
+        EXPECT_FALSE(Checked(dialog, stids::kWebInside));
+        ASSERT_TRUE(Act(dialog, stids::kPlace, host::UiVerb::Click));
+        EXPECT_EQ(Stage().stairDirection, 1);
+    }
 }
 
 TEST_F(StairsDialogTest, TheHandrailSwitchDisablesItsSteelAndReachesTheSettingsOnlyOnPlace)
@@ -418,6 +433,19 @@ TEST_F(StairsDialogTest, TheIllustrationIsDrawnAtItsFramesTopLeftCornerAndThePic
     const fs::path picture = Folder() / "stairs-dialog.png";
     EXPECT_EQ(host::RenderWindowToPng(dialog.Handle(), Text(picture)), host::Status::Ok);
     EXPECT_TRUE(fs::exists(picture));
+}
+
+TEST(StairsDialogTemplate, EveryTextShowsWhole)
+{
+    const host::DialogTemplate t = deck::StairsDialogTemplate();
+    const std::vector<host::ListSample> lists = {
+        {stids::kStairKind, {L"Ｃ形鋼", L"平鋼"}},
+        {stids::kRailKind, {L"平鋼", L"丸鋼"}},
+        {stids::kStairMember, {L"C-150x75x6.5x10", L"FB100x9"}},
+        {stids::kRailMember, {L"FB100x9", L"RBφ19"}},
+    };
+    const auto problems = host::FindTemplateFitProblems(t, lists);
+    EXPECT_TRUE(problems.empty()) << host::ToUtf8(host::DescribeFitProblems(t, problems));
 }
 
 }  // namespace
