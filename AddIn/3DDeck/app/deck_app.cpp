@@ -3,20 +3,22 @@
 #include "AddIn/3DDeck/app/command_table.h"
 #include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/dialog/handrail_sketch.h"
+#include "AddIn/3DDeck/dialog/stairs_sketch.h"
 #include "AddIn/3DDeck/settings/handrail_settings.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 CMy3DDeckApp::~CMy3DDeckApp() = default;
 
-// Loading is never refused and reads nothing from disk; the handrail dialog's sketch is drawn
-// into the module's bitmaps.
+// Loading is never refused and reads nothing from disk; the handrail dialog's sketch and the
+// stairs dialog's illustration are drawn into the module's bitmaps.
 host::EntryResult CMy3DDeckApp::OnInit(void* appId)
 {
     host::SetUnloadable(appId);
     host::SetMultiDocumentAware(appId);
     (void)deck::RegisterDeckCommands();
     deck::RegisterHandrailSketch(host::ThisModule());
+    deck::RegisterStairsSketch(host::ThisModule());
     return host::EntryResult::Ok;
 }
 

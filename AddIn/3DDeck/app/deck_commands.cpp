@@ -6,6 +6,7 @@
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
+#include "AddIn/3DDeck/stairs/stairs_flow.h"
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/members.h"
@@ -72,6 +73,8 @@ void DeckCommand()
         (void)StartStagePlacement(&MakeStagePlotWindow);
     else if (followOn == StageFollowOn::handrail)
         RunHandrailFlow();
+    else if (followOn == StageFollowOn::stairs)
+        RunStairsFlow();
 }
 
 bool StartStagePlacement(const StagePlotWindowMaker& make)

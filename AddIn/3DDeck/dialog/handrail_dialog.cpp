@@ -5,6 +5,7 @@
 #include "AddIn/3DDeck/settings/handrail_settings.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/Steel3D/steel_state.h"
+#include "kxcomn/ui/grid/steel_grid_revision.h"
 
 #include "host/ui/canvas.h"
 #include "host/ui/data_exchange.h"
@@ -143,6 +144,8 @@ bool CHrailDlg::OnInit()
 
 void CHrailDlg::SetUpGrid()
 {
+    // The stage dialogs' grid: value cells on the window colour, no click or Tab notifications.
+    kxcomn::SetSteelGridRevision(m_grid, true);
     (void)m_grid.AddColumn(L"", kTitleColumnWidth, 0);
     (void)m_grid.AddColumn(L"", kValueColumnWidth, 0);
     if (CGridColumn* title = m_grid.GetColumn(0)) {

@@ -1,12 +1,12 @@
 #include "AddIn/3DDeck/dialog/stage_dialog.h"
 
-#include "AddIn/3DDeck/app/stand_ins.h"
 #include "AddIn/3DDeck/catalogue/stage_members.h"
 #include "AddIn/3DDeck/dialog/stage_dialog_template.h"
 #include "AddIn/3DDeck/dialog/stage_icons.h"
 #include "AddIn/3DDeck/dialog/stage_sketch.h"
 #include "AddIn/3DDeck/handrail/handrail_flow.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
+#include "AddIn/3DDeck/stairs/stairs_flow.h"
 #include "AddIn/Steel3D/input_checks.h"
 
 #include "host/ui/button.h"
@@ -290,6 +290,15 @@ void CStageDlg::OnHandrail()
     End(host::kIdCancel);
 }
 
+void CStageDlg::OnStairs()
+{
+    (void)TransferData(true);
+    if (RunStairsDialog() != host::kIdOk)
+        return;
+    m_followOn = StageFollowOn::stairs;
+    End(host::kIdCancel);
+}
+
 void CStageDlg::OnPlace()
 {
     if (!TransferData(true))
@@ -360,7 +369,7 @@ bool CStageDlg::OnButton(int id)
     case sids::kDrawDeck: OnDrawDeck(); return true;
     case sids::kPlace: OnPlace(); return true;
     case sids::kHandrail: OnHandrail(); return true;
-    case sids::kStairs: RunStageFlowStandIn(L"階段作図"); return true;
+    case sids::kStairs: OnStairs(); return true;
     default: return false;
     }
 }

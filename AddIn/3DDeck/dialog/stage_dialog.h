@@ -21,8 +21,8 @@ public:
 };
 
 // What follows once the stage dialog has closed: 配置 ends it with IDOK for the placement, the
-// handrail button with IDCANCEL and the handrail flow.
-enum class StageFollowOn { none, handrail };
+// handrail and stairs buttons with IDCANCEL and their flows.
+enum class StageFollowOn { none, handrail, stairs };
 
 class CStageDlg : public host::Dialog {
 public:
@@ -56,6 +56,7 @@ private:
     void OnDrawDeck();
     void OnPlace();
     void OnHandrail();
+    void OnStairs();
     bool CheckNumberText(int id);
     bool OnButton(int id);
     bool OnComboChange(int id);

@@ -1,11 +1,13 @@
 // The stage dialog ステージ作図 as the user meets it: the beam web side enabled for C sections, the
 // footing and plate sizes proposed from the column member and direction, the mid-column counts
 // typed or stored, 配置's checks with their messages and focus, the level boxes beside the
-// sketch's level marks, the stand-in buttons, and the dialog's picture with its sketch.
+// sketch's level marks, the handrail and stairs buttons opening their dialogs, and the dialog's
+// picture with its sketch.
 #include "AddIn/3DDeck/dialog/stage_dialog.h"
 
 #include "AddIn/3DDeck/dialog/stage_dialog_template.h"
 #include "AddIn/3DDeck/dialog/stage_sketch.h"
+#include "AddIn/3DDeck/dialog/stairs_dialog_template.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
@@ -218,18 +220,31 @@ TEST_F(StageDialogTest, EachControlStepReachesTheSettingsAsTheUserActs)
              EXPECT_EQ(boxes[0].text, L"数値を正しく入力して下さい。　");
              EXPECT_EQ(host::FocusedWindow(), d.Item(sids::kPlateThickness));
          }},
-        {"手摺作図 opens the handrail dialog, whose cancel leaves the stage dialog open; "
-         "階段作図 says it is not available yet",
+        {"手摺作図 and 階段作図 open their dialogs, whose cancel leaves the stage dialog open",
          [](deck::CStageDlg& d) {
              Act(d, sids::kHandrail, host::UiVerb::Click);
              Act(d, sids::kStairs, host::UiVerb::Click);
          },
          [](deck::CStageDlg& d) {
              const std::wstring said = host::Transcript::Get().Text();
-             EXPECT_EQ(said.find(L"手摺作図 is not available yet"), std::wstring::npos);
-             EXPECT_NE(said.find(L"階段作図 is not available yet"), std::wstring::npos);
+             EXPECT_EQ(said.find(L"is not available yet"), std::wstring::npos);
              EXPECT_TRUE(d.Handle().Exists());
              EXPECT_EQ(d.FollowOn(), deck::StageFollowOn::none);
+         }},
+        {"階段作図 accepted in the stairs dialog closes the stage dialog for the stairs flow",
+         [](deck::CStageDlg& d) {
+             deck::StageSettings& s = Stage();
+             for (deck::StageGridValue* value :
+                  {&s.stairWidth, &s.stairLength, &s.landingLength, &s.riserHeight,
+                   &s.treadThickness, &s.stairRailHeight, &s.stairMidRailHeight, &s.stairRailPosts})
+                 value->text = L"2";
+             host::InputQueue::Get().Push(host::UiAction{.windowId = deck::stairs_ids::kResource,
+                                                         .controlId = deck::stairs_ids::kPlace});
+             Act(d, sids::kStairs, host::UiVerb::Click);
+         },
+         [](deck::CStageDlg& d) {
+             EXPECT_TRUE(host::Transcript::Get().MessageBoxes().empty());
+             EXPECT_EQ(d.FollowOn(), deck::StageFollowOn::stairs);
          }},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The virtual grid: construction, its window, and the public operations owners call.
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 
+#include "kxcomn/ui/grid/steel_grid_revision.h"
+
 #include "host/ui/font_object.h"
 #include "host/ui/messages.h"
 #include "host/ui/system_colors.h"
@@ -53,6 +55,7 @@ CVirtualGridCtrl::CVirtualGridCtrl()
 
 CVirtualGridCtrl::~CVirtualGridCtrl()
 {
+    kxcomn::SetSteelGridRevision(*this, false);
     if (m_titleTip.Handle().Exists())
         m_titleTip.DestroyWindow();
 }

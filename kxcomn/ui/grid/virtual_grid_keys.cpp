@@ -3,6 +3,8 @@
 #include "kxcomn/ui/grid/grid_edit.h"
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 
+#include "kxcomn/ui/grid/steel_grid_revision.h"
+
 #include "host/base/text.h"
 #include "host/ui/clipboard_text.h"
 #include "host/ui/key_state.h"
@@ -67,7 +69,8 @@ bool CVirtualGridCtrl::PreTranslate(host::Message& m)
         return true;
     const int move = GridKeyHeld(host::kVirtualKeyShift) ? kGridMovePrevious : kGridMoveNext;
     SetFocusCell(GetCursorCell(m_focusCell, move), true, true);
-    SendCell(GVN_TABMOVE, m_focusCell);
+    if (!kxcomn::IsSteelGridRevision(*this))
+        SendCell(GVN_TABMOVE, m_focusCell);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // with the grid's one record, and the defaults it answers with when nothing is sent.
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
 
+#include "kxcomn/ui/grid/steel_grid_revision.h"
+
 #include "host/ui/canvas.h"
 #include "host/ui/image_list.h"
 #include "host/ui/key_state.h"
@@ -186,9 +188,13 @@ void CVirtualGridCtrl::GetCellColors(GridCell cell, host::Canvas& canvas)
         canvas.SetBackRgb(m_fixed.GetColor());
         canvas.Use(host::Font{m_fixed.GetFont()});
     } else {
-        const bool readOnlyBit = (m_notify.cellFlags & kxcomn::kCellFlagReadOnly) != 0;
-        canvas.SetBackRgb(host::SystemColor(readOnlyBit ? host::sys_color::kWindow
-                                                        : host::sys_color::kButtonFace));
+        // The flags are those of the owner's answer to the cell's preceding request.
+        const bool windowColoured =
+            kxcomn::IsSteelGridRevision(*this)
+                ? (m_notify.cellFlags & kxcomn::kCellFlagButtonFace) == 0
+                : (m_notify.cellFlags & kxcomn::kCellFlagReadOnly) != 0;
+        canvas.SetBackRgb(host::SystemColor(windowColoured ? host::sys_color::kWindow
+                                                           : host::sys_color::kButtonFace));
         canvas.Use(host::Font{m_gridFont});
         canvas.SetTextRgb(host::SystemColor(host::sys_color::kWindowText));
         if (!enabled)
@@ -223,7 +229,7 @@ void CVirtualGridCtrl::SetEditText(GridCell cell, std::wstring& text)
 void CVirtualGridCtrl::CellClick(GridCell cell, int code)
 {
     const bool enabled = code == GVN_CELLDBLCLICK ? m_notifyDblClick : m_notifyClick;
-    if (!enabled || !IsCellValid(cell, true, true))
+    if (!enabled || kxcomn::IsSteelGridRevision(*this) || !IsCellValid(cell, true, true))
         return;
     m_notify.answerA =
         cell.column >= m_fixed.GetCount() && m_columns.GetAt(cell.column).GetTabStop();
@@ -232,12 +238,12 @@ void CVirtualGridCtrl::CellClick(GridCell cell, int code)
 
 void CVirtualGridCtrl::CheckClick(GridCell cell)
 {
-    SendCell(GVN_CHECKCLICK, cell);
+    SendCell(kxcomn::IsSteelGridRevision(*this) ? GVN_GETCELLDATA : GVN_CHECKCLICK, cell);
 }
 
 bool CVirtualGridCtrl::OnReflected(host::Message& m, host::LResult& result)
 {
-    if (m.id != host::msg::kNotify || m.lParam == 0)
+    if (m.id != host::msg::kNotify || m.lParam == 0 || kxcomn::IsSteelGridRevision(*this))
         return false;
     const auto* header = host::PointerFromParam<const host::NotifyHeader>(m.lParam);
     // The grid's own requests come back here too; they are for the owner, not for the grid.

@@ -3,8 +3,9 @@
 // the unload taking the commands back and a second load bringing them again), and by hostcad
 // after the real Tarvo.arx on a copy of the sample data (the support template found or missing,
 // the stage dialog and its placement placing stages from the corner Ctrl+clicks choose, Enter
-// and Esc ending it, the handrail button putting handrails on the decks picked, and the stairs
-// button listed as a stand-in with its owner).
+// and Esc ending it, the handrail button putting handrails on the decks picked, the stairs
+// button building flights beside them or, refused, showing the stairs dialog again, and no
+// stand-in listed).
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
@@ -18,6 +19,7 @@
 #include "host/editor/command_stack.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
+#include "host/geom/extents.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/modeless_dialogs.h"
 #include "host/ui/transcript.h"
@@ -302,7 +304,108 @@ TEST_F(DeckHostcad, TheHandrailButtonPutsAHandrailOnEveryDeckPicked)
         << "the handrail values written back";
 }
 
-TEST_F(DeckHostcad, ItListsTheStageDialogsStairsButtonAsAStandInWithItsOwner)
+// The entities of the model space of a saved drawing, by kind: structural members, solids, others.
+struct SpaceCounts {
+    std::size_t members = 0, solids = 0, others = 0;
+    std::vector<host::Extents3d> solidBoxes;
+};
+
+SpaceCounts CountSpace(const fs::path& saved)
+{
+    SpaceCounts counts;
+    auto drawing = host::dxf::Read(saved);
+    if (!drawing)
+        return counts;
+    host::Database& db = drawing->db;
+    auto space = db.OpenForRead<host::BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return counts;
+    for (const host::ObjectId& id : space->EntityIds()) {
+        if (db.OpenForRead<host::AecStructuralMember>(id)) {
+            ++counts.members;
+        } else if (auto solid = db.OpenForRead<host::Solid3d>(id)) {
+            ++counts.solids;
+            if (const auto box = solid->GeomExtents())
+                counts.solidBoxes.push_back(*box);
+        } else {
+            ++counts.others;
+        }
+    }
+    return counts;
+}
+
+constexpr char kPlaceTwoLevelStage[] = "KX_3DDECK\n@ui #102 130 click\n@click 5000,4000\n@esc\n";
+
+// 階段作図 of the stage dialog opens the stairs dialog; the run typed into its grid and 配置 close
+// both dialogs, both decks of the stage picked and a point below the front side near its right
+// end make each deck's flight rise along that side towards the right. Decks at 1500 and 2500
+// with a run of 1700 and risers of 200: 7 treads and the landing plate for the lower flight, 4
+// and the landing plate for the upper one; per flight 2 stringers, 2 landing beams and the
+// handrail's 16 members (2 posts between the ends).
+TEST_F(DeckHostcad, TheStairsButtonBuildsAFlightBesideEveryDeckPicked)
+{
+    const fs::path stage = m_root / "stage.dxf";
+    auto run = Run(kPlaceTwoLevelStage, {"--save-as", stage.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const SpaceCounts before = CountSpace(stage);
+    ASSERT_GT(before.solids, 0u) << run.out;
+
+    const fs::path saved = m_root / "stairs.dxf";
+    run = Run(std::string(kPlaceTwoLevelStage) + "KX_3DDECK\n@ui #102 133 click\n" +
+                  host::ToUtf8(L"@ui #130 201 select \"階段長さ\"\n") +
+                  "@key \"1700\"\n@key enter\n@ui #130 205 click\nALL\n\n6800,3900\n",
+              {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("not available yet"), std::string::npos) << run.out;
+    const SpaceCounts after = CountSpace(saved);
+    EXPECT_EQ(after.solids - before.solids, 8u + 5u) << "treads and landing plates\n" << run.out;
+    EXPECT_EQ(after.members - before.members, 2u * 20u) << run.out;
+    EXPECT_EQ(after.others, before.others);
+    std::size_t beside = 0;
+    for (const host::Extents3d& box : after.solidBoxes)
+        if (box.Max().y < 4000 - 50 + 1e-6 && box.Min().x > 4500 - 1e-6 &&
+            box.Max().x < 7000 + 1e-6)
+            ++beside;
+    EXPECT_EQ(beside, 13u) << "every tread outside the front side, the gap away, under the run";
+    const fs::path config = m_root / "data" / "System" / "KxConfig.ini";
+    EXPECT_EQ(host::ReadProfileString(config, L"ステージ階段作図", L"階段長さ", L"<none>"),
+              L"1700.00")
+        << "the stairs values written back";
+}
+
+// Only the upper deck picked: its flight would rise 2500 from the floor over the run of 2500, a
+// slope of 45 degrees, which the stairs refuse before anything is built; the stairs dialog opens
+// again with the values as they were, and its cancel ends the flow with the drawing as it was.
+TEST_F(DeckHostcad, AStairsRunTooSteepShowsTheStairsDialogAgainAndLeavesTheDrawingAsItWas)
+{
+    const fs::path stage = m_root / "stage.dxf";
+    auto run = Run(kPlaceTwoLevelStage, {"--save-as", stage.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const SpaceCounts before = CountSpace(stage);
+    ASSERT_GT(before.solids, 0u) << run.out;
+
+    const fs::path saved = m_root / "refused.dxf";
+    run = Run(std::string(kPlaceTwoLevelStage) +
+                  "KX_3DDECK\n@ui #102 133 click\n@ui #130 205 click\n@pick 6000,4750\n\n"
+                  "6800,3900\n@picture #130 stairs-again.png\n@ui #130 2 click\n",
+              {"--save-as", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(
+        run.out.find(host::ToUtf8(L"2段目のステージ下側階段の角度 ( 45.0°) が適用外です。　")),
+        std::string::npos)
+        << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "stairs-again.png")) << "the stairs dialog again\n" << run.out;
+    const SpaceCounts after = CountSpace(saved);
+    EXPECT_EQ(after.members, before.members) << run.out;
+    EXPECT_EQ(after.solids, before.solids) << run.out;
+    EXPECT_EQ(after.others, before.others) << run.out;
+    const fs::path config = m_root / "data" / "System" / "KxConfig.ini";
+    EXPECT_EQ(host::ReadProfileString(config, L"ステージ階段作図", L"階段長さ", L"<none>"),
+              L"<none>")
+        << "nothing saved";
+}
+
+TEST_F(DeckHostcad, ItListsNoStandIn)
 {
     const fs::path listing = m_root / "stand-ins.tsv";
     const auto run = Run("", {"--stand-ins", listing.string()});
@@ -313,16 +416,7 @@ TEST_F(DeckHostcad, ItListsTheStageDialogsStairsButtonAsAStandInWithItsOwner)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("3DDeck.arx\t", 0) == 0)
             ours.push_back(line);
-    ASSERT_EQ(ours.size(), 1u);
-    const std::string owner =
-        "Stairs and handrails on a steel stage: the user picks a deck and a side, the stairs "
-        "dialog with its grid checks every value, flights rise between decks, handrails run "
-        "round each deck";
-    for (const std::string& line : ours)
-        EXPECT_NE(line.find(owner), std::string::npos) << line;
-    EXPECT_NE(ours[0].find(host::ToUtf8(L"\t階段作図\t")), std::string::npos) << ours[0];
-    for (const std::string& line : ours)
-        EXPECT_EQ(line.find("KX_3DDECK"), std::string::npos) << "the command no longer stands in";
+    EXPECT_TRUE(ours.empty()) << ours.front();
 }
 
 }  // namespace

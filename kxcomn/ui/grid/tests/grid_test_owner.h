@@ -47,6 +47,7 @@ public:
     std::vector<std::pair<kxcomn::GridCell, std::wstring>> setTexts;
     std::map<int, int> editStyles;             // column -> edit style the owner answers
     std::map<int, host::StringList> pickLists;  // column -> the column's pick list
+    std::map<std::pair<int, int>, unsigned char> flags;  // (column, row) -> cell-state bits set
 
     bool Make(host::RectPx rect = {0, 0, 480, 320})
     {
@@ -83,6 +84,8 @@ private:
             case GVN_GETCELLDATA:
                 if (r.request == kCellDataText)
                     textRequests.push_back({r.column, r.row});
+                if (const auto it = flags.find({r.column, r.row}); it != flags.end())
+                    r.cellFlags |= it->second;
                 if (cell == nullptr)
                     return;
                 if (cell->readOnly)
