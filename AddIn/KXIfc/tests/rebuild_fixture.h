@@ -87,7 +87,7 @@ protected:
         const fs::path parts = m_folder / "drive-c" / "kx";
         for (const char* folder :
              {"Parts/経路/ダクト/角ダクト/給気ダクト", "Parts/経路/ダクト/丸ダクト/給気ダクト",
-              "Parts/経路部品/ダクト継手"}) {
+              "Parts/経路部品/ダクト継手", "Parts/機器/01機械"}) {
             fs::create_directories(parts / fs::u8path(folder));
             fs::copy(data / fs::u8path(folder), parts / fs::u8path(folder),
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
