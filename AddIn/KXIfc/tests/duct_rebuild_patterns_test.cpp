@@ -1,6 +1,8 @@
 // The dispatcher's patterns through the real main plug-in loaded into the test program: the
 // two fittings of a horizontal offset, reducers, chambers, round elbows and dampers as the
 // program parts the main plug-in made from them.
+#include "AddIn/KXIfc/rebuild/display_refresh.h"
+#include "AddIn/KXIfc/rebuild/duct_fitting_rebuild.h"
 #include "AddIn/KXIfc/rebuild/duct_rebuild_dispatch.h"
 #include "AddIn/KXIfc/tests/rebuild_fixture.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
@@ -10,6 +12,7 @@
 #include "host/db/block_record.h"
 #include "host/db/database.h"
 #include "host/db/open.h"
+#include "host/editor/document.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,31 @@ TEST_F(IfcDuctRebuild, SmallEndOffsetsAreDroppedOrKeptByTheFitting)
         EXPECT_NEAR(std::fabs(ParaNumber(id, c.key)), c.magnitude, 1e-9)
             << host::ToUtf8(ParaText(id, c.key));
     }
+}
+
+TEST_F(IfcDuctRebuild, RoundPieceOfAFlexibleDuctIsMadeBetweenItsPoints)
+{
+    // The maker takes its height from the end points; the height text is not read.
+    const host::ObjectId id = kxifc::RebuildRoundDuctPiece(0, 1, L"", {0, 0, 2500}, {1500, 0, 2500},
+                                                           {200.0, 7.0}, {300, 0, 2600}, L"1");
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(kxifc::RouteKind(id), 2);
+    EXPECT_EQ(kxifc::AttrText(id, L"S016"), L"MARU");
+    EXPECT_EQ(kxifc::AttrText(id, L"S120"), L"200");
+    EXPECT_EQ(kxifc::AttrText(id, L"S304"), L"1500");
+    EXPECT_EQ(kxifc::AttrText(id, L"S401"), L"2500");
+}
+
+TEST_F(IfcDuctRebuild, RefreshDisplayFlushesAndUpdatesTheCurrentDocument)
+{
+    const host::GraphicsCounters before = m_doc->Counters();
+    kxifc::RefreshDisplay();
+    const host::GraphicsCounters after = m_doc->Counters();
+    EXPECT_EQ(after.queuedFlushes, before.queuedFlushes + 1);
+    EXPECT_EQ(after.flushes, before.flushes + 1);
+    EXPECT_EQ(after.displayUpdates, before.displayUpdates + 1);
+    host::DocumentManager::Get().CloseAll();
+    kxifc::RefreshDisplay();  // without a document: nothing
 }
 
 }  // namespace
