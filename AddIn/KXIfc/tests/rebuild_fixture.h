@@ -3,6 +3,7 @@
 // it; the property list the import keeps for an object.
 #pragma once
 
+#include "AddIn/KXIfc/tests/imported_duct_objects.h"
 #include "hostutil/process_state.h"
 #include "kxcomn/data/process_state.h"
 #include "kxcomn/data/settings.h"
@@ -69,14 +70,7 @@ protected:
     static host::StringList Object(int large, int small, const host::StringList& placement,
                                    const host::StringList& fitting)
     {
-        host::StringList list{L"Pset_BE-Bridge_Common"};
-        list.insert(list.end(), placement.begin(), placement.end());
-        list.insert(list.end(),
-                    {L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number", std::to_wstring(large),
-                     L"small_pattern_number", std::to_wstring(small), L"use", L"1",
-                     L"Pset_BE-Bridge_DuctRectangleFitting"});
-        list.insert(list.end(), fitting.begin(), fitting.end());
-        return list;
+        return imported_ducts::ImportedObject(large, small, placement, fitting);
     }
 
     // The sample duct tables and fittings the main plug-in builds from, in the drawing's
