@@ -11,6 +11,7 @@
 #include "host/base/encoding.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 #include "host/editor/document.h"
 
@@ -178,17 +179,92 @@ TEST_F(IfcDuctRebuild, RoundElbowOfViewFourteenIsMadeAsItsVariant)
     EXPECT_EQ(kxifc::AttrText(id, L"SVNO"), L"14");
 }
 
-TEST_F(IfcDuctRebuild, DamperOfEveryKindValueIsMade)
+TEST_F(IfcDuctRebuild, DamperIsMadeFromTheTableOfItsKind)
 {
-    // The kind picks the damper's table; a kind without a suffix takes the plain damper's.
-    for (const wchar_t* kind : {L"3", L"11", L"0"}) {
-        SCOPED_TRACE(host::ToUtf8(kind));
+    struct Case {
+        const wchar_t* kind;
+        const wchar_t* symbol;  // S001 of the table the code of the kind names
+    };
+    // 3 gives "LMDP001_FVD" and the fire volume damper's table; a kind without a suffix takes the
+    // plain damper's, which has no symbol.
+    const Case cases[] = {{L"3", L"FVD"}, {L"11", L""}, {L"0", L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind));
         const host::ObjectId id = kxifc::RebuildDuctObject(
-            Object(6, 1, kLevelRun, {L"wa", L"400", L"ha", L"300", L"fg", kind}));
+            Object(6, 1, kLevelRun, {L"wa", L"400", L"ha", L"300", L"fg", c.kind}));
         ASSERT_FALSE(id.IsNull());
         EXPECT_EQ(kxifc::FittingCode(id), L"LMDP001");
+        EXPECT_EQ(kxifc::AttrText(id, L"S001"), c.symbol);
         EXPECT_EQ(ParaNumber(id, L"W1:"), 400.0);
     }
+}
+
+TEST_F(IfcDuctRebuild, SuffixedDamperTakesTheStraightDistanceOfItsEnds)
+{
+    // The second end lies 80 beside the main line: 600 along it, 605.3 away.
+    const StringList aside{
+        L"setting_basis_point", L"0,0,3000",    L"connecting_point_1", L"0,0,3000",
+        L"connecting_point_2",  L"600,80,3000", L"main_vecter",        L"1,0,0",
+        L"sub_vecter",          L"0,1,0"};
+    struct Case {
+        const wchar_t* kind;
+        const wchar_t* symbol;
+        double length;
+    };
+    // "LMDP001_VD" is placed as a fitting of two legs and measured end to end; "LMDP001" as a
+    // straight fitting along its main vector.
+    const Case cases[] = {{L"1", L"VD", std::hypot(600.0, 80.0)}, {L"0", L"", 600.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(host::ToUtf8(c.kind));
+        const host::ObjectId id = kxifc::RebuildDuctObject(
+            Object(6, 1, aside, {L"wa", L"400", L"ha", L"300", L"fg", c.kind}));
+        ASSERT_FALSE(id.IsNull());
+        EXPECT_EQ(kxifc::AttrText(id, L"S001"), c.symbol);
+        EXPECT_NEAR(ParaNumber(id, L"L2:"), c.length, 0.05);
+    }
+}
+
+TEST_F(IfcDuctRebuild, ElbowRisingToItsSecondEndTakesTheRiseByItsView)
+{
+    struct Case {
+        const wchar_t* cp2;
+        const wchar_t* sub;
+        int view;
+        double rise;  // Z2: the second end's height over the first, negated in view 2
+    };
+    const Case cases[] = {{L"500,-500,3150", L"0,-1,0", 1, 150.0},
+                          {L"500,500,3150", L"0,1,0", 2, -150.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const host::ObjectId id = kxifc::RebuildDuctObject(
+            Object(1, 1,
+                   {L"setting_basis_point", L"500,0,3000", L"connecting_point_1", L"0,0,3000",
+                    L"connecting_point_2", c.cp2, L"main_vecter", L"1,0,0", L"sub_vecter", c.sub},
+                   {L"wa", L"400", L"ha", L"300", L"wb", L"400", L"hb", L"300", L"ra", L"90"}));
+        ASSERT_FALSE(id.IsNull());
+        EXPECT_EQ(kxifc::FittingCode(id), L"LJD120");
+        EXPECT_EQ(kxifc::GetDuctParaVsNo(id), c.view);
+        EXPECT_EQ(ParaNumber(id, L"Z2:"), c.rise);
+    }
+}
+
+TEST_F(IfcDuctRebuild, TransitionWithoutConnectionPointsStandsBesideItsBasisPoint)
+{
+    // No connection points: view 1 along X, moved 100 (sb) to the left of its direction,
+    // lowered 50 (zb) and turned round.
+    const host::ObjectId id = kxifc::RebuildDuctObject(Object(
+        8, 1,
+        {L"setting_basis_point", L"1000,1000,3000", L"main_vecter", L"1,0,0", L"sub_vecter",
+         L"0,-1,0"},
+        {L"wa", L"400", L"ha", L"300", L"db", L"300", L"na", L"120", L"sb", L"100", L"zb", L"50"}));
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(kxifc::FittingCode(id), L"LJD111");
+    EXPECT_EQ(kxifc::GetDuctParaVsNo(id), 1);
+    auto reference = host::OpenForRead<host::BlockReference>(id);
+    ASSERT_TRUE(reference);
+    EXPECT_NEAR(reference->Position().x, 1000.0, 1e-6);
+    EXPECT_NEAR(reference->Position().y, 1100.0, 1e-6);
+    EXPECT_NEAR(reference->RotationRad(), 3.14159265358979323846, 1e-9);
 }
 
 TEST_F(IfcDuctRebuild, SmallEndOffsetsAreDroppedOrKeptByTheFitting)
