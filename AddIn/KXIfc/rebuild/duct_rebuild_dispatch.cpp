@@ -265,11 +265,14 @@ host::ObjectId RebuildDuctObject(const host::StringList& list)
             return {};
         return RebuildDuctFitting(pattern, use, code, list);
     }
-    case DuctRebuild::TwoFittings:
+    case DuctRebuild::TwoFittings: {
         // The beam pass reads its values in its own order (middle section, three collars,
         // radii): the offset's order gives it collar lengths as sizes, which it cannot draw.
-        (void)RebuildDuctFitting(pattern, use, choice.code, list);
-        return RebuildDuctFitting(kBeamPassPattern, use, L"LJD113D", list);
+        const host::ObjectId offset = RebuildDuctFitting(pattern, use, choice.code, list);
+        const host::ObjectId pass = RebuildDuctFitting(kBeamPassPattern, use, L"LJD113D", list);
+        // An offset without a middle section makes no beam pass; the offset made still counts.
+        return pass.IsNull() ? offset : pass;
+    }
     case DuctRebuild::StraightPiece:
         return RebuildStraightDuct(pattern, use, list);
     case DuctRebuild::Chamber:

@@ -107,6 +107,18 @@ TEST_F(IfcDuctRebuild, HorizontalOffsetMakesTwoFittingsAndGivesTheSecond)
     EXPECT_EQ(kxifc::FittingCode(id), L"LJD113D");
 }
 
+TEST_F(IfcDuctRebuild, HorizontalOffsetWithoutAMiddleSectionGivesTheOffset)
+{
+    const host::ObjectId id =
+        kxifc::RebuildDuctObject(Object(2, 1, kLevelRun,
+                                        {L"wa", L"400", L"ha", L"300", L"wb", L"400", L"hb", L"300",
+                                         L"na", L"100", L"nb", L"100", L"la", L"600"}));
+    const std::vector<host::ObjectId> pieces = DuctPiecesInDrawing();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(id, pieces[0]);
+    EXPECT_EQ(kxifc::FittingCode(id), L"LJD112");
+}
+
 TEST_F(IfcDuctRebuild, ReducerIsMadeAlongItsConnectionPoints)
 {
     const host::ObjectId id =
