@@ -7,29 +7,15 @@
 
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/piece_data.h"
-#include "hostutil/process_state.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/process_state.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
-#include "host/base/modules.h"
-#include "host/base/process_state.h"
-#include "host/base/profile.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
-#include "host/editor/plugin.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
-namespace fs = std::filesystem;
 using host::StringList;
 using ifc_rebuild_fixture::IfcDuctRebuild;
 
