@@ -283,4 +283,21 @@ host::ObjectId RebuildStraightDuct(int pattern, int use, const host::StringList&
     return MakeStraightDuct(order);
 }
 
+host::ObjectId RebuildRoundDuctPiece(int a, int b, const std::wstring& flag,
+                                     const host::Point3d& start, const host::Point3d& end,
+                                     const std::vector<double>& values,
+                                     const host::Point3d& heightPoint, const std::wstring& use)
+{
+    StraightDuctOrder order;
+    order.use = use;
+    order.rectangular = a;
+    order.drawingMode = b;
+    order.start = start;
+    order.end = end;
+    order.diameter = values.empty() ? std::wstring() : NumberText(values[0]);
+    order.startHeight = NumberText(heightPoint.z);
+    order.material = flag;
+    return MakeStraightDuct(order);
+}
+
 }  // namespace kxifc

@@ -21,6 +21,15 @@ host::ObjectId RebuildDuctFitting(int pattern, int use, const std::wstring& fitt
 // was not built.
 host::ObjectId RebuildStraightDuct(int pattern, int use, const host::StringList& list);
 
+// A straight round duct piece from start to end for the flexible-duct rebuild: its diameter the
+// first value (none when there are no values), its start height the z of heightPoint. a, b, the
+// use text and the flag text go to the main plug-in's straight-duct maker unchanged. The null id
+// when it was not built.
+host::ObjectId RebuildRoundDuctPiece(int a, int b, const std::wstring& flag,
+                                     const host::Point3d& start, const host::Point3d& end,
+                                     const std::vector<double>& values,
+                                     const host::Point3d& heightPoint, const std::wstring& use);
+
 // The end offsets of a fitting of the code and view number measured from its first connection
 // point, written into values at the fitting's positions (points: P0, CP1 to CP4).
 void ComputeFittingOffsets(const std::wstring& fittingCode, int view, double planAngle,

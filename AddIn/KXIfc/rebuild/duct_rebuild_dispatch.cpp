@@ -59,6 +59,9 @@ constexpr PatternChoice kPatternChoices[] = {
     {17001, DuctRebuild::Flexible, L"LJD421", nullptr, 0},
 };
 
+// The pattern whose reader gives the beam pass's values.
+constexpr int kBeamPassPattern = 2002;
+
 constexpr const wchar_t* kDamperSuffixes[] = {L"_VD", L"_FD",  L"_FVD", L"_MD",  L"_CD",
                                               L"_PD", L"_SFD", L"_HFD", L"_PFD", L"_SFMD"};
 
@@ -262,9 +265,14 @@ host::ObjectId RebuildDuctObject(const host::StringList& list)
             return {};
         return RebuildDuctFitting(pattern, use, code, list);
     }
-    case DuctRebuild::TwoFittings:
-        (void)RebuildDuctFitting(pattern, use, choice.code, list);
-        return RebuildDuctFitting(pattern, use, L"LJD113D", list);
+    case DuctRebuild::TwoFittings: {
+        // The beam pass reads its values in its own order (middle section, three collars,
+        // radii): the offset's order gives it collar lengths as sizes, which it cannot draw.
+        const host::ObjectId offset = RebuildDuctFitting(pattern, use, choice.code, list);
+        const host::ObjectId pass = RebuildDuctFitting(kBeamPassPattern, use, L"LJD113D", list);
+        // An offset without a middle section makes no beam pass; the offset made still counts.
+        return pass.IsNull() ? offset : pass;
+    }
     case DuctRebuild::StraightPiece:
         return RebuildStraightDuct(pattern, use, list);
     case DuctRebuild::Chamber:

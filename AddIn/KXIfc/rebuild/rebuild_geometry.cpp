@@ -4,8 +4,12 @@
 
 #include "hostutil/entities.h"
 #include "kxcomn/data/numeric_helpers.h"
+#include "kxcomn/data/points_angles.h"
+
+#include "host/db/entities/line.h"
 
 #include <cmath>
+#include <vector>
 
 namespace kxifc {
 
@@ -166,6 +170,33 @@ double MeasureBranchOffset(const host::Point3d& a, const host::Point3d& b,
     host::Point3d alongNormal = inPlane;
     alongNormal += n * across;
     return alongNormal.DistanceTo(b) <= kPointTolerance ? -across : across;
+}
+
+int IntersectSegmentsOnPlane(const host::Point3d& p1, const host::Point3d& p2,
+                             const host::Point3d& p3, const host::Point3d& p4, host::Point3d& point,
+                             host::Intersect extend)
+{
+    const auto flat = [](const host::Point3d& p) { return host::Point3d{p.x, p.y, 0.0}; };
+    const host::Line first(flat(p1), flat(p2));
+    const host::Line second(flat(p3), flat(p4));
+    std::vector<host::Point3d> points;
+    if (host::IntersectWith(first, second, extend, points) != host::Status::Ok)
+        return kPlanCrossingFailed;
+    if (points.empty())
+        return kPlanCrossingNone;
+    point = points.front();
+    return kPlanCrossingFound;
+}
+
+double DistanceToCrossing(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p,
+                          host::Point3d& crossing, double extraAngle, host::Intersect extend)
+{
+    constexpr double kRayLength = 100.0;
+    host::Point3d q;
+    RootComn_PointRotation2(p, kRayLength, RootComn_Get2PointAngle(a, b) + extraAngle, q);
+    if (IntersectSegmentsOnPlane(a, b, p, q, crossing, extend) != kPlanCrossingFound)
+        return -1.0;
+    return p.DistanceTo(crossing);
 }
 
 }  // namespace kxifc

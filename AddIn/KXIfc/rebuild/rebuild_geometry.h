@@ -3,6 +3,7 @@
 // doubles used as read (not normalised); angles are degrees. None keeps state.
 #pragma once
 
+#include "host/db/entities/intersections.h"
 #include "host/geom/point_vector.h"
 
 namespace kxifc {
@@ -45,5 +46,24 @@ double ProjectedLength(const host::Point3d& a, const host::Point3d& b,
 // sub (side); each is negative when b lies in the direction of its vector.
 double MeasureBranchOffset(const host::Point3d& a, const host::Point3d& b,
                            const host::Point3d& main, const host::Point3d& sub, double& side);
+
+// Results of IntersectSegmentsOnPlane.
+enum PlanCrossing : int {
+    kPlanCrossingFound = 0,
+    kPlanCrossingNone = 1,
+    kPlanCrossingFailed = 255,
+};
+
+// The first point where the line p1-p2 meets the line p3-p4 in plan (every z taken as 0), by the
+// host's entity intersection with the extend mode, into point (its z 0); point is unchanged
+// unless one is found.
+int IntersectSegmentsOnPlane(const host::Point3d& p1, const host::Point3d& p2,
+                             const host::Point3d& p3, const host::Point3d& p4, host::Point3d& point,
+                             host::Intersect extend);
+
+// The distance from p to where the ray from p, in the plan direction from b to a turned by
+// extraAngle degrees, meets the line a-b in plan (crossing); -1 when they do not meet.
+double DistanceToCrossing(const host::Point3d& a, const host::Point3d& b, const host::Point3d& p,
+                          host::Point3d& crossing, double extraAngle, host::Intersect extend);
 
 }  // namespace kxifc

@@ -3,115 +3,21 @@
 // the rebuild does not know make nothing.
 #include "AddIn/KXIfc/rebuild/duct_rebuild_dispatch.h"
 
+#include "AddIn/KXIfc/tests/rebuild_fixture.h"
+
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/piece_data.h"
-#include "hostutil/process_state.h"
-#include "hostutil/xdata_core.h"
-#include "kxcomn/data/process_state.h"
-#include "kxcomn/data/settings.h"
 
 #include "host/base/encoding.h"
-#include "host/base/modules.h"
-#include "host/base/process_state.h"
-#include "host/base/profile.h"
-#include "host/editor/document.h"
-#include "host/editor/document_manager.h"
-#include "host/editor/plugin.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
-namespace fs = std::filesystem;
 using host::StringList;
-
-class IfcDuctRebuild : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_duct_rebuild" / info->name();
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "Windows");
-        host::SetHostRoot(m_folder);
-        CopySampleParts();
-        const fs::path main = m_folder / "Windows" / "QZMEAEEEE2017.ini";
-        ASSERT_TRUE(host::WriteProfileString(main, L"環境設定", L"ｼｽﾃﾑ", L"C:\\kx\\System"));
-        ASSERT_TRUE(host::WriteProfileString(main, L"環境設定", L"標準部品", L"C:\\kx\\Parts"));
-        KxComn_SetIniFile(host::PathToText(main).c_str());
-        // The hand-over file names the settings file the plug-in reads when it loads.
-        fs::create_directories(m_folder / "Temp");
-        fs::permissions(m_folder / "Temp", fs::perms::owner_all);
-        {
-            std::ofstream handOver(m_folder / "Temp" / "Kx_Edition.ekx", std::ios::binary);
-            handOver << "QZMEAEEEE2017.ini\n";
-        }
-        auto doc = host::DocumentManager::Get().New();
-        ASSERT_TRUE(doc);
-        m_doc = *doc;
-        auto tarvo = host::LoadPlugIn(KX_TARVO_MODULE_PATH);
-        ASSERT_TRUE(tarvo) << host::ToUtf8(tarvo.error().message);
-        m_tarvo = *tarvo;
-    }
-    void TearDown() override
-    {
-        if (host::FindPlugIn(L"Tarvo.arx"))
-            (void)host::UnloadPlugIn(L"Tarvo.arx");
-        host::DocumentManager::Get().CloseAll();
-        KxComn_SetIniFile(L"");
-        kxcomn::ResetProcessState();
-        hostutil::ResetProcessState();
-        host::ResetProcessState();
-    }
-
-    // The property list the import keeps for an object: its placement, its pattern and its
-    // fitting set.
-    static StringList Object(int large, int small, const StringList& placement,
-                             const StringList& fitting)
-    {
-        StringList list{L"Pset_BE-Bridge_Common"};
-        list.insert(list.end(), placement.begin(), placement.end());
-        list.insert(list.end(), {L"Pset_BE-Bridge_DuctCommon", L"large_pattern_number",
-                                 std::to_wstring(large), L"small_pattern_number",
-                                 std::to_wstring(small), L"use", L"1",
-                                 L"Pset_BE-Bridge_DuctRectangleFitting"});
-        list.insert(list.end(), fitting.begin(), fitting.end());
-        return list;
-    }
-
-    // The sample duct tables and fittings the main plug-in builds from, in the drawing's
-    // installation folder.
-    void CopySampleParts() const
-    {
-        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
-        const fs::path parts = m_folder / "drive-c" / "kx";
-        for (const char* folder : {"Parts/経路/ダクト/角ダクト/給気ダクト",
-                                   "Parts/経路/ダクト/丸ダクト/給気ダクト", "Parts/経路部品/ダクト継手"}) {
-            fs::create_directories(parts / fs::u8path(folder));
-            fs::copy(data / fs::u8path(folder), parts / fs::u8path(folder),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        for (const char* table : {"属性IDパラメータ.csv", "属性IDタイトル.csv"})
-            fs::copy(data / "Parts" / fs::u8path(table), parts / "Parts" / fs::u8path(table),
-                     fs::copy_options::overwrite_existing);
-        fs::create_directories(parts / "System");
-        // The sample library has no damper, offset or beam-wrap tables: the reducer's columns
-        // stand for them.
-        const fs::path rect = parts / "Parts" / fs::u8path("経路部品/ダクト継手/角ダクト継手");
-        for (const char* damper : {"ダンパ(FVD).csv", "ダンパ.csv", "Ｓ形（水平）.csv", "梁巻（高さ違い）.csv"})
-            fs::copy_file(rect / fs::u8path("拡大縮小.csv"), rect / fs::u8path(damper),
-                          fs::copy_options::overwrite_existing);
-    }
-
-    fs::path m_folder;
-    host::ModuleHandle m_tarvo{};
-    host::Document* m_doc = nullptr;
-};
+using ifc_rebuild_fixture::IfcDuctRebuild;
 
 TEST_F(IfcDuctRebuild, StraightDuctBecomesADuctPiece)
 {

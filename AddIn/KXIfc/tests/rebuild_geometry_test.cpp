@@ -115,4 +115,110 @@ TEST(IfcRebuildGeometry, BranchOffsetAcrossAndAlongTheMain)
     }
 }
 
+TEST(IfcRebuildGeometry, LinesMeetingInPlan)
+{
+    using host::Intersect;
+    struct Case {
+        const char* what;
+        Point3d p1, p2, p3, p4;
+        Intersect extend;
+        int result;
+        Point3d point;  // where they meet; (-1, -1, -1), as set before, when they do not
+    };
+    const Point3d unset{-1, -1, -1};
+    const Case cases[] = {
+        {"crossing segments at other heights meet at height 0",
+         {0, 0, 5},
+         {10, 0, 5},
+         {5, -5, 9},
+         {5, 5, 1},
+         Intersect::OnBothOperands,
+         0,
+         {5, 0, 0}},
+        {"a segment short of the other does not meet it",
+         {0, 0, 0},
+         {10, 0, 0},
+         {5, 1, 0},
+         {5, 5, 0},
+         Intersect::OnBothOperands,
+         1,
+         unset},
+        {"extending the short one meets",
+         {0, 0, 0},
+         {10, 0, 0},
+         {5, 1, 0},
+         {5, 5, 0},
+         Intersect::ExtendArgument,
+         0,
+         {5, 0, 0}},
+        {"extending only the long one does not",
+         {0, 0, 0},
+         {10, 0, 0},
+         {5, 1, 0},
+         {5, 5, 0},
+         Intersect::ExtendThis,
+         1,
+         unset},
+        {"parallel lines never meet",
+         {0, 0, 0},
+         {10, 0, 0},
+         {0, 3, 7},
+         {10, 3, 7},
+         Intersect::ExtendBoth,
+         1,
+         unset},
+    };
+    for (const Case& c : cases) {
+        Point3d point = unset;
+        EXPECT_EQ(kxifc::IntersectSegmentsOnPlane(c.p1, c.p2, c.p3, c.p4, point, c.extend),
+                  c.result)
+            << c.what;
+        EXPECT_NEAR(point.DistanceTo(c.point), 0.0, 1e-9) << c.what;
+    }
+}
+
+TEST(IfcRebuildGeometry, DistanceAlongARayToALine)
+{
+    using host::Intersect;
+    struct Case {
+        const char* what;
+        Point3d p;
+        double extraAngle;
+        Intersect extend;
+        double distance;
+        Point3d crossing;
+    };
+    // The line from (0, 0) to (10, 0); the ray's direction is that from b to a (180) turned.
+    const Case cases[] = {
+        {"a ray turned a quarter reaches the line",
+         {5, 5, 0},
+         90,
+         Intersect::OnBothOperands,
+         5,
+         {5, 0, 0}},
+        {"a ray of 100 ends short of a line 200 away",
+         {5, 200, 0},
+         90,
+         Intersect::OnBothOperands,
+         -1,
+         {}},
+        {"extended it reaches it", {5, 200, 0}, 90, Intersect::ExtendBoth, 200, {5, 0, 0}},
+        {"a ray turned back along the line is parallel to it",
+         {5, 5, 0},
+         0,
+         Intersect::ExtendBoth,
+         -1,
+         {}},
+    };
+    for (const Case& c : cases) {
+        Point3d crossing;
+        EXPECT_NEAR(
+            kxifc::DistanceToCrossing({0, 0, 0}, {10, 0, 0}, c.p, crossing, c.extraAngle, c.extend),
+            c.distance, 1e-9)
+            << c.what;
+        if (c.distance >= 0)
+            EXPECT_NEAR(crossing.DistanceTo(c.crossing), 0.0, 1e-9) << c.what;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+// small.ifc's duct and elbow rebuilt in hostcad with the real Tarvo.arx loaded, on a copy of the
+// sample data: a probe module hands the two imported objects to the add-in's rebuild, hostcad
+// saves the drawing as DXF and pictures it. ezdxf audits the file and finds two program pieces
+// with their records whose connection points meet; the picture is framed on the two pieces.
+#include "tools/testing/hostcad_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace rebuild_hostcad {
+
+namespace fs = std::filesystem;
+
+std::string TextOfFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// ezdxf's view of the saved drawing: "audit <errors>", per model-space reference its records and
+// the number of its connection points, then "meet" when a connection point of the first piece
+// lies within 0.5 of one of the second, at the height of its axis (bottom S401 plus half its
+// height S122), else "apart <distance>".
+constexpr const char* kDescribeRebuild = R"(import sys, math, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print('audit', len(doc.audit().errors))
+ends = []
+for e in doc.modelspace().query('INSERT'):
+    attr = {}
+    if e.has_xdata('KX_ATTR'):
+        for code, value in e.get_xdata('KX_ATTR'):
+            fields = str(value).split('|')
+            if code == 1000 and len(fields) > 1:
+                attr[fields[0]] = fields[1]
+    axis = float(attr.get('S401', 'nan')) + float(attr.get('S122', 'nan')) / 2
+    m = e.matrix44()
+    points = [m.transform(p.dxf.location) for p in doc.blocks.get(e.dxf.name)
+              if p.dxftype() == 'POINT' and p.dxf.layer == '_KX_CONNECT']
+    ends.append([(p.x, p.y, axis) for p in points])
+    print('insert', 'link' if e.has_xdata('KX_LINK') else '-',
+          'para' if e.has_xdata('KX_DUCTPARA') else '-', 'ends', len(points))
+if len(ends) == 2 and ends[0] and ends[1]:
+    d = min(math.dist(a, b) for a in ends[0] for b in ends[1])
+    print('meet' if d <= 0.5 else 'apart %.3f' % d)
+)";
+
+}  // namespace rebuild_hostcad
+
+namespace {
+
+using namespace rebuild_hostcad;
+
+TEST(IfcRebuildInHostcad, SmallIfcDuctAndElbowBecomeProgramPiecesThatMeet)
+{
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_rebuild_hostcad";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
+    // The main plug-in takes its edition file at each start.
+    fs::create_directories(root / "data" / "Temp");
+    std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+        << "QZMEAEEEE2017.ini\r\n";
+    // A new drawing comes framed by the drawing set-up; the host's import starts from an empty one.
+    std::ofstream(root / "job.scr", std::ios::binary) << "_ERASE\nALL\n\nKXIFC_PROBE_REBUILD\n";
+    const fs::path drawing = root / "small_ducts.dxf";
+    const fs::path picture = root / "small_ducts.png";
+    const fs::path was = fs::current_path();
+    fs::current_path(root);  // the sample settings name their folders below it
+    const auto run = host::test::RunHostcad(
+        {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
+         KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
+         drawing.string(), "--render", picture.string(), "--picture-views",
+         (root / "views.txt").string()},
+        root / "stderr.txt");
+    fs::current_path(was);
+    EXPECT_EQ(run.exitCode, 0) << run.out << TextOfFile(root / "stderr.txt");
+    EXPECT_NE(run.out.find("rebuilt duct: 1 elbow: 1"), std::string::npos) << run.out;
+    ASSERT_TRUE(fs::exists(drawing)) << run.out;
+
+    const fs::path script = root / "describe_rebuild.py";
+    std::ofstream(script) << kDescribeRebuild;
+    const auto facts = host::test::DescribedFacts(script, drawing, root / "small_ducts.txt");
+    const std::string described = TextOfFile(root / "small_ducts.txt");
+    EXPECT_TRUE(facts.count("audit 0")) << described;
+    EXPECT_TRUE(facts.count("insert link para ends 2")) << described;
+    EXPECT_EQ(std::count(described.begin(), described.end(), '\n'), 4) << "two pieces only:\n"
+                                                                       << described;
+    EXPECT_TRUE(facts.count("meet")) << described;
+
+    ASSERT_TRUE(fs::exists(picture)) << run.out;
+    EXPECT_GT(fs::file_size(picture), 1000u);
+    // Framed on the two pieces: the duct from x 0, the elbow's outer side to x 2800 and its end
+    // to y 600, 200 either side of the duct's axis; a margin only.
+    std::ifstream views(root / "views.txt");
+    std::string kind;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    ASSERT_TRUE(views >> kind >> minX >> minY >> maxX >> maxY);
+    EXPECT_EQ(kind, "drawing");
+    EXPECT_LE(minX, 0);
+    EXPECT_LE(minY, -200);
+    EXPECT_GE(maxX, 2800);
+    EXPECT_GE(maxY, 600);
+    EXPECT_LT(maxX - minX, 1.2 * 2800) << minX << " " << maxX;
+    EXPECT_LT(maxY - minY, 1.5 * 800) << minY << " " << maxY;
+}
+
+}  // namespace
