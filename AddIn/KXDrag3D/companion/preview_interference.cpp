@@ -62,8 +62,7 @@ bool BoxesMeet(const host::Extents3d& a, const host::Extents3d& b)
            b.Min().y <= a.Max().y && a.Min().z <= b.Max().z && b.Min().z <= a.Max().z;
 }
 
-void Keep(const host::Solid3d* solid, host::ObjectId source, int part,
-          std::vector<Obstacle>& kept)
+void Keep(const host::Solid3d* solid, host::ObjectId source, int part, std::vector<Obstacle>& kept)
 {
     if (solid != nullptr && solid->Model() != nullptr)
         kept.push_back({*solid->Model(), source, part, solid->Model()->GetExtents()});

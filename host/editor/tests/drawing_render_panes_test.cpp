@@ -203,7 +203,8 @@ TEST_F(PanesPictureTest, EachViewportShowsItsOwnViewAndOnlyOneWithoutAViewIsFitt
             EXPECT_LT(last - first, 6) << "fitted on the whole run, the mark is small";
         }
         // The plan viewport beside it has no view: the whole run fitted in it.
-        const auto [runFirst, runLast] = ColumnsWith(*image, half + 1, c.size.cx - 1, Rgb{255, 0, 0});
+        const auto [runFirst, runLast] =
+            ColumnsWith(*image, half + 1, c.size.cx - 1, Rgb{255, 0, 0});
         EXPECT_GT(runLast - runFirst, half * 8 / 10) << "the other viewport is fitted on the run";
     }
 }

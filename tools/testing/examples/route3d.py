@@ -166,9 +166,10 @@ def drawing_problems(out: Path) -> list:
 
 def preview_rise_problems(path: Path) -> list:
     """The 3D viewport (the left half of the screen), on its own view, shows the dragged piece in
-    colour, framed on it: the flat template piece and its copy turned by the rise. Seen from south-west, a piece along X climbs
-    at 30 degrees on screen when flat and steeper than 45 when it rises at 45: the top of the
-    coloured ink stands higher above its lowest point than it lies to the right of it."""
+    colour, framed on it: the flat template piece and its copy turned by the rise. Seen from
+    south-west, a piece along X climbs at 30 degrees on screen when flat and steeper than 45 when
+    it rises at 45: the top of the coloured ink stands higher above its lowest point than it lies
+    to the right of it."""
     try:
         from PIL import Image
     except ImportError:
