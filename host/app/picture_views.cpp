@@ -7,6 +7,7 @@
 #include "host/db/view_records.h"
 #include "host/editor/model_viewports.h"
 #include "host/editor/sysvars.h"
+#include "host/editor/zoomed_view.h"
 
 #include <cstdio>
 #include <string>
@@ -60,8 +61,9 @@ std::vector<PicturePane> ModelViewportPanes()
         const auto view = ModelViewportView(viewport.number);
         if (!record || !view)
             continue;
+        // Each viewport pictured on its own view, as a designer sees it on screen.
         panes.push_back({record->LowerLeft(), record->UpperRight(), view->direction,
-                         record->FrozenLayers()});
+                         record->FrozenLayers(), PaneView{ViewPictureCentre(*view), view->height}});
     }
     return panes;
 }

@@ -15,7 +15,8 @@ Result<std::size_t> WriteNotedDrawingPicture(const Database& db, const DrawingPi
                                              const std::filesystem::path& file);
 
 // The panes of the current drawing's model-space viewports while model space is current and
-// split into more than one; none otherwise (the picture is then the one current view).
+// split into more than one, each with its viewport's view; none otherwise (the picture is then
+// the one current view).
 std::vector<PicturePane> ModelViewportPanes();
 
 // Notes a picture of a window or palette written to file (a later note of the same file wins).

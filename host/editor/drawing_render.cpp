@@ -394,8 +394,22 @@ Extents2d PaintPicture(const Database& db, const DrawingPicture& picture, Object
     return window;
 }
 
-// Each pane painted in its place and framed; a pane's pixels are whole, the last column and row
-// going to the pane that reaches the picture's edge.
+// The window of the pane's view as its pixels show it: the view's height, as wide as the pane's
+// shape makes it; none without a view.
+std::optional<Extents2d> PaneWindow(const PicturePane& pane, SizePx size)
+{
+    if (!pane.view || !(pane.view->height > 0.0) || !std::isfinite(pane.view->height))
+        return std::nullopt;
+    const double halfHeight = pane.view->height / 2;
+    const double halfWidth = halfHeight * size.cx / size.cy;
+    const Point2d& centre = pane.view->centre;
+    return Extents2d({centre.x - halfWidth, centre.y - halfHeight},
+                     {centre.x + halfWidth, centre.y + halfHeight});
+}
+
+// Each pane painted in its place on its own view, or fitted when it has none, and framed; a
+// pane's pixels are whole, the last column and row going to the pane that reaches the picture's
+// edge.
 void PaintPanes(const Database& db, const DrawingPicture& picture, ObjectId blockId,
                 const ObjectIdList& ids, Canvas& canvas)
 {
@@ -411,8 +425,8 @@ void PaintPanes(const Database& db, const DrawingPicture& picture, ObjectId bloc
             continue;
         DrawingPicture one = picture;
         one.panes.clear();
-        one.window.reset();
         one.size = {right - left, bottom - top};
+        one.window = PaneWindow(pane, one.size);
         one.viewDirection = pane.viewDirection;
         one.frozenLayers = pane.frozenLayers;
         Canvas paneCanvas(one.size.cx, one.size.cy, picture.background);

@@ -32,14 +32,23 @@ class Canvas;
 enum class PictureColours { AsDrawn, Paper };
 inline constexpr double kPaperContrast = 3.0;
 
+// What a viewport's view shows: the point at its centre, in the coordinates turned along its
+// direction (as DrawingPicture::window's), and the height shown; the width follows the shape of
+// the viewport, as on screen.
+struct PaneView {
+    Point2d centre{0, 0};
+    double height = 0.0;
+};
+
 // One viewport of a split screen in a picture: its place (0 to 1 of the picture each way, from
-// the lower left), its own view direction and the layers frozen in it; it is fitted on what it
-// shows, as a picture without window is.
+// the lower left), its own view direction, the layers frozen in it and its view; without a view
+// (or with one of no height) it is fitted on what it shows, as a picture without window is.
 struct PicturePane {
     Point2d lowerLeft{0, 0};
     Point2d upperRight{1, 1};
     Vector3d viewDirection{0, 0, 1};
     ObjectIdList frozenLayers{};
+    std::optional<PaneView> view{};
 };
 
 struct DrawingPicture {
@@ -62,9 +71,9 @@ struct DrawingPicture {
     // Layers frozen in the viewport pictured alone (a model-space viewport's freeze list): not
     // drawn, as layers frozen in the drawing are not.
     ObjectIdList frozenLayers{};
-    // Viewports side by side: each pane pictured in its place, framed by a thin grey line,
-    // instead of the one view above (window, viewDirection and frozenLayers then unused; the
-    // overlay shows in every pane, seen along its direction). Empty: one view.
+    // Viewports side by side: each pane pictured in its place on its own view, framed by a thin
+    // grey line, instead of the one view above (window, viewDirection and frozenLayers then
+    // unused; the overlay shows in every pane, seen along its direction). Empty: one view.
     std::vector<PicturePane> panes{};
 };
 

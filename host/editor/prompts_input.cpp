@@ -5,6 +5,7 @@
 #include "host/editor/command_loop.h"
 #include "host/editor/command_stack.h"
 #include "host/editor/context_menus.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/ui/input_queue.h"
 #include "host/ui/key_state.h"
 
@@ -108,12 +109,14 @@ std::optional<PromptInput> PeekPromptInput()
     ChooseFrontCommandMenuItems();
     const InputEvent* event = InputQueue::Get().Peek();
     // A transparent command typed (or sent) while a prompt or a drag waits runs there and then;
-    // the prompt goes on waiting for its own answer.
+    // the prompt goes on waiting for its own answer, which a script feeds only once the command
+    // is done: the wait is offered again.
     while (event != nullptr && IsTransparentCommandWord(*event)) {
         const std::wstring word = std::get<TypedText>(*event).text;
         (void)InputQueue::Get().Take();
         (void)RunCommand(word);
         ChooseFrontCommandMenuItems();
+        OfferDragWait();
         event = InputQueue::Get().Peek();
     }
     if (event == nullptr)

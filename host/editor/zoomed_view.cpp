@@ -2,6 +2,7 @@
 #include "host/editor/zoomed_view.h"
 
 #include "host/editor/document_manager.h"
+#include "host/editor/drawing_render.h"
 #include "host/editor/view.h"
 #include "host/geom/matrix.h"
 
@@ -67,6 +68,16 @@ Extents2d ViewWorldWindow(const ViewParams& view)
         }
     }
     return box;
+}
+
+Point2d ViewPictureCentre(const ViewParams& view)
+{
+    const auto toWorld = WorldToDisplay(view).Inverse();
+    if (!toWorld)
+        return Point2d(view.center.x, view.center.y);
+    const Point3d world = *toWorld * Point3d(view.center.x, view.center.y, 0.0);
+    const Point3d turned = ViewTurn(view.direction) * world;
+    return Point2d(turned.x, turned.y);
 }
 
 }  // namespace host

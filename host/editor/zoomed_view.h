@@ -5,6 +5,7 @@
 
 #include "host/export.h"
 #include "host/geom/extents.h"
+#include "host/geom/point_vector.h"
 
 #include <optional>
 
@@ -28,5 +29,11 @@ HOST_API ViewParams ViewFitting(const ViewParams& current, const Extents2d& worl
 // The world XY box the view's display rectangle covers: the box around its four corners taken
 // back to the world, so a turned view gives the box around what it shows.
 HOST_API Extents2d ViewWorldWindow(const ViewParams& view);
+
+// The point at the view's display centre in a picture seen along the view's direction (the
+// coordinates ViewTurn turns the world to, as a picture's window is given in): with the view's
+// height, what a picture of the view is centred on. A twist is not pictured: a twisted view keeps
+// its centre.
+HOST_API Point2d ViewPictureCentre(const ViewParams& view);
 
 }  // namespace host

@@ -283,6 +283,7 @@ long CKxDrag3D::Start(dragdata& data)
     step3d.layerId = {};
     step3d.linetype.clear();
     step3d.turn = PreviewTurnState{};
+    step3d.interference.reset();
     m_in3dMode = false;
     m_drag = data.drag;
     m_joinList.clear();

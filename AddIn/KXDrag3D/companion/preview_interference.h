@@ -19,7 +19,10 @@ inline constexpr int kInterferenceColour = 1;
 
 // With the companion's interference switch on and entities under the cursor: for every 3D solid
 // of the template, a cylinder of radius firstSize / 2 from s to e; each cylinder's shared volume
-// with each obstacle is drawn as a mark. The number of marks drawn.
+// with each obstacle is drawn as a mark. The solids under the cursor are read once while the
+// cursor's entities and the drawing stay as they were, and a mark once while its cylinder and
+// obstacle stay where they were (companion.step3d.interference, until the next drag starts). The
+// number of marks drawn.
 int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
                           const host::Point3d& s, const host::Point3d& e, double firstSize);
 

@@ -1,6 +1,7 @@
 // What the 3D steps of a followed drag keep between its notifications: the layer and linetype
 // the companion draws its previews in, the blocks a part or equipment step captured, the
-// snapshot of the preview that tells a changed part apart, and the height entered by mouse.
+// snapshot of the preview that tells a changed part apart, the height entered by mouse and the
+// interference marks last drawn.
 // Owned by the companion (CKxDrag3D::step3d); reset with the step sets and at each drag start.
 #pragma once
 
@@ -47,6 +48,9 @@ struct PreviewTurnState {
     std::vector<host::Point3d> connectPoints;
 };
 
+// What the interference marks keep from one preview sample to the next (preview_interference.cpp).
+struct InterferenceCache;
+
 struct Drag3dStepState {
     // The 3D layer every preview entity of the companion goes on, and its linetype.
     std::wstring layerName;
@@ -71,6 +75,8 @@ struct Drag3dStepState {
     std::shared_ptr<host::Entity> dimensionCopy;
     double dimensionOffset = 0.0;
     PreviewTurnState turn;
+    // The solids under the cursor and the interference marks the last sample read and made.
+    std::shared_ptr<InterferenceCache> interference;
 };
 
 }  // namespace kxdrag3d

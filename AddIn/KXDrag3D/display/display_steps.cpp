@@ -55,9 +55,11 @@ void DisplaySteps::RestoreSelection(CKxDrag3D& companion)
     companion.savedSelection = nullptr;
 }
 
+// Built during a drag (its switch to 3D), the pair is built on it: the 3D view centred on the
+// drag, the drag's command ended with it.
 void DisplaySteps::BuildViewportPair(CKxDrag3D& companion)
 {
-    (void)kxdrag3d::BuildViewportPair(companion, nullptr);
+    (void)kxdrag3d::BuildViewportPair(companion, companion.RunningDrag());
 }
 
 }  // namespace kxdrag3d

@@ -489,6 +489,62 @@ TEST_F(Preview3dTest, InterferenceMarksShowTheSharedVolumeEnlargedInRed)
     EXPECT_FALSE(templ.IsNull());
 }
 
+// While the piece, the cursor's entities and the drawing stay as they were, a sample draws the
+// marks the last one made; a piece or an obstacle moved makes them again, and a drag start
+// forgets them.
+TEST_F(Preview3dTest, InterferenceMarksAreMadeAgainOnlyWhenThePieceOrAnObstacleMoved)
+{
+    std::vector<std::pair<std::unique_ptr<host::Entity>, std::wstring>> contents;
+    contents.emplace_back(UnitSolid(), L"0");
+    (void)DefineBlock(kxdrag3d::kRoundTemplate, std::move(contents));
+    const host::ObjectId solid = AddToModel(BoxAt(Point3d(1500, 0, 2000), 200));
+    CKxDrag3D& companion = Companion(L"KX_MAKE_PIPE", L"");
+    companion.HandleMenu(kxdrag3d::kMenuInterference);
+    companion.cursorEntities = {solid};
+    const auto markSpan = [&](const Point3d& end) {
+        std::vector<std::pair<double, double>> spans;
+        for (const auto& entity : Sample(Point3d(1000, 0, 2000), end))
+            if (const auto* mark = host::Cast<host::Solid3d>(entity.get())) {
+                const host::Extents3d box = mark->GeomExtents().value();
+                spans.emplace_back(box.Min().x, box.Max().x);
+            }
+        return spans;
+    };
+    using Spans = std::vector<std::pair<double, double>>;
+    const auto expectSpans = [](const Spans& got, const Spans& expected) {
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, expected[i].first, 1e-6);
+            EXPECT_NEAR(got[i].second, expected[i].second, 1e-6);
+        }
+    };
+    // The cylinder through the box from x 1400 to 1600, 2.5 times as large about x 1500.
+    expectSpans(markSpan(Point3d(2000, 0, 2000)), {{1250, 1750}});
+    const auto* read = companion.step3d.interference.get();
+    ASSERT_NE(read, nullptr);
+    expectSpans(markSpan(Point3d(2000, 0, 2000)), {{1250, 1750}});
+    EXPECT_EQ(companion.step3d.interference.get(), read) << "nothing moved: nothing read again";
+
+    // The piece shortened to x 1450: the shared volume from 1400, 125 long about 1425.
+    expectSpans(markSpan(Point3d(1450, 0, 2000)), {{1362.5, 1487.5}});
+    EXPECT_EQ(companion.step3d.interference.get(), read) << "the drawing as it was";
+
+    // The obstacle moved to x 1700: the drawing changed, its solids are read again.
+    {
+        auto moved = host::OpenForWrite<host::Solid3d>(solid);
+        ASSERT_TRUE(moved);
+        auto box = BoxAt(Point3d(1700, 0, 2000), 200);
+        ASSERT_EQ(moved->SetModel(*host::Cast<host::Solid3d>(box.get())->Model()),
+                  host::Status::Ok);
+    }
+    expectSpans(markSpan(Point3d(2000, 0, 2000)), {{1450, 1950}});
+    EXPECT_NE(companion.step3d.interference.get(), read);
+
+    companion.End(m_data);
+    companion.Start(m_data);
+    EXPECT_EQ(companion.step3d.interference, nullptr) << "a new drag reads the solids afresh";
+}
+
 TEST_F(Preview3dTest, EachSolidOfTheTemplateMarksTheSharedVolumes)
 {
     std::vector<std::pair<std::unique_ptr<host::Entity>, std::wstring>> contents;

@@ -235,6 +235,37 @@ TEST_F(ViewportPairTest, APairBuiltDuringADragCentresOnItAndEndsItsCommand)
         << "the next drag ends without";
 }
 
+// The pair the steps build (a route drag switched to 3D, a watched command's end) stands on the
+// running drag when there is one, else on the plan's centre.
+TEST_F(ViewportPairTest, TheStepsBuildThePairOnTheRunningDrag)
+{
+    for (const bool dragging : {true, false}) {
+        SCOPED_TRACE(dragging ? "during a drag" : "without a drag");
+        CKxDrag3D& companion = Companion(L"ON,SYNC");
+        companion.SetSteps(std::make_unique<kxdrag3d::DisplaySteps>());
+        ASSERT_EQ(host::CentreCurrentViewOn(host::Point3d(10000, 20000, 0)), host::Status::Ok);
+        ASSERT_EQ(host::SetVarReal(L"ELEVATION", 2800.0), host::Status::Normal);
+        CDrag drag;
+        drag.Append(new host::Line(host::Point3d(0, 0, 0), host::Point3d(1, 0, 0)));
+        drag.SetBasePoint(host::Point3d(30000, 40000, 0));
+        dragdata data;
+        data.drag = &drag;
+        if (dragging) {
+            companion.Prepare(data);
+            companion.Start(data);
+        }
+        companion.Steps().BuildViewportPair(companion);
+        ASSERT_EQ(host::ModelViewports().size(), 2u);
+        const host::Point3d centre = dragging ? host::Point3d(30000, 40000, 2800)
+                                              : host::Point3d(10000, 20000, 0);
+        EXPECT_TRUE(FramesBox(*host::ModelViewportView(2), centre, 2600));
+        EXPECT_EQ(companion.escapeAtDragEnd, dragging);
+        if (dragging)
+            companion.End(data);
+        ASSERT_TRUE(kxdrag3d::View2d(companion));
+    }
+}
+
 TEST_F(ViewportPairTest, View2dFromThe3dViewportLeavesOnePlanViewport)
 {
     CKxDrag3D& companion = Companion(L"ON");

@@ -1,5 +1,5 @@
-// Pictures of a split screen: each viewport drawn in its place with its own freezes and
-// direction, framed by a grey line, each fitted on what it shows.
+// Pictures of a split screen: each viewport drawn in its place with its own freezes, direction
+// and view, framed by a grey line; a viewport without a view fitted on what it shows.
 #include "host/editor/drawing_render.h"
 
 #include "host/base/paths.h"
@@ -9,12 +9,16 @@
 #include "host/db/layer_record.h"
 #include "host/db/open.h"
 #include "host/db/symbol_table.h"
+#include "host/editor/view.h"
+#include "host/editor/zoomed_view.h"
 #include "host/ui/image.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace host {
 namespace {
@@ -122,6 +126,86 @@ TEST_F(PanesPictureTest, ADragPreviewShowsInEveryViewportSeenAlongItsDirection)
             EXPECT_LT(tallLeft, 10) << "flat seen from above";
         EXPECT_GT(RowsWith(*image, 201, 399, green), 0) << "the plan viewport shows it too";
         EXPECT_LT(RowsWith(*image, 201, 399, green), 10);
+    }
+}
+
+// The first and last column of the pane's pixels of the colour; {-1, -1} when there are none.
+std::pair<int, int> ColumnsWith(const Bitmap& image, int left, int right, Rgb colour)
+{
+    std::pair<int, int> span{-1, -1};
+    for (int x = left; x < right; ++x) {
+        for (int y = 0; y < image.Height(); ++y) {
+            if (image.ColorAt(x, y) != colour)
+                continue;
+            if (span.first < 0)
+                span.first = x;
+            span.second = x;
+            break;
+        }
+    }
+    return span;
+}
+
+TEST_F(PanesPictureTest, EachViewportShowsItsOwnViewAndOnlyOneWithoutAViewIsFitted)
+{
+    // A long red run and a short blue mark 10 long beside its quarter, 20 above it: in plan
+    // (Y) and seen from the front (Z).
+    (void)AddLayer(L"RED", 1);
+    (void)AddLayer(L"BLUE", 5);
+    AddLine({0, 0, 0}, {1000, 0, 0}, L"RED");
+    AddLine({250, 20, 0}, {260, 20, 0}, L"BLUE");
+    AddLine({250, 0, 20}, {260, 0, 20}, L"BLUE");
+    const Rgb blueInk{0, 0, 255};
+    const auto dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) / "drawing_render_panes";
+    std::filesystem::create_directories(dir);
+    // The view of the left viewport as a viewport keeps it: centred on the mark, 50 high.
+    const auto viewOn = [](const Vector3d& direction) {
+        ViewParams view;
+        view.direction = direction;
+        view.target = direction.IsEqualTo(Vector3d(0, 0, 1)) ? Point3d(255, 20, 0)
+                                                               : Point3d(255, 0, 20);
+        view.height = 50;
+        view.width = 200;  // the whole window's shape: the pane's own decides the width
+        return PaneView{ViewPictureCentre(view), view.height};
+    };
+    const struct {
+        const char* name;
+        SizePx size;
+        Vector3d direction;
+        std::optional<PaneView> view;
+        int first, last;  // the mark's columns in the left pane; -1: a few pixels only
+    } cases[] = {
+        // 200 pixels for 50: 4 a unit, the mark 40 wide about the pane's middle.
+        {"plan view kept", {400, 200}, {0, 0, 1}, viewOn({0, 0, 1}), 80, 120},
+        {"front view kept", {400, 200}, {0, -1, 0}, viewOn({0, -1, 0}), 80, 120},
+        // A wide pane shows more to each side at the same height: 2 a unit.
+        {"wide pane, same height", {800, 100}, {0, 0, 1}, viewOn({0, 0, 1}), 190, 210},
+        {"no view: fitted", {400, 200}, {0, 0, 1}, std::nullopt, -1, -1},
+        {"a view of no height: fitted", {400, 200}, {0, 0, 1}, PaneView{{255, 20}, 0.0}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingPicture picture;
+        picture.size = c.size;
+        picture.panes = {{{0, 0}, {0.5, 1}, c.direction, {}, c.view},
+                         {{0.5, 0}, {1, 1}, {0, 0, 1}, {}, std::nullopt}};
+        const auto path = dir / (std::string("view_") + std::to_string(&c - cases) + ".png");
+        ASSERT_EQ(RenderDrawing(m_db, picture, path), Status::Ok);
+        auto image = ReadImageFile(PathToText(path));
+        ASSERT_TRUE(image);
+        const int half = c.size.cx / 2;
+        const auto [first, last] = ColumnsWith(*image, 1, half - 1, blueInk);
+        ASSERT_GE(first, 0) << "the left viewport shows the mark";
+        if (c.first >= 0) {
+            EXPECT_NEAR(first, c.first, 2);
+            EXPECT_NEAR(last, c.last, 2);
+        } else {
+            EXPECT_LT(last - first, 6) << "fitted on the whole run, the mark is small";
+        }
+        // The plan viewport beside it has no view: the whole run fitted in it.
+        const auto [runFirst, runLast] =
+            ColumnsWith(*image, half + 1, c.size.cx - 1, Rgb{255, 0, 0});
+        EXPECT_GT(runLast - runFirst, half * 8 / 10) << "the other viewport is fitted on the run";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/db/system_registry.h"
 #include "host/editor/command_stack.h"
+#include "host/editor/drag_wait_hook.h"
 #include "host/editor/input_points.h"
 #include "host/editor/jig.h"
 #include "host/editor/prompts.h"
@@ -72,6 +73,41 @@ TEST_F(TransparentTest, TypedAtAPromptRunsAndThePromptWaitsOn)
     EXPECT_EQ(draggingWhenRun, std::vector<bool>{false});
     ASSERT_TRUE(answer);
     EXPECT_TRUE(SamePoint(*answer, {5, 6, 0}));
+}
+
+// A script feeds its next line once the line before is done: a transparent command it typed
+// while a drag or a prompt waits runs, and the wait is offered again for the answer that follows.
+TEST_F(TransparentTest, FedOneLineAtATimeTheDragOrPromptWaitsForTheLineAfterIt)
+{
+    for (const bool drag : {true, false}) {
+        SCOPED_TRACE(drag ? "a drag" : "a prompt");
+        draggingWhenRun.clear();
+        int waits = 0;
+        SetDragWaitHook([&] {
+            ++waits;
+            if (waits == 1)
+                Push(TypedText{L"'KXSEEDRAG"});
+            else if (waits == 2)
+                Push(PickAtPoint{{3, 4, 0}});
+        });
+        std::optional<Point3d> answer;
+        if (drag) {
+            EndJig jig;
+            if (jig.Run() == DragStatus::Normal)
+                answer = jig.m_end;
+        } else {
+            PromptOptions options;
+            options.prompt = L"Point: ";
+            if (auto a = PromptPoint(options); a.status == Status::Normal)
+                answer = a.value;
+        }
+        SetDragWaitHook({});
+        EXPECT_EQ(draggingWhenRun, std::vector<bool>{drag}) << "the command ran once, there";
+        ASSERT_TRUE(answer) << "not cancelled by the command";
+        EXPECT_TRUE(SamePoint(*answer, {3, 4, 0}));
+        EXPECT_EQ(waits, 2);
+        InputQueue::Get().Clear();
+    }
 }
 
 // Sends Esc to the document when told of items added.

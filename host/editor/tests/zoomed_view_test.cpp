@@ -3,8 +3,10 @@
 #include "host/editor/zoomed_view.h"
 
 #include "host/editor/tests/host_commands_fixture.h"
+#include "host/editor/drawing_render.h"
 #include "host/editor/view.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace host::testing {
@@ -68,6 +70,46 @@ TEST(ViewWorldWindow, IsTheDisplayRectangleBackInTheWorld)
     turned.height = 20;
     turned.twistRad = std::numbers::pi / 2;
     ExpectBox(ViewWorldWindow(turned), {-10, -20}, {10, 20});
+}
+
+TEST(ViewPictureCentre, IsTheViewsCentreWhereThePictureAlongItsDirectionShowsIt)
+{
+    const struct {
+        const char* name;
+        Vector3d direction;
+        Point3d target;
+        Point2d centre;
+        Point3d world;  // the point of the world at the view's centre
+    } cases[] = {
+        {"plan", {0, 0, 1}, {0, 0, 0}, {100, 50}, {100, 50, 0}},
+        {"plan, target moved", {0, 0, 1}, {1000, 0, 7}, {100, 50}, {1100, 50, 7}},
+        {"front", {0, -1, 0}, {300, 40, 200}, {0, 0}, {300, 40, 200}},
+        {"south-east", {1, -1, 1}, {5000, -3000, 500}, {0, 0}, {5000, -3000, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewParams view;
+        view.direction = c.direction;
+        view.target = c.target;
+        view.center = c.centre;
+        const Point3d expected = ViewTurn(c.direction) * c.world;
+        const Point2d centre = ViewPictureCentre(view);
+        EXPECT_NEAR(centre.x, expected.x, 1e-6);
+        EXPECT_NEAR(centre.y, expected.y, 1e-6);
+    }
+    // Off-centre in a turned view: the display offset is kept, though the picture's axes may be
+    // turned from the view's about its direction, at the same distance from the target.
+    ViewParams iso;
+    iso.direction = {1, -1, 1};
+    iso.target = {10, 20, 30};
+    iso.center = {30, 40};
+    const Point2d target = ViewPictureCentre([&] {
+        ViewParams centred = iso;
+        centred.center = {0, 0};
+        return centred;
+    }());
+    const Point2d off = ViewPictureCentre(iso);
+    EXPECT_NEAR(std::hypot(off.x - target.x, off.y - target.y), 50.0, 1e-6);
 }
 
 class ZoomedViewTest : public HostCommandFixture {};

@@ -1,8 +1,8 @@
 // The drag palette exports as a follower of the plug-in's drags reads them in hostcad: Tarvo.arx
 // loaded by the host on a copy of the sample data, the follower probe after it in the 3D editing
-// add-in's place. After each step of a pipe route or a part placement it prints what the owning
-// palette answers: its parts, its height and the state of the route being drawn; the equipment
-// palette answers for the equipment and the route parts it places.
+// add-in's place. After each step of a pipe or duct route or a part placement it prints what the
+// owning palette answers: its parts, its height and the state of the route being drawn; the
+// equipment palette answers for the equipment and the route parts it places.
 #include "tarvo/addin/tests/probe_hostcad_fixture.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,45 @@ TEST_F(DragPaletteHostcad, APipeRouteAnswersWhereItBeganAndItsSystemHeight)
         EXPECT_EQ(lines[1].cursor, 1.0) << "begun at a point of its own: " << run.out;
         EXPECT_GT(lines[2].parts, 1) << "the picked run's parts join the palette's";
         EXPECT_EQ(lines[2].cursor, 0.0) << "begun on the first run's end: " << run.out;
+    }
+}
+
+// A duct run begun at a free point, its next stretch after the palette's "45°UP" button, a
+// stretch after "45°DOWN", ended by Escape; then a branch begun on the run's first piece.
+constexpr const char* kDuctRoutes =
+    "@new \"Template/kx.dxf\"\n"
+    "KX_VIEW_DUCT\n@esc\n"
+    "@ui \"ﾀﾞｸﾄ\" 401 select \"角ダクト\"\n"
+    "@ui \"ﾀﾞｸﾄ\" 413 click\n"
+    "0,0\n@move 3000,0\n3000,0\n"
+    "@ui \"ﾀﾞｸﾄ\" 418 click\n"
+    "@move 4000,0\n4000,0\n"
+    "@ui \"ﾀﾞｸﾄ\" 419 click\n"
+    "@move 5000,0\n5000,0\n@esc\n"
+    "@ui \"ﾀﾞｸﾄ\" 413 click\n"
+    "@click 1500,0 shift\n@move 1500,-1500\n1500,-1500\n@esc\n";
+
+TEST_F(DragPaletteHostcad, ADuctRouteAnswersItsRiseWhereItBeganAndItsSystemHeight)
+{
+    for (const bool system : {false, true}) {
+        SCOPED_TRACE(system ? "system drawing" : "plan drawing");
+        SetOption("KEITOU_MODE", system ? "ON" : "OFF");
+        const host::test::HostcadRun run = RunFollowed(kDuctRoutes);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        // The run's start point and its three stretches; the branch's stretch (its start is a
+        // pick, no step).
+        const std::vector<FollowerLine> lines = FollowerLines(run.out);
+        ASSERT_EQ(lines.size(), 5u) << run.out;
+        const struct {
+            double state, cursor;
+        } expected[] = {{0, 1}, {0, 1}, {1, 1}, {2, 1}, {0, 0}};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i].bound, 1) << run.out;
+            EXPECT_EQ(lines[i].state, expected[i].state) << "45°UP rises, 45°DOWN drops";
+            EXPECT_EQ(lines[i].cursor, expected[i].cursor) << run.out;
+            EXPECT_EQ(lines[i].zero, system ? 1.0 : 0.0);
+        }
     }
 }
 

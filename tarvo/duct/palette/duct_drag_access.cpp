@@ -1,9 +1,11 @@
 #include "tarvo/duct/palette/duct_drag_access.h"
 
+#include "tarvo/common/plugin_settings.h"
 #include "tarvo/duct/palette/duct_palette_owner.h"
 #include "tarvo/duct/palette/duct_view.h"
 #include "tarvo/duct/palette/duct_view_controls.h"
 #include "tarvo/duct/palette/duct_view_ids.h"
+#include "tarvo/duct/state/duct_engine_state.h"
 
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace {
 
 constexpr wchar_t kSquareDuctShape[] = L"角ダクト";
 constexpr int kDuctHeightList = 406;
+// The palette's rise modes of its "45°UP" and "45°DOWN" buttons (its further modes are offsets of
+// other kinds).
+constexpr int kRiseUp = 1;
+constexpr int kRiseDown = 2;
 
 class DuctDragAccess final : public DragPaletteAccess {
 public:
@@ -55,6 +61,24 @@ public:
         if (palette != nullptr && palette->HasWindow())
             controls::SetCheck(palette->Item(duct_view::kHopperElbowCheck), true);
     }
+    // While a route is drawn after the palette's 45-degree button: 1 rising, 2 dropping.
+    int DrawingState() const override
+    {
+        const CDuctView* palette = DuctPalette();
+        if (palette == nullptr || palette->m_pDrag == nullptr)
+            return 0;
+        const int mode = palette->m_nLevelChange;
+        return mode == kRiseUp || mode == kRiseDown ? mode : 0;
+    }
+    // The running route began at a point of its own: its start located no part.
+    bool CursorStart() const override
+    {
+        const CDuctView* palette = DuctPalette();
+        return palette != nullptr && palette->m_pDrag != nullptr &&
+               DuctEngine().route.StartObject.IsNull();
+    }
+    // A system drawing keeps every duct at height 0.
+    bool ZeroHeight() const override { return Settings().keitouMode; }
 };
 
 }  // namespace

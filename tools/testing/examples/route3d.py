@@ -165,10 +165,11 @@ def drawing_problems(out: Path) -> list:
 
 
 def preview_rise_problems(path: Path) -> list:
-    """The 3D viewport (the left half of the screen) shows the dragged piece in colour: the flat
-    template piece and its copy turned by the rise. Seen from south-west, a piece along X climbs
-    at 30 degrees on screen when flat and steeper than 45 when it rises at 45: the top of the
-    coloured ink stands higher above its lowest point than it lies to the right of it."""
+    """The 3D viewport (the left half of the screen), on its own view, shows the dragged piece in
+    colour, framed on it: the flat template piece and its copy turned by the rise. Seen from
+    south-west, a piece along X climbs at 30 degrees on screen when flat and steeper than 45 when
+    it rises at 45: the top of the coloured ink stands higher above its lowest point than it lies
+    to the right of it."""
     try:
         from PIL import Image
     except ImportError:
@@ -185,6 +186,11 @@ def preview_rise_problems(path: Path) -> list:
     top = min(coloured, key=lambda p: p[1])
     if low[1] - top[1] <= top[0] - low[0]:
         return [f"{path}: the dragged piece's preview does not rise (from {low} up to {top})"]
+    # The viewport's own view, moved onto the piece being drawn, shows it large: a view of the
+    # whole plant would leave it a few pixels tall.
+    if low[1] - top[1] < height // 10:
+        return [f"{path}: the 3D viewport is not framed on the dragged piece: its preview stands "
+                f"{low[1] - top[1]} pixels tall"]
     return []
 
 
