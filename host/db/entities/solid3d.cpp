@@ -1,10 +1,10 @@
 // 3D solids: the exact model of a solid this host made, stored in the entity's extension
 // dictionary, and the kept groups of a solid another program made.
-#include "host/db/entities/opaque_entity.h"
-
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
 #include "host/db/dxf_record.h"
+#include "host/db/entities/opaque_entity.h"
+#include "host/db/entities/solid_wire_edges.h"
 #include "host/solid/solid_model.h"
 
 #include <sstream>
@@ -172,15 +172,12 @@ bool Solid3d::Draw(WorldDraw& draw) const
     const SolidModel* model = Model();
     if (model == nullptr)
         return KeptGroupsEntity::Draw(draw);
-    // The sides of the facets, as the file's body has them.
+    // The facets' sides where the surface turns, as a wireframe shows the solid.
     const SolidMesh mesh = model->Triangulated(kSolidFacetTolerance);
     WorldGeometry& geometry = draw.Geometry();
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const Point3d outline[] = {mesh.points[mesh.triangles[i]],
-                                   mesh.points[mesh.triangles[i + 1]],
-                                   mesh.points[mesh.triangles[i + 2]],
-                                   mesh.points[mesh.triangles[i]]};
-        geometry.Polyline(outline);
+    for (const auto& [from, to] : WireframeSides(mesh)) {
+        const Point3d side[] = {mesh.points[from], mesh.points[to]};
+        geometry.Polyline(side);
     }
     return true;
 }
