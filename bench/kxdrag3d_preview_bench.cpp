@@ -7,7 +7,8 @@
 // 3D preview sample of a followed pipe drag in 3D, under 2 ms: the dragged segment as a template
 // piece, the rise from the previous piece's height, the join preview's pieces to a joined route
 // with its two dimensions, and the interference marks against 500 solids under the cursor (ten of
-// them across the piece), each run checking the marks and pieces it drew.
+// them across the piece) with the cursor moved along the piece since the last sample, each run
+// checking the marks and pieces it drew.
 #include "AddIn/KXDrag3D/app/addin_state.h"
 #include "AddIn/KXDrag3D/companion/companion.h"
 #include "AddIn/KXDrag3D/companion/drag_steps.h"
@@ -248,12 +249,19 @@ void BM_PreviewSampleWithRiseJoinAndInterference500Solids(benchmark::State& stat
     companion.JoinState() = 1;
     companion.step3d.dimensionCopy = std::make_shared<host::AlignedDimension>(
         host::Point3d(0, 0, 0), host::Point3d(1, 0, 0), host::Point3d(0, 1, 0));
-    drag.Append(new host::Line(host::Point3d(1000, 0, 2000), host::Point3d(2800, 0, 2000)));
+    auto* segment = new host::Line(host::Point3d(1000, 0, 2000), host::Point3d(2800, 0, 2000));
+    drag.Append(segment);
     drag.SetEntEnable(0, 1);
     drag.SetBasePoint(host::Point3d(1000, 0, 2000));
     data.point = host::Point3d(2800, 0, 2000);
     const host::Point3d foot(2800, 3000, 0);
+    int sample = 0;
     for (auto _ : state) {
+        // The cursor moves a millimetre along the piece each sample, as a drag along one line
+        // does: the piece is never the last sample's (a cursor moved sideways makes every mark
+        // again).
+        data.point = host::Point3d(2800 + sample++ % 100, 0, 2000);
+        (void)segment->SetEnd(data.point);
         CountingDraw draw(&db);
         data.worldDraw = &draw;
         (void)companion.Preview(data);

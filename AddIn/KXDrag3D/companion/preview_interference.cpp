@@ -12,6 +12,7 @@
 #include "host/geom/matrix.h"
 #include "host/solid/solid_model.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -52,6 +53,33 @@ struct InterferenceCache {
     std::vector<preview_interference::Obstacle> solids;
     std::vector<preview_interference::Mark> marks;
 };
+
+bool SameMarkAlongThePiece(const host::Point3d& s, const host::Point3d& keptEnd,
+                           const host::Point3d& e, const host::Extents3d& obstacleBox)
+{
+    const host::Vector3d kept = keptEnd - s;
+    const host::Vector3d now = e - s;
+    const double keptLength = kept.Length();
+    const double length = now.Length();
+    if (keptLength <= 0.0 || length <= 0.0)
+        return false;
+    // The same direction to the last bit, as a drag along one line gives it.
+    const host::Vector3d axis = now / length;
+    const host::Vector3d keptAxis = kept / keptLength;
+    if (axis.x != keptAxis.x || axis.y != keptAxis.y || axis.z != keptAxis.z)
+        return false;
+    const double shorter = std::min(length, keptLength);
+    const host::Point3d& low = obstacleBox.Min();
+    const host::Point3d& high = obstacleBox.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const host::Point3d at((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                               (corner & 4) ? high.z : low.z);
+        const double along = (at - s).DotProduct(axis);
+        if (along <= 0.0 || along >= shorter)
+            return false;
+    }
+    return true;
+}
 
 namespace preview_interference {
 
@@ -120,13 +148,14 @@ bool SameBox(const host::Extents3d& a, const host::Extents3d& b)
     return SamePoint(a.Min(), b.Min()) && SamePoint(a.Max(), b.Max());
 }
 
-// Whether the kept mark was made of this cylinder and obstacle.
+// Whether the kept mark was made of this cylinder and obstacle, or of one that differs only in
+// a length its ends never reached the obstacle by.
 bool MadeOf(const Mark& kept, const host::Point3d& s, const host::Point3d& e, double radius,
             const Obstacle& obstacle)
 {
-    return SamePoint(kept.start, s) && SamePoint(kept.end, e) && kept.radius == radius &&
-           kept.source == obstacle.source && kept.part == obstacle.part &&
-           SameBox(kept.obstacleBox, obstacle.box);
+    return SamePoint(kept.start, s) && kept.radius == radius && kept.source == obstacle.source &&
+           kept.part == obstacle.part && SameBox(kept.obstacleBox, obstacle.box) &&
+           (SamePoint(kept.end, e) || SameMarkAlongThePiece(s, kept.end, e, obstacle.box));
 }
 
 // The mark the last sample made of this cylinder and obstacle; null when it made none. Samples

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/db/ids.h"
+#include "host/geom/extents.h"
 #include "host/geom/point_vector.h"
 
 struct dragdata;
@@ -21,9 +22,17 @@ inline constexpr int kInterferenceColour = 1;
 // of the template, a cylinder of radius firstSize / 2 from s to e; each cylinder's shared volume
 // with each obstacle is drawn as a mark. The solids under the cursor are read once while the
 // cursor's entities and the drawing stay as they were, and a mark once while its cylinder and
-// obstacle stay where they were (companion.step3d.interference, until the next drag starts). The
+// obstacle stay where they were or the piece only grew or shrank past it
+// (companion.step3d.interference, until the next drag starts). The
 // number of marks drawn.
 int DrawInterferenceMarks(CKxDrag3D& companion, const dragdata& data, host::ObjectId templ,
                           const host::Point3d& s, const host::Point3d& e, double firstSize);
+
+// Whether a cylinder from s to e has the same shared volume with an obstacle (of box
+// obstacleBox) as the one from s to keptEnd of the same radius: both run from s in the same
+// direction, and the box lies wholly between the end planes of both, where neither end reaches
+// it. So the marks of obstacles along a piece stand while the cursor lengthens or shortens it.
+bool SameMarkAlongThePiece(const host::Point3d& s, const host::Point3d& keptEnd,
+                           const host::Point3d& e, const host::Extents3d& obstacleBox);
 
 }  // namespace kxdrag3d

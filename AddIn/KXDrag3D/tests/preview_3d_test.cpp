@@ -525,6 +525,9 @@ TEST_F(Preview3dTest, InterferenceMarksAreMadeAgainOnlyWhenThePieceOrAnObstacleM
     expectSpans(markSpan(Point3d(2000, 0, 2000)), {{1250, 1750}});
     EXPECT_EQ(companion.step3d.interference.get(), read) << "nothing moved: nothing read again";
 
+    // The piece lengthened along its line: its end never reached the box, the mark stands.
+    expectSpans(markSpan(Point3d(2500, 0, 2000)), {{1250, 1750}});
+
     // The piece shortened to x 1450: the shared volume from 1400, 125 long about 1425.
     expectSpans(markSpan(Point3d(1450, 0, 2000)), {{1362.5, 1487.5}});
     EXPECT_EQ(companion.step3d.interference.get(), read) << "the drawing as it was";
