@@ -1,11 +1,11 @@
 #include "AddIn/3DDeck/app/deck_app.h"
 
 #include "AddIn/3DDeck/app/command_table.h"
-#include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/dialog/handrail_sketch.h"
 #include "AddIn/3DDeck/dialog/stairs_sketch.h"
 #include "AddIn/3DDeck/settings/handrail_settings.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 CMy3DDeckApp::~CMy3DDeckApp() = default;
@@ -25,7 +25,7 @@ host::EntryResult CMy3DDeckApp::OnInit(void* appId)
 host::EntryResult CMy3DDeckApp::OnUnload(void* /*appId*/)
 {
     deck::UnregisterDeckCommands();
-    deck::ResetStagePlacement();
+    steel3d::ResetPlacement();
     deck::ResetHandrailSettings();
     deck::ResetStageCatalogues();
     steel3d::Steel3D_ResetState();

@@ -1,6 +1,5 @@
 #include "AddIn/3DDeck/app/deck_commands.h"
 
-#include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/dialog/stage_dialog.h"
 #include "AddIn/3DDeck/handrail/handrail_flow.h"
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
@@ -10,6 +9,7 @@
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/members.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/palette_handover.h"
@@ -29,7 +29,6 @@ namespace deck {
 namespace {
 
 constexpr wchar_t kNoStageCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
-constexpr wchar_t kNoStagePlotMessage[] = L"\n配置ダイアログを作成できませんでした。\n";
 
 // The placement window, dialog 128, a modeless child of the host's main frame.
 std::unique_ptr<host::Window> MakeStagePlotWindow()
@@ -70,45 +69,16 @@ void DeckCommand()
         followOn = dialog.FollowOn();
     }
     if (result == host::kIdOk)
-        (void)StartStagePlacement(&MakeStagePlotWindow);
+        (void)steel3d::StartPlacement(&MakeStagePlotWindow, L"KX_3DDECK_DRAG");
     else if (followOn == StageFollowOn::handrail)
         RunHandrailFlow();
     else if (followOn == StageFollowOn::stairs)
         RunStairsFlow();
 }
 
-bool StartStagePlacement(const StagePlotWindowMaker& make)
-{
-    StagePlacementState& placement = StagePlacement();
-    if (!placement.plotDlg) {
-        placement.plotDlg = make ? make() : nullptr;
-        if (!placement.plotDlg || !placement.plotDlg->Handle().Exists()) {
-            placement.plotDlg.reset();
-            host::Print(kNoStagePlotMessage);
-            return false;
-        }
-    }
-    KxComn_SetCurrentWindow(placement.plotDlg->Handle(), false, host::msg::kCommand,
-                            static_cast<host::WParam>(host::kIdCancel), 0);
-    (void)placement.plotDlg->Handle().Show(host::ShowCommand::Normal);
-    placement.baseCorner = 0;
-    const bool sent = ApiComn_sendCommand(L"KX_3DDECK_DRAG", true, false, false);
-    if (host::View* view = host::MainFrame().ActiveView())
-        (void)host::Post(view->Handle(), host::msg::kActivate, 1, 0);
-    return sent;
-}
-
 void DeckDragCommand()
 {
-    StagePlacementState& placement = StagePlacement();
-    CStagePlotDlg* dialog = StagePlotDialog();
-    if (placement.dragRunning != 0 || dialog == nullptr)
-        return;  // typed while a drag runs, or without the placement window: nothing
-    (void)Steel3D_StartPlacementDrag(dialog, StageOutline());
-    placement.dragRunning = 0;
-    if (CStagePlotDlg* still = StagePlotDialog())
-        still->drag = nullptr;  // the drag is gone
-    placement.retiredDlg.reset();
+    steel3d::RunPlacementDrag();
 }
 
 void DeckGetElevCommand() {}

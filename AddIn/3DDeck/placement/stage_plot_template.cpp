@@ -1,12 +1,9 @@
 #include "AddIn/3DDeck/placement/stage_plot_template.h"
 
 #include "host/ui/button.h"
-#include "host/ui/canvas.h"
 #include "host/ui/controls.h"
 #include "host/ui/edit_box.h"
 #include "host/ui/messages.h"
-#include "host/ui/module_bitmaps.h"
-#include "host/ui/painting.h"
 
 namespace deck {
 
@@ -16,31 +13,10 @@ using namespace host::style;
 namespace plids = plot_ids;
 
 constexpr int kStagePlotNoId = -1;
-constexpr int kStageTurnImageSize = 16;
 
 host::RectPx StagePlotAt(int x, int y, int w, int h)
 {
     return {x, y, x + w, y + h};
-}
-
-// A bent arrow in a 16 x 16 cell: three quarters of a circle ending in a head.
-void DrawStageTurnArrow(host::Canvas& c, int left, bool turnLeft)
-{
-    const host::Rgb ink{0, 0, 128};
-    (void)c.Use(host::Pen{host::kPenSolid, 2, ink});
-    (void)c.Use(host::NullBrush());
-    const host::RectPx box{left + 3, 3, left + 13, 13};
-    const host::PointPx top{left + 8, 3};
-    const host::PointPx side{turnLeft ? left + 13 : left + 3, 8};
-    if (turnLeft)
-        c.DrawArc(box, top, side);
-    else
-        c.DrawArc(box, side, top);
-    (void)c.Use(host::SolidBrush(ink));
-    const int tip = turnLeft ? left + 5 : left + 11;
-    const int back = turnLeft ? left + 9 : left + 7;
-    const host::PointPx head[] = {{tip, 3}, {back, 0}, {back, 6}};
-    c.DrawPolygon(head);
 }
 
 }  // namespace
@@ -68,16 +44,6 @@ host::DialogTemplate StagePlotTemplate()
     add(plids::kTurnRight, host::kButtonClass, L"", StagePlotAt(175, 5, 16, 14),
         kButtonIcon | kTabStop);
     return t;
-}
-
-void RegisterStagePlotBitmap(host::ModuleHandle module)
-{
-    if (host::LoadModuleBitmap(module, plids::kTurnBitmap))
-        return;
-    host::Canvas canvas(2 * kStageTurnImageSize, kStageTurnImageSize, {255, 255, 255});
-    DrawStageTurnArrow(canvas, 0, false);
-    DrawStageTurnArrow(canvas, kStageTurnImageSize, true);
-    (void)host::RegisterModuleBitmap(module, plids::kTurnBitmap, canvas.RenderToBitmap());
 }
 
 }  // namespace deck

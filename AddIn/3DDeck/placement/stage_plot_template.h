@@ -2,7 +2,8 @@
 // template.
 #pragma once
 
-#include "host/base/modules.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
+
 #include "host/ui/dialog_template.h"
 
 namespace deck::plot_ids {
@@ -21,8 +22,17 @@ inline constexpr unsigned kTurnBitmap = 129;
 
 namespace deck {
 
+// The controls the shared placement window drives: no floor or EL list, the height an edit box.
+inline constexpr steel3d::PlotControlIds kStagePlotControlIds{plot_ids::kAngle,
+                                                              plot_ids::kPickHeight,
+                                                              plot_ids::kTurnLeft,
+                                                              plot_ids::kTurnRight,
+                                                              0,
+                                                              plot_ids::kHeight,
+                                                              0,
+                                                              true,
+                                                              plot_ids::kTurnBitmap};
+
 host::DialogTemplate StagePlotTemplate();
-// Gives the module the turn buttons' bitmap when it has none.
-void RegisterStagePlotBitmap(host::ModuleHandle module);
 
 }  // namespace deck

@@ -2,20 +2,15 @@
 // and the pipes' outer diameters beside their names. Filled by KX_3DDECK on every run.
 #pragma once
 
-#include "host/base/text.h"
+#include "AddIn/Steel3D/steel_catalogues.h"
 
 #include <string>
 
 namespace deck {
 
-struct StageCatalogues {
-    host::StringList hBeamNames;     // Ｈ形鋼
-    host::StringList channelNames;   // Ｃ形鋼
-    host::StringList flatBarNames;   // 平鋼
-    host::StringList rodNames;       // 丸鋼
-    host::StringList pipeNames;      // パイプ
-    host::StringList pipeDiameters;  // parallel to pipeNames
-};
+// hBeamNames (Ｈ形鋼), channelNames (Ｃ形鋼), flatBarNames (平鋼), rodNames (丸鋼), pipeNames and
+// pipeDiameters (パイプ).
+using StageCatalogues = steel3d::SteelCatalogues;
 
 StageCatalogues& StageCatalogueLists();
 void ResetStageCatalogues();

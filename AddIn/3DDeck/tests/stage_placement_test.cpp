@@ -1,11 +1,11 @@
 // The stage placement window as the drag and the user drive it: the outline at each base corner,
 // Ctrl+clicks moving the corner on, a click building a stage from it at the window's height, the
 // turn buttons and the typed angle and height with their checks, and the height picked from a
-// solid or a structural member.
-#include "AddIn/3DDeck/app/deck_state.h"
+// solid or a structural member; Enter in the window keeps it.
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
 #include "AddIn/3DDeck/placement/stage_plot_template.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         SteelTest::SetUp();
-        deck::ResetStagePlacement();
+        steel3d::ResetPlacement();
         deck::ResetStageSettings();
         steel3d::Steel3D_State().configIni = Text(SystemFolder() / "KxConfig.ini");
         deck::StageSettings& s = Stage();
@@ -59,7 +59,7 @@ protected:
     {
         host::ReleaseAllKeys();
         host::InputQueue::Get().Clear();
-        deck::ResetStagePlacement();
+        steel3d::ResetPlacement();
         deck::ResetStageSettings();
         SteelTest::TearDown();
     }
@@ -68,7 +68,7 @@ protected:
         auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
         EXPECT_TRUE(dialog->CreateModeless(&host::MainFrame()));
         deck::CStagePlotDlg& ours = *dialog;
-        deck::StagePlacement().plotDlg = std::move(dialog);
+        steel3d::Placement().plotDlg = std::move(dialog);
         return ours;
     }
     host::LResult Notify(deck::CStagePlotDlg& dialog, host::MessageId id)
@@ -119,12 +119,12 @@ TEST_F(StagePlacementTest, TheOutlineFollowsTheCursorFromItsBaseCornerAndIsTurne
     deck::CStagePlotDlg& dialog = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corner * 1000 + static_cast<int>(c.angle));
-        deck::StagePlacement().baseCorner = c.corner;
-        dialog.angle = c.angle;
+        steel3d::Placement().baseCorner = c.corner;
+        dialog.m_dAngle = c.angle;
         m_drag.Data().point = {100, 200, 0};
         EXPECT_EQ(Notify(dialog, DRAGMSG_MOVE), 1);
-        EXPECT_EQ(deck::StagePlacement().dragRunning, 1);
-        EXPECT_EQ(dialog.drag, &m_drag);
+        EXPECT_EQ(steel3d::Placement().dragRunning, 1);
+        EXPECT_EQ(dialog.m_pDrag, &m_drag);
         const auto* outline = host::Cast<host::Polyline>(m_drag.At(0));
         ASSERT_NE(outline, nullptr);
         for (int i = 0; i < 4; ++i) {
@@ -143,7 +143,7 @@ TEST_F(StagePlacementTest, CtrlClicksMoveTheBaseCornerAndAClickBuildsTheStageFro
     host::PressKey(host::kVirtualKeyControl);
     for (int next : {1, 2, 3}) {
         EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
-        EXPECT_EQ(deck::StagePlacement().baseCorner, next);
+        EXPECT_EQ(steel3d::Placement().baseCorner, next);
     }
     EXPECT_TRUE(Decks().empty()) << "a Ctrl+click builds nothing";
     host::ReleaseAllKeys();
@@ -157,7 +157,7 @@ TEST_F(StagePlacementTest, CtrlClicksMoveTheBaseCornerAndAClickBuildsTheStageFro
     EXPECT_EQ(decks[0].first.Min().z, 300 + 1500 - 6) << "at the window's height";
     host::PressKey(host::kVirtualKeyControl);
     EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
-    EXPECT_EQ(deck::StagePlacement().baseCorner, 0) << "a fourth brings it back to lower left";
+    EXPECT_EQ(steel3d::Placement().baseCorner, 0) << "a fourth brings it back to lower left";
     EXPECT_EQ(deck::StagePlotDialog(), &dialog) << "still open for the next stage";
 }
 
@@ -184,12 +184,12 @@ TEST_F(StagePlacementTest, TurnsAndTypedAnglesStayInAFullTurn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host::Transcript::Get().Clear();
-        dialog.angle = c.before;
+        dialog.m_dAngle = c.before;
         if (c.button != 0)
             Command(dialog, c.button, host::notify::kButtonClicked);
         else
             Type(dialog, plids::kAngle, c.typed);
-        EXPECT_NEAR(dialog.angle, c.angle, 1e-9);
+        EXPECT_NEAR(dialog.m_dAngle, c.angle, 1e-9);
         EXPECT_EQ(dialog.Item(plids::kAngle).Text(), c.text);
         const auto& boxes = host::Transcript::Get().MessageBoxes();
         ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);
@@ -202,14 +202,14 @@ TEST_F(StagePlacementTest, ABadHeightWarnsShowsZeroAndTheLastValidHeightStaysInU
 {
     deck::CStagePlotDlg& dialog = Open();
     Type(dialog, plids::kHeight, L"-250");
-    EXPECT_EQ(dialog.height, -250);
+    EXPECT_EQ(dialog.m_dHeight, -250);
     Type(dialog, plids::kHeight, L"1.2.3");
     const auto& boxes = host::Transcript::Get().MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"設置高さを正しく入力して下さい。　");
     EXPECT_EQ(boxes[0].icon, host::MessageBoxIcon::Warning);
     EXPECT_EQ(dialog.Item(plids::kHeight).Text(), L"0");
-    EXPECT_EQ(dialog.height, -250) << "kept as specified until a valid height is confirmed";
+    EXPECT_EQ(dialog.m_dHeight, -250) << "kept as specified until a valid height is confirmed";
     m_drag.Data().point = {0, 0, 0};
     EXPECT_EQ(Notify(dialog, DRAGMSG_ACCEPT), 1);
     ASSERT_EQ(Decks().size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(StagePlacementTest, TheHeightButtonWithoutADragOnlySendsTheElevationComma
     for (const auto& pending : host::DocumentManager::Get().Current()->PendingStrings())
         queued.push_back(pending.text);
     EXPECT_EQ(queued, (host::StringList{L"KX_3DDECK_GETELEV "}));
-    EXPECT_EQ(dialog.height, 0);
+    EXPECT_EQ(dialog.m_dHeight, 0);
     EXPECT_EQ(host::Transcript::Get().Text().find(L"高さを設定する"), std::wstring::npos)
         << "nothing is picked";
 }
@@ -252,18 +252,30 @@ TEST_F(StagePlacementTest, TheHeightIsPickedFromASolidOrAMemberAndOtherObjectsAr
     host::InputQueue::Get().Push(host::PickByHandle{{handleOf(box)}});
     EXPECT_EQ(Notify(dialog, DRAGMSG_FREE), 0);
     EXPECT_TRUE(host::InputQueue::Get().IsEmpty()) << "the line was asked past";
-    EXPECT_EQ(dialog.height, 2500);
+    EXPECT_EQ(dialog.m_dHeight, 2500);
     EXPECT_EQ(dialog.Item(plids::kHeight).Text(), L"2500");
 
     host::InputQueue::Get().Push(host::PickByHandle{{handleOf(member)}});
     EXPECT_EQ(Notify(dialog, DRAGMSG_FREE), 0);
-    EXPECT_EQ(dialog.height, 2700) << "a member's end";
+    EXPECT_EQ(dialog.m_dHeight, 2700) << "a member's end";
     EXPECT_EQ(dialog.Item(plids::kHeight).Text(), L"2700");
 
     host::InputQueue::Get().Push(host::EscapeKey{});
-    dialog.heightText = L"77";
+    dialog.m_strHeight = L"77";
     EXPECT_EQ(Notify(dialog, DRAGMSG_FREE), 0);
     EXPECT_EQ(dialog.Item(plids::kHeight).Text(), L"2700") << "a cancel leaves the window";
+}
+
+// Enter in the window reads what was typed and leaves the window over the running drag.
+TEST_F(StagePlacementTest, EnterInTheWindowKeepsItOpenWithTheTypedHeight)
+{
+    deck::CStagePlotDlg& dialog = Open();
+    ASSERT_TRUE(dialog.Item(plids::kHeight).SetText(L"400"));
+    Command(dialog, host::kIdOk, host::notify::kButtonClicked);
+    EXPECT_EQ(deck::StagePlotDialog(), &dialog);
+    EXPECT_TRUE(dialog.Handle().Exists());
+    EXPECT_EQ(dialog.m_strHeight, L"400") << "the typed text is read";
+    EXPECT_TRUE(host::DocumentManager::Get().Current()->PendingStrings().empty());
 }
 
 TEST_F(StagePlacementTest, EnterEndsThePlacementAndOpensTheStageDialogAgainEscOnlyEnds)
@@ -282,12 +294,12 @@ TEST_F(StagePlacementTest, EnterEndsThePlacementAndOpensTheStageDialogAgainEscOn
         EXPECT_TRUE(Decks().empty());
     }
     host::DocumentManager::Get().Current()->PendingStrings().clear();
-    deck::StagePlacement().retiredDlg.reset();
+    steel3d::Placement().retiredDlg.reset();
     deck::CStagePlotDlg& dialog = Open();
     const host::WindowHandle window = dialog.Handle();
-    deck::StagePlacement().dragRunning = 1;
+    steel3d::Placement().dragRunning = 1;
     EXPECT_EQ(Notify(dialog, DRAGMSG_CANCEL), 0);
-    EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
+    EXPECT_EQ(steel3d::Placement().dragRunning, 0);
     EXPECT_EQ(deck::StagePlotDialog(), nullptr);
     EXPECT_FALSE(window.Exists());
     EXPECT_TRUE(host::DocumentManager::Get().Current()->PendingStrings().empty());

@@ -3,11 +3,11 @@
 // running drag does not start again, whose Esc closes the window and whose Enter also sends
 // KX_3DDECK.
 #include "AddIn/3DDeck/app/deck_commands.h"
-#include "AddIn/3DDeck/app/deck_state.h"
 #include "AddIn/3DDeck/placement/stage_plot_dialog.h"
 #include "AddIn/3DDeck/settings/stage_settings.h"
 #include "AddIn/3DDeck/settings/stage_catalogues.h"
 #include "AddIn/3DDeck/settings/stage_options.h"
+#include "AddIn/Steel3D/placement/placement_state.h"
 #include "AddIn/Steel3D/tests/steel_test_support.h"
 #include "hostutil/drag/drag.h"
 
@@ -117,7 +117,7 @@ protected:
     void SetUp() override
     {
         SteelTest::SetUp();
-        deck::ResetStagePlacement();
+        steel3d::ResetPlacement();
         deck::ResetStageSettings();
         deck::Stage().width = 3000;
         deck::Stage().depth = 2000;
@@ -126,12 +126,12 @@ protected:
         auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
         ASSERT_TRUE(dialog->CreateModeless(&host::MainFrame()));
         m_window = dialog->Handle();
-        deck::StagePlacement().plotDlg = std::move(dialog);
+        steel3d::Placement().plotDlg = std::move(dialog);
     }
     void TearDown() override
     {
         host::InputQueue::Get().Clear();
-        deck::ResetStagePlacement();
+        steel3d::ResetPlacement();
         deck::ResetStageSettings();
         SteelTest::TearDown();
     }
@@ -174,8 +174,8 @@ TEST_F(StageDragTest, EscapeClosesTheWindowAndEnterAlsoOpensTheStageDialogAgain)
         host::InputQueue::Get().Push(c.end);
         deck::DeckDragCommand();
         EXPECT_EQ(Prompts(), 1u) << host::ToUtf8(host::Transcript::Get().Text());
-        EXPECT_EQ(deck::StagePlacement().dragRunning, 0);
-        EXPECT_EQ(deck::StagePlacement().plotDlg, nullptr);
+        EXPECT_EQ(steel3d::Placement().dragRunning, 0);
+        EXPECT_EQ(steel3d::Placement().plotDlg, nullptr);
         EXPECT_FALSE(m_window.Exists());
         EXPECT_EQ(Queued(), c.queued);
         // Without the window the drag command starts nothing.
@@ -187,7 +187,7 @@ TEST_F(StageDragTest, EscapeClosesTheWindowAndEnterAlsoOpensTheStageDialogAgain)
 
 TEST_F(StageDragTest, TheDragCommandDuringADragStartsNoSecondDrag)
 {
-    deck::StagePlacement().dragRunning = 1;
+    steel3d::Placement().dragRunning = 1;
     host::InputQueue::Get().Push(host::EscapeKey{});
     deck::DeckDragCommand();
     EXPECT_EQ(Prompts(), 0u);
@@ -215,7 +215,7 @@ TEST(StageDragLock, TheDocumentLockIsGivenBackOnEveryExit)
         ASSERT_NE(doc, nullptr);
         const host::LockMode before = doc->CurrentLock();
         ASSERT_FALSE(host::AllowsWrite(before));
-        deck::ResetStagePlacement();
+        steel3d::ResetPlacement();
         deck::ResetStageSettings();
         deck::Stage().width = 3000;
         deck::Stage().depth = 2000;
@@ -225,7 +225,7 @@ TEST(StageDragLock, TheDocumentLockIsGivenBackOnEveryExit)
         steel3d::Steel3D_State().configIni = host::PathToText(folder / "KxConfig.ini");
         auto dialog = std::make_unique<deck::CStagePlotDlg>(&host::MainFrame());
         ASSERT_TRUE(dialog->CreateModeless(&host::MainFrame()));
-        deck::StagePlacement().plotDlg = std::move(dialog);
+        steel3d::Placement().plotDlg = std::move(dialog);
         host::InputQueue::Get().Clear();
         for (const host::InputEvent& input : c.inputs)
             host::InputQueue::Get().Push(input);
@@ -234,7 +234,7 @@ TEST(StageDragLock, TheDocumentLockIsGivenBackOnEveryExit)
         EXPECT_EQ(deck::StagePlotDialog(), nullptr) << "the placement ended";
         EXPECT_TRUE(host::InputQueue::Get().IsEmpty());
     }
-    deck::ResetStagePlacement();
+    steel3d::ResetPlacement();
     deck::ResetStageSettings();
     steel3d::Steel3D_ResetState();
     host::DocumentManager::Get().CloseAll();

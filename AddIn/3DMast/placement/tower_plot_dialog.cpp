@@ -10,7 +10,8 @@ PlacementOutline CTowerPlotDlg::Outline() const
     return TowerPlacementOutline();
 }
 
-void CTowerPlotDlg::PlaceAt(const host::Point3d& origin, double angleRad)
+void CTowerPlotDlg::PlaceAt(const host::Point3d& origin, double angleRad,
+                            const host::Point3d& /*picked*/)
 {
     DrawTower(origin, angleRad);
 }

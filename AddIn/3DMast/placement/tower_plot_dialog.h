@@ -11,7 +11,8 @@ public:
     explicit CTowerPlotDlg(host::Window* parent = nullptr) : steel3d::CLadderPlotDlg(parent) {}
 
     PlacementOutline Outline() const override;
-    void PlaceAt(const host::Point3d& origin, double angleRad) override;
+    void PlaceAt(const host::Point3d& origin, double angleRad,
+                 const host::Point3d& picked) override;
     const wchar_t* SettingsCommand() const override;
 };
 

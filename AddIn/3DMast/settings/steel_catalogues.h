@@ -1,29 +1,19 @@
-// The member names of the four steel catalogues, each in its catalogue's order, and the pipes'
-// outer diameters beside their names. Filled by KX_3DMast before the settings are read.
+// The member names of the tower's four steel catalogues, each in its catalogue's order, and the
+// pipes' outer diameters beside their names. Filled by KX_3DMast before the settings are read.
 #pragma once
 
-#include "host/base/text.h"
+#include "AddIn/Steel3D/steel_catalogues.h"
+
+#include <string>
 
 namespace mast {
 
-struct SteelCatalogues {
-    host::StringList rodNames;       // 丸鋼
-    host::StringList flatBarNames;   // 平鋼
-    host::StringList pipeNames;      // パイプ
-    host::StringList pipeDiameters;  // parallel to pipeNames
-    host::StringList angleNames;     // Ｌ形鋼
-};
+// rodNames (丸鋼), flatBarNames (平鋼), pipeNames and pipeDiameters (パイプ), angleNames (Ｌ形鋼).
+using SteelCatalogues = steel3d::SteelCatalogues;
 
 SteelCatalogues& Catalogues();
 void ResetCatalogues();
 
-// Appends the names of a (name, order number) catalogue's flat field list ordered by number:
-// for i = 1 .. the number of records, the first record numbered i. Numbers outside that range
-// and repeated numbers are never taken.
-void SortCatalogueNames(const host::StringList& fields, host::StringList& names);
-// The same for (name, outer diameter, order number) records, into two parallel lists.
-void SortPipeCatalogue(const host::StringList& fields, host::StringList& names,
-                       host::StringList& diameters);
 // Reads the four catalogues below the steel catalogue folder into the lists (emptied first); a
 // missing catalogue leaves its list empty.
 void LoadSteelCatalogues();

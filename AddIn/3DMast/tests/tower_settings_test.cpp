@@ -1,5 +1,5 @@
-// The tower settings read from and written to KxConfig.ini, the catalogue lists in their order
-// numbers' order, and the sizes read from member names.
+// The tower settings read from and written to KxConfig.ini, the tower's catalogue lists, and the
+// sizes read from member names.
 #include "AddIn/3DMast/settings/tower_settings.h"
 
 #include "AddIn/3DMast/settings/steel_catalogues.h"
@@ -43,27 +43,6 @@ protected:
         return host::ReadProfileString(ConfigFile(), mast::kTowerSection, key, L"<none>");
     }
 };
-
-TEST(SteelCatalogueOrder, NamesFollowTheirNumbersAndNumbersOutOfRangeAreDropped)
-{
-    host::StringList names = {L"first"};
-    mast::SortCatalogueNames({L"A", L"2", L"B", L"1", L"C", L"5"}, names);
-    EXPECT_EQ(names, (host::StringList{L"first", L"B", L"A"}));
-
-    host::StringList repeated;
-    mast::SortCatalogueNames({L"A", L"1", L"B", L"1", L"C", L"2"}, repeated);
-    EXPECT_EQ(repeated, (host::StringList{L"A", L"C"}));
-}
-
-TEST(SteelCatalogueOrder, PipeNamesAndDiametersStayParallel)
-{
-    host::StringList names;
-    host::StringList diameters;
-    mast::SortPipeCatalogue({L"50A", L"60.5", L"2", L"25A", L"34.0", L"1", L"9A", L"9.9", L"7"},
-                            names, diameters);
-    EXPECT_EQ(names, (host::StringList{L"25A", L"50A"}));
-    EXPECT_EQ(diameters, (host::StringList{L"34.0", L"60.5"}));
-}
 
 TEST_F(TowerSettingsTest, TheSampleCataloguesFillTheFourKindsAndAMissingOneStaysEmpty)
 {

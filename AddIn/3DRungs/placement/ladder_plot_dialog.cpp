@@ -16,7 +16,8 @@ PlacementOutline CRungsPlotDlg::Outline() const
     return outline;
 }
 
-void CRungsPlotDlg::PlaceAt(const host::Point3d& origin, double angleRad)
+void CRungsPlotDlg::PlaceAt(const host::Point3d& origin, double angleRad,
+                            const host::Point3d& /*picked*/)
 {
     // A ladder that cannot be built draws nothing; the drag goes on either way.
     (void)GenerateLadderWith(origin, angleRad, CurrentLadderPlacement());

@@ -17,7 +17,8 @@ public:
     // The footprint set when the ladder dialog was confirmed: the width along x, the top
     // extension's reach (or 100) along y; no stage arcs.
     PlacementOutline Outline() const override;
-    void PlaceAt(const host::Point3d& origin, double angleRad) override;
+    void PlaceAt(const host::Point3d& origin, double angleRad,
+                 const host::Point3d& picked) override;
     const wchar_t* SettingsCommand() const override;
 };
 

@@ -71,6 +71,8 @@ void RunPlacementDrag()
         return;  // typed while a drag runs, or without the placement window: nothing
     (void)Steel3D_StartPlacementDrag(dialog, dialog->Outline());
     placement.dragRunning = 0;
+    if (CLadderPlotDlg* still = PlotDialog())
+        still->m_pDrag = nullptr;  // the drag is gone: the height button no longer reaches it
     placement.retiredDlg.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "AddIn/Steel3D/placement/plot_dialog_template.h"
 #include "AddIn/Steel3D/project_floors.h"
 #include "AddIn/Steel3D/steel_state.h"
+#include "hostutil/commands.h"
 #include "hostutil/commands_core.h"
 #include "hostutil/drag/drag.h"
 
@@ -23,8 +24,6 @@
 namespace steel3d {
 
 namespace {
-
-namespace pids = plot_ids;
 
 constexpr wchar_t kBadAngleMessage[] = L"角度を正しく入力して下さい。　";
 constexpr int kTurnImageWidth = 16;
@@ -45,7 +44,16 @@ std::wstring OneDecimal(double value)
 
 }  // namespace
 
-CLadderPlotDlg::CLadderPlotDlg(host::Window* parent) : host::Dialog(PlotDialogTemplate(), parent) {}
+CLadderPlotDlg::CLadderPlotDlg(host::Window* parent)
+    : CLadderPlotDlg(parent, PlotDialogTemplate(), kPlotControlIds)
+{
+}
+
+CLadderPlotDlg::CLadderPlotDlg(host::Window* parent, const host::DialogTemplate& layout,
+                               const PlotControlIds& ids)
+    : host::Dialog(layout, parent), m_ids(ids)
+{
+}
 
 CLadderPlotDlg::~CLadderPlotDlg()
 {
@@ -55,17 +63,17 @@ CLadderPlotDlg::~CLadderPlotDlg()
 
 void CLadderPlotDlg::ExchangeData(host::DataExchange& exchange)
 {
-    exchange.Control(pids::kFloor, m_floorList);
-    exchange.Control(pids::kHeight, m_heightList);
-    exchange.Control(pids::kEl, m_elList);
+    exchange.Control(m_ids.floor, m_floorList);
+    exchange.Control(m_ids.height, m_heightList);
+    exchange.Control(m_ids.el, m_elList);
     // The floor list has no edit field: its text is the selected entry's.
     if (exchange.Saving()) {
         const int selected = m_floorList.Selection();
         m_strFloor = selected >= 0 ? m_floorList.ItemText(selected) : std::wstring();
     }
-    exchange.Text(pids::kHeight, m_strHeight);
-    exchange.Text(pids::kEl, m_strEL);
-    exchange.Text(pids::kAngle, m_strAngle);
+    exchange.Text(m_ids.height, m_strHeight);
+    exchange.Text(m_ids.el, m_strEL);
+    exchange.Text(m_ids.angle, m_strAngle);
 }
 
 bool CLadderPlotDlg::OnInit()
@@ -74,6 +82,12 @@ bool CLadderPlotDlg::OnInit()
     SetUpTurnButtons();
     SetUpToolTips();
     PlaceOverView();
+    InitValues();
+    return true;
+}
+
+void CLadderPlotDlg::InitValues()
+{
     m_strAngle = L"0.0";
     m_dAngle = 0;
     SteelState& steel = Steel3D_State();
@@ -93,17 +107,17 @@ bool CLadderPlotDlg::OnInit()
         SyncLevels(LevelSync::Opened);
     else
         (void)TransferData(false);
-    return true;
 }
 
 void CLadderPlotDlg::SetUpTurnButtons()
 {
-    if (host::LoadModuleImageList(m_turnImages, host::ThisModule(), pids::kTurnBitmap,
+    RegisterPlotDialogBitmap(host::ThisModule(), m_ids.turnBitmap);
+    if (host::LoadModuleImageList(m_turnImages, host::ThisModule(), m_ids.turnBitmap,
                                   kTurnImageWidth, {255, 255, 255}) < 2)
         return;
-    (void)host::Send(Item(pids::kTurnLeft), host::msg::kButtonSetImage, 0,
+    (void)host::Send(Item(m_ids.turnLeft), host::msg::kButtonSetImage, 0,
                      static_cast<host::LParam>(m_turnImages.ExtractIcon(1)));
-    (void)host::Send(Item(pids::kTurnRight), host::msg::kButtonSetImage, 0,
+    (void)host::Send(Item(m_ids.turnRight), host::msg::kButtonSetImage, 0,
                      static_cast<host::LParam>(m_turnImages.ExtractIcon(0)));
 }
 
@@ -111,9 +125,9 @@ void CLadderPlotDlg::SetUpToolTips()
 {
     if (!m_toolTip.Create(Handle()))
         return;
-    const std::pair<int, const wchar_t*> tips[] = {{pids::kPickHeight, L"設置高さ取得"},
-                                                   {pids::kTurnLeft, L"左90°回転"},
-                                                   {pids::kTurnRight, L"右90°回転"}};
+    const std::pair<int, const wchar_t*> tips[] = {{m_ids.pickHeight, L"設置高さ取得"},
+                                                   {m_ids.turnLeft, L"左90°回転"},
+                                                   {m_ids.turnRight, L"右90°回転"}};
     for (const auto& [id, text] : tips) {
         const host::WindowHandle button = Item(id);
         host::ToolInfo tool;
@@ -180,7 +194,8 @@ void CLadderPlotDlg::OnAngleLeft()
     (void)host::ShowMessageBox(Handle(), kBadAngleMessage, L"", host::MessageBoxButtons::Ok,
                                host::MessageBoxIcon::Warning);
     m_strAngle = L"0";
-    m_dAngle = 0;
+    if (!KeepsAngleOnBadEntry())
+        m_dAngle = 0;
     (void)TransferData(false);
 }
 
@@ -188,6 +203,8 @@ void CLadderPlotDlg::OnPickHeightButton()
 {
     if (m_pDrag != nullptr)
         CDrag::GoFreeFuncEx();
+    else if (const wchar_t* command = HeightCommand())
+        (void)ApiComn_sendCommand(command, true, false, false);
     ActivateDrawing();
 }
 
@@ -210,52 +227,55 @@ host::LResult CLadderPlotDlg::OnMessage(host::Message& m)
         return host::Dialog::OnMessage(m);
     const int id = static_cast<int>(host::LowWord(m.wParam));
     const int code = static_cast<int>(host::HighWord(m.wParam));
+    // Ids are compared only when the window has the control: 0 names none.
+    const auto is = [id](int control) { return control != 0 && id == control; };
     if (code == host::notify::kButtonClicked) {
-        switch (id) {
-            case pids::kPickHeight:
-                OnPickHeightButton();
-                return 0;
-            case pids::kTurnLeft:
-                OnTurn(90);
-                return 0;
-            case pids::kTurnRight:
-                OnTurn(-90);
-                return 0;
-            default:
-                break;
+        if (is(m_ids.pickHeight)) {
+            OnPickHeightButton();
+            return 0;
+        }
+        if (is(m_ids.turnLeft)) {
+            OnTurn(90);
+            return 0;
+        }
+        if (is(m_ids.turnRight)) {
+            OnTurn(-90);
+            return 0;
         }
     }
     if (code == host::notify::kComboSelChange) {
-        switch (id) {
-            case pids::kFloor:
-                OnFloorSelected();
-                return 0;
-            case pids::kHeight:
-                OnHeightSelected();
-                return 0;
-            case pids::kEl:
-                OnElSelected();
-                return 0;
-            default:
-                break;
+        if (is(m_ids.floor)) {
+            OnFloorSelected();
+            return 0;
+        }
+        if (is(m_ids.height) && !m_ids.heightIsEdit) {
+            OnHeightSelected();
+            return 0;
+        }
+        if (is(m_ids.el)) {
+            OnElSelected();
+            return 0;
         }
     }
     if (code == host::notify::kComboKillFocus) {
-        switch (id) {
-            case pids::kFloor:
-                (void)TransferData(true);
-                return 0;
-            case pids::kHeight:
-                OnHeightLeft();
-                return 0;
-            case pids::kEl:
-                OnElLeft();
-                return 0;
-            default:
-                break;
+        if (is(m_ids.floor)) {
+            (void)TransferData(true);
+            return 0;
+        }
+        if (is(m_ids.height) && !m_ids.heightIsEdit) {
+            OnHeightLeft();
+            return 0;
+        }
+        if (is(m_ids.el)) {
+            OnElLeft();
+            return 0;
         }
     }
-    if (code == host::notify::kEditKillFocus && id == pids::kAngle) {
+    if (code == host::notify::kEditKillFocus && is(m_ids.height) && m_ids.heightIsEdit) {
+        OnHeightLeft();
+        return 0;
+    }
+    if (code == host::notify::kEditKillFocus && is(m_ids.angle)) {
         OnAngleLeft();
         return 0;
     }

@@ -3,10 +3,12 @@
 // towers or ladders are placed. It receives the placement drag's notifications: each update moves
 // the outline, each click places one structure, Enter ends the placement and opens the settings
 // again, Esc ends it. Each steel plug-in derives its own window that says what its outline is,
-// what a click builds and which command opens its settings. Main thread only.
+// what a click builds and which command opens its settings; a window of another layout (the
+// stage's, without levels) gives its template and ids and takes over the height. Main thread only.
 #pragma once
 
 #include "AddIn/Steel3D/drag/placement_drag.h"
+#include "AddIn/Steel3D/placement/plot_dialog_template.h"
 
 #include "host/base/text.h"
 #include "host/ui/combo_box.h"
@@ -34,6 +36,9 @@ enum class LevelSync : int {
 class CLadderPlotDlg : public host::Dialog {
 public:
     explicit CLadderPlotDlg(host::Window* parent = nullptr);
+    // A placement window of its own layout, whose controls the ids name.
+    CLadderPlotDlg(host::Window* parent, const host::DialogTemplate& layout,
+                   const PlotControlIds& ids);
     ~CLadderPlotDlg() override;
 
     bool OnInit() override;
@@ -48,8 +53,8 @@ public:
 
     // Brings the floor, height and EL lists into line after the event.
     void SyncLevels(LevelSync mode);
-    // The height pick-up of the running drag's free function; 0.
-    int PickInstallHeight();
+    // The height pick-up of the running drag's free function and its option Z; 0.
+    virtual int PickInstallHeight();
 
     // The buttons and boxes, as their messages run them.
     void OnTurn(double degrees);
@@ -57,16 +62,20 @@ public:
     void OnPickHeightButton();
     void OnFloorSelected();
     void OnHeightSelected();
-    void OnHeightLeft();
+    virtual void OnHeightLeft();
     void OnElSelected();
     void OnElLeft();
 
     // The structure's plan outline: the preview and the origin of the base corner.
     virtual PlacementOutline Outline() const = 0;
-    // Builds one structure with its outline's corner 0 at origin, turned by angleRad.
-    virtual void PlaceAt(const host::Point3d& origin, double angleRad) = 0;
+    // Builds one structure with its outline's corner 0 at origin, turned by angleRad about the
+    // point picked.
+    virtual void PlaceAt(const host::Point3d& origin, double angleRad,
+                         const host::Point3d& picked) = 0;
     // The command that opens the settings dialog again after Enter at the placement prompt.
     virtual const wchar_t* SettingsCommand() const = 0;
+    // The command "高" sends when no drag runs; null: it sends none.
+    virtual const wchar_t* HeightCommand() const { return nullptr; }
 
     host::ComboBox& FloorList() { return m_floorList; }
     host::ComboBox& HeightList() { return m_heightList; }
@@ -85,6 +94,14 @@ public:
     double m_dFloorLevel = 0;
     std::wstring m_strELWork;
 
+protected:
+    // The values the window opens with: the angle 0.0, the first height and, for a project
+    // drawing, the floor and EL lists.
+    virtual void InitValues();
+    // Whether a typed angle that is no number keeps the angle in use (else it becomes 0).
+    virtual bool KeepsAngleOnBadEntry() const { return false; }
+    const PlotControlIds& Ids() const { return m_ids; }
+
 private:
     host::LResult OnDragMessage(host::Message& m);
     host::LResult OnDragMove(dragdata& drag);
@@ -98,6 +115,7 @@ private:
     bool SelectExactAfterFirst(host::ComboBox& list, const std::wstring& text);
     void WarnAndReset(const wchar_t* message);
 
+    PlotControlIds m_ids;
     host::ComboBox m_floorList, m_heightList, m_elList;
     host::ImageList m_turnImages;
 };

@@ -72,14 +72,14 @@ host::DialogTemplate PlotDialogTemplate()
     return t;
 }
 
-void RegisterPlotDialogBitmap(host::ModuleHandle module)
+void RegisterPlotDialogBitmap(host::ModuleHandle module, unsigned bitmapId)
 {
-    if (host::LoadModuleBitmap(module, pids::kTurnBitmap))
+    if (host::LoadModuleBitmap(module, bitmapId))
         return;
     host::Canvas canvas(2 * kTurnImageSize, kTurnImageSize, {255, 255, 255});
     DrawTurnArrow(canvas, 0, false);
     DrawTurnArrow(canvas, kTurnImageSize, true);
-    (void)host::RegisterModuleBitmap(module, pids::kTurnBitmap, canvas.RenderToBitmap());
+    (void)host::RegisterModuleBitmap(module, bitmapId, canvas.RenderToBitmap());
 }
 
 }  // namespace steel3d

@@ -1,5 +1,5 @@
 // Dialog 201, the placement window of the tower and the ladder: its control ids, the bitmap of its
-// turn buttons and its template.
+// turn buttons and its template; and the ids any placement window gives the shared window.
 #pragma once
 
 #include "host/base/modules.h"
@@ -23,8 +23,28 @@ inline constexpr unsigned kTurnBitmap = 202;
 
 namespace steel3d {
 
+// The controls of a placement window the shared window drives; 0 for a control the window lacks
+// (the stage has no floor and EL lists).
+struct PlotControlIds {
+    int angle = 0;       // edit box: plan angle in degrees
+    int pickHeight = 0;  // "高"
+    int turnLeft = 0;
+    int turnRight = 0;
+    int floor = 0;   // drop-down list
+    int height = 0;  // drop-down combo, or an edit box when heightIsEdit
+    int el = 0;      // drop-down combo
+    bool heightIsEdit = false;
+    unsigned turnBitmap = 0;  // as plot_ids::kTurnBitmap
+};
+
+// Dialog 201's.
+inline constexpr PlotControlIds kPlotControlIds{
+    plot_ids::kAngle,     plot_ids::kPickHeight, plot_ids::kTurnLeft, plot_ids::kTurnRight,
+    plot_ids::kFloor,     plot_ids::kHeight,     plot_ids::kEl,       false,
+    plot_ids::kTurnBitmap};
+
 host::DialogTemplate PlotDialogTemplate();
-// Gives the module the turn buttons' bitmap when it has none.
-void RegisterPlotDialogBitmap(host::ModuleHandle module);
+// Gives the module the turn buttons' bitmap (by default dialog 201's) when it has none.
+void RegisterPlotDialogBitmap(host::ModuleHandle module, unsigned bitmapId = plot_ids::kTurnBitmap);
 
 }  // namespace steel3d

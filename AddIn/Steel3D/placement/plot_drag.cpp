@@ -78,7 +78,7 @@ host::LResult CLadderPlotDlg::OnDragAccept(dragdata& drag)
     }
     const host::Point3d origin =
         Steel3D_PlacementOrigin(drag.point, placement.baseCorner, m_dAngle, Outline());
-    PlaceAt(origin, m_dAngle * std::numbers::pi / 180.0);
+    PlaceAt(origin, m_dAngle * std::numbers::pi / 180.0, drag.point);
     return 1;
 }
 

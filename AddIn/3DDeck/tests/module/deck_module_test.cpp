@@ -6,7 +6,7 @@
 // and Esc ending it, the handrail button putting handrails on the decks picked, the stairs
 // button building flights beside them or, refused, showing the stairs dialog again, and no
 // stand-in listed).
-#include "tools/testing/hostcad_run.h"
+#include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/profile.h"
 #include "host/base/text.h"
@@ -37,53 +37,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kNoCatalogueLine[] = L"鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。";
+using steel3d::test::CountLines;
+using steel3d::test::kNoCatalogueLine;
 constexpr const wchar_t* kStageCommands[] = {L"KX_3DDECK", L"KX_3DDECK_DRAG", L"KX_3DDECK_GETELEV"};
 
-std::size_t CountLines(const std::wstring& line)
-{
-    std::size_t count = 0;
-    for (const std::wstring& said : host::Transcript::Get().Lines())
-        count += said == line ? 1 : 0;
-    return count;
-}
-
-class DeckModule : public ::testing::Test {
+class DeckModule : public steel3d::test::SteelModuleTest {
 protected:
-    void SetUp() override
-    {
-        host::DocumentManager::Get().CloseAll();
-        ASSERT_TRUE(host::DocumentManager::Get().New());
-        (void)host::MainFrame();
-        ASSERT_FALSE(host::FindPlugIn(L"Tarvo.arx"));
-        ASSERT_TRUE(host::LoadPlugIn(KX_DECK_MODULE_PATH));
-        host::Transcript::Get().Clear();
-    }
-    void TearDown() override
-    {
-        (void)host::UnloadPlugIn(L"3DDeck.arx");
-        host::DocumentManager::Get().CloseAll();
-    }
+    DeckModule() : SteelModuleTest(KX_DECK_MODULE_PATH, {L"3DDeck.arx"}) {}
     static void ExpectStageCommands()
     {
-        struct Row {
-            const wchar_t* name;
-            host::CommandFlags flags;
-        };
-        const Row rows[] = {
+        const steel3d::test::CommandRow rows[] = {
             {L"KX_3DDECK", host::CommandFlags::Transparent},
             {L"KX_3DDECK_DRAG", host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
             {L"KX_3DDECK_GETELEV", host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
         };
-        for (const Row& row : rows) {
-            SCOPED_TRACE(host::ToUtf8(row.name));
-            const host::CommandSpec* command = host::CommandStack::Get().Find(row.name);
-            ASSERT_NE(command, nullptr);
-            EXPECT_EQ(command->group, L"STAGE");
-            EXPECT_EQ(command->localName.empty() ? command->globalName : command->localName,
-                      row.name);
-            EXPECT_EQ(command->flags, row.flags);
-        }
+        steel3d::test::ExpectGroupCommands(L"STAGE", rows);
     }
 };
 
@@ -126,53 +94,14 @@ TEST_F(DeckModule, TheUnloadTakesTheThreeCommandsBackAndAReloadBringsThemAgain)
 }
 
 // hostcad with the real main plug-in on a copy of the sample data.
-class DeckHostcad : public ::testing::Test {
+class DeckHostcad : public steel3d::test::SteelHostcadTest {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-    }
-    host::test::HostcadRun Run(const std::string& script,
-                               const std::vector<std::string>& extra = {})
-    {
-        // The launcher's hand-over, which the main plug-in takes at every start.
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {
-            "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
-            "--load", KX_DECK_MODULE_PATH,        "--script", (m_root / "job.scr").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
-    fs::path Template() const
-    {
-        return m_root / "data" / "System" / "Custom" / "ダクトサポート" / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf";
-    }
-    fs::path m_root;
+    DeckHostcad() : SteelHostcadTest({KX_DECK_MODULE_PATH}) {}
 };
 
 TEST_F(DeckHostcad, TheStageCommandFindsTheSupportTemplateThroughTheMainSettings)
 {
-    const std::string message = host::ToUtf8(kNoCatalogueLine);
-    auto run = Run("KX_3DDECK\nKX_3DDECK_GETELEV\n");
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(message), std::string::npos) << run.out;
-
-    fs::remove(Template());
-    run = Run("KX_3DDECK\n");
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
+    ExpectTheTemplateGivesTheCatalogue("KX_3DDECK\nKX_3DDECK_GETELEV\n", "KX_3DDECK\n");
 }
 
 // The stage dialog's 配置 opens the placement window; three Ctrl+clicks put the base corner at the
@@ -407,16 +336,7 @@ TEST_F(DeckHostcad, AStairsRunTooSteepShowsTheStairsDialogAgainAndLeavesTheDrawi
 
 TEST_F(DeckHostcad, ItListsNoStandIn)
 {
-    const fs::path listing = m_root / "stand-ins.tsv";
-    const auto run = Run("", {"--stand-ins", listing.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    std::ifstream in(listing, std::ios::binary);
-    ASSERT_TRUE(in) << "the listing is written";
-    std::vector<std::string> ours;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("3DDeck.arx\t", 0) == 0)
-            ours.push_back(line);
-    EXPECT_TRUE(ours.empty()) << ours.front();
+    ExpectNoStandInOf("3DDeck.arx");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // on a copy of the sample data (the support template found or missing, the ladder dialog, the
 // placement window and drag with its base corner and angle, Enter back to the ladder dialog, no
 // stand-in listed).
-#include "tools/testing/hostcad_run.h"
+#include "AddIn/Steel3D/tests/module/steel_module_support.h"
 
 #include "host/base/encoding.h"
 #include "host/base/text.h"
@@ -31,18 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kNoCatalogueLine[] = L"鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。";
+using steel3d::test::CountLines;
+using steel3d::test::kNoCatalogueLine;
 constexpr const wchar_t* kLadderCommands[] = {L"KX_3DRUNGS", L"KX_3DRUNGS_DRAG",
                                               L"KX_3DRUNGS_GETELEV"};
 constexpr const wchar_t* kTowerCommands[] = {L"KX_3DMast", L"KX_3DMast_DRAG", L"KX_3DMast_GETELEV"};
-
-std::size_t CountLines(const std::wstring& line)
-{
-    std::size_t count = 0;
-    for (const std::wstring& said : host::Transcript::Get().Lines())
-        count += said == line ? 1 : 0;
-    return count;
-}
 
 // The commands of the group, by their names.
 std::vector<std::wstring> GroupCommands(const wchar_t* group)
@@ -59,43 +52,19 @@ std::vector<std::wstring> GroupCommands(const wchar_t* group)
     return names;
 }
 
-class RungsModule : public ::testing::Test {
+class RungsModule : public steel3d::test::SteelModuleTest {
 protected:
-    void SetUp() override
-    {
-        host::DocumentManager::Get().CloseAll();
-        ASSERT_TRUE(host::DocumentManager::Get().New());
-        (void)host::MainFrame();
-        ASSERT_FALSE(host::FindPlugIn(L"Tarvo.arx"));
-        ASSERT_TRUE(host::LoadPlugIn(KX_RUNGS_MODULE_PATH));
-        host::Transcript::Get().Clear();
-    }
-    void TearDown() override
-    {
-        (void)host::UnloadPlugIn(L"3DRungs.arx");
-        (void)host::UnloadPlugIn(L"3DMast.arx");
-        host::DocumentManager::Get().CloseAll();
-    }
+    RungsModule() : SteelModuleTest(KX_RUNGS_MODULE_PATH, {L"3DRungs.arx", L"3DMast.arx"}) {}
     static void ExpectLadderCommands()
     {
-        struct Row {
-            const wchar_t* name;
-            host::CommandFlags flags;
-        };
-        const Row rows[] = {
+        const steel3d::test::CommandRow rows[] = {
             {L"KX_3DRUNGS", host::CommandFlags::Transparent},
             {L"KX_3DRUNGS_DRAG", host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
             {L"KX_3DRUNGS_GETELEV",
              host::CommandFlags::Transparent | host::CommandFlags::NoHistory},
         };
-        for (const Row& row : rows) {
-            SCOPED_TRACE(host::ToUtf8(row.name));
-            const host::CommandSpec* command = host::CommandStack::Get().Find(row.name);
-            ASSERT_NE(command, nullptr);
-            EXPECT_EQ(command->group, L"LADDER");
-            EXPECT_EQ(command->globalName, row.name);
-            EXPECT_EQ(command->flags, row.flags);
-        }
+        steel3d::test::ExpectGroupCommands(L"LADDER", rows,
+                                           steel3d::test::CommandNameShown::Global);
     }
 };
 
@@ -168,53 +137,14 @@ TEST_F(RungsModule, TheElevationAndDragCommandsSayNothing)
 }
 
 // hostcad with the real main plug-in on a copy of the sample data.
-class RungsHostcad : public ::testing::Test {
+class RungsHostcad : public steel3d::test::SteelHostcadTest {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "hostcad" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-    }
-    host::test::HostcadRun Run(const std::string& script,
-                               const std::vector<std::string>& extra = {})
-    {
-        // The launcher's hand-over, which the main plug-in takes at every start.
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        std::vector<std::string> args = {
-            "--root", (m_root / "data").string(), "--load",   KX_TARVO_MODULE_PATH,
-            "--load", KX_RUNGS_MODULE_PATH,       "--script", (m_root / "job.scr").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
-    }
-    fs::path Template() const
-    {
-        return m_root / "data" / "System" / "Custom" / "ダクトサポート" / "ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dxf";
-    }
-    fs::path m_root;
+    RungsHostcad() : SteelHostcadTest({KX_RUNGS_MODULE_PATH}) {}
 };
 
 TEST_F(RungsHostcad, TheLadderCommandFindsTheSupportTemplateThroughTheMainSettings)
 {
-    const std::string message = host::ToUtf8(kNoCatalogueLine);
-    auto run = Run("KX_3DRUNGS\nKX_3DRUNGS_GETELEV\n");
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out.find("Unknown command"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(message), std::string::npos) << run.out;
-
-    fs::remove(Template());
-    run = Run("KX_3DRUNGS\n");
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(message), std::string::npos) << "no template, no catalogue\n" << run.out;
+    ExpectTheTemplateGivesTheCatalogue("KX_3DRUNGS\nKX_3DRUNGS_GETELEV\n", "KX_3DRUNGS\n");
 }
 
 // The ladder dialog through the real load: the picture is taken, Cancel ends the command.
@@ -358,16 +288,7 @@ TEST_F(RungsHostcad, FourCtrlClicksPlaceNothingAndEnterReopensTheLadderDialogWit
 
 TEST_F(RungsHostcad, ItListsNoStandIn)
 {
-    const fs::path listing = m_root / "stand-ins.tsv";
-    const auto run = Run("", {"--stand-ins", listing.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    std::ifstream in(listing, std::ios::binary);
-    ASSERT_TRUE(in) << "the listing is written";
-    std::vector<std::string> ours;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("3DRungs.arx\t", 0) == 0)
-            ours.push_back(line);
-    EXPECT_TRUE(ours.empty()) << ours.front();
+    ExpectNoStandInOf("3DRungs.arx");
 }
 
 }  // namespace

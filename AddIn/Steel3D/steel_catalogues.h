@@ -1,0 +1,44 @@
+// The steel plug-ins' member catalogues: each kind's names in its catalogue's order numbers, and
+// the pipes' outer diameters beside their names. Each plug-in keeps its own lists and says which
+// kinds it reads; the reading and ordering are the same for all.
+#pragma once
+
+#include "host/base/text.h"
+
+#include <span>
+#include <string>
+
+namespace steel3d {
+
+struct SteelCatalogues {
+    host::StringList hBeamNames;     // Ｈ形鋼
+    host::StringList channelNames;   // Ｃ形鋼
+    host::StringList flatBarNames;   // 平鋼
+    host::StringList rodNames;       // 丸鋼
+    host::StringList pipeNames;      // パイプ
+    host::StringList pipeDiameters;  // parallel to pipeNames
+    host::StringList angleNames;     // Ｌ形鋼
+};
+
+// Appends the names of a (name, order number) catalogue's flat field list ordered by number:
+// for i = 1 .. the number of whole records, the first record numbered i. Numbers outside that
+// range and repeated numbers are never taken; fields short of a whole record at the end are left.
+void SortCatalogueNames(const host::StringList& fields, host::StringList& names);
+// The same for (name, outer diameter, order number) records, into two parallel lists.
+void SortPipeCatalogue(const host::StringList& fields, host::StringList& names,
+                       host::StringList& diameters);
+
+// The fields of the kind's catalogue "<kind>\<kind>.odr" below the steel catalogue folder, cut at
+// "|"; empty when the file is missing or holds no field.
+host::StringList ReadSteelCatalogue(const std::wstring& kindName);
+
+// Empties lists, then reads the catalogue of each kind named, in the order given, into its list
+// ("パイプ" into the pipe names and diameters); a missing catalogue leaves its list empty, a name
+// that is no kind is skipped.
+void LoadSteelCatalogues(SteelCatalogues& lists, std::span<const wchar_t* const> kinds);
+// The list of kindName in lists when it is one of kinds; null for any other name.
+const host::StringList* CatalogueOfKind(SteelCatalogues& lists,
+                                        std::span<const wchar_t* const> kinds,
+                                        const std::wstring& kindName);
+
+}  // namespace steel3d
