@@ -2,6 +2,7 @@
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
+#include "host/db/change_stamps.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -9,6 +10,7 @@
 #include "host/dxf/dxf_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -24,6 +26,38 @@ std::map<ObjectId, XrefDrawing>& XrefDrawings()
 {
     static std::map<ObjectId, XrefDrawing> drawings;
     return drawings;
+}
+
+// The external-reference blocks of a drawing's block table as of the table's change stamp: every
+// pick walks them, and a table of a part-per-block drawing holds hundreds of other blocks. A
+// record added, changed or erased stamps the table.
+struct XrefBlocksKept {
+    std::uint64_t tableStamp = 0;
+    ObjectIdList blocks;
+};
+
+std::map<ObjectId, XrefBlocksKept>& XrefBlocksByTable()
+{
+    static std::map<ObjectId, XrefBlocksKept> kept;
+    return kept;
+}
+
+const ObjectIdList& XrefBlocksOf(Database& db)
+{
+    const ObjectId tableId = db.BlockTableId();
+    const std::uint64_t stamp = ChangeCountOf(tableId);
+    auto found = XrefBlocksByTable().find(tableId);
+    if (found != XrefBlocksByTable().end() && found->second.tableStamp == stamp)
+        return found->second.blocks;
+    XrefBlocksKept fresh{stamp, {}};
+    if (auto table = db.OpenForRead<BlockTable>(tableId)) {
+        for (ObjectId block : table->Records()) {
+            auto record = OpenForRead<BlockRecord>(block);
+            if (record && record->IsFromExternalReference())
+                fresh.blocks.push_back(block);
+        }
+    }
+    return (XrefBlocksByTable()[tableId] = std::move(fresh)).blocks;
 }
 
 }  // namespace
@@ -80,10 +114,7 @@ ObjectIdList XrefInsertsIn(ObjectId space)
     Database* db = space.GetDatabase();
     if (db == nullptr)
         return inserts;
-    ObjectIdList blocks;
-    if (auto table = db->OpenForRead<BlockTable>(db->BlockTableId()))
-        blocks = table->Records();
-    for (ObjectId block : blocks) {
+    for (ObjectId block : XrefBlocksOf(*db)) {
         auto record = OpenForRead<BlockRecord>(block);
         if (!record || !record->IsFromExternalReference())
             continue;
@@ -100,6 +131,7 @@ namespace state {
 void ResetXrefContents()
 {
     XrefDrawings().clear();
+    XrefBlocksByTable().clear();
 }
 }  // namespace state
 
