@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 namespace host {
@@ -29,11 +30,18 @@ std::map<ObjectId, XrefDrawing>& XrefDrawings()
 }
 
 // The external-reference blocks of a drawing's block table as of the table's change stamp: every
-// pick walks them, and a table of a part-per-block drawing holds hundreds of other blocks. A
-// record added, changed or erased stamps the table.
+// pick walks them, and a table of a part-per-block drawing holds hundreds of other blocks, new
+// ones made while a preview is dragged. A record added, changed or erased stamps the table and
+// itself, so a new stamp of the table looks again only at the records with a new stamp of their
+// own.
 struct XrefBlocksKept {
     std::uint64_t tableStamp = 0;
     ObjectIdList blocks;
+    struct Seen {
+        std::uint64_t stamp = 0;
+        bool xref = false;
+    };
+    std::unordered_map<ObjectId, Seen> seen;
 };
 
 std::map<ObjectId, XrefBlocksKept>& XrefBlocksByTable()
@@ -46,18 +54,33 @@ const ObjectIdList& XrefBlocksOf(Database& db)
 {
     const ObjectId tableId = db.BlockTableId();
     const std::uint64_t stamp = ChangeCountOf(tableId);
-    auto found = XrefBlocksByTable().find(tableId);
-    if (found != XrefBlocksByTable().end() && found->second.tableStamp == stamp)
-        return found->second.blocks;
-    XrefBlocksKept fresh{stamp, {}};
-    if (auto table = db.OpenForRead<BlockTable>(tableId)) {
-        for (ObjectId block : table->Records()) {
-            auto record = OpenForRead<BlockRecord>(block);
-            if (record && record->IsFromExternalReference())
-                fresh.blocks.push_back(block);
-        }
+    auto [found, added] = XrefBlocksByTable().try_emplace(tableId);
+    XrefBlocksKept& kept = found->second;
+    if (!added && kept.tableStamp == stamp)
+        return kept.blocks;
+    kept.tableStamp = stamp;
+    kept.blocks.clear();
+    auto table = db.OpenForRead<BlockTable>(tableId);
+    if (!table) {
+        kept.seen.clear();
+        return kept.blocks;
     }
-    return (XrefBlocksByTable()[tableId] = std::move(fresh)).blocks;
+    const ObjectIdList records = table->Records(true);
+    for (ObjectId block : records) {
+        const std::uint64_t blockStamp = ChangeCountOf(block);
+        auto [seen, first] = kept.seen.try_emplace(block);
+        if (first || seen->second.stamp != blockStamp) {
+            auto record = OpenForRead<BlockRecord>(block);  // an erased one does not open
+            seen->second = {blockStamp, record && record->IsFromExternalReference()};
+        }
+        if (seen->second.xref)
+            kept.blocks.push_back(block);
+    }
+    if (kept.seen.size() > records.size())
+        std::erase_if(kept.seen, [&](const auto& entry) {
+            return std::find(records.begin(), records.end(), entry.first) == records.end();
+        });
+    return kept.blocks;
 }
 
 }  // namespace
