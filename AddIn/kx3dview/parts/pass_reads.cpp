@@ -29,6 +29,7 @@ struct PassReads {
     int depth = 0;  // passes open
     std::map<host::ObjectId, KeptPassRead> reads;
     std::map<std::wstring, KeptNeighbourFacts> neighbours;
+    std::map<std::wstring, std::optional<host::StringList>> tableLines;
 };
 
 PassReads& OpenPassReads()
@@ -50,6 +51,7 @@ PartReadPass::~PartReadPass()
     if (pass.depth > 0 && --pass.depth == 0) {
         pass.reads.clear();
         pass.neighbours.clear();
+        pass.tableLines.clear();
     }
 }
 
@@ -97,6 +99,23 @@ void KeepNeighbourFacts(const host::Database& db, const std::wstring& key, Neigh
     if (pass.depth == 0)
         return;
     pass.neighbours[key] = {&db, db.ChangeCount(), std::move(facts)};
+}
+
+const std::optional<host::StringList>* FindPassTableLines(const std::wstring& path)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.tableLines.find(path);
+    return found == pass.tableLines.end() ? nullptr : &found->second;
+}
+
+void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList> lines)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return;
+    pass.tableLines[path] = std::move(lines);
 }
 
 void ResetPartReadPass()

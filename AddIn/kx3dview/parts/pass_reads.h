@@ -4,7 +4,8 @@
 // apart into its maps. A kept read serves only inside the pass and only while the reference and
 // its definition are unchanged since (their change stamps); outside a pass every read reads.
 // The answers a neighbour gave to the question of its shape are kept the same way, while nothing
-// in the drawing changed. Main thread only.
+// in the drawing changed, and the lines of the table files read (a rebuild writes none of them,
+// and each conversion of a fitting reads its table again). Main thread only.
 #pragma once
 
 #include "AddIn/kx3dview/tables/fix_parts.h"
@@ -13,6 +14,7 @@
 #include "host/db/color.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +73,12 @@ const NeighbourFacts* FindNeighbourFacts(const host::Database& db, const std::ws
 // Keeps the facts for the rest of the pass while the drawing stays as it is; nothing outside a
 // pass.
 void KeepNeighbourFacts(const host::Database& db, const std::wstring& key, NeighbourFacts facts);
+
+// The lines of the table file at the path as read in the pass under way (none: it did not read);
+// null outside a pass or for a path not read yet in it.
+const std::optional<host::StringList>* FindPassTableLines(const std::wstring& path);
+// Keeps the lines read for the rest of the pass; nothing outside a pass.
+void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList> lines);
 
 // Ends any pass and forgets its reads (the add-in's process-state reset).
 void ResetPartReadPass();
