@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 namespace host {
@@ -32,16 +33,12 @@ std::map<ObjectId, XrefDrawing>& XrefDrawings()
 // The external-reference blocks of a drawing's block table as of the table's change stamp: every
 // pick walks them, and a table of a part-per-block drawing holds hundreds of other blocks, new
 // ones made while a preview is dragged. A record added, changed or erased stamps the table and
-// itself, so a new stamp of the table looks again only at the records with a new stamp of their
-// own.
+// itself, so a new stamp of the table opens again only the records stamped since the last look.
 struct XrefBlocksKept {
     std::uint64_t tableStamp = 0;
+    std::uint64_t lookedAt = 0;  // the drawing's change count at the last look
     ObjectIdList blocks;
-    struct Seen {
-        std::uint64_t stamp = 0;
-        bool xref = false;
-    };
-    std::unordered_map<ObjectId, Seen> seen;
+    std::vector<std::pair<ObjectId, bool>> seen;  // each record in table order, and whether external
 };
 
 std::map<ObjectId, XrefBlocksKept>& XrefBlocksByTable()
@@ -58,28 +55,29 @@ const ObjectIdList& XrefBlocksOf(Database& db)
     XrefBlocksKept& kept = found->second;
     if (!added && kept.tableStamp == stamp)
         return kept.blocks;
-    kept.tableStamp = stamp;
+    std::vector<std::pair<ObjectId, bool>> seen;
     kept.blocks.clear();
-    auto table = db.OpenForRead<BlockTable>(tableId);
-    if (!table) {
-        kept.seen.clear();
-        return kept.blocks;
-    }
-    const ObjectIdList records = table->Records(true);
-    for (ObjectId block : records) {
-        const std::uint64_t blockStamp = ChangeCountOf(block);
-        auto [seen, first] = kept.seen.try_emplace(block);
-        if (first || seen->second.stamp != blockStamp) {
-            auto record = OpenForRead<BlockRecord>(block);  // an erased one does not open
-            seen->second = {blockStamp, record && record->IsFromExternalReference()};
+    if (auto table = db.OpenForRead<BlockTable>(tableId)) {
+        const ObjectIdList records = table->Records(true);
+        seen.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const ObjectId block = records[i];
+            bool xref = false;
+            if (!added && i < kept.seen.size() && kept.seen[i].first == block &&
+                ChangeCountOf(block) <= kept.lookedAt) {
+                xref = kept.seen[i].second;
+            } else {
+                auto record = OpenForRead<BlockRecord>(block);  // an erased one does not open
+                xref = record && record->IsFromExternalReference();
+            }
+            seen.emplace_back(block, xref);
+            if (xref)
+                kept.blocks.push_back(block);
         }
-        if (seen->second.xref)
-            kept.blocks.push_back(block);
     }
-    if (kept.seen.size() > records.size())
-        std::erase_if(kept.seen, [&](const auto& entry) {
-            return std::find(records.begin(), records.end(), entry.first) == records.end();
-        });
+    kept.seen = std::move(seen);
+    kept.tableStamp = stamp;
+    kept.lookedAt = db.ChangeCount();
     return kept.blocks;
 }
 
