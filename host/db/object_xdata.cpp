@@ -335,16 +335,6 @@ bool AnyPackedApp(const unsigned char* buffer, Visit visit)
     return false;
 }
 
-// Appends the groups of packed bytes to out as values.
-void UnpackGroups(const unsigned char* in, std::size_t size, CodedList& out)
-{
-    const unsigned char* const end = in + size;
-    while (in != end) {
-        const int code = Get<std::uint16_t>(in);
-        out.push_back({code, UnpackValue(Get<std::uint8_t>(in), in, false)});
-    }
-}
-
 }  // namespace
 
 void DbObject::PackedXDataFree::operator()(unsigned char* packed) const noexcept
@@ -369,12 +359,27 @@ DbObject::PackedXData DbObject::CopyXData(const unsigned char* packed)
 
 CodedList DbObject::XData(std::wstring_view app) const
 {
+    // One walk of the packed groups, unpacking only the asked application's (parts are asked
+    // for one application of many again and again).
     CodedList out;
-    for (const PackedApp& entry : SplitPacked(m_xdata.get())) {
-        if (!app.empty() && !EqualCaseless(*entry.app, app))
+    const PackedBytes packed = BytesOf(m_xdata.get());
+    const unsigned char* in = packed.data;
+    const unsigned char* const end = in + packed.size;
+    bool taking = false;
+    while (in != end) {
+        const int code = Get<std::uint16_t>(in);
+        if (code == kAppCode) {
+            const std::wstring* name = Get<const std::wstring*>(in);
+            taking = app.empty() || EqualCaseless(*name, app);
+            if (taking)
+                out.push_back({kAppCode, *name});
             continue;
-        out.push_back({kAppCode, *entry.app});
-        UnpackGroups(entry.groups, entry.size, out);
+        }
+        const std::uint8_t kind = Get<std::uint8_t>(in);
+        if (taking)
+            out.push_back({code, UnpackValue(kind, in, false)});
+        else
+            (void)UnpackValue(kind, in, true);
     }
     return out;
 }

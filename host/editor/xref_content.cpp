@@ -2,6 +2,7 @@
 
 #include "host/base/result.h"
 #include "host/db/block_record.h"
+#include "host/db/change_stamps.h"
 #include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/open.h"
@@ -9,7 +10,10 @@
 #include "host/dxf/dxf_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 namespace host {
@@ -24,6 +28,57 @@ std::map<ObjectId, XrefDrawing>& XrefDrawings()
 {
     static std::map<ObjectId, XrefDrawing> drawings;
     return drawings;
+}
+
+// The external-reference blocks of a drawing's block table as of the table's change stamp: every
+// pick walks them, and a table of a part-per-block drawing holds hundreds of other blocks, new
+// ones made while a preview is dragged. A record added, changed or erased stamps the table and
+// itself, so a new stamp of the table opens again only the records stamped since the last look.
+struct XrefBlocksKept {
+    std::uint64_t tableStamp = 0;
+    std::uint64_t lookedAt = 0;  // the drawing's change count at the last look
+    ObjectIdList blocks;
+    std::vector<std::pair<ObjectId, bool>> seen;  // each record in table order, and whether external
+};
+
+std::map<ObjectId, XrefBlocksKept>& XrefBlocksByTable()
+{
+    static std::map<ObjectId, XrefBlocksKept> kept;
+    return kept;
+}
+
+const ObjectIdList& XrefBlocksOf(Database& db)
+{
+    const ObjectId tableId = db.BlockTableId();
+    const std::uint64_t stamp = ChangeCountOf(tableId);
+    auto [found, added] = XrefBlocksByTable().try_emplace(tableId);
+    XrefBlocksKept& kept = found->second;
+    if (!added && kept.tableStamp == stamp)
+        return kept.blocks;
+    std::vector<std::pair<ObjectId, bool>> seen;
+    kept.blocks.clear();
+    if (auto table = db.OpenForRead<BlockTable>(tableId)) {
+        const ObjectIdList records = table->Records(true);
+        seen.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const ObjectId block = records[i];
+            bool xref = false;
+            if (!added && i < kept.seen.size() && kept.seen[i].first == block &&
+                ChangeCountOf(block) <= kept.lookedAt) {
+                xref = kept.seen[i].second;
+            } else {
+                auto record = OpenForRead<BlockRecord>(block);  // an erased one does not open
+                xref = record && record->IsFromExternalReference();
+            }
+            seen.emplace_back(block, xref);
+            if (xref)
+                kept.blocks.push_back(block);
+        }
+    }
+    kept.seen = std::move(seen);
+    kept.tableStamp = stamp;
+    kept.lookedAt = db.ChangeCount();
+    return kept.blocks;
 }
 
 }  // namespace
@@ -80,10 +135,7 @@ ObjectIdList XrefInsertsIn(ObjectId space)
     Database* db = space.GetDatabase();
     if (db == nullptr)
         return inserts;
-    ObjectIdList blocks;
-    if (auto table = db->OpenForRead<BlockTable>(db->BlockTableId()))
-        blocks = table->Records();
-    for (ObjectId block : blocks) {
+    for (ObjectId block : XrefBlocksOf(*db)) {
         auto record = OpenForRead<BlockRecord>(block);
         if (!record || !record->IsFromExternalReference())
             continue;
@@ -100,6 +152,7 @@ namespace state {
 void ResetXrefContents()
 {
     XrefDrawings().clear();
+    XrefBlocksByTable().clear();
 }
 }  // namespace state
 

@@ -2,6 +2,7 @@
 
 #include "AddIn/kx3dview/app/mode_state.h"
 #include "AddIn/kx3dview/parts/part_record.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/tables/sleeve_tables.h"
 
 #include "host/base/format.h"
@@ -45,13 +46,17 @@ double DuctInsulationAllowance(const Ckx2dparts& part)
 
 std::optional<host::StringList> ReadRawLines(const std::wstring& path)
 {
+    if (const std::optional<host::StringList>* kept = FindPassTableLines(path))
+        return *kept;
     auto parsed =
         kxcomn::ReadSharedTable(path, 0, L'\0', {.endLine = false, .comments = false});
-    if (!parsed)
-        return std::nullopt;
-    host::StringList lines;
-    for (const kxcomn::NumberedRow& row : **parsed)
-        lines.push_back(row.fields.empty() ? std::wstring() : row.fields[0]);
+    std::optional<host::StringList> lines;
+    if (parsed) {
+        lines.emplace();
+        for (const kxcomn::NumberedRow& row : **parsed)
+            lines->push_back(row.fields.empty() ? std::wstring() : row.fields[0]);
+    }
+    KeepPassTableLines(path, lines);
     return lines;
 }
 

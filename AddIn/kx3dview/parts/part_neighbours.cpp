@@ -4,7 +4,9 @@
 #include "AddIn/kx3dview/parts/part_record.h"
 
 #include "AddIn/kx3dview/app/main_plugin.h"
+#include "AddIn/kx3dview/convert/conversion_state.h"
 #include "AddIn/kx3dview/parts/part_points.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/records/placement_records.h"
 #include "AddIn/kx3dview/settings/env3d.h"
 
@@ -16,6 +18,10 @@
 #include "kxcomn/data/route/part_lookups.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+#include <limits>
 #include <set>
 
 namespace kx3d {
@@ -97,6 +103,92 @@ std::optional<host::Point3d> ConvertedOrigin(Ckx2dparts& neighbour)
 
 }  // namespace
 
+namespace {
+
+using NeighbourQuestions = std::vector<std::pair<std::wstring, bool>>;
+
+// The question lists of the neighbours being learnt, innermost last: each notes every question
+// its conversion asks, directly or through the neighbours it learns in turn.
+std::vector<NeighbourQuestions*>& QuestionListsOpen()
+{
+    static std::vector<NeighbourQuestions*> open;
+    return open;
+}
+
+void NoteQuestion(const std::wstring& handle, bool refused)
+{
+    for (NeighbourQuestions* list : QuestionListsOpen())
+        list->emplace_back(handle, refused);
+}
+
+class NotingQuestions {
+public:
+    explicit NotingQuestions(NeighbourQuestions& list) { QuestionListsOpen().push_back(&list); }
+    ~NotingQuestions() { QuestionListsOpen().pop_back(); }
+    NotingQuestions(const NotingQuestions&) = delete;
+    NotingQuestions& operator=(const NotingQuestions&) = delete;
+};
+
+// Whether kept facts hold for the parts being asked now: every question their conversion asked
+// would be refused, or not, as it was.
+bool HoldsForPartsAsked(const NeighbourFacts& facts)
+{
+    for (const auto& [handle, refused] : facts.questions)
+        if ((PartsBeingAsked().count(handle) != 0) != refused)
+            return false;
+    return true;
+}
+
+// Reads and converts the neighbour as the question does, noting what its conversion left as the
+// insulation allowance; the allowance the caller had stays when the conversion set none.
+NeighbourFacts LearnNeighbour(host::Database* database, const std::wstring& handle)
+{
+    NeighbourFacts facts;
+    Ckx2dparts neighbour(database, handle);
+    if (!neighbour.load() || neighbour.linkFields.empty() || neighbour.linkFields.front() != L"2")
+        return facts;
+    const double before = InsulationAllowance();
+    InsulationAllowance() = std::numeric_limits<double>::quiet_NaN();  // marks "not set"
+    facts.converted = neighbour.dispatch();
+    facts.setsAllowance = !std::isnan(InsulationAllowance());
+    facts.allowance = facts.setsAllowance ? InsulationAllowance() : 0.0;
+    InsulationAllowance() = facts.setsAllowance ? facts.allowance : before;
+    if (facts.converted)
+        facts.shape = neighbour.attribute(Env().ductKakuMaru);
+    return facts;
+}
+
+// The neighbour's facts, learnt once a pass while the drawing stays unchanged and the parts being
+// asked answer its own questions the same. A kept answer leaves the allowance as its conversion
+// left it and counts its questions as asked again.
+NeighbourFacts NeighbourFactsOf(host::Database* database, const std::wstring& handle)
+{
+    if (database != nullptr) {
+        const NeighbourFacts* kept = FindNeighbourFacts(*database, handle);
+        if (kept != nullptr && HoldsForPartsAsked(*kept)) {
+            if (kept->setsAllowance)
+                InsulationAllowance() = kept->allowance;
+            for (const auto& [asked, refused] : kept->questions)
+                NoteQuestion(asked, refused);
+            return *kept;
+        }
+    }
+    const std::uint64_t stampBefore = database != nullptr ? database->ChangeCount() : 0;
+    NeighbourQuestions questions;
+    NeighbourFacts facts;
+    {
+        const NotingQuestions noting(questions);
+        facts = LearnNeighbour(database, handle);
+    }
+    facts.questions = std::move(questions);
+    // Facts whose learning changed the drawing are learnt again next time.
+    if (database != nullptr && database->ChangeCount() == stampBefore)
+        KeepNeighbourFacts(*database, handle, facts);
+    return facts;
+}
+
+}  // namespace
+
 bool Ckx2dparts::isRouteEndPiece() const
 {
     const host::ObjectId id = objectId();
@@ -112,14 +204,17 @@ bool Ckx2dparts::neighbourIsOtherDuctPiece(int index) const
     if (!isDuctPart() || index < 0 || static_cast<std::size_t>(index) >= connections.size())
         return false;
     const std::wstring& handle = connections[static_cast<std::size_t>(index)].connectedHandle;
-    if (handle.empty() || PartsBeingAsked().count(handle) != 0)
+    if (handle.empty())
+        return false;
+    const bool refused = PartsBeingAsked().count(handle) != 0;
+    NoteQuestion(handle, refused);
+    if (refused)
         return false;
     const AskingPart asking(m_handle);
-    Ckx2dparts neighbour(database, handle);
-    if (!neighbour.load() || neighbour.linkFields.front() != L"2" ||
-        !neighbour.dispatch() || (version != 1 && version != 2))
+    const NeighbourFacts facts = NeighbourFactsOf(database, handle);
+    if (!facts.converted || (version != 1 && version != 2))
         return false;
-    const std::wstring shape = neighbour.attribute(Env().ductKakuMaru);
+    const std::wstring& shape = facts.shape;
     if (shape == L"MARU")
         return !isRoundPart();
     if (shape == L"KAKU")

@@ -1,6 +1,7 @@
 #include "AddIn/kx3dview/parts/pass_reads.h"
 
 #include "host/db/change_stamps.h"
+#include "host/db/database.h"
 #include "host/db/entities/block_reference.h"
 #include "host/db/ids.h"
 
@@ -18,9 +19,17 @@ struct KeptPassRead {
     PassRead read;
 };
 
+struct KeptNeighbourFacts {
+    const host::Database* db = nullptr;
+    std::uint64_t drawingStamp = 0;
+    NeighbourFacts facts;
+};
+
 struct PassReads {
     int depth = 0;  // passes open
     std::map<host::ObjectId, KeptPassRead> reads;
+    std::map<std::wstring, KeptNeighbourFacts> neighbours;
+    std::map<std::wstring, std::optional<host::StringList>> tableLines;
 };
 
 PassReads& OpenPassReads()
@@ -39,8 +48,11 @@ PartReadPass::PartReadPass()
 PartReadPass::~PartReadPass()
 {
     PassReads& pass = OpenPassReads();
-    if (pass.depth > 0 && --pass.depth == 0)
+    if (pass.depth > 0 && --pass.depth == 0) {
         pass.reads.clear();
+        pass.neighbours.clear();
+        pass.tableLines.clear();
+    }
 }
 
 const PassRead* FindPassRead(const host::BlockReference& reference)
@@ -67,6 +79,43 @@ void KeepPassRead(const host::BlockReference& reference, PassRead read)
     const host::ObjectId definition = reference.BlockRecordId();
     pass.reads[reference.Id()] = {host::ChangeCountOf(reference.Id()), definition,
                                   host::ChangeCountOf(definition), std::move(read)};
+}
+
+const NeighbourFacts* FindNeighbourFacts(const host::Database& db, const std::wstring& key)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.neighbours.find(key);
+    if (found == pass.neighbours.end() || found->second.db != &db ||
+        found->second.drawingStamp != db.ChangeCount())
+        return nullptr;
+    return &found->second.facts;
+}
+
+void KeepNeighbourFacts(const host::Database& db, const std::wstring& key, NeighbourFacts facts)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return;
+    pass.neighbours[key] = {&db, db.ChangeCount(), std::move(facts)};
+}
+
+const std::optional<host::StringList>* FindPassTableLines(const std::wstring& path)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return nullptr;
+    const auto found = pass.tableLines.find(path);
+    return found == pass.tableLines.end() ? nullptr : &found->second;
+}
+
+void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList> lines)
+{
+    PassReads& pass = OpenPassReads();
+    if (pass.depth == 0)
+        return;
+    pass.tableLines[path] = std::move(lines);
 }
 
 void ResetPartReadPass()

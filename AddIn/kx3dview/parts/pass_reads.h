@@ -3,7 +3,9 @@
 // it connects to, and those read theirs), and every read takes the reference's extended data
 // apart into its maps. A kept read serves only inside the pass and only while the reference and
 // its definition are unchanged since (their change stamps); outside a pass every read reads.
-// Main thread only.
+// The answers a neighbour gave to the question of its shape are kept the same way, while nothing
+// in the drawing changed, and the lines of the table files read (a rebuild writes none of them,
+// and each conversion of a fitting reads its table again). Main thread only.
 #pragma once
 
 #include "AddIn/kx3dview/tables/fix_parts.h"
@@ -12,10 +14,14 @@
 #include "host/db/color.h"
 #include "host/geom/point_vector.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 class BlockReference;
+class Database;
 }
 
 namespace kx3d {
@@ -48,6 +54,32 @@ public:
 const PassRead* FindPassRead(const host::BlockReference& reference);
 // Keeps the read for the rest of the pass; nothing outside a pass.
 void KeepPassRead(const host::BlockReference& reference, PassRead read);
+// The neighbour's side of a question whether a neighbouring duct piece has the other shape: the
+// neighbour read and converted, its shape attribute, and what its conversion left as the
+// insulation allowance (later code of the asking conversion reads that).
+struct NeighbourFacts {
+    bool converted = false;      // read, a duct (link 2) and converted
+    std::wstring shape;          // its shape attribute after the conversion
+    bool setsAllowance = false;  // the conversion set the allowance ...
+    double allowance = 0.0;      // ... to this
+    // The neighbour questions its conversion asked in turn, each with whether the part asked
+    // about was being asked already (the question then refused): the facts hold for another
+    // asking while each of these gives the same.
+    std::vector<std::pair<std::wstring, bool>> questions;
+};
+// The facts kept under the key in the pass under way; null outside a pass, for a key not kept, or
+// once anything in the drawing changed since they were kept.
+const NeighbourFacts* FindNeighbourFacts(const host::Database& db, const std::wstring& key);
+// Keeps the facts for the rest of the pass while the drawing stays as it is; nothing outside a
+// pass.
+void KeepNeighbourFacts(const host::Database& db, const std::wstring& key, NeighbourFacts facts);
+
+// The lines of the table file at the path as read in the pass under way (none: it did not read);
+// null outside a pass or for a path not read yet in it.
+const std::optional<host::StringList>* FindPassTableLines(const std::wstring& path);
+// Keeps the lines read for the rest of the pass; nothing outside a pass.
+void KeepPassTableLines(const std::wstring& path, std::optional<host::StringList> lines);
+
 // Ends any pass and forgets its reads (the add-in's process-state reset).
 void ResetPartReadPass();
 

@@ -1,7 +1,10 @@
 // The record's tests of itself and its neighbours: the off-centre height a fitting gives a
 // connection, the true length of a sloped piece, points turned by a neighbour's 3D rotation, the
 // varied colour, and the question whether a neighbouring duct piece has the other shape, which
-// ends with an answer for two duct pieces connected to each other.
+// ends with an answer for two duct pieces connected to each other and, inside a rebuild pass,
+// answers and leaves the insulation allowance as it does outside one.
+#include "AddIn/kx3dview/convert/conversion_state.h"
+#include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/tests/part_fixture.h"
 
 #include <pthread.h>
@@ -283,6 +286,78 @@ TEST_F(PartNeighbourTest, TwoConnectedDuctPiecesEndTheirQuestionWithAnAnswer)
     ASSERT_TRUE(part.load());
     EXPECT_EQ(part.connections[1].connectedHandle, b);
     EXPECT_TRUE(part.connections[0].connectedHandle.empty());
+}
+
+// One neighbour question and what it left.
+struct NeighbourAsked {
+    bool answer = false;
+    double allowance = 0.0;
+    bool operator==(const NeighbourAsked&) const = default;
+};
+
+TEST_F(PartNeighbourTest, AQuestionInsideAPassAnswersAndLeavesTheAllowanceAsOutsideOne)
+{
+    UseMainPlugIn();
+    // A round piece between two rectangular ones: each asks the middle one, which asks the other
+    // end in turn (the asking one is being asked already).
+    PartSpec spec;
+    spec.link = {L"2", L"x", L"1"};
+    spec.attributes = {{L"SHAPE", L"KAKU"}, {L"DKM", L"KAKU"}, {L"S121", L"400"},
+                       {L"S122", L"200"}};
+    spec.connections = {{0, 0, 0}, {1000, 0, 0}};
+    const std::wstring a = AddPart(spec);
+    spec.at = {2000, 0, 0};
+    const std::wstring c = AddPart(spec);
+    spec.at = {1000, 0, 0};
+    spec.attributes[1].second = L"MARU";  // DKM
+    const std::wstring b = AddPart(spec);
+    Link(a, {b});
+    Link(b, {a, c});
+    Link(c, {b});
+    const auto ask = [&](const std::wstring& asking, int end) {
+        NeighbourAsked asked;
+        OnSmallStack([&] {
+            Ckx2dparts part(&Db(), asking);
+            if (!part.load())
+                return;
+            InsulationAllowance() = -1;  // what the asking conversion had set
+            asked.answer = part.neighbourIsOtherDuctPiece(end);
+            asked.allowance = InsulationAllowance();
+        });
+        return asked;
+    };
+    const auto reshape = [&](const std::wstring& shape) {
+        Write(IdOf(b), L"KX_ATTR",
+              {L"4|PART|1.00|", L"SHAPE|KAKU|0|1|1|1|", L"DKM|" + shape + L"|0|1|1|1|",
+               L"S121|400|0|1|1|1|", L"S122|200|0|1|1|1|"});
+    };
+    // From one end, from the other (the middle one's own question then goes the other way), the
+    // first again, and once the middle one is rectangular too.
+    const auto askAll = [&](bool inPass) {
+        std::vector<NeighbourAsked> answers;
+        std::optional<PartReadPass> pass;
+        if (inPass)
+            pass.emplace();
+        answers.push_back(ask(a, 1));
+        if (inPass)
+            EXPECT_NE(FindNeighbourFacts(Db(), b), nullptr);
+        answers.push_back(ask(c, 0));
+        answers.push_back(ask(a, 1));
+        reshape(L"KAKU");
+        answers.push_back(ask(a, 1));
+        answers.push_back(ask(c, 0));
+        reshape(L"MARU");
+        return answers;
+    };
+    const std::vector<NeighbourAsked> outside = askAll(false);
+    ASSERT_EQ(outside.size(), 5u);
+    // The middle piece's conversion sets the allowance (no insulation: 0).
+    EXPECT_EQ(outside[0], (NeighbourAsked{true, 0.0}));
+    EXPECT_EQ(outside[1], (NeighbourAsked{true, 0.0}));
+    EXPECT_EQ(outside[3], (NeighbourAsked{false, 0.0}));
+    EXPECT_EQ(askAll(true), outside);
+    // Nothing is kept once the pass ended.
+    EXPECT_EQ(FindNeighbourFacts(Db(), b), nullptr);
 }
 
 }  // namespace

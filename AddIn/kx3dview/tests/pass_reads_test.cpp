@@ -1,11 +1,17 @@
 // The part records kept through a rebuild pass: a repeated read inside the pass is served from
 // the kept one, any change of the reference or its definition is read again, a failed read keeps
-// its refusal, and outside a pass (or once the outermost pass ended) nothing is kept.
+// its refusal, and outside a pass (or once the outermost pass ended) nothing is kept. A table file's
+// lines are read once a pass, a missing file's absence too.
+#include "AddIn/kx3dview/convert/conversion_support.h"
 #include "AddIn/kx3dview/parts/pass_reads.h"
 #include "AddIn/kx3dview/tests/part_fixture.h"
 
+#include "host/base/paths.h"
+
 #include "host/db/entities/point_entity.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace kx3d {
@@ -144,6 +150,32 @@ TEST_F(PassReadsTest, OnlyTheOutermostPassKeepsAndItsEndForgets)
     EXPECT_FALSE(Kept(handle));
     const PartReadPass next;
     EXPECT_FALSE(Kept(handle)) << "a pass found the reads of the one before";
+}
+
+TEST_F(PassReadsTest, ATableFileIsReadOnceAPassAndAgainInTheNext)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KX_TEST_OUTPUT_DIR) / "pass-reads" / "tables";
+    fs::create_directories(folder);
+    const fs::path file = folder / "fitting.csv";
+    const fs::path missing = folder / "missing.csv";
+    fs::remove(missing);
+    const auto write = [&](const char* text) { std::ofstream(file, std::ios::trunc) << text; };
+    const std::wstring path = host::PathToText(file);
+    write("first\nsecond\n");
+    {
+        const PartReadPass pass;
+        EXPECT_EQ(ReadRawLines(path), (host::StringList{L"first", L"second"}));
+        EXPECT_FALSE(ReadRawLines(host::PathToText(missing)));
+        write("changed\n");
+        std::ofstream(missing) << "made\n";
+        EXPECT_EQ(ReadRawLines(path), (host::StringList{L"first", L"second"}));
+        EXPECT_FALSE(ReadRawLines(host::PathToText(missing)));
+    }
+    EXPECT_EQ(ReadRawLines(path), host::StringList{L"changed"});
+    EXPECT_EQ(ReadRawLines(host::PathToText(missing)), host::StringList{L"made"});
+    const PartReadPass next;
+    EXPECT_EQ(ReadRawLines(path), host::StringList{L"changed"});
 }
 
 }  // namespace

@@ -212,6 +212,25 @@ TEST_F(XDataTest, ManyApplicationsInOneListThenRemovedDownToNone)
     EXPECT_EQ(Get(), (CodedList{Text(1001, L"KX_ATTR"), Text(1000, L"again")}));
 }
 
+TEST_F(XDataTest, OneApplicationAmongManyGivesOnlyItsGroupsWhateverTheirKinds)
+{
+    ASSERT_EQ(RegisterApp(db, L"KX_LAST"), Status::Ok);
+    const CodedList attr{Text(1001, L"KX_ATTR"), Text(1000, L"a"), {1040, 2.5},
+                         {1010, Point3d(1, 2, 3)}, {1004, std::vector<std::uint8_t>{7, 0, 9}}};
+    const CodedList link{Text(1001, L"KX_LINK"), {1070, std::int16_t{4}}, {1071, std::int32_t{-9}},
+                         Text(1000, L"")};
+    const CodedList last{Text(1001, L"KX_LAST"), Text(1000, L"z")};
+    CodedList all = attr;
+    all.insert(all.end(), link.begin(), link.end());
+    all.insert(all.end(), last.begin(), last.end());
+    ASSERT_EQ(Set(all), Status::Ok);
+    EXPECT_EQ(Get(L"KX_ATTR"), attr);
+    EXPECT_EQ(Get(L"kx_link"), link);
+    EXPECT_EQ(Get(L"KX_LAST"), last);
+    EXPECT_EQ(Get(), all);
+    EXPECT_TRUE(Get(L"KX_LIN").empty());
+}
+
 TEST_F(XDataTest, KeepsTextExactlyWhateverItsCharacters)
 {
     // Text below U+0100 is stored a byte a character, other text whole; either reads back the

@@ -1,6 +1,7 @@
 // Picks inside an external reference: the referenced drawing's entities are found where the
 // reference shows them (offset and turned), with the transform into drawing coordinates and the
-// reference as the container; a reference whose file is missing shows nothing and is not hit.
+// reference as the container; a reference whose file is missing shows nothing and is not hit. The
+// references found in a space follow blocks attached, made external and erased since the last ask.
 #include "host/editor/selection_pick.h"
 #include "host/editor/xref_content.h"
 
@@ -79,6 +80,37 @@ TEST_F(XrefPickTest, ANestedPickReachesTheReferencedDrawingInDrawingCoordinates)
     EXPECT_EQ(XrefContents(OpenForRead<BlockReference>(insert)->BlockRecordId()).size(), 1u);
 
     EXPECT_FALSE(NestedAt(db.ModelSpaceId(), {11000, 7000, 0}, 1.0)) << "nothing drawn there";
+}
+
+TEST_F(XrefPickTest, TheReferencesInASpaceFollowTheBlockTableAsItChanges)
+{
+    Database db = Database::CreateDefault();
+    EXPECT_TRUE(XrefInsertsIn(db.ModelSpaceId()).empty());
+    const ObjectId first = Attach(db, m_folder / "plan.dxf");
+    EXPECT_EQ(XrefInsertsIn(db.ModelSpaceId()), ObjectIdList{first});
+    // An ordinary block with a reference, then given a drawing to show.
+    ObjectId block;
+    {
+        auto blocks = db.OpenForWrite<BlockTable>(db.BlockTableId());
+        block = *blocks->Add(std::make_unique<BlockRecord>(L"LATER"));
+    }
+    ObjectId second;
+    {
+        auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+        second = *space->AppendEntity(std::make_unique<BlockReference>(Point3d(0, 0, 0), block));
+    }
+    EXPECT_EQ(XrefInsertsIn(db.ModelSpaceId()), ObjectIdList{first});
+    {
+        auto record = OpenForWrite<BlockRecord>(block);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->SetPathName(FromUtf8((m_folder / "plan.dxf").string())), Status::Ok);
+    }
+    EXPECT_EQ(XrefInsertsIn(db.ModelSpaceId()), (ObjectIdList{first, second}));
+    // The first block erased with its reference.
+    const ObjectId firstBlock = OpenForRead<BlockReference>(first)->BlockRecordId();
+    ASSERT_EQ(OpenForWrite<BlockReference>(first)->Erase(), Status::Ok);
+    ASSERT_EQ(OpenForWrite<BlockRecord>(firstBlock)->Erase(), Status::Ok);
+    EXPECT_EQ(XrefInsertsIn(db.ModelSpaceId()), ObjectIdList{second});
 }
 
 TEST_F(XrefPickTest, AReferenceWhoseFileIsMissingShowsNothing)

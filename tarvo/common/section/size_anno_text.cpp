@@ -25,11 +25,25 @@ constexpr int kPipeKind = 1;
 constexpr int kDuctKind = 2;
 constexpr int kRackKind = 4;
 
-std::wstring Attribute(host::ObjectId id, const wchar_t* attributeId)
-{
-    CAttributeData attributes;
-    return attributes.GetValueAttID(id, attributeId);
-}
+// The part's attribute record, read on the first value asked and kept for the others.
+class PartAttributes {
+public:
+    explicit PartAttributes(host::ObjectId id) : m_id(id) {}
+    std::wstring operator()(const wchar_t* attributeId)
+    {
+        if (!m_read) {
+            CAttributeData attributes;
+            (void)attributes.GetExtensionElementData(m_id, m_record);
+            m_read = true;
+        }
+        return kxcomn::AttributeValueInRecord(m_record, attributeId);
+    }
+
+private:
+    host::ObjectId m_id;
+    bool m_read = false;
+    host::StringList m_record;
+};
 
 // A size counts as given unless it is empty or "-".
 bool IsGiven(const std::wstring& value)
@@ -37,10 +51,10 @@ bool IsGiven(const std::wstring& value)
     return !value.empty() && value != L"-";
 }
 
-std::wstring WidthByHeight(host::ObjectId id, std::wstring* bare)
+std::wstring WidthByHeight(PartAttributes& attribute, std::wstring* bare)
 {
-    const std::wstring width = Attribute(id, L"S121");
-    const std::wstring height = Attribute(id, L"S122");
+    const std::wstring width = attribute(L"S121");
+    const std::wstring height = attribute(L"S122");
     const std::wstring text = host::Format(L"%sX%s", width, height);
     if (bare != nullptr)
         *bare = IsGiven(width) && IsGiven(height) ? text : std::wstring();
@@ -133,8 +147,9 @@ std::wstring KxceComn_MakeSizeAnnoText(host::ObjectId id, std::wstring* bare)
     if (bare != nullptr)
         bare->clear();
     int kind = tarvo::LinkKindOf(id);
+    tarvo::PartAttributes attribute(id);
     // A flexible duct is sized like a pipe.
-    if (kind == tarvo::kDuctKind && tarvo::Attribute(id, L"$P0K") == L"1")
+    if (kind == tarvo::kDuctKind && attribute(L"$P0K") == L"1")
         kind = tarvo::kPipeKind;
     if (kind == tarvo::kPipeKind) {
         std::wstring r120;
@@ -143,21 +158,21 @@ std::wstring KxceComn_MakeSizeAnnoText(host::ObjectId id, std::wstring* bare)
                 *bare = tarvo::IsGiven(r120) ? r120 : std::wstring();
             return r120;
         }
-        return tarvo::SizeWithSuffix(tarvo::Attribute(id, L"S120"),
+        return tarvo::SizeWithSuffix(attribute(L"S120"),
                                      tarvo::SizeTextSettingsOf(tarvo::kPipeKind).sizeSuffix, bare);
     }
     if (kind == tarvo::kDuctKind) {
-        std::wstring shape = tarvo::Attribute(id, L"S016");
+        std::wstring shape = attribute(L"S016");
         if (shape.empty())
-            shape = tarvo::Attribute(id, L"S041");
+            shape = attribute(L"S041");
         if (host::CompareCaseless(shape, L"MARU") == 0)
             return tarvo::SizeWithSuffix(
-                tarvo::Attribute(id, L"S120"),
+                attribute(L"S120"),
                 tarvo::SizeTextSettingsOf(tarvo::kDuctKind).roundSizeSuffix, bare);
-        return tarvo::WidthByHeight(id, bare);
+        return tarvo::WidthByHeight(attribute, bare);
     }
     if (kind == tarvo::kRackKind)
-        return tarvo::WidthByHeight(id, bare);
+        return tarvo::WidthByHeight(attribute, bare);
     return {};
 }
 
@@ -178,7 +193,7 @@ int KxceComn_GetRefrigerantR120(std::wstring& text, host::ObjectId id)
 {
     if (!KxceComn_IsCopperRefrigerantPipe(id))
         return 1;
-    const std::wstring value = tarvo::Attribute(id, L"R120");
+    const std::wstring value = tarvo::PartAttributes(id)(L"R120");
     if (value.empty())
         return 2;
     text = value;

@@ -60,18 +60,27 @@ bool IsDoubleLinePiece(host::ObjectId piece)
 
 RebuildPieceData ReadRebuildPieceData(host::ObjectId piece)
 {
+    // The attribute record read once for all the values taken from it.
     CAttributeData attributes;
+    host::StringList record;
+    (void)attributes.GetExtensionElementData(piece, record);
+    const auto value = [&](const wchar_t* id) {
+        return kxcomn::AttributeValueInRecord(record, id);
+    };
     RebuildPieceData data;
-    data.diameter = attributes.GetValueAttID(piece, L"S120");
-    data.width = attributes.GetValueAttID(piece, L"S121");
-    data.depth = attributes.GetValueAttID(piece, L"S122");
-    data.height = attributes.GetValueAttID(piece, L"S401");
-    data.elevation = attributes.GetValueAttID(piece, L"SELV");
-    data.use = attributes.GetValueAttID(piece, L"S303");
-    data.s040 = attributes.GetValueAttID(piece, L"S040");
-    data.jointPitch = attributes.GetValueAttID(piece, L"S403");
-    data.slope = host::WtoF(attributes.GetValueAttID(piece, L"S402"));
-    data.rectangular = IsRectangularShape(PieceShape(piece));
+    data.diameter = value(L"S120");
+    data.width = value(L"S121");
+    data.depth = value(L"S122");
+    data.height = value(L"S401");
+    data.elevation = value(L"SELV");
+    data.use = value(L"S303");
+    data.s040 = value(L"S040");
+    data.jointPitch = value(L"S403");
+    data.slope = host::WtoF(value(L"S402"));
+    std::wstring shape = value(L"S016");
+    if (shape.empty())
+        shape = value(L"S041");
+    data.rectangular = IsRectangularShape(shape);
     data.material = DuctCore_GetMaterialNo(piece);
     data.hatch = DuctCore_GetHatchName(piece);
     double angle = 0.0;
