@@ -379,8 +379,12 @@ struct RingSegment {
     // Esg_get_angle's direction of the segment: of a single segment when the base is made, of a
     // ring's segment when its side is tested (RingSide).
     mutable double angle = 0.0;
-    Point unit;          // the segment's unit vector and length, as Esg_parallel_line takes them
-    double length = 0.0;
+    // The segment's unit vector and length, as Esg_parallel_line takes them: worked out when a
+    // parallel of the segment is first drawn (MeasuredSegment), for most segments of a flattened
+    // arc never are.
+    mutable bool measured = false;
+    mutable Point unit;
+    mutable double length = 0.0;
     // The side points lie on their own sides of the segment beyond any rounding (see
     // SidesPlain), so each parallel's side is known without testing its point.
     bool plainSides = false;
@@ -1344,20 +1348,14 @@ std::unique_ptr<const RingBase> MakeRingBase(std::vector<KXEntity>& straight)
             if (std::fabs(segment.end.x - segment.start.x) <= 0.1 &&
                 std::fabs(segment.end.y - segment.start.y) <= 0.1)
                 return base;
-            // Esg_parallel_line's own checks, but for the distance.
-            const Line line{segment.start, segment.end};
-            if (IsDegenerate(line))
-                return base;
-            double length = 0.0;
-            const std::optional<Point> unit = UnitVector(line, length);
-            if (!unit)
+            // Esg_parallel_line's own checks, but for the distance; past them its unit vector
+            // is always had.
+            if (IsDegenerate(Line{segment.start, segment.end}))
                 return base;
             RingSegment& s = base->segments.emplace_back();
             s.start = segment.start;
             s.end = segment.end;
             s.middle = middle;
-            s.unit = *unit;
-            s.length = length;
             s.plainSides = SidesPlain(segment, factor);
         }
         base->straight = std::move(straight);
@@ -1401,6 +1399,19 @@ double NearestOtherSegment(const FlatOutline& table, const RingSegment& s, doubl
     return nearest;
 }
 
+// The segment with its unit vector and length (UnitVector's), worked out on first use.
+const RingSegment& MeasuredSegment(const RingSegment& s)
+{
+    if (!s.measured) {
+        double length = 0.0;
+        // Never refused: the base dropped degenerate segments.
+        s.unit = UnitVector(s.line(), length).value_or(Point{1.0, 0.0});
+        s.length = length;
+        s.measured = true;
+    }
+    return s;
+}
+
 // The inside test of the segment's left side, against the base's straight outline read into its
 // table on the first test. Throws when memory runs out, leaving the base as it was.
 void RingSide(const RingBase& base, const RingSegment& s)
@@ -1432,16 +1443,18 @@ void RingSide(const RingBase& base, const RingSegment& s)
     const Point right = Add(s.middle, Scale(DirectionDeg(s.angle - 90.0), base.factor));
     if (InsideFlat(*base.table, 1, 1, right) == s.leftSide) {
         const double reach = NearestOtherSegment(*base.table, s, base.factor) / 2.0;
-        if (reach >= kLeastSideReach * base.factor && reach < base.factor)
-            s.leftSide =
-                InsideFlat(*base.table, 1, 1, Add(s.middle, Scale({-s.unit.y, s.unit.x}, reach)));
+        if (reach >= kLeastSideReach * base.factor && reach < base.factor) {
+            const Point unit = MeasuredSegment(s).unit;
+            s.leftSide = InsideFlat(*base.table, 1, 1, Add(s.middle, Scale({-unit.y, unit.x}, reach)));
+        }
     }
     s.sided = true;
 }
 
 // The parallel at the distance on the left of the segment's direction, or on its right.
-kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
+kxcomn::esg::Line ParallelOn(const RingSegment& segment, bool left, double distance)
 {
+    const RingSegment& s = MeasuredSegment(segment);
     const Point normal = left ? Point{-s.unit.y, s.unit.x} : Point{s.unit.y, -s.unit.x};
     const Point start = Add(s.start, Scale(normal, distance));
     return {start, Add(start, Scale(s.unit, s.length))};
@@ -1449,12 +1462,46 @@ kxcomn::esg::Line ParallelOn(const RingSegment& s, bool left, double distance)
 
 // Esg_parallel_line of the base's segment at the distance towards the side point, from the
 // segment's own unit vector and length: the same values, worked out once for every offset.
-kxcomn::esg::Line ParallelOf(const RingSegment& s, Point side, double distance)
+kxcomn::esg::Line ParallelOf(const RingSegment& segment, Point side, double distance)
 {
+    const RingSegment& s = MeasuredSegment(segment);
     // The side test of the shape library's parallels (no band), as Esg_side_p2l makes it.
     const Point run = Scale(s.unit, s.length);
     const double cross = run.x * (side.y - s.start.y) - run.y * (side.x - s.start.x);
     return ParallelOn(s, cross > 0.0, distance);
+}
+
+// Whether any parallel at the distance of segment a crosses any of segment b's by CrossLines
+// (their directions' cross product beyond 0.1), read from the segments' own differences where
+// that cannot differ from the parallels' answer; nullopt where it could. A parallel runs along
+// its segment's unit vector (from the cosine of an arc cosine: off the exact direction by less
+// than 1e-7 however steep) times its length, from a start at the distance beside it, so its
+// difference is off the segment's by less than 1e-7 of the length and the rounding of the
+// coordinates; the cross products differ by the band below at the most. Coordinates below 1e9
+// keep every parallel longer than its rounding (no segment is shorter than 0.1).
+std::optional<bool> ParallelsMeet(const RingSegment& a, const RingSegment& b, double distance)
+{
+    constexpr double kPlainReach = 1e9;
+    const double reach = std::max({std::fabs(a.start.x), std::fabs(a.start.y), std::fabs(a.end.x),
+                                   std::fabs(a.end.y), std::fabs(b.start.x), std::fabs(b.start.y),
+                                   std::fabs(b.end.x), std::fabs(b.end.y)}) +
+                         distance;
+    if (!(reach < kPlainReach))
+        return std::nullopt;
+    const Point da = Sub(a.end, a.start);
+    const Point db = Sub(b.end, b.start);
+    // The lengths, a little over: each difference's, plus its rounding.
+    const double la = std::fabs(da.x) + std::fabs(da.y);
+    const double lb = std::fabs(db.x) + std::fabs(db.y);
+    const double offA = 1e-7 * la + 1e-15 * (reach + la);
+    const double offB = 1e-7 * lb + 1e-15 * (reach + lb);
+    const double band = offA * (lb + offB) + la * offB + 1e-14 * (la * lb + 1.0);
+    const double cross = std::fabs(da.x * db.y - da.y * db.x);
+    if (cross > 0.1 + band)
+        return true;
+    if (cross < 0.1 - band)
+        return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -1487,10 +1534,6 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
         // out whichever sides they take: the side tests are made only for the corners that can
         // be (flattened arcs give runs of segments too near parallel to meet).
         const std::size_t count = base.segments.size();
-        std::vector<std::array<kxcomn::esg::Line, 2>> sides;
-        sides.reserve(count);
-        for (const RingSegment& s : base.segments)
-            sides.push_back({ParallelOn(s, false, distance), ParallelOn(s, true, distance)});
         std::vector<kxcomn::esg::Line> shifted(count);
         std::vector<unsigned char> drawn(count, 0);
         const auto shiftedOf = [&](std::size_t i) -> kxcomn::esg::Line& {
@@ -1510,12 +1553,21 @@ int ShiftRing(const RingBase& base, double offset, std::vector<KXEntity>& ring, 
             drawn[i] = 1;
             return shifted[i];
         };
-        // CrossLines answers as Esg_inter_l2l does, without the export's guard.
+        // CrossLines answers as Esg_inter_l2l does, without the export's guard; where the
+        // segments themselves decide its answer (ParallelsMeet), their parallels are not drawn.
         const auto mayMeet = [&](std::size_t i, std::size_t j) {
-            for (const kxcomn::esg::Line& first : sides[i]) {
-                for (const kxcomn::esg::Line& second : sides[j]) {
+            const RingSegment& a = base.segments[i];
+            const RingSegment& b = base.segments[j];
+            if (const std::optional<bool> meet = ParallelsMeet(a, b, distance))
+                return *meet;
+            const std::array<kxcomn::esg::Line, 2> first{ParallelOn(a, false, distance),
+                                                         ParallelOn(a, true, distance)};
+            const std::array<kxcomn::esg::Line, 2> second{ParallelOn(b, false, distance),
+                                                          ParallelOn(b, true, distance)};
+            for (const kxcomn::esg::Line& one : first) {
+                for (const kxcomn::esg::Line& other : second) {
                     Point corner{};
-                    if (CrossLines(first, second, corner) == 1)
+                    if (CrossLines(one, other, corner) == 1)
                         return true;
                 }
             }

@@ -5,6 +5,8 @@
 #include "ductform/geom/detail/item_geometry.h"
 #include "ductform/geom/detail/kernel_math.h"
 
+#include "host/geom/sine_cosine.h"
+
 #include <cmath>
 
 namespace ductform::geom {
@@ -95,8 +97,9 @@ bool SampleEllipse(std::span<Point> points, const EllipseArc& ellipse, int n)
         // Polar angles from the axis of a, not the ellipse's parameter.
         const double thetaDeg = i == n ? ellipse.start + sweep : ellipse.start + sweep * i / n;
         const double theta = host::DegToRad(thetaDeg);
-        const double sine = std::sin(theta);
-        const double cosine = std::cos(theta);
+        double sine = 0.0;
+        double cosine = 0.0;
+        host::SineAndCosine(theta, sine, cosine);
         const double radius = a * b / std::sqrt(a * a * sine * sine + b * b * cosine * cosine);
         const double turned = theta + rotation;
         // An unturned ellipse (every circle and arc) points where the radius was measured: the
@@ -104,8 +107,7 @@ bool SampleEllipse(std::span<Point> points, const EllipseArc& ellipse, int n)
         double turnedCosine = cosine;
         double turnedSine = sine;
         if (turned != theta || std::signbit(turned) != std::signbit(theta)) {
-            turnedCosine = std::cos(turned);
-            turnedSine = std::sin(turned);
+            host::SineAndCosine(turned, turnedSine, turnedCosine);
         }
         points[static_cast<std::size_t>(i)] = {ellipse.center.x + radius * turnedCosine,
                                                ellipse.center.y + radius * turnedSine};

@@ -3,12 +3,15 @@
 
 #include "ductform/model/groups.h"
 #include "ductform/tests/test_outlines.h"
+#include "kxcomn/data/esg_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <functional>
 #include <string>
 #include <vector>
@@ -615,6 +618,87 @@ TEST(OutlineClipping, AThinBandGrowsByTheGapOnBothSides)
             for (std::size_t i = 0; i < found.size(); ++i) {
                 EXPECT_NEAR(found[i].first, (*expected)[i].first, 1e-9) << i;
                 EXPECT_NEAR(found[i].second, (*expected)[i].second, 1e-9) << i;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Whether the corner between the polygon's edges i and i + 1 is one the grown or shrunk outline
+// keeps, by the library's own parallels: some pair of the two edges' parallels at |offset| (one
+// on either side of each) crosses, and so do the two on the offset's side.
+bool KeptCorner(const std::vector<std::pair<double, double>>& polygon, std::size_t i,
+                double offset)
+{
+    const auto parallels = [&](std::size_t edge) {
+        const auto [x1, y1] = polygon[edge % polygon.size()];
+        const auto [x2, y2] = polygon[(edge + 1) % polygon.size()];
+        kxcomn::esg::Line line{{x1, y1}, {x2, y2}};
+        // Side points a unit to the left and right of the middle (the polygon runs
+        // counter-clockwise, so outwards is to the right).
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        const double nx = -(y2 - y1) / length, ny = (x2 - x1) / length;
+        kxcomn::esg::Point left{(x1 + x2) / 2 + nx, (y1 + y2) / 2 + ny};
+        kxcomn::esg::Point right{(x1 + x2) / 2 - nx, (y1 + y2) / 2 - ny};
+        std::array<kxcomn::esg::Line, 2> sides{};  // outwards, inwards
+        EXPECT_EQ(Esg_parallel_line(&line, &right, std::fabs(offset), &sides[0]), 0);
+        EXPECT_EQ(Esg_parallel_line(&line, &left, std::fabs(offset), &sides[1]), 0);
+        return sides;
+    };
+    auto first = parallels(i);
+    auto second = parallels(i + 1);
+    bool any = false;
+    for (auto& a : first)
+        for (auto& b : second) {
+            kxcomn::esg::Point corner{};
+            any = any || Esg_inter_l2l(&a, &b, &corner) == 1;
+        }
+    const std::size_t side = offset > 0 ? 0 : 1;
+    kxcomn::esg::Point corner{};
+    return any && Esg_inter_l2l(&first[side], &second[side], &corner) == 1;
+}
+
+}  // namespace
+
+TEST(OutlineClipping, OffsetOutlineKeepsTheCornersItsParallelsGiveWhereEdgesTurnByTheLeastAmount)
+{
+    // Regular polygons whose neighbouring edges' cross product is 0.1 (the least turn that
+    // keeps a corner) within a millionth or less, and well off it: the corners kept are those
+    // the library's parallels give, whether the edges decide them or the parallels must.
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (const int sides : {37, 100, 251}) {
+        const double turn = 2 * std::numbers::pi / sides;
+        const double edge = std::sqrt(0.1 / std::sin(turn));
+        const double threshold = edge / (2 * std::sin(turn / 2));
+        for (const double change : {-1e-3, -1e-6, -1e-9, -1e-12, 0.0, 1e-12, 1e-9, 1e-6, 1e-3}) {
+            const double radius = threshold * (1 + change);
+            const double cx = (unit(random) - 0.5) * 2e4;
+            const double cy = (unit(random) - 0.5) * 2e4;
+            const double start = unit(random) * 2 * std::numbers::pi;
+            std::vector<std::pair<double, double>> polygon;
+            for (int i = 0; i < sides; ++i)
+                polygon.emplace_back(cx + radius * std::cos(start + turn * i),
+                                     cy + radius * std::sin(start + turn * i));
+            const dt::List outline = dt::Polygon(polygon);
+            for (const double offset : {0.02, -0.02, 1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message() << sides << " sides, radius " << radius
+                                                << ", offset " << offset);
+                std::size_t expected = 0;
+                for (std::size_t i = 0; i < polygon.size(); ++i)
+                    expected += KeptCorner(polygon, i, offset) ? 1 : 0;
+                KXGroup* ring = nullptr;
+                int one = -1;
+                const int made = KXOffsetOutline(offset, outline.group(), &ring, &one);
+                const auto found = RingCorners(ring);
+                KXFreeGroupAll(&ring);
+                if (expected < 3) {
+                    EXPECT_EQ(made, -1);
+                } else {
+                    ASSERT_EQ(made, 0);
+                    EXPECT_EQ(found.size(), expected);
+                }
             }
         }
     }

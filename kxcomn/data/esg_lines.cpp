@@ -5,6 +5,8 @@
 #include "kxcomn/data/detail/esg_math.h"
 #include "kxcomn/data/esg_kernel.h"
 
+#include "host/geom/sine_cosine.h"
+
 #include <cmath>
 
 namespace kxcomn::esg {
@@ -40,7 +42,9 @@ std::optional<Point> UnitVectorOf(const Line& line, double* length)
         if (end.y < start.y)
             angleRad = host::kTwoPi - angleRad;
     }
-    return Point{std::cos(angleRad), std::sin(angleRad)};
+    Point unit;
+    host::SineAndCosine(angleRad, unit.y, unit.x);
+    return unit;
 }
 
 }  // namespace

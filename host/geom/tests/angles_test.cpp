@@ -1,7 +1,11 @@
 #include "host/geom/angles.h"
+#include "host/geom/sine_cosine.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "host/geom/point_vector.h"
 #include "host/geom/tests/geom_expect.h"
@@ -90,4 +94,27 @@ TEST(PolarPoint, StepsAlongTheAngleInTheXYPlane)
     EXPECT_TRUE(Near(PolarPoint(Point3d(1, 2, 3), kPi / 4, std::sqrt(2.0)), Point3d(2, 3, 3)));
     EXPECT_TRUE(Near(PolarPoint(Point2d(0, 0), kPi, 1.0), Point2d(-1, 0)));
     EXPECT_TRUE(Near(PolarPoint(Point2d(1, 1), 0.0, -2.0), Point2d(-1, 1)));
+}
+
+TEST(SineAndCosine, GivesStdSinAndCosBitForBit)
+{
+    // Axis angles, the angles of flattened arcs, angles from a cosine, large and negative ones.
+    std::vector<double> angles = {0.0, -0.0, kHalfPi, kPi, 3.0 * kHalfPi, kTwoPi, 1e-300,
+                                  std::acos(0.6), std::acos(-0.28), 1e6 + 0.5, -123.456, 1e22};
+    for (int i = 0; i <= 360; ++i)
+        angles.push_back(DegToRad(17.5 + 345.0 * i / 360));
+    for (const double angle : angles) {
+        double sine = 0.0;
+        double cosine = 0.0;
+        SineAndCosine(angle, sine, cosine);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sine), std::bit_cast<std::uint64_t>(std::sin(angle)))
+            << angle;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(cosine),
+                  std::bit_cast<std::uint64_t>(std::cos(angle)))
+            << angle;
+    }
+    double sine = 0.0;
+    double cosine = 0.0;
+    SineAndCosine(std::numeric_limits<double>::quiet_NaN(), sine, cosine);
+    EXPECT_TRUE(std::isnan(sine) && std::isnan(cosine));
 }
