@@ -1,0 +1,155 @@
+// Imported pipe objects rebuilt by the real main plug-in: the part table found through the
+// material codes (own row, wildcard row, long "A" rows), the property-list walk, and the
+// straight pipe piece made between two points with a size.
+#include "AddIn/KXIfc/rebuild/pipe_rebuild.h"
+
+#include "AddIn/KXIfc/tests/rebuild_fixture.h"
+
+#include "AddIn/KXIfc/values/piece_data.h"
+
+#include "host/base/encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::StringList;
+using ifc_rebuild_fixture::IfcDuctRebuild;
+namespace fs = std::filesystem;
+
+// The pipe material table of the cases: own rows of "A" codes of nine and seven fields, an own
+// row naming a missing table with its wildcard row, and a wildcard row of codes without a row.
+constexpr wchar_t kPipeCaseTable[] =
+    L"# cases of the pipe rebuild\r\n"
+    L"-|S040|*|A1|M1|S1|給水\\鋼管|VU|-\r\n"
+    L"-|S040|*|A2|M2|S2|給水\\鋼管\\鋼管\r\n"
+    L"-|S040|*|A3|M3|S3|給水\\無い|VP|-\r\n"
+    L"*|*|*|A*|M9|S3|給水\\鋼管|SGP|-\r\n"
+    L"*|*|*|A4|M9|S4|給水\\鋼管|SGP|-\r\n"
+    L"END\r\n";
+
+class IfcPipeRebuild : public IfcDuctRebuild {
+protected:
+    void SetUp() override
+    {
+        IfcDuctRebuild::SetUp();
+        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
+        const fs::path root = m_folder / "drive-c" / "kx";
+        for (const char* folder : {"Parts/経路/配管", "System/材質"}) {
+            fs::create_directories(root / fs::u8path(folder));
+            fs::copy(data / fs::u8path(folder), root / fs::u8path(folder),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        fs::create_directories(root / "System" / "IFC");
+        ASSERT_EQ(host::WriteTextFile(root / "System" / "IFC" / "PipeComnMaterial.csv",
+                                      kPipeCaseTable, host::TextEncoding::Cp932),
+                  host::Status::Ok);
+    }
+};
+
+// A pipe object of the codes between two points with the sizes.
+StringList PipeObject(const std::wstring& large, const std::wstring& middle,
+                      const std::wstring& small, const StringList& points,
+                      const StringList& sizes)
+{
+    StringList list{L"Pset_BE-Bridge_Common", L"data_class", L"P"};
+    list.insert(list.end(), points.begin(), points.end());
+    list.insert(list.end(), {L"Pset_BE-Bridge_PipeCommon", L"large_material_code", large,
+                             L"middle_material_code", middle, L"small_material_code", small});
+    list.insert(list.end(), sizes.begin(), sizes.end());
+    return list;
+}
+
+const StringList kTwoPoints{L"connecting_point_1", L"0,0,2800", L"connecting_point_2",
+                            L"2000,0,2800"};
+const StringList kSize50{L"nominal_outer_size_1", L"50"};
+
+TEST_F(IfcPipeRebuild, MaterialCodesChooseThePartTable)
+{
+    kxifc::PipeMaterialRows table =
+        kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
+    ASSERT_FALSE(table.rows.empty());
+    struct Case {
+        const char* what;
+        const wchar_t *large, *middle, *small;
+        bool known;
+        const wchar_t* partTable;
+        const wchar_t* material;
+    };
+    const Case cases[] = {
+        {"an A row of nine fields: the long table and field 8", L"A1", L"M1", L"S1", true,
+         L"給水\\鋼管\\鋼管.csv", L"VU"},
+        {"an A row of seven fields: field 7 and SGP", L"A2", L"M2", L"S2", true,
+         L"給水\\鋼管\\鋼管.csv", L"SGP"},
+        {"own row's file missing: the wildcard row of A*", L"A3", L"M3", L"S3", true,
+         L"給水\\鋼管\\鋼管.csv", L"SGP"},
+        {"no own row: nothing, whatever wildcard rows exist", L"A4", L"M4", L"S4", false, L"",
+         L"SGP"},
+    };
+    for (const Case& c : cases) {
+        kxifc::PipeRecord record =
+            kxifc::ReadPipeRecord(PipeObject(c.large, c.middle, c.small, kTwoPoints, kSize50));
+        EXPECT_EQ(kxifc::ResolvePipePartTable(table, record), c.known) << c.what;
+        EXPECT_EQ(record.partTable, c.partTable) << c.what;
+        EXPECT_EQ(record.material, c.material) << c.what;
+    }
+    // The missing table's row names its own material; the wildcard row's replaces it.
+    kxifc::PipeRecord vp = kxifc::ReadPipeRecord(PipeObject(L"A3", L"M3", L"S3", {}, {}));
+    ASSERT_TRUE(kxifc::ResolvePipePartTable(table, vp));
+    EXPECT_EQ(vp.material, L"SGP");
+}
+
+TEST_F(IfcPipeRebuild, PropertyListsAreWalkedByTheirThreeSets)
+{
+    const kxifc::PipeRecord record = kxifc::ReadPipeRecord(
+        {L"pset_be-bridge_common", L"setting_basis_point", L"1,2,3", L"tarvo_basis_point",
+         L"4,5,6", L"connecting_point_2", L"9,9,9", L"connecting_point_1", L"1,1", L"Data_Class",
+         L"P", L"Pset_BE-Bridge_PipeCommon", L"nominal_outer_size_1", L"50",
+         L"nominal_outer_size_2", L"0", L"nominal_outer_size_3", L"25",
+         L"Pset_BE-Bridge_FlexibleSegment", L"x", L"cp", L"1,2,3;4,5;7,8,9"});
+    EXPECT_EQ(record.dataClass, L"P");
+    EXPECT_TRUE(record.basisPoint.IsEqualTo({4, 5, 6})) << "the later basis point wins";
+    ASSERT_EQ(record.connectPoints.size(), 2u);
+    EXPECT_TRUE(record.connectPoints[0].IsEqualTo({9, 9, 9})) << "in list order";
+    EXPECT_TRUE(record.connectPoints[1].IsEqualTo({0, 0, 0})) << "two fields make no point";
+    EXPECT_EQ(kxifc::PipeSizeText(record.nominalSizes), L"50x25");
+    ASSERT_EQ(record.flexiblePoints.size(), 2u);
+    EXPECT_TRUE(record.flexiblePoints[1].IsEqualTo({7, 8, 9}));
+}
+
+TEST_F(IfcPipeRebuild, StraightPipesNeedTwoPointsAndASize)
+{
+    kxifc::PipeMaterialRows table;  // read on first use
+    struct Case {
+        const char* what;
+        StringList list;
+        bool made;
+    };
+    const Case cases[] = {
+        {"two points and a size", PipeObject(L"A2", L"M2", L"S2", kTwoPoints, kSize50), true},
+        {"the material of field 8", PipeObject(L"A1", L"M1", L"S1", kTwoPoints,
+                                                 {L"nominal_outer_size_1", L"100"}),
+         true},
+        {"the wildcard row's table", PipeObject(L"A3", L"M3", L"S3", kTwoPoints, kSize50), true},
+        {"no size", PipeObject(L"A1", L"M1", L"S1", kTwoPoints, {}), false},
+        {"one point", PipeObject(L"A1", L"M1", L"S1", {L"connecting_point_1", L"0,0,2800"},
+                                 kSize50),
+         false},
+        {"codes without a row", PipeObject(L"A4", L"M4", L"S4", kTwoPoints, kSize50), false},
+        {"no data class P", {L"Pset_BE-Bridge_Common", L"data_class", L"K"}, false},
+    };
+    for (const Case& c : cases) {
+        const host::ObjectId id = kxifc::MakePipe(c.list, table);
+        EXPECT_EQ(!id.IsNull(), c.made) << c.what;
+        if (id.IsNull())
+            continue;
+        EXPECT_EQ(kxifc::RouteKind(id), 1) << c.what;
+        EXPECT_EQ(kxifc::PieceKind(id), 1) << c.what;
+        EXPECT_EQ(kxifc::AttrText(id, L"S304"), L"2000") << c.what;
+        EXPECT_EQ(kxifc::AttrText(id, L"S401"), L"2800") << c.what;
+        EXPECT_FALSE(kxifc::AttrText(id, L"S120").empty()) << c.what;
+    }
+    EXPECT_FALSE(table.rows.empty()) << "the table is kept for the run";
+}
+
+}  // namespace
