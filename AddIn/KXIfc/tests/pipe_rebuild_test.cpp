@@ -3,7 +3,7 @@
 // straight pipe piece made between two points with a size.
 #include "AddIn/KXIfc/rebuild/pipe_rebuild.h"
 
-#include "AddIn/KXIfc/tests/rebuild_fixture.h"
+#include "AddIn/KXIfc/tests/pipe_rebuild_fixture.h"
 
 #include "AddIn/KXIfc/values/piece_data.h"
 
@@ -14,51 +14,8 @@
 namespace {
 
 using host::StringList;
-using ifc_rebuild_fixture::IfcDuctRebuild;
-namespace fs = std::filesystem;
-
-// The pipe material table of the cases: own rows of "A" codes of nine and seven fields, an own
-// row naming a missing table with its wildcard row, and a wildcard row of codes without a row.
-constexpr wchar_t kPipeCaseTable[] =
-    L"# cases of the pipe rebuild\r\n"
-    L"-|S040|*|A1|M1|S1|給水\\鋼管|VU|-\r\n"
-    L"-|S040|*|A2|M2|S2|給水\\鋼管\\鋼管\r\n"
-    L"-|S040|*|A3|M3|S3|給水\\無い|VP|-\r\n"
-    L"*|*|*|A*|M9|S3|給水\\鋼管|SGP|-\r\n"
-    L"*|*|*|A4|M9|S4|給水\\鋼管|SGP|-\r\n"
-    L"END\r\n";
-
-class IfcPipeRebuild : public IfcDuctRebuild {
-protected:
-    void SetUp() override
-    {
-        IfcDuctRebuild::SetUp();
-        const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
-        const fs::path root = m_folder / "drive-c" / "kx";
-        for (const char* folder : {"Parts/経路/配管", "System/材質"}) {
-            fs::create_directories(root / fs::u8path(folder));
-            fs::copy(data / fs::u8path(folder), root / fs::u8path(folder),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        fs::create_directories(root / "System" / "IFC");
-        ASSERT_EQ(host::WriteTextFile(root / "System" / "IFC" / "PipeComnMaterial.csv",
-                                      kPipeCaseTable, host::TextEncoding::Cp932),
-                  host::Status::Ok);
-    }
-};
-
-// A pipe object of the codes between two points with the sizes.
-StringList PipeObject(const std::wstring& large, const std::wstring& middle,
-                      const std::wstring& small, const StringList& points,
-                      const StringList& sizes)
-{
-    StringList list{L"Pset_BE-Bridge_Common", L"data_class", L"P"};
-    list.insert(list.end(), points.begin(), points.end());
-    list.insert(list.end(), {L"Pset_BE-Bridge_PipeCommon", L"large_material_code", large,
-                             L"middle_material_code", middle, L"small_material_code", small});
-    list.insert(list.end(), sizes.begin(), sizes.end());
-    return list;
-}
+using ifc_pipe_fixture::IfcPipeRebuild;
+using ifc_pipe_fixture::PipeObject;
 
 const StringList kTwoPoints{L"connecting_point_1", L"0,0,2800", L"connecting_point_2",
                             L"2000,0,2800"};
