@@ -14,6 +14,8 @@ using ReplaceBlockFn = int (*)(host::ObjectId, host::Line*, host::Point3d, host:
                                host::ObjectId*, double*) noexcept;
 using AutoHideFn = int (*)(host::ObjectId) noexcept;
 using MakeModelFn = void (*)(host::ObjectIdList, int, bool) noexcept;
+using SlopeHeightFn = unsigned (*)(host::ObjectId, host::Point3d, double&, host::Point3d*) noexcept;
+using MakePipeVertFn = int (*)(host::ObjectId) noexcept;
 
 template <class Fn>
 Fn BindRoutePieceExport(const char* name)
@@ -50,6 +52,26 @@ void MakePieceModels(const host::ObjectIdList& pieces, int changeKind, bool refr
 {
     if (const auto call = BindRoutePieceExport<MakeModelFn>("KXAddinMakeModel"))
         call(pieces, changeKind, refresh);
+}
+
+bool SlopeHeightAt(host::ObjectId piece, const host::Point3d& point, double& height)
+{
+    const auto call = BindRoutePieceExport<SlopeHeightFn>("KXAddinGetSlopeHeight");
+    if (!call)
+        return false;
+    (void)call(piece, point, height, nullptr);
+    return true;
+}
+
+bool VerticalPipeMakerBound()
+{
+    return BindRoutePieceExport<MakePipeVertFn>("KXAddinMakePipeVert") != nullptr;
+}
+
+bool MakeVerticalPipe(host::ObjectId riser)
+{
+    const auto call = BindRoutePieceExport<MakePipeVertFn>("KXAddinMakePipeVert");
+    return call && call(riser) == 0;
 }
 
 }  // namespace kxifc

@@ -22,4 +22,12 @@ void AutoHidePiece(host::ObjectId piece);
 // when asked.
 void MakePieceModels(const host::ObjectIdList& pieces, int changeKind, bool refresh);
 
+// The slope height of a sloped piece at a point into height; false when the export is missing.
+bool SlopeHeightAt(host::ObjectId piece, const host::Point3d& point, double& height);
+
+// Whether the main plug-in rebuilds vertical pipe parts; the rebuild of one (false when it
+// could not).
+bool VerticalPipeMakerBound();
+bool MakeVerticalPipe(host::ObjectId riser);
+
 }  // namespace kxifc
