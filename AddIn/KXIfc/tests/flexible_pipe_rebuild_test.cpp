@@ -77,6 +77,7 @@ TEST_F(IfcPipeRebuild, FlexiblePipesBecomePiecesAndElbowsInOneGroup)
     };
     const Case cases[] = {
         {"one point", L"1000,1000,2800", L"1000,0,2800", 2, 1},
+        {"a half-quarter bend", L"1500,500,2800", L"1000,0,2800", 2, 1},
         {"three points", L"0,500,2800", L"1000,0,2800;1000,1000,2800;0,1000,2800", 4, 3},
     };
     kxifc::PipeMaterialRows table;
