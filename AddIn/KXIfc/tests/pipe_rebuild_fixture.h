@@ -22,6 +22,8 @@ inline constexpr wchar_t kPipeCaseTable[] =
     L"*|*|*|A*|M9|S3|給水\\鋼管|SGP|-\r\n"
     L"*|*|*|A4|M9|S4|給水\\鋼管|SGP|-\r\n"
     L"-|S040|*|AR|MR|SR|給水\\鋼管|CU|-\r\n"
+    L"-|S040|*|B1|M1|S1|冷媒管\\L|-|-\r\n"
+    L"-|S040|*|C1|M1|S1|*機器\\空調機器\\AC-A|-|-\r\n"
     L"END\r\n";
 
 class IfcPipeRebuild : public IfcDuctRebuild {
@@ -31,7 +33,7 @@ protected:
         IfcDuctRebuild::SetUp();
         const fs::path data = fs::path(KX_SOURCE_ROOT) / "data";
         const fs::path root = m_folder / "drive-c" / "kx";
-        for (const char* folder : {"Parts/経路/配管", "Parts/経路部品/配管部品", "System/材質"}) {
+        for (const char* folder : {"Parts/経路/配管", "Parts/経路部品/配管部品", "Parts/機器/空調機器", "System/材質"}) {
             fs::create_directories(root / fs::u8path(folder));
             fs::copy(data / fs::u8path(folder), root / fs::u8path(folder),
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -109,4 +109,26 @@ TEST_F(IfcPipeRebuild, StraightPipesNeedTwoPointsAndASize)
     EXPECT_FALSE(table.rows.empty()) << "the table is kept for the run";
 }
 
+TEST_F(IfcPipeRebuild, CodesOfPartsPlacePipePartsAndEquipment)
+{
+    kxifc::PipeMaterialRows table;
+    // A "B" code: a pipe part of its table at the basis point, placed by its legs (a right turn:
+    // view 1, whose drawing the sample refrigerant elbow has).
+    const host::ObjectId elbow = kxifc::MakePipe(
+        PipeObject(L"B1", L"M1", L"S1",
+                   {L"setting_basis_point", L"1000,0,2800", L"connecting_point_1", L"0,0,2800",
+                    L"connecting_point_2", L"1000,-1000,2800"},
+                   {L"nominal_outer_size_1", L"15.88", L"nominal_outer_size_2", L"15.88"}),
+        table);
+    ASSERT_FALSE(elbow.IsNull());
+    EXPECT_EQ(kxifc::RouteKind(elbow), 1);
+    EXPECT_EQ(kxifc::AttrText(elbow, L"SSP1"), L"15.88x15.88");
+    EXPECT_TRUE(kxifc::AttrText(elbow, L"$3UA").empty()) << "a level elbow has no rise";
+    // A "C" code whose table begins with "*": an equipment part of the standard parts.
+    const host::ObjectId unit = kxifc::MakePipe(
+        PipeObject(L"C1", L"M1", L"S1", {L"setting_basis_point", L"3000,3000,0"}, {}), table);
+    ASSERT_FALSE(unit.IsNull());
+    EXPECT_EQ(kxifc::RouteKind(unit), 0);
+}
+
 }  // namespace
