@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/app/command_table.h"
 
 #include "AddIn/KXIfc/export/export_commands.h"
+#include "AddIn/KXIfc/rebuild/equipment_codes.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
 #include "hostutil/stand_in_line.h"
@@ -26,13 +27,11 @@ struct PendingCommand {
 
 constexpr const char kImportOwner[] = "IFC import command";
 constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
-constexpr const char kEquipmentOwner[] = "Equipment from imported IFC objects";
 
 constexpr PendingCommand kPending[] = {
     {"KX_IFC_IN", kImportOwner, std::source_location::current().line()},
     {"KX_IFC_SYNC", kSyncOwner, std::source_location::current().line()},
     {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
-    {"KX_IFC_CGRYCODE", kEquipmentOwner, std::source_location::current().line()},
 };
 
 void SayNotAvailable(const char* name)
@@ -44,6 +43,12 @@ template <std::size_t N>
 void Pending()
 {
     SayNotAvailable(kPending[N].name);
+}
+
+// KX_IFC_CGRYCODE: the equipment codes of the parts library written out as a code table.
+void WriteEquipmentCodeListCommand()
+{
+    (void)WriteEquipmentCodeList();
 }
 
 struct IfcCommand {
@@ -64,7 +69,7 @@ const IfcCommand kCommands[] = {
     {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
     {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
     {L"KX_IFC_CLOUD", kOutOfHistory, Pending<2>},
-    {L"KX_IFC_CGRYCODE", kOutOfHistory, Pending<3>},
+    {L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
 };
 
 }  // namespace

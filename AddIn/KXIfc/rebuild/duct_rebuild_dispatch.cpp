@@ -6,6 +6,7 @@
 #include "AddIn/KXIfc/rebuild/duct_fitting_rebuild.h"
 #include "AddIn/KXIfc/rebuild/fitting_parameters.h"
 #include "AddIn/KXIfc/rebuild/fitting_placement.h"
+#include "AddIn/KXIfc/rebuild/flexible_duct_rebuild.h"
 #include "AddIn/KXIfc/rebuild/height_matching.h"
 #include "AddIn/KXIfc/rebuild/main_plugin_bindings.h"
 #include "AddIn/KXIfc/values/piece_data.h"
@@ -86,16 +87,6 @@ bool DamperCode(const std::wstring& base, const std::vector<double>& values, std
     if (kind >= 1 && kind <= 10)
         code += kDamperSuffixes[kind - 1];
     return true;
-}
-
-// The flexible-duct rebuild is built with the rebuild of imported pipes, equipment and flexible
-// parts; until then a flexible duct makes nothing. Owner: "Imported IFC pipes, equipment,
-// flexible pipes and flexible ducts become program parts, risers get their plan symbol, and the
-// rebuilt pieces are joined and grouped into routes".
-host::ObjectId RebuildFlexibleDuctStandIn(int /*pattern*/, int /*use*/,
-                                          const host::StringList& /*list*/)
-{
-    return {};
 }
 
 }  // namespace
@@ -286,7 +277,7 @@ host::ObjectId RebuildDuctObject(const host::StringList& list)
     case DuctRebuild::RoundStraight:
         return RebuildRoundStraightDuct(pattern, use, list);
     case DuctRebuild::Flexible:
-        return RebuildFlexibleDuctStandIn(pattern, use, list);
+        return RebuildFlexibleDuct(pattern, use, list);
     case DuctRebuild::None:
         break;
     }

@@ -391,7 +391,14 @@ FittingPlacement GetFittingPlacement(int kind, const std::vector<host::Point3d>&
             SnapSmallComponents(main, 2.0);
             SnapSmallComponents(sub, 2.0);
         }
-        return PlaceElbowOrBranch(kind, legs, main, sub, fittingAngle);
+        FittingPlacement placed = PlaceElbowOrBranch(kind, legs, main, sub, fittingAngle);
+        if (!hasMain) {
+            // The rise of a sloped leg, from the turn at the basis point.
+            const double turn = KXComn_AngleAptitude(RootComn_Get2PointAngle(legs.p2, legs.p0) -
+                                                     RootComn_Get2PointAngle(legs.p0, legs.p1));
+            RiseAngleOfFitting(turn, main, sub, placed.elbow);
+        }
+        return placed;
     }
     case kPlaceElbowOrBranch:
         return PlaceElbowOrBranch(kind, ReadLegs(points), main, sub, fittingAngle);

@@ -25,6 +25,7 @@ struct FittingPlacement {
     host::Point3d insertion;  // the origin unless a case sets it
     double angle = 0.0;       // degrees in [0, 360)
     double height = 0.0;
+    double elbow = 0.0;       // kind 1 without a main vector: the rise angle of a sloped leg
 };
 
 // points: P0 (basis point), P1, P2 (connection points) and further ones that do not count;

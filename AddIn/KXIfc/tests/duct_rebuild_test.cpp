@@ -57,7 +57,6 @@ TEST_F(IfcDuctRebuild, ObjectsTheRebuildDoesNotKnowMakeNothing)
     const StringList placement{L"connecting_point_1", L"0,0,3000", L"connecting_point_2",
                                L"2000,0,3000", L"main_vecter", L"1,0,0", L"sub_vecter", L"0,1,0"};
     EXPECT_TRUE(kxifc::RebuildDuctObject(Object(9, 1, placement, {L"wa", L"400"})).IsNull());
-    EXPECT_TRUE(kxifc::RebuildDuctObject(Object(17, 1, placement, {L"da", L"200"})).IsNull());
     EXPECT_TRUE(kxifc::RebuildDuctObject({L"Pset_BE-Bridge_Common"}).IsNull());
 }
 

@@ -4,6 +4,8 @@
 // with their records whose connection points meet; the picture is framed on the two pieces.
 #include "tools/testing/hostcad_run.h"
 
+#include "host/base/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +109,108 @@ TEST(IfcRebuildInHostcad, SmallIfcDuctAndElbowBecomeProgramPiecesThatMeet)
     EXPECT_GE(maxY, 600);
     EXPECT_LT(maxX - minX, 1.2 * 2800) << minX << " " << maxX;
     EXPECT_LT(maxY - minY, 1.5 * 800) << minY << " " << maxY;
+}
+
+}  // namespace
+
+namespace rebuild_hostcad {
+
+// ezdxf's view of the rebuilt route: "audit <errors>", "pieces <n>" (references with a link
+// record), then per group "group <members> <first fields of their links>" sorted.
+constexpr const char* kDescribeRoute = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print('audit', len(doc.audit().errors))
+def kind(e):
+    if not e.has_xdata('KX_LINK'):
+        return '-'
+    return str(e.get_xdata('KX_LINK')[0][1]).split('|')[0]
+pieces = [e for e in doc.modelspace().query('INSERT') if e.has_xdata('KX_LINK')]
+print('pieces', len(pieces))
+lines = []
+for name, group in doc.groups:
+    members = [e for e in group if e.dxftype() == 'INSERT']
+    lines.append('group %d %s' % (len(members), ''.join(sorted(kind(e) for e in members))))
+for line in sorted(lines):
+    print(line)
+)";
+
+// The groups the job makes, one per route: the pipe run alone, the flexible pipe's two pieces
+// and elbow, the pump alone (link kinds 1 pipe, 0 equipment).
+constexpr const char* kExpectedRouteGroups[] = {"group 1 0", "group 1 1", "group 3 111"};
+
+}  // namespace rebuild_hostcad
+
+namespace {
+
+using namespace rebuild_hostcad;
+
+TEST(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
+{
+    const fs::path root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_route_hostcad";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(KX_SOURCE_ROOT) / "data", root / "data", fs::copy_options::recursive);
+    fs::create_directories(root / "data" / "Temp");
+    std::ofstream(root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+        << "QZMEAEEEE2017.ini\r\n";
+    // The job's pipe material table: the pipe run's steel and the flexible pipe's copper.
+    std::ofstream(root / "data" / "System" / "IFC" / "RouteJobPipeMaterial.csv", std::ios::binary)
+        << "-|S040|*|A|10|01|\x8b\x8b\x90\x85\\\x8d\x7c\x8a\xc7|SGP|-\r\n"
+        << "-|S040|*|A|20|02|\x8b\x8b\x90\x85\\\x8d\x7c\x8a\xc7|CU|-\r\n";
+    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+                                         L"ｵﾌﾟｼｮﾝ", L"IfcPipeComnMaterial",
+                                         L"\\IFC\\RouteJobPipeMaterial.csv"));
+    // The main plug-in's pipe-part maker joins a relative route-part folder to the table path it
+    // has already joined it to; a copy of the pipe parts on the host root's C drive, named
+    // whole, keeps the refrigerant elbow's table found.
+    const fs::path pipeParts = fs::path("Parts") / fs::u8path("経路部品") / fs::u8path("配管部品");
+    fs::create_directories(root / "data" / "drive-c" / "kx" / pipeParts);
+    fs::copy(root / "data" / pipeParts, root / "data" / "drive-c" / "kx" / pipeParts,
+             fs::copy_options::recursive);
+    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+                                         L"環境設定", L"経路部品索引",
+                                         L"C:\\kx\\Parts\\経路部品\\配管部品"));
+    std::ofstream(root / "job.scr", std::ios::binary) << "_ERASE\nALL\n\nKXIFC_PROBE_ROUTE\n";
+    const fs::path drawing = root / "small_route.dxf";
+    const fs::path picture = root / "small_route.png";
+    const fs::path was = fs::current_path();
+    fs::current_path(root);
+    const auto run = host::test::RunHostcad(
+        {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
+         KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
+         drawing.string(), "--render", picture.string(), "--picture-views",
+         (root / "views.txt").string()},
+        root / "stderr.txt");
+    fs::current_path(was);
+    EXPECT_EQ(run.exitCode, 0) << run.out << TextOfFile(root / "stderr.txt");
+    EXPECT_NE(run.out.find("rebuilt pipe run: 1 flexible pipe: 1 pump: 1"), std::string::npos)
+        << run.out;
+    ASSERT_TRUE(fs::exists(drawing)) << run.out;
+
+    const fs::path script = root / "describe_route.py";
+    std::ofstream(script) << kDescribeRoute;
+    const auto facts = host::test::DescribedFacts(script, drawing, root / "small_route.txt");
+    const std::string described = TextOfFile(root / "small_route.txt");
+    EXPECT_TRUE(facts.count("audit 0")) << described;
+    EXPECT_TRUE(facts.count("pieces 5")) << described;
+    for (const char* group : kExpectedRouteGroups)
+        EXPECT_TRUE(facts.count(group)) << group << "\n" << described;
+    EXPECT_EQ(std::count(described.begin(), described.end(), '\n'), 5) << described;
+
+    ASSERT_TRUE(fs::exists(picture)) << run.out;
+    EXPECT_GT(fs::file_size(picture), 1000u);
+    // Framed on the rebuilt route: the pipe run from x 0 at y 1000, the flexible pipe up to
+    // y 2500 and the pump at (3000, 3000); a margin only.
+    std::ifstream views(root / "views.txt");
+    std::string kind;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    ASSERT_TRUE(views >> kind >> minX >> minY >> maxX >> maxY);
+    EXPECT_LE(minX, 0);
+    EXPECT_LE(minY, 1000);
+    EXPECT_GE(maxX, 3000);
+    EXPECT_GE(maxY, 3000);
+    EXPECT_LT(maxX - minX, 2.0 * 3000) << minX << " " << maxX;
+    EXPECT_LT(maxY - minY, 2.0 * 3000) << minY << " " << maxY;
 }
 
 }  // namespace
