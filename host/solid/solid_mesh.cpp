@@ -56,7 +56,8 @@ std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
             return mesh;
     }
     auto mesh = std::make_shared<const SolidMesh>(
-        solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
+        m_mesher ? m_mesher(chordTolerance)
+                 : solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
     // A few tolerances at a time: callers ask for one or two (files, pictures of a size).
     if (m_meshes.size() == kKeptTolerances)
         m_meshes.erase(m_meshes.begin());

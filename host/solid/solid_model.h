@@ -142,7 +142,9 @@ private:
 };
 
 // How close the faceted body of a solid in a drawing file lies to its curved faces, in drawing
-// units (millimetres); no facet turns by more than kSolidFacetAngleRad either.
+// units (millimetres); no facet turns by more than kSolidFacetAngleRad either. Cylinders, cones
+// and revolved discs (pipes and their bends) are cut in equal steps of kSolidFacetAngleRad, 18
+// around every circle, which lie within 1.5% of its radius whatever its size.
 inline constexpr double kSolidFacetTolerance = 0.5;
 inline constexpr double kSolidFacetAngleRad = 0.35;
 
