@@ -9,16 +9,24 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <cmath>
+
 namespace host {
 
 namespace solid_mesh_steps {
 
 // The kernel's triangles of the shape's faces (the kernel keeps them on the faces it meshed; a
-// finer request meshes again).
+// finer request meshes again). Curved faces are cut as the modeller's own round solids are
+// (revolved_meshes.cpp), so that a pipe cut by a Boolean step looks like the pipe beside it: the
+// tolerance is read relative to each edge's size (the file's tolerance 1.5% of a circle's
+// radius, a finer one finer in proportion), and the kernel's steps turn by half its angle.
 SolidMesh MeshOfShape(const TopoDS_Shape& shape, double chordTolerance)
 {
+    // Of an edge's largest extent (a circle's diameter): 1 - cos(10 degrees) of its radius.
+    const double relative =
+        (1.0 - std::cos(kSolidFacetAngleRad / 2)) / 2 * chordTolerance / kSolidFacetTolerance;
     SolidMesh mesh;
-    BRepMesh_IncrementalMesh(shape, chordTolerance, false, kSolidFacetAngleRad, false);
+    BRepMesh_IncrementalMesh(shape, relative, true, 2 * kSolidFacetAngleRad, false);
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         TopLoc_Location where;
