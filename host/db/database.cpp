@@ -220,6 +220,20 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     return id;
 }
 
+void DatabaseImpl::JournalStamp(std::uint32_t slot)
+{
+    // Enough for the stamps of a long edit of a large drawing; past it the older half goes, and
+    // a question from before it is answered by a walk of what the asker holds.
+    constexpr std::size_t kMostJournalStamps = std::size_t{1} << 20;
+    if (changeJournal.size() >= kMostJournalStamps) {
+        const std::size_t dropped = changeJournal.size() / 2;
+        journalFrom = changeJournal[dropped - 1].first;
+        changeJournal.erase(changeJournal.begin(),
+                            changeJournal.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
+    changeJournal.emplace_back(changeCount, slot);
+}
+
 DatabaseImpl* FindDatabase(std::uint32_t serial)
 {
     // Ids are mostly asked about one drawing at a time: the database found last answers first.
