@@ -46,6 +46,17 @@ fs::path MatchCaseless(const fs::path& path)
     std::error_code existsError;
     if (fs::exists(fs::symlink_status(path, existsError)))
         return path;
+    // Mostly only the last name is not there as spelled (a file looked for under several
+    // names): its folder there as spelled is its own match too, and only that name is matched.
+    const fs::path folder = path.parent_path();
+    const fs::path last = path.filename();
+    if (!folder.empty() && !last.empty() && last != "." && last != ".." &&
+        folder.relative_path().filename() != ".." &&
+        fs::exists(fs::symlink_status(folder, existsError))) {
+        if (auto found = detail::FolderEntryCaseless(folder, PathToText(last)))
+            return folder / *found;
+        return path;
+    }
     fs::path result = path.root_path();
     bool matching = true;
     for (const fs::path& part : path.relative_path()) {
