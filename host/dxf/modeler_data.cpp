@@ -54,7 +54,7 @@ CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
         return fields;
     }
     CodedList body;
-    const SolidMesh mesh = solid.Model()->Triangulated(kSolidFacetTolerance);
+    const SolidMesh mesh = solid.Model()->FileFacets();
     for (const std::string& line : FacetedBodyText(mesh)) {
         const std::wstring text = modeler_data_steps::EncodedBodyLine(line);
         body.push_back({1, text.substr(0, modeler_data_steps::kBodyGroupChars)});
@@ -145,8 +145,7 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         out.Int(280, 15);
         std::string made;
         if (record.modelled != nullptr && record.modelled->Model() != nullptr)
-            made = FacetedBodyBinary(
-                record.modelled->Model()->Triangulated(kSolidFacetTolerance));
+            made = FacetedBodyBinary(record.modelled->Model()->FileFacets());
         const std::string& body = record.keptBody != nullptr ? *record.keptBody : made;
         out.Int(94, static_cast<std::int64_t>(body.size()));
         // The writer splits the bytes into 310 groups of at most 127.

@@ -1,7 +1,7 @@
-// The triangles of the round solids a route is made of: cylinders and cones (frustums) and discs
-// turned about an axis (bends). Their faces are cut in equal steps, so a pipe and the bend it
-// meets have the same number of sides, every ring of a bend is its section's circle, and a body
-// of many hundred pipes stays small in its file (see RoundStep).
+// The file's facets of the round solids a route is made of (SolidModel::FileFacets): cylinders
+// and cones (frustums) and discs turned about an axis (bends). Their faces are cut in equal steps
+// of kSolidFacetAngleRad whatever their size, so a pipe and the bend it meets have the same
+// sides and every ring of a bend is its section's circle.
 #include "host/solid/detail/kernel_shapes.h"
 
 #include <algorithm>
@@ -11,22 +11,6 @@
 namespace host::solid_detail {
 
 namespace revolved_meshes_steps {
-
-// The angle of one step around a circle, whatever its radius. The chord tolerance is read relative to the
-// radius: the file's kSolidFacetTolerance is the deviation of a step of kSolidFacetAngleRad
-// (1.5% of the radius, 18 steps around), a finer tolerance finer in proportion (a close
-// picture). In millimetres as asked, it cut a pipe's bend into a thousand triangles and a tank
-// into hundreds, and no picture tells a circle of 18 sides at 1.5% from a round one.
-double RoundStep(double chordTolerance)
-{
-    // A full turn in no more steps than this, whatever is asked.
-    constexpr double kFinestStep = 2 * std::numbers::pi / 720;
-    const double asked = chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance;
-    const double share = (1.0 - std::cos(kSolidFacetAngleRad / 2)) * asked / kSolidFacetTolerance;
-    if (share >= 1.0)
-        return kSolidFacetAngleRad;
-    return std::clamp(2.0 * std::acos(1.0 - share), kFinestStep, kSolidFacetAngleRad);
-}
 
 // Steps of at most step over angle; at least least.
 int StepsOver(double angle, double step, int least)
@@ -72,10 +56,10 @@ Point3d TurnedAbout(const Point3d& p, const Point3d& origin, const Vector3d& uni
 
 }  // namespace revolved_meshes_steps
 
-SolidMesh FrustumMesh(double height, double baseRadius, double topRadius, double chordTolerance)
+SolidMesh FrustumMesh(double height, double baseRadius, double topRadius)
 {
     using namespace revolved_meshes_steps;
-    const int sides = StepsOver(2 * std::numbers::pi, RoundStep(chordTolerance), 3);
+    const int sides = StepsOver(2 * std::numbers::pi, kSolidFacetAngleRad, 3);
     SolidMesh mesh;
     const bool apex = topRadius <= 0.0;
     mesh.points.reserve(2 * static_cast<std::size_t>(sides));
@@ -105,7 +89,7 @@ SolidMesh FrustumMesh(double height, double baseRadius, double topRadius, double
     return mesh;
 }
 
-SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc, double chordTolerance)
+SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc)
 {
     using namespace revolved_meshes_steps;
     const Vector3d normal = disc.normal.Normal();
@@ -114,7 +98,7 @@ SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc, double chordTolerance)
     const Vector3d helper = std::abs(normal.x) < 0.9 ? Vector3d(1, 0, 0) : Vector3d(0, 1, 0);
     const Vector3d first = normal.CrossProduct(helper).Normal();
     const Vector3d second = normal.CrossProduct(first);
-    const int around = StepsOver(2 * std::numbers::pi, RoundStep(chordTolerance), 3);
+    const int around = StepsOver(2 * std::numbers::pi, kSolidFacetAngleRad, 3);
     std::vector<Point3d> section;
     section.reserve(around);
     for (int k = 0; k < around; ++k) {
@@ -123,7 +107,7 @@ SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc, double chordTolerance)
                           second * (disc.radius * std::sin(a)));
     }
     const bool fullTurn = std::abs(disc.angle) >= 2 * std::numbers::pi - 1e-12;
-    const int along = StepsOver(std::abs(disc.angle), RoundStep(chordTolerance), 1);
+    const int along = StepsOver(std::abs(disc.angle), kSolidFacetAngleRad, 1);
     const int rings = fullTurn ? along : along + 1;
     SolidMesh mesh;
     mesh.points.reserve(static_cast<std::size_t>(rings) * around);

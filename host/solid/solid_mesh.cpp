@@ -1,9 +1,11 @@
 // The triangulated boundary of a solid: for faceted bodies in drawing files and for pictures.
 // Part of the kernel module (the triangles' own arithmetic is in solid_calls.cpp).
 #include "host/solid/solid_model.h"
+#include "host/solid/detail/kernel_calls.h"
 #include "host/solid/detail/kernel_shapes.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
@@ -16,17 +18,21 @@ namespace host {
 namespace solid_mesh_steps {
 
 // The kernel's triangles of the shape's faces (the kernel keeps them on the faces it meshed; a
-// finer request meshes again). Curved faces are cut as the modeller's own round solids are
-// (revolved_meshes.cpp), so that a pipe cut by a Boolean step looks like the pipe beside it: the
-// tolerance is read relative to each edge's size (the file's tolerance 1.5% of a circle's
-// radius, a finer one finer in proportion), and the kernel's steps turn by half its angle.
+// finer request meshes again): within the chord tolerance, or for the file's facets cut as the
+// modeller's own round solids are (revolved_meshes.cpp), so that a pipe cut by a Boolean step
+// looks like the pipe beside it: the tolerance relative to each edge's largest extent (1.5% of
+// a circle's radius), the kernel's steps turning by half the angle it is given.
 SolidMesh MeshOfShape(const TopoDS_Shape& shape, double chordTolerance)
 {
-    // Of an edge's largest extent (a circle's diameter): 1 - cos(10 degrees) of its radius.
-    const double relative =
-        (1.0 - std::cos(kSolidFacetAngleRad / 2)) / 2 * chordTolerance / kSolidFacetTolerance;
+    if (chordTolerance == solid_detail::kFileFacetsRequest) {
+        // The kernel keeps a finer mesh a picture asked for first: the file's facets would then
+        // depend on what was shown before the save. Each mesh is copied out as it is made.
+        BRepTools::Clean(shape);
+        BRepMesh_IncrementalMesh(shape, (1.0 - std::cos(kSolidFacetAngleRad / 2)) / 2, true,
+                                 2 * kSolidFacetAngleRad, false);
+    } else
+        BRepMesh_IncrementalMesh(shape, chordTolerance, false, kSolidFacetAngleRad, false);
     SolidMesh mesh;
-    BRepMesh_IncrementalMesh(shape, relative, true, 2 * kSolidFacetAngleRad, false);
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         TopLoc_Location where;
@@ -64,8 +70,9 @@ std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
             return mesh;
     }
     auto mesh = std::make_shared<const SolidMesh>(
-        m_mesher ? m_mesher(chordTolerance)
-                 : solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
+        m_mesher && chordTolerance == kFileFacetsRequest
+            ? m_mesher()
+            : solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
     // A few tolerances at a time: callers ask for one or two (files, pictures of a size).
     if (m_meshes.size() == kKeptTolerances)
         m_meshes.erase(m_meshes.begin());
@@ -79,7 +86,9 @@ SolidMesh solid_kernel::Triangulated(const SolidModel& self, double chordToleran
 {
     const SolidModel::Impl& own = self.Internals();
     const std::shared_ptr<const SolidMesh> made =
-        own.meshes->At(chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
+        own.meshes->At(chordTolerance > 0 || chordTolerance == solid_detail::kFileFacetsRequest
+                           ? chordTolerance
+                           : kSolidFacetTolerance);
     if (!own.placed)
         return *made;
     // A move or a turn keeps every triangle and its winding; only the points go along.

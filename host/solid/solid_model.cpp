@@ -199,10 +199,7 @@ Result<SolidModel> Frustum(double height, double baseRadius, double topRadius)
                              return BRepPrimAPI_MakeCylinder(base, baseRadius, height).Shape();
                          return BRepPrimAPI_MakeCone(base, baseRadius, topRadius, height).Shape();
                      },
-                     [=](double chordTolerance) {
-                         return solid_detail::FrustumMesh(height, baseRadius, topRadius,
-                                                          chordTolerance);
-                     });
+                     [=] { return solid_detail::FrustumMesh(height, baseRadius, topRadius); });
 }
 
 Result<SolidModel> Sphere(double radius)
@@ -336,9 +333,7 @@ Result<SolidModel> Revolve(const SolidRegion& region, const Point3d& axisPoint,
         const solid_detail::RevolvedDisc disc{{section[1], section[2], section[3]},
                                               {section[4], section[5], section[6]},
                                               section[7], axisPoint, axisDirection, angleRad};
-        mesher = [disc](double chordTolerance) {
-            return solid_detail::RevolvedDiscMesh(disc, chordTolerance);
-        };
+        mesher = [disc] { return solid_detail::RevolvedDiscMesh(disc); };
     }
     auto impl = solid_detail::CopiedModelImpl(made->Internals());
     impl->meshes = solid_detail::SharedShapeMeshes(

@@ -173,7 +173,7 @@ bool Solid3d::Draw(WorldDraw& draw) const
     if (model == nullptr)
         return KeptGroupsEntity::Draw(draw);
     // The sides of the facets, as the file's body has them.
-    const SolidMesh mesh = model->Triangulated(kSolidFacetTolerance);
+    const SolidMesh mesh = model->FileFacets();
     WorldGeometry& geometry = draw.Geometry();
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const Point3d outline[] = {mesh.points[mesh.triangles[i]],

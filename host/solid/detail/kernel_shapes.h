@@ -25,14 +25,14 @@ namespace solid_detail {
 // placement reads the same triangles through its own move.
 class SolidMeshCache {
 public:
-    // The triangles of a solid whose faces its maker knows, for a chord tolerance.
-    using OwnMesher = std::function<SolidMesh(double chordTolerance)>;
+    // The file's facets of a solid whose faces its maker knows (SolidModel::FileFacets).
+    using OwnMesher = std::function<SolidMesh()>;
     explicit SolidMeshCache(TopoDS_Shape shape, OwnMesher mesher = {})
         : m_shape(std::move(shape)), m_mesher(std::move(mesher))
     {
     }
-    // The boundary where the cache's solid lies, curved faces within chordTolerance: by its own
-    // mesher when it has one, else by the kernel.
+    // The boundary where the cache's solid lies, curved faces within chordTolerance, or the
+    // file's facets for kFileFacetsRequest: by its own mesher when it has one, else by the kernel.
     std::shared_ptr<const SolidMesh> At(double chordTolerance);
 
 private:
@@ -66,10 +66,10 @@ struct RevolvedDisc {
     Vector3d axisDirection;
     double angle;
 };
-// The boundaries of round solids in equal steps around and along (revolved_meshes.cpp): the
+// The file's facets of round solids, in equal steps around and along (revolved_meshes.cpp): the
 // frustum of Frustum's sizes, and the revolved disc.
-SolidMesh FrustumMesh(double height, double baseRadius, double topRadius, double chordTolerance);
-SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc, double chordTolerance);
+SolidMesh FrustumMesh(double height, double baseRadius, double topRadius);
+SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc);
 
 }  // namespace solid_detail
 

@@ -29,7 +29,7 @@ std::map<std::string, int> RecordCounts(const SolidMesh& mesh)
 SolidMesh MeshOf(Result<SolidModel> made)
 {
     EXPECT_TRUE(made.HasValue());
-    return made.HasValue() ? made->Triangulated(kSolidFacetTolerance) : SolidMesh{};
+    return made.HasValue() ? made->FileFacets() : SolidMesh{};
 }
 
 TEST(FacetedBody, TrianglesOfOnePlaneAreOneFaceAndEverySideIsSharedByTwo)

@@ -1,5 +1,6 @@
-// The triangles of pipes and their bends: cylinders, cones and revolved discs are cut in equal
-// steps of the facet angle whatever their size, closed, wound outwards and on the exact faces.
+// The file's facets of pipes and their bends: cylinders, cones and revolved discs are cut in
+// equal steps of the facet angle whatever their size, closed, wound outwards and on the exact
+// faces; pictures ask for their own tolerance.
 #include "host/solid/solid_model.h"
 
 #include "host/geom/matrix.h"
@@ -75,7 +76,7 @@ TEST(RoundMeshes, PipesBendsAndConesAreCutInEqualStepsWhateverTheirSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SolidModel solid = RoundMade(c.make());
-        const SolidMesh mesh = solid.Triangulated(kSolidFacetTolerance);
+        const SolidMesh mesh = solid.FileFacets();
         EXPECT_EQ(mesh.points.size(), c.points);
         EXPECT_EQ(mesh.triangles.size(), 3 * c.triangles);
         ExpectClosedAndWoundAlike(mesh);
@@ -95,7 +96,7 @@ TEST(RoundMeshes, EveryPointOfABendLiesOnItsSectionTurnedAboutTheAxis)
 {
     const double r = 38.15, bend = 95.3;
     const SolidMesh mesh =
-        RoundMade(RoundBend(r, bend, kRoundPi / 2)).Triangulated(kSolidFacetTolerance);
+        RoundMade(RoundBend(r, bend, kRoundPi / 2)).FileFacets();
     for (const Point3d& p : mesh.points) {
         // The distance from the section's circle, which the turn carries round the z axis.
         const double fromAxis = std::hypot(p.x, p.y);
@@ -105,16 +106,17 @@ TEST(RoundMeshes, EveryPointOfABendLiesOnItsSectionTurnedAboutTheAxis)
     }
 }
 
-TEST(RoundMeshes, AFinerToleranceCutsFinerInProportionAndNoFinerThanHalfADegree)
+TEST(RoundMeshes, PicturesAskTheirOwnToleranceAndTheFileKeepsItsFacets)
 {
-    auto sidesAt = [](double tolerance) {
-        // The points of a cylinder are its two rings.
-        return RoundMade(SolidModel::Frustum(100, 20, 20)).Triangulated(tolerance).points.size() / 2;
-    };
-    EXPECT_EQ(sidesAt(kSolidFacetTolerance), 18u);
-    EXPECT_EQ(sidesAt(4 * kSolidFacetTolerance), 18u);  // never coarser than the facet angle
-    EXPECT_EQ(sidesAt(kSolidFacetTolerance / 4), 36u);  // a quarter of the deviation: half the step
-    EXPECT_EQ(sidesAt(1e-12), 720u);
+    const SolidModel pipe = RoundMade(SolidModel::Frustum(100, 20, 20));
+    const std::size_t fileSides = pipe.FileFacets().points.size() / 2;  // two rings
+    // A close picture asks finer; the kernel cuts the circle within its tolerance.
+    const SolidMesh picture = pipe.Triangulated(0.01);
+    EXPECT_GT(picture.triangles.size(), 3 * 68u);
+    EXPECT_NEAR(picture.Volume(), pipe.Volume(), pipe.Volume() * 1e-3);
+    // The file's facets are the same after it as before.
+    EXPECT_EQ(fileSides, 18u);
+    EXPECT_EQ(pipe.FileFacets().points.size(), 36u);
 }
 
 TEST(RoundMeshes, AMovedPipeKeepsItsStepsAndACutOneIsTheKernelsOwn)
@@ -122,12 +124,16 @@ TEST(RoundMeshes, AMovedPipeKeepsItsStepsAndACutOneIsTheKernelsOwn)
     const SolidModel pipe = RoundMade(SolidModel::Frustum(1000, 30, 30));
     const SolidModel moved =
         RoundMade(pipe.Transformed(Matrix3d::Rotation(kRoundPi / 3, {1, 1, 0}, {5, 0, 0})));
-    EXPECT_EQ(moved.Triangulated(kSolidFacetTolerance).triangles.size(), 3u * 68);
-    // A Boolean step makes a shape of its own, triangulated by the kernel: still closed.
+    EXPECT_EQ(moved.FileFacets().triangles.size(), 3u * 68);
+    // A Boolean step makes a shape of its own, which the kernel cuts in the same steps, after a
+    // finer picture of it as before one.
     const SolidModel cut =
         RoundMade(pipe.Combined(SolidBoolean::Subtract, RoundMade(SolidModel::Box(20, 20, 2000))));
-    const SolidMesh mesh = cut.Triangulated(kSolidFacetTolerance);
-    EXPECT_NEAR(mesh.Volume(), cut.Volume(), cut.Volume() * 0.05);
+    const SolidMesh before = cut.FileFacets();
+    EXPECT_NEAR(before.Volume(), cut.Volume(), cut.Volume() * 0.05);
+    (void)cut.Triangulated(0.01);
+    const SolidModel again = RoundMade(cut.Transformed(Matrix3d()));
+    EXPECT_EQ(again.FileFacets().triangles.size(), before.triangles.size());
 }
 
 }  // namespace

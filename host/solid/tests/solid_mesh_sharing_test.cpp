@@ -234,8 +234,7 @@ TEST(SolidMeshSharing, RevolutionsMadeAlikeShareTrianglesAndEveryOtherHasItsOwn)
         SCOPED_TRACE(c.what);
         const SolidModel solid = MadeForSharing(c.make());
         const SolidMesh mesh = solid.Triangulated(0.5);
-        // A round bend's facets, 18 around and 5 along, hold 96.4% of it.
-        EXPECT_NEAR(mesh.Volume(), solid.Volume(), solid.Volume() * 0.04);
+        EXPECT_NEAR(mesh.Volume(), solid.Volume(), solid.Volume() * 0.02);
         Extents3d facets;
         for (const Point3d& p : mesh.points)
             facets.AddPoint(p);
