@@ -21,12 +21,15 @@ std::optional<std::vector<ObjectId>> ChangedSince(const Database& db, std::uint6
         return std::nullopt;
     const auto& journal = impl.changeJournal;
     // The journal is in the order of the counts: the stamps after count are its tail.
+    const std::uint64_t base = impl.journalBase;
     auto from = std::upper_bound(journal.begin(), journal.end(), count,
-                                 [](std::uint64_t c, const auto& stamp) { return c < stamp.first; });
+                                 [base](std::uint64_t c, const auto& stamp) {
+                                     return c < base + stamp.countPastBase;
+                                 });
     std::vector<std::uint32_t> slots;
     slots.reserve(static_cast<std::size_t>(journal.end() - from));
     for (auto it = from; it != journal.end(); ++it)
-        slots.push_back(it->second);
+        slots.push_back(it->slot);
     std::sort(slots.begin(), slots.end());
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
     std::vector<ObjectId> changed;

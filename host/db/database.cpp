@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 namespace host {
@@ -227,11 +228,19 @@ void DatabaseImpl::JournalStamp(std::uint32_t slot)
     constexpr std::size_t kMostJournalStamps = std::size_t{1} << 20;
     if (changeJournal.size() >= kMostJournalStamps) {
         const std::size_t dropped = changeJournal.size() / 2;
-        journalFrom = changeJournal[dropped - 1].first;
+        journalFrom = journalBase + changeJournal[dropped - 1].countPastBase;
         changeJournal.erase(changeJournal.begin(),
                             changeJournal.begin() + static_cast<std::ptrdiff_t>(dropped));
     }
-    changeJournal.emplace_back(changeCount, slot);
+    if (changeJournal.empty())
+        journalBase = changeCount;
+    if (changeCount - journalBase > std::numeric_limits<std::uint32_t>::max()) {
+        // Counts too far apart for the entries: what came before this stamp is let go.
+        journalFrom = changeCount - 1;
+        changeJournal.clear();
+        journalBase = changeCount;
+    }
+    changeJournal.push_back({static_cast<std::uint32_t>(changeCount - journalBase), slot});
 }
 
 DatabaseImpl* FindDatabase(std::uint32_t serial)

@@ -71,9 +71,15 @@ public:
     // Per slot, the change count at the last counted change of its object or of an object it
     // owns directly (change_stamps.h).
     std::vector<std::uint64_t> slotChangedAt;
-    // Every stamp in the order given, (change count, slot), for ChangedSince; stamps at or
-    // below journalFrom were dropped to keep it bounded.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> changeJournal;
+    // Every stamp in the order given, for ChangedSince: its count less journalBase, and its
+    // slot (eight bytes a stamp: a large edit stamps some hundred thousand). Stamps at or below
+    // journalFrom were dropped to keep it bounded.
+    struct JournalEntry {
+        std::uint32_t countPastBase;
+        std::uint32_t slot;
+    };
+    std::vector<JournalEntry> changeJournal;
+    std::uint64_t journalBase = 0;
     std::uint64_t journalFrom = 0;
     mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
