@@ -4,6 +4,7 @@
 
 #include "host/base/atomic_file.h"
 #include "host/base/current_folder.h"
+#include "host/base/detail/folder_listings.h"
 #include "host/base/file_cache.h"
 #include "host/base/process_state.h"
 #include "host/base/result.h"
@@ -36,21 +37,6 @@ bool SameCharCaseless(wchar_t a, wchar_t b)
     return EqualCaseless(std::wstring_view(&a, 1), std::wstring_view(&b, 1));
 }
 
-// The entry of folder whose name equals name caselessly; the exactly smallest one when the
-// folder holds several that differ only in case, so the choice does not depend on disk order.
-std::optional<fs::path> FindEntryCaseless(const fs::path& folder, std::wstring_view name)
-{
-    std::error_code ec;
-    std::optional<fs::path> best;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        fs::path entry = it->path().filename();
-        if (EqualCaseless(PathToText(entry), name) && (!best || entry < *best))
-            best = std::move(entry);
-    }
-    return best;
-}
-
 // Replaces each component that does not exist as spelled by its caseless match, up to the first
 // component that matches nothing.
 fs::path MatchCaseless(const fs::path& path)
@@ -60,6 +46,17 @@ fs::path MatchCaseless(const fs::path& path)
     std::error_code existsError;
     if (fs::exists(fs::symlink_status(path, existsError)))
         return path;
+    // Mostly only the last name is not there as spelled (a file looked for under several
+    // names): its folder there as spelled is its own match too, and only that name is matched.
+    const fs::path folder = path.parent_path();
+    const fs::path last = path.filename();
+    if (!folder.empty() && !last.empty() && last != "." && last != ".." &&
+        folder.relative_path().filename() != ".." &&
+        fs::exists(fs::symlink_status(folder, existsError))) {
+        if (auto found = detail::FolderEntryCaseless(folder, PathToText(last)))
+            return folder / *found;
+        return path;
+    }
     fs::path result = path.root_path();
     bool matching = true;
     for (const fs::path& part : path.relative_path()) {
@@ -73,7 +70,7 @@ fs::path MatchCaseless(const fs::path& path)
             result = std::move(candidate);
             continue;
         }
-        if (auto found = FindEntryCaseless(result, PathToText(part))) {
+        if (auto found = detail::FolderEntryCaseless(result, PathToText(part))) {
             result /= *found;
         } else {
             result /= part;
@@ -484,4 +481,5 @@ void host::state::ResetPaths()
 {
     g_hostRoot.reset();
     g_lastSystemError = 0;
+    detail::ForgetFolderListings();
 }

@@ -2,6 +2,8 @@
 
 #include "host/db/detail/database_impl.h"
 
+#include <algorithm>
+
 namespace host {
 
 std::uint64_t ChangeCountOf(ObjectId id)
@@ -10,6 +12,31 @@ std::uint64_t ChangeCountOf(ObjectId id)
     if (db == nullptr || id.Slot() >= db->slotChangedAt.size())
         return 0;
     return db->slotChangedAt[id.Slot()];
+}
+
+std::optional<std::vector<ObjectId>> ChangedSince(const Database& db, std::uint64_t count)
+{
+    const detail::DatabaseImpl& impl = db.Internals();
+    if (count < impl.journalFrom)
+        return std::nullopt;
+    const auto& journal = impl.changeJournal;
+    // The journal is in the order of the counts: the stamps after count are its tail.
+    const std::uint64_t base = impl.journalBase;
+    auto from = std::upper_bound(journal.begin(), journal.end(), count,
+                                 [base](std::uint64_t c, const auto& stamp) {
+                                     return c < base + stamp.countPastBase;
+                                 });
+    std::vector<std::uint32_t> slots;
+    slots.reserve(static_cast<std::size_t>(journal.end() - from));
+    for (auto it = from; it != journal.end(); ++it)
+        slots.push_back(it->slot);
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    std::vector<ObjectId> changed;
+    changed.reserve(slots.size());
+    for (std::uint32_t slot : slots)
+        changed.push_back(ObjectId::Make(impl.serial, slot));
+    return changed;
 }
 
 }  // namespace host

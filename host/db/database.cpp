@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 namespace host {
@@ -218,6 +219,28 @@ Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ow
     ForEachReactor([&](DatabaseReactor& r) { r.OnObjectAppended(db, added); });
     NoteModified(added);
     return id;
+}
+
+void DatabaseImpl::JournalStamp(std::uint32_t slot)
+{
+    // Enough for the stamps of a long edit of a large drawing; past it the older half goes, and
+    // a question from before it is answered by a walk of what the asker holds.
+    constexpr std::size_t kMostJournalStamps = std::size_t{1} << 20;
+    if (changeJournal.size() >= kMostJournalStamps) {
+        const std::size_t dropped = changeJournal.size() / 2;
+        journalFrom = journalBase + changeJournal[dropped - 1].countPastBase;
+        changeJournal.erase(changeJournal.begin(),
+                            changeJournal.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
+    if (changeJournal.empty())
+        journalBase = changeCount;
+    if (changeCount - journalBase > std::numeric_limits<std::uint32_t>::max()) {
+        // Counts too far apart for the entries: what came before this stamp is let go.
+        journalFrom = changeCount - 1;
+        changeJournal.clear();
+        journalBase = changeCount;
+    }
+    changeJournal.push_back({static_cast<std::uint32_t>(changeCount - journalBase), slot});
 }
 
 DatabaseImpl* FindDatabase(std::uint32_t serial)

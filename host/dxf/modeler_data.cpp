@@ -6,6 +6,8 @@
 #include "host/solid/solid_model.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace host::dxf {
 
@@ -37,6 +39,35 @@ std::wstring EncodedBodyLine(const std::string& line)
 // The longest text group; longer lines go on in 3 groups.
 constexpr std::size_t kBodyGroupChars = 255;
 
+// The binary bodies of the last few facet meshes written: a run's bends, and its pieces of one
+// length and direction, are one solid placed alike in blocks of their own, so most bodies of a
+// large drawing are the body just written.
+class RecentBodies {
+public:
+    const std::string& Of(const SolidMesh& mesh)
+    {
+        for (const auto& [kept, body] : m_kept) {
+            if (SameBits(kept, mesh))
+                return body;
+        }
+        if (m_kept.size() == kKept)
+            m_kept.erase(m_kept.begin());
+        m_kept.emplace_back(mesh, FacetedBodyBinary(mesh));
+        return m_kept.back().second;
+    }
+
+private:
+    // Bit for bit (a minus zero is written as such).
+    static bool SameBits(const SolidMesh& a, const SolidMesh& b)
+    {
+        return a.triangles == b.triangles && a.points.size() == b.points.size() &&
+               std::memcmp(a.points.data(), b.points.data(),
+                           a.points.size() * sizeof(Point3d)) == 0;
+    }
+    static constexpr std::size_t kKept = 4;
+    std::vector<std::pair<SolidMesh, std::string>> m_kept;
+};
+
 }  // namespace modeler_data_steps
 
 bool KeepsBodiesApart(std::wstring_view version)
@@ -54,7 +85,7 @@ CodedList ModelledSolidFields(const Solid3d& solid, std::wstring_view version,
         return fields;
     }
     CodedList body;
-    const SolidMesh mesh = solid.Model()->Triangulated(kSolidFacetTolerance);
+    const SolidMesh mesh = solid.Model()->FileFacets();
     for (const std::string& line : FacetedBodyText(mesh)) {
         const std::wstring text = modeler_data_steps::EncodedBodyLine(line);
         body.push_back({1, text.substr(0, modeler_data_steps::kBodyGroupChars)});
@@ -135,6 +166,7 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         if (s.flag != 0)
             out.Int(284, 1);
     }
+    modeler_data_steps::RecentBodies recent;
     for (const ModelerRecord& record : records) {
         text(0, "ACDSRECORD");
         out.Int(90, 0);
@@ -143,16 +175,16 @@ void WriteModelerDataSection(GroupWriter& out, const std::vector<ModelerRecord>&
         out.Hex(320, record.ownerHandle);
         text(2, "ASM_Data");
         out.Int(280, 15);
-        std::string made;
-        if (record.modelled != nullptr && record.modelled->Model() != nullptr)
-            made = FacetedBodyBinary(
-                record.modelled->Model()->Triangulated(kSolidFacetTolerance));
-        const std::string& body = record.keptBody != nullptr ? *record.keptBody : made;
-        out.Int(94, static_cast<std::int64_t>(body.size()));
+        static const std::string kNoBody;
+        const std::string* body = record.keptBody != nullptr ? record.keptBody : &kNoBody;
+        if (record.keptBody == nullptr && record.modelled != nullptr &&
+            record.modelled->Model() != nullptr)
+            body = &recent.Of(record.modelled->Model()->FileFacets());
+        out.Int(94, static_cast<std::int64_t>(body->size()));
         // The writer splits the bytes into 310 groups of at most 127.
-        if (!body.empty())
-            out.Bytes(310, std::span(reinterpret_cast<const std::uint8_t*>(body.data()),
-                                     body.size()));
+        if (!body->empty())
+            out.Bytes(310, std::span(reinterpret_cast<const std::uint8_t*>(body->data()),
+                                     body->size()));
     }
     text(0, "ENDSEC");
 }

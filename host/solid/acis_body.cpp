@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -223,6 +224,119 @@ Topology MergedTopology(const SolidMesh& mesh)
     return t;
 }
 
+// A planar face of the body: the vertex cycle of its outline (counter-clockwise seen from
+// outside) and its outward normal.
+struct PlanarFace {
+    std::vector<int> outline;
+    Vector3d normal;
+};
+
+// The triangles that lie in one plane and meet along their sides, each set as one face: the
+// quads of a pipe's side or a box's, the disc of a pipe's end. A set whose outline is not one
+// simple cycle (a ring around a hole, corners where it touches itself) stays in triangles, as
+// does every triangle alone in its plane.
+std::vector<PlanarFace> PlanarFaces(const Topology& t)
+{
+    const std::size_t count = t.triangles.size();
+    std::vector<Vector3d> normals(count);
+    for (std::size_t f = 0; f < count; ++f) {
+        const auto& tri = t.triangles[f];
+        const Point3d& a = t.vertices[tri[0]];
+        normals[f] = (t.vertices[tri[1]] - a).Normal().CrossProduct(t.vertices[tri[2]] - a).Normal();
+    }
+    // Within this of the seed's plane counts as in it: rounding of far-placed points only.
+    double scale = 1.0;
+    for (const Point3d& p : t.vertices)
+        scale = std::max({scale, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    const double offPlane = 1e-9 * scale;
+    auto sideKey = [](int from, int to) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
+               static_cast<std::uint32_t>(to);
+    };
+    // The triangle on the far side of each directed side.
+    std::unordered_map<std::uint64_t, int> triangleOfSide;
+    triangleOfSide.reserve(count * 3);
+    for (std::size_t f = 0; f < count; ++f) {
+        for (int k = 0; k < 3; ++k)
+            triangleOfSide.emplace(sideKey(t.triangles[f][k], t.triangles[f][(k + 1) % 3]),
+                                   static_cast<int>(f));
+    }
+    std::vector<int> setOf(count, -1);
+    std::vector<PlanarFace> faces;
+    std::vector<int> members, pending;
+    for (std::size_t seed = 0; seed < count; ++seed) {
+        if (setOf[seed] != -1)
+            continue;
+        const int set = static_cast<int>(seed);
+        const Point3d& origin = t.vertices[t.triangles[seed][0]];
+        const Vector3d& normal = normals[seed];
+        members.assign(1, set);
+        pending.assign(1, set);
+        setOf[seed] = set;
+        while (!pending.empty()) {
+            const int f = pending.back();
+            pending.pop_back();
+            for (int k = 0; k < 3; ++k) {
+                const auto across = triangleOfSide.find(
+                    sideKey(t.triangles[f][(k + 1) % 3], t.triangles[f][k]));
+                if (across == triangleOfSide.end() || setOf[across->second] != -1)
+                    continue;
+                const int g = across->second;
+                if (normals[g].DotProduct(normal) <= 0.5)
+                    continue;
+                bool inPlane = true;
+                for (int v : t.triangles[g])
+                    inPlane = inPlane &&
+                              std::abs((t.vertices[v] - origin).DotProduct(normal)) <= offPlane;
+                if (!inPlane)
+                    continue;
+                setOf[g] = set;
+                members.push_back(g);
+                pending.push_back(g);
+            }
+        }
+        // The outline: the sides no other triangle of the set has the other way, one from each
+        // vertex when it is a simple cycle.
+        std::unordered_map<int, int> nextOf;
+        bool simple = true;
+        for (int f : members) {
+            for (int k = 0; k < 3 && simple; ++k) {
+                const int from = t.triangles[f][k], to = t.triangles[f][(k + 1) % 3];
+                const auto back = triangleOfSide.find(sideKey(to, from));
+                if (back != triangleOfSide.end() && setOf[back->second] == set)
+                    continue;
+                simple = nextOf.emplace(from, to).second;
+            }
+        }
+        std::vector<int> outline;
+        if (simple && members.size() > 1 && !nextOf.empty()) {
+            const int start = nextOf.begin()->first;
+            int at = start;
+            do {
+                outline.push_back(at);
+                const auto next = nextOf.find(at);
+                if (next == nextOf.end()) {
+                    simple = false;
+                    break;
+                }
+                at = next->second;
+            } while (at != start && outline.size() <= nextOf.size());
+            simple = simple && at == start && outline.size() == nextOf.size();
+        }
+        if (simple && members.size() > 1) {
+            // Starting at the least vertex, so the face does not depend on the map's order.
+            std::rotate(outline.begin(), std::min_element(outline.begin(), outline.end()),
+                        outline.end());
+            faces.push_back({std::move(outline), normal});
+            continue;
+        }
+        for (int f : members)
+            faces.push_back({{t.triangles[f][0], t.triangles[f][1], t.triangles[f][2]},
+                             normals[f]});
+    }
+    return faces;
+}
+
 // The straight edges of the triangles: each side shared by its faces, taken in the order of
 // its two vertex numbers, with the coedges that use it in the order they were made.
 class EdgeTable {
@@ -296,17 +410,21 @@ private:
 Records BodyRecords(const SolidMesh& mesh)
 {
     const Topology topo = MergedTopology(mesh);
-    const std::size_t faceCount = topo.triangles.size();
-    // Per triangle a face, a loop, a plane, three coedges and about one and a half edges with
-    // their lines; per vertex (about half a triangle) a vertex and a point.
-    Records r(8 + faceCount * 11);
+    const std::vector<PlanarFace> planar = PlanarFaces(topo);
+    const std::size_t faceCount = planar.size();
+    std::size_t sideCount = 0;
+    for (const PlanarFace& face : planar)
+        sideCount += face.outline.size();
+    // Per face a face, a loop and a plane; per side a coedge and about half an edge with its
+    // line; per vertex a vertex and a point.
+    Records r(8 + faceCount * 3 + sideCount * 2 + topo.vertices.size() * 2);
     const int header = r.Add(kAsmHeader);
     const int body = r.Add(kBody);
     const int lump = r.Add(kLump);
     const int shell = r.Add(kShell);
     r.At(header).Str(kAsmVersion);
     r.At(lump).Ptr(kNone).Ptr(kNone).Ptr(shell).Ptr(body);
-    r.At(body).Ptr(kNone).Ptr(topo.triangles.empty() ? kNone : lump).Ptr(kNone).Ptr(kNone);
+    r.At(body).Ptr(kNone).Ptr(planar.empty() ? kNone : lump).Ptr(kNone).Ptr(kNone);
 
     std::vector<int> vertexRecord(topo.vertices.size(), kNone);
     std::vector<int> vertexEdge(topo.vertices.size(), kNone);
@@ -316,19 +434,23 @@ Records BodyRecords(const SolidMesh& mesh)
         bool reversed;
     };
     std::vector<CoedgeLinks> coedges;
-    coedges.reserve(faceCount * 3);
-    EdgeTable edges(faceCount * 3);
+    coedges.reserve(sideCount);
+    EdgeTable edges(sideCount);
     std::vector<int> faces;
     faces.reserve(faceCount);
     for (std::size_t f = 0; f < faceCount; ++f)
         faces.push_back(r.Add(kFace));
     for (std::size_t f = 0; f < faceCount; ++f) {
-        const auto& tri = topo.triangles[f];
+        const std::vector<int>& outline = planar[f].outline;
         const int loop = r.Add(kLoop);
         const int surface = r.Add(kPlaneSurface);
-        const Point3d& a = topo.vertices[tri[0]];
-        const Vector3d u = (topo.vertices[tri[1]] - a).Normal();
-        const Vector3d n = u.CrossProduct(topo.vertices[tri[2]] - a).Normal();
+        const Point3d& a = topo.vertices[outline[0]];
+        const Vector3d n = planar[f].normal;
+        // The plane's u direction along the first side (of a polygon, made square to the
+        // normal: its sides lie in the plane only to rounding).
+        const Vector3d side = topo.vertices[outline[1]] - a;
+        const Vector3d u =
+            outline.size() == 3 ? side.Normal() : (side - n * n.DotProduct(side)).Normal();
         // The face normal is the plane's and points out of the solid.
         r.At(faces[f])
             .Ptr(kNone)
@@ -342,15 +464,16 @@ Records BodyRecords(const SolidMesh& mesh)
         r.At(surface).Ptr(kNone).Location(a.AsVector()).Direction(n).Direction(u);
         r.Flag(false, kSenseV).Infinite().Infinite().Infinite().Infinite();
         const std::size_t first = coedges.size();
-        for (int side = 0; side < 3; ++side) {
-            const int from = tri[side], to = tri[(side + 1) % 3];
+        const std::size_t sides = outline.size();
+        for (std::size_t k = 0; k < sides; ++k) {
+            const int from = outline[k], to = outline[(k + 1) % sides];
             const int record = r.Add(kCoedge);
             edges.Use(from, to, record, [&] { return r.Add(kEdge); });
             coedges.push_back({record, 0, 0, loop, from > to});
         }
-        for (int side = 0; side < 3; ++side) {
-            coedges[first + side].next = coedges[first + (side + 1) % 3].record;
-            coedges[first + side].prev = coedges[first + (side + 2) % 3].record;
+        for (std::size_t k = 0; k < sides; ++k) {
+            coedges[first + k].next = coedges[first + (k + 1) % sides].record;
+            coedges[first + k].prev = coedges[first + (k + sides - 1) % sides].record;
         }
         r.At(loop).Ptr(kNone).Ptr(kNone).Ptr(coedges[first].record).Ptr(faces[f]);
     }

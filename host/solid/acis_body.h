@@ -1,6 +1,7 @@
 // The faceted body of a solid in the modeler-geometry form drawing files carry (the ACIS format
-// 3DSOLID entities hold): every triangle a planar face, every side a straight edge shared by its
-// two faces, so any reader of the format sees the solid.
+// 3DSOLID entities hold): every face planar (the triangles of one plane that meet along their
+// sides, when their outline is one simple cycle, one face; else a face each), every side a
+// straight edge shared by its two faces, so any reader of the format sees the solid.
 #pragma once
 
 #include <string>

@@ -41,13 +41,15 @@ void SweepGone(PrimitiveMeshTable& table)
 
 std::shared_ptr<SolidMeshCache> SharedPrimitiveMeshes(PrimitiveKind kind, double a, double b,
                                                       double c,
-                                                      const std::function<TopoDS_Shape()>& make)
+                                                      const std::function<TopoDS_Shape()>& make,
+                                                      SolidMeshCache::OwnMesher mesher)
 {
-    return SharedShapeMeshes(kind, {a, b, c}, make);
+    return SharedShapeMeshes(kind, {a, b, c}, make, std::move(mesher));
 }
 
 std::shared_ptr<SolidMeshCache> SharedShapeMeshes(PrimitiveKind kind, std::vector<double> sizes,
-                                                  const std::function<TopoDS_Shape()>& make)
+                                                  const std::function<TopoDS_Shape()>& make,
+                                                  SolidMeshCache::OwnMesher mesher)
 {
     using namespace primitive_meshes_steps;
     PrimitiveMeshTable& table = Table();
@@ -59,7 +61,7 @@ std::shared_ptr<SolidMeshCache> SharedShapeMeshes(PrimitiveKind kind, std::vecto
     }
     // The cache meshes a shape of its own, made alike, which no kernel step ever gets: steps
     // that touch their inputs' tolerances cannot change the triangles the next solid takes.
-    auto cache = std::make_shared<SolidMeshCache>(make());
+    auto cache = std::make_shared<SolidMeshCache>(make(), std::move(mesher));
     SweepGone(table);
     table.caches[key] = cache;
     return cache;

@@ -284,7 +284,12 @@ Extents3d SolidModel::GetExtents() const
 
 SolidMesh SolidModel::Triangulated(double chordTolerance) const
 {
-    return Kernel().triangulated(*this, chordTolerance);
+    return Kernel().triangulated(*this, chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
+}
+
+SolidMesh SolidModel::FileFacets() const
+{
+    return Kernel().triangulated(*this, solid_detail::kFileFacetsRequest);
 }
 
 std::string SolidModel::ToText() const

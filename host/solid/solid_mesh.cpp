@@ -1,24 +1,38 @@
 // The triangulated boundary of a solid: for faceted bodies in drawing files and for pictures.
 // Part of the kernel module (the triangles' own arithmetic is in solid_calls.cpp).
 #include "host/solid/solid_model.h"
+#include "host/solid/detail/kernel_calls.h"
 #include "host/solid/detail/kernel_shapes.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+
+#include <cmath>
 
 namespace host {
 
 namespace solid_mesh_steps {
 
 // The kernel's triangles of the shape's faces (the kernel keeps them on the faces it meshed; a
-// finer request meshes again).
+// finer request meshes again): within the chord tolerance, or for the file's facets cut as the
+// modeller's own round solids are (revolved_meshes.cpp), so that a pipe cut by a Boolean step
+// looks like the pipe beside it: the tolerance relative to each edge's largest extent (1.5% of
+// a circle's radius), the kernel's steps turning by half the angle it is given.
 SolidMesh MeshOfShape(const TopoDS_Shape& shape, double chordTolerance)
 {
+    if (chordTolerance == solid_detail::kFileFacetsRequest) {
+        // The kernel keeps a finer mesh a picture asked for first: the file's facets would then
+        // depend on what was shown before the save. Each mesh is copied out as it is made.
+        BRepTools::Clean(shape);
+        BRepMesh_IncrementalMesh(shape, (1.0 - std::cos(kSolidFacetAngleRad / 2)) / 2, true,
+                                 2 * kSolidFacetAngleRad, false);
+    } else
+        BRepMesh_IncrementalMesh(shape, chordTolerance, false, kSolidFacetAngleRad, false);
     SolidMesh mesh;
-    BRepMesh_IncrementalMesh(shape, chordTolerance, false, kSolidFacetAngleRad, false);
     for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
         TopLoc_Location where;
@@ -56,7 +70,9 @@ std::shared_ptr<const SolidMesh> SolidMeshCache::At(double chordTolerance)
             return mesh;
     }
     auto mesh = std::make_shared<const SolidMesh>(
-        solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
+        m_mesher && chordTolerance == kFileFacetsRequest
+            ? m_mesher()
+            : solid_mesh_steps::MeshOfShape(m_shape, chordTolerance));
     // A few tolerances at a time: callers ask for one or two (files, pictures of a size).
     if (m_meshes.size() == kKeptTolerances)
         m_meshes.erase(m_meshes.begin());
@@ -70,7 +86,9 @@ SolidMesh solid_kernel::Triangulated(const SolidModel& self, double chordToleran
 {
     const SolidModel::Impl& own = self.Internals();
     const std::shared_ptr<const SolidMesh> made =
-        own.meshes->At(chordTolerance > 0 ? chordTolerance : kSolidFacetTolerance);
+        own.meshes->At(chordTolerance > 0 || chordTolerance == solid_detail::kFileFacetsRequest
+                           ? chordTolerance
+                           : kSolidFacetTolerance);
     if (!own.placed)
         return *made;
     // A move or a turn keeps every triangle and its winding; only the points go along.

@@ -143,7 +143,7 @@ bool PrimitiveIsSound(std::initializer_list<double> sizes, double volume)
 template <class Make>
 Result<SolidModel> Primitive(const wchar_t* what, solid_detail::PrimitiveKind kind,
                              const std::array<double, 3>& key, bool sound, double volume,
-                             Make make)
+                             Make make, solid_detail::SolidMeshCache::OwnMesher mesher = {})
 {
     if (!sound)
         return Modelled(what, make);
@@ -151,7 +151,8 @@ Result<SolidModel> Primitive(const wchar_t* what, solid_detail::PrimitiveKind ki
         auto impl = solid_detail::NewModelImpl();
         impl->shape = make();
         impl->volume = volume;
-        impl->meshes = solid_detail::SharedPrimitiveMeshes(kind, key[0], key[1], key[2], make);
+        impl->meshes = solid_detail::SharedPrimitiveMeshes(kind, key[0], key[1], key[2], make,
+                                                            std::move(mesher));
         return SolidModel::Adopt(std::move(impl));
     } catch (const Standard_Failure&) {
         return Error{Status::InvalidInput, std::wstring(what) + L": the kernel refused the input"};
@@ -197,7 +198,8 @@ Result<SolidModel> Frustum(double height, double baseRadius, double topRadius)
                          if (!cone)
                              return BRepPrimAPI_MakeCylinder(base, baseRadius, height).Shape();
                          return BRepPrimAPI_MakeCone(base, baseRadius, topRadius, height).Shape();
-                     });
+                     },
+                     [=] { return solid_detail::FrustumMesh(height, baseRadius, topRadius); });
 }
 
 Result<SolidModel> Sphere(double radius)
@@ -324,10 +326,19 @@ Result<SolidModel> Revolve(const SolidRegion& region, const Point3d& axisPoint,
                            axisDirection.y, axisDirection.z, angleRad});
     if (!std::all_of(key.begin(), key.end(), [](double v) { return std::isfinite(v); }))
         return made;
+    // A disc turned (a bend) is cut in steps as the pipes it joins are.
+    solid_detail::SolidMeshCache::OwnMesher mesher;
+    const std::vector<double>& section = region.Internals().makingKey;
+    if (section.size() == 8 && section[0] == 0.0) {
+        const solid_detail::RevolvedDisc disc{{section[1], section[2], section[3]},
+                                              {section[4], section[5], section[6]},
+                                              section[7], axisPoint, axisDirection, angleRad};
+        mesher = [disc] { return solid_detail::RevolvedDiscMesh(disc); };
+    }
     auto impl = solid_detail::CopiedModelImpl(made->Internals());
     impl->meshes = solid_detail::SharedShapeMeshes(
         solid_detail::PrimitiveKind::Revolution, std::move(key),
-        [&] { return impl->shape; });
+        [&] { return impl->shape; }, std::move(mesher));
     return SolidModel::Adopt(std::move(impl));
 }
 

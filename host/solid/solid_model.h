@@ -116,8 +116,15 @@ public:
 
     double Volume() const;
     Extents3d GetExtents() const;
-    // The boundary in triangles, curved faces within chordTolerance of the exact surface.
+    // The boundary in triangles, curved faces within chordTolerance of the exact surface (a
+    // tolerance not above zero: kSolidFacetTolerance), for pictures and measures.
     SolidMesh Triangulated(double chordTolerance) const;
+    // The facets of the solid's body in drawing files and of its wireframe: every curved face
+    // cut in steps of at most kSolidFacetAngleRad, which lie within 1.5% of each circle's radius
+    // whatever its size (18 around a pipe, 5 along a right-angle bend). No picture of a drawing
+    // tells such a pipe from a round one, and a run of a thousand pipes and bends stays a file of
+    // some hundred MB: cut to an absolute half millimetre, a bend took 1,436 triangles.
+    SolidMesh FileFacets() const;
     // The exact model as text (read back by FromText).
     std::string ToText() const;
 
@@ -141,8 +148,8 @@ private:
     bool m_recordHistory = false;
 };
 
-// How close the faceted body of a solid in a drawing file lies to its curved faces, in drawing
-// units (millimetres); no facet turns by more than kSolidFacetAngleRad either.
+// The chord tolerance of a triangulation asked without one, in drawing units (millimetres), and
+// the most a step of the file's facets turns by (FileFacets).
 inline constexpr double kSolidFacetTolerance = 0.5;
 inline constexpr double kSolidFacetAngleRad = 0.35;
 

@@ -200,7 +200,8 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
     EXPECT_GE(quarterBends, 1);
 
     // The solids' bodies as ezdxf's ACIS reader loads them, each with the host's volume (the
-    // faceted body lies within half a millimetre of the curved faces).
+    // file's facets, 18 around every circle and 20-degree steps along a bend, hold at least 96%
+    // of a round solid).
     ASSERT_EQ(host::test::RunReaderScript(
                   fs::path(KX_SOURCE_ROOT) / "tools" / "testing" / "solid_bodies.py",
                   {drawing.string()}, m_root / "solids.txt"),
@@ -208,7 +209,7 @@ TEST_F(ElementSheetTest, EveryElementKindSideBySideReadsBackInEzdxfAndPictures)
     const std::vector<double> readVolumes = ReadSolidVolumes(m_root / "solids.txt");
     ASSERT_EQ(readVolumes.size(), builtVolumes.size());
     for (size_t i = 0; i < readVolumes.size(); ++i)
-        EXPECT_NEAR(readVolumes[i], builtVolumes[i], builtVolumes[i] * 0.02) << "solid " << i;
+        EXPECT_NEAR(readVolumes[i], builtVolumes[i], builtVolumes[i] * 0.04) << "solid " << i;
 
     // The sheet from the south-west, as a user opens it in hostcad.
     fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);

@@ -199,7 +199,8 @@ TEST_F(ElementTrialTest, EverySolidLoadsElsewhereWithTheHostsVolume)
         ASSERT_EQ(word, "volume") << line;
         ASSERT_EQ(hostVolumes.count(handle), 1u) << line;
         EXPECT_GT(hostVolumes[handle], 0.0) << line;
-        EXPECT_NEAR(volume / hostVolumes[handle], 1.0, 0.01) << line;
+        // The file's facets hold at least 96% of a round solid (20-degree steps).
+        EXPECT_NEAR(volume / hostVolumes[handle], 1.0, 0.04) << line;
         ++checked;
     }
     EXPECT_EQ(checked, hostVolumes.size());

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -428,8 +429,12 @@ TEST_F(MembersTest, TheSavedMembersAndTheirSolidsReadBackInEzdxfAndPictureFramed
         const auto read = bodies.find(host::ToUtf8(handle));
         ASSERT_NE(read, bodies.end());
         const std::vector<double>& v = read->second;
-        EXPECT_NEAR(v[0], solid.volume, solid.volume * 0.01);
-        const double slack = 1.0;  // the faceted body of a round column lies within a millimetre
+        // The file's facets of a round column: 18 around, within 1.5% of its radius (half its
+        // widest side), holding 98% of it.
+        EXPECT_NEAR(v[0], solid.volume, solid.volume * 0.025);
+        const double radius =
+            std::max(solid.box.Max().x - solid.box.Min().x, solid.box.Max().y - solid.box.Min().y) / 2;
+        const double slack = std::max(1.0, 0.016 * radius);
         EXPECT_NEAR(v[1], solid.box.Min().x, slack);
         EXPECT_NEAR(v[2], solid.box.Min().y, slack);
         EXPECT_NEAR(v[3], solid.box.Min().z, slack);

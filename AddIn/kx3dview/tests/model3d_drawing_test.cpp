@@ -72,9 +72,10 @@ std::map<std::string, double> EzdxfSolidVolumes(const fs::path& drawing, const f
 // close to the exact volume.
 void ExpectSavedVolume(double saved, const host::SolidModel& solid)
 {
-    const double facets = solid.Triangulated(host::kSolidFacetTolerance).Volume();
+    const double facets = solid.FileFacets().Volume();
     EXPECT_NEAR(saved / facets, 1.0, 1e-6);
-    EXPECT_NEAR(facets / solid.Volume(), 1.0, 1e-2);
+    // 18 around every circle and 20-degree steps along a bend: at least 96% of a round solid.
+    EXPECT_NEAR(facets / solid.Volume(), 1.0, 4e-2);
 }
 
 std::string HandleOf(host::ObjectId id)

@@ -51,6 +51,9 @@ TEST(NormalizePath, MatchesExistingComponentsCaselessly)
     };
     const Case cases[] = {
         {L"C:\\kx\\DATA\\foo.csv", root / "drive-c/KX/Data/Foo.CSV"},
+        // The folder there as spelled, only the file's name differs or is missing.
+        {L"C:\\KX\\Data\\FOO.csv", root / "drive-c/KX/Data/Foo.CSV"},
+        {L"C:\\KX\\Data\\none.csv", root / "drive-c/KX/Data/none.csv"},
         {L"c:\\KX\\data\\配管.TXT", root / "drive-c/KX/Data/配管.txt"},
         // From the first component that matches nothing, the rest stays as given.
         {L"C:\\kx\\data\\New\\foo.csv", root / "drive-c/KX/Data/New/foo.csv"},

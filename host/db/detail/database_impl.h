@@ -71,6 +71,16 @@ public:
     // Per slot, the change count at the last counted change of its object or of an object it
     // owns directly (change_stamps.h).
     std::vector<std::uint64_t> slotChangedAt;
+    // Every stamp in the order given, for ChangedSince: its count less journalBase, and its
+    // slot (eight bytes a stamp: a large edit stamps some hundred thousand). Stamps at or below
+    // journalFrom were dropped to keep it bounded.
+    struct JournalEntry {
+        std::uint32_t countPastBase;
+        std::uint32_t slot;
+    };
+    std::vector<JournalEntry> changeJournal;
+    std::uint64_t journalBase = 0;
+    std::uint64_t journalFrom = 0;
     mutable std::map<int, std::shared_ptr<void>> attachments;
     std::vector<std::uint64_t> modifiedStack;
     bool undoRecording = true;
@@ -150,10 +160,17 @@ public:
         StampSlot(changed.Id());
         StampSlot(changed.OwnerId());
     }
+    // Notes the slot's stamp in the journal (database.cpp).
+    void JournalStamp(std::uint32_t slot);
     void StampSlot(ObjectId id)
     {
-        if (id.DatabaseSerial() == serial && id.Slot() < slotChangedAt.size())
-            slotChangedAt[id.Slot()] = changeCount;
+        if (id.DatabaseSerial() != serial || id.Slot() >= slotChangedAt.size())
+            return;
+        // A second stamp of the same count (an object and its owner in turn) adds nothing.
+        if (slotChangedAt[id.Slot()] == changeCount)
+            return;
+        slotChangedAt[id.Slot()] = changeCount;
+        JournalStamp(id.Slot());
     }
 
     // The last few records each root table answered by name: entities name the same few layers

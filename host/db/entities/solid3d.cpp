@@ -172,8 +172,9 @@ bool Solid3d::Draw(WorldDraw& draw) const
     const SolidModel* model = Model();
     if (model == nullptr)
         return KeptGroupsEntity::Draw(draw);
-    // The facets' sides where the surface turns, as a wireframe shows the solid.
-    const SolidMesh mesh = model->Triangulated(kSolidFacetTolerance);
+    // The facets' sides where the surface turns, as a wireframe shows the solid, of the facets
+    // the file's body has.
+    const SolidMesh mesh = model->FileFacets();
     WorldGeometry& geometry = draw.Geometry();
     for (const auto& [from, to] : WireframeSides(mesh)) {
         const Point3d side[] = {mesh.points[from], mesh.points[to]};

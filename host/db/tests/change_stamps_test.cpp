@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,14 +116,30 @@ TEST(ChangeStamps, EachChangeStampsTheObjectAndItsOwnerAndNothingElse)
         const std::map<std::string, std::uint64_t> before = d.Stamps();
         const std::uint64_t count = d.db.ChangeCount();
         c.change(d);
+        // The drawing's list of the changed says the same as the stamps: every object it names
+        // is stamped after the count, and of the named ones exactly those stamped.
+        const auto changed = ChangedSince(d.db, count);
+        ASSERT_TRUE(changed.has_value());
+        EXPECT_TRUE(std::is_sorted(changed->begin(), changed->end()));
+        for (const ObjectId id : *changed)
+            EXPECT_GT(ChangeCountOf(id), count);
+        const std::map<std::string, ObjectId> ids = {
+            {"first", d.first},   {"second", d.second},         {"block", d.block},
+            {"point", d.point},   {"reference", d.reference}, {"model space", d.db.ModelSpaceId()}};
         for (const auto& [name, stamp] : d.Stamps()) {
+            const bool listed =
+                std::find(changed->begin(), changed->end(), ids.at(name)) != changed->end();
             if (c.stamped.count(name) != 0) {
                 EXPECT_GT(stamp, count) << name << " is stamped after the change";
                 EXPECT_LE(stamp, d.db.ChangeCount()) << name;
+                EXPECT_TRUE(listed) << name << " is listed as changed";
             } else {
                 EXPECT_EQ(stamp, before.at(name)) << name << " keeps its stamp";
+                EXPECT_FALSE(listed) << name << " is not listed";
             }
         }
+        // Nothing changed after now.
+        EXPECT_EQ(ChangedSince(d.db, d.db.ChangeCount()), std::vector<ObjectId>{});
     }
 }
 

@@ -45,7 +45,7 @@ TEST(WireframeSides, ABoxShowsOnlyItsEdges)
 {
     auto box = host::SolidModel::Box(300, 200, 100);
     ASSERT_TRUE(box);
-    const SolidMesh mesh = box->Triangulated(host::kSolidFacetTolerance);
+    const SolidMesh mesh = box->FileFacets();
     const auto sides = host::WireframeSides(mesh);
     ASSERT_FALSE(sides.empty());
     for (const auto& [from, to] : sides)
@@ -59,7 +59,7 @@ TEST(WireframeSides, ACylindersCapsShowTheirCircleNotTheirTriangles)
     const double radius = 50;
     auto cylinder = host::SolidModel::Frustum(200, radius, radius);
     ASSERT_TRUE(cylinder);
-    const SolidMesh mesh = cylinder->Triangulated(host::kSolidFacetTolerance);
+    const SolidMesh mesh = cylinder->FileFacets();
     const auto sides = host::WireframeSides(mesh);
     int onCaps = 0;
     for (const auto& [from, to] : sides) {

@@ -86,7 +86,7 @@ TEST(SolidFile, EverySolidWrittenLoadsInAnIndependentReaderWithTheHostsVolumeAnd
         Database db = Database::CreateDefault();
         std::map<std::string, std::pair<std::string, SolidMesh>> written;
         for (auto& [what, model] : SampleSolids()) {
-            SolidMesh mesh = model.Triangulated(kSolidFacetTolerance);
+            SolidMesh mesh = model.FileFacets();
             const ObjectId id = AddSolid(db, std::move(model));
             written[ToUtf8(id.GetHandle().ToText())] = {what, std::move(mesh)};
         }

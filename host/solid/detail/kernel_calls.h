@@ -17,6 +17,10 @@ class Entity;
 
 namespace host::solid_detail {
 
+// The tolerance triangulated is called with for the facets of the file's body
+// (SolidModel::FileFacets); a caller's own tolerance is above zero.
+inline constexpr double kFileFacetsRequest = -1.0;
+
 struct KernelCalls {
     // Regions.
     SolidRegion::Impl* (*newRegion)();

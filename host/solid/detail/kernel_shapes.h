@@ -25,13 +25,20 @@ namespace solid_detail {
 // placement reads the same triangles through its own move.
 class SolidMeshCache {
 public:
-    explicit SolidMeshCache(TopoDS_Shape shape) : m_shape(std::move(shape)) {}
-    // The boundary where the cache's solid lies, curved faces within chordTolerance.
+    // The file's facets of a solid whose faces its maker knows (SolidModel::FileFacets).
+    using OwnMesher = std::function<SolidMesh()>;
+    explicit SolidMeshCache(TopoDS_Shape shape, OwnMesher mesher = {})
+        : m_shape(std::move(shape)), m_mesher(std::move(mesher))
+    {
+    }
+    // The boundary where the cache's solid lies, curved faces within chordTolerance, or the
+    // file's facets for kFileFacetsRequest: by its own mesher when it has one, else by the kernel.
     std::shared_ptr<const SolidMesh> At(double chordTolerance);
 
 private:
     static constexpr std::size_t kKeptTolerances = 4;
     TopoDS_Shape m_shape;
+    OwnMesher m_mesher;
     std::mutex m_lock;
     std::vector<std::pair<double, std::shared_ptr<const SolidMesh>>> m_meshes;
 };
@@ -39,13 +46,30 @@ private:
 enum class PrimitiveKind { Box, Frustum, Sphere, Revolution };
 
 // The cache every primitive of this kind and these sizes shares while any of them lives; make
-// builds the primitive when none does (it must build the same shape for the same sizes).
+// builds the primitive when none does (it must build the same shape for the same sizes), and
+// mesher, when given, triangulates it in place of the kernel.
 std::shared_ptr<SolidMeshCache> SharedPrimitiveMeshes(PrimitiveKind kind, double a, double b,
                                                       double c,
-                                                      const std::function<TopoDS_Shape()>& make);
+                                                      const std::function<TopoDS_Shape()>& make,
+                                                      SolidMeshCache::OwnMesher mesher = {});
 // The same for a solid of this kind made of the inputs key names (every one finite).
 std::shared_ptr<SolidMeshCache> SharedShapeMeshes(PrimitiveKind kind, std::vector<double> key,
-                                                  const std::function<TopoDS_Shape()>& make);
+                                                  const std::function<TopoDS_Shape()>& make,
+                                                  SolidMeshCache::OwnMesher mesher = {});
+
+// A disc (centre, normal, radius) turned by angle about the axis through axisPoint.
+struct RevolvedDisc {
+    Point3d center;
+    Vector3d normal;
+    double radius;
+    Point3d axisPoint;
+    Vector3d axisDirection;
+    double angle;
+};
+// The file's facets of round solids, in equal steps around and along (revolved_meshes.cpp): the
+// frustum of Frustum's sizes, and the revolved disc.
+SolidMesh FrustumMesh(double height, double baseRadius, double topRadius);
+SolidMesh RevolvedDiscMesh(const RevolvedDisc& disc);
 
 }  // namespace solid_detail
 

@@ -39,8 +39,10 @@ struct KeptIndex {
     // stamped later may have moved.
     std::uint64_t currentAt = 0;
     // For a list's index, which is brought up to date in place: the points each position was
-    // placed by (the shared reads may have been read anew since, for another index).
+    // placed by (the shared reads may have been read anew since, for another index), and the
+    // position of each member.
     std::vector<std::optional<PointList>> placed;
+    std::unordered_map<host::ObjectId, std::size_t> positionOf;
 };
 
 // A member's connection points as read, with the definition they were read from.
@@ -79,6 +81,8 @@ struct KeptIndexes {
     // The reads of every kept index's members: a change re-reads only the members it touched,
     // by their own stamps and those of their definitions (which an entity inside one moves).
     std::unordered_map<host::ObjectId, KeptMemberRead> reads;
+    // The members whose read shows each definition, for the changes a definition's stamp tells.
+    std::unordered_map<host::ObjectId, std::vector<host::ObjectId>> readersOf;
 };
 
 int KeptIndexesKey()
@@ -112,8 +116,19 @@ KeptMemberRead ReadKeptMember(host::ObjectId member, std::uint64_t count)
 const KeptMemberRead& CurrentRead(KeptIndexes& kept, host::ObjectId member, std::uint64_t count)
 {
     auto [read, added] = kept.reads.try_emplace(member);
-    if (added || !UnchangedSince(kept, member, read->second.readAt))
+    if (added || !UnchangedSince(kept, member, read->second.readAt)) {
+        const host::ObjectId before = read->second.block;
         read->second = ReadKeptMember(member, count);
+        const host::ObjectId after = read->second.block;
+        if (added || before != after) {
+            if (!added && !before.IsNull()) {
+                std::vector<host::ObjectId>& readers = kept.readersOf[before];
+                std::erase(readers, member);
+            }
+            if (!after.IsNull())
+                kept.readersOf[after].push_back(member);
+        }
+    }
     return read->second;
 }
 
@@ -140,24 +155,68 @@ std::shared_ptr<KeptIndex> BuildKeptIndex(KeptIndexes& kept, host::ObjectIdList 
         made->placed.reserve(points.size());
         for (const PointList* p : points)
             made->placed.push_back(p != nullptr ? std::optional<PointList>(*p) : std::nullopt);
+        const host::ObjectIdList& placedMembers = made->index.Members();
+        made->positionOf.reserve(placedMembers.size());
+        for (std::size_t position = 0; position < placedMembers.size(); ++position)
+            made->positionOf.emplace(placedMembers[position], position);
     }
     return made;
 }
 
-// Brings a list's index up to date in place when few of its members changed (true), re-placing
-// only those; false when it had better be built again.
-bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, std::uint64_t count)
+// The positions of the list's members that changed after the index was last current, in order:
+// from the drawing's changes since then when it still has them (a redraw changes a few parts of
+// a long run: asking each member made every question cost the whole run), else by asking each.
+// nullopt when more than a quarter changed.
+std::optional<std::vector<std::size_t>> ChangedPositions(const KeptIndexes& kept,
+                                                         const KeptIndex& index,
+                                                         const host::Database& db)
 {
     const host::ObjectIdList& members = index.index.Members();
+    const std::size_t most = members.size() / 4;
     std::vector<std::size_t> changed;
-    for (std::size_t position = 0; position < members.size(); ++position) {
-        if (UnchangedSince(kept, members[position], index.currentAt))
-            continue;
-        changed.push_back(position);
-        if (changed.size() > members.size() / 4)
-            return false;
+    auto note = [&](std::size_t position) {
+        if (!UnchangedSince(kept, members[position], index.currentAt))
+            changed.push_back(position);
+    };
+    const auto since = host::ChangedSince(db, index.currentAt);
+    if (since && since->size() <= members.size()) {
+        std::vector<std::size_t> candidates;
+        for (const host::ObjectId id : *since) {
+            if (auto at = index.positionOf.find(id); at != index.positionOf.end())
+                candidates.push_back(at->second);
+            if (auto readers = kept.readersOf.find(id); readers != kept.readersOf.end()) {
+                for (const host::ObjectId reader : readers->second)
+                    if (auto at = index.positionOf.find(reader); at != index.positionOf.end())
+                        candidates.push_back(at->second);
+            }
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const std::size_t position : candidates) {
+            note(position);
+            if (changed.size() > most)
+                return std::nullopt;
+        }
+        return changed;
     }
-    for (const std::size_t position : changed) {
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        note(position);
+        if (changed.size() > most)
+            return std::nullopt;
+    }
+    return changed;
+}
+
+// Brings a list's index up to date in place when few of its members changed (true), re-placing
+// only those; false when it had better be built again.
+bool UpdateInPlace(KeptIndexes& kept, KeptIndex& index, const host::Database& db,
+                   std::uint64_t count)
+{
+    const host::ObjectIdList& members = index.index.Members();
+    const std::optional<std::vector<std::size_t>> changed = ChangedPositions(kept, index, db);
+    if (!changed)
+        return false;
+    for (const std::size_t position : *changed) {
         const KeptMemberRead& read = CurrentRead(kept, members[position], count);
         std::optional<PointList>& placed = index.placed[position];
         index.index.Replace(position, placed ? &*placed : nullptr,
@@ -184,6 +243,7 @@ KeptIndexes* KeptIndexesOf(const host::Database& db)
         kept->groups.clear();
         kept->lists.clear();
         kept->reads.clear();
+        kept->readersOf.clear();
         kept->state = now;
     }
     return kept;
@@ -198,14 +258,17 @@ std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candid
     const host::Database* db = candidates.front().GetDatabase();
     if (db == nullptr)
         return nullptr;
-    for (const host::ObjectId candidate : candidates)
-        if (candidate.GetDatabase() != db)
-            return nullptr;
     KeptIndexes* kept = KeptIndexesOf(*db);
     const std::uint64_t count = db->ChangeCount();
     auto entry = std::find_if(kept->lists.begin(), kept->lists.end(),
                               [&](const KeptList& list) { return list.members == candidates; });
     if (entry == kept->lists.end()) {
+        // A kept list had its parts checked when it came: only a new one is walked for parts of
+        // other drawings (once per question, the walk made a long edit's cost grow with the
+        // square of its run).
+        for (const host::ObjectId candidate : candidates)
+            if (candidate.GetDatabase() != db)
+                return nullptr;
         if (kept->lists.size() < kKeptLists) {
             entry = kept->lists.insert(kept->lists.end(), KeptList{candidates, nullptr, 0});
         } else {
@@ -217,7 +280,7 @@ std::shared_ptr<MemberPointIndex> KeptListIndex(const host::ObjectIdList& candid
     }
     entry->usedAt = ++kept->uses;
     if (!entry->index ||
-        (entry->index->currentAt != count && !UpdateInPlace(*kept, *entry->index, count)))
+        (entry->index->currentAt != count && !UpdateInPlace(*kept, *entry->index, *db, count)))
         entry->index = BuildKeptIndex(*kept, candidates, count, true);
     return {entry->index, &entry->index->index};
 }

@@ -1,0 +1,80 @@
+// Caseless look-ups keep a settled folder's listing: every entry added, removed or renamed since,
+// and a folder put in its place, is still seen, and a folder changed just now is listed again.
+#include "host/base/paths.h"
+
+#include "host/base/tests/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets the folder's time back by an hour: its listing is kept from then on.
+void SettleFolder(const fs::path& folder)
+{
+    fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::hours(1));
+}
+
+}  // namespace
+
+TEST(FolderListings, ALookUpAfterAChangeOfTheFolderSeesTheChange)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path parts = root / "drive-c/KX/Parts";
+    host::test::WriteBytes(parts / "Elbow.DXF", "x");
+    SettleFolder(parts);
+    EXPECT_EQ(host::NormalizePath(L"C:\\kx\\parts\\ELBOW.dxf"), parts / "Elbow.DXF");
+    EXPECT_EQ(host::NormalizePath(L"C:\\kx\\parts\\TEE.dxf"), parts / "TEE.dxf");  // none yet
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const wchar_t* asked;
+        fs::path found;
+    };
+    const Step steps[] = {
+        {"an entry added", [&] { host::test::WriteBytes(parts / "Tee.Dxf", "x"); },
+         L"C:\\kx\\parts\\TEE.dxf", parts / "Tee.Dxf"},
+        {"an entry renamed", [&] { fs::rename(parts / "Tee.Dxf", parts / "Cross.Dxf"); },
+         L"C:\\kx\\parts\\TEE.dxf", parts / "TEE.dxf"},
+        {"an entry removed", [&] { fs::remove(parts / "Elbow.DXF"); },
+         L"C:\\kx\\parts\\ELBOW.dxf", parts / "ELBOW.dxf"},
+        // Another folder in its place with the very same time: told apart by its inode.
+        {"the folder replaced",
+         [&] {
+             const auto time = fs::last_write_time(parts);
+             fs::rename(parts, root / "drive-c/KX/Old");
+             host::test::WriteBytes(parts / "Reducer.DXF", "x");
+             fs::last_write_time(parts, time);
+         },
+         L"C:\\kx\\parts\\reducer.dxf", parts / "Reducer.DXF"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // Each lookup first on the settled listing, then after the change.
+        EXPECT_EQ(host::NormalizePath(L"C:\\kx\\parts\\cross.dxf").parent_path(), parts);
+        step.change();
+        EXPECT_EQ(host::NormalizePath(step.asked), step.found);
+        SettleFolder(parts);
+    }
+}
+
+TEST(FolderListings, AFolderChangedJustNowIsListedOnEveryLookUp)
+{
+    const auto root = host::test::FreshFolder();
+    host::test::ScopedHostRoot scoped(root);
+    const fs::path parts = root / "drive-c/Parts";
+    host::test::WriteBytes(parts / "A.dxf", "x");
+    const auto listedAt = fs::last_write_time(parts);
+    // Listed just after a change: a change within the same clock tick would keep the folder's
+    // time, so the listing is not kept.
+    EXPECT_EQ(host::NormalizePath(L"C:\\parts\\b.DXF"), parts / "b.DXF");
+    host::test::WriteBytes(parts / "B.dxf", "x");
+    fs::last_write_time(parts, listedAt);  // the time a coarse clock would have left
+    EXPECT_EQ(host::NormalizePath(L"C:\\parts\\b.DXF"), parts / "B.dxf");
+}
