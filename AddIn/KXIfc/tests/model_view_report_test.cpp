@@ -2,10 +2,8 @@
 // record a call with the part's id, its block name and change kind 0, the progress window's text
 // and range, and nothing at all without the view's module or without parts.
 #include "AddIn/KXIfc/rebuild/equipment_rebuild.h"
-
-#include "AddIn/KXIfc/tests/pipe_rebuild_fixture.h"
-
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
+#include "AddIn/KXIfc/tests/pipe_rebuild_fixture.h"
 #include "AddIn/KXIfc/ui/progress_window.h"
 
 #include "host/db/block_record.h"
@@ -47,8 +45,8 @@ protected:
     }
     static host::ObjectId Pipe(double y)
     {
-        return kxifc::MakePipePiece(kSupplySteel, {0, y, 2800}, {2000, y, 2800}, L"50",
-                                    L"2800", L"SGP");
+        return kxifc::MakePipePiece(kSupplySteel, {0, y, 2800}, {2000, y, 2800}, L"50", L"2800",
+                                    L"SGP");
     }
     static std::wstring Record(int call, host::ObjectId id, const std::wstring& block)
     {
@@ -98,19 +96,18 @@ TEST_F(IfcModelViewReport, AnObjectThatIsNoBlockReferenceIsReportedWithoutABlock
     ASSERT_FALSE(pipe.IsNull());
     host::ObjectId line;
     {
-        auto space =
-            host::OpenForWrite<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
+        auto space = host::OpenForWrite<host::BlockRecord>(host::WorkingDatabase()->ModelSpaceId());
         ASSERT_TRUE(space);
-        auto added = space->AppendEntity(std::make_unique<host::Line>(host::Point3d{0, 0, 0},
-                                                                      host::Point3d{1, 0, 0}));
+        auto added = space->AppendEntity(
+            std::make_unique<host::Line>(host::Point3d{0, 0, 0}, host::Point3d{1, 0, 0}));
         ASSERT_TRUE(added);
         line = *added;
     }
     kxifc::TellModelView({line, pipe}, nullptr);
     std::vector<std::wstring> records;
     EXPECT_EQ(Calls(records), 2);
-    EXPECT_EQ(records, (std::vector<std::wstring>{Record(0, line, L""),
-                                                  Record(1, pipe, BlockOf(pipe))}));
+    EXPECT_EQ(records,
+              (std::vector<std::wstring>{Record(0, line, L""), Record(1, pipe, BlockOf(pipe))}));
 }
 
 TEST_F(IfcModelViewReport, NoPartsOrNoViewModuleTellNothing)

@@ -2,14 +2,12 @@
 // redrawn from its material's vertical drawing, a cut one keeps its block; a rectangular duct
 // riser meeting a piece has its start or rise matched to the piece's height instead of being
 // cut, and then gets its plan symbol.
-#include "AddIn/KXIfc/rebuild/route_joining.h"
-
-#include "AddIn/KXIfc/tests/pipe_rebuild_fixture.h"
-
 #include "AddIn/KXIfc/rebuild/duct_rebuild_dispatch.h"
 #include "AddIn/KXIfc/rebuild/pipe_bindings.h"
 #include "AddIn/KXIfc/rebuild/pipe_record.h"
+#include "AddIn/KXIfc/rebuild/route_joining.h"
 #include "AddIn/KXIfc/routines/entity_groups.h"
+#include "AddIn/KXIfc/tests/pipe_rebuild_fixture.h"
 #include "AddIn/KXIfc/values/parameter_list.h"
 #include "AddIn/KXIfc/values/piece_data.h"
 
@@ -75,8 +73,8 @@ protected:
         const auto text = [](const Point3d& p) { return host::Format(L"%g,%g,%g", p.x, p.y, p.z); };
         return kxifc::RebuildDuctObject(
             Object(3, 1,
-                   {L"connecting_point_1", text(a), L"connecting_point_2", text(b),
-                    L"main_vecter", main, L"sub_vecter", L"0,1,0"},
+                   {L"connecting_point_1", text(a), L"connecting_point_2", text(b), L"main_vecter",
+                    main, L"sub_vecter", L"0,1,0"},
                    {L"wa", L"400", L"ha", L"300", L"spal", L"1"}));
     }
 };
@@ -134,16 +132,14 @@ TEST_F(IfcRiserJoining, ARectangularRiserMatchesTheHeightOfThePieceItMeets)
         {"both ends below the piece at 3200: only the rise", 3350, L"2000", L"1200"},
         {"both ends above the piece at 1700: the start moves", 1850, L"1700", L"1300"},
         {"the piece at 2800 between the ends, nearer the top: the rise", 2950, L"2000", L"800"},
-        {"the piece at 2400 between the ends, nearer the start: the start", 2550, L"2400",
-         L"600"},
+        {"the piece at 2400 between the ends, nearer the start: the start", 2550, L"2400", L"600"},
     };
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         x += 5000;
         const host::ObjectId riser = RectDuct({x, 0, 2000}, {x, 0, 3000}, L"0,0,1");
-        const host::ObjectId duct =
-            RectDuct({x, 0, c.axis}, {x + 2000, 0, c.axis}, L"1,0,0");
+        const host::ObjectId duct = RectDuct({x, 0, c.axis}, {x + 2000, 0, c.axis}, L"1,0,0");
         ASSERT_FALSE(riser.IsNull() || duct.IsNull());
         ASSERT_EQ(kxifc::PieceKind(riser), 7);
         ASSERT_EQ(kxifc::AttrText(riser, L"S016"), L"KAKU");
@@ -159,9 +155,8 @@ TEST_F(IfcRiserJoining, ARectangularRiserMatchesTheHeightOfThePieceItMeets)
         EXPECT_EQ(kxifc::AttrText(riser, L"S304"), c.rise);
         // Not trimmed by the piece: the riser's plan symbol is drawn, the riser placed alone.
         std::wstring single;
-        EXPECT_EQ(kxifc::ValueOfKeyInParameterList(kxifc::DuctParaItems(riser), L"単独配置:",
-                                                   single),
-                  0);
+        EXPECT_EQ(
+            kxifc::ValueOfKeyInParameterList(kxifc::DuctParaItems(riser), L"単独配置:", single), 0);
         EXPECT_EQ(single, L"1");
     }
 }

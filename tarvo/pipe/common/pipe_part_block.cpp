@@ -106,7 +106,10 @@ void WriteRecords(host::ObjectId part, const PipePartRequest& request,
 
 namespace {
 
-bool IsPipePartSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsPipePartSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
 
 // Whether path lies below folder as written (caseless; a trailing separator of the folder ignored).
 bool PipePartPathInFolder(std::wstring_view path, std::wstring_view folder)
@@ -126,7 +129,8 @@ std::wstring PipePartTablePath(std::wstring_view indexFolder, std::wstring_view 
     // The folders of the settings may be relative to the installation, as the sample settings'
     // are: a table already written with either of them in front is not given the folder again.
     const bool full = !host::SplitPath(table).drive.empty() || table.starts_with(L'/');
-    if (full || PipePartPathInFolder(table, indexFolder) || PipePartPathInFolder(table, partsFolder))
+    if (full || PipePartPathInFolder(table, indexFolder) ||
+        PipePartPathInFolder(table, partsFolder))
         return std::wstring(table);
     std::wstring joined(indexFolder);
     if (!joined.empty() && !IsPipePartSeparator(joined.back()))

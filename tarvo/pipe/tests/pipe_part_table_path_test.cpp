@@ -23,10 +23,11 @@ TEST(PipePartTablePath, TheIndexFolderIsJoinedOnceWhateverTheFoldersAre)
          L"data\\Parts\\経路部品\\配管部品\\冷媒\\L.csv"},
         // Relative folders, the table already joined to the index folder (the add-ins' path).
         {L"data\\Parts\\経路部品\\配管部品", L"data\\Parts",
-         L"data\\Parts\\経路部品\\配管部品\\冷媒\\L.csv", L"data\\Parts\\経路部品\\配管部品\\冷媒\\L.csv"},
+         L"data\\Parts\\経路部品\\配管部品\\冷媒\\L.csv",
+         L"data\\Parts\\経路部品\\配管部品\\冷媒\\L.csv"},
         // The same, written with another case and the index folder with a trailing separator.
-        {L"data\\Parts\\経路部品\\配管部品\\", L"data\\Parts", L"DATA\\parts\\経路部品\\配管部品\\L.csv",
-         L"DATA\\parts\\経路部品\\配管部品\\L.csv"},
+        {L"data\\Parts\\経路部品\\配管部品\\", L"data\\Parts",
+         L"DATA\\parts\\経路部品\\配管部品\\L.csv", L"DATA\\parts\\経路部品\\配管部品\\L.csv"},
         // A table of the parts library outside the index folder.
         {L"data\\Parts\\経路部品\\配管部品", L"data\\Parts", L"data\\Parts\\経路\\配管\\L.csv",
          L"data\\Parts\\経路\\配管\\L.csv"},
@@ -41,7 +42,8 @@ TEST(PipePartTablePath, TheIndexFolderIsJoinedOnceWhateverTheFoldersAre)
          L"C:\\kx\\Parts\\経路部品\\配管部品\\ねじ込み\\L.csv",
          L"C:\\kx\\Parts\\経路部品\\配管部品\\ねじ込み\\L.csv"},
         // A copy in the host's own temporary folder is taken as it is.
-        {L"C:\\kx\\Parts\\経路部品\\配管部品", L"C:\\kx\\Parts", L"/tmp/spec/L.csv", L"/tmp/spec/L.csv"},
+        {L"C:\\kx\\Parts\\経路部品\\配管部品", L"C:\\kx\\Parts", L"/tmp/spec/L.csv",
+         L"/tmp/spec/L.csv"},
         // Without a parts folder the index folder alone decides.
         {L"data\\Parts\\経路部品\\配管部品", L"", L"data\\Parts\\経路部品\\配管部品\\L.csv",
          L"data\\Parts\\経路部品\\配管部品\\L.csv"},

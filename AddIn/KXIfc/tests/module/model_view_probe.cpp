@@ -34,8 +34,8 @@ extern "C" {
     const auto& calls = ProbeState().calls;
     for (std::size_t call = 0; call < calls.size(); ++call)
         for (const KX3DParam& change : calls[call])
-            out->push_back(std::to_wstring(call) + L"|" + std::to_wstring(change.id.Bits()) +
-                           L"|" + change.blockName + L"|" + std::to_wstring(change.mode));
+            out->push_back(std::to_wstring(call) + L"|" + std::to_wstring(change.id.Bits()) + L"|" +
+                           change.blockName + L"|" + std::to_wstring(change.mode));
     return static_cast<int>(calls.size());
 }
 

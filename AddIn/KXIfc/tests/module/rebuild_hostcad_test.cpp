@@ -164,7 +164,7 @@ TEST(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
     const fs::path drawing = root / "small_route.dxf";
     const fs::path picture = root / "small_route.png";
     const fs::path was = fs::current_path();
-    fs::current_path(root);
+    fs::current_path(root);  // the sample settings' folders, the route part's too, lie below it
     const auto run = host::test::RunHostcad(
         {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
          KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
