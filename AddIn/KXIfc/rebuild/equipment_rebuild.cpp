@@ -184,7 +184,9 @@ void TellModelView(const host::ObjectIdList& ids, CProgressWnd* progress)
         return;
     if (progress) {
         progress->SetText(kCreatingModels);
-        progress->SetRange(0, static_cast<int>(ids.size()) - 1);
+        // A step before each report: a range up to the count ends the bar at 100 percent (up to
+        // one less, the caption would end past it).
+        progress->SetRange(0, static_cast<int>(ids.size()));
     }
     for (const host::ObjectId id : ids) {
         if (progress)

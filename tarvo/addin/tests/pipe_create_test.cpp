@@ -215,6 +215,28 @@ TEST_F(PipeCreateTest, AnElbowsJointAndCodeNameItsSlopedBlock)
     }
 }
 
+TEST_F(PipeCreateTest, WithFoldersRelativeToTheInstallationAPartIsMadeFromEitherTablePath)
+{
+    ASSERT_TRUE(Load());
+    // The sample settings name the parts folders relative to the installation, the current
+    // folder: the table is found whether the add-in names it inside the index folder or with
+    // the index folder in front.
+    WriteBytes(Root() / "Windows" / "QZMEAEEEE2017.ini",
+               "[環境設定]\nｼｽﾃﾑ=C:\\kx\\System\n標準部品=kx\\Parts\n"
+               "経路部品索引=kx\\Parts\\経路部品\\配管部品\n[ｵﾌﾟｼｮﾝ]\n");
+    const fs::path was = fs::current_path();
+    fs::current_path(Root() / "drive-c");
+    for (const wchar_t* table :
+         {L"ねじ込み\\L.csv", L"kx\\Parts\\経路部品\\配管部品\\ねじ込み\\L.csv"}) {
+        SCOPED_TRACE(host::ToUtf8(table));
+        ObjectId made;
+        EXPECT_EQ(makeParts(table, 1, L"03", L"50x50", {500, 500, 1200}, 0.0, &made), 0);
+        EXPECT_EQ(PartName(made), L"RBSLD-000");
+        EXPECT_EQ(Attribute(made, L"SSP1"), L"50x50");
+    }
+    fs::current_path(was);
+}
+
 TEST_F(PipeCreateTest, NamesThatLeaveThePartsLibraryMakeNothing)
 {
     ASSERT_TRUE(Load());

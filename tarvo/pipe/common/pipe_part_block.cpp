@@ -7,6 +7,7 @@
 #include "tarvo/pipe/common/prog_part_block.h"
 #include "tarvo/pipe/common/prog_parts_record.h"
 #include "tarvo/common/records/attribute_values.h"
+#include "tarvo/common/files/project_file.h"
 #include "tarvo/common/routines/route_rule_append.h"
 #include "tarvo/pipe/common/part_file_insert.h"
 
@@ -24,14 +25,6 @@ namespace tarvo::progparts {
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-
-// A table with a drive, or an absolute path of the host's own file system (a copy made in the
-// temporary folder), is taken as it is; another lies in the folder.
-std::wstring TablePath(const std::wstring& folder, const std::wstring& table)
-{
-    const bool full = !host::SplitPath(table).drive.empty() || table.starts_with(L'/');
-    return full ? table : folder + L"\\" + table;
-}
 
 std::wstring DrawingName(const host::StringList& attributes, const PipePartRequest& request)
 {
@@ -111,6 +104,40 @@ void WriteRecords(host::ObjectId part, const PipePartRequest& request,
 }  // namespace
 }  // namespace tarvo::progparts
 
+namespace {
+
+bool IsPipePartSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// Whether path lies below folder as written (caseless; a trailing separator of the folder ignored).
+bool PipePartPathInFolder(std::wstring_view path, std::wstring_view folder)
+{
+    while (!folder.empty() && IsPipePartSeparator(folder.back()))
+        folder.remove_suffix(1);
+    return !folder.empty() && path.size() > folder.size() + 1 &&
+           host::EqualCaseless(path.substr(0, folder.size()), folder) &&
+           IsPipePartSeparator(path[folder.size()]);
+}
+
+}  // namespace
+
+std::wstring PipePartTablePath(std::wstring_view indexFolder, std::wstring_view partsFolder,
+                               std::wstring_view table)
+{
+    // The folders of the settings may be relative to the installation, as the sample settings'
+    // are: a table already written with either of them in front is not given the folder again.
+    const bool full = !host::SplitPath(table).drive.empty() || table.starts_with(L'/');
+    if (full || PipePartPathInFolder(table, indexFolder) ||
+        PipePartPathInFolder(table, partsFolder))
+        return std::wstring(table);
+    std::wstring joined(indexFolder);
+    if (!joined.empty() && !IsPipePartSeparator(joined.back()))
+        joined += L'\\';
+    return joined + std::wstring(table);
+}
+
 host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartRequest& request)
 {
     using namespace tarvo::progparts;
@@ -119,7 +146,9 @@ host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartReq
     if (folder.empty())
         return {};
     host::StringList attributes;
-    if (KxceComn_LoadPartAttributes(TablePath(folder, request.table), attributes) != 0)
+    const std::wstring table =
+        PipePartTablePath(folder, tarvo::project::StandardPartsFolder(), request.table);
+    if (KxceComn_LoadPartAttributes(table, attributes) != 0)
         return {};
     const std::wstring drawing =
         folder + L"\\" + DrawingName(attributes, request) + L"-" + request.viewCode + L".dxf";

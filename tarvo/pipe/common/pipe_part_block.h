@@ -9,10 +9,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What a pipe part is made from.
 struct PipePartRequest {
-    std::wstring table;       // the part table; without a drive inside the route-part index folder
+    std::wstring table;       // the part table: see PipePartTablePath
     bool doubleLine = false;  // SDNM and sizeSuffix name the drawing, else SSNM
     std::wstring viewCode;    // "01" to "06": the drawing "<folder>\<name>-<view code>.dxf"
     std::wstring sizeSuffix;
@@ -33,6 +34,12 @@ struct PipePartRequest {
 // result; null when the folder key is missing, the table has no attribute record, or nothing could
 // be made.
 host::ObjectId KxceComn_MakePipePartBlock(host::ObjectId& out, const PipePartRequest& request);
+
+// The part table a request names: a full path (a drive, or the host's own absolute path) and a
+// path already below the route-part index folder or the standard-parts folder as written are
+// taken as they are; another is taken inside the index folder.
+std::wstring PipePartTablePath(std::wstring_view indexFolder, std::wstring_view partsFolder,
+                               std::wstring_view table);
 
 // The first attribute record of the part table (read at scale 1) into strings. 0; -1 when the
 // table gives none.

@@ -8,6 +8,7 @@
 #include "tools/testing/hostcad_run.h"
 
 #include "kxcomn/data/layer_names.h"
+#include "kxcomn/data/part_blocks.h"
 #include "tarvo/pipe/common/piece_notes.h"
 
 #include "host/base/text.h"

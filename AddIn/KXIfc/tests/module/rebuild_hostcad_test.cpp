@@ -160,21 +160,11 @@ TEST(IfcRebuildInHostcad, SmallIfcPipesAndPumpAreRebuiltAndJoinedIntoRoutes)
     ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
                                          L"ｵﾌﾟｼｮﾝ", L"IfcPipeComnMaterial",
                                          L"\\IFC\\RouteJobPipeMaterial.csv"));
-    // The main plug-in's pipe-part maker joins a relative route-part folder to the table path it
-    // has already joined it to; a copy of the pipe parts on the host root's C drive, named
-    // whole, keeps the refrigerant elbow's table found.
-    const fs::path pipeParts = fs::path("Parts") / fs::u8path("経路部品") / fs::u8path("配管部品");
-    fs::create_directories(root / "data" / "drive-c" / "kx" / pipeParts);
-    fs::copy(root / "data" / pipeParts, root / "data" / "drive-c" / "kx" / pipeParts,
-             fs::copy_options::recursive);
-    ASSERT_TRUE(host::WriteProfileString(root / "data" / "Windows" / "QZMEAEEEE2017.ini",
-                                         L"環境設定", L"経路部品索引",
-                                         L"C:\\kx\\Parts\\経路部品\\配管部品"));
     std::ofstream(root / "job.scr", std::ios::binary) << "_ERASE\nALL\n\nKXIFC_PROBE_ROUTE\n";
     const fs::path drawing = root / "small_route.dxf";
     const fs::path picture = root / "small_route.png";
     const fs::path was = fs::current_path();
-    fs::current_path(root);
+    fs::current_path(root);  // the sample settings' folders, the route part's too, lie below it
     const auto run = host::test::RunHostcad(
         {"--root", (root / "data").string(), "--load", KX_TARVO_MODULE_PATH, "--load",
          KX_IFC_REBUILD_PROBE_PATH, "--script", (root / "job.scr").string(), "--save-as",
