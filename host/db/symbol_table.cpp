@@ -358,6 +358,9 @@ Result<std::wstring> BlockTable::TakeAnonymousName(std::wstring_view prefix)
     // Add records the table for undo after numbering the name; so does this.
     if (Status s = PrepareToModify(); s != Status::Ok)
         return s;
+    // The handle the block made for the name used to take is used up too, so that the objects
+    // made after keep their handles and the names made from them (a part's 3D block).
+    (void)DatabaseInternals()->TakeFreeHandle();
     return name;
 }
 

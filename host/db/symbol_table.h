@@ -145,7 +145,8 @@ public:
 
     // The name Add would give a new record named prefix ("*U" ...), used up as Add uses it (a
     // block added later gets the next number; undo puts the count back as it takes back an added
-    // record), without adding one. Needs write; InvalidInput for a prefix that is not anonymous.
+    // record), without adding one; the next handle is used up as that record would have. Needs
+    // write; InvalidInput for a prefix that is not anonymous.
     Result<std::wstring> TakeAnonymousName(std::wstring_view prefix);
 
 protected:

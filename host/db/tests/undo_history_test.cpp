@@ -539,10 +539,12 @@ std::wstring TakeNextAnonymousName(Database& db, NameTaking how)
     return name;
 }
 
+// The new block's name and handle: the handles of what is made after a taken name stay too.
 std::wstring AddAnonymousBlock(Database& db)
 {
     auto table = db.OpenForWrite<BlockTable>(db.BlockTableId());
-    return OpenForRead<BlockRecord>(*table->Add(std::make_unique<BlockRecord>(L"*U")))->Name();
+    const ObjectId added = *table->Add(std::make_unique<BlockRecord>(L"*U"));
+    return OpenForRead<BlockRecord>(added)->Name() + L" " + added.GetHandle().ToText();
 }
 
 std::size_t BlockRecordCount(Database& db)
@@ -553,7 +555,7 @@ std::size_t BlockRecordCount(Database& db)
 TEST(AnonymousNames, ATakenNameIsTheOneAnAddedAndErasedBlockHadAndUndoCountsAlike)
 {
     // Both drawings take names, make blocks and undo in the same steps; only the way of taking
-    // differs. Their names must agree at every point, and taking adds no record.
+    // differs. Their names and handles must agree at every point, and taking adds no record.
     std::vector<std::wstring> names[2];
     std::size_t records[2] = {};
     for (const NameTaking how : {NameTaking::AddAndErase, NameTaking::Take}) {
