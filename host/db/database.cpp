@@ -196,6 +196,12 @@ Handle DatabaseImpl::TakeFreeHandle()
     return Handle(handleSeed++);
 }
 
+void DatabaseImpl::UseUpHandle()
+{
+    (void)TakeFreeHandle();
+    slotByHandle.NoteUsedUp();
+}
+
 Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ownerId, Handle handle)
 {
     if (object == nullptr || object->IsDatabaseResident())

@@ -360,7 +360,7 @@ Result<std::wstring> BlockTable::TakeAnonymousName(std::wstring_view prefix)
         return s;
     // The handle the block made for the name used to take is used up too, so that the objects
     // made after keep their handles and the names made from them (a part's 3D block).
-    (void)DatabaseInternals()->TakeFreeHandle();
+    DatabaseInternals()->UseUpHandle();
     return name;
 }
 
