@@ -94,22 +94,16 @@ bool IsLiveReference(host::ObjectId id)
     return holder && !holder->IsErased();
 }
 
-// The name the host gives a new anonymous block, learnt by adding one and erasing it again.
+// The number of the name the host gives a new anonymous block, used up as a new block uses it.
 host::Result<std::wstring> NextAnonymousNumber(host::Database& db)
 {
     auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
     if (!table)
         return table.status();
-    auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-    table.Close();
-    if (!added)
-        return added.error();
-    auto record = host::OpenForWrite<host::BlockRecord>(*added);
-    if (!record)
-        return record.status();
-    std::wstring number = record->Name().substr(2);
-    (void)record->Erase();
-    return number;
+    auto name = table->TakeAnonymousName(L"*U");
+    if (!name)
+        return name.error();
+    return name->substr(2);
 }
 
 void AppendNestedNames(host::ObjectId block, std::wstring_view name, host::StringList& names,

@@ -190,14 +190,25 @@ void DatabaseImpl::Reserve(std::size_t objectCount)
     slotByHandle.Reserve(slotByHandle.size() + objectCount);
 }
 
+Handle DatabaseImpl::TakeFreeHandle()
+{
+    while (IsHandleInUse(Handle(handleSeed)))
+        ++handleSeed;
+    return Handle(handleSeed++);
+}
+
+void DatabaseImpl::UseUpHandle()
+{
+    (void)TakeFreeHandle();
+    slotByHandle.NoteUsedUp();
+}
+
 Result<ObjectId> DatabaseImpl::Add(std::unique_ptr<DbObject> object, ObjectId ownerId, Handle handle)
 {
     if (object == nullptr || object->IsDatabaseResident())
         return Error{Status::InvalidInput, L"no object to add, or one already in a drawing"};
     if (handle.IsNull()) {
-        while (IsHandleInUse(Handle(handleSeed)))
-            ++handleSeed;
-        handle = Handle(handleSeed++);
+        handle = TakeFreeHandle();
     } else if (IsHandleInUse(handle)) {
         return Error{Status::DuplicateKey, L"handle " + handle.ToText() + L" is in use"};
     }

@@ -344,6 +344,26 @@ Result<std::wstring> BlockTable::NameForNewRecord(std::wstring_view requested)
     }
 }
 
+Result<std::wstring> BlockTable::TakeAnonymousName(std::wstring_view prefix)
+{
+    if (DatabaseInternals() == nullptr)
+        return Error{Status::InvalidInput, L"the table is not in a drawing"};
+    if (!IsWriteEnabled())
+        return Status::NotOpenForWrite;
+    auto name = NameForNewRecord(prefix);
+    if (!name)
+        return name.error();
+    if (*name == prefix)
+        return Error{Status::InvalidInput, L"\"" + std::wstring(prefix) + L"\" is no anonymous prefix"};
+    // Add records the table for undo after numbering the name; so does this.
+    if (Status s = PrepareToModify(); s != Status::Ok)
+        return s;
+    // The handle the block made for the name used to take is used up too, so that the objects
+    // made after keep their handles and the names made from them (a part's 3D block).
+    DatabaseInternals()->UseUpHandle();
+    return name;
+}
+
 // ---- The nine tables
 
 namespace {

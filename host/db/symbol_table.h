@@ -143,6 +143,12 @@ public:
     const ClassInfo& RecordType() const override;
     std::unique_ptr<DbObject> Clone() const override;
 
+    // The name Add would give a new record named prefix ("*U" ...), used up as Add uses it (a
+    // block added later gets the next number; undo puts the count back as it takes back an added
+    // record), without adding one; the next handle is used up as that record would have. Needs
+    // write; InvalidInput for a prefix that is not anonymous.
+    Result<std::wstring> TakeAnonymousName(std::wstring_view prefix);
+
 protected:
     // "*U" (any case) and the other one-letter anonymous prefixes ("*D", "*X", "*T", "*E") get
     // the next free number: "*U1", "*U2", ...

@@ -115,14 +115,20 @@ TEST_F(BlockDefinitions, RenameResults)
 
 TEST_F(BlockDefinitions, FreeNameFromTheAnonymousCounter)
 {
+    const auto blockRecords = [&] {
+        return Db().OpenForRead<host::BlockTable>(Db().BlockTableId())->Records(true).size();
+    };
+    const std::size_t recordsBefore = blockRecords();
     wchar_t name[256] = L"PIPE";
     ASSERT_EQ(ApiComn_SpaceBlockName(name, 3), 0);
     const std::wstring first = name;
     ASSERT_EQ(first.rfind(L"PIPE-", 0), 0u);
     const int n = std::stoi(first.substr(5));
     EXPECT_EQ(host::Transcript::Get().Lines().size(), 0u);
-    // The temporary anonymous block is gone again.
+    // The anonymous number is used up (the next search starts at the next one), without a
+    // block, erased or not, left for it.
     EXPECT_EQ(ApiComn_FindBlock((L"*U" + std::to_wstring(n)).c_str()), 0);
+    EXPECT_EQ(blockRecords(), recordsBefore);
 
     // The next counter value is taken, and so is its first numbered candidate.
     const std::wstring taken = L"PIPE-" + std::to_wstring(n + 1);

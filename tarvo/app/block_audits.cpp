@@ -174,15 +174,10 @@ std::wstring NextFixedBlockName(host::Database& db)
     auto table = host::OpenForWrite<host::BlockTable>(db.BlockTableId());
     if (!table)
         return {};
-    auto added = table->Add(std::make_unique<host::BlockRecord>(L"*U"));
-    if (!added)
+    auto name = table->TakeAnonymousName(L"*U");
+    if (!name)
         return {};
-    std::wstring name;
-    if (auto temporary = host::OpenForWrite<host::BlockRecord>(*added)) {
-        name = temporary->Name();
-        (void)temporary->Erase();
-    }
-    return name.size() < 2 ? std::wstring() : L"KX" + name.substr(2);
+    return L"KX" + name->substr(2);
 }
 
 bool RenameBlockDefinition(host::ObjectId definition, const std::wstring& name)

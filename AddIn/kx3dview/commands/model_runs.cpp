@@ -7,6 +7,7 @@
 #include "AddIn/kx3dview/build/part_builder.h"
 #include "AddIn/kx3dview/connect/connection_pass.h"
 #include "AddIn/kx3dview/context/part_context.h"
+#include "AddIn/kx3dview/context/separate_document.h"
 #include "AddIn/kx3dview/links/floor_links.h"
 #include "AddIn/kx3dview/parts/part_record.h"
 #include "AddIn/kx3dview/parts/pass_reads.h"
@@ -24,6 +25,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace kx3d {
 
@@ -33,6 +37,32 @@ host::ObjectIdList& TrackedBlocks()
 {
     static host::ObjectIdList tracked;
     return tracked;
+}
+
+// Keeps each handle once. The rebuild walks from the last handle: in a plain insert without the
+// separate 3D document a part's last copy (walked first) builds it and the others only load and
+// convert it again to find its block built; with that document open, or in the insulation and
+// interference passes, each copy builds it anew, so the first copy decides. The kept copy is the
+// deciding one, at its place.
+void KeepOneOfEachHandle(host::StringList& handles, bool keepFirst)
+{
+    std::unordered_set<std::wstring_view> seen;
+    seen.reserve(handles.size());
+    std::vector<bool> keep(handles.size());
+    const std::size_t count = handles.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = keepFirst ? step : count - 1 - step;
+        keep[i] = seen.insert(handles[i]).second;
+    }
+    seen.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (keep[i]) {
+            if (kept != i)
+                handles[kept] = std::move(handles[i]);
+            ++kept;
+        }
+    handles.resize(kept);
 }
 
 }  // namespace
@@ -141,6 +171,8 @@ int Rebuild3dParts(host::Database& db, host::StringList& handles)
         lock.emplace(*doc);
     if (ChangeCallback callback = ReactorSlot())
         callback(0, &handles);
+    KeepOneOfEachHandle(handles, OpenSeparate3dDocument() != nullptr ||
+                                     ModeState().conversionMode != 0);
     Purge3dBlocks();
     // The conversions read the same neighbours again and again within the pass.
     const PartReadPass pass;

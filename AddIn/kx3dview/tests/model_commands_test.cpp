@@ -135,6 +135,39 @@ TEST_F(ModelCommands, InsertBuildsThePickedPartsOnceAndToldTheCallbackFirst)
     EXPECT_EQ(ReferencesOf(L"_KX_3D100"), 1u);
 }
 
+TEST_F(ModelCommands, ARebuildConvertsAPartNamedTwiceOnceAtItsDecidingPlace)
+{
+    struct Case {
+        const char* says;
+        int conversionMode;
+        host::StringList kept;  // the list after the rebuild
+    };
+    const Case cases[] = {
+        {"a plain insert keeps each part's last copy", 0, {L"4AB", L"289", L"100"}},
+        {"an insulation pass builds every copy anew: the first decides", 1,
+         {L"100", L"4AB", L"289"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        TearDown();
+        SetUp();
+        ReactorSlot() = &KeepCallbackHandles;
+        CallbackCalls().clear();
+        ModeState().conversionMode = c.conversionMode;
+        host::StringList handles = {L"100", L"4AB", L"100", L"289", L"100"};
+        const host::StringList told = handles;
+
+        EXPECT_EQ(Rebuild3dParts(Db(), handles), 3);
+
+        ASSERT_EQ(CallbackCalls().size(), 1u);
+        EXPECT_EQ(CallbackCalls()[0], told) << "the callback is told the list as given";
+        EXPECT_EQ(handles, c.kept);
+        for (const wchar_t* part : {L"_KX_3D100", L"_KX_3D4AB", L"_KX_3D289"})
+            EXPECT_EQ(ReferencesOf(part), 1u) << host::ToUtf8(part);
+        ModeState().conversionMode = 0;
+    }
+}
+
 TEST_F(ModelCommands, AnEmptySelectionConvertsEverythingAndEscapeNothing)
 {
     host::InputQueue::Get().Push(host::EscapeKey{});

@@ -139,6 +139,10 @@ public:
     }
 
     Result<ObjectId> Add(std::unique_ptr<DbObject> object, ObjectId owner, Handle handle);
+    // The next free handle, used up: what Add gives an object added without one.
+    Handle TakeFreeHandle();
+    // Uses up the next free handle without an object for it.
+    void UseUpHandle();
     bool IsHandleInUse(Handle handle) const
     {
         return handle.Value() < handlesInUseBelow && slotByHandle.Find(handle.Value()) != nullptr;

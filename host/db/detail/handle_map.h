@@ -53,6 +53,10 @@ public:
         return true;
     }
 
+    // A handle given out without an object (used up, never stored): it counts towards the
+    // array's limit as a stored one does, so that the handles after it stay in the array.
+    void NoteUsedUp() { ++m_usedUp; }
+
     // Room for count handles, numbered densely, without growing.
     void Reserve(std::size_t count) { m_dense.reserve(DenseLimit(count) + 1); }
 
@@ -73,7 +77,7 @@ private:
     // Extends the array to take handle when the array stays within its limit; false otherwise.
     bool GrowDenseFor(std::uint64_t handle)
     {
-        const std::size_t limit = DenseLimit(m_size + 1);
+        const std::size_t limit = DenseLimit(m_size + m_usedUp + 1);
         if (handle > limit)
             return false;
         // Handles mostly come one above the last: the array grows by steps, not one by one.
@@ -110,6 +114,7 @@ private:
     std::vector<Entry> m_entries;        // power-of-two size, at most 3/4 full
     std::size_t m_hashed = 0;            // handles in m_entries
     std::size_t m_size = 0;              // handles in both
+    std::size_t m_usedUp = 0;            // handles given out without an object
 };
 
 }  // namespace host::detail

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -512,6 +514,87 @@ TEST_F(UndoHistoryTest, BlockRenamedOverAnErasedOneGivesTheNameBack)
         EXPECT_EQ(Erased(old), c.frameErased);
         EXPECT_EQ(OpenForRead<BlockReference>(frame, true)->BlockRecordId(), old);
     }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Where a caller only needs the next anonymous name: the old way, adding a block and erasing it
+// again, against taking the name from the table.
+enum class NameTaking { AddAndErase, Take };
+
+std::wstring TakeNextAnonymousName(Database& db, NameTaking how)
+{
+    auto table = db.OpenForWrite<BlockTable>(db.BlockTableId());
+    if (how == NameTaking::Take)
+        return *table->TakeAnonymousName(L"*U");
+    auto added = table->Add(std::make_unique<BlockRecord>(L"*U"));
+    table.Close();
+    auto temporary = OpenForWrite<BlockRecord>(*added);
+    std::wstring name = temporary->Name();
+    (void)temporary->Erase();
+    return name;
+}
+
+// The new block's name and handle: the handles of what is made after a taken name stay too.
+std::wstring AddAnonymousBlock(Database& db)
+{
+    auto table = db.OpenForWrite<BlockTable>(db.BlockTableId());
+    const ObjectId added = *table->Add(std::make_unique<BlockRecord>(L"*U"));
+    return OpenForRead<BlockRecord>(added)->Name() + L" " + added.GetHandle().ToText();
+}
+
+std::size_t BlockRecordCount(Database& db)
+{
+    return db.OpenForRead<BlockTable>(db.BlockTableId())->Records(true).size();
+}
+
+TEST(AnonymousNames, ATakenNameIsTheOneAnAddedAndErasedBlockHadAndUndoCountsAlike)
+{
+    // Both drawings take names, make blocks and undo in the same steps; only the way of taking
+    // differs. Their names and handles must agree at every point, and taking adds no record.
+    std::vector<std::wstring> names[2];
+    std::size_t records[2] = {};
+    for (const NameTaking how : {NameTaking::AddAndErase, NameTaking::Take}) {
+        Database db = Database::CreateDefault();
+        std::vector<std::wstring>& got = names[static_cast<int>(how)];
+        const std::size_t start = BlockRecordCount(db);
+        got.push_back(TakeNextAnonymousName(db, how));  // outside any undo step
+        BeginUndoStep(db);
+        got.push_back(AddAnonymousBlock(db));
+        got.push_back(TakeNextAnonymousName(db, how));
+        got.push_back(TakeNextAnonymousName(db, how));
+        BeginUndoStep(db);
+        got.push_back(TakeNextAnonymousName(db, how));
+        got.push_back(AddAnonymousBlock(db));
+        BeginUndoStep(db);
+        ASSERT_EQ(UndoSteps(db, 1), 1u);
+        got.push_back(AddAnonymousBlock(db));
+        ASSERT_EQ(UndoSteps(db, 1), 1u);
+        got.push_back(TakeNextAnonymousName(db, how));
+        got.push_back(AddAnonymousBlock(db));
+        records[static_cast<int>(how)] = BlockRecordCount(db) - start;
+    }
+    EXPECT_EQ(names[1], names[0]);
+    EXPECT_EQ(names[1].front(), L"*U1");
+    EXPECT_LT(records[1], records[0]) << "no record is left behind by taking a name";
+}
+
+TEST(AnonymousNames, TakingNeedsWriteAndAnAnonymousPrefix)
+{
+    Database db = Database::CreateDefault();
+    {
+        auto table = db.OpenForRead<BlockTable>(db.BlockTableId());
+        EXPECT_EQ(table->TakeAnonymousName(L"*U").status(), Status::NotOpenForWrite);
+    }
+    auto table = db.OpenForWrite<BlockTable>(db.BlockTableId());
+    EXPECT_EQ(table->TakeAnonymousName(L"DUCT").status(), Status::InvalidInput);
+    EXPECT_EQ(table->TakeAnonymousName(L"*Model_Space").status(), Status::InvalidInput);
+    EXPECT_EQ(*table->TakeAnonymousName(L"*d"), L"*D1") << "any case, as Add names it";
+    EXPECT_EQ(*table->TakeAnonymousName(L"*U"), L"*U2");
 }
 
 }  // namespace
