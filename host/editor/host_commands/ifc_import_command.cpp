@@ -2,7 +2,7 @@
 // ("n": a new drawing), the drawing's name, what to do with an existing one ("o": overwrite),
 // how to start it ("t": from a template) and the template, how the objects come in ("x": as an
 // external reference), whether their property sets come too ("i") and a last "y" that starts
-// it. The new drawing is opened and its VIEW command run there, which the import's watchers
+// it. The new drawing is opened and its -VIEW command run there, which the import's watchers
 // wait for. Esc at any prompt imports nothing.
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -163,7 +163,8 @@ void RunIfcImport()
         MarkCommandFailed();
         return;
     }
-    (void)QueueCommandTokens({L"VIEW"});
+    // the imported model seen from south-west, fitted to its extents
+    (void)QueueCommandTokens({L"-VIEW", L"_SWISO"});
 }
 
 // VIEW: the dialog of named views; here it lists them and ends, so that whoever waits for it

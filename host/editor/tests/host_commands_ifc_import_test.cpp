@@ -1,6 +1,6 @@
 // -AecifcImport: the target drawing written from the template, the imported objects as AEC
 // stand-in members with their property sets in the reference drawing beside it, the target
-// opened with its VIEW run; and the reader of the IFC text the import takes.
+// opened with its -VIEW run; and the reader of the IFC text the import takes.
 #include "host_commands_fixture.h"
 
 #include "host/base/paths.h"
@@ -124,10 +124,10 @@ TEST_F(IfcImportCommandTest, TheTargetIsWrittenAsDxfOpenedAndItsViewRun)
     Document* current = DocumentManager::Get().Current();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(ToPath(current->FileName()), target);
-    // the import ends normally, then VIEW runs in the opened drawing and ends normally too
+    // the import ends normally, then -VIEW runs in the opened drawing and ends normally too
     const auto end = std::find(reactor.heard.begin(), reactor.heard.end(), L"end:-AecifcImport");
     ASSERT_NE(end, reactor.heard.end());
-    EXPECT_NE(std::find(end, reactor.heard.end(), L"end:VIEW"), reactor.heard.end());
+    EXPECT_NE(std::find(end, reactor.heard.end(), L"end:-VIEW"), reactor.heard.end());
 }
 
 TEST_F(IfcImportCommandTest, TheObjectsStandInTheReferenceWithTheirPropertySets)
