@@ -131,12 +131,12 @@ TEST_F(IfcModule, CommandsStillToComeSayNotAvailableAndAreListedWithTheirOwners)
     std::vector<std::string> lines;
     EXPECT_EQ(listing([](const char* line, void* user) {
                   static_cast<std::vector<std::string>*>(user)->push_back(line);
-              }, &lines), 3);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("command\tKX_IFC_IN\tAddIn/KXIfc/app/command_table.cpp:", 0), 0u)
+              }, &lines), 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("command\tKX_IFC_SYNC\tAddIn/KXIfc/app/command_table.cpp:", 0), 0u)
         << lines[0];
-    EXPECT_NE(lines[0].find("\tIFC import command\tabsent\t-"), std::string::npos) << lines[0];
     for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("KX_IFC_IN"), std::string::npos) << line;
         EXPECT_EQ(line.find("KX_IFC_OUT"), std::string::npos) << line;
         EXPECT_EQ(line.find("KX_IFC_AA"), std::string::npos) << line;
         EXPECT_EQ(line.find("KX_IFC_CGRYCODE"), std::string::npos) << line;
