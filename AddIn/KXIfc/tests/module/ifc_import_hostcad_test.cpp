@@ -2,7 +2,7 @@
 // the host import writes the target as DXF with the objects' reference drawing beside it, opens
 // it and runs -VIEW, whose end sends kx_ifc_sync; the working copy is gone at the end. "BoxOnly"
 // makes the box solids without the host import, "on" is no test mode, and a missing template is
-// said with the rewritten copy kept.
+// said with the rewritten copy kept; a target open in the host is in use.
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
@@ -36,10 +36,10 @@ protected:
         ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
                                              L"ｵﾌﾟｼｮﾝ", key, value));
     }
-    host::test::HostcadRun Import()
+    host::test::HostcadRun Import(const std::string& before = {})
     {
         std::ofstream(m_root / "job.scr", std::ios::binary)
-            << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n";
+            << before << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n";
         const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
                                                KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
                                                "--script", (m_root / "job.scr").string()};
@@ -93,6 +93,17 @@ TEST_F(IfcImportHostcadTest, AMissingTemplateIsSaidAndTheRewrittenCopyStays)
     EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dxf"));
     EXPECT_TRUE(fs::exists(WorkingCopy()));
+}
+
+TEST_F(IfcImportHostcadTest, ATargetOpenInTheHostIsInUseAndNoCopyIsMade)
+{
+    fs::copy_file(m_root / "data" / "System" / "IFC" / "ifc.dxf", m_root / "out" / "Small.dxf");
+    const auto run = Import("@open \"out/Small.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Small.dxfは使用中です、確認してください。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf"));
+    EXPECT_FALSE(fs::exists(WorkingCopy()));
 }
 
 }  // namespace
