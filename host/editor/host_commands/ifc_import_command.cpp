@@ -174,11 +174,20 @@ void RunNamedViews()
     Print(L"VIEW: no named views.");
 }
 
+// AecifcImport: the import's dialog, which this host does not have; the command line form does
+// the import.
+void RunIfcImportDialog()
+{
+    Print(L"The IFC import runs from the command line: -AecifcImport.");
+}
+
 }  // namespace ifc_import_command
 
 void AddIfcImportCommand(CommandStack& stack)
 {
     AddHostCommand(stack, L"-AecifcImport", CommandFlags::Modal, ifc_import_command::RunIfcImport);
+    AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal,
+                   ifc_import_command::RunIfcImportDialog);
     AddHostCommand(stack, L"VIEW", CommandFlags::Modal, ifc_import_command::RunNamedViews);
 }
 

@@ -102,6 +102,7 @@ TEST_F(HostCommandsWatchTest, CommandNamesTheReactorsHear)
         {L"DROPGEOM", true, {L"0,0", L"0,-5", L"\n"}, L"start:DROPGEOM", 3},
         // "_" only asks for the global name; it is not part of it
         {L"_ARRAY", true, {L"R", L"1", L"2", L"20"}, L"start:ARRAY", 4},
+        {L"AecifcImport", false, {}, L"start:AecifcImport", 4},
         {L"VIEW", false, {}, L"start:VIEW", 4},
         {L"REGEN", false, {}, L"start:REGEN", 4},
     };
