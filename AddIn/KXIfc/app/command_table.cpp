@@ -2,6 +2,7 @@
 
 #include "AddIn/KXIfc/export/export_commands.h"
 #include "AddIn/KXIfc/import/import_command.h"
+#include "AddIn/KXIfc/import/sync_command.h"
 #include "AddIn/KXIfc/rebuild/equipment_codes.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
@@ -29,7 +30,6 @@ struct PendingCommand {
 constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
 
 constexpr PendingCommand kPending[] = {
-    {"KX_IFC_SYNC", kSyncOwner, std::source_location::current().line()},
     {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
 };
 
@@ -63,11 +63,11 @@ const IfcCommand kCommands[] = {
     {L"KX_IFC", kTransparent, ShowIfcDialog},
     {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, ImportIfcFile},
     {L"KX_IFC_OUT", kTransparent, ExportIfcFile},
-    {L"KX_IFC_SYNC", kTransparent, Pending<0>},
+    {L"KX_IFC_SYNC", kTransparent, SynchroniseImport},
     {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
     {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
     {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
-    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<1>},
+    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<0>},
     {L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
 };
 

@@ -11,12 +11,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::size_t ImportedCount(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
 
 class IfcImportHostcadTest : public ::testing::Test {
 protected:
@@ -59,16 +68,31 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     const auto run = Import();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf")) << run.out;
-    EXPECT_TRUE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
     EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dwg"));
     EXPECT_NE(run.out.find("The drawing is written as DXF"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
     const auto view = run.out.find("Enter an option [Top/Bottom");
-    const auto sync = run.out.find("KX_IFC_SYNC is not available yet");
+    // kx_ifc_sync, sent at -VIEW's end, hands over to the rebuild, which is still to come
+    const auto sync = run.out.find("The rebuild of the imported objects is not available yet.");
     ASSERT_NE(view, std::string::npos) << run.out;
     ASSERT_NE(sync, std::string::npos) << run.out;
     EXPECT_LT(view, sync);
     EXPECT_FALSE(fs::exists(WorkingCopy()));
+    // the synchronisation bound and exploded the reference, whose drawing the chain deletes, and
+    // saved the drawing with the AEC objects and their property sets as objects of its own; the
+    // frame block stays a reference
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
+    std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string entities = text.substr(text.find("ENTITIES"));
+    const auto imported = run.out.find(" IFC objects imported into");
+    ASSERT_NE(imported, std::string::npos);
+    const std::size_t count = std::stoul(run.out.substr(run.out.rfind('\n', imported) + 1));
+    EXPECT_GT(count, 0u);
+    EXPECT_EQ(ImportedCount(entities, "\nAECSTRUCTURALMEMBER\n"), count);
+    EXPECT_GE(ImportedCount(entities, "Pset_BE-Bridge_Common"), 1u);
+    EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
+    EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
 }
 
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
