@@ -130,4 +130,27 @@ TEST_F(IfcImportHostcadTest, ATargetOpenInTheHostIsInUseAndNoCopyIsMade)
     EXPECT_FALSE(fs::exists(WorkingCopy()));
 }
 
+TEST_F(IfcImportHostcadTest, ASynchronisationStartedByHandKeepsTheReferenceDrawings)
+{
+    std::ofstream(m_root / "job.scr", std::ios::binary)
+        << "-AecifcImport\ndata/Drawings/ifc/small.ifc\nn\nout/hand.dxf\no\nt\n\\ifc\\ifc.dwt\nx\ni\ny\n"
+           "KX_IFC_SYNC\n";
+    const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                           KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
+                                           "--script", (m_root / "job.scr").string()};
+    const fs::path was = fs::current_path();
+    fs::current_path(m_root);
+    const host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+    fs::current_path(was);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("The rebuild of the imported objects is not available yet."),
+              std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "out" / "hand.dxf"));
+    EXPECT_TRUE(fs::exists(m_root / "out" / "hand-ifc.dxf"));
+    std::ifstream saved(m_root / "out" / "hand.dxf", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find("ENTITIES"), std::string::npos);
+    EXPECT_GE(ImportedCount(text.substr(text.find("ENTITIES")), "\nAECSTRUCTURALMEMBER\n"), 1u);
+}
+
 }  // namespace
