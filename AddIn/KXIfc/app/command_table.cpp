@@ -1,6 +1,8 @@
 #include "AddIn/KXIfc/app/command_table.h"
 
 #include "AddIn/KXIfc/export/export_commands.h"
+#include "AddIn/KXIfc/import/import_command.h"
+#include "AddIn/KXIfc/import/sync_command.h"
 #include "AddIn/KXIfc/rebuild/equipment_codes.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
@@ -25,12 +27,9 @@ struct PendingCommand {
     unsigned line;
 };
 
-constexpr const char kImportOwner[] = "IFC import command";
 constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
 
 constexpr PendingCommand kPending[] = {
-    {"KX_IFC_IN", kImportOwner, std::source_location::current().line()},
-    {"KX_IFC_SYNC", kSyncOwner, std::source_location::current().line()},
     {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
 };
 
@@ -62,13 +61,13 @@ constexpr CommandFlags kOutOfHistory = CommandFlags::Transparent | CommandFlags:
 
 const IfcCommand kCommands[] = {
     {L"KX_IFC", kTransparent, ShowIfcDialog},
-    {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, Pending<0>},
+    {L"KX_IFC_IN", CommandFlags::Transparent | CommandFlags::Redraw, ImportIfcFile},
     {L"KX_IFC_OUT", kTransparent, ExportIfcFile},
-    {L"KX_IFC_SYNC", kTransparent, Pending<1>},
+    {L"KX_IFC_SYNC", kTransparent, SynchroniseImport},
     {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
     {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
     {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
-    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<2>},
+    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<0>},
     {L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
 };
 

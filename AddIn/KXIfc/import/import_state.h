@@ -6,16 +6,28 @@
 #pragma once
 
 #include "host/base/text.h"
+#include "host/db/ids.h"
 #include "host/geom/point_vector.h"
+
+#include <optional>
 
 #include <vector>
 
 namespace kxifc {
 
+// The hour, minute and second the import started (a part the clock could not give: -1).
+struct ImportStartTime {
+    int hour = -1;
+    int minute = -1;
+    int second = -1;
+};
+
 struct ImportState {
     std::vector<host::StringList> rebuildList;
     std::vector<host::StringList> boxList;  // ten texts per record (box_records.h)
     std::vector<host::Point3d> profilePoints;
+    std::vector<host::ObjectId> markList;  // objects the revision clouds mark
+    std::optional<ImportStartTime> startTime;  // noted only with IFCTIME "ON"
 };
 
 ImportState& ImportLists();

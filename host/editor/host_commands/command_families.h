@@ -20,6 +20,7 @@ void AddViewCommands(CommandStack& stack);
 void AddReferenceEditCommands(CommandStack& stack);
 void AddWindowModuleCommands(CommandStack& stack);
 void AddIfcExportCommand(CommandStack& stack);
+void AddIfcImportCommand(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

@@ -20,6 +20,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddReferenceEditCommands(stack);
     AddWindowModuleCommands(stack);
     AddIfcExportCommand(stack);
+    AddIfcImportCommand(stack);
 }
 }  // namespace commands
 

@@ -274,13 +274,6 @@ void RunCancelCommand()
 {
 }
 
-// The name stands in for the IFC import so that plug-ins can tell it apart; there is no IFC
-// reader in the host.
-void RunIfcImport()
-{
-    Print(L"IFC import: nothing imported.");
-}
-
 }  // namespace
 
 void AddViewCommands(CommandStack& stack)
@@ -292,7 +285,6 @@ void AddViewCommands(CommandStack& stack)
     AddHostCommand(stack, L"-VIEW", CommandFlags::Modal, RunViewPreset);
     AddHostCommand(stack, L"MDITILE", CommandFlags::Modal, RunMdiTile);
     AddHostCommand(stack, L"SETVAR", CommandFlags::Transparent, RunSetVar);
-    AddHostCommand(stack, L"AecifcImport", CommandFlags::Modal, RunIfcImport);
     AddHostCommand(stack, L"CANCELCMD", CommandFlags::Modal, RunCancelCommand);
     AddHostCommand(stack, L"VSCURRENT", CommandFlags::Modal, RunVisualStyle);
     AddHostCommand(stack, L"VSEDGES", CommandFlags::Modal, RunVisualStyleEdges);

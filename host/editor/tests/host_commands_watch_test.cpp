@@ -103,6 +103,7 @@ TEST_F(HostCommandsWatchTest, CommandNamesTheReactorsHear)
         // "_" only asks for the global name; it is not part of it
         {L"_ARRAY", true, {L"R", L"1", L"2", L"20"}, L"start:ARRAY", 4},
         {L"AecifcImport", false, {}, L"start:AecifcImport", 4},
+        {L"VIEW", false, {}, L"start:VIEW", 4},
         {L"REGEN", false, {}, L"start:REGEN", 4},
     };
     for (const auto& c : cases) {

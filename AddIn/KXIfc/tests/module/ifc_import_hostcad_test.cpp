@@ -1,0 +1,156 @@
+// KX_IFC_IN in hostcad, loaded after Tarvo.arx on a copy of the sample data, importing small.ifc:
+// the host import writes the target as DXF with the objects' reference drawing beside it, opens
+// it and runs -VIEW, whose end sends kx_ifc_sync; the working copy is gone at the end. "BoxOnly"
+// makes the box solids without the host import, "on" is no test mode, and a missing template is
+// said with the rewritten copy kept; a target open in the host is in use.
+#include "tools/testing/hostcad_run.h"
+
+#include "host/base/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t ImportedCount(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+class IfcImportHostcadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_import_hostcad" / info->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "out");
+        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+    }
+    void SetOption(const wchar_t* key, const wchar_t* value)
+    {
+        ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
+                                             L"ｵﾌﾟｼｮﾝ", key, value));
+    }
+    host::test::HostcadRun Import(const std::string& before = {})
+    {
+        std::ofstream(m_root / "job.scr", std::ios::binary)
+            << before << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n";
+        const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                               KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
+                                               "--script", (m_root / "job.scr").string()};
+        const fs::path was = fs::current_path();
+        fs::current_path(m_root);
+        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+        fs::current_path(was);
+        return run;
+    }
+    fs::path WorkingCopy() const { return m_root / "data" / "System" / "temp_$1$.ifc"; }
+    fs::path m_root;
+};
+
+TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyncFollows)
+{
+    SetOption(L"IFCTEST", L"on");  // only "ON" is test mode
+    const auto run = Import();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf")) << run.out;
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dwg"));
+    EXPECT_NE(run.out.find("The drawing is written as DXF"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
+    const auto view = run.out.find("Enter an option [Top/Bottom");
+    // kx_ifc_sync, sent at -VIEW's end, hands over to the rebuild, which is still to come
+    const auto sync = run.out.find("The rebuild of the imported objects is not available yet.");
+    ASSERT_NE(view, std::string::npos) << run.out;
+    ASSERT_NE(sync, std::string::npos) << run.out;
+    EXPECT_LT(view, sync);
+    EXPECT_FALSE(fs::exists(WorkingCopy()));
+    // the synchronisation bound and exploded the reference, whose drawing the chain deletes, and
+    // saved the drawing with the AEC objects and their property sets as objects of its own; the
+    // frame block stays a reference
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
+    std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    const std::string entities = text.substr(text.find("ENTITIES"));
+    const auto imported = run.out.find(" IFC objects imported into");
+    ASSERT_NE(imported, std::string::npos);
+    const std::size_t count = std::stoul(run.out.substr(run.out.rfind('\n', imported) + 1));
+    EXPECT_GT(count, 0u);
+    EXPECT_EQ(ImportedCount(entities, "\nAECSTRUCTURALMEMBER\n"), count);
+    EXPECT_GE(ImportedCount(entities, "Pset_BE-Bridge_Common"), 1u);
+    EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
+    EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
+}
+
+TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
+{
+    SetOption(L"IFC", L"LMSCodeCheck BoxOnly");
+    fs::remove(m_root / "data" / "System" / "IFC" / "ifc.dxf");
+    const auto run = Import();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("が見つかりません"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dxf"));
+    EXPECT_TRUE(fs::exists(WorkingCopy()));  // kept until the next import replaces it
+}
+
+TEST_F(IfcImportHostcadTest, AMissingTemplateIsSaidAndTheRewrittenCopyStays)
+{
+    fs::remove(m_root / "data" / "System" / "IFC" / "ifc.dxf");
+    const auto run = Import();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("ifc.dwtが見つかりません、確認してください。"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dxf"));
+    EXPECT_TRUE(fs::exists(WorkingCopy()));
+}
+
+TEST_F(IfcImportHostcadTest, ATargetOpenInTheHostIsInUseAndNoCopyIsMade)
+{
+    fs::copy_file(m_root / "data" / "System" / "IFC" / "ifc.dxf", m_root / "out" / "Small.dxf");
+    const auto run = Import("@open \"out/Small.dxf\"\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Small.dxfは使用中です、確認してください。"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf"));
+    EXPECT_FALSE(fs::exists(WorkingCopy()));
+}
+
+TEST_F(IfcImportHostcadTest, ASynchronisationStartedByHandKeepsTheReferenceDrawings)
+{
+    std::ofstream(m_root / "job.scr", std::ios::binary)
+        << "-AecifcImport\ndata/Drawings/ifc/small.ifc\nn\nout/hand.dxf\no\nt\n\\ifc\\ifc.dwt\nx\ni\ny\n"
+           "KX_IFC_SYNC\n";
+    const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                           KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
+                                           "--script", (m_root / "job.scr").string()};
+    const fs::path was = fs::current_path();
+    fs::current_path(m_root);
+    const host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
+    fs::current_path(was);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("The rebuild of the imported objects is not available yet."),
+              std::string::npos) << run.out;
+    EXPECT_TRUE(fs::exists(m_root / "out" / "hand.dxf"));
+    EXPECT_TRUE(fs::exists(m_root / "out" / "hand-ifc.dxf"));
+    std::ifstream saved(m_root / "out" / "hand.dxf", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find("ENTITIES"), std::string::npos);
+    EXPECT_GE(ImportedCount(text.substr(text.find("ENTITIES")), "\nAECSTRUCTURALMEMBER\n"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "host/editor/host_commands/ifc_import_drawing.h"
+
+#include "host/base/paths.h"
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+#include "host/dxf/dxf_file.h"
+
+namespace host::commands {
+
+namespace ifc_import_drawing_detail {
+
+// Every imported object stands as a short member at its placement, its entity name as its style,
+// so that the reference drawing shows where the objects are and keeps what they carry.
+constexpr double kStandInLength = 100.0;
+
+Status AddStandIns(Database& db, const std::vector<IfcImportedObject>& objects,
+                   std::wstring& reason)
+{
+    auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+    if (!space) {
+        reason = L"model space cannot be opened";
+        return space.status();
+    }
+    space->ReserveEntities(objects.size());
+    for (const IfcImportedObject& object : objects) {
+        auto member = std::make_unique<AecStructuralMember>();
+        (void)member->SetAxis(object.location, object.location + Vector3d(kStandInLength, 0, 0));
+        (void)member->SetSection(kStandInLength, kStandInLength);
+        (void)member->SetStyleName(object.entity);
+        for (const AecPropertySet& set : object.propertySets)
+            (void)member->AttachPropertySet(set);  // a set named twice keeps its first
+        if (auto added = space->AppendEntity(std::move(member)); !added) {
+            reason = L"an imported object cannot be added";
+            return added.status();
+        }
+    }
+    return Status::Ok;
+}
+
+Status AttachReference(Database& db, const std::filesystem::path& reference, std::wstring& reason)
+{
+    const std::wstring name = PathToText(reference.stem());
+    ObjectId block;
+    {
+        auto table = OpenForWrite<SymbolTable>(db.BlockTableId());
+        if (!table) {
+            reason = L"the block table cannot be opened";
+            return table.status();
+        }
+        auto record = std::make_unique<BlockRecord>(name);
+        (void)record->SetPathName(PathToText(reference.filename()));
+        (void)record->SetBlockFlags(block_flags::kExternalReference);
+        auto added = table->Add(std::move(record));
+        if (!added) {
+            reason = L"the reference block cannot be added: " + name;
+            return added.status();
+        }
+        block = *added;
+    }
+    auto space = OpenForWrite<BlockRecord>(db.ModelSpaceId());
+    if (!space)
+        return space.status();
+    auto inserted = space->AppendEntity(std::make_unique<BlockReference>(Point3d(), block));
+    return inserted.status();
+}
+
+}  // namespace ifc_import_drawing_detail
+
+std::filesystem::path IfcImportReferencePath(const std::filesystem::path& target)
+{
+    std::filesystem::path reference = target;
+    reference.replace_filename(ToPath(PathToText(target.stem()) + L"-ifc.dxf"));
+    return reference;
+}
+
+Status WriteIfcImportDrawings(const std::vector<IfcImportedObject>& objects,
+                              const std::filesystem::path& templatePath,
+                              const std::filesystem::path& target, std::wstring& reason)
+{
+    using namespace ifc_import_drawing_detail;
+    auto read = dxf::Read(templatePath);
+    if (!read) {
+        reason = read.error().message;
+        return read.status();
+    }
+    Database drawing = std::move(read.value().db);
+    Database objectsDrawing = Database::CreateDefault();
+    if (const Status status = AddStandIns(objectsDrawing, objects, reason); status != Status::Ok)
+        return status;
+    const std::filesystem::path reference = IfcImportReferencePath(target);
+    if (const Status status = AttachReference(drawing, reference, reason); status != Status::Ok)
+        return status;
+    if (auto written = dxf::Write(objectsDrawing, reference); !written) {
+        reason = written.error().message;
+        return written.status();
+    }
+    if (auto written = dxf::Write(drawing, target); !written) {
+        reason = written.error().message;
+        std::error_code ignored;
+        std::filesystem::remove(reference, ignored);
+        return written.status();
+    }
+    return Status::Ok;
+}
+
+}  // namespace host::commands

@@ -1,0 +1,394 @@
+// A small reader of the STEP records the IFC import needs: records are split at their ";" outside
+// quoted text, their parameters parsed into values, and only placements, property values, sets,
+// their relations and placed products are looked at.
+#include "host/editor/host_commands/ifc_import_reader.h"
+
+#include "host/base/format.h"
+#include "host/base/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace host::commands {
+
+namespace ifc_import_detail {
+
+// One parameter: a reference, a text, a number, a list, a typed value (IFCTEXT('x')) or one of
+// "$", "*" and an enumeration, which the reader keeps as text it never looks at.
+struct StepValue {
+    enum class Kind { Empty, Reference, Text, Number, List, Typed, Other } kind = Kind::Empty;
+    int reference = 0;
+    double number = 0.0;
+    std::string text;  // UTF-8 text, an enumeration, or a typed value's type
+    std::vector<StepValue> items;  // a list's items, or a typed value's one parameter
+};
+
+struct StepRecord {
+    std::string entity;
+    std::vector<StepValue> params;
+    int line = 0;
+};
+
+void AppendCodePoint(std::string& out, unsigned code)
+{
+    const std::wstring wide(1, static_cast<wchar_t>(code));
+    out += ToUtf8(wide);
+}
+
+// A quoted text's body with "''" as one quote and \X2\hhhh...\X0\ as UTF-16 code units.
+std::string DecodeStepText(std::string_view body)
+{
+    std::string out;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\'' && i + 1 < body.size() && body[i + 1] == '\'') {
+            out += '\'';
+            ++i;
+            continue;
+        }
+        if (body.substr(i, 4) == "\\X2\\") {
+            const std::size_t end = body.find("\\X0\\", i + 4);
+            if (end != std::string_view::npos) {
+                for (std::size_t k = i + 4; k + 4 <= end; k += 4) {
+                    unsigned code = 0;
+                    std::from_chars(body.data() + k, body.data() + k + 4, code, 16);
+                    AppendCodePoint(out, code);
+                }
+                i = end + 3;
+                continue;
+            }
+        }
+        out += body[i];
+    }
+    return out;
+}
+
+class StepParser {
+public:
+    explicit StepParser(std::string_view text) : m_text(text) {}
+
+    bool ParseList(std::vector<StepValue>& items)
+    {
+        // at "("
+        ++m_pos;
+        SkipSpace();
+        if (Peek() == ')') {
+            ++m_pos;
+            return true;
+        }
+        for (;;) {
+            StepValue value;
+            if (!ParseValue(value))
+                return false;
+            items.push_back(std::move(value));
+            SkipSpace();
+            if (Peek() == ',') {
+                ++m_pos;
+                continue;
+            }
+            if (Peek() == ')') {
+                ++m_pos;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    bool AtEnd()
+    {
+        SkipSpace();
+        return m_pos >= m_text.size();
+    }
+
+private:
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
+    void SkipSpace()
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
+                                         m_text[m_pos] == '\r' || m_text[m_pos] == '\n'))
+            ++m_pos;
+    }
+
+    bool ParseValue(StepValue& value)
+    {
+        SkipSpace();
+        const char c = Peek();
+        if (c == '(') {
+            value.kind = StepValue::Kind::List;
+            return ParseList(value.items);
+        }
+        if (c == '#') {
+            ++m_pos;
+            const auto [end, ec] =
+                std::from_chars(m_text.data() + m_pos, m_text.data() + m_text.size(), value.reference);
+            if (ec != std::errc())
+                return false;
+            m_pos = static_cast<std::size_t>(end - m_text.data());
+            value.kind = StepValue::Kind::Reference;
+            return true;
+        }
+        if (c == '\'') {
+            const std::size_t start = ++m_pos;
+            for (;;) {
+                const std::size_t quote = m_text.find('\'', m_pos);
+                if (quote == std::string_view::npos)
+                    return false;
+                if (quote + 1 < m_text.size() && m_text[quote + 1] == '\'') {
+                    m_pos = quote + 2;
+                    continue;
+                }
+                value.kind = StepValue::Kind::Text;
+                value.text = DecodeStepText(m_text.substr(start, quote - start));
+                m_pos = quote + 1;
+                return true;
+            }
+        }
+        if (c == '$' || c == '*') {
+            ++m_pos;
+            value.kind = StepValue::Kind::Empty;
+            return true;
+        }
+        if (c == '.') {
+            const std::size_t end = m_text.find('.', m_pos + 1);
+            if (end == std::string_view::npos)
+                return false;
+            value.kind = StepValue::Kind::Other;
+            value.text = std::string(m_text.substr(m_pos, end + 1 - m_pos));
+            m_pos = end + 1;
+            return true;
+        }
+        if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+            std::size_t end = m_pos + 1;
+            while (end < m_text.size() && (std::isdigit(static_cast<unsigned char>(m_text[end])) ||
+                                           m_text[end] == '.' || m_text[end] == 'E' ||
+                                           m_text[end] == 'e' || m_text[end] == '-' ||
+                                           m_text[end] == '+'))
+                ++end;
+            std::string number(m_text.substr(m_pos, end - m_pos));
+            if (number.ends_with('.'))
+                number += '0';
+            const auto [last, ec] =
+                std::from_chars(number.data(), number.data() + number.size(), value.number);
+            if (ec != std::errc() && number.find('E') == std::string::npos)
+                return false;
+            if (ec != std::errc())
+                value.number = std::strtod(number.c_str(), nullptr);
+            value.kind = StepValue::Kind::Number;
+            m_pos = end;
+            return true;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            std::size_t end = m_pos;
+            while (end < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[end])) ||
+                                           m_text[end] == '_'))
+                ++end;
+            value.text = std::string(m_text.substr(m_pos, end - m_pos));
+            m_pos = end;
+            SkipSpace();
+            if (Peek() != '(')
+                return false;
+            value.kind = StepValue::Kind::Typed;
+            return ParseList(value.items);
+        }
+        return false;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// "#12= NAME(...)": the id, the entity name and the parameters; false for a broken record.
+bool ParseRecord(std::string_view body, int& id, StepRecord& record)
+{
+    std::size_t pos = body.find_first_not_of(" \t\r\n");
+    if (pos == std::string_view::npos || body[pos] != '#')
+        return false;
+    const auto [end, ec] = std::from_chars(body.data() + pos + 1, body.data() + body.size(), id);
+    if (ec != std::errc())
+        return false;
+    pos = static_cast<std::size_t>(end - body.data());
+    pos = body.find('=', pos);
+    if (pos == std::string_view::npos)
+        return false;
+    const std::size_t open = body.find('(', pos);
+    if (open == std::string_view::npos)
+        return false;
+    std::string entity(body.substr(pos + 1, open - pos - 1));
+    std::erase_if(entity, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    for (char& c : entity)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (entity.empty())
+        return false;
+    record.entity = std::move(entity);
+    StepParser parser(body.substr(open));
+    return parser.ParseList(record.params) && parser.AtEnd();
+}
+
+using StepRecords = std::map<int, StepRecord>;
+
+const StepRecord* Find(const StepRecords& records, const StepValue& value)
+{
+    if (value.kind != StepValue::Kind::Reference)
+        return nullptr;
+    const auto it = records.find(value.reference);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+const StepValue* Param(const StepRecord& record, std::size_t index)
+{
+    return index < record.params.size() ? &record.params[index] : nullptr;
+}
+
+std::wstring TextParam(const StepRecord& record, std::size_t index)
+{
+    const StepValue* value = Param(record, index);
+    return value != nullptr && value->kind == StepValue::Kind::Text ? FromUtf8(value->text)
+                                                                    : std::wstring();
+}
+
+// A property's value as text: a typed text or label as it is, a number as the shortest form.
+std::wstring ValueText(const StepValue& value)
+{
+    const StepValue* inner = &value;
+    if (value.kind == StepValue::Kind::Typed && !value.items.empty())
+        inner = &value.items.front();
+    if (inner->kind == StepValue::Kind::Text)
+        return FromUtf8(inner->text);
+    if (inner->kind == StepValue::Kind::Number)
+    {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, inner->number);
+        return FromUtf8(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    }
+    if (inner->kind == StepValue::Kind::Other)
+        return FromUtf8(inner->text);
+    return {};
+}
+
+Vector3d PlacementOffset(const StepRecords& records, const StepRecord& placement, int depth = 0)
+{
+    Vector3d offset;
+    if (depth > 64)  // a cycle of placements
+        return offset;
+    if (const StepRecord* axis = Param(placement, 1) ? Find(records, placement.params[1]) : nullptr)
+        if (const StepRecord* point = Param(*axis, 0) ? Find(records, axis->params[0]) : nullptr)
+            if (const StepValue* coords = Param(*point, 0);
+                coords != nullptr && coords->kind == StepValue::Kind::List) {
+                double xyz[3] = {0, 0, 0};
+                for (std::size_t i = 0; i < coords->items.size() && i < 3; ++i)
+                    xyz[i] = coords->items[i].number;
+                offset = Vector3d(xyz[0], xyz[1], xyz[2]);
+            }
+    if (const StepRecord* parent = Param(placement, 0) ? Find(records, placement.params[0]) : nullptr;
+        parent != nullptr && parent->entity == "IFCLOCALPLACEMENT")
+        offset = offset + PlacementOffset(records, *parent, depth + 1);
+    return offset;
+}
+
+bool IsSpatialStructure(const std::string& entity)
+{
+    return entity == "IFCPROJECT" || entity == "IFCSITE" || entity == "IFCBUILDING" ||
+           entity == "IFCBUILDINGSTOREY" || entity == "IFCSPACE";
+}
+
+}  // namespace ifc_import_detail
+
+Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view text)
+{
+    using namespace ifc_import_detail;
+    if (!text.starts_with("ISO-10303-21;"))
+        return {Status::InvalidInput, L"not an ISO 10303-21 text"};
+    const std::size_t data = text.find("\nDATA;");
+    if (data == std::string_view::npos)
+        return {Status::InvalidInput, L"no DATA section"};
+    StepRecords records;
+    std::vector<int> order;
+    int line = 2 + static_cast<int>(std::count(text.begin(), text.begin() + data + 1, '\n'));
+    std::size_t pos = data + 7;
+    while (pos < text.size()) {
+        // the record ends at the first ";" outside quoted text
+        std::size_t end = pos;
+        bool quoted = false;
+        for (; end < text.size(); ++end) {
+            if (text[end] == '\'')
+                quoted = !quoted;
+            else if (text[end] == ';' && !quoted)
+                break;
+        }
+        const std::string_view body = text.substr(pos, end - pos);
+        const int recordLine =
+            line + static_cast<int>(body.find_first_not_of(" \t\r\n") == std::string_view::npos
+                                        ? 0
+                                        : std::count(body.begin(),
+                                                     body.begin() + body.find_first_not_of(" \t\r\n"),
+                                                     '\n'));
+        line += static_cast<int>(std::count(body.begin(), body.end(), '\n'));
+        pos = end + 1;
+        std::string trimmed(body);
+        trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+        if (trimmed == "ENDSEC" || trimmed.empty())
+            break;
+        if (end >= text.size())
+            return {Status::InvalidInput, Format(L"line %d: record not ended by ';'", recordLine)};
+        int id = 0;
+        StepRecord record;
+        record.line = recordLine;
+        if (!ParseRecord(body, id, record))
+            return {Status::InvalidInput, Format(L"line %d: broken record", recordLine)};
+        order.push_back(id);
+        records[id] = std::move(record);
+    }
+
+    // the sets defined for each object, in the order their relations come
+    std::map<int, std::vector<int>> setsOf;
+    for (const int id : order) {
+        const StepRecord& rel = records[id];
+        if (rel.entity != "IFCRELDEFINESBYPROPERTIES" || rel.params.size() < 6)
+            continue;
+        if (rel.params[4].kind != StepValue::Kind::List ||
+            rel.params[5].kind != StepValue::Kind::Reference)
+            continue;
+        for (const StepValue& related : rel.params[4].items)
+            if (related.kind == StepValue::Kind::Reference)
+                setsOf[related.reference].push_back(rel.params[5].reference);
+    }
+
+    std::vector<IfcImportedObject> objects;
+    for (const int id : order) {
+        const StepRecord& record = records[id];
+        if (IsSpatialStructure(record.entity) || record.params.size() < 6)
+            continue;
+        const StepRecord* placement = Find(records, record.params[5]);
+        if (placement == nullptr || placement->entity != "IFCLOCALPLACEMENT")
+            continue;
+        IfcImportedObject object;
+        object.entity = FromUtf8(record.entity);
+        object.globalId = TextParam(record, 0);
+        object.name = TextParam(record, 2);
+        object.location = Point3d() + PlacementOffset(records, *placement);
+        for (const int setId : setsOf[id]) {
+            const auto it = records.find(setId);
+            if (it == records.end() || it->second.entity != "IFCPROPERTYSET")
+                continue;
+            AecPropertySet set;
+            set.name = TextParam(it->second, 2);
+            if (const StepValue* props = Param(it->second, 4);
+                props != nullptr && props->kind == StepValue::Kind::List)
+                for (const StepValue& ref : props->items)
+                    if (const StepRecord* prop = Find(records, ref);
+                        prop != nullptr && prop->entity == "IFCPROPERTYSINGLEVALUE")
+                        set.properties.push_back(
+                            {TextParam(*prop, 0),
+                             Param(*prop, 2) ? ValueText(prop->params[2]) : std::wstring()});
+            if (!set.name.empty())
+                object.propertySets.push_back(std::move(set));
+        }
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+}  // namespace host::commands

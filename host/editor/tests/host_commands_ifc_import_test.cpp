@@ -1,0 +1,183 @@
+// -AecifcImport: the target drawing written from the template, the imported objects as AEC
+// stand-in members with their property sets in the reference drawing beside it, the target
+// opened with its -VIEW run; and the reader of the IFC text the import takes.
+#include "host_commands_fixture.h"
+
+#include "host/base/paths.h"
+#include "host/db/entities/aec_member.h"
+#include "host/dxf/dxf_file.h"
+#include "host/editor/host_commands/ifc_import_reader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace host::testing {
+namespace {
+
+// A storey holding a duct with two sets and a pump with one, placed through a chain of
+// placements; the duct's record is split over two lines.
+constexpr char kTwoObjects[] =
+    "ISO-10303-21;\nHEADER;\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+    "#8= IFCCARTESIANPOINT((0.,0.,0.));\n"
+    "#9= IFCAXIS2PLACEMENT3D(#8,$,$);\n"
+    "#10= IFCCARTESIANPOINT((0.,0.,3000.));\n"
+    "#11= IFCAXIS2PLACEMENT3D(#10,$,$);\n"
+    "#14= IFCLOCALPLACEMENT($,#9);\n"
+    "#18= IFCLOCALPLACEMENT(#14,#11);\n"
+    "#19= IFCBUILDINGSTOREY('s',$,'1F',$,$,#18,$,$,.ELEMENT.,3000.);\n"
+    "#101= IFCCARTESIANPOINT((100.,200.,0));\n"
+    "#102= IFCAXIS2PLACEMENT3D(#101,$,$);\n"
+    "#103= IFCLOCALPLACEMENT(#18,#102);\n"
+    "#104= IFCFLOWSEGMENT('0Duct',$,'duct; 3001',\n  $,$,#103,$,$);\n"
+    "#105= IFCPROPERTYSINGLEVALUE('data_class',$,IFCTEXT('D'),$);\n"
+    "#106= IFCPROPERTYSINGLEVALUE('name',$,IFCLABEL('it''s \\X2\\30C0\\X0\\'),$);\n"
+    "#107= IFCPROPERTYSET('p1',$,'Pset_BE-Bridge_Common',$,(#105,#106));\n"
+    "#108= IFCRELDEFINESBYPROPERTIES('r1',$,$,$,(#104),#107);\n"
+    "#109= IFCPROPERTYSINGLEVALUE('width',$,IFCLENGTHMEASURE(400.),$);\n"
+    "#110= IFCPROPERTYSET('p2',$,'Pset_BE-Bridge_DuctCommon',$,(#109));\n"
+    "#111= IFCRELDEFINESBYPROPERTIES('r2',$,$,$,(#104),#110);\n"
+    "#120= IFCLOCALPLACEMENT(#18,#9);\n"
+    "#121= IFCFLOWMOVINGDEVICE('0Pump',$,'pump',$,$,#120,$,$);\n"
+    "#122= IFCPROPERTYSINGLEVALUE('CGRYCODE',$,IFCTEXT('KXPUMP00000001'),$);\n"
+    "#123= IFCPROPERTYSET('p3',$,'EquipmentData',$,(#122));\n"
+    "#124= IFCRELDEFINESBYPROPERTIES('r3',$,$,$,(#121),#123);\n"
+    "ENDSEC;\nEND-ISO-10303-21;\n";
+
+TEST(IfcImportReaderTest, PlacedProductsWithTheirSetsAndTheirPlacementChains)
+{
+    auto read = commands::ReadIfcImportObjects(kTwoObjects);
+    ASSERT_TRUE(read) << ToUtf8(read.error().message);
+    const auto& objects = read.value();
+    ASSERT_EQ(objects.size(), 2u);  // the storey is no imported object
+    EXPECT_EQ(objects[0].entity, L"IFCFLOWSEGMENT");
+    EXPECT_EQ(objects[0].globalId, L"0Duct");
+    EXPECT_EQ(objects[0].name, L"duct; 3001");
+    EXPECT_TRUE(objects[0].location.IsEqualTo(Point3d(100, 200, 3000)));
+    ASSERT_EQ(objects[0].propertySets.size(), 2u);
+    EXPECT_EQ(objects[0].propertySets[0].name, L"Pset_BE-Bridge_Common");
+    ASSERT_EQ(objects[0].propertySets[0].properties.size(), 2u);
+    EXPECT_EQ(objects[0].propertySets[0].properties[0].value, L"D");
+    EXPECT_EQ(objects[0].propertySets[0].properties[1].value, L"it's \u30C0");
+    EXPECT_EQ(objects[0].propertySets[1].properties[0].name, L"width");
+    EXPECT_EQ(objects[0].propertySets[1].properties[0].value, L"400");
+    EXPECT_TRUE(objects[1].location.IsEqualTo(Point3d(0, 0, 3000)));
+    ASSERT_EQ(objects[1].propertySets.size(), 1u);
+    EXPECT_EQ(objects[1].propertySets[0].name, L"EquipmentData");
+    EXPECT_EQ(objects[1].propertySets[0].properties[0].value, L"KXPUMP00000001");
+}
+
+TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
+{
+    struct Case {
+        const char* text;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"<html>", L"not an ISO 10303-21 text"},
+        {"ISO-10303-21;\nHEADER;\nENDSEC;\n", L"no DATA section"},
+        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a',$;\nENDSEC;\n", L"line 3: broken record"},
+        {"ISO-10303-21;\nDATA;\n#1= IFCWALL('a');\n#2= IFCWALL('b'", L"line 4: record not ended by ';'"},
+    };
+    for (const Case& c : cases) {
+        auto read = commands::ReadIfcImportObjects(c.text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_EQ(read.status(), Status::InvalidInput);
+        EXPECT_EQ(read.error().message, c.message) << c.text;
+    }
+}
+
+class IfcImportCommandTest : public HostCommandFixture {
+protected:
+    void SetUp() override
+    {
+        HostCommandFixture::SetUp();
+        m_dir = std::filesystem::path(KX_TEST_OUTPUT_DIR) /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        ASSERT_TRUE(dxf::Write(Database::CreateDefault(), m_dir / "ifc.dxf"));
+        ASSERT_EQ(ReplaceFileAtomically(m_dir / "a.ifc", std::string_view(kTwoObjects)), Status::Ok);
+    }
+
+    std::wstring In(const char* name) const { return PathToText(m_dir / name); }
+
+    // The import as the add-in sends it, with the template named.
+    void Import(const std::wstring& templateName, const wchar_t* last = L"y")
+    {
+        const std::wstring ifc = In("a.ifc");
+        const std::wstring target = In("Target.dwg");
+        Type({L"-AecifcImport", ifc.c_str(), L"n", target.c_str(), L"o", L"t",
+              templateName.c_str(), L"x", L"i", last});
+        RunQueued();
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(IfcImportCommandTest, TheTargetIsWrittenAsDxfOpenedAndItsViewRun)
+{
+    Import(In("ifc.dwt"));
+    const auto target = m_dir / "Target.dxf";
+    ASSERT_TRUE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Target.dwg"));
+    EXPECT_TRUE(TranscriptHas(L"The drawing is written as DXF: " + PathToText(target)));
+    Document* current = DocumentManager::Get().Current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(ToPath(current->FileName()), target);
+    // the import ends normally, then -VIEW runs in the opened drawing and ends normally too
+    const auto end = std::find(reactor.heard.begin(), reactor.heard.end(), L"end:-AecifcImport");
+    ASSERT_NE(end, reactor.heard.end());
+    EXPECT_NE(std::find(end, reactor.heard.end(), L"end:-VIEW"), reactor.heard.end());
+}
+
+TEST_F(IfcImportCommandTest, TheObjectsStandInTheReferenceWithTheirPropertySets)
+{
+    Import(In("ifc.dwt"));
+    auto read = commands::ReadIfcImportObjects(kTwoObjects);
+    ASSERT_TRUE(read);
+    auto reference = dxf::Read(m_dir / "Target-ifc.dxf");
+    ASSERT_TRUE(reference) << ToUtf8(reference.error().message);
+    Database& db = reference.value().db;
+    std::vector<std::vector<AecPropertySet>> sets;
+    {
+        auto space = OpenForRead<BlockRecord>(db.ModelSpaceId());
+        ASSERT_TRUE(space);
+        for (const ObjectId id : space->EntityIds()) {
+            auto member = OpenForRead<AecMember>(id);
+            if (member)
+                sets.push_back(member->PropertySets());
+        }
+    }
+    ASSERT_EQ(sets.size(), read.value().size());
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        EXPECT_EQ(sets[i], read.value()[i].propertySets);
+    EXPECT_TRUE(TranscriptHas(L"2 IFC objects imported into " + In("Target.dxf")));
+    // the target refers to it
+    auto target = dxf::Read(m_dir / "Target.dxf");
+    ASSERT_TRUE(target);
+    auto blocks = OpenForRead<SymbolTable>(target.value().db.BlockTableId());
+    ASSERT_TRUE(blocks);
+    auto xref = blocks->GetId(L"Target-ifc");
+    ASSERT_TRUE(xref);
+    auto record = OpenForRead<BlockRecord>(*xref);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->IsFromExternalReference());
+    EXPECT_EQ(record->PathName(), L"Target-ifc.dxf");
+}
+
+TEST_F(IfcImportCommandTest, AMissingTemplateOrANoAtTheEndWritesNothing)
+{
+    const std::wstring missing = In("none.dwt");
+    Import(missing);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Target.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Target-ifc.dxf"));
+    EXPECT_EQ(reactor.heard.back(), L"fail:-AecifcImport");
+    reactor.heard.clear();
+    Import(In("ifc.dwt"), L"n");
+    EXPECT_EQ(reactor.heard.back(), L"cancel:-AecifcImport");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Target.dxf"));
+    EXPECT_EQ(DocumentManager::Get().Current(), &Doc());
+}
+
+}  // namespace
+}  // namespace host::testing
