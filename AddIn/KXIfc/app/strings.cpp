@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/app/strings.h"
 
 #include "AddIn/KXIfc/app/module_state.h"
+#include "kxcomn/data/settings.h"
 
 #include "host/base/resources.h"
 
@@ -47,6 +48,12 @@ std::wstring LoadIfcString(unsigned id)
         if (entry.id == id)
             return entry.text;
     return {};
+}
+
+std::wstring IfcSetting(unsigned key)
+{
+    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
+                         LoadIfcString(key).c_str());
 }
 
 }  // namespace kxifc

@@ -32,4 +32,8 @@ void RegisterStrings();
 // The text of the id from the resource module; empty when none has it.
 std::wstring LoadIfcString(unsigned id);
 
+// The value of the key (a string id, e.g. res::kSystemFolderKey) in the main settings file's
+// 環境設定 section; empty when unset.
+std::wstring IfcSetting(unsigned key);
+
 }  // namespace kxifc

@@ -228,8 +228,7 @@ std::wstring FindPropertyRecord(const CIfcText& model, std::wstring_view text)
 
 std::wstring IfcSystemFolder()
 {
-    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                         LoadIfcString(res::kSystemFolderKey).c_str());
+    return IfcSetting(res::kSystemFolderKey);
 }
 
 std::wstring IfcTableFolder()

@@ -17,8 +17,7 @@ std::wstring IfcOptionText()
 
 std::wstring ImportSystemFolder()
 {
-    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                         LoadIfcString(res::kSystemFolderKey).c_str());
+    return IfcSetting(res::kSystemFolderKey);
 }
 
 }  // namespace kxifc

@@ -134,9 +134,7 @@ std::wstring ChamberPartList(const std::vector<double>& values)
 {
     if (values.size() < 4)
         return {};
-    const std::wstring folder =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kStandardPartsKey).c_str());
+    const std::wstring folder = IfcSetting(res::kStandardPartsKey);
     const unsigned table =
         values[3] != 0.0 ? res::kSilencerChamberTable : res::kBranchChamberTable;
     return folder + LoadIfcString(table);

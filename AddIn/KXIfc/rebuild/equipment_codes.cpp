@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLibraryCodeLength = 14;
 constexpr wchar_t kCodeListPath[] = L"c:\\EquipmentCode.csv";
 
-std::wstring EquipmentSetting(unsigned key)
-{
-    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                         LoadIfcString(key).c_str());
-}
-
 std::vector<host::StringList> ReadBarRows(const std::wstring& path)
 {
     std::vector<host::StringList*> rows;
@@ -85,12 +79,11 @@ void ListLibraryFiles(const fs::path& folder, const std::wstring& folderText,
 
 EquipmentCodeTable LoadEquipmentCodeTable()
 {
-    const std::wstring path =
-        EquipmentSetting(res::kSystemFolderKey) + L"\\IFC\\EquipmentCode.csv";
+    const std::wstring path = IfcSetting(res::kSystemFolderKey) + L"\\IFC\\EquipmentCode.csv";
     if (!EquipmentFileExists(path))
         return GatherEquipmentCodes();
     EquipmentCodeTable table;
-    const std::wstring parts = EquipmentSetting(res::kStandardPartsKey);
+    const std::wstring parts = IfcSetting(res::kStandardPartsKey);
     const std::vector<host::StringList> rows = ReadBarRows(path);
     for (std::size_t n = 0; n < rows.size(); ++n) {
         host::StringList row = rows[n];
@@ -107,7 +100,7 @@ EquipmentCodeTable LoadEquipmentCodeTable()
 EquipmentCodeTable GatherEquipmentCodes()
 {
     EquipmentCodeTable table;
-    const std::wstring manager = EquipmentSetting(res::kSystemFolderKey) + L"\\DrawManager.csv";
+    const std::wstring manager = IfcSetting(res::kSystemFolderKey) + L"\\DrawManager.csv";
     std::wstring folder;
     const std::vector<host::StringList> rows = ReadBarRows(manager);
     for (std::size_t n = 0; n < rows.size(); ++n) {
@@ -116,7 +109,7 @@ EquipmentCodeTable GatherEquipmentCodes()
             continue;
         }
         if (rows[n][2] == L"0") {
-            folder = EquipmentSetting(res::kStandardPartsKey) + L"\\" + rows[n][1];
+            folder = IfcSetting(res::kStandardPartsKey) + L"\\" + rows[n][1];
             break;
         }
     }
@@ -149,7 +142,7 @@ std::wstring EquipmentCodeListText(const EquipmentCodeTable& table)
 {
     std::wstring text = L"# CGRYCODE              |Tarvoのファイル\r\n#";
     text += std::wstring(23, L'=') + L"+" + std::wstring(118, L'=') + L"\r\n";
-    const std::wstring parts = Upper(EquipmentSetting(res::kStandardPartsKey)) + L"\\";
+    const std::wstring parts = Upper(IfcSetting(res::kStandardPartsKey)) + L"\\";
     for (const host::StringList& row : table.rows) {
         std::wstring path = Upper(row[1]);
         if (path.compare(0, parts.size(), parts) == 0)

@@ -60,12 +60,6 @@ void ReadEquipmentPoint(const std::wstring& text, host::Point3d& point)
     point = {v[0], v[1], v[2]};
 }
 
-std::wstring EquipmentSetting(unsigned key)
-{
-    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                         LoadIfcString(key).c_str());
-}
-
 bool EquipmentListExists(const std::wstring& path)
 {
     std::error_code error;
@@ -83,7 +77,7 @@ std::wstring UpperText(std::wstring text)
 std::wstring PartListFolder(const std::wstring& partList)
 {
     std::wstring path = UpperText(partList);
-    const std::wstring parts = UpperText(EquipmentSetting(res::kStandardPartsKey));
+    const std::wstring parts = UpperText(IfcSetting(res::kStandardPartsKey));
     if (!parts.empty())
         if (const std::size_t at = path.find(parts); at != std::wstring::npos)
             path.erase(at, parts.size());
@@ -146,7 +140,7 @@ bool RegisterExplodedEquipment(host::ObjectId entity, const std::wstring& code,
 {
     if (table.rows.empty())
         table = LoadEquipmentCodeTable();
-    std::wstring partList = EquipmentSetting(res::kSystemFolderKey) + L"\\IFC\\Equipment.csv";
+    std::wstring partList = IfcSetting(res::kSystemFolderKey) + L"\\IFC\\Equipment.csv";
     bool writeCode = true;
     if (const std::wstring own = EquipmentPartListOf(table, code); EquipmentListExists(own)) {
         partList = own;

@@ -113,9 +113,7 @@ void MakeRefrigerantElbow(FlexiblePipeRun& run, std::size_t index, const host::P
 
 RefrigerantSize NearestRefrigerantSize(const std::wstring& material, double nominalSize)
 {
-    const std::wstring system =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kSystemFolderKey).c_str());
+    const std::wstring system = IfcSetting(res::kSystemFolderKey);
     const std::wstring path = host::Format(L"%s\\%s\\%s-RT.csv", system.c_str(),
                                            rebuild_text::kMaterialFolder, material.c_str());
     std::vector<host::StringList*> rows;
@@ -167,9 +165,7 @@ void RebuildFlexiblePipe(const PipeRecord& record)
     std::vector<host::Point3d> vertices{record.connectPoints[0]};
     vertices.insert(vertices.end(), record.flexiblePoints.begin(), record.flexiblePoints.end());
     vertices.push_back(record.connectPoints[1]);
-    const std::wstring standardParts =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kStandardPartsKey).c_str());
+    const std::wstring standardParts = IfcSetting(res::kStandardPartsKey);
     const std::wstring table = host::Format(L"%s\\%s\\%s", standardParts.c_str(),
                                             rebuild_text::kPipeRouteFolder,
                                             record.partTable.c_str());

@@ -24,12 +24,6 @@ constexpr double kPipeDegToRad = 3.14159265358979323846 / 180.0;
 constexpr std::size_t kPipeRowFields = 7;   // codes and the part table
 constexpr std::size_t kLongRowFields = 9;   // with the material text of an "A" code
 
-std::wstring PipeSetting(unsigned key)
-{
-    return KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                         LoadIfcString(key).c_str());
-}
-
 bool PipeFileExists(const std::wstring& path)
 {
     std::error_code error;
@@ -65,9 +59,9 @@ bool StartsWithA(const std::wstring& code) { return !code.empty() && code[0] == 
 std::wstring PipePartTablePath(const PipeRecord& record)
 {
     if (StartsWithA(record.largeCode))
-        return host::Format(L"%s\\%s\\%s", PipeSetting(res::kStandardPartsKey).c_str(),
+        return host::Format(L"%s\\%s\\%s", IfcSetting(res::kStandardPartsKey).c_str(),
                             rebuild_text::kPipeRouteFolder, record.partTable.c_str());
-    return host::Format(L"%s\\%s", PipeSetting(res::kRoutePartsKey).c_str(),
+    return host::Format(L"%s\\%s", IfcSetting(res::kRoutePartsKey).c_str(),
                         record.partTable.c_str());
 }
 
@@ -125,8 +119,9 @@ host::ObjectId MakePipe(const host::StringList& list, PipeMaterialRows& table)
     if (kind != L'B' && kind != L'C')
         return {};
     if (!record.partTable.empty() && record.partTable[0] == L'*') {
-        const std::wstring path = host::Format(L"%s\\%s", PipeSetting(res::kStandardPartsKey).c_str(),
-                                               record.partTable.substr(1).c_str());
+        const std::wstring path =
+            host::Format(L"%s\\%s", IfcSetting(res::kStandardPartsKey).c_str(),
+                         record.partTable.substr(1).c_str());
         if (!PipeFileExists(path))
             return {};
         return MakeEquipmentPart(path, L"01", record.basisPoint, 0.0, {});

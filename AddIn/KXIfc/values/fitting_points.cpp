@@ -67,9 +67,7 @@ std::unique_ptr<host::BlockReference> RebuildPipePart(host::ObjectId piece, host
     if (existing)
         return std::make_unique<host::BlockReference>(base, *existing);
 
-    const std::wstring folder =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kRoutePartsKey).c_str());
+    const std::wstring folder = IfcSetting(res::kRoutePartsKey);
     const std::wstring path = folder + L"\\" + drawing + sizes + L"-01.dxf";
     host::Entity* made = nullptr;
     if (KxComn_makeDxfEntity(&made, path.c_str(), name.c_str(), base, false, 0) != 0 ||

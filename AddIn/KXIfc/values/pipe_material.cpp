@@ -67,9 +67,7 @@ host::StringList ReadMaterials(host::ObjectId piece)
 
 std::wstring PipeMaterialTablePath()
 {
-    std::wstring system =
-        KxComn_GetEnv(KXCE_INIFILE.c_str(), LoadIfcString(res::kSettingsSection).c_str(),
-                      LoadIfcString(res::kSystemFolderKey).c_str());
+    std::wstring system = IfcSetting(res::kSystemFolderKey);
     return system + L"\\IFC\\PipeComnMaterial.csv";
 }
 

@@ -135,6 +135,8 @@ TEST_F(KindTablesTest, AChangedTableGivesItsNewAnswers)
     // A file just written is read again on every call once it is looked at again, and a
     // removed one gives nothing.
     WriteTable("用途立管模様.sus", L"排気|5\n");
+    // Dated ahead, so it is still just written when read, however long the machine takes.
+    fs::last_write_time(patterns, fs::file_time_type::clock::now() + std::chrono::seconds(30));
     std::this_thread::sleep_for(duct::kTableRecheckInterval * 2);
     EXPECT_EQ(DuctCore_GetStandPattern(L"排気"), 5);
     WriteTable("用途立管模様.sus", L"排気|6\n");
