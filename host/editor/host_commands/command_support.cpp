@@ -10,6 +10,7 @@
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
 #include "host/editor/command_loop.h"
+#include "host/editor/document.h"
 #include "host/editor/document_manager.h"
 #include "host/editor/host_commands/edit_refusal.h"
 #include "host/editor/host_commands/host_commands.h"
@@ -168,6 +169,16 @@ std::optional<std::wstring> AskName(const std::wstring& prompt)
     if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
         name = name.substr(1, name.size() - 2);
     return name;
+}
+
+std::filesystem::path PathBesideDrawing(const std::wstring& name)
+{
+    const std::filesystem::path typed = ToPath(name);
+    Document* doc = DocumentManager::Get().Current();
+    if (typed.is_absolute() || doc == nullptr || doc->FileName().empty())
+        return std::filesystem::absolute(NormalizePath(name));
+    const std::filesystem::path folder = NormalizePath(doc->FileName()).parent_path();
+    return std::filesystem::absolute(NormalizePath(PathToText(folder / typed)));
 }
 
 std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,

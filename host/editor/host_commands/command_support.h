@@ -63,4 +63,8 @@ std::optional<std::wstring> AskName(const std::wstring& prompt);
 std::optional<std::filesystem::path> AskExistingFile(const std::wstring& prompt,
                                                      const std::wstring& what);
 
+// A file name typed for a command: a relative one is taken beside the open drawing, as SAVEAS
+// takes one (from the working folder when the drawing has no file yet), made absolute.
+std::filesystem::path PathBesideDrawing(const std::wstring& name);
+
 }  // namespace host::commands

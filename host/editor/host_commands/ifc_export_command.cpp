@@ -19,31 +19,6 @@ namespace host::commands {
 
 namespace {
 
-std::optional<std::wstring> AskIfcAnswer(const wchar_t* prompt)
-{
-    PromptOptions options;
-    options.prompt = prompt;
-    options.allowSpaces = true;
-    auto answer = PromptString(options);
-    if (Ended(answer.status))
-        return std::nullopt;
-    std::wstring text = Trim(answer.value);
-    if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
-        text = text.substr(1, text.size() - 2);
-    return text;
-}
-
-// A relative name is written beside the open drawing, as SAVEAS writes one.
-std::filesystem::path IfcTargetPath(const std::wstring& name)
-{
-    const std::filesystem::path typed = ToPath(name);
-    Document* doc = DocumentManager::Get().Current();
-    if (typed.is_absolute() || doc == nullptr || doc->FileName().empty())
-        return std::filesystem::absolute(NormalizePath(name));
-    const std::filesystem::path folder = NormalizePath(doc->FileName()).parent_path();
-    return std::filesystem::absolute(NormalizePath(PathToText(folder / typed)));
-}
-
 void RunIfcExport()
 {
     Document* doc = DocumentManager::Get().Current();
@@ -53,15 +28,15 @@ void RunIfcExport()
         return;
     }
     IfcExportNames names;
-    const auto stamp = AskIfcAnswer(L"Enter time stamp: ");
+    const auto stamp = AskName(L"Enter time stamp: ");
     if (!stamp)
         return;
     names.timeStamp = *stamp;
-    const auto organization = AskIfcAnswer(L"Enter organization: ");
+    const auto organization = AskName(L"Enter organization: ");
     if (!organization)
         return;
     names.organization = *organization;
-    const auto file = AskIfcAnswer(L"Enter IFC file name: ");
+    const auto file = AskName(L"Enter IFC file name: ");
     if (!file)
         return;
     if (file->empty()) {
@@ -69,13 +44,13 @@ void RunIfcExport()
         MarkCommandFailed();
         return;
     }
-    if (!AskIfcAnswer(L"Press Enter to export: "))
+    if (!AskName(L"Press Enter to export: "))
         return;
     if (UserBreak()) {
         MarkCommandCancelled();
         return;
     }
-    const std::filesystem::path target = IfcTargetPath(*file);
+    const std::filesystem::path target = PathBesideDrawing(*file);
     if (WriteIfcExport(doc->GetDatabase(), names, target) != Status::Ok) {
         Print(Format(L"IFC file could not be written: %s", PathToText(target)));
         MarkCommandFailed();

@@ -25,38 +25,13 @@ namespace host::commands {
 
 namespace ifc_import_command {
 
-std::optional<std::wstring> AskImportAnswer(const wchar_t* prompt)
-{
-    PromptOptions options;
-    options.prompt = prompt;
-    options.allowSpaces = true;
-    auto answer = PromptString(options);
-    if (Ended(answer.status))
-        return std::nullopt;
-    std::wstring text = Trim(answer.value);
-    if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
-        text = text.substr(1, text.size() - 2);
-    return text;
-}
-
-// A relative name is taken beside the open drawing, as SAVEAS takes one.
-std::filesystem::path ImportPath(const std::wstring& name)
-{
-    const std::filesystem::path typed = ToPath(name);
-    Document* doc = DocumentManager::Get().Current();
-    if (typed.is_absolute() || doc == nullptr || doc->FileName().empty())
-        return std::filesystem::absolute(NormalizePath(name));
-    const std::filesystem::path folder = NormalizePath(doc->FileName()).parent_path();
-    return std::filesystem::absolute(NormalizePath(PathToText(folder / typed)));
-}
-
 // A template named from the root of the template folder ("\ifc\ifc.dwt") lies in the system
 // folder; one with a drive or a relative one is taken as any other path.
 std::filesystem::path TemplatePath(const std::wstring& name)
 {
     if (name.starts_with(L'\\') && !name.starts_with(L"\\\\"))
         return NormalizePath(PathToText(SystemFolder()) + L"/" + name.substr(1));
-    return ImportPath(name);
+    return PathBesideDrawing(name);
 }
 
 // Drawings are written as DXF: a ".dwg" name becomes the ".dxf" beside it, with a note.
@@ -79,35 +54,35 @@ bool IsAnswer(const std::wstring& answer, const wchar_t* expected)
 
 void RunIfcImport()
 {
-    const auto ifcName = AskImportAnswer(L"Enter IFC file name: ");
+    const auto ifcName = AskName(L"Enter IFC file name: ");
     if (!ifcName)
         return;
-    const auto where = AskImportAnswer(L"Import into [Current drawing/New drawing] <New drawing>: ");
+    const auto where = AskName(L"Import into [Current drawing/New drawing] <New drawing>: ");
     if (!where)
         return;
-    const auto drawingName = AskImportAnswer(L"Enter drawing file name: ");
+    const auto drawingName = AskName(L"Enter drawing file name: ");
     if (!drawingName)
         return;
-    const auto existing = AskImportAnswer(L"Existing drawing [Overwrite/Cancel] <Overwrite>: ");
+    const auto existing = AskName(L"Existing drawing [Overwrite/Cancel] <Overwrite>: ");
     if (!existing)
         return;
-    const auto start = AskImportAnswer(L"Start from [Template/Default] <Template>: ");
+    const auto start = AskName(L"Start from [Template/Default] <Template>: ");
     if (!start)
         return;
     std::wstring templateName;
     if (IsAnswer(*start, L"t")) {
-        const auto named = AskImportAnswer(L"Enter template file name: ");
+        const auto named = AskName(L"Enter template file name: ");
         if (!named)
             return;
         templateName = *named;
     }
-    const auto objects = AskImportAnswer(L"Objects [Insert/eXternal reference] <eXternal reference>: ");
+    const auto objects = AskName(L"Objects [Insert/eXternal reference] <eXternal reference>: ");
     if (!objects)
         return;
-    const auto sets = AskImportAnswer(L"Property sets [Import/Skip] <Import>: ");
+    const auto sets = AskName(L"Property sets [Import/Skip] <Import>: ");
     if (!sets)
         return;
-    const auto go = AskImportAnswer(L"Start the import? [Yes/No] <Yes>: ");
+    const auto go = AskName(L"Start the import? [Yes/No] <Yes>: ");
     if (!go)
         return;
     if (!IsAnswer(*go, L"y") || UserBreak()) {
@@ -120,7 +95,7 @@ void RunIfcImport()
         MarkCommandFailed();
         return;
     }
-    const std::filesystem::path ifcPath = ImportPath(*ifcName);
+    const std::filesystem::path ifcPath = PathBesideDrawing(*ifcName);
     auto text = ReadFileBytes(ifcPath);
     if (!text) {
         Print(Format(L"IFC file could not be read: %s", PathToText(ifcPath)));
@@ -137,7 +112,7 @@ void RunIfcImport()
     if (!IsAnswer(*sets, L"i"))
         for (IfcImportedObject& object : imported)
             object.propertySets.clear();
-    const std::filesystem::path target = DrawingTarget(ImportPath(*drawingName));
+    const std::filesystem::path target = DrawingTarget(PathBesideDrawing(*drawingName));
     if (std::filesystem::exists(target) && !IsAnswer(*existing, L"o")) {
         Print(Format(L"The drawing exists: %s", PathToText(target)));
         MarkCommandCancelled();
