@@ -7,6 +7,7 @@
 #include "AddIn/KXIfc/import/import_rewrite.h"
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/import_watch.h"
+#include "AddIn/KXIfc/import/rebuild_driver.h"
 
 #include "host/base/format.h"
 #include "host/base/paths.h"
@@ -181,8 +182,7 @@ void ImportIfcFile()
         return;
     }
     if (ImportOption(L"IFCTEST") == L"ON") {
-        // The rebuild driver's owner: "IFC import continuation and rebuild driver".
-        host::PrintF(L"\nThe rebuild of the imported objects is not available yet.");
+        RunImportRebuild(nullptr, nullptr);
         return;
     }
     const std::wstring templatePath = ImportSystemFolder() + kTemplate;

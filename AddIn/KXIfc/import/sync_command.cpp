@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/import/sync_command.h"
 
 #include "AddIn/KXIfc/import/import_chain.h"
+#include "AddIn/KXIfc/import/rebuild_driver.h"
 
 #include "hostutil/command_state_core.h"
 #include "hostutil/commands_core.h"
@@ -90,15 +91,6 @@ host::ObjectIdList ReferencesToExplode(host::Database& db)
     return ids;
 }
 
-// The rebuild driver's owner: "IFC import continuation and rebuild driver". Until it lands the
-// imported objects stay as the host made them, and the drawing is saved fitted.
-void RunRebuild(const host::ObjectIdList& ids, const std::vector<std::wstring>& codes)
-{
-    (void)ids;
-    (void)codes;
-    host::PrintF(L"\nThe rebuild of the imported objects is not available yet.");
-}
-
 }  // namespace sync_command_detail
 
 std::wstring CategoryCodeOf(const host::ObjectId& id)
@@ -152,7 +144,7 @@ void SynchroniseImport()
         hostutil::BeginCommandWatch(L"explode", continuations);
         (void)hostutil::SendCommandLine(L"explode", false, false, true);
     } else {
-        RunRebuild({}, {});
+        RunImportRebuild(nullptr, nullptr);
         (void)hostutil::SendCommandLine(L"zoom e qsave", true, false, true);
     }
     if (ImportChain().syncSent) {
@@ -184,7 +176,7 @@ void OnImportExplodeEnded()
         sync.reactor.reset();
         sync.db = nullptr;
     }
-    RunRebuild(ids, codes);
+    RunImportRebuild(&ids, &codes);
     (void)hostutil::SendCommandLine(L"zoom e qsave", true, false, true);
 }
 

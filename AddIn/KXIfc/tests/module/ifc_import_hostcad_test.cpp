@@ -65,6 +65,7 @@ protected:
 TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyncFollows)
 {
     SetOption(L"IFCTEST", L"on");  // only "ON" is test mode
+    SetOption(L"IFCTIME", L"ON");
     const auto run = Import();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "Small.dxf")) << run.out;
@@ -72,8 +73,8 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     EXPECT_NE(run.out.find("The drawing is written as DXF"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
     const auto view = run.out.find("Enter an option [Top/Bottom");
-    // kx_ifc_sync, sent at -VIEW's end, hands over to the rebuild, which is still to come
-    const auto sync = run.out.find("The rebuild of the imported objects is not available yet.");
+    // kx_ifc_sync, sent at -VIEW's end, hands over to the rebuild, which ends with the time taken
+    const auto sync = run.out.find("\nIFC ImportTime...");
     ASSERT_NE(view, std::string::npos) << run.out;
     ASSERT_NE(sync, std::string::npos) << run.out;
     EXPECT_LT(view, sync);
@@ -93,6 +94,8 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     EXPECT_GE(ImportedCount(entities, "Pset_BE-Bridge_Common"), 1u);
     EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
     EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
+    // the rebuild made program parts of them, saved with the drawing
+    EXPECT_GE(ImportedCount(entities, "\nKX_LINK\n"), 3u) << "program parts in the saved drawing";
 }
 
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
@@ -143,8 +146,6 @@ TEST_F(IfcImportHostcadTest, ASynchronisationStartedByHandKeepsTheReferenceDrawi
     const host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
     fs::current_path(was);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("The rebuild of the imported objects is not available yet."),
-              std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand.dxf"));
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand-ifc.dxf"));
     std::ifstream saved(m_root / "out" / "hand.dxf", std::ios::binary);
