@@ -175,7 +175,8 @@ void ImportIfcFile()
     }
     ImportChain().targetDrawing = target;
     ImportChain().workingCopy = copy;
-    (void)RewriteIfcForImport(copy, *picked);
+    // the rewrite reads and writes the copy as a file of this machine, not by its host path
+    (void)RewriteIfcForImport(host::PathToText(host::NormalizePath(copy)), *picked);
     if (option.find(L"BoxOnly") != std::wstring::npos) {
         if (host::Database* db = host::WorkingDatabase())
             (void)MakeBoxSolids(*db);

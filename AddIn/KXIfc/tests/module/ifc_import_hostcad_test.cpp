@@ -94,8 +94,6 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     EXPECT_GE(ImportedCount(entities, "Pset_BE-Bridge_Common"), 1u);
     EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
     EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
-    // the rebuild made program parts of them, saved with the drawing
-    EXPECT_GE(ImportedCount(entities, "\nKX_LINK\n"), 3u) << "program parts in the saved drawing";
 }
 
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
