@@ -6,7 +6,7 @@
 #include "AddIn/Steel3D/cage_hoop.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/project_floors.h"
-#include "AddIn/Steel3D/records/frame_attributes.h"
+#include "AddIn/Steel3D/records/steel_block.h"
 #include "AddIn/Steel3D/records/steel_fields.h"
 #include "AddIn/Steel3D/ring_stage.h"
 #include "AddIn/Steel3D/tower_params.h"
@@ -36,7 +36,6 @@ constexpr int kTowerCounterWidth = 4;
 constexpr wchar_t kSteelRecordApp[] = L"KX_STEEL";
 constexpr wchar_t kAngleKind[] = L"Ｌ形鋼";
 constexpr double kTowerPi = std::numbers::pi;
-constexpr int kByLayer = 256;
 
 enum TowerPieceType { kRail = 1, kRung = 2, kCageBar = 3, kBentHalf = 4, kPlate = 5, kHoopLeg = 6 };
 
@@ -60,12 +59,6 @@ SteelRecordContext TowerRecordContext(const TowerPlacement& placement)
     context.pipeNames = &Catalogues().pipeNames;
     context.pipeDiameters = &Catalogues().pipeDiameters;
     return context;
-}
-
-std::wstring CurrentLayerName(host::Database& db)
-{
-    auto layer = host::OpenForRead<host::LayerRecord>(db.CurrentLayer());
-    return layer ? layer->Name() : std::wstring(L"0");
 }
 
 // Rails, supports and ladder-top arms; the top support's height.
@@ -192,56 +185,24 @@ void DrawTowerPieces(host::BlockRecord& block, SteelRecordLines& record)
 
 double TowerRailHeight(int supportCount, double bottom, double middle, double top)
 {
-    if (supportCount < 0)
-        return 0;
-    double height = bottom;
-    for (int i = 1; i <= supportCount; ++i)
-        height += i == supportCount - 1 ? top : middle;
-    return height;
+    return Steel3D_StackedHeight(supportCount, bottom, middle, top);
 }
 
 host::ObjectId DrawTowerWith(const host::Point3d& position, double angleRad,
                              const TowerPlacement& placement)
 {
-    std::array<wchar_t, 260> name{};
-    std::copy(std::begin(kTowerBlockPrefix), std::end(kTowerBlockPrefix), name.begin());
-    if (ApiComn_SpaceBlockName(name.data(), kTowerCounterWidth) != 0)
-        return {};
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return {};
-    host::ObjectId blockId;
-    {
-        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!blocks)
-            return {};
-        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
-        if (!added)
-            return {};
-        blockId = *added;
-    }
-    const host::Point3d at(position.x, position.y, placement.height);
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
-        return {};
-    std::unique_ptr<host::BlockReference> reference(made);
-    (void)reference->SetRotationRad(angleRad);
-    (void)reference->SetLayer(CurrentLayerName(*db));
-    (void)reference->SetColorIndex(kByLayer);
     SteelRecordLines record(TowerRecordContext(placement));
-    {
-        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!block)
-            return {};
-        DrawTowerPieces(*block, record);
-    }
-    host::ObjectId id;
-    if (KxComn_addEntity(reference.get(), &id) != 0)
+    SteelBlockPlacement at;
+    at.blockPrefix = kTowerBlockPrefix;
+    at.counterWidth = kTowerCounterWidth;
+    at.at = host::Point3d(position.x, position.y, placement.height);
+    at.angleRad = angleRad;
+    at.recordApp = kSteelRecordApp;
+    at.floorName = placement.floorName;
+    const host::ObjectId id = Steel3D_PlaceSteelBlock(
+        at, record, [&](host::BlockRecord& block) { DrawTowerPieces(block, record); });
+    if (id.IsNull())
         return {};
-    (void)reference.release();
-    (void)ApiComn_appendAttributesArray(id, kSteelRecordApp, &record.Lines(), true);
-    if (Steel3D_IsCustomerVariant())
-        Steel3D_WriteFrameAttributes(id, placement.floorName);
     SaveTowerSettings();
     return id;
 }

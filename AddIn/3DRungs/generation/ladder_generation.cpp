@@ -7,7 +7,7 @@
 #include "AddIn/Steel3D/arc_points.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/project_floors.h"
-#include "AddIn/Steel3D/records/frame_attributes.h"
+#include "AddIn/Steel3D/records/steel_block.h"
 #include "AddIn/Steel3D/records/steel_fields.h"
 #include "hostutil/blocks.h"
 #include "hostutil/entities.h"
@@ -59,12 +59,6 @@ SteelRecordContext LadderRecordContext(const LadderPlacementTexts& placement)
     context.pipeNames = &LadderCatalogueLists().pipeNames;
     context.pipeDiameters = &LadderCatalogueLists().pipeDiameters;
     return context;
-}
-
-std::wstring LadderCurrentLayer(host::Database& db)
-{
-    auto layer = host::OpenForRead<host::LayerRecord>(db.CurrentLayer());
-    return layer ? layer->Name() : std::wstring(L"0");
 }
 
 double LadderLastRung(const LadderSettings& s)
@@ -172,65 +166,34 @@ void BuildPlates(host::BlockRecord& block, SteelRecordLines& record)
 
 double LadderRailLength(int rungCount, double bottom, double middle, double top)
 {
-    if (rungCount < 0)
-        return 0;
-    double length = bottom;
-    for (int i = 1; i <= rungCount; ++i)
-        length += i == rungCount - 1 ? top : middle;
-    return length;
+    return Steel3D_StackedHeight(rungCount, bottom, middle, top);
 }
 
 host::ObjectId GenerateLadderWith(const host::Point3d& point, double angleRad,
                                   const LadderPlacementTexts& placement)
 {
-    std::array<wchar_t, 260> name{};
-    std::copy(std::begin(kLadderBlockPrefix), std::end(kLadderBlockPrefix), name.begin());
-    if (ApiComn_SpaceBlockName(name.data(), kLadderCounterWidth) != 0)
-        return {};
-    host::Database* db = host::WorkingDatabase();
-    if (db == nullptr)
-        return {};
-    host::ObjectId blockId;
-    {
-        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
-        if (!blocks)
-            return {};
-        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
-        if (!added)
-            return {};
-        blockId = *added;
-    }
-    const host::Point3d at(point.x, point.y, placement.height);
-    host::BlockReference* made = nullptr;
-    if (ApiComn_CreateInsert(&made, name.data(), at, 0.0, 1.0, 1.0, 1.0) != 0 || made == nullptr)
-        return {};
-    std::unique_ptr<host::BlockReference> reference(made);
-    (void)reference->SetRotationRad(angleRad);
-    (void)reference->SetLayer(LadderCurrentLayer(*db));
-    (void)reference->SetColorIndex(256);
     const LadderSettings& s = Ladder();
     SteelRecordLines record(LadderRecordContext(placement));
-    {
-        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
-        if (!block)
-            return {};
-        BuildRailsAndRungs(*block, record,
-                           LadderRailLength(s.rungCount, s.bottomSpacing, s.middleSpacing,
-                                            s.topSpacing));
+    SteelBlockPlacement at;
+    at.blockPrefix = kLadderBlockPrefix;
+    at.counterWidth = kLadderCounterWidth;
+    at.at = host::Point3d(point.x, point.y, placement.height);
+    at.angleRad = angleRad;
+    at.recordApp = kLadderSteelApp;
+    at.floorName = placement.floorName;
+    const host::ObjectId id = Steel3D_PlaceSteelBlock(at, record, [&](host::BlockRecord& block) {
+        BuildRailsAndRungs(
+            block, record,
+            LadderRailLength(s.rungCount, s.bottomSpacing, s.middleSpacing, s.topSpacing));
         if (s.drawCage)
-            BuildCage(*block, record);
+            BuildCage(block, record);
         if (s.drawTop)
-            BuildTop(*block, record);
+            BuildTop(block, record);
         if (s.drawPlates)
-            BuildPlates(*block, record);
-    }
-    host::ObjectId id;
-    if (KxComn_addEntity(reference.get(), &id) != 0)
+            BuildPlates(block, record);
+    });
+    if (id.IsNull())
         return {};
-    (void)reference.release();
-    (void)ApiComn_appendAttributesArray(id, kLadderSteelApp, &record.Lines(), true);
-    if (Steel3D_IsCustomerVariant())
-        Steel3D_WriteFrameAttributes(id, placement.floorName);
     SaveLadderSettings();
     return id;
 }

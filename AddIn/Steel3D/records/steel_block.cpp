@@ -1,0 +1,83 @@
+#include "AddIn/Steel3D/records/steel_block.h"
+
+#include "AddIn/Steel3D/project_floors.h"
+#include "AddIn/Steel3D/records/frame_attributes.h"
+#include "hostutil/blocks.h"
+#include "hostutil/entities.h"
+#include "hostutil/xdata.h"
+#include "kxcomn/data/part_blocks.h"
+
+#include "host/db/block_record.h"
+#include "host/db/database.h"
+#include "host/db/entities/block_reference.h"
+#include "host/db/layer_record.h"
+#include "host/db/open.h"
+#include "host/db/symbol_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cwchar>
+#include <memory>
+
+double Steel3D_StackedHeight(int count, double bottom, double middle, double top)
+{
+    if (count < 0)
+        return 0;
+    double height = bottom;
+    for (int i = 1; i <= count; ++i)
+        height += i == count - 1 ? top : middle;
+    return height;
+}
+
+std::wstring Steel3D_CurrentLayerName(host::Database& db)
+{
+    auto layer = host::OpenForRead<host::LayerRecord>(db.CurrentLayer());
+    return layer ? layer->Name() : std::wstring(L"0");
+}
+
+host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
+                                       SteelRecordLines& record,
+                                       const std::function<void(host::BlockRecord&)>& build)
+{
+    constexpr int kByLayer = 256;
+    std::array<wchar_t, 260> name{};
+    const std::size_t prefixLength = std::min(std::wcslen(placement.blockPrefix), name.size() - 1);
+    std::copy_n(placement.blockPrefix, prefixLength, name.begin());
+    if (ApiComn_SpaceBlockName(name.data(), placement.counterWidth) != 0)
+        return {};
+    host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return {};
+    host::ObjectId blockId;
+    {
+        auto blocks = db->OpenForWrite<host::BlockTable>(db->BlockTableId());
+        if (!blocks)
+            return {};
+        auto added = blocks->Add(std::make_unique<host::BlockRecord>(name.data()));
+        if (!added)
+            return {};
+        blockId = *added;
+    }
+    host::BlockReference* made = nullptr;
+    if (ApiComn_CreateInsert(&made, name.data(), placement.at, 0.0, 1.0, 1.0, 1.0) != 0 ||
+        made == nullptr)
+        return {};
+    std::unique_ptr<host::BlockReference> reference(made);
+    (void)reference->SetRotationRad(placement.angleRad);
+    (void)reference->SetLayer(Steel3D_CurrentLayerName(*db));
+    (void)reference->SetColorIndex(kByLayer);
+    {
+        auto block = host::OpenForWrite<host::BlockRecord>(blockId);
+        if (!block)
+            return {};
+        build(*block);
+    }
+    host::ObjectId id;
+    if (KxComn_addEntity(reference.get(), &id) != 0)
+        return {};
+    (void)reference.release();
+    (void)ApiComn_appendAttributesArray(id, placement.recordApp, &record.Lines(), true);
+    if (Steel3D_IsCustomerVariant())
+        Steel3D_WriteFrameAttributes(id, placement.floorName);
+    return id;
+}

@@ -1,0 +1,41 @@
+// One steel assembly (a tower, a ladder) placed the way the steel plug-ins place them: a block of
+// its own under the next free numbered name, filled with its pieces, referenced at the placement
+// point and height, with the KX_STEEL record of every piece and, in the customer variant, the
+// frame record of its floor.
+#pragma once
+
+#include "AddIn/Steel3D/records/steel_fields.h"
+
+#include "host/db/ids.h"
+#include "host/geom/point_vector.h"
+
+#include <functional>
+#include <string>
+
+namespace host {
+class BlockRecord;
+class Database;
+}  // namespace host
+
+struct SteelBlockPlacement {
+    const wchar_t* blockPrefix = L"";  // the name before the number
+    int counterWidth = 0;              // digits of the number
+    host::Point3d at;                  // insertion point, its z the placement height
+    double angleRad = 0.0;
+    const wchar_t* recordApp = L"";  // the application of the pieces' record lines
+    std::wstring floorName;          // for the customer variant's frame record
+};
+
+// The height of a run of rails carrying count supports: bottom to the first, middle between the
+// others and top above the one before the last; 0 for a negative count.
+double Steel3D_StackedHeight(int count, double bottom, double middle, double top);
+
+// The name of the drawing's current layer; "0" when it cannot be read.
+std::wstring Steel3D_CurrentLayerName(host::Database& db);
+
+// Makes the block, lets build fill it (adding each piece's line to record), and adds its
+// reference on the current layer, colour by layer, with the record lines. The null id when a step
+// fails.
+host::ObjectId Steel3D_PlaceSteelBlock(const SteelBlockPlacement& placement,
+                                       SteelRecordLines& record,
+                                       const std::function<void(host::BlockRecord&)>& build);
