@@ -10,6 +10,7 @@
 #include "AddIn/Steel3D/drag/placement_drag.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
 #include "hostutil/commands.h"
 #include "kxcomn/data/palette_handover.h"
@@ -28,8 +29,6 @@ namespace deck {
 
 namespace {
 
-constexpr wchar_t kNoStageCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
-
 // The placement window, dialog 128, a modeless child of the host's main frame.
 std::unique_ptr<host::Window> MakeStagePlotWindow()
 {
@@ -43,20 +42,8 @@ std::unique_ptr<host::Window> MakeStagePlotWindow()
 
 void DeckCommand()
 {
-    const CAddinSettings settings;
-    steel3d::SteelState& state = steel3d::Steel3D_State();
-    state.systemFolder = settings.GetSystemFolder();
-    const std::wstring partsFolder = settings.GetEnv(L"環境設定", L"標準部品");
-    state.catalogueFolder = partsFolder + L"\\経路\\鋼材";
-    state.supportTemplate = state.systemFolder + L"\\Custom\\ダクトサポート\\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg";
-    state.configIni = state.systemFolder + L"\\KxConfig.ini";
-    if (!host::dxf::DrawingFileToRead(host::PathArg(state.supportTemplate).Resolve())) {
-        host::Print(kNoStageCatalogueMessage);
+    if (!Steel3D_BeginSteelCommand())
         return;
-    }
-    state.mainSettingsFile = settings.GetIniFile();
-    state.memberStyles.clear();
-    (void)Steel3D_ReadMemberStyles();  // only its list is kept
     LoadStageCatalogues();
     LoadStageSettings();
     int result = host::kIdCancel;

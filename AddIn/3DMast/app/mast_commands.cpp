@@ -7,6 +7,7 @@
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 #include "host/base/modules.h"
@@ -19,8 +20,6 @@
 namespace mast {
 
 namespace {
-
-constexpr wchar_t kNoCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
 
 // The placement window, dialog 201, a modeless child of the host's main frame.
 std::unique_ptr<host::Window> MakePlacementWindow()
@@ -35,20 +34,9 @@ std::unique_ptr<host::Window> MakePlacementWindow()
 
 void MastCommand()
 {
-    const CAddinSettings settings;
-    steel3d::SteelState& state = steel3d::Steel3D_State();
-    state.systemFolder = settings.GetSystemFolder();
-    const std::wstring partsFolder = settings.GetEnv(L"環境設定", L"標準部品");
-    state.catalogueFolder = partsFolder + L"\\経路\\鋼材";
-    state.supportTemplate = state.systemFolder + L"\\Custom\\ダクトサポート\\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg";
-    if (!host::dxf::DrawingFileToRead(host::PathArg(state.supportTemplate).Resolve())) {
-        host::Print(kNoCatalogueMessage);
+    if (!Steel3D_BeginSteelCommand())
         return;
-    }
-    state.configIni = state.systemFolder + L"\\KxConfig.ini";
-    (void)Steel3D_ReadMemberStyles();  // only its list is kept
     LoadSteelCatalogues();
-    state.mainSettingsFile = settings.GetIniFile();
     LoadTowerSettings();
     LoadTowerLook();
     ShareTowerSteel();

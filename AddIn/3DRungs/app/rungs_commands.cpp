@@ -7,6 +7,7 @@
 #include "AddIn/Steel3D/addin_settings.h"
 #include "AddIn/Steel3D/members.h"
 #include "AddIn/Steel3D/placement/placement_state.h"
+#include "AddIn/Steel3D/steel_command_start.h"
 #include "AddIn/Steel3D/steel_state.h"
 
 #include "host/base/modules.h"
@@ -17,28 +18,10 @@
 
 namespace rungs {
 
-namespace {
-
-constexpr wchar_t kNoLadderCatalogueMessage[] = L"\n鋼材ｶﾀﾛｸﾞﾃﾞｰﾀを取得できませんでした。\n";
-
-}  // namespace
-
 void RungsCommand()
 {
-    const CAddinSettings settings;
-    steel3d::SteelState& state = steel3d::Steel3D_State();
-    state.systemFolder = settings.GetSystemFolder();
-    const std::wstring partsFolder = settings.GetEnv(L"環境設定", L"標準部品");
-    state.catalogueFolder = partsFolder + L"\\経路\\鋼材";
-    state.supportTemplate = state.systemFolder + L"\\Custom\\ダクトサポート\\ｻﾎﾟｰﾄﾃﾝﾌﾟﾚｰﾄ.dwg";
-    state.configIni = state.systemFolder + L"\\KxConfig.ini";
-    if (!host::dxf::DrawingFileToRead(host::PathArg(state.supportTemplate).Resolve())) {
-        host::Print(kNoLadderCatalogueMessage);
+    if (!Steel3D_BeginSteelCommand())
         return;
-    }
-    state.mainSettingsFile = settings.GetIniFile();
-    state.memberStyles.clear();
-    (void)Steel3D_ReadMemberStyles();  // only its list is kept
     LoadLadderCatalogues();
     LoadLadderSettings();
     int result = host::kIdCancel;
