@@ -35,21 +35,6 @@ bool IsOurRow(int row)
 
 }  // namespace
 
-host::LResult HandrailSketchFrame::OnMessage(host::Message& m)
-{
-    if (m.id != host::msg::kPaint)
-        return host::Window::OnMessage(m);
-    const host::LResult result = host::Window::OnMessage(m);
-    host::PaintScope paint(Handle(), m.wParam);
-    (void)DrawSketch(paint.Target());
-    return result;
-}
-
-bool HandrailSketchFrame::DrawSketch(host::Canvas& canvas) const
-{
-    return m_picture.DrawBitmapResource(&canvas, ids::kSketchBitmap, {0, 0});
-}
-
 void FillHandrailSizes(host::ComboBox& sizes, const std::wstring& kind)
 {
     sizes.ResetContent();
@@ -70,6 +55,7 @@ void FillHandrailSizes(host::ComboBox& sizes, const std::wstring& kind)
 
 CHrailDlg::CHrailDlg()
     : host::Dialog(HandrailDialogTemplate()),
+      m_sketch(ids::kSketchBitmap),
       m_groups{
           {ids::kRailKind, ids::kRailMember, &m_railKinds, &m_railMembers,
            &Handrail().railKindIndex, &steel3d::Steel3D_State().stageRail},

@@ -4,8 +4,8 @@
 // into the module's handrail values at once; Cancel undoes nothing.
 #pragma once
 
+#include "AddIn/Steel3D/bitmap_frame.h"
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
-#include "kxcomn/ui/picture.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
@@ -15,16 +15,6 @@ struct MemberSteel;
 }
 
 namespace deck {
-
-// The black frame of the sketch: draws the sketch bitmap at its top-left corner after itself.
-class HandrailSketchFrame : public host::Window {
-public:
-    host::LResult OnMessage(host::Message& m) override;
-    bool DrawSketch(host::Canvas& canvas) const;
-
-private:
-    CPicture m_picture;
-};
 
 class CHrailDlg : public host::Dialog {
 public:
@@ -39,7 +29,7 @@ public:
 
     CVirtualGridCtrl& Grid() { return m_grid; }
     host::ComboBox& Combo(int id);
-    const HandrailSketchFrame& Sketch() const { return m_sketch; }
+    const steel3d::BitmapFrame& Sketch() const { return m_sketch; }
 
 private:
     // The rail or the post steel: its two combos, its kind index and its kind and member name.
@@ -58,7 +48,7 @@ private:
     void SetUpGrid();
 
     CVirtualGridCtrl m_grid;
-    HandrailSketchFrame m_sketch;
+    steel3d::BitmapFrame m_sketch;
     host::ComboBox m_railKinds, m_railMembers, m_postKinds, m_postMembers;
     SteelGroup m_groups[2];
 };

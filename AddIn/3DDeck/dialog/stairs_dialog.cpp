@@ -70,21 +70,6 @@ void TakeFirstStairMember(host::ComboBox& members, const std::wstring& kind, std
 
 }  // namespace
 
-host::LResult StairsIllustrationFrame::OnMessage(host::Message& m)
-{
-    if (m.id != host::msg::kPaint)
-        return host::Window::OnMessage(m);
-    const host::LResult result = host::Window::OnMessage(m);
-    host::PaintScope paint(Handle(), m.wParam);
-    (void)DrawIllustration(paint.Target());
-    return result;
-}
-
-bool StairsIllustrationFrame::DrawIllustration(host::Canvas& canvas) const
-{
-    return m_picture.DrawBitmapResource(&canvas, stids::kIllustrationBitmap, {0, 0});
-}
-
 void FillStairMembers(host::ComboBox& members, const std::wstring& kind)
 {
     members.ResetContent();
@@ -104,7 +89,8 @@ void FillStairMembers(host::ComboBox& members, const std::wstring& kind)
         (void)members.AddString(name);
 }
 
-CStepsDlg::CStepsDlg() : host::Dialog(StairsDialogTemplate())
+CStepsDlg::CStepsDlg()
+    : host::Dialog(StairsDialogTemplate()), m_illustration(stids::kIllustrationBitmap)
 {
     const StageSettings& s = Stage();
     // 内側 only for 2, as the radio buttons show it.

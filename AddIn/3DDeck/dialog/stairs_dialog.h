@@ -5,8 +5,8 @@
 // stairs values at once and stay whichever way the dialog ends; the handrail switch only on 配置.
 #pragma once
 
+#include "AddIn/Steel3D/bitmap_frame.h"
 #include "kxcomn/ui/grid/virtual_grid_ctrl.h"
-#include "kxcomn/ui/picture.h"
 
 #include "host/ui/combo_box.h"
 #include "host/ui/dialog.h"
@@ -14,16 +14,6 @@
 #include <string>
 
 namespace deck {
-
-// The sunken frame of the illustration: draws bitmap 133 at its top-left corner after itself.
-class StairsIllustrationFrame : public host::Window {
-public:
-    host::LResult OnMessage(host::Message& m) override;
-    bool DrawIllustration(host::Canvas& canvas) const;
-
-private:
-    CPicture m_picture;
-};
 
 class CStepsDlg : public host::Dialog {
 public:
@@ -38,7 +28,7 @@ public:
 
     CVirtualGridCtrl& Grid() { return m_grid; }
     host::ComboBox& Combo(int id);
-    const StairsIllustrationFrame& Illustration() const { return m_illustration; }
+    const steel3d::BitmapFrame& Illustration() const { return m_illustration; }
 
 private:
     void ShowStairSteel();
@@ -55,7 +45,7 @@ private:
     int m_drawRail = 1;  // check box 202
     int m_rowCount = 0;  // rows answered; set when the dialog opens
     CVirtualGridCtrl m_grid;
-    StairsIllustrationFrame m_illustration;
+    steel3d::BitmapFrame m_illustration;
     host::ComboBox m_stairKinds, m_stairMembers, m_railKinds, m_railMembers;
 };
 

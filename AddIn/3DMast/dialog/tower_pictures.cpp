@@ -151,19 +151,4 @@ void RegisterTowerPictures(host::ModuleHandle module)
     }
 }
 
-host::LResult TowerPictureFrame::OnMessage(host::Message& m)
-{
-    if (m.id != host::msg::kPaint)
-        return host::Window::OnMessage(m);
-    const host::LResult result = host::Window::OnMessage(m);
-    host::PaintScope paint(Handle(), m.wParam);
-    (void)DrawPicture(paint.Target());
-    return result;
-}
-
-bool TowerPictureFrame::DrawPicture(host::Canvas& canvas) const
-{
-    return m_picture.DrawBitmapResource(&canvas, m_bitmapId, {0, 0});
-}
-
 }  // namespace mast
