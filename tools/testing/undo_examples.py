@@ -33,6 +33,7 @@ LEFT_OUT = {
     "dialog_bar": "closes the drawing it starts in and opens the sample plan",
     "diagnosis": "runs on data its check prepares, and its set-up run forgets the undo history",
     "ifc_export": "takes its own part layers back with UNDO at its end: nothing is left to undo",
+    "ifc_import": "goes on in the drawing the host's IFC import writes and opens, a document of its own",
     "kxf_batch": "converts figure files, opening each as a drawing of its own",
     "pipe-sections": "makes its section in a second drawing and saves that one",
     "rack-section": "makes its section in a second drawing and saves that one",

@@ -98,13 +98,22 @@ std::wstring CategoryCodeOf(const host::ObjectId& id)
     auto member = host::OpenForRead<host::AecMember>(id);
     if (!member)
         return {};
+    // the first CGRYCODE property of the BE-Bridge equipment set: its value
+    // "...CGRYCODE,<code>,..."
     for (const host::AecPropertySet& set : member->PropertySets()) {
-        if (host::ToUpperAscii(set.name).find(L"PSET_BE-BRIDGE_EQUIPMENTDATA") == std::wstring::npos &&
-            !host::EqualCaseless(set.name, L"EquipmentData"))
+        if (host::ToUpperAscii(set.name).find(L"PSET_BE-BRIDGE_EQUIPMENTDATA") ==
+            std::wstring::npos)
             continue;
-        for (const host::AecProperty& property : set.properties)
-            if (host::ToUpperAscii(property.name).find(L"CGRYCODE") != std::wstring::npos)
-                return host::ToUpperAscii(property.value);
+        for (const host::AecProperty& property : set.properties) {
+            if (host::ToUpperAscii(property.name).find(L"CGRYCODE") == std::wstring::npos)
+                continue;
+            const std::wstring value = host::ToUpperAscii(property.value);
+            const std::size_t at = value.find(L"CGRYCODE");
+            if (at == std::wstring::npos)
+                return {};
+            const host::StringList fields = host::Split(value.substr(at), L",");
+            return fields.size() > 1 ? fields[1] : std::wstring();
+        }
     }
     return {};
 }

@@ -15,9 +15,10 @@ void SynchroniseImport();
 // The explode's end: the category codes of the exploded AEC objects read, the watch of appended
 // objects removed, and the rebuild run on them.
 void OnImportExplodeEnded();
-// The category code an AEC object's property sets give: the first property of a set named
-// "Pset_BE-Bridge_EquipmentData" (in any case) whose name holds "CGRYCODE", upper-cased; empty
-// when there is none.
+// The category code an AEC object's property sets give: the first property of a set whose name
+// holds "Pset_BE-Bridge_EquipmentData" (in any case) and whose own name holds "CGRYCODE"; its
+// value, upper-cased and cut from its first "CGRYCODE" on, holds the code as its second comma
+// field. Empty when there is no such property, its value holds no "CGRYCODE" or no code.
 std::wstring CategoryCodeOf(const host::ObjectId& id);
 
 }  // namespace kxifc

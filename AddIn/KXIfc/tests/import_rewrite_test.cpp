@@ -67,13 +67,15 @@ struct RewriteCase {
 
 TEST_F(ImportRewrite, RebuiltObjectsLeaveTheTextWithTheirSets)
 {
-    const host::StringList duct{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_DuctCommon"};
+    const host::StringList duct{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_DuctCommon",
+                                L"Pset_BE-Bridge_DuctRectangleFitting"};
     const host::StringList pipe{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_PipeCommon"};
     const host::StringList flexible{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_PipeCommon",
                                     L"Pset_BE-Bridge_FlexibleSegment"};
     const host::StringList pump{L"Pset_BE-Bridge_Common", L"Pset_BE-Bridge_EquipmentData"};
-    const std::vector<std::string> taken{"#104", "#109", "#110", "#114", "#115", "#119", "#125",
-                                         "#130", "#134", "#144", "#145", "#149", "#161"};
+    const std::vector<std::string> taken{"#104", "#109", "#110", "#114", "#115", "#119",
+                                         "#125", "#130", "#134", "#144", "#145", "#149",
+                                         "#161", "#206", "#207", "#215", "#216"};
     const std::vector<std::string> pumpLines{"#166", "#169", "#170", "#172", "#173"};
     const std::vector<std::string> boxLines{"#192", "#193", "#198", "#199", "#177", "#200"};
     std::vector<std::string> keptPlain = pumpLines;
@@ -174,9 +176,8 @@ TEST_F(ImportRewrite, TheStoreyElevationRaisesThePointsOfItsObjects)
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(ValueOf(entries[0], L"connecting_point_1"), L"0,0,5700.000000");
     EXPECT_EQ(ValueOf(entries[0], L"setting_basis_point"), L"0,0,3000.000000");
-    EXPECT_EQ(ValueOf(entries[0], L"width"), L"400");
-    EXPECT_EQ(ValueOf(entries[3], L"cp"),
-              L"0,2000,5400.000000;500,2000,5400.000000;1000,2500,5400.000000");
+    EXPECT_EQ(ValueOf(entries[0], L"wa"), L"400");
+    EXPECT_EQ(ValueOf(entries[3], L"cp"), L"500,2000,5400.000000");
 
     // The same duct outside every containment keeps its heights.
     kxifc::ResetImportState();
@@ -196,8 +197,8 @@ TEST_F(ImportRewrite, TheStoreyElevationRaisesThePointsOfItsObjects)
 
 TEST_F(ImportRewrite, TheMaterialCheckKeepsAnUnknownPipeSetAndItsObject)
 {
-    SystemFile("IFC/PipeComnMaterial.csv", L"*|||B|10|01|SGP\n-|S040|short\nEND\n");
-    UseOptions({{L"IFC", L"LMSCodeCheck"}});
+    SystemFile("IFC/PipeComnMaterial.csv", L"*|||A|10|01|SGP\n-|S040|short\nEND\n");
+    UseOptions({{L"IFC", L"LMSCodeCheck"}, {L"IfcPipeComnMaterial", L""}});  // the default table
     const fs::path picked = SampleData("Drawings/ifc/small.ifc");
     const fs::path copy = WorkingCopyOf(picked);
     const auto outcome = Rewrite(copy, picked);

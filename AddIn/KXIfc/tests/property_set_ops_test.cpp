@@ -168,7 +168,7 @@ TEST_F(TakeBeBridgeSet, AShortRowOfTheMaterialTableNeverMatchesAndIsNotedOnce)
 {
     SystemFile("IFC/PipeComnMaterial.csv",
                L"# codes\n*|||B|10|01\n-|S040|*VP|B|10\n-|S040|*VP|\nEND\n");
-    UseOptions({{L"IFC", L"LMSCodeCheck"}});
+    UseOptions({{L"IFC", L"LMSCodeCheck"}, {L"IfcPipeComnMaterial", L""}});  // the default table
     const kxifc::PipeMaterialRows rows =
         kxifc::ReadPipeMaterialRows(kxifc::ImportMaterialTablePath());
     ASSERT_EQ(rows.rows.size(), 3u);

@@ -1,5 +1,6 @@
-// The category code the synchronisation reads from an exploded AEC object: the CGRYCODE property
-// of its BE-Bridge equipment set, upper-cased; other sets and objects give none.
+// The category code the synchronisation reads from an exploded AEC object: the field after
+// "CGRYCODE" in the value of the CGRYCODE property of its BE-Bridge equipment set, upper-cased;
+// other sets and objects give none.
 #include "AddIn/KXIfc/import/sync_command.h"
 
 #include "host/db/block_record.h"
@@ -21,12 +22,24 @@ TEST(SyncCategoryCode, TheEquipmentSetsCgrycodeUpperCased)
         const wchar_t* code;
     };
     const std::vector<Case> cases = {
-        {"BE-Bridge set", {{L"Pset_BE-Bridge_EquipmentData", {{L"CGRYCODE", L"kxpump00000001"}}}},
+        {"BE-Bridge set",
+         {{L"Pset_BE-Bridge_EquipmentData", {{L"CGRYCODE", L"cgrycode,kxpump00000001"}}}},
          L"KXPUMP00000001"},
-        {"bare set name, later property",
-         {{L"Pset_BE-Bridge_Common", {{L"CGRYCODE", L"NOTTHIS"}}},
-          {L"EquipmentData", {{L"name", L"x"}, {L"cgrycode", L"KXAC0001"}}}},
+        {"text before the word and fields after the code",
+         {{L"Pset_BE-Bridge_EquipmentData",
+           {{L"name", L"x"}, {L"Table_CgryCode", L"p01,CGRYCODE,KXAC0001,AC"}}}},
          L"KXAC0001"},
+        {"the first such property decides",
+         {{L"Pset_BE-Bridge_Common", {{L"CGRYCODE", L"CGRYCODE,NOTTHIS"}}},
+          {L"Pset_BE-Bridge_EquipmentData", {{L"CGRYCODE", L"KXAC0001"}}},
+          {L"Pset_BE-Bridge_EquipmentData2", {{L"CGRYCODE", L"CGRYCODE,NOTTHIS"}}}},
+         L""},
+        {"the word without a code",
+         {{L"Pset_BE-Bridge_EquipmentData", {{L"CGRYCODE", L"CGRYCODE"}}}},
+         L""},
+        {"a bare set name is no BE-Bridge set",
+         {{L"EquipmentData", {{L"CGRYCODE", L"CGRYCODE,KXAC0001"}}}},
+         L""},
         {"no equipment set", {{L"Pset_BE-Bridge_DuctCommon", {{L"width", L"400"}}}}, L""},
         {"no sets", {}, L""},
     };

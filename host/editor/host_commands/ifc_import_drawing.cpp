@@ -12,8 +12,9 @@ namespace host::commands {
 
 namespace ifc_import_drawing_detail {
 
-// Every imported object stands as a short member at its placement, its entity name as its style,
-// so that the reference drawing shows where the objects are and keeps what they carry.
+// Every imported object stands as a member at its placement, its entity name as its style, so
+// that the reference drawing shows where the objects are and keeps what they carry: a body swept
+// from a rectangle as that box, any other object as a short member.
 constexpr double kStandInLength = 100.0;
 
 Status AddStandIns(Database& db, const std::vector<IfcImportedObject>& objects,
@@ -27,8 +28,16 @@ Status AddStandIns(Database& db, const std::vector<IfcImportedObject>& objects,
     space->ReserveEntities(objects.size());
     for (const IfcImportedObject& object : objects) {
         auto member = std::make_unique<AecStructuralMember>();
-        (void)member->SetAxis(object.location, object.location + Vector3d(kStandInLength, 0, 0));
-        (void)member->SetSection(kStandInLength, kStandInLength);
+        if (object.body) {
+            const Point3d base = object.location + object.body->centre;
+            (void)member->SetAxis(base, base + object.body->sweep);
+            (void)member->SetSection(object.body->xDim, object.body->yDim);
+            (void)member->SetJustification(AecMember::kMiddleCentre);  // the box about its axis
+        } else {
+            (void)member->SetAxis(object.location,
+                                  object.location + Vector3d(kStandInLength, 0, 0));
+            (void)member->SetSection(kStandInLength, kStandInLength);
+        }
         (void)member->SetStyleName(object.entity);
         for (const AecPropertySet& set : object.propertySets)
             (void)member->AttachPropertySet(set);  // a set named twice keeps its first

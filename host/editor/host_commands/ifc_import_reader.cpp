@@ -1,17 +1,20 @@
 // A small reader of the STEP records the IFC import needs: records are split at their ";" outside
 // quoted text, their parameters parsed into values, and only placements, property values, sets,
-// their relations and placed products are looked at.
+// their relations, placed products and their bodies are looked at.
 #include "host/editor/host_commands/ifc_import_reader.h"
 
 #include "host/base/format.h"
 #include "host/base/text.h"
+#include "host/geom/extents.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace host::commands {
 
@@ -288,6 +291,132 @@ Vector3d PlacementOffset(const StepRecords& records, const StepRecord& placement
     return offset;
 }
 
+// The point of an axis placement's location, or the origin.
+Vector3d LocationOf(const StepRecords& records, const StepValue* placement)
+{
+    Vector3d at;
+    const StepRecord* axis = placement != nullptr ? Find(records, *placement) : nullptr;
+    const StepRecord* point =
+        axis != nullptr && Param(*axis, 0) ? Find(records, axis->params[0]) : nullptr;
+    if (const StepValue* coords = point != nullptr ? Param(*point, 0) : nullptr;
+        coords != nullptr && coords->kind == StepValue::Kind::List) {
+        double xyz[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < coords->items.size() && i < 3; ++i)
+            xyz[i] = coords->items[i].number;
+        at = Vector3d(xyz[0], xyz[1], xyz[2]);
+    }
+    return at;
+}
+
+std::optional<double> NumberParam(const StepRecord& record, std::size_t index)
+{
+    const StepValue* value = Param(record, index);
+    if (value == nullptr || value->kind != StepValue::Kind::Number || !std::isfinite(value->number))
+        return std::nullopt;
+    return value->number;
+}
+
+// An IFCEXTRUDEDAREASOLID of an IFCRECTANGLEPROFILEDEF with positive sides and depth.
+std::optional<IfcImportedBox> ExtrudedRectangle(const StepRecords& records, const StepRecord& solid)
+{
+    if (solid.entity != "IFCEXTRUDEDAREASOLID")
+        return std::nullopt;
+    const StepRecord* profile = Param(solid, 0) ? Find(records, solid.params[0]) : nullptr;
+    if (profile == nullptr || profile->entity != "IFCRECTANGLEPROFILEDEF")
+        return std::nullopt;
+    const auto xDim = NumberParam(*profile, 3);
+    const auto yDim = NumberParam(*profile, 4);
+    const auto depth = NumberParam(solid, 3);
+    if (!xDim || !yDim || !depth || *xDim <= 0 || *yDim <= 0 || *depth <= 0)
+        return std::nullopt;
+    Vector3d direction(0, 0, 1);
+    if (const StepRecord* given = Param(solid, 2) ? Find(records, solid.params[2]) : nullptr)
+        if (const StepValue* ratios = Param(*given, 0); ratios != nullptr &&
+                                                        ratios->kind == StepValue::Kind::List &&
+                                                        ratios->items.size() == 3) {
+            const Vector3d d(ratios->items[0].number, ratios->items[1].number,
+                             ratios->items[2].number);
+            if (!d.IsZeroLength())
+                direction = d.Normal();
+        }
+    IfcImportedBox box;
+    box.centre = LocationOf(records, Param(solid, 1)) + LocationOf(records, Param(*profile, 2));
+    box.xDim = *xDim;
+    box.yDim = *yDim;
+    box.sweep = direction * *depth;
+    return box;
+}
+
+// The points of an IFCFACETEDBREP's faces, bounded: the box of their extents, swept up from the
+// centre of its bottom.
+void CollectPoints(const StepRecords& records, const StepRecord& record, std::set<int>& seen,
+                   Extents3d& extents)
+{
+    if (record.entity == "IFCCARTESIANPOINT") {
+        const StepValue* coords = Param(record, 0);
+        if (coords != nullptr && coords->kind == StepValue::Kind::List && coords->items.size() == 3)
+            extents.AddPoint(
+                Point3d(coords->items[0].number, coords->items[1].number, coords->items[2].number));
+        return;
+    }
+    auto walk = [&](const StepValue& value, auto& self) -> void {
+        if (value.kind == StepValue::Kind::Reference) {
+            if (seen.insert(value.reference).second)
+                if (const StepRecord* next = Find(records, value))
+                    CollectPoints(records, *next, seen, extents);
+        } else {
+            for (const StepValue& item : value.items)
+                self(item, self);
+        }
+    };
+    for (const StepValue& param : record.params)
+        walk(param, walk);
+}
+
+std::optional<IfcImportedBox> FacetedBrepBounds(const StepRecords& records, const StepRecord& brep)
+{
+    if (brep.entity != "IFCFACETEDBREP")
+        return std::nullopt;
+    std::set<int> seen;
+    Extents3d extents;
+    CollectPoints(records, brep, seen, extents);
+    if (!extents.IsValid())
+        return std::nullopt;
+    const Vector3d size = extents.Max() - extents.Min();
+    if (size.x <= 0 || size.y <= 0 || size.z <= 0)
+        return std::nullopt;
+    IfcImportedBox box;
+    box.centre = Vector3d((extents.Min().x + extents.Max().x) / 2,
+                          (extents.Min().y + extents.Max().y) / 2, extents.Min().z);
+    box.xDim = size.x;
+    box.yDim = size.y;
+    box.sweep = Vector3d(0, 0, size.z);
+    return box;
+}
+
+// The first extruded rectangle or faceted body among the items of a product's representations.
+std::optional<IfcImportedBox> BodyOf(const StepRecords& records, const StepRecord& product)
+{
+    const StepRecord* shape = Param(product, 6) ? Find(records, product.params[6]) : nullptr;
+    const StepValue* representations = shape != nullptr ? Param(*shape, 2) : nullptr;
+    if (representations == nullptr || representations->kind != StepValue::Kind::List)
+        return std::nullopt;
+    for (const StepValue& ref : representations->items) {
+        const StepRecord* representation = Find(records, ref);
+        const StepValue* items = representation != nullptr ? Param(*representation, 3) : nullptr;
+        if (items == nullptr || items->kind != StepValue::Kind::List)
+            continue;
+        for (const StepValue& item : items->items)
+            if (const StepRecord* solid = Find(records, item)) {
+                if (auto box = ExtrudedRectangle(records, *solid))
+                    return box;
+                if (auto bounds = FacetedBrepBounds(records, *solid))
+                    return bounds;
+            }
+    }
+    return std::nullopt;
+}
+
 bool IsSpatialStructure(const std::string& entity)
 {
     return entity == "IFCPROJECT" || entity == "IFCSITE" || entity == "IFCBUILDING" ||
@@ -369,6 +498,7 @@ Result<std::vector<IfcImportedObject>> ReadIfcImportObjects(std::string_view tex
         object.globalId = TextParam(record, 0);
         object.name = TextParam(record, 2);
         object.location = Point3d() + PlacementOffset(records, *placement);
+        object.body = BodyOf(records, record);
         for (const int setId : setsOf[id]) {
             const auto it = records.find(setId);
             if (it == records.end() || it->second.entity != "IFCPROPERTYSET")

@@ -66,6 +66,113 @@ TEST(IfcImportReaderTest, PlacedProductsWithTheirSetsAndTheirPlacementChains)
     EXPECT_EQ(objects[1].propertySets[0].properties[0].value, L"KXPUMP00000001");
 }
 
+// One product at (1000, 2000, 0) with the body records given, numbered from #20.
+std::string ProductWithBody(const std::string& body, const std::string& shape)
+{
+    return "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n"
+           "#1= IFCCARTESIANPOINT((0.,0.,0.));\n"
+           "#2= IFCDIRECTION((0.,0.,1.));\n"
+           "#3= IFCAXIS2PLACEMENT3D(#1,#2,$);\n"
+           "#4= IFCCARTESIANPOINT((1000.,2000.,0.));\n"
+           "#5= IFCAXIS2PLACEMENT3D(#4,$,$);\n"
+           "#6= IFCLOCALPLACEMENT($,#5);\n"
+           "#7= IFCCARTESIANPOINT((0.,0.));\n"
+           "#8= IFCAXIS2PLACEMENT2D(#7,$);\n" +
+           body + "#10= IFCFLOWTERMINAL('g',$,'unit',$,$,#6," + shape + ",$);\nENDSEC;\n";
+}
+
+std::string BrepOfBox(double x0, double y0, double z0, double x1, double y1, double z1)
+{
+    std::string text;
+    const double corners[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
+                                  {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
+    for (int i = 0; i < 8; ++i)
+        text += "#" + std::to_string(30 + i) + "= IFCCARTESIANPOINT((" +
+                std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + "," +
+                std::to_string(corners[i][2]) + "));\n";
+    text +=
+        "#40= IFCPOLYLOOP((#30,#31,#32,#33));\n#41= IFCFACEOUTERBOUND(#40,.T.);\n"
+        "#42= IFCFACE((#41));\n#43= IFCPOLYLOOP((#34,#35,#36,#37));\n"
+        "#44= IFCFACEOUTERBOUND(#43,.T.);\n#45= IFCFACE((#44));\n"
+        "#46= IFCCLOSEDSHELL((#42,#45));\n#47= IFCFACETEDBREP(#46);\n"
+        "#48= IFCSHAPEREPRESENTATION($,'Body','Brep',(#47));\n"
+        "#49= IFCPRODUCTDEFINITIONSHAPE($,$,(#48));\n";
+    return text;
+}
+
+TEST(IfcImportReaderTest, ABodySweptFromARectangleOrFacetedGivesItsBox)
+{
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string shape;
+        bool boxed;
+        Vector3d centre;
+        double xDim, yDim;
+        Vector3d sweep;
+    };
+    const std::string rectangle =
+        "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#8,600.,400.);\n"
+        "#21= IFCEXTRUDEDAREASOLID(#20,#3,#2,300.);\n"
+        "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n"
+        "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n";
+    const Case cases[] = {
+        {"swept rectangle", rectangle, "#23", true, {0, 0, 0}, 600, 400, {0, 0, 300}},
+        {"faceted body off its placement",
+         BrepOfBox(-400, 0, 100, 400, 500, 700),
+         "#49",
+         true,
+         {0, 250, 100},
+         800,
+         500,
+         {0, 0, 600}},
+        {"a flat faceted body is no box",
+         BrepOfBox(0, 0, 0, 400, 500, 0),
+         "#49",
+         false,
+         {},
+         0,
+         0,
+         {}},
+        {"a circle is no rectangle",
+         "#20= IFCCIRCLEPROFILEDEF(.AREA.,$,#8,200.);\n"
+         "#21= IFCEXTRUDEDAREASOLID(#20,#3,#2,300.);\n"
+         "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n"
+         "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n",
+         "#23",
+         false,
+         {},
+         0,
+         0,
+         {}},
+        {"a zero depth",
+         "#20= IFCRECTANGLEPROFILEDEF(.AREA.,$,#8,600.,400.);\n"
+         "#21= IFCEXTRUDEDAREASOLID(#20,#3,#2,0.);\n"
+         "#22= IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#21));\n"
+         "#23= IFCPRODUCTDEFINITIONSHAPE($,$,(#22));\n",
+         "#23",
+         false,
+         {},
+         0,
+         0,
+         {}},
+        {"no representation", "", "$", false, {}, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        auto read = commands::ReadIfcImportObjects(ProductWithBody(c.body, c.shape));
+        ASSERT_TRUE(read) << c.what << ": " << ToUtf8(read.error().message);
+        ASSERT_EQ(read->size(), 1u) << c.what;
+        const auto& body = read->front().body;
+        ASSERT_EQ(body.has_value(), c.boxed) << c.what;
+        if (!body)
+            continue;
+        EXPECT_TRUE(body->centre.IsEqualTo(c.centre)) << c.what;
+        EXPECT_DOUBLE_EQ(body->xDim, c.xDim) << c.what;
+        EXPECT_DOUBLE_EQ(body->yDim, c.yDim) << c.what;
+        EXPECT_TRUE(body->sweep.IsEqualTo(c.sweep)) << c.what;
+    }
+}
+
 TEST(IfcImportReaderTest, TextsThatAreNoIfcFileNameWhatIsWrong)
 {
     struct Case {

@@ -80,8 +80,7 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     EXPECT_LT(view, sync);
     EXPECT_FALSE(fs::exists(WorkingCopy()));
     // the synchronisation bound and exploded the reference, whose drawing the chain deletes, and
-    // saved the drawing with the AEC objects and their property sets as objects of its own; the
-    // frame block stays a reference
+    // saved the drawing; the frame block stays a reference
     EXPECT_FALSE(fs::exists(m_root / "out" / "Small-ifc.dxf"));
     std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -89,9 +88,11 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     const auto imported = run.out.find(" IFC objects imported into");
     ASSERT_NE(imported, std::string::npos);
     const std::size_t count = std::stoul(run.out.substr(run.out.rfind('\n', imported) + 1));
-    EXPECT_GT(count, 0u);
-    EXPECT_EQ(ImportedCount(entities, "\nAECSTRUCTURALMEMBER\n"), count);
-    EXPECT_GE(ImportedCount(entities, "Pset_BE-Bridge_Common"), 1u);
+    // the pump alone comes through the host import; its category code read, it is exploded into
+    // entities that carry the equipment's records, and no AEC object is left
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(ImportedCount(entities, "\nAECSTRUCTURALMEMBER\n"), 0u);
+    EXPECT_GE(ImportedCount(entities, "\nKX_ATTR\n"), 5u) << "ducts, pipes and the pump";
     EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
     EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
 }
