@@ -612,9 +612,11 @@ PromptStep TakeInput()
                 }
             } else if constexpr (std::is_same_v<T, ClockAdvance>) {
                 // While the prompt waits the message loop runs: what commands left posted (a
-                // palette's button press, an activation) is delivered.
+                // palette's button press, an activation) is delivered, then the timers that came
+                // due in the wait.
                 AdvanceClock(e.ms);
                 (void)DispatchPosted();
+                (void)DispatchDueTimers();
             } else if constexpr (std::is_same_v<T, DocumentAction>) {
                 step.problem = RunDocumentAction(e);
                 if (!step.problem.empty())

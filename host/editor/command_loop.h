@@ -86,12 +86,13 @@ struct PromptStep {
 // document (QueueExpression) run first, one a step; then queued text of the current document
 // (then text of other documents sent with wrapUpInactive), then the input queue: a TypedText
 // names a command (RunCommand); Enter and Esc do nothing; a DocumentAction opens, creates, saves,
-// closes or activates a drawing (an open or a new drawing then delivers the messages posted meanwhile and runs
-// the expressions and text they and the opening queued for the drawing, before the next input;
-// their first problem is the step's); a ClockAdvance moves the host clock; a UiAction goes to the
-// modeless dialog or palette it names (ActOnModelessDialog); mouse input and keys go to windows
-// as messages. Anything else, an unknown command (queued expressions included), a window action that no
-// shown window takes or whose control refuses, and a failed document action are problems
+// closes or activates a drawing (an open or a new drawing then delivers the messages posted
+// meanwhile and runs the expressions and text they and the opening queued for the drawing, before
+// the next input; their first problem is the step's); a ClockAdvance moves the host clock and
+// delivers what is posted and the timers that came due; a UiAction goes to the modeless dialog or
+// palette it names (ActOnModelessDialog); mouse input and keys go to windows as messages. Anything
+// else, an unknown command (queued expressions included), a window action that no shown window
+// takes or whose control refuses, and a failed document action are problems
 // ("unknown command \"X\"", "no prompt waits for a point", "no prompt waits for a window
 // action", "dialog \"Tools\": no control 1001"). Idle when a command is running in the current
 // document: its prompts own the input then.

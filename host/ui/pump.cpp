@@ -181,6 +181,23 @@ bool DispatchPosted()
     return any;
 }
 
+bool DispatchDueTimers()
+{
+    PumpState& state = State();
+    bool any = false;
+    // At most one message per timer: each taken starts its next interval, and no more passes
+    // than there were timers, whatever the procedures start meanwhile.
+    for (std::size_t passes = state.timers.size(); passes > 0; --passes) {
+        const auto timer = DueTimer({}, 0, 0);
+        if (timer == state.timers.end())
+            break;
+        Dispatch(TakeTimerMessage(timer));
+        (void)DispatchPosted();
+        any = true;
+    }
+    return any;
+}
+
 bool PeekNext(Message& out, WindowHandle filter, MessageId first, MessageId last, bool remove)
 {
     PumpState& state = State();

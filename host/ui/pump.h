@@ -30,6 +30,10 @@ HOST_API void PumpUntilIdle();
 // left; no paint, timers or input events. For the loop that carries out one input event at a
 // time and delivers its consequences before taking the next. False when none was posted.
 HOST_API bool DispatchPosted();
+// Dispatches one timer message for each timer due on the clock now, earliest first, with the
+// messages each posts in turn; no paint or input events. For a wait that lets the clock run
+// while a prompt waits. False when no timer was due.
+HOST_API bool DispatchDueTimers();
 
 // Looks for the oldest posted message, or else a due timer, for filter (null: any window; else
 // the window or its descendants) with an id in [first, last] (both 0: any). With remove it is

@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/app/module_state.h"
 
 #include "AddIn/KXIfc/import/import_state.h"
+#include "AddIn/KXIfc/import/import_watchdog.h"
 #include "AddIn/KXIfc/values/export_piece_state.h"
 
 namespace kxifc {
@@ -24,6 +25,7 @@ void ResetModuleState()
         (void)host::UnloadModule(state.languageModule);
     state = IfcModuleState{};
     ClearPropertyValueState();
+    ReleaseImportWatchdog();
     ResetImportState();
 }
 

@@ -3,7 +3,7 @@
 #include "AddIn/KXIfc/import/import_command.h"
 #include "AddIn/KXIfc/import/import_options.h"
 #include "AddIn/KXIfc/import/import_watch.h"
-
+#include "AddIn/KXIfc/import/import_watchdog.h"
 #include "hostutil/command_state_core.h"
 #include "hostutil/commands_core.h"
 
@@ -30,8 +30,9 @@ void DeleteWorkingCopy()
 void OnViewEnded()
 {
     hostutil::EndCommandWatch();
-    // the watchdog's follow-up once -view has ended: nothing to end, the watch goes
-    RemoveViewWatch();
+    // the watchdog removes the editor watch after its wait; without one it goes now
+    if (!ImportWatchdogRunning())
+        RemoveViewWatch();
     ImportChain().syncSent = true;
     (void)hostutil::SendCommandLine(L"kx_ifc_sync", false, false, true);
 }
@@ -56,6 +57,7 @@ void OnHostImportCancelled()
 {
     hostutil::EndCommandWatch();
     import_chain_detail::DeleteWorkingCopy();
+    StopImportWatchdog();
     RemoveViewWatch();
 }
 
@@ -65,14 +67,14 @@ void OnHostImportEnded()
     hostutil::EndCommandWatch();
     std::error_code error;
     if (std::filesystem::exists(host::NormalizePath(ImportChain().targetDrawing), error)) {
-        // The watchdog's timed wait on a worker (WatchdogWaitMs, then WatchdogExpired on the
-        // main thread) is left to the continuation's rebuild driver work ("IFC import
-        // continuation and rebuild driver"); until then the view watch goes at -view's end.
+        if (ViewWatchState() >= 0)
+            (void)StartImportWatchdog(WatchdogWaitMs(ImportOption(L"IFCTIMEUP")));
         hostutil::CommandContinuations continuations;
         continuations.normalEnd = OnViewEnded;
         hostutil::BeginCommandWatch(kHostView, continuations);
     } else {
         // a stale "view" state would fire the next import's continuation early
+        StopImportWatchdog();
         RemoveViewWatch();
     }
     DeleteWorkingCopy();

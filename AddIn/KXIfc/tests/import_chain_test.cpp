@@ -1,15 +1,19 @@
 // The import chain's ways out: the host import cancelled or ending without its target deletes
 // the working copy and removes the view watch, so that no stale "view" state fires the next
 // import early; a target that is there keeps the watch for -VIEW, which counts as "view", and
-// whose end sends the synchronisation.
+// whose end sends the synchronisation; the watchdog, on the host clock, removes the watch after
+// its wait and ends the chain when -VIEW has not started by then.
 #include "AddIn/KXIfc/import/import_chain.h"
-#include "AddIn/KXIfc/import/import_watch.h"
 
+#include "AddIn/KXIfc/import/import_watch.h"
+#include "AddIn/KXIfc/import/import_watchdog.h"
 #include "hostutil/command_state_core.h"
 
 #include "host/base/paths.h"
 #include "host/base/tests/test_files.h"
 #include "host/editor/editor_reactors.h"
+#include "host/ui/clock.h"
+#include "host/ui/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        ReleaseImportWatchdog();
         RemoveViewWatch();
         hostutil::EndCommandWatch();
         ImportChain() = ImportChainState{};
@@ -79,10 +84,48 @@ TEST_F(ImportChainTest, ATargetThereKeepsTheWatchAndDashedViewCountsAsView)
     EXPECT_EQ(ViewWatchState(), 0);
     Hear(L"-VIEW", false);
     EXPECT_EQ(ViewWatchState(), 1);
-    // -view's end goes on to kx_ifc_sync and takes the watch away
+    // -view's end goes on to kx_ifc_sync; the watchdog takes the watch away after its wait,
+    // 1000 ms without IFCTIMEUP
     Hear(L"-VIEW", true);
     EXPECT_TRUE(ImportChain().syncSent);
+    EXPECT_EQ(ViewWatchState(), 2);
+    ASSERT_TRUE(ImportWatchdogRunning());
+    host::AdvanceClock(999);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ViewWatchState(), 2);
+    host::AdvanceClock(1);
+    host::PumpUntilIdle();
     EXPECT_EQ(ViewWatchState(), -1);
+    EXPECT_FALSE(ImportWatchdogRunning());
+}
+
+TEST_F(ImportChainTest, TheWatchdogEndsTheChainWhenViewHasNotStartedInItsWait)
+{
+    std::ofstream(m_root / "small.dxf") << "0\nEOF\n";
+    OnHostImportEnded();
+    ASSERT_TRUE(ImportWatchdogRunning());
+    host::AdvanceClock(1000);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ViewWatchState(), -1);
+    Hear(L"-VIEW", false);
+    Hear(L"-VIEW", true);
+    EXPECT_FALSE(ImportChain().syncSent) << "no synchronisation follows a late view";
+}
+
+TEST_F(ImportChainTest, TheWatchdogIsStoppedOnTheWaysOutAndReplacedByANewWait)
+{
+    ASSERT_TRUE(StartImportWatchdog(250));
+    ASSERT_TRUE(StartImportWatchdog(500));  // the second wait replaces the first
+    host::AdvanceClock(250);
+    host::PumpUntilIdle();
+    EXPECT_TRUE(ImportWatchdogRunning());
+    EXPECT_EQ(ViewWatchState(), 0);
+    OnHostImportCancelled();
+    EXPECT_FALSE(ImportWatchdogRunning());
+    StartViewWatch();
+    host::AdvanceClock(1000);
+    host::PumpUntilIdle();
+    EXPECT_EQ(ViewWatchState(), 0) << "a stopped watchdog does nothing later";
 }
 
 TEST_F(ImportChainTest, TheWatchdogEndsTheChainWhenViewHasNotStarted)

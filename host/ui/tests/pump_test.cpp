@@ -124,6 +124,27 @@ TEST_F(PumpTest, EarlierDueTimerFiresFirst)
     EXPECT_EQ(order, (std::vector<WParam>{2, 1}));
 }
 
+TEST_F(PumpTest, DispatchingDueTimersSendsOnePerDueTimer)
+{
+    const WindowHandle w = MakeTop();
+    StartTimer(w, 1, 300);
+    StartTimer(w, 2, 100);
+    StartTimer(w, 3, 1000);
+    MessageLog().clear();
+    EXPECT_FALSE(DispatchDueTimers()) << "nothing due yet";
+    AdvanceClock(350);  // 2 is due since 100 and is sent once; 1 since 300
+    EXPECT_TRUE(DispatchDueTimers());
+    std::vector<WParam> order;
+    for (const auto& m : MessageLog()) {
+        EXPECT_EQ(m.id, msg::kTimer);
+        order.push_back(m.wParam);
+    }
+    EXPECT_EQ(order, (std::vector<WParam>{2, 1}));
+    MessageLog().clear();
+    EXPECT_FALSE(DispatchDueTimers()) << "each waits its next interval";
+    EXPECT_TRUE(MessageLog().empty());
+}
+
 TEST_F(PumpTest, ClockAdvanceEventsMoveTheClockWhenNothingElseIsDue)
 {
     const WindowHandle w = MakeTop();

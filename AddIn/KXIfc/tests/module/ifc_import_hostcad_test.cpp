@@ -45,10 +45,12 @@ protected:
         ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
                                              L"ｵﾌﾟｼｮﾝ", key, value));
     }
-    host::test::HostcadRun Import(const std::string& before = {})
+    host::test::HostcadRun Import(const std::string& before = {}, const std::string& after = {})
     {
         std::ofstream(m_root / "job.scr", std::ios::binary)
-            << before << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n";
+            << before
+            << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n"
+            << after;
         const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
                                                KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
                                                "--script", (m_root / "job.scr").string()};
@@ -95,6 +97,33 @@ TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyn
     EXPECT_GE(ImportedCount(entities, "\nKX_ATTR\n"), 5u) << "ducts, pipes and the pump";
     EXPECT_GE(ImportedCount(entities, "\nKX_WAKU\n"), 1u);
     EXPECT_EQ(ImportedCount(entities, "\nSmall-ifc\n"), 0u) << "no reference to the import's drawing";
+}
+
+// The host's log of what a module left registered at its unload.
+std::string UnloadLog(const fs::path& root)
+{
+    std::ifstream log(root / "stderr.txt", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+}
+
+constexpr char kWatchLeft[] = "KXIfc.arx: removed at unload: 1 editor reactor";
+
+TEST_F(IfcImportHostcadTest, TheEditorWatchStaysThroughTheWatchdogsWait)
+{
+    // 1000 ms without IFCTIMEUP: after 300 the module's unload still finds the watch
+    const auto run = Import({}, "@wait 300\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
+    EXPECT_NE(UnloadLog(m_root).find(kWatchLeft), std::string::npos) << UnloadLog(m_root);
+}
+
+TEST_F(IfcImportHostcadTest, TheWatchdogRemovesTheEditorWatchAfterIfctimeup)
+{
+    SetOption(L"IFCTIMEUP", L"250");
+    const auto run = Import({}, "@wait 300\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
+    EXPECT_EQ(UnloadLog(m_root).find(kWatchLeft), std::string::npos) << UnloadLog(m_root);
 }
 
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
