@@ -2,20 +2,25 @@
 
 #include "AddIn/KXIfc/import/box_solids.h"
 #include "AddIn/KXIfc/import/import_options.h"
+#include "AddIn/KXIfc/import/progress_placement.h"
 #include "AddIn/KXIfc/rebuild/duct_rebuild_dispatch.h"
 #include "AddIn/KXIfc/rebuild/equipment_rebuild.h"
 #include "AddIn/KXIfc/rebuild/pipe_rebuild.h"
 #include "AddIn/KXIfc/rebuild/route_joining.h"
+#include "AddIn/KXIfc/rebuild/route_piece_bindings.h"
 #include "AddIn/KXIfc/ui/progress_window.h"
-
 #include "hostutil/entities_core.h"
+#include "kxcomn/data/route/link_kinds.h"
 #include "kxcomn/data/route/route_upkeep.h"
 
 #include "host/base/format.h"
+#include "host/base/modules.h"
 #include "host/db/database.h"
+#include "host/db/drawing_extents.h"
 #include "host/db/entity.h"
 #include "host/db/open.h"
 #include "host/editor/command_line.h"
+#include "host/editor/view.h"
 #include "host/ui/clock.h"
 
 #include <algorithm>
@@ -26,6 +31,64 @@
 namespace kxifc {
 
 namespace rebuild_driver_detail {
+
+constexpr wchar_t kMainModule[] = L"Tarvo.arx";
+constexpr wchar_t kHiddenLines[] = L"隠線処理中.....";
+constexpr wchar_t kMakingModels[] = L"Tarvo 3D オブジェクトを作成中.....";
+using SelectionDataFn = void (*)() noexcept;
+using SelectionResetFn = int (*)() noexcept;
+
+bool SelectionFilterOff()
+{
+    return IfcOptionText().find(L"SSGetDisable") != std::wstring::npos;
+}
+
+// The main plug-in's selection filter: switched off for the rebuild with SSGetDisable, else its
+// database reactor set up; nothing when the main plug-in offers neither.
+void PrepareSelectionData()
+{
+    SelectionDataFn call = nullptr;
+    if (SelectionFilterOff())
+        call = host::FindLoadedExportAs<SelectionDataFn>(kMainModule, "RADUvezDisable");
+    if (call == nullptr)
+        call = host::FindLoadedExportAs<SelectionDataFn>(kMainModule, "KXDbReactor");
+    if (call != nullptr)
+        call();
+}
+
+// A view of the whole drawing: centred on its extents in plan, as high and wide as they are.
+void ViewDrawingExtents()
+{
+    const host::Database* db = host::WorkingDatabase();
+    if (db == nullptr)
+        return;
+    auto extents = host::ModelSpaceExtents(*db);
+    if (!extents)
+        return;
+    host::ViewParams view = host::CurrentView();
+    const host::Point3d& low = extents->Min();
+    const host::Point3d& high = extents->Max();
+    view.center = host::Point2d((low.x + high.x) / 2, (low.y + high.y) / 2);
+    view.height = std::max(high.y - low.y, 1.0);
+    view.width = std::max(high.x - low.x, 1.0);
+    (void)host::SetCurrentView(view);
+}
+
+// The main plug-in's hidden-line processing on every rebuilt route part.
+void HideRebuiltParts(const host::ObjectIdList& ids, CProgressWnd& progress)
+{
+    if (host::FindLoadedExport(kMainModule, "KXAddinAutoHide") == nullptr)
+        return;
+    (void)progress.SetPos(0);
+    progress.SetRange(0, static_cast<int>(ids.size()) + 1);
+    progress.SetText(kHiddenLines);
+    for (const host::ObjectId id : ids) {
+        (void)progress.StepIt();
+        int kind = -1;
+        if (RootComn_GetBlockRootKind(id, kind) == 0 && kind > 0)
+            AutoHidePiece(id);
+    }
+}
 
 bool ReadReal(const std::wstring& text, double& value)
 {
@@ -155,7 +218,9 @@ void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstr
 {
     using namespace rebuild_driver_detail;
     ImportState& lists = ImportLists();
+    PrepareSelectionData();
     CProgressWnd progress(nullptr, L"IFC → Tarvo 進行状況");
+    MoveToActiveViewCorner(progress);
     std::vector<std::vector<host::Point3d>> pointLists;
     pointLists.reserve(lists.rebuildList.size());
     for (const host::StringList& list : lists.rebuildList)
@@ -185,17 +250,30 @@ void RunImportRebuild(const host::ObjectIdList* ids, const std::vector<std::wstr
                                  [](const host::ObjectId& id) { return id.IsNull(); }),
                   rebuilt.end());
 
+    if (SelectionFilterOff())
+        ViewDrawingExtents();
+    HideRebuiltParts(rebuilt, progress);
+
     if (CategoryStepRuns(ids, codes)) {
         progress.SetText(L"機器を変換中.....");
         RegisterCategoryCodes(*ids, *codes, equipmentTable);
     }
 
     if (!lists.boxList.empty()) {
-        progress.SetText(L"Tarvo 3D オブジェクトを作成中.....");
+        progress.SetText(kMakingModels);
         TellModelView(rebuilt, &progress);
         if (host::Database* db = host::WorkingDatabase())
             (void)MakeBoxSolids(*db, &progress);
+    } else if (host::FindLoadedExport(kMainModule, "KXAddinMakeModel") != nullptr) {
+        progress.SetText(kMakingModels);
+        MakePieceModels(rebuilt, 2, true);
+        (void)progress.StepIt();
     }
+
+    if (SelectionFilterOff())
+        if (const auto reset =
+                host::FindLoadedExportAs<SelectionResetFn>(kMainModule, "RADUvezReset"))
+            (void)reset();
 
     if (ImportOption(L"IFCTIME") == L"ON" && lists.startTime && lists.startTime->hour >= 0)
         host::PrintF(L"%s", ElapsedTimeLine(*lists.startTime, NowOfDay()));

@@ -1,8 +1,15 @@
 // The import's rebuild driver: the kind tried first that gives an object wins and the others are
 // not offered it, a kind switched off makes nothing, connection points are read from the common
 // set only and need three numbers, the category step needs both lists of equal length, and the
-// elapsed time is printed unpadded.
+// elapsed time is printed unpadded. The main plug-in's steps around the rebuild, played by a
+// module under its name: the selection data prepared (switched off with SSGetDisable) and reset,
+// the 3D models made when there are no boxes.
 #include "AddIn/KXIfc/import/rebuild_driver.h"
+
+#include "AddIn/KXIfc/tests/import_fixture.h"
+
+#include "host/base/modules.h"
+#include "host/db/database.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +143,54 @@ TEST(RebuildDriver, TheElapsedTimeIsPrintedUnpaddedOnANewLine)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ElapsedTimeLine(c.start, c.now), c.expected);
+}
+
+class RebuildDriverSteps : public kxifc_test::ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        auto loaded = host::LoadModule(KX_IFC_MAIN_DOUBLE_PATH);
+        ASSERT_TRUE(loaded);
+        mainDouble = *loaded;
+        takeLog =
+            host::FindExportAs<const wchar_t* (*)() noexcept>(mainDouble, "MainDoubleTakeCallLog");
+        ASSERT_NE(takeLog, nullptr);
+        (void)takeLog();
+        host::SetWorkingDatabase(&db);
+    }
+    void TearDown() override
+    {
+        host::SetWorkingDatabase(nullptr);
+        (void)host::UnloadModule(mainDouble);
+        ImportFixture::TearDown();
+    }
+    host::ModuleHandle mainDouble{};
+    const wchar_t* (*takeLog)() noexcept = nullptr;
+    host::Database db = host::Database::CreateDefault();
+};
+
+TEST_F(RebuildDriverSteps, TheSelectionDataIsPreparedAndTheModelsMadeWithoutBoxes)
+{
+    struct Case {
+        const wchar_t* option;
+        bool boxes;
+        const wchar_t* calls;
+    };
+    const Case cases[] = {
+        {L"", false, L"KXDbReactor KXAddinMakeModel(0,2,1)"},
+        {L"SSGetDisable", false, L"RADUvezDisable KXAddinMakeModel(0,2,1) RADUvezReset"},
+        {L"LayerOther SSGetDisable", true, L"RADUvezDisable RADUvezReset"},
+        {L"ssgetdisable", true, L"KXDbReactor"},  // the words are case-sensitive
+    };
+    for (const Case& c : cases) {
+        kxifc::ResetImportState();
+        UseOptions({{L"IFC", c.option}});
+        if (c.boxes)  // a record the box step cannot make into a solid: only the branch counts
+            kxifc::ImportLists().boxList.push_back({L"x"});
+        kxifc::RunImportRebuild(nullptr, nullptr);
+        EXPECT_EQ(std::wstring(takeLog()), c.calls) << c.option;
+    }
 }
 
 }  // namespace

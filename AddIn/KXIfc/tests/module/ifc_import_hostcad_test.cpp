@@ -45,15 +45,19 @@ protected:
         ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
                                              L"ｵﾌﾟｼｮﾝ", key, value));
     }
-    host::test::HostcadRun Import(const std::string& before = {}, const std::string& after = {})
+    host::test::HostcadRun Import(const std::string& before = {}, const std::string& after = {},
+                                  bool withModelView = false)
     {
         std::ofstream(m_root / "job.scr", std::ios::binary)
             << before
             << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n"
             << after;
-        const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                               KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
-                                               "--script", (m_root / "job.scr").string()};
+        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
+                                         KX_TARVO_MODULE_PATH};
+        if (withModelView)
+            args.insert(args.end(), {"--load", KX_3DVIEW_MODULE_PATH});
+        args.insert(args.end(),
+                    {"--load", KX_IFC_MODULE_PATH, "--script", (m_root / "job.scr").string()});
         const fs::path was = fs::current_path();
         fs::current_path(m_root);
         host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
@@ -124,6 +128,23 @@ TEST_F(IfcImportHostcadTest, TheWatchdogRemovesTheEditorWatchAfterIfctimeup)
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("IFC objects imported into"), std::string::npos) << run.out;
     EXPECT_EQ(UnloadLog(m_root).find(kWatchLeft), std::string::npos) << UnloadLog(m_root);
+}
+
+TEST_F(IfcImportHostcadTest, WithoutBoxesTheMainPlugInMakesTheRebuiltPartsModels)
+{
+    // no box table: no box list, so the rebuilt parts' 3D models come from the main plug-in
+    fs::remove(m_root / "data" / "System" / "IFC" / "EquipmentBox.csv");
+    SetOption(L"IFC", L"SSGetDisable");  // the selection filter off for the rebuild, then reset
+    const auto run = Import({}, {}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream saved(m_root / "out" / "Small.dxf", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)),
+                           std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find("ENTITIES"), std::string::npos) << run.out;
+    const std::string entities = text.substr(text.find("ENTITIES"));
+    // the duct, its elbow and the pipe run (the flexible pipe makes its own)
+    EXPECT_GE(ImportedCount(entities, "\n_KX_3D"), 3u) << run.out;
+    EXPECT_EQ(ImportedCount(entities, "\n3DSOLID\n"), 0u) << "no box solid in model space";
 }
 
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)

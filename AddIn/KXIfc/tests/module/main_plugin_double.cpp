@@ -2,7 +2,8 @@
 // Tarvo.arx: KXAddinMakeDuct copies the fitting's block (its ports included) into the block
 // "REBUILT_<handle>" on first use, as the main plug-in names its fitting blocks by their
 // parameters, and gives a reference to it outside the drawing; KXAddinMakeProgamPartsBtr counts its
-// calls and keeps the list it was given.
+// calls and keeps the list it was given. The selection-data, hidden-line and 3D-model exports the
+// import's rebuild driver calls write their names into a call log.
 #include "host/base/text.h"
 #include "host/db/block_record.h"
 #include "host/db/database.h"
@@ -17,6 +18,12 @@ namespace {
 
 int gProgramPartCalls = 0;
 host::StringList gProgramPartItems;
+std::wstring gCallLog;
+
+void Logged(const wchar_t* name)
+{
+    gCallLog += std::wstring(gCallLog.empty() ? L"" : L" ") + name;
+}
 
 }  // namespace
 
@@ -74,6 +81,32 @@ extern "C" {
     return 0;
 }
 
+[[gnu::visibility("default")]] void KXDbReactor() noexcept
+{
+    Logged(L"KXDbReactor");
+}
+[[gnu::visibility("default")]] void RADUvezDisable() noexcept
+{
+    Logged(L"RADUvezDisable");
+}
+[[gnu::visibility("default")]] int RADUvezReset() noexcept
+{
+    Logged(L"RADUvezReset");
+    return 0;
+}
+[[gnu::visibility("default")]] int KXAddinAutoHide(host::ObjectId) noexcept
+{
+    Logged(L"KXAddinAutoHide");
+    return 0;
+}
+[[gnu::visibility("default")]] void KXAddinMakeModel(host::ObjectIdList ids, int kind,
+                                                     bool refresh) noexcept
+{
+    Logged((L"KXAddinMakeModel(" + std::to_wstring(ids.size()) + L"," + std::to_wstring(kind) +
+            L"," + (refresh ? L"1" : L"0") + L")")
+               .c_str());
+}
+
 // For the tests: the calls and the last list.
 [[gnu::visibility("default")]] int MainDoubleProgramPartCalls() noexcept
 {
@@ -83,6 +116,15 @@ extern "C" {
 [[gnu::visibility("default")]] const host::StringList* MainDoubleProgramPartItems() noexcept
 {
     return &gProgramPartItems;
+}
+
+// The names of the logged exports called since the last call of this, space-separated.
+[[gnu::visibility("default")]] const wchar_t* MainDoubleTakeCallLog() noexcept
+{
+    static std::wstring taken;
+    taken = gCallLog;
+    gCallLog.clear();
+    return taken.c_str();
 }
 
 }  // extern "C"
