@@ -1,8 +1,9 @@
 // REVCLOUD with its Object option, as programs drive it on the command line ("o", the entity,
 // "n" or "y" for reversing the arcs): a closed light-weight polyline or a circle is turned into
-// the cloud in place (same id, its own layer, colour and linetype); any other entity gets a new
-// closed cloud polyline round its plan extents, with the drawing's current properties. The arcs
-// are sized by revision_cloud.h.
+// the cloud in place (same id, its own layer and linetype); any other entity gets a new closed
+// cloud polyline round its plan extents, with the drawing's current properties. Every cloud,
+// made in place or new, shows in the drawing's current colour, so that a program sets the colour
+// of its clouds by CECOLOR. The arcs are sized by revision_cloud.h.
 #include "host/db/database.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/polyline.h"
@@ -88,13 +89,21 @@ void PutOutline(Polyline& polyline, const std::vector<CloudVertex>& cloud)
     (void)polyline.SetClosed(true);
 }
 
+// The drawing's current colour (CECOLOR) given to a cloud made in place.
+void TakeCurrentColour(const Database& db, Entity& cloud)
+{
+    if (const auto colour = db.HeaderVar(L"CECOLOR"))
+        if (const auto index = IntOf(colour->value); index && Color::IsValidIndex(*index))
+            (void)cloud.SetColorIndex(*index);
+}
+
 void SayNotClouded()
 {
     Print(L"The object has no outline to make a cloud of.");
 }
 
 // The closed polyline's own vertices become the cloud's.
-void CloudPolylineInPlace(Polyline& polyline, bool inward)
+void CloudPolylineInPlace(const Database& db, Polyline& polyline, bool inward)
 {
     const std::vector<CloudVertex> cloud = CloudOutline(OutlineOf(polyline), inward);
     if (cloud.empty()) {
@@ -102,10 +111,11 @@ void CloudPolylineInPlace(Polyline& polyline, bool inward)
         return;
     }
     PutOutline(polyline, cloud);
+    TakeCurrentColour(db, polyline);
 }
 
-// The circle hands its id over to a cloud polyline in its plane with its properties.
-void CloudCircleInPlace(Circle& circle, bool inward)
+// The circle hands its id over to a cloud polyline in its plane with its layer and linetype.
+void CloudCircleInPlace(const Database& db, Circle& circle, bool inward)
 {
     const Point3d centre = Matrix3d::WorldToPlane(circle.Normal()) * circle.Center();
     const double radius = circle.Radius();
@@ -123,11 +133,11 @@ void CloudCircleInPlace(Circle& circle, bool inward)
     (void)polyline->SetElevation(centre.z);
     (void)polyline->SetThickness(circle.Thickness());
     (void)polyline->SetLayer(circle.Layer());
-    (void)polyline->SetColor(circle.GetColor());
     (void)polyline->SetLinetype(circle.Linetype());
     (void)polyline->SetLinetypeScale(circle.LinetypeScale());
     (void)polyline->SetLineWeight(circle.GetLineWeight());
     (void)polyline->SetTransparencyAlpha(circle.TransparencyAlpha());
+    TakeCurrentColour(db, *polyline);
     if (circle.HandOverTo(std::move(polyline)) != Status::Ok)
         Print(L"The circle cannot be turned into a cloud.");
 }
@@ -175,11 +185,11 @@ void RunRevisionCloud()
         }
         auto* polyline = Cast<Polyline>(entity.get());
         if (polyline == nullptr) {
-            CloudCircleInPlace(*Cast<Circle>(entity.get()), *inward);
+            CloudCircleInPlace(*db, *Cast<Circle>(entity.get()), *inward);
             return;
         }
         if (polyline->Closed()) {
-            CloudPolylineInPlace(*polyline, *inward);
+            CloudPolylineInPlace(*db, *polyline, *inward);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "host/db/entities/block_reference.h"
 #include "host/db/entities/circle.h"
 #include "host/db/entities/polyline.h"
+#include "host/db/layer_record.h"
 #include "host/db/symbol_table.h"
 #include "host/editor/host_commands/revision_cloud.h"
 #include "host/editor/sysvars.h"
@@ -98,11 +99,13 @@ TEST_F(RevcloudCommandTest, AClosedPolylineBecomesACloudUnderItsOwnId)
         SCOPED_TRACE(c.name);
         const ObjectId square = Square(80, c.clockwise);
         const ObjectIdList before = ModelSpace();
+        ASSERT_EQ(SetVarInt(L"CECOLOR", 6), Status::Normal);
         Revcloud(square, c.reverse);
         EXPECT_TRUE(Added(before).empty());
         const auto cloud = CloudAt(square);
         ASSERT_TRUE(cloud);
         EXPECT_TRUE(cloud->closed);
+        EXPECT_EQ(cloud->colour, 6) << "the current colour";
         ASSERT_EQ(cloud->vertices.size(), 32u);
         EXPECT_TRUE(AllBulgesAre(*cloud, c.bulge));
         for (const Point3d& p : cloud->vertices) {
@@ -116,16 +119,25 @@ TEST_F(RevcloudCommandTest, AClosedPolylineBecomesACloudUnderItsOwnId)
     }
 }
 
-TEST_F(RevcloudCommandTest, ACircleBecomesACloudPolylineWithItsIdAndProperties)
+TEST_F(RevcloudCommandTest, ACircleBecomesACloudPolylineWithItsIdLayerAndTheCurrentColour)
 {
+    {
+        DocumentLock lock(Doc());
+        auto layers = OpenForWrite<SymbolTable>(Db().LayerTableId());
+        ASSERT_TRUE(layers);
+        ASSERT_TRUE(layers->Add(std::make_unique<LayerRecord>(L"MARKS")));
+    }
     auto made = std::make_unique<Circle>(Point3d(50, 20, 3), Vector3d(0, 0, 1), 16.0);
     ASSERT_EQ(made->SetColorIndex(3), Status::Ok);
+    ASSERT_EQ(made->SetLayer(L"MARKS"), Status::Ok);
     const ObjectId circle = Append(std::move(made));
+    ASSERT_EQ(SetVarInt(L"CECOLOR", 1), Status::Normal);
     Revcloud(circle, L"n");
     const auto cloud = CloudAt(circle);
     ASSERT_TRUE(cloud) << "the circle's id now opens a polyline";
     EXPECT_TRUE(cloud->closed);
-    EXPECT_EQ(cloud->colour, 3);
+    EXPECT_EQ(cloud->colour, 1);
+    EXPECT_EQ(cloud->layer, L"MARKS");
     // arcs of a quarter of the radius: each half circle, pi r long, takes round(4 pi) = 13
     ASSERT_EQ(cloud->vertices.size(), 26u);
     EXPECT_TRUE(AllBulgesAre(*cloud, kCloudArcBulge));
