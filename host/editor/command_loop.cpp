@@ -191,6 +191,11 @@ Status RunCommandTokens(const CodedList& tokens)
         const auto& token = tokens[i];
         if (token.code == rt::kNone || std::holds_alternative<std::monostate>(token.value)) {
             answers.emplace_back(EnterKey{});
+        } else if (const auto id = IdOf(token.value)) {
+            // an entity name answers as a pick of that entity does
+            if (!id->IsValid())
+                return Status::InvalidInput;
+            answers.emplace_back(PickByHandle{{id->GetHandle().ToText()}});
         } else if (const auto point = PointOf(token.value)) {
             answers.emplace_back(TypedText{PointText(*point)});
         } else if (const auto text = TextOf(token.value)) {

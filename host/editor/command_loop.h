@@ -33,7 +33,8 @@ HOST_API Status RunCommand(std::wstring_view typed);
 // Results as RunCommand; Ok when there is nothing but Enters; InvalidInput for no tokens.
 HOST_API Status RunCommandTokens(const std::vector<std::wstring>& tokens);
 // The same with typed values: rt::kString text, rt::kReal/kAngle/kShort/kLong numbers,
-// rt::kPoint3d/kPoint2d points ("x,y,z"), rt::kNone an Enter.
+// rt::kPoint3d/kPoint2d points ("x,y,z"), rt::kEntityName an entity (answered as a pick of it by
+// its handle), rt::kNone an Enter. InvalidInput, running nothing, for an id no longer valid.
 HOST_API Status RunCommandTokens(const CodedList& tokens);
 
 // Esc sent to the command line: every command running in the current document is asked to

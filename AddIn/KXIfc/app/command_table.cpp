@@ -1,48 +1,20 @@
 #include "AddIn/KXIfc/app/command_table.h"
 
 #include "AddIn/KXIfc/export/export_commands.h"
+#include "AddIn/KXIfc/import/cloud_command.h"
 #include "AddIn/KXIfc/import/import_command.h"
 #include "AddIn/KXIfc/import/sync_command.h"
 #include "AddIn/KXIfc/rebuild/equipment_codes.h"
 #include "AddIn/KXIfc/routines/group_check.h"
 #include "AddIn/KXIfc/ui/ifc_dialog.h"
-#include "hostutil/stand_in_line.h"
 
-#include "host/editor/command_line.h"
 #include "host/editor/command_stack.h"
-
-#include <cstring>
-#include <source_location>
 
 namespace kxifc {
 
 namespace {
 
 using host::CommandFlags;
-
-// A command whose body another piece of the add-in brings; until then it says so.
-struct PendingCommand {
-    const char* name;
-    const char* owner;
-    unsigned line;
-};
-
-constexpr const char kSyncOwner[] = "Synchronise command and revision-cloud command";
-
-constexpr PendingCommand kPending[] = {
-    {"KX_IFC_CLOUD", kSyncOwner, std::source_location::current().line()},
-};
-
-void SayNotAvailable(const char* name)
-{
-    host::PrintF(L"\n%s is not available yet.", std::wstring(name, name + std::strlen(name)));
-}
-
-template <std::size_t N>
-void Pending()
-{
-    SayNotAvailable(kPending[N].name);
-}
 
 // KX_IFC_CGRYCODE: the equipment codes of the parts library written out as a code table.
 void WriteEquipmentCodeListCommand()
@@ -67,7 +39,7 @@ const IfcCommand kCommands[] = {
     {L"KX_IFC_GRH", kTransparent, SelectGroupsOfPickedEntities},
     {L"KX_IFC_GRC", kTransparent, ListEntitiesInSeveralGroups},
     {L"KX_IFC_AA", kOutOfHistory, RewriteChosenIfcFile},
-    {L"KX_IFC_CLOUD", kOutOfHistory, Pending<0>},
+    {L"KX_IFC_CLOUD", kOutOfHistory, MarkObjectsWithClouds},
     {L"KX_IFC_CGRYCODE", kOutOfHistory, WriteEquipmentCodeListCommand},
 };
 
@@ -94,17 +66,6 @@ void UnregisterIfcCommands()
 {
     for (const IfcCommand& command : kCommands)
         (void)host::CommandStack::Get().Remove(kCommandGroup, command.name);
-}
-
-std::vector<std::string> StandInListing()
-{
-    std::vector<std::string> lines;
-    for (const PendingCommand& pending : kPending) {
-        lines.push_back(hostutil::StandInLine(
-            "command", pending.name,
-            "AddIn/KXIfc/app/command_table.cpp:" + std::to_string(pending.line), pending.owner));
-    }
-    return lines;
 }
 
 }  // namespace kxifc

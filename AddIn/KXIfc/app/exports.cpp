@@ -1,5 +1,4 @@
-// KXIfc.arx's exports: the host's entry, its API version, the suite's add-in marker and the
-// listing of the commands that still stand in. The load binds the main plug-in, chooses the
+// KXIfc.arx's exports: the host's entry, its API version and the suite's add-in marker. The load binds the main plug-in, chooses the
 // language and registers the nine commands; the unload removes them.
 #include "AddIn/KXIfc/app/command_table.h"
 #include "AddIn/KXIfc/app/language.h"
@@ -73,19 +72,6 @@ extern "C" {
 [[gnu::visibility("default")]] const wchar_t* KxAddIn_$$6525dim() noexcept
 {
     return L"KX Add In Application";
-}
-
-// The commands of this module that still stand in, one tab-separated line each, for hostcad's
-// listing of the loaded suite.
-[[gnu::visibility("default")]] int KxStandInListing(void (*take)(const char* line, void* user),
-                                                    void* user)
-{
-    if (take == nullptr)
-        return 0;
-    const std::vector<std::string> lines = kxifc::StandInListing();
-    for (const std::string& line : lines)
-        take(line.c_str(), user);
-    return static_cast<int>(lines.size());
 }
 
 }  // extern "C"

@@ -26,7 +26,8 @@ struct ImportState {
     std::vector<host::StringList> rebuildList;
     std::vector<host::StringList> boxList;  // ten texts per record (box_records.h)
     std::vector<host::Point3d> profilePoints;
-    std::vector<host::ObjectId> markList;  // objects the revision clouds mark
+    // objects KX_IFC_CLOUD marks: the exploded AEC objects that give no category code
+    std::vector<host::ObjectId> markList;
     std::optional<ImportStartTime> startTime;  // noted only with IFCTIME "ON"
 };
 

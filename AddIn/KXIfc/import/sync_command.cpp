@@ -1,6 +1,7 @@
 #include "AddIn/KXIfc/import/sync_command.h"
 
 #include "AddIn/KXIfc/import/import_chain.h"
+#include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/rebuild_driver.h"
 
 #include "hostutil/command_state_core.h"
@@ -175,8 +176,11 @@ void OnImportExplodeEnded()
     if (sync.reactor) {
         for (const host::ObjectId id : sync.reactor->ids) {
             const std::wstring code = CategoryCodeOf(id);
-            if (code.empty())
+            if (code.empty()) {
+                // stays an AEC object no rebuild takes: marked for the designer to check
+                ImportLists().markList.push_back(id);
                 continue;
+            }
             ids.push_back(id);
             codes.push_back(code);
         }

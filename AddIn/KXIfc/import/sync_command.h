@@ -12,8 +12,9 @@
 namespace kxifc {
 
 void SynchroniseImport();
-// The explode's end: the category codes of the exploded AEC objects read, the watch of appended
-// objects removed, and the rebuild run on them.
+// The explode's end: the category codes of the exploded AEC objects read (those that give none
+// enter the mark list of KX_IFC_CLOUD), the watch of appended objects removed, and the rebuild
+// run on them.
 void OnImportExplodeEnded();
 // The category code an AEC object's property sets give: the first property of a set whose name
 // holds "Pset_BE-Bridge_EquipmentData" (in any case) and whose own name holds "CGRYCODE"; its

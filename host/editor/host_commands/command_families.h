@@ -21,6 +21,7 @@ void AddReferenceEditCommands(CommandStack& stack);
 void AddWindowModuleCommands(CommandStack& stack);
 void AddIfcExportCommand(CommandStack& stack);
 void AddIfcImportCommand(CommandStack& stack);
+void AddRevisionCloudCommand(CommandStack& stack);
 
 // Every family, for the stack's first use (the stack cannot be asked for itself then).
 void AddAllHostCommands(CommandStack& stack);

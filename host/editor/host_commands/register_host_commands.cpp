@@ -21,6 +21,7 @@ void AddAllHostCommands(CommandStack& stack)
     AddWindowModuleCommands(stack);
     AddIfcExportCommand(stack);
     AddIfcImportCommand(stack);
+    AddRevisionCloudCommand(stack);
 }
 }  // namespace commands
 

@@ -1,6 +1,6 @@
 // KXIfc.arx as the host loads it into this process: its nine commands in table order and gone at
-// unload, the stand-in commands listed with their owners, and the group checks KX_IFC_GRC and
-// KX_IFC_GRH on program entities of the current drawing.
+// unload, KX_IFC_CLOUD with nothing marked, and the group checks KX_IFC_GRC and KX_IFC_GRH on
+// program entities of the current drawing.
 #include "host/base/modules.h"
 #include "host/db/database.h"
 #include "host/db/dictionary.h"
@@ -14,6 +14,7 @@
 #include "host/editor/document_manager.h"
 #include "host/editor/plugin.h"
 #include "host/editor/selection.h"
+#include "host/editor/sysvars.h"
 #include "host/ui/frame_window.h"
 #include "host/ui/transcript.h"
 
@@ -94,6 +95,11 @@ protected:
             });
     }
     std::wstring Printed() const { return host::Transcript::Get().Text(); }
+    host::ObjectIdList ModelSpace()
+    {
+        auto space = host::OpenForRead<host::BlockRecord>(Db().ModelSpaceId());
+        return space ? space->EntityIds() : host::ObjectIdList{};
+    }
 };
 
 TEST_F(IfcModule, NineCommandsAreRegisteredInTableOrderAndRemovedAtUnload)
@@ -120,28 +126,16 @@ TEST_F(IfcModule, NineCommandsAreRegisteredInTableOrderAndRemovedAtUnload)
     ASSERT_TRUE(host::LoadPlugIn(KX_IFC_MODULE_PATH));
 }
 
-TEST_F(IfcModule, CommandsStillToComeSayNotAvailableAndAreListedWithTheirOwners)
+TEST_F(IfcModule, CloudsWithNothingMarkedChangeNothing)
 {
+    // nothing is marked until an import's explode leaves AEC objects without a category code
+    (void)Entity(nullptr);
+    ASSERT_EQ(host::SetVarInt(L"CECOLOR", 5), host::Status::Normal);
+    const std::size_t before = ModelSpace().size();
     ASSERT_EQ(host::RunCommand(L"KX_IFC_CLOUD"), host::Status::Ok);
-    EXPECT_NE(Printed().find(L"KX_IFC_CLOUD is not available yet"), std::wstring::npos) << Printed();
-
-    using ListingFn = int (*)(void (*)(const char*, void*), void*);
-    const auto listing = host::FindLoadedExportAs<ListingFn>(L"KXIfc.arx", "KxStandInListing");
-    ASSERT_NE(listing, nullptr);
-    std::vector<std::string> lines;
-    EXPECT_EQ(listing([](const char* line, void* user) {
-                  static_cast<std::vector<std::string>*>(user)->push_back(line);
-              }, &lines), 1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("command\tKX_IFC_CLOUD\tAddIn/KXIfc/app/command_table.cpp:", 0), 0u)
-        << lines[0];
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.find("KX_IFC_IN"), std::string::npos) << line;
-        EXPECT_EQ(line.find("KX_IFC_SYNC"), std::string::npos) << line;
-        EXPECT_EQ(line.find("KX_IFC_OUT"), std::string::npos) << line;
-        EXPECT_EQ(line.find("KX_IFC_AA"), std::string::npos) << line;
-        EXPECT_EQ(line.find("KX_IFC_CGRYCODE"), std::string::npos) << line;
-    }
+    EXPECT_EQ(ModelSpace().size(), before);
+    EXPECT_EQ(host::GetVarInt(L"CECOLOR"), 5);
+    EXPECT_EQ(Printed().find(L"Revision cloud"), std::wstring::npos) << Printed();
 }
 
 TEST_F(IfcModule, GroupCheckOnADrawingWithoutProgramEntitiesPrintsNothing)

@@ -50,7 +50,7 @@ TEST(IfcValueExports, AreTheFrameAndTheNamesFileExactly)
     ASSERT_GT(values.size(), 100u) << "the names file is read";
     std::vector<std::string> expected = values;
     for (const char* frame :
-         {"HostModuleEntry", "HostModuleApiVersion", "KxAddIn_$$6525dim", "KxStandInListing"})
+         {"HostModuleEntry", "HostModuleApiVersion", "KxAddIn_$$6525dim"})
         expected.push_back(frame);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ExportedFunctions(KX_IFC_MODULE_PATH), expected);
