@@ -2,10 +2,11 @@
 // rewrite leaves them, made into program parts by the real main plug-in and joined into routes.
 // The mix: 40 rectangular duct runs of five straight pieces and four elbows, each run a staircase
 // of alternate left and right turns; 15 steel pipe runs of eight straight pipes; 10 flexible
-// copper pipes and 10 pumps. Tarvo.arx is loaded in this process as the host loads it, on a copy
-// of the sample installation with its settings, and every iteration rebuilds into a new drawing.
-// The set-up counts what each rebuild made (every object its parts, every run one route group)
-// and fails the run when it is not the whole import. Figures: the whole rebuild (target 2 s) and
+// copper pipes and 10 pumps. Tarvo.arx is loaded in this process as the host loads it (as the
+// add-in's rebuild tests load it), on a copy of the sample installation with its settings, and
+// every iteration rebuilds into a new drawing. Outside the timing each rebuild's parts are counted
+// (every object its parts, every run one route group), and a rebuild short of the whole import
+// fails the run. Figures: the whole rebuild (target 2 s) and
 // the processor time per object (target 4 ms).
 #include "AddIn/KXIfc/import/import_state.h"
 #include "AddIn/KXIfc/import/rebuild_driver.h"
@@ -173,17 +174,15 @@ std::vector<host::StringList> GeneratedObjects()
 class IfcImportBenchRoot {
 public:
     IfcImportBenchRoot()
-        : m_root(fs::temp_directory_path() / ("kx_ifc_import_bench_" + std::to_string(getpid())))
+        : m_root(fs::temp_directory_path() / ("kx_ifc_import_bench_" + std::to_string(getpid()))),
+          m_was(fs::current_path())
     {
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(KX_BENCH_SOURCE_ROOT) / "data", m_root / "data",
-                 fs::copy_options::recursive);
-        // The plug-in takes its settings file from the hand-over file as it loads.
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-        m_was = fs::current_path();
+        try {
+            CopySampleInstallation();
+        } catch (const fs::filesystem_error& e) {
+            m_error = std::string("the sample installation was not copied: ") + e.what();
+            return;
+        }
         fs::current_path(m_root);  // the sample settings name their folders below it
         host::SetHostRoot(m_root / "data");
         if (!host::DocumentManager::Get().New()) {
@@ -203,8 +202,9 @@ public:
         kxcomn::ResetProcessState();
         hostutil::ResetProcessState();
         host::ResetProcessState();
-        fs::current_path(m_was);
-        fs::remove_all(m_root);
+        std::error_code ignored;
+        fs::current_path(m_was, ignored);
+        fs::remove_all(m_root, ignored);
     }
     IfcImportBenchRoot(const IfcImportBenchRoot&) = delete;
     IfcImportBenchRoot& operator=(const IfcImportBenchRoot&) = delete;
@@ -213,6 +213,18 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
+    void CopySampleInstallation() const
+    {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        fs::copy(fs::path(KX_BENCH_SOURCE_ROOT) / "data", m_root / "data",
+                 fs::copy_options::recursive);
+        // The plug-in takes its settings file from the hand-over file as it loads.
+        fs::create_directories(m_root / "data" / "Temp");
+        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
+            << "QZMEAEEEE2017.ini\r\n";
+    }
+
     fs::path m_root, m_was;
     std::string m_error;
 };
