@@ -3,6 +3,7 @@
 // marks them, and KX_IFC_CLOUD draws a red cloud round each (the marked objects are no
 // polylines, so no cloud is widened) with the current colour set back; a second KX_IFC_CLOUD
 // finds the list emptied. The saved drawing is read with ezdxf.
+#include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
 #include <gtest/gtest.h>
@@ -93,31 +94,17 @@ std::vector<Cloud> Clouds(const std::set<std::string>& facts)
     return clouds;
 }
 
-class IfcCloudHostcadTest : public ::testing::Test {
+class IfcCloudHostcadTest : public kxifc_test::SampleInstallJob {
 protected:
+    IfcCloudHostcadTest() : SampleInstallJob("ifc_cloud_hostcad") {}
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_cloud_hostcad" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "out");
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
+        SampleInstallJob::SetUp();
         std::ofstream(m_root / "two.ifc", std::ios::binary) << kTwoObjectsIfc;
     }
     host::test::HostcadRun Run(const std::string& script)
     {
-        std::ofstream(m_root / "job.scr", std::ios::binary) << script;
-        const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                               KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
-                                               "--script", (m_root / "job.scr").string()};
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
+        return RunJob(script, {KX_TARVO_MODULE_PATH, KX_IFC_MODULE_PATH});
     }
     std::vector<Cloud> SavedClouds()
     {
@@ -126,7 +113,6 @@ protected:
         m_facts = host::test::DescribedFacts(script, m_root / "out" / "Two.dxf", m_root / "clouds.txt");
         return Clouds(m_facts);
     }
-    fs::path m_root;
     std::set<std::string> m_facts;
 };
 

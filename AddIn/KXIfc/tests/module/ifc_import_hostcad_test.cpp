@@ -3,6 +3,7 @@
 // it and runs -VIEW, whose end sends kx_ifc_sync; the working copy is gone at the end. "BoxOnly"
 // makes the box solids without the host import, "on" is no test mode, and a missing template is
 // said with the rewritten copy kept; a target open in the host is in use.
+#include "AddIn/KXIfc/tests/module/sample_install_job.h"
 #include "tools/testing/hostcad_run.h"
 
 #include "host/base/profile.h"
@@ -27,19 +28,9 @@ std::size_t ImportedCount(const std::string& text, const std::string& what)
     return n;
 }
 
-class IfcImportHostcadTest : public ::testing::Test {
+class IfcImportHostcadTest : public kxifc_test::SampleInstallJob {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::path(KX_TEST_OUTPUT_DIR) / "ifc_import_hostcad" / info->name();
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "out");
-        fs::copy(fs::path(KX_SOURCE_ROOT) / "data", m_root / "data", fs::copy_options::recursive);
-        fs::create_directories(m_root / "data" / "Temp");
-        std::ofstream(m_root / "data" / "Temp" / "Kx_Edition.ekx", std::ios::binary)
-            << "QZMEAEEEE2017.ini\r\n";
-    }
+    IfcImportHostcadTest() : SampleInstallJob("ifc_import_hostcad") {}
     void SetOption(const wchar_t* key, const wchar_t* value)
     {
         ASSERT_TRUE(host::WriteProfileString(m_root / "data" / "Windows" / "QZMEAEEEE2017.ini",
@@ -48,24 +39,16 @@ protected:
     host::test::HostcadRun Import(const std::string& before = {}, const std::string& after = {},
                                   bool withModelView = false)
     {
-        std::ofstream(m_root / "job.scr", std::ios::binary)
-            << before
-            << "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n"
-            << after;
-        std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                         KX_TARVO_MODULE_PATH};
+        std::vector<std::string> modules{KX_TARVO_MODULE_PATH};
         if (withModelView)
-            args.insert(args.end(), {"--load", KX_3DVIEW_MODULE_PATH});
-        args.insert(args.end(),
-                    {"--load", KX_IFC_MODULE_PATH, "--script", (m_root / "job.scr").string()});
-        const fs::path was = fs::current_path();
-        fs::current_path(m_root);
-        host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-        fs::current_path(was);
-        return run;
+            modules.push_back(KX_3DVIEW_MODULE_PATH);
+        modules.push_back(KX_IFC_MODULE_PATH);
+        return RunJob(
+            before + "KX_IFC_IN\n@file \"data/Drawings/ifc/small.ifc\"\n@file \"out/Small.dwg\"\n" +
+                after,
+            modules);
     }
     fs::path WorkingCopy() const { return m_root / "data" / "System" / "temp_$1$.ifc"; }
-    fs::path m_root;
 };
 
 TEST_F(IfcImportHostcadTest, TheHostImportWritesOpensAndViewsTheTargetThenTheSyncFollows)
@@ -184,16 +167,11 @@ TEST_F(IfcImportHostcadTest, ATargetOpenInTheHostIsInUseAndNoCopyIsMade)
 
 TEST_F(IfcImportHostcadTest, ASynchronisationStartedByHandKeepsTheReferenceDrawings)
 {
-    std::ofstream(m_root / "job.scr", std::ios::binary)
-        << "-AecifcImport\ndata/Drawings/ifc/small.ifc\nn\nout/hand.dxf\no\nt\n\\ifc\\ifc.dwt\nx\ni\ny\n"
-           "KX_IFC_SYNC\n";
-    const std::vector<std::string> args = {"--root", (m_root / "data").string(), "--load",
-                                           KX_TARVO_MODULE_PATH, "--load", KX_IFC_MODULE_PATH,
-                                           "--script", (m_root / "job.scr").string()};
-    const fs::path was = fs::current_path();
-    fs::current_path(m_root);
-    const host::test::HostcadRun run = host::test::RunHostcad(args, m_root / "stderr.txt");
-    fs::current_path(was);
+    const auto run = RunJob(
+        "-AecifcImport\ndata/Drawings/ifc/small.ifc\nn\nout/"
+        "hand.dxf\no\nt\n\\ifc\\ifc.dwt\nx\ni\ny\n"
+        "KX_IFC_SYNC\n",
+        {KX_TARVO_MODULE_PATH, KX_IFC_MODULE_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand.dxf"));
     EXPECT_TRUE(fs::exists(m_root / "out" / "hand-ifc.dxf"));
