@@ -130,6 +130,39 @@ TEST_F(IfcImportHostcadTest, WithoutBoxesTheMainPlugInMakesTheRebuiltPartsModels
     EXPECT_EQ(ImportedCount(entities, "\n3DSOLID\n"), 0u) << "no box solid in model space";
 }
 
+// ezdxf's view of a drawing: the route kind of each piece with a link record ("piece 1" a pipe
+// part, "piece 2" a duct part), one line each.
+constexpr const char* kDescribePieces = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace().query('INSERT'):
+    if e.has_xdata('KX_LINK'):
+        print('piece', str(e.get_xdata('KX_LINK')[0][1]).split('|')[0])
+)";
+
+TEST_F(IfcImportHostcadTest, TestModeRebuildsAtOnceInTheCurrentDrawingWithTheKindsSwitchedOn)
+{
+    struct Case {
+        const wchar_t* off;  // the kind switched off
+        bool ducts, pipes;
+    };
+    for (const Case& c : {Case{L"IFCDUCT", false, true}, Case{L"IFCPIPE", true, false}}) {
+        SetUp();  // a fresh copy of the sample installation
+        SetOption(L"IFCTEST", L"ON");
+        SetOption(c.off, L"OFF");
+        const auto run = Import({}, "@save \"out/current.dxf\"\n");
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.out.find("Enter IFC file name"), std::string::npos) << "no host import";
+        EXPECT_FALSE(fs::exists(m_root / "out" / "Small.dxf"));
+        EXPECT_TRUE(fs::exists(WorkingCopy())) << "test mode keeps the rewritten copy";
+        const fs::path script = m_root / "describe_pieces.py";
+        std::ofstream(script) << kDescribePieces;
+        const auto facts = host::test::DescribedFacts(script, m_root / "out" / "current.dxf",
+                                                      m_root / "pieces.txt");
+        EXPECT_EQ(facts.count("piece 2") == 1, c.ducts) << c.off;
+        EXPECT_EQ(facts.count("piece 1") == 1, c.pipes) << c.off;
+    }
+}
+
 TEST_F(IfcImportHostcadTest, BoxOnlyAmongOtherWordsMakesBoxesWithoutTheHostImportOrTemplate)
 {
     SetOption(L"IFC", L"LMSCodeCheck BoxOnly");
