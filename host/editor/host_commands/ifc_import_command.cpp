@@ -89,9 +89,10 @@ void RunIfcImport()
         MarkCommandCancelled();
         return;
     }
-    if (!IsAnswer(*where, L"n") || !IsAnswer(*objects, L"x")) {
-        Print(L"Only the import into a new drawing with the objects as an external reference is "
-              L"supported.");
+    if (!IsAnswer(*where, L"n") || !IsAnswer(*start, L"t") || !IsAnswer(*objects, L"x")) {
+        Print(
+            L"Only the import into a new drawing from a template with the objects as an "
+            L"external reference is supported.");
         MarkCommandFailed();
         return;
     }

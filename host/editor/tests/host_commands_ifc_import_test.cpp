@@ -283,6 +283,16 @@ TEST_F(IfcImportCommandTest, AMissingTemplateOrANoAtTheEndWritesNothing)
     Import(In("ifc.dwt"), L"n");
     EXPECT_EQ(reactor.heard.back(), L"cancel:-AecifcImport");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "Target.dxf"));
+    // a drawing started from the default (no template) is not offered: said, nothing written
+    reactor.heard.clear();
+    Type({L"-AecifcImport", In("a.ifc").c_str(), L"n", In("Target.dwg").c_str(), L"o", L"d", L"x",
+          L"i", L"y"});
+    RunQueued();
+    EXPECT_EQ(reactor.heard.back(), L"fail:-AecifcImport");
+    EXPECT_TRUE(
+        TranscriptHas(L"Only the import into a new drawing from a template with the objects "
+                      L"as an external reference is supported."));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "Target.dxf"));
     EXPECT_EQ(DocumentManager::Get().Current(), &Doc());
 }
 
