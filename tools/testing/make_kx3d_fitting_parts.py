@@ -7,6 +7,12 @@ maruDuct.csv and kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
                        (W2 x H2) through the angle A2 with the inner radius R2, leg 2 raised by Z2;
+                       placed as the plan draws it, about the corner where the legs' centre lines
+                       meet (the plan's insertion point), leg 1 coming in along +x, its section
+                       centred on the route's height, turning to -y, or to +y when the plan's
+                       representation (PlanVsNo) is 2, the mirror image;
+  pipe_elbow.kxx       the round elbow LJD420 of a pipe or round duct: the diameter D1 bent
+                       through A2 on the centre-line radius R2, placed about its corner likewise;
   tugite_dr_04.kxx     the rectangular tee LJD141: the run (W1 x H1 in, W2 x H2 on) and the
                        branch (W3 x H3), both bent with the inner radius R2, raised by Z2 and Z3;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
@@ -28,9 +34,46 @@ from pathlib import Path
 HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n'
 
 ELBOW_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("R2", 200), ("A2", 90),
-                ("Z2", 0)]
+                ("Z2", 0), ("PlanVsNo", 1)]
+PIPE_ELBOW_PARAMS = [("D1", 100), ("R2", 100), ("A2", 90), ("PlanVsNo", 1)]
 TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 300), ("H3", 300),
               ("R2", 175), ("Z2", 0), ("Z3", 0)]
+
+# XPath 1.0 has no trigonometry: sine and cosine of an angle in degrees by their series, exact
+# to far below a millimetre over 0 to 90 degrees.
+def _radians(degrees):
+    return f"({degrees} * 0.0174532925199433)"
+
+
+def _sin(degrees):
+    a = _radians(degrees)
+    a2 = f"({a} * {a})"
+    return (f"({a} * (1 - {a2} div 6 * (1 - {a2} div 20 * (1 - {a2} div 42 * (1 - {a2} div 72 * "
+            f"(1 - {a2} div 110))))))")
+
+
+def _cos(degrees):
+    a = _radians(degrees)
+    a2 = f"({a} * {a})"
+    return (f"(1 - {a2} div 2 * (1 - {a2} div 12 * (1 - {a2} div 30 * (1 - {a2} div 56 * "
+            f"(1 - {a2} div 90 * (1 - {a2} div 132))))))")
+
+
+# 1 for the plan's mirror image (representation 2), which turns the other way.
+MIRRORED = "number($PlanVsNo = 2)"
+
+
+def corner_placement(inlet_radius, outlet_radius, lift):
+    """The Translate and Rotate that put a bend of the element builders (inlet face in x = 0 at
+    the centre-line radius inlet_radius along +y, turning clockwise through A2 onto the
+    centre-line radius outlet_radius) with the corner of its centre lines on the origin, its
+    inlet coming in along +x on the x axis and its section centred on z = 0 (lift: the
+    builder's height of that centre); the mirror image turns it half round the inlet's axis."""
+    corner = (f"({outlet_radius} - {inlet_radius} * {_cos('$A2')}) div {_sin('$A2')}")
+    return (f"        <Translate><X>0 - {corner}</X><Y>0 - {inlet_radius}</Y>"
+            f"<Z>0 - {lift}</Z></Translate>\n"
+            f"        <Rotate><X>180 * {MIRRORED}</X><Y>0</Y><Z>0</Z></Rotate>\n")
+
 
 ELBOW_SHAPE = """      <Element type="CurveDuct">
         <InWidth>$W1</InWidth>
@@ -38,9 +81,16 @@ ELBOW_SHAPE = """      <Element type="CurveDuct">
         <OutWidth>$W2</OutWidth>
         <OutHeight>$H2</OutHeight>
         <Angle>$A2</Angle>
-        <DiffHeight>$Z2</DiffHeight>
+        <DiffHeight>$Z2 * (1 - 2 * """ + MIRRORED + """)</DiffHeight>
         <InsideRadius>$R2</InsideRadius>
-{placement}      </Element>
+""" + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + """{placement}      </Element>
+"""
+
+PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
+        <Radius>$D1 div 2</Radius>
+        <CurveR>$R2 - $D1 div 2</CurveR>
+        <Angle>$A2</Angle>
+""" + corner_placement("$R2", "$R2", "0") + """{placement}      </Element>
 """
 
 TEE_SHAPE = """      <Element type="TDuct">
@@ -60,23 +110,30 @@ TEE_SHAPE = """      <Element type="TDuct">
 
 # The inlet runs along +y: a quarter turn about y stands the bend's plane up.
 TURNED = "        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>\n"
+# A placed elbow's inlet runs along +x: a quarter turn about x stands the bend's plane up.
+TURNED_ABOUT_X = "        <Rotate><X>90</X><Y>0</Y><Z>0</Z></Rotate>\n"
 
 
-def definition(name, comment, params, shape, turned):
+def definition(name, comment, params, shape, turned=""):
     lines = [HEADER, f"<!-- {comment} -->\n", "<Parts>\n", f'  <Part name="{name}">\n',
              "    <Params>\n"]
     lines += [f'      <var name="{key}" default="{value}"/>\n' for key, value in params]
-    lines += ["    </Params>\n", "    <Shape>\n", shape.format(placement=TURNED if turned else ""),
+    lines += ["    </Params>\n", "    <Shape>\n", shape.format(placement=turned),
               "    </Shape>\n", "  </Part>\n", "</Parts>\n"]
     return "".join(lines)
 
 
+# Name, comment, parameters, shape and the placement of the variant turned in 3D (None: the
+# part has no such variant).
 PARTS = [
     ("tugite_ds_08", "The rectangular elbow LJD120: leg 1 W1 x H1 bent through A2 degrees with "
-     "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE),
+     "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE,
+     TURNED_ABOUT_X),
     ("tugite_dr_04", "The rectangular tee LJD141: the inlet W1 x H1 parting into the run W2 x H2 "
      "and the branch W3 x H3, each bent with the inner radius R2 and raised by Z2 and Z3.",
-     TEE_PARAMS, TEE_SHAPE),
+     TEE_PARAMS, TEE_SHAPE, TURNED),
+    ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
+     "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
 ]
 
 
@@ -122,15 +179,16 @@ def main(root: Path) -> int:
     for name, comment, params, shape in STRAIGHTS:
         out = folder / f"{name}.kxx"
         out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(definition(Path(name).name, comment, params, shape, False), encoding="utf-8")
+        out.write_text(definition(Path(name).name, comment, params, shape), encoding="utf-8")
         print(f"make_kx3d_fitting_parts: wrote {out}")
-    for name, comment, params, shape in PARTS:
-        for turned in (False, True):
+    for name, comment, params, shape, turned_placement in PARTS:
+        for turned in (False, True) if turned_placement else (False,):
             part = name + ("_sp" if turned else "")
             text = comment + (" Turned a quarter about the inlet's axis, for a fitting turned"
                               " in 3D." if turned else "")
             out = folder / f"{part}.kxx"
-            out.write_text(definition(part, text, params, shape, turned), encoding="utf-8")
+            out.write_text(definition(part, text, params, shape,
+                                      turned_placement if turned else ""), encoding="utf-8")
             print(f"make_kx3d_fitting_parts: wrote {out}")
     return 0
 
