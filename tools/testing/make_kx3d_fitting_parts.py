@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
-(data/Parts/KX3D/duct/LJD120.csv and LJD141.csv), with the "_sp" variant of each for fittings
-turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
+(data/Parts/KX3D/duct/LJD120.csv, LJD140.csv, LJD141.csv, LJD420.csv and LJD440.csv), with the
+"_sp" variant of the rectangular ones for fittings turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
 maruDuct.csv and kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
@@ -13,8 +13,14 @@ maruDuct.csv and kakuDuct.csv):
                        representation (PlanVsNo) is 2, the mirror image;
   pipe_elbow.kxx       the round elbow LJD420 of a pipe or round duct: the diameter D1 bent
                        through A2 on the centre-line radius R2, placed about its corner likewise;
-  tugite_dr_04.kxx     the rectangular tee LJD141: the run (W1 x H1 in, W2 x H2 on) and the
-                       branch (W3 x H3), both bent with the inner radius R2, raised by Z2 and Z3;
+  tugite_dr_04.kxx     the rectangular tap tee LJD141 (直付): a collar on the run's side from W4 x H4
+                       at the run's wall to the branch W2 x H2 over L2;
+  tugite_dr_05.kxx     the rectangular fork tee LJD140 (二又): the run W1 x H1 to W2 x H2 over L3
+                       and the branch W3 x H3 bent off it with the inner radius R2;
+  pipe_tee.kxx         the round tee LJD440: a length of the run D1 with the branch D3;
+                       the tees placed as the plan draws them, about the point where the branch's
+                       centre line crosses the run's, the run along x, the branch leaving to -y, or
+                       to +y in the plan's mirror image;
   *_sp.kxx             the same bodies turned a quarter about the inlet's axis, so that a fitting
                        turned in 3D bends up and down instead of across;
   直管/chokkan_01.kxx   a straight pipe, 直管/maru_01.kxx a straight round duct: a cylinder of the
@@ -36,8 +42,17 @@ HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n'
 ELBOW_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("R2", 200), ("A2", 90),
                 ("Z2", 0), ("PlanVsNo", 1)]
 PIPE_ELBOW_PARAMS = [("D1", 100), ("R2", 100), ("A2", 90), ("PlanVsNo", 1)]
-TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 300), ("H3", 300),
-              ("R2", 175), ("Z2", 0), ("Z3", 0)]
+# The tap tee LJD141 (直付): a collar on the run's side, W4 x H4 at the run's wall narrowing to the
+# branch W2 x H2 over L2; the run W1 x H1 goes on whole under it.
+TAP_TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W4", 550), ("H4", 300),
+                  ("L2", 225), ("PlanVsNo", 1)]
+# The fork tee LJD140 (二又): the run from the inlet W1 x H1 to the outlet W2 x H2 over L3, the
+# branch W3 x H3 leaving it R2 after the inlet with the inner radius R2, raised by Z2 and Z3.
+FORK_TEE_PARAMS = [("W1", 400), ("H1", 300), ("W2", 400), ("H2", 300), ("W3", 400), ("H3", 300),
+                   ("R2", 175), ("L3", 900), ("Z2", 0), ("Z3", 0), ("PlanVsNo", 1)]
+# The round tee LJD440: a length D3 + 2 L1 of the run D1 with the branch D3 leaving its middle,
+# D1/2 + L2 long.
+ROUND_TEE_PARAMS = [("D1", 200), ("D3", 200), ("L1", 25), ("L2", 25), ("PlanVsNo", 1)]
 
 # XPath 1.0 has no trigonometry: sine and cosine of an angle in degrees by their series, exact
 # to far below a millimetre over 0 to 90 degrees.
@@ -93,23 +108,70 @@ PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
 """ + corner_placement("$R2", "$R2", "0") + """{placement}      </Element>
 """
 
-TEE_SHAPE = """      <Element type="TDuct">
-        <InWidth>$W1</InWidth>
-        <InHeight>$H1</InHeight>
+# The branch leaves the run to -y in plan, to +y in the mirror image (half a turn about the
+# run's axis, the heights turned with it).
+BRANCH_SIDE = "        <Rotate><X>180 * " + MIRRORED + "</X><Y>0</Y><Z>0</Z></Rotate>\n"
+SIDE_SIGN = "(1 - 2 * " + MIRRORED + ")"
+
+# The hopper's inlet (x = 0, its corner on the origin) centred, turned to run along -y and moved
+# onto the run's wall.
+TAP_TEE_SHAPE = """      <Element type="Hopper">
+        <InWidth>$W4</InWidth>
+        <InHeight>$H4</InHeight>
+        <OutWidth>$W2</OutWidth>
+        <OutHeight>$H2</OutHeight>
+        <Length>$L2</Length>
+        <YGapOfCenter>0</YGapOfCenter>
+        <ZGapOfCenter>0</ZGapOfCenter>
+        <Translate><X>0</X><Y>0 - $W4 div 2</Y><Z>0 - $H4 div 2</Z></Translate>
+        <Rotate><X>0</X><Y>0</Y><Z>-90</Z></Rotate>
+        <Translate><X>0</X><Y>0 - $W1 div 2</Y><Z>0</Z></Translate>
+""" + BRANCH_SIDE + """{placement}      </Element>
+"""
+
+# The branch piece of the element builders has its inlet (here the branch) on y = 0 and its two
+# outlets (here the run's inlet at x = 0 and the run on) on the common centre line R2 and half
+# the wider run further on; it is moved so that the branch's centre line crosses the run's at
+# the origin, the branch leaving to -y. The run's last length, after the branch's outer
+# radius, is a straight box.
+FORK_RUN_CENTRE = "($R2 + ($W1 + ($W2 - $W1) * number($W2 &gt; $W1)) div 2)"
+FORK_TEE_SHAPE = """      <Element type="TDuct">
+        <InWidth>$W3</InWidth>
+        <InHeight>$H3</InHeight>
         <OutWidth1>$W2</OutWidth1>
         <OutHeight1>$H2</OutHeight1>
-        <OutWidth2>$W3</OutWidth2>
-        <OutHeight2>$H3</OutHeight2>
+        <OutWidth2>$W1</OutWidth2>
+        <OutHeight2>$H1</OutHeight2>
         <Radius1>$R2</Radius1>
         <Radius2>$R2</Radius2>
         <YGapOfCenter>0</YGapOfCenter>
-        <ZGapOfCenter1>$Z2</ZGapOfCenter1>
-        <ZGapOfCenter2>$Z3</ZGapOfCenter2>
+        <ZGapOfCenter1>($Z2 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter1>
+        <ZGapOfCenter2>(0 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter2>
+        <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
+""" + BRANCH_SIDE + """{placement}      </Element>
+      <Element type="SquarePillar">
+        <Width>$H2</Width>
+        <Height>$W2</Height>
+        <Length>$L3 - 2 * $R2 - $W3</Length>
+        <Translate><X>0 - $H2 div 2</X><Y>0 - $W2 div 2</Y><Z>0</Z></Translate>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>$R2 + $W3 div 2</X><Y>0</Y><Z>$Z2</Z></Translate>
 {placement}      </Element>
 """
 
-# The inlet runs along +y: a quarter turn about y stands the bend's plane up.
-TURNED = "        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>\n"
+ROUND_TEE_SHAPE = """      <Element type="Cylinder">
+        <Radius>$D1 div 2</Radius>
+        <Length>$D3 + 2 * $L1</Length>
+        <Rotate><X>0</X><Y>90</Y><Z>0</Z></Rotate>
+        <Translate><X>0 - ($D3 div 2 + $L1)</X><Y>0</Y><Z>0</Z></Translate>
+      </Element>
+      <Element type="Cylinder">
+        <Radius>$D3 div 2</Radius>
+        <Length>$D1 div 2 + $L2</Length>
+        <Rotate><X>90</X><Y>0</Y><Z>0</Z></Rotate>
+""" + BRANCH_SIDE + """      </Element>
+"""
+
 # A placed elbow's inlet runs along +x: a quarter turn about x stands the bend's plane up.
 TURNED_ABOUT_X = "        <Rotate><X>90</X><Y>0</Y><Z>0</Z></Rotate>\n"
 
@@ -129,9 +191,14 @@ PARTS = [
     ("tugite_ds_08", "The rectangular elbow LJD120: leg 1 W1 x H1 bent through A2 degrees with "
      "the inner radius R2 into leg 2 W2 x H2, raised by Z2.", ELBOW_PARAMS, ELBOW_SHAPE,
      TURNED_ABOUT_X),
-    ("tugite_dr_04", "The rectangular tee LJD141: the inlet W1 x H1 parting into the run W2 x H2 "
-     "and the branch W3 x H3, each bent with the inner radius R2 and raised by Z2 and Z3.",
-     TEE_PARAMS, TEE_SHAPE, TURNED),
+    ("tugite_dr_04", "The rectangular tap tee LJD141: a collar W4 x H4 on the side of the run "
+     "W1 x H1 narrowing over L2 to the branch W2 x H2.", TAP_TEE_PARAMS, TAP_TEE_SHAPE,
+     TURNED_ABOUT_X),
+    ("tugite_dr_05", "The rectangular fork tee LJD140: the run W1 x H1 to W2 x H2 over L3 with the "
+     "branch W3 x H3 bent off it with the inner radius R2, raised by Z2 and Z3.", FORK_TEE_PARAMS,
+     FORK_TEE_SHAPE, TURNED_ABOUT_X),
+    ("pipe_tee", "The round tee LJD440 of a round duct: the run D1 with the branch D3 leaving its "
+     "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
     ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
      "A2 degrees on the bend radius R2.", PIPE_ELBOW_PARAMS, PIPE_ELBOW_SHAPE, None),
 ]
