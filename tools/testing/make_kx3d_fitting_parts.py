@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
-(data/Parts/KX3D/duct/LJD120.csv, LJD140.csv, LJD141.csv, LJD420.csv and LJD440.csv), with the
+(data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD420 and LJD440.csv), with the
 "_sp" variant of the rectangular ones for fittings turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
 maruDuct.csv and kakuDuct.csv):
 
@@ -18,6 +18,8 @@ maruDuct.csv and kakuDuct.csv):
   tugite_dr_05.kxx     the rectangular fork tee LJD140 (二又): the run W1 x H1 to W2 x H2 over L3
                        and the branch W3 x H3 bent off it with the inner radius R2;
   pipe_tee.kxx         the round tee LJD440: a length of the run D1 with the branch D3;
+  duct_reducer.kxx     the rectangular reducer LJD110 and square_to_round.kxx the rectangular-to-
+                       round transition LJD111, each about its middle, along x;
                        the tees placed as the plan draws them, about the point where the branch's
                        centre line crosses the run's, the run along x, the branch leaving to -y, or
                        to +y in the plan's mirror image;
@@ -185,6 +187,84 @@ def definition(name, comment, params, shape, turned=""):
     return "".join(lines)
 
 
+# The reducer LJD110: W1 x H1 to W2 x H2 over L2, the outlet's centre moved by S2 across and Z2
+# up; the rectangular-to-round transition LJD111: W1 x H1 to the diameter D2 likewise. Both are
+# drawn about their middle.
+REDUCER_PARAMS = [("W1", 400), ("H1", 300), ("W2", 300), ("H2", 300), ("L2", 450), ("S2", 0),
+                  ("Z2", 0), ("AS", 0), ("REVE", 0), ("PlanVsNo", 1)]
+TRANSITION_PARAMS = [("W1", 400), ("H1", 300), ("D2", 200), ("L2", 175), ("S2", 0), ("Z2", 0),
+                     ("AS", 0), ("PlanVsNo", 1)]
+
+def _choose(condition, then, otherwise):
+    """An XPath 1.0 expression of then when condition holds, else of otherwise."""
+    return f"(number({condition}) * ({then}) + number(not({condition})) * ({otherwise}))"
+
+
+# The part record moves a reducer's insertion point up or down when it loads it (its position
+# correction of "LJD110" and "LJD111" fittings whose AS is 0, and for "LJD111" the placement's
+# own one): the part definitions take that height back so that the inlet's centre stays on the
+# route's height. Views 3 and 4 (seen from the side) move it in plan instead and are not drawn
+# here. Equal tests are exact, as the record's are.
+def _reducer_lift():
+    m, q, z = "((($H1 - $H2) * (1 - 2 * number($H2 &gt; $H1))) div 2)", "(($H1 + $H2) div 4)", "$Z2"
+    absz = "($Z2 * (1 - 2 * number($Z2 &lt; 0)))"
+    mirrored = "$PlanVsNo = 2"
+    raised = _choose(mirrored, f"0 - ({q} + {z})", _choose(
+        f"{m} = {z}", _choose("$H1 &gt; $H2 and $REVE = 0", f"$H1 div 2 + {z} div 2", q),
+        _choose("$H2 &gt; $H1", f"{q} + ({z} - {m}) div 2",
+                _choose("$H1 &gt; $H2", f"{q} + ({m} + {z}) div 2", f"{q} + {z} div 2"))))
+    lowered = _choose("$H1 &gt; $H2", _choose(f"{m} = {absz}", q, f"{q} - ({absz} - {m}) div 2"),
+                      _choose(mirrored, f"0 - ({q} + {z})",
+                              _choose(f"{m} = {absz}", f"{q} + {z}",
+                                      f"{q} + {z} + ({absz} - {m}) div 2")))
+    level = _choose(mirrored, "0 - $H1 div 2", "$H1 div 2")
+    shift = _choose("$Z2 = 0", level, _choose("$Z2 &gt; 0", raised, lowered))
+    return _choose("$AS = 0", shift, "0")
+
+
+def _transition_lift():
+    n = "(($H1 - $D2) * (1 - 2 * number($D2 &gt; $H1)))"
+    absz = "($Z2 * (1 - 2 * number($Z2 &lt; 0)))"
+    raised = _choose(f"{n} div 2 = $Z2 or $H1 = $D2 or $H1 div 2 &lt; $Z2", "($H1 + $Z2) div 2",
+                     f"$Z2 - {n} + $H1 div 2")
+    lowered = _choose(f"{n} div 2 = {absz} or $H1 = $D2", "($H1 + $Z2) div 2",
+                      f"$H1 div 2 - ({absz} - {n})")
+    record = _choose("$Z2 = 0", "$H1 div 2", _choose("$Z2 &gt; 0", raised, lowered))
+    # The placement's correction of an "LJD111" of version 1 or 2 (its AS below 0.001).
+    small = "(({v}) * (1 - 2 * number(({v}) &lt; 0)) &lt; 0.01)"
+    placement = _choose(f"not({small.format(v='$Z2 - 0')}) and "
+                        f"({small.format(v=n)} or {small.format(v=f'{n} div 2 - {absz}')})",
+                        "0 - $Z2 div 2",
+                        _choose(f"not({small.format(v='$Z2 - 0')}) and $Z2 &gt; 0", f"{n} - $Z2",
+                                _choose(f"not({small.format(v='$Z2 - 0')})",
+                                        f"0 - ({n} + $Z2)", "0")))
+    return _choose("$AS = 0", f"{record} + {placement}", "0")
+
+
+REDUCER_SHAPE = """      <Element type="Hopper">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutWidth>$W2</OutWidth>
+        <OutHeight>$H2</OutHeight>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2 * """ + SIDE_SIGN + """</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0 - $W1 div 2</Y><Z>0 - $H1 div 2 - """ + _reducer_lift() + """</Z></Translate>
+      </Element>
+"""
+
+TRANSITION_SHAPE = """      <Element type="SquareToCircle">
+        <InWidth>$W1</InWidth>
+        <InHeight>$H1</InHeight>
+        <OutDiameter>$D2</OutDiameter>
+        <Length>$L2</Length>
+        <YGapOfCenter>$S2 * """ + SIDE_SIGN + """</YGapOfCenter>
+        <ZGapOfCenter>$Z2</ZGapOfCenter>
+        <Translate><X>0 - $L2 div 2</X><Y>0</Y><Z>0 - """ + _transition_lift() + """</Z></Translate>
+      </Element>
+"""
+
+
 # Name, comment, parameters, shape and the placement of the variant turned in 3D (None: the
 # part has no such variant).
 PARTS = [
@@ -197,6 +277,11 @@ PARTS = [
     ("tugite_dr_05", "The rectangular fork tee LJD140: the run W1 x H1 to W2 x H2 over L3 with the "
      "branch W3 x H3 bent off it with the inner radius R2, raised by Z2 and Z3.", FORK_TEE_PARAMS,
      FORK_TEE_SHAPE, TURNED_ABOUT_X),
+    ("duct_reducer", "The rectangular reducer LJD110: W1 x H1 to W2 x H2 over L2, the outlet "
+     "moved by S2 across and Z2 up.", REDUCER_PARAMS, REDUCER_SHAPE, None),
+    ("square_to_round", "The rectangular-to-round transition LJD111: W1 x H1 to the diameter D2 "
+     "over L2, the outlet moved by S2 across and Z2 up.", TRANSITION_PARAMS, TRANSITION_SHAPE,
+     None),
     ("pipe_tee", "The round tee LJD440 of a round duct: the run D1 with the branch D3 leaving its "
      "middle.", ROUND_TEE_PARAMS, ROUND_TEE_SHAPE, None),
     ("pipe_elbow", "The round elbow LJD420 of a pipe or round duct: the diameter D1 bent through "
