@@ -2,8 +2,9 @@
 """Writes the 3D part definitions (.kxx) that the sample tables of the 3D view name into
 data/Parts/KX3D/parts/: those of the duct fittings of the fitting tables
 (data/Parts/KX3D/duct/: LJD110, LJD111, LJD120, LJD140, LJD141, LJD420 and LJD440.csv), with the
-"_sp" variant of the rectangular ones for fittings turned in 3D, and those of the straight pieces of the part-kind rules (data/System/KX3D/pipe.csv,
-maruDuct.csv and kakuDuct.csv):
+"_sp" variant of the rectangular elbow and tees for fittings turned in 3D, and those of the
+straight pieces of the part-kind rules (data/System/KX3D/pipe.csv, maruDuct.csv and
+kakuDuct.csv):
 
   tugite_ds_08.kxx     the rectangular elbow LJD120: a bent duct from leg 1 (W1 x H1) to leg 2
                        (W2 x H2) through the angle A2 with the inner radius R2, leg 2 raised by Z2;
@@ -87,8 +88,9 @@ def corner_placement(inlet_radius, outlet_radius, lift):
     inlet coming in along +x on the x axis and its section centred on z = 0 (lift: the
     builder's height of that centre); the mirror image turns it half round the inlet's axis."""
     corner = (f"({outlet_radius} - {inlet_radius} * {_cos('$A2')}) div {_sin('$A2')}")
+    height = f"0 - {lift}" if lift != "0" else "0"
     return (f"        <Translate><X>0 - {corner}</X><Y>0 - {inlet_radius}</Y>"
-            f"<Z>0 - {lift}</Z></Translate>\n"
+            f"<Z>{height}</Z></Translate>\n"
             f"        <Rotate><X>180 * {MIRRORED}</X><Y>0</Y><Z>0</Z></Rotate>\n")
 
 
@@ -100,7 +102,8 @@ ELBOW_SHAPE = """      <Element type="CurveDuct">
         <Angle>$A2</Angle>
         <DiffHeight>$Z2 * (1 - 2 * """ + MIRRORED + """)</DiffHeight>
         <InsideRadius>$R2</InsideRadius>
-""" + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + """{placement}      </Element>
+""" + corner_placement("($R2 + $W1 div 2)", "($R2 + $W2 div 2)", "$H1 div 2") + \
+    """{placement}      </Element>
 """
 
 PIPE_ELBOW_SHAPE = """      <Element type="CurveCylinder">
@@ -149,7 +152,8 @@ FORK_TEE_SHAPE = """      <Element type="TDuct">
         <YGapOfCenter>0</YGapOfCenter>
         <ZGapOfCenter1>($Z2 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter1>
         <ZGapOfCenter2>(0 - $Z3) * """ + SIDE_SIGN + """</ZGapOfCenter2>
-        <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
+        <Translate><X>0 - ($R2 + $W3 div 2)</X><Y>0 - """ + FORK_RUN_CENTRE + \
+    """</Y><Z>$Z3 * """ + SIDE_SIGN + """</Z></Translate>
 """ + BRANCH_SIDE + """{placement}      </Element>
       <Element type="SquarePillar">
         <Width>$H2</Width>
@@ -249,7 +253,8 @@ REDUCER_SHAPE = """      <Element type="Hopper">
         <Length>$L2</Length>
         <YGapOfCenter>$S2 * """ + SIDE_SIGN + """</YGapOfCenter>
         <ZGapOfCenter>$Z2</ZGapOfCenter>
-        <Translate><X>0 - $L2 div 2</X><Y>0 - $W1 div 2</Y><Z>0 - $H1 div 2 - """ + _reducer_lift() + """</Z></Translate>
+        <Translate><X>0 - $L2 div 2</X><Y>0 - $W1 div 2</Y><Z>0 - $H1 div 2 - """ + \
+    _reducer_lift() + """</Z></Translate>
       </Element>
 """
 

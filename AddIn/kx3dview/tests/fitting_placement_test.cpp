@@ -179,10 +179,13 @@ TEST_F(FittingPlacementTest, EveryFittingsSolidsLieOnItsPlanPieceAndInItsRoutesS
         << "@open \"data/Drawings/model3d.dxf\"\ninsert3dParts\n\n@save copy \"model3d.dxf\"\n";
     const auto sample = Run(m_root / "model3d.scr", "model3d.dxf");
     const std::vector<FittingCase> cases = {
-        {"rectangular elbow turning left (the plan's mirror image)", false, nullptr, L"2", L"LJD120", L"2", 300},
+        {"rectangular elbow turning left (the plan's mirror image)", false, nullptr, L"2",
+         L"LJD120", L"2", 300},
         {"rectangular elbow turning right", false, nullptr, L"2", L"LJD120", L"1", 300},
-        {"rectangular fork tee, its branch to the south", false, nullptr, L"2", L"LJD140", L"2", 300},
-        {"rectangular tap tee on a run drawn westwards", false, nullptr, L"2", L"LJD141", L"1", 300},
+        {"rectangular fork tee, its branch to the south", false, nullptr, L"2", L"LJD140", L"2",
+         300},
+        {"rectangular tap tee on a run drawn westwards", false, nullptr, L"2", L"LJD141", L"1",
+         300},
         {"rectangular reducer", false, nullptr, L"2", L"LJD110", L"1", 300},
         {"round duct elbow", false, nullptr, L"2", L"LJD420", L"2", 200},
         {"round duct tee", false, nullptr, L"2", L"LJD440", L"1", 200},

@@ -94,8 +94,9 @@ def placement_problems(doc, part, reference):
     problems = []
     for axis, label in ((0, "x"), (1, "y")):
         if body[0][axis] < plan[0][axis] - SLACK or body[1][axis] > plan[1][axis] + SLACK:
-            problems.append(f"{name}: solids span {label} {body[0][axis]:.0f}..{body[1][axis]:.0f}, "
-                            f"off its plan piece's {plan[0][axis]:.0f}..{plan[1][axis]:.0f}")
+            problems.append(f"{name}: solids span {label} "
+                            f"{body[0][axis]:.0f}..{body[1][axis]:.0f}, off its plan piece's "
+                            f"{plan[0][axis]:.0f}..{plan[1][axis]:.0f}")
     z = float(attribute(part, "S401") or "nan")
     low, high = body[0][2], body[1][2]
     section = attribute(part, "S122")
